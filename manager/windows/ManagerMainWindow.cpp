@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/frames/KsefFilePathFrame.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -10,7 +11,6 @@
 #include "manager/MainWindowRules.h"
 #include "manager/NetworkInterfaces.h"
 #include "manager/windows/AutobackupSchedulerFrame.h"
-#include "manager/windows/KsefFilePathFrame.h"
 #include "server/registers/regon/RegonClient.h"
 #include "shared/foundation/application/MyApplication.h"
 
@@ -44,6 +44,9 @@ using Velmocommons::ErrorMsg;
 using Velmocommons::Guarded;
 using Velmocommons::NotifyMsg;
 using Velmocommons::RunGuarded;
+using Velmocommons::TKsefCerFilePathFrame;
+using Velmocommons::TKsefFilePathFrame;
+using Velmocommons::TKsefKeyFilePathFrame;
 
 namespace {
 

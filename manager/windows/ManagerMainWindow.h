@@ -19,10 +19,13 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
+namespace Velmocommons {
+class TKsefFilePathFrame;
+}
+
 namespace Kvmanager {
 
 class TAutobackupSchedulerFrame;
-class TKsefFilePathFrame;
 struct TOperationResult;
 
 // The manager's main window: the service's state every half second with its start and stop, the
@@ -69,7 +72,7 @@ public:
     QGroupBox* GBDemo;
     QGroupBox* GBDeployed;
     // In the order of TKsefPath.
-    std::array<TKsefFilePathFrame*, 8> KsefPathFrames;
+    std::array<Velmocommons::TKsefFilePathFrame*, 8> KsefPathFrames;
 
     QLabel* LRegonSearchStatus;
     QPushButton* BCheckRegonSearch;

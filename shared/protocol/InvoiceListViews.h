@@ -89,4 +89,14 @@ inline constexpr std::array<TListView, 11> InvoiceListViews{{
     {Q::DailyReports, 38, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::DailyReport},
 }};
 
+// The saved invoices a final invoice's chain picks from: the all-kinds query, a few of its columns.
+namespace InvoiceListColumns {
+inline constexpr TListColumnWidth ChainPick[] = {
+    {1793, 0.12}, {1795, 0.12}, {422, 0.23}, {2550, 0.13}, {2703, 0.1}, {2704, 0.1}, {2705, 0.1}, {326, 0.1},
+};
+} // namespace InvoiceListColumns
+inline constexpr std::array<TListView, 1> InvoicePickViews{{
+    {Q::SalesDocuments, 0, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::ChainPick, true},
+}};
+
 } // namespace Protocol

@@ -207,6 +207,18 @@ bool SaveScreenshots(QWidget& window, const QString& name)
     return true;
 }
 
+QString WithoutMnemonic(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('&') && at + 1 < text.size()) {
+            ++at; // the marker goes; of "&&" one ampersand stays
+        }
+        shown += text[at];
+    }
+    return shown;
+}
+
 std::vector<int> CutColumns(const QTableView& list)
 {
     const QHeaderView& header = *list.horizontalHeader();

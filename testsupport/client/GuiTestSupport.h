@@ -52,6 +52,10 @@ void TypeText(QWidget* widget, const QString& text);
 // false when either was not saved. Without the switch it draws nothing and gives true.
 bool SaveScreenshots(QWidget& window, const QString& name);
 
+// A widget's text as it is shown: without its mnemonic marker ("&Zapisz" -> "Zapisz", "a && b" ->
+// "a & b").
+QString WithoutMnemonic(const QString& text);
+
 // The shown columns of the list that are narrower than their header or their widest cell (as the
 // view itself measures them): each such column shows its text cut.
 std::vector<int> CutColumns(const QTableView& list);

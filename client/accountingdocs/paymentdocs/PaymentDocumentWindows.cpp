@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
+#include "client/accountingdocs/paymentdocs/RemittanceWnd.h"
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -11,6 +12,7 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/fieldnames/FieldIds.h"
 
 namespace Clientaccountingdocs {
@@ -18,60 +20,79 @@ namespace Clientaccountingdocs {
 using Velmocommons::TWindowLifetime;
 using TContext = Velmocommons::TWindowRegistry::TContext;
 
+namespace {
+
 // The pick window searches the customers by their name.
 constexpr std::uint32_t CustomerNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
+// A payment document window with its own currency pick dialog and customers pick window, both
+// beside it under the owner and living as long as it.
+template <typename TWindow> TWindow* MakeDocumentWindow(TContext& c)
+{
+    auto* currencies = new Clientdictionaries::TCurrencySelectWnd(&c.Owner);
+    auto* window = new TWindow(c.Connection, c.Settings, *currencies, &c.Owner);
+    auto* customers = new Clientdictionaries::TCustomersPickWnd(
+        c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+        c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+    window->PickCustomer = [customers](QWidget& caller) { return customers->PickOne(caller, CustomerNameColumn, 1); };
+    return window;
+}
+
+void OpenNew(QWidget& window, int argument)
+{
+    std::uint32_t kind = static_cast<std::uint32_t>(argument);
+    NewPaymentDocument(dynamic_cast<TBasePaymentDocWnd&>(window), kind);
+}
+
+} // namespace
+
 void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows)
 {
-    windows.Register(
-        "PaymentReceiptWnd", TWindowLifetime::Kept,
-        [](TContext& c) {
-            // The currency pick dialog lives as long as the slip window, beside it under the owner.
-            auto* currencies = new Clientdictionaries::TCurrencySelectWnd(&c.Owner);
-            auto* slip = new TPaymentReceiptWnd(c.Connection, c.Settings, *currencies, &c.Owner);
-            // The customers pick window of the slip's party buttons, beside it under the owner.
-            auto* customers = new Clientdictionaries::TCustomersPickWnd(
-                c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
-                c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
-            slip->PickCustomer = [customers](QWidget& caller) {
-                return customers->PickOne(caller, CustomerNameColumn, 1);
-            };
-            return slip;
-        },
-        [](QWidget& window, int argument) {
-            std::uint32_t kind = static_cast<std::uint32_t>(argument);
-            NewPaymentReceipt(dynamic_cast<TPaymentReceiptWnd&>(window), kind);
-        });
+    windows.Register("PaymentReceiptWnd", TWindowLifetime::Kept, MakeDocumentWindow<TPaymentReceiptWnd>, OpenNew);
+    windows.Register("RemittanceWnd", TWindowLifetime::Kept, MakeDocumentWindow<TRemittanceWnd>, OpenNew);
     windows.Register("InvoicePaymentsWnd", TWindowLifetime::Kept, [](TContext& c) {
         // The payment dialogs live as long as the payments window, beside it under the owner.
         auto* payments = new Clientsales::TInvoicePaymentsWnd(c.Connection, c.Settings, *new TPaymentWnd(false, &c.Owner),
                                                               *new TPaymentWnd(true, &c.Owner), &c.Owner);
-        const auto editSlip = [&windows = c.Windows](Datacore::TBasicDataObject& slip, QWidget& parent) {
-            return EditAttachedPaymentReceipt(windows.Kept<TPaymentReceiptWnd>("PaymentReceiptWnd"), slip, parent);
+        const auto editorIn = [&windows = c.Windows](const char* window) {
+            return [&windows, window](Datacore::TBasicDataObject& document, QWidget& parent) {
+                return EditAttachedPaymentDocument(windows.Kept<TBasePaymentDocWnd>(window), document, parent);
+            };
         };
-        payments->SetDocumentEditor(Gxdataspace::KindCashReceived, editSlip);
-        payments->SetDocumentEditor(Gxdataspace::KindCashPaidOut, editSlip);
+        payments->SetDocumentEditor(Gxdataspace::KindCashReceived, editorIn("PaymentReceiptWnd"));
+        payments->SetDocumentEditor(Gxdataspace::KindCashPaidOut, editorIn("PaymentReceiptWnd"));
+        payments->SetDocumentEditor(Gxdataspace::KindRemittance, editorIn("RemittanceWnd"));
         return payments;
     });
 }
 
-std::uint32_t NewPaymentReceipt(TPaymentReceiptWnd& window, std::uint32_t& kind)
+std::uint32_t NewPaymentDocument(TBasePaymentDocWnd& window, std::uint32_t& kind)
 {
-    Gxdataspace::TPaymentReceipt receipt;
-    receipt.Header<"document_type">().SetValue(kind);
-    Clientcommons::InitPaymentDocument(receipt, nullptr, std::nullopt, window.Settings());
-    std::int64_t id = 0;
-    QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget() : &window;
-    const bool saved = window.AddExternalObject(*owner, receipt, id);
-    kind = receipt.Header<"document_type">().GetValue();
-    return saved ? static_cast<std::uint32_t>(id) : 0;
+    std::unique_ptr<Gxdataspace::TPaymentDocument> document;
+    if (kind == Gxdataspace::KindRemittance) {
+        document = std::make_unique<Gxdataspace::TRemittanceForm>();
+    } else {
+        document = std::make_unique<Gxdataspace::TPaymentReceipt>();
+        document->Header<"document_type">().SetValue(kind);
+    }
+    Clientcommons::InitPaymentDocument(*document, nullptr, std::nullopt, window.Settings());
+    const std::uint32_t id = EditNewPaymentDocument(window, *document);
+    kind = document->Header<"document_type">().GetValue();
+    return id;
 }
 
-bool EditAttachedPaymentReceipt(TPaymentReceiptWnd& window, Datacore::TBasicDataObject& slip, QWidget& parent)
+std::uint32_t EditNewPaymentDocument(TBasePaymentDocWnd& window, Gxdataspace::TPaymentDocument& document)
+{
+    std::int64_t id = 0;
+    QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget() : &window;
+    return window.AddExternalObject(*owner, document, id) ? static_cast<std::uint32_t>(id) : 0;
+}
+
+bool EditAttachedPaymentDocument(TBasePaymentDocWnd& window, Datacore::TBasicDataObject& document, QWidget& parent)
 {
     struct TShowing
     {
-        TPaymentReceiptWnd& window;
+        TBasePaymentDocWnd& window;
         ~TShowing()
         {
             window.FExternalObject = nullptr;
@@ -79,8 +100,8 @@ bool EditAttachedPaymentReceipt(TPaymentReceiptWnd& window, Datacore::TBasicData
         }
     } const showing{window};
     window.InitializeDynamicPopup(&parent);
-    window.FExternalObject = &slip;
-    window.FObjectId = slip.GetId();
+    window.FExternalObject = &document;
+    window.FObjectId = document.GetId();
     window.SetEditMode(Velmocommons::EditModeCallerObject);
     return window.exec() == QDialog::Accepted;
 }

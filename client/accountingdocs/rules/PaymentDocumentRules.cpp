@@ -1,8 +1,5 @@
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -62,45 +59,29 @@ std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIn
     return TReceiptKindSwitch{kind, recipient, remitter, kind == loadedKind ? 0u : previous};
 }
 
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly)
+{
+    return {hasParent, !hasParent || !amountFromParentTicked, !readOnly};
+}
+
 TReceiptControlStates ReceiptControlStates(const TReceiptFacts& facts)
 {
+    const TPaymentDocStates shared = PaymentDocControlStates(facts.hasParent, facts.amountFromParentTicked, facts.readOnly);
     TReceiptControlStates states;
-    states.parentControls = facts.hasParent;
-    states.amountAndCurrency = !facts.hasParent || !facts.amountFromParentTicked;
+    states.parentControls = shared.parentControls;
+    states.amountAndCurrency = shared.amountAndCurrency;
     states.remitter = !(facts.remitterFromParent && facts.hasParent);
     states.pickRemitter = states.remitter && facts.kindIndex == 0;
     states.recipient = !(facts.recipientFromParent && facts.hasParent);
     states.pickRecipient = states.recipient && facts.kindIndex == 1;
     states.kind = !facts.hasParent;
-    states.save = !facts.readOnly;
+    states.save = shared.save;
     return states;
 }
 
 bool DiscardRestoresSnapshot(bool hasParent, bool printed)
 {
     return hasParent && !printed;
-}
-
-std::optional<TLinkedParent> LinkedParentOfReply(const std::string& reply)
-{
-    const std::size_t separator = reply.find(';');
-    if (separator == std::string::npos) {
-        return std::nullopt;
-    }
-    const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    const std::optional<std::uint64_t> type = number(std::string_view(reply).substr(0, separator));
-    const std::optional<std::uint64_t> id = number(std::string_view(reply).substr(separator + 1));
-    if (!type || !id || *type == 0 || *id == 0 || *type > 0xFFFF || *id > 0xFFFFFFFF) {
-        return std::nullopt;
-    }
-    return TLinkedParent{static_cast<std::uint16_t>(*type), static_cast<std::uint32_t>(*id)};
 }
 
 } // namespace Clientaccountingdocs

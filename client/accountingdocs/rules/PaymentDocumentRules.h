@@ -9,22 +9,10 @@
 
 // What the payment document windows (KP, KW and transfer forms) decide without Qt: numbers repeated
 // within an invoice, the missing-data questions in their order, the KP/KW switch, which controls a
-// cash slip enables, whether Discard puts an attached document back as it was opened and which
-// invoice the server's document link names.
+// cash slip enables and whether Discard puts an attached document back as it was opened.
 namespace Clientaccountingdocs {
 
 enum class TDuplication { None, Parent, Sibling };
-
-// The stored invoice a document's parent link leads to.
-struct TLinkedParent
-{
-    std::uint16_t typeId;
-    std::uint32_t id;
-    bool operator==(const TLinkedParent&) const = default;
-};
-// The server's reply to a document link: "type;id", exactly two numbers, neither 0; none for any
-// other text.
-std::optional<TLinkedParent> LinkedParentOfReply(const std::string& reply);
 
 // An attached document's number (letter case aside) may be neither its invoice's nor that of another
 // KP or KW of the same invoice; transfer forms are not compared. A stand-alone or unnumbered one
@@ -57,6 +45,17 @@ struct TReceiptKindSwitch
 // None when the kind index (0 KP, 1 KW) stays.
 std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIndex, std::uint32_t loadedKind,
                                                     const std::string& remitter, const std::string& recipient);
+
+// What every payment document window enables alike: the parent's controls with a parent, the
+// amount and currency unless they are taken from it, Save unless the document is read-only.
+struct TPaymentDocStates
+{
+    bool parentControls = false;
+    bool amountAndCurrency = false;
+    bool save = false;
+    bool operator==(const TPaymentDocStates&) const = default;
+};
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly);
 
 struct TReceiptFacts
 {

@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
-#include "client/accountingdocs/rules/PaymentDocumentRules.h"
+#include "client/commons/paymentdocs/StoredParent.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/connection/ServerConnection.h"
@@ -15,9 +15,12 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
+#include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "client/sales/settlements/SettlementsWnd.h"
+#include "client/sales/chains/OrderMetricsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -25,6 +28,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <algorithm>
@@ -89,6 +93,7 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          {Gxdataspace::TMarginInvoice::Kind},
          MakeEditor<Clientsales::TMarginInvoiceWnd>},
         {Gxdataspace::TReceipt::TypeId, {Gxdataspace::TReceipt::Kind}, MakeEditor<Clientsales::TReceiptWnd>},
+        {Gxdataspace::TRRInvoice::TypeId, {Gxdataspace::TRRInvoice::Kind}, MakeEditor<Clientsales::TRRInvoiceWnd>},
     };
     return rows;
 }
@@ -172,6 +177,12 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     Clientsales::TInvoiceBaseWnd& made = *window;
     made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
         return FShowPayments && FShowPayments(document, host);
+    };
+    made.ShowSettlementsWindow = [this](Gxdataspace::TSettlementsList& list, Clientsales::TInvoiceBaseWnd& host) {
+        return SettlementsWindow().Edit(list, host);
+    };
+    made.ShowOrderMetricsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return OrderMetricsWindow().Edit(document, host);
     };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
@@ -266,8 +277,8 @@ bool TInvoiceWindows::EditLinkedParent(std::uint32_t parentLink, QWidget& caller
     Clientcommons::TObjectStore store(FConnection);
     const std::vector<std::string> reply =
         store.Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(parentLink)}});
-    const std::optional<Clientaccountingdocs::TLinkedParent> parent =
-        Clientaccountingdocs::LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
+    const std::optional<Clientcommons::TLinkedParent> parent =
+        Clientcommons::LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
     if (!parent || !store.Exists(parent->typeId, parent->id)) {
         return false;
     }
@@ -288,6 +299,22 @@ Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
         FInvoicesPick = std::make_unique<Clientinvoicelists::TInvoicesPickWnd>(FConnection);
     }
     return *FInvoicesPick;
+}
+
+Clientsales::TSettlementsWnd& TInvoiceWindows::SettlementsWindow()
+{
+    if (FSettlementsWindow == nullptr) {
+        FSettlementsWindow = std::make_unique<Clientsales::TSettlementsWnd>();
+    }
+    return *FSettlementsWindow;
+}
+
+Clientsales::TOrderMetricsWnd& TInvoiceWindows::OrderMetricsWindow()
+{
+    if (FOrderMetricsWindow == nullptr) {
+        FOrderMetricsWindow = std::make_unique<Clientsales::TOrderMetricsWnd>(FConnection, *FProductsPick, FSettings);
+    }
+    return *FOrderMetricsWindow;
 }
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)

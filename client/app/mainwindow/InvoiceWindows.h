@@ -40,6 +40,8 @@ namespace Clientsales {
 class TInvoiceBaseWnd;
 class TKsefInvoiceCommands;
 class TNewCrtInvoiceCITypeWnd;
+class TSettlementsWnd;
+class TOrderMetricsWnd;
 } // namespace Clientsales
 
 namespace Clientsettings {
@@ -140,6 +142,10 @@ private:
     // Asks which kind a new correction invoice corrects; made at its first use and kept, so that
     // the last choice stays.
     Clientsales::TNewCrtInvoiceCITypeWnd& CorrectedKindQuestion();
+    // The charges and deductions of every invoice window; made at its first use and kept.
+    Clientsales::TSettlementsWnd& SettlementsWindow();
+    // The order data of down-payment and final invoices; made at its first use and kept.
+    Clientsales::TOrderMetricsWnd& OrderMetricsWindow();
 
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FSettings;
@@ -151,6 +157,8 @@ private:
     std::map<std::uint16_t, std::unique_ptr<Clientsales::TInvoiceBaseWnd>> FWindows;
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
+    std::unique_ptr<Clientsales::TSettlementsWnd> FSettlementsWindow;
+    std::unique_ptr<Clientsales::TOrderMetricsWnd> FOrderMetricsWindow;
     std::function<void()> FRefreshLists;
     Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
     TShowPayments FShowPayments;

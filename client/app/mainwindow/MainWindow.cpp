@@ -11,7 +11,11 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
+#include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
@@ -22,6 +26,8 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
+#include "client/warehouse/orders/OrderWindows.h"
+#include "client/warehouse/stock/StockWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -106,7 +112,11 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
+    Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    Clientwarehouse::RegisterOrderWindows(*FRegistry);
+    Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
@@ -518,15 +528,23 @@ void TMainWindow::RegisterOwnWindows()
     // The saved payment documents open in the cash slip window; their invoices in the invoice windows.
     FRegistry->Register("SlipsListWnd", TWindowLifetime::Child, [this](TContext& c) {
         auto* list = new Clientinvoicelists::TSlipsListWnd(c.Connection, c.Settings);
-        list->EditorOfKind = [this](std::uint32_t kind) -> TObjectEditor* {
+        const auto windowOfKind = [this](std::uint32_t kind) -> Clientaccountingdocs::TBasePaymentDocWnd* {
+            if (kind == Gxdataspace::KindRemittance) {
+                return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("RemittanceWnd");
+            }
             if (kind != Gxdataspace::KindCashReceived && kind != Gxdataspace::KindCashPaidOut) {
                 return nullptr;
             }
-            return &FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd");
+            return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("PaymentReceiptWnd");
         };
-        list->NewDocument = [this](std::uint32_t& kind) {
-            return Clientaccountingdocs::NewPaymentReceipt(
-                FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd"), kind);
+        list->EditorOfKind = [windowOfKind](std::uint32_t kind) -> TObjectEditor* { return windowOfKind(kind); };
+        list->NewDocument = [windowOfKind](std::uint32_t& kind) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(kind);
+            return window != nullptr ? Clientaccountingdocs::NewPaymentDocument(*window, kind) : 0u;
+        };
+        list->EditCopy = [windowOfKind](Gxdataspace::TPaymentDocument& copy) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(copy.Header<"document_type">().GetValue());
+            return window != nullptr ? Clientaccountingdocs::EditNewPaymentDocument(*window, copy) : 0u;
         };
         list->OpenParent = [this](std::uint32_t parentLink, QWidget& caller) {
             InvoiceWindows().EditLinkedParent(parentLink, caller);

@@ -20,14 +20,6 @@ std::string PartyLine(const TCustomer* party)
     return party != nullptr ? party->CustomerNameAndAddressText() : std::string();
 }
 
-std::string SellerLine(const Clientsettings::TMySettings& settings)
-{
-    TCustomer seller;
-    seller.Prop<"name">().SetValue(settings.SellerName);
-    seller.Prop<"address">().SetValue(settings.SellerAddress);
-    return seller.CustomerNameAndAddressText();
-}
-
 // The seller pays on an outgoing form; the party pays on an incoming one.
 void FillAccounts(TRemittanceForm& form, const TCustomer* party, const Clientsettings::TMySettings& settings)
 {
@@ -81,6 +73,26 @@ void FillParties(TPaymentDocument& document, std::uint32_t kind, const TCustomer
 }
 
 } // namespace
+
+std::string SellerLine(const Clientsettings::TMySettings& settings)
+{
+    TCustomer seller;
+    seller.Prop<"name">().SetValue(settings.SellerName);
+    seller.Prop<"address">().SetValue(settings.SellerAddress);
+    return seller.CustomerNameAndAddressText();
+}
+
+std::vector<std::string> SellerAccounts(const Clientsettings::TMySettings& settings)
+{
+    std::vector<std::string> numbers;
+    const auto& templates = settings.BankAccountTemplates();
+    for (int i = 0; i < templates.GetItemCount(); ++i) {
+        if (!templates.GetItems(i)->Number.empty()) {
+            numbers.push_back(templates.GetItems(i)->Number);
+        }
+    }
+    return numbers;
+}
 
 std::optional<std::string> SellerAccount(const Clientsettings::TMySettings& settings)
 {

@@ -6,6 +6,8 @@
 #include "shared/foundation/numbers/Currency.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The company's defaults of a new payment document (KP, KW or transfer form) and its parties. No Qt,
 // no request; GUI thread only.
@@ -22,5 +24,9 @@ void InitPaymentDocument(Gxdataspace::TPaymentDocument& document, const Gxdatasp
 // The number of the seller's default bank account template, else of the first one; none without
 // templates.
 std::optional<std::string> SellerAccount(const Clientsettings::TMySettings& settings);
+// The numbers of the seller's bank account templates in their order, those without a number left out.
+std::vector<std::string> SellerAccounts(const Clientsettings::TMySettings& settings);
+// The seller's "name, address" line.
+std::string SellerLine(const Clientsettings::TMySettings& settings);
 
 } // namespace Clientcommons

@@ -124,10 +124,10 @@ bool AutoCreateRemittance(TBasicInvoice& document, const TMySettings& settings)
     return true;
 }
 
-bool AutoCreatePaymentReceipt(TBasicInvoice& document, TMySettings& settings, TServerConnection& connection)
+TPaymentDocument* AddAutoPaymentReceipt(TBasicInvoice& document, const TMySettings& settings)
 {
     if (settings.SeqNoMode != AutomaticNumbering) {
-        return false;
+        return nullptr;
     }
     const TInvoicePaymentsList* payments = document.GetPayments();
     const bool hasPayments = payments != nullptr && payments->GetItemCount() > 0;
@@ -140,12 +140,12 @@ bool AutoCreatePaymentReceipt(TBasicInvoice& document, TMySettings& settings, TS
     if (!settings.PaymentReceiptAutoCreate || document.GetFirstKp() != nullptr || document.GetFirstKw() != nullptr ||
         !DocumentKindAllowsPayments(KindOf(document)) || !PaymentReceiptAutoCreateApplies(document, settings) ||
         amount <= Currency()) {
-        return false;
+        return nullptr;
     }
     auto* receipt = dynamic_cast<TPaymentDocument*>(
         kind == Code(TDocumentKind::IncomingPaymentReceipt) ? document.AddKp() : document.AddKw());
     if (receipt == nullptr) {
-        return false;
+        return nullptr;
     }
     InitPaymentDocument(*receipt, nullptr, std::nullopt, settings);
     if (hasPayments) {
@@ -154,6 +154,16 @@ bool AutoCreatePaymentReceipt(TBasicInvoice& document, TMySettings& settings, TS
         receipt->SetCurrency(document.Header<"base_currency">().GetValue());
     }
     receipt->StoreParentValues();
+    return receipt;
+}
+
+bool AutoCreatePaymentReceipt(TBasicInvoice& document, TMySettings& settings, TServerConnection& connection)
+{
+    TPaymentDocument* receipt = AddAutoPaymentReceipt(document, settings);
+    if (receipt == nullptr) {
+        return false;
+    }
+    const std::uint32_t kind = receipt->Header<"document_type">().GetValue();
     const Clientsettings::TSeqNoTemplate* numbering = settings.SeqNoTemplates().FindByType(kind);
     receipt->Header<"serial_no">().SetValue(RequestSequentialNumber(
         connection, kind, receipt->Header<"date_of_issue">().GetValue(), numbering ? numbering->Prefix : "",

@@ -13,6 +13,7 @@
 namespace Gxdataspace {
 class TAccountingNote;
 class TInterestNote;
+class TPaymentDocument;
 } // namespace Gxdataspace
 
 // What a new sale document gets on its first save when the company's settings ask: a transfer form,
@@ -32,6 +33,11 @@ bool PaymentReceiptAutoCreateApplies(const Gxdataspace::TBasicInvoice& document,
 std::optional<bool> ModeIsAutoPaid(std::uint32_t mode, const Clientsettings::TMySettings& settings);
 
 bool AutoCreateRemittance(Gxdataspace::TBasicInvoice& document, const Clientsettings::TMySettings& settings);
+// The KP or KW that AutoCreatePaymentReceipt adds, without a number: the server numbers it when the
+// document is inserted, so that documents inserted together get consecutive numbers. Null when
+// none is added.
+Gxdataspace::TPaymentDocument* AddAutoPaymentReceipt(Gxdataspace::TBasicInvoice& document,
+                                                     const Clientsettings::TMySettings& settings);
 // Asks the server for the receipt's number; its failures pass through, the receipt staying added.
 bool AutoCreatePaymentReceipt(Gxdataspace::TBasicInvoice& document, Clientsettings::TMySettings& settings,
                               TServerConnection& connection);

@@ -18,11 +18,21 @@ namespace {
 constexpr const char* StockOut = "1";
 constexpr const char* StockIn = "2";
 
-std::string ObjectXmlBase64(const Datacore::TBasicDataObject& object)
+std::string ObjectXmlBase64(const Datacore::TBasicDataObject& object, bool withWrapper = false)
 {
     std::string xml;
-    object.WriteXml(xml, false, false);
+    object.WriteXml(xml, withWrapper, false);
     return Velmocommons::StrConv_Base64Encode(xml);
+}
+
+// The reply's object into the object, tried on a fresh one first so that an answer that cannot be
+// read changes nothing.
+void TakeObjectReply(Datacore::TBasicDataObject& object, const std::string& reply, const char* what)
+{
+    std::unique_ptr<Datacore::TBasicDataObject> trial = object.CreateSameType();
+    if (!trial || !trial->UpdateFromXmlText(reply, false) || !object.UpdateFromXmlText(reply, false)) {
+        throw Datacore::EInvalidResponse(what);
+    }
 }
 
 } // namespace
@@ -64,12 +74,15 @@ void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataO
     if (operation.order != nullptr) {
         request.AddValue(Protocol::BusinessFields::InventoryOperationOrderXml, ObjectXmlBase64(*operation.order));
     }
-    const std::string reply = ExecuteText(connection, request);
-    // Tried on a fresh object first, so that an answer that cannot be read changes nothing.
-    std::unique_ptr<Datacore::TBasicDataObject> trial = document.CreateSameType();
-    if (!trial || !trial->UpdateFromXmlText(reply, false) || !document.UpdateFromXmlText(reply, false)) {
-        throw Datacore::EInvalidResponse("The document in the reply of the stock operation cannot be read");
-    }
+    TakeObjectReply(document, ExecuteText(connection, request), "The document in the reply of the stock operation cannot be read");
+}
+
+void SendStockTaking(TServerConnection& connection, Datacore::TBasicDataObject& stockTaking)
+{
+    Datacore::TRequest request = ExtendedRequest(TExtendedAction::AcceptStockTaking);
+    // Wrapped, as the server writes its answer.
+    request.AddValue(Fields::ObjectXml, ObjectXmlBase64(stockTaking, true));
+    TakeObjectReply(stockTaking, ExecuteText(connection, request), "The stocktaking in the reply cannot be read");
 }
 
 } // namespace Clientcommons

@@ -32,4 +32,10 @@ struct TInventoryOperation
 void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataObject& document,
                             const TInventoryOperation& operation);
 
+// Finalises the stocktaking (every counted stock item set to its count, with its stock event) and
+// takes the server's answer into it: the frozen book quantities, the flag and the time. The
+// stocktaking stays as it was on a refusal, and on an answer that cannot be read
+// (Datacore::EInvalidResponse).
+void SendStockTaking(TServerConnection& connection, Datacore::TBasicDataObject& stockTaking);
+
 } // namespace Clientcommons

@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ExtendedRequest.h"
 #include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -44,6 +45,13 @@ std::uint32_t TObjectStore::Insert(Datacore::TBasicDataObject& object, const TSa
     const Datacore::TRequest request =
         Datacore::ObjectInsertRequest(Single(object), options.duplication, options.dictionaryParam);
     return Datacore::TakeInsertReply(object, Send(request));
+}
+
+void TObjectStore::InsertList(Datacore::TBasicObjectList& list)
+{
+    Send(Datacore::ListInsertRequest(list));
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        list.GetItem(i)->SetInserted(false);
 }
 
 void TObjectStore::Update(Datacore::TBasicDataObject& object, const TSaveOptions& options)

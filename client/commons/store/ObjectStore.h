@@ -13,6 +13,7 @@
 
 namespace Datacore {
 class TBasicDataObject;
+class TBasicObjectList;
 class TSelectQuery;
 } // namespace Datacore
 
@@ -54,6 +55,9 @@ public:
     void Load(Datacore::TBasicDataObject& object, TLoadMode mode);
     // Stores the object as new; its new id (also the object's).
     std::uint32_t Insert(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
+    // Stores every item of the list as new in one request, in the list's order; they are then no
+    // longer marked inserted.
+    void InsertList(Datacore::TBasicObjectList& list);
     // Stores the object's saved columns; a referential object is never updated.
     void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
     // A referential object is never deleted.

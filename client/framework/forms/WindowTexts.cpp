@@ -2,6 +2,7 @@
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TranslatedWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -142,6 +144,9 @@ bool GTL_UpdateMe(QWidget& window)
     }
     ApplyToChildren(section, window);
     translated->OnShellLoaded();
+    if (qobject_cast<QDialog*>(&window) != nullptr) {
+        GiveButtonsMnemonics(window);
+    }
     return true;
 }
 

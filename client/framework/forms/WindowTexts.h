@@ -11,7 +11,8 @@ class QWidget;
 //   tab pages: the caption of their tab;
 //   combo boxes: the list value names the items in order, each keeping its data;
 //   item views (tables, trees): the list value names the columns in order.
-// Keys the section lacks leave the text as it is. Child windows keep to their own sections.
+// Keys the section lacks leave the text as it is. Child windows keep to their own sections. A dialog's
+// buttons then get mnemonics (Mnemonics.h).
 // GUI thread only.
 namespace Velmocommons {
 

@@ -242,7 +242,7 @@ void TListReportCommands::PrinterSetup()
 void TListReportCommands::EditReportFormat()
 {
     const TExportReportWnd::TFormatOf format = FormatOf(FSet);
-    ReportFormatWindow().Edit(Clientcommons::ReportFormats().*format,
+    ReportFormatWindow(format).Edit(Clientcommons::ReportFormats().*format,
                               Clientcommons::DefaultReportFormats().*format);
 }
 

@@ -34,6 +34,8 @@ public:
     // A report of the window's own (a sums line, a summary); the rows' report otherwise.
     void SetReport(std::unique_ptr<TListReport> report);
     TListReport& Report() const { return *FReport; }
+    // Whose export windows show from now on.
+    void SetWindowSet(TReportWindowSet set) { FSet = set; }
 
     void ExportCsv();
     void ExportHtml();

@@ -596,6 +596,11 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         ids.push_back(static_cast<std::uint32_t>(key));
     }
     const unsigned loadType = FPickMode == 0 ? FObjects->GetTypeId() : pickType;
+    // A pick window listing several types names each record's type (modes 1 and 2 load it).
+    std::vector<std::uint32_t> types = result.SelectedTypes();
+    if (FPickMode == 0 || FBulkPickLoad || result.TypeColumn == 0) {
+        types.assign(ids.size(), 0);
+    }
     // One request for every picked record; the server answers in its own order and leaves out
     // records deleted meanwhile, so each record finds its object by id.
     Datacore::TBasicObjectList bulk(static_cast<std::uint16_t>(loadType));
@@ -617,7 +622,7 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         if (FBulkPickLoad) {
             picked = pairs[n] ? bulk.GetItem(*pairs[n]) : nullptr;
         } else {
-            loadedOne = LoadPicked(ids[n], loadType);
+            loadedOne = LoadPicked(ids[n], types[n] != 0 ? types[n] : loadType);
             picked = loadedOne.get();
         }
         if (picked == nullptr || !CanAddObject(*picked)) {

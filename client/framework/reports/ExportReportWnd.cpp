@@ -220,7 +220,7 @@ void TExportReportWnd::ChooseFile()
 void TExportReportWnd::EditFormat()
 {
     if (FFormat != nullptr) {
-        ReportFormatWindow().Edit(Clientcommons::ReportFormats().*FFormat,
+        ReportFormatWindow(FFormat).Edit(Clientcommons::ReportFormats().*FFormat,
                                   Clientcommons::DefaultReportFormats().*FFormat);
     }
 }

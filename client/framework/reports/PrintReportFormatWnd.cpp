@@ -9,10 +9,13 @@
 
 namespace Velmocommons {
 
-TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent)
-    : TBaseForm("PrintReportFormatWnd", parent), FUi(std::make_unique<Ui::TPrintReportFormatWnd>())
+TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent) : TPrintReportFormatWnd("PrintReportFormatWnd", parent) {}
+
+TPrintReportFormatWnd::TPrintReportFormatWnd(const char* name, QWidget* parent)
+    : TBaseForm(name, parent), FUi(std::make_unique<Ui::TPrintReportFormatWnd>())
 {
     FUi->setupUi(this);
+    setObjectName(QString::fromLatin1(name));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
     FUi->CBFonts->addItems(QFontDatabase::families());
@@ -59,6 +62,11 @@ bool TPrintReportFormatWnd::Edit(Clientcommons::TReportFormat& format,
     format = Clientcommons::ConfirmedFormat(format, GetFormat());
     Clientcommons::ReportFormatChanged();
     return true;
+}
+
+TPrintSalesReportFormatWnd::TPrintSalesReportFormatWnd(QWidget* parent)
+    : TPrintReportFormatWnd("PrintSalesReportFormatWnd", parent)
+{
 }
 
 } // namespace Velmocommons

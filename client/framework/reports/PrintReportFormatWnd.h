@@ -35,9 +35,23 @@ public:
     // The font name is empty when the list has no choice.
     Clientcommons::TReportFormat GetFormat() const;
 
+protected:
+    // name: the window's and its shell section's.
+    TPrintReportFormatWnd(const char* name, QWidget* parent);
+
 private:
     std::unique_ptr<Ui::TPrintReportFormatWnd> FUi;
     const Clientcommons::TReportFormat* FDefaults = nullptr;
+};
+
+// The sales register's own format dialog, apart from the one every other list shares, so that its
+// format is edited under its own title. Section [PRINTSALESREPORTFORMATWND].
+class TPrintSalesReportFormatWnd final : public TPrintReportFormatWnd
+{
+    Q_OBJECT
+
+public:
+    explicit TPrintSalesReportFormatWnd(QWidget* parent = nullptr);
 };
 
 } // namespace Velmocommons

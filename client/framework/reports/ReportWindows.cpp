@@ -15,6 +15,7 @@ struct TWindows
 {
     std::array<std::array<TExportReportWnd*, 5>, 3> Export{};
     TPrintReportFormatWnd* Format = nullptr;
+    TPrintReportFormatWnd* SalesFormat = nullptr;
     TPdfExportParamsWnd* PdfParams = nullptr;
 };
 
@@ -43,6 +44,8 @@ void DestroyWindows()
     }
     delete windows.Format;
     windows.Format = nullptr;
+    delete windows.SalesFormat;
+    windows.SalesFormat = nullptr;
     delete windows.PdfParams;
     windows.PdfParams = nullptr;
 }
@@ -62,11 +65,12 @@ TExportReportWnd& ExportReportWindow(TExportKind kind, TReportWindowSet set)
     return *window;
 }
 
-TPrintReportFormatWnd& ReportFormatWindow()
+TPrintReportFormatWnd& ReportFormatWindow(TExportReportWnd::TFormatOf format)
 {
-    TPrintReportFormatWnd*& window = Windows().Format;
+    const bool sales = format == &Clientcommons::TReportFormats::SalesRegister;
+    TPrintReportFormatWnd*& window = sales ? Windows().SalesFormat : Windows().Format;
     if (window == nullptr) {
-        window = new TPrintReportFormatWnd;
+        window = sales ? new TPrintSalesReportFormatWnd : new TPrintReportFormatWnd;
     }
     return *window;
 }

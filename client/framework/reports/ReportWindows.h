@@ -1,10 +1,11 @@
 #pragma once
 
+#include "client/commons/reports/ReportFormats.h"
 #include "client/framework/reports/ExportReportWnd.h"
 
 // The report windows the whole program shares: one export window per kind and set (CSV and
 // spreadsheet windows are the lists' for every set), the report format
-// dialog and the PDF page dialog, made on first use and kept until the application ends, so that
+// dialogs (the lists' and the sales register's) and the PDF page dialog, made on first use and kept until the application ends, so that
 // the choices made in them persist across lists. GUI thread only.
 namespace Velmocommons {
 
@@ -12,7 +13,9 @@ class TPdfExportParamsWnd;
 class TPrintReportFormatWnd;
 
 TExportReportWnd& ExportReportWindow(TExportKind kind, TReportWindowSet set = TReportWindowSet::Lists);
-TPrintReportFormatWnd& ReportFormatWindow();
+// The format dialog that edits the format: the sales register's own for its format, the shared one
+// for the others.
+TPrintReportFormatWnd& ReportFormatWindow(TExportReportWnd::TFormatOf format = &Clientcommons::TReportFormats::Lists);
 TPdfExportParamsWnd& PdfParamsWindow();
 
 } // namespace Velmocommons

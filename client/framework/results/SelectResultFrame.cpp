@@ -374,6 +374,17 @@ std::vector<std::int64_t> TSelectResultFrame::SelectedKeys() const
     return keys;
 }
 
+std::vector<std::uint32_t> TSelectResultFrame::SelectedTypes() const
+{
+    std::vector<std::uint32_t> types;
+    const int index = TypeColumn == 0 || Query == nullptr ? -1 : Query->result.IndexOfColumn(TypeColumn);
+    for (const Datacore::TSelectRecord* record : SelectedRecords()) {
+        const Datacore::TSelectField* field = index < 0 ? nullptr : record->GetField(index);
+        types.push_back(field == nullptr ? 0 : static_cast<std::uint32_t>(IntegerSortKey(field->GetText())));
+    }
+    return types;
+}
+
 void TSelectResultFrame::SelectByKey(std::int64_t key)
 {
     if (KeyIndex() < 0) {

@@ -52,6 +52,8 @@ public:
     // The column holding a row's object id; 0 for none. Hidden unless ShowKeyColumn.
     std::uint32_t KeyColumn = 0;
     bool ShowKeyColumn = false;
+    // The column holding a row's object type where rows of several types are listed; 0 for none.
+    std::uint32_t TypeColumn = 0;
     // A header click orders the rows here; otherwise the query runs again ordered by the column.
     bool ClientSort = false;
     bool AlignByType = false;
@@ -123,6 +125,8 @@ public:
     int GetSelectedCount() const;
     std::vector<Datacore::TSelectRecord*> SelectedRecords() const;
     std::vector<std::int64_t> SelectedKeys() const;
+    // The object types of the selected rows in TypeColumn, 0 where a row has none.
+    std::vector<std::uint32_t> SelectedTypes() const;
     // The only selected row becomes the first one with the key; nothing when none has it.
     void SelectByKey(std::int64_t key);
     void SelectIndexOnly(int position);

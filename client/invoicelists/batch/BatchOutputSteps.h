@@ -28,6 +28,16 @@ struct TBatchRow
 // Why an output failed, for the user; none when it was done.
 using TOutputFailure = std::optional<std::string>;
 
+// Which kinds of the payment documents attached to a document are printed after it.
+struct TAttachedSlips
+{
+    bool incoming = true;
+    bool outgoing = true;
+    bool transfers = true;
+
+    bool operator==(const TAttachedSlips&) const = default;
+};
+
 class TBatchOutputSteps
 {
 public:
@@ -41,6 +51,9 @@ public:
     // The document's printout markup in the copy headers mode (0-6) with the copies of mode 0.
     virtual std::vector<std::string> Markup(const Gxdataspace::TBasicDocument& document, int copyHeaders,
                                             int copyCount) = 0;
+    // The printouts of the payment documents of those kinds that the document prints after itself.
+    virtual std::vector<std::vector<std::string>> AttachedMarkup(const Gxdataspace::TBasicDocument& document,
+                                                                 const TAttachedSlips& kinds) = 0;
     virtual TOutputFailure Print(const std::vector<std::string>& markup) = 0;
     // Writes the whole file or none; a file it replaces stays as it was when the write fails.
     virtual TOutputFailure WritePdf(const std::vector<std::string>& markup, const std::string& path) = 0;

@@ -33,6 +33,18 @@ void SaveDocument(const Gxdataspace::TBasicDocument& document, const std::vector
     ++report.done;
 }
 
+// A slip that fails to print shows its reason once; the ones after it are not printed either.
+void PrintAttached(const Gxdataspace::TBasicDocument& document, const TAttachedSlips& kinds, TBatchOutputSteps& steps,
+                   TBatchReport& report)
+{
+    for (const std::vector<std::string>& slip : steps.AttachedMarkup(document, kinds)) {
+        if (const TOutputFailure failure = steps.Print(slip)) {
+            CountFailure(report, failure);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 TBatchReport RunDocumentBatch(const std::vector<TBatchRow>& rows, const TBatchOptions& options,
@@ -57,6 +69,7 @@ TBatchReport RunDocumentBatch(const std::vector<TBatchRow>& rows, const TBatchOp
                 CountFailure(report, failure);
             } else {
                 ++report.done;
+                PrintAttached(*document, options.attached, steps, report);
             }
         }
         steps.ShowPosition(static_cast<int>(100 * (index + 1) / rows.size()));

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The batch that prints the documents of a list, or saves each as a PDF file, one after another
-// in the given order: each is loaded, skipped when it misses data, otherwise rendered and printed
-// or written under its file name (TBatchFileNames; a file from before is replaced only after the
+// in the given order: each is loaded, skipped when it misses data, otherwise rendered and printed,
+// followed by the payment documents of the chosen kinds it prints with itself, or written under its
+// file name (TBatchFileNames; a file from before is replaced only after the
 // user's Yes when asked, and only by a complete new one). The steps' abort is asked before each
 // document, so an abort stops before the next one; what is done stays done. A failed output does
 // not stop the batch: the report counts it with the first reason. A step's exception propagates.
@@ -23,6 +24,8 @@ struct TBatchOptions
     // Saving: the target folder and whether a file from before is asked about.
     std::string folder;
     bool askOverwrite = false;
+    // Printing: the attached payment documents printed after each document.
+    TAttachedSlips attached;
 };
 
 struct TBatchReport

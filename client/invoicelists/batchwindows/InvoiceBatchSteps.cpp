@@ -4,6 +4,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/DocsProgressWnd.h"
 #include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
@@ -61,6 +62,18 @@ std::vector<std::string> TInvoiceBatchSteps::Markup(const Gxdataspace::TBasicDoc
     std::vector<std::string> lines;
     script.Make(lines);
     return lines;
+}
+
+std::vector<std::vector<std::string>> TInvoiceBatchSteps::AttachedMarkup(const Gxdataspace::TBasicDocument& document,
+                                                                         const TAttachedSlips& kinds)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    const Docoutput::TRemittancePlacement transfers{FSettings.RemittancePrintOnForm, FSettings.RemittanceLeft,
+                                                    static_cast<int>(FSettings.RemittanceTop)};
+    return Docoutput::AttachedSlipsPrintouts(dynamic_cast<const Gxdataspace::TBasicInvoice&>(document), sheets,
+                                             Docoutput::InvoicePrintOptions(FSettings).GuiLanguage,
+                                             FSettings.InvoiceTemplate(), transfers,
+                                             {kinds.incoming, kinds.outgoing, kinds.transfers});
 }
 
 TOutputFailure TInvoiceBatchSteps::Print(const std::vector<std::string>& markup)

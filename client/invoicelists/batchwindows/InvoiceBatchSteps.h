@@ -8,7 +8,8 @@ class TMySettings;
 
 // The real steps of the invoices list's batch: each document is read from the server by its kind's
 // object type, rendered by the invoice layout script with the company's invoice template for the
-// current printer's sheet, printed on the current printer or written as PDF pages drawn as pictures
+// current printer's sheet and followed by the printouts of the payment documents it prints with
+// itself (each as its own window lays it out), printed on the current printer or written as PDF pages drawn as pictures
 // in the printer's page layout (through the printing gate: the whole file or none), the user is
 // asked before a file from before is replaced, and the progress window shows the number and the
 // position and answers the abort. GUI thread only; server errors propagate.
@@ -28,6 +29,8 @@ public:
     std::unique_ptr<Gxdataspace::TBasicDocument> Load(const TBatchRow& row) override;
     std::vector<std::string> Markup(const Gxdataspace::TBasicDocument& document, int copyHeaders,
                                     int copyCount) override;
+    std::vector<std::vector<std::string>> AttachedMarkup(const Gxdataspace::TBasicDocument& document,
+                                                         const TAttachedSlips& kinds) override;
     TOutputFailure Print(const std::vector<std::string>& markup) override;
     TOutputFailure WritePdf(const std::vector<std::string>& markup, const std::string& path) override;
     bool AskOverwrite(const std::string& path) override;

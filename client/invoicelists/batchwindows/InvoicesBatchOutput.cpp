@@ -90,8 +90,10 @@ void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
     if (FPrintDocsWnd->exec() != QDialog::Accepted) {
         return;
     }
-    Run(Rows(FPrintDocsWnd->AllVisible()),
-        {FPrintDocsWnd->GetCopyHeaders(), FPrintDocsWnd->GetCopyCount(), false, {}, false});
+    TBatchOptions options{FPrintDocsWnd->GetCopyHeaders(), FPrintDocsWnd->GetCopyCount(), false, {}, false};
+    options.attached = {!FPrintDocsWnd->SkipIncomingReceipts(), !FPrintDocsWnd->SkipOutgoingReceipts(),
+                        !FPrintDocsWnd->SkipRemittances()};
+    Run(Rows(FPrintDocsWnd->AllVisible()), options);
 }
 
 void TInvoicesBatchOutput::Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options)

@@ -10,15 +10,17 @@ namespace Clientinvoicelists {
 
 namespace {
 
-// The column's sum over the rows, each shared number's first row only; a cell that is no number
-// adds nothing.
-double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInvoiceSumBans& bans)
+// The column's sum over the rows, with bans each shared number's first row only; a cell that is no
+// number adds nothing.
+double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInvoiceSumBans* bans)
 {
-    bans.StartColumn();
+    if (bans != nullptr) {
+        bans->StartColumn();
+    }
     double sum = 0;
     for (const Datacore::TSelectRecord* row : rows) {
         const Datacore::TSelectField* field = row->GetField(index);
-        if (field == nullptr || !bans.Counts(*row)) {
+        if (field == nullptr || (bans != nullptr && !bans->Counts(*row))) {
             continue;
         }
         try {
@@ -27,6 +29,31 @@ double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInv
         }
     }
     return sum;
+}
+
+// The sums line over the rows; rebuild readies the bans before each summed column.
+template <typename TRebuild>
+std::optional<std::vector<std::string>> SumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                 const std::vector<TReportColumn>& columns,
+                                                 std::uint32_t currencyColumn, TInvoiceSumBans* bans,
+                                                 TRebuild rebuild, const Velmocommons::TFormatSettings& format)
+{
+    if (!HasSingleCurrency(rows, currencyColumn)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> cells;
+    for (const TReportColumn& column : columns) {
+        if (column.type != Clientcommons::ColumnTypeCurrency || rows.empty()) {
+            cells.emplace_back();
+            continue;
+        }
+        rebuild();
+        const int index = rows.front()->GetOwner()->IndexOfColumn(column.id);
+        const double sum = index < 0 ? 0 : ColumnSum(rows, index, bans);
+        cells.push_back(
+            Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromDouble(sum), 2, format));
+    }
+    return cells;
 }
 
 } // namespace
@@ -46,22 +73,15 @@ std::optional<std::vector<std::string>> InvoiceReportSumsLine(std::span<Datacore
                                                               TInvoiceSumBans& bans,
                                                               const Velmocommons::TFormatSettings& format)
 {
-    if (!HasSingleCurrency(rows)) {
-        return std::nullopt;
-    }
-    std::vector<std::string> cells;
-    for (const TReportColumn& column : columns) {
-        if (column.type != Clientcommons::ColumnTypeCurrency || rows.empty()) {
-            cells.emplace_back();
-            continue;
-        }
-        bans.Rebuild(shown);
-        const int index = rows.front()->GetOwner()->IndexOfColumn(column.id);
-        const double sum = index < 0 ? 0 : ColumnSum(rows, index, bans);
-        cells.push_back(
-            Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromDouble(sum), 2, format));
-    }
-    return cells;
+    return SumsLine(rows, columns, 0, &bans, [&] { bans.Rebuild(shown); }, format);
+}
+
+std::optional<std::vector<std::string>> ReportSumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                       const std::vector<TReportColumn>& columns,
+                                                       std::uint32_t currencyColumn,
+                                                       const Velmocommons::TFormatSettings& format)
+{
+    return SumsLine(rows, columns, currencyColumn, nullptr, [] {}, format);
 }
 
 } // namespace Clientinvoicelists

@@ -34,4 +34,11 @@ std::optional<std::vector<std::string>> InvoiceReportSumsLine(std::span<Datacore
                                                               TInvoiceSumBans& bans,
                                                               const Velmocommons::TFormatSettings& format);
 
+// The same line for a list whose rows are each counted, its currency in currencyColumn (0: the
+// invoices list's).
+std::optional<std::vector<std::string>> ReportSumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                       const std::vector<TReportColumn>& columns,
+                                                       std::uint32_t currencyColumn,
+                                                       const Velmocommons::TFormatSettings& format);
+
 } // namespace Clientinvoicelists

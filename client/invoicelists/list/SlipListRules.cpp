@@ -94,4 +94,11 @@ bool HasSingleSlipCurrency(std::span<Datacore::TSelectRecord* const> rows)
     return HasSingleCurrency(rows, CurrencyColumn);
 }
 
+std::optional<std::vector<std::string>> SlipReportSumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                           const std::vector<TReportColumn>& columns,
+                                                           const Velmocommons::TFormatSettings& format)
+{
+    return ReportSumsLine(rows, columns, CurrencyColumn, format);
+}
+
 } // namespace Clientinvoicelists

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
+#include "client/invoicelists/display/InvoiceReportSums.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,5 +70,11 @@ bool IsSlipRow(const Datacore::TSelectRecord& row, std::uint32_t kind, std::uint
 
 // Whether the rows carry one currency, rows without one skipped; false for no rows.
 bool HasSingleSlipCurrency(std::span<Datacore::TSelectRecord* const> rows);
+
+// The report's summary row: each reported amount column's sum over the reported rows, two decimals
+// in the format; other columns empty. None when the rows are not of one currency.
+std::optional<std::vector<std::string>> SlipReportSumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                           const std::vector<TReportColumn>& columns,
+                                                           const Velmocommons::TFormatSettings& format);
 
 } // namespace Clientinvoicelists

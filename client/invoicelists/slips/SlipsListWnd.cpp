@@ -1,6 +1,7 @@
 #include "client/invoicelists/slips/SlipsListWnd.h"
 
 #include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/paymentdocs/StoredParent.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
@@ -9,11 +10,17 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/framework/lists/ListReportCommands.h"
+#include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/invoicelists/list/SlipListRules.h"
+#include "client/invoicelists/slips/SlipsDocumentsPrinter.h"
+#include "client/invoicelists/slips/SlipsListReport.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/PaymentDocumentListViews.h"
 
@@ -21,8 +28,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Clientinvoicelists {
 
@@ -50,12 +59,16 @@ constexpr Velmocommons::TListFilter SlipsListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 1},
     {TListFilterKind::Text, "AgreementFilter", TitleColumn, 1},
+    {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
 constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::OwnAction("ANewKP"),
     Rows::OwnAction("ANewKW"),
     Rows::OwnAction("ANewRemittance"),
     Rows::OwnAction("AOpenParent"),
+    Rows::OwnAction("AClone"),
+    Rows::OwnAction("APrintDocs"),
+    Rows::OwnAction("AAdvancedPrintDocs"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("DocumentTypeFrame", "FiltersPanel"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
@@ -63,6 +76,7 @@ constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::Put("AgreementFilter", "FiltersPanel"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
     Rows::Put("AOpenParent", "PopupMenu"),
     Rows::Gap("PopupMenu"),
     Rows::Put("ASelectAll", "PopupMenu"),
@@ -75,6 +89,7 @@ constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
     Rows::Gap("Panel1"),
+    Rows::Put("SearchPanel", "Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
@@ -93,7 +108,9 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
 
 TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                              QWidget* parent)
-    : TDeclaredListWindow(SlipsListSpec, connection, nullptr, parent), FSettings(settings)
+    : TDeclaredListWindow(SlipsListSpec, connection, nullptr, parent), FSettings(settings),
+      FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings)),
+      FPrintRange(new Velmocommons::TPrintPaymentDocsWnd(settings.RemittancePrintOnForm, this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.ColumnsReadable = true;
@@ -119,7 +136,75 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
     }
     connect(Action("AOpenParent"), &QAction::triggered, this,
             Velmocommons::Guarded(this, &TSlipsListWnd::OpenSelectedParent));
+    connect(Action("AClone"), &QAction::triggered, this, Velmocommons::Guarded(this, &TSlipsListWnd::CloneSelected));
+    connect(Action("APrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
+    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
+    AddPrintDocumentsMenu();
+    // The search's column names are shown whole.
+    findChild<Listcontrols::TListSearchFrame*>(QStringLiteral("SearchPanel"))
+        ->ColumnCombo()
+        ->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The print, HTML and PDF reports offer the amounts summary.
+    ReportCommands().SetWindowSet(Velmocommons::TReportWindowSet::Documents);
+    ReportCommands().SetReport(std::make_unique<TSlipsListReport>(frame));
 }
+
+void TSlipsListWnd::AddPrintDocumentsMenu()
+{
+    QMenu* popup = PopupMenu();
+    auto* print = new QMenu(popup);
+    print->setObjectName(QStringLiteral("popPrintDocuments"));
+    print->addAction(Action("APrintDocs"));
+    print->addAction(Action("AAdvancedPrintDocs"));
+    // Before the reports' submenu, which the list's base adds last.
+    const QList<QAction*> items = popup->actions();
+    popup->insertMenu(items.size() >= 2 ? items[items.size() - 2] : nullptr, print);
+}
+
+bool TSlipsListWnd::Busy() const
+{
+    return FPrinter->Busy();
+}
+
+void TSlipsListWnd::PrintDocuments()
+{
+    if (Frame().GetSelectedCount() == 0) {
+        return;
+    }
+    FPrinter->Print(true, FSettings.RemittancePrintOnForm);
+}
+
+void TSlipsListWnd::PrintDocumentsWithSettings()
+{
+    if (FPrinter->Busy() || FPrintRange->exec() != QDialog::Accepted) {
+        return;
+    }
+    FPrinter->Print(FPrintRange->GetSelectedOnly(), FPrintRange->GetPrintOnForm());
+}
+
+void TSlipsListWnd::CloneSelected()
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (selected.size() != 1 || !EditCopy) {
+        return;
+    }
+    const TListedSlip slip = ListedSlipOf(*selected.front());
+    Clientcommons::TObjectStore store(Connection());
+    const std::unique_ptr<Gxdataspace::TPaymentDocument> copy = Clientcommons::ClonePaymentDocument(
+        store, slip.kind == Gxdataspace::KindRemittance ? Gxdataspace::TRemittanceForm::TypeId : Gxdataspace::TPaymentReceipt::TypeId,
+        slip.id, slip.parentLink, std::floor(Velmocommons::Now()));
+    if (copy == nullptr) {
+        return;
+    }
+    const std::uint32_t id = EditCopy(*copy);
+    if (id != 0) {
+        ShowNewDocument(copy->Header<"document_type">().GetValue(), id);
+    }
+}
+
+TSlipsListWnd::~TSlipsListWnd() = default;
 
 QWidget* TSlipsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
@@ -260,6 +345,8 @@ void TSlipsListWnd::UpdateActions()
     TDeclaredListWindow::UpdateActions();
     const TSlipListCommands states = SlipListCommandStates(Frame().SelectedRecords(), Frame().GetRecordCount());
     ActionOpen->setEnabled(states.open && EditWnd != nullptr);
+    Action("AClone")->setEnabled(states.clone && EditCopy != nullptr);
+    Action("APrintDocs")->setEnabled(states.print);
     Action("AOpenParent")->setEnabled(states.openParent && OpenParent != nullptr);
     for (const auto& [name, kind] : NewDocumentActions) {
         Action(name)->setEnabled(NewDocument != nullptr && EditorOfKind && EditorOfKind(kind) != nullptr);

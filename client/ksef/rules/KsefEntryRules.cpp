@@ -58,4 +58,27 @@ TConnectionPreselection ConnectionPreselection(bool canCreate, bool canRestore)
     return canRestore ? TConnectionPreselection::RestoreAuth : TConnectionPreselection::None;
 }
 
+std::vector<TClientSideOkStep> ClientSideOkSteps(std::string_view identifier, std::string_view cerPath,
+                                                 std::string_view keyPath, bool cerExists, bool keyExists)
+{
+    if (identifier.empty()) {
+        return {TClientSideOkStep::ErrorNoIdentifier};
+    }
+    if (cerPath.empty()) {
+        return {TClientSideOkStep::ErrorNoCerFilePath};
+    }
+    if (keyPath.empty()) {
+        return {TClientSideOkStep::ErrorNoKeyFilePath};
+    }
+    std::vector<TClientSideOkStep> steps;
+    if (!cerExists) {
+        steps.push_back(TClientSideOkStep::AskMissingCerFile);
+    }
+    if (!keyExists) {
+        steps.push_back(TClientSideOkStep::AskMissingKeyFile);
+    }
+    steps.push_back(TClientSideOkStep::ConfirmEnvironment);
+    return steps;
+}
+
 } // namespace Ksefrules

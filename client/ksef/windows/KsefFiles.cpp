@@ -21,6 +21,36 @@ std::string AskSaveFileName(QWidget* parent, const std::string& proposedName, co
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::string AskOpenFileName(QWidget* parent, const char* filter)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QString::fromUtf8(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+bool ReadFileWhole(const std::string& path, std::string& bytes, std::string& error)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    const QByteArray read = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    bytes.assign(read.constData(), static_cast<std::size_t>(read.size()));
+    return true;
+}
+
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error)
 {
     QSaveFile file(QString::fromStdString(path));

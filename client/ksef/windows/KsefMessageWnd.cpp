@@ -61,6 +61,20 @@ const TKsefMessageKind& NewSessionProductionConfirm()
     return kind;
 }
 
+const TKsefMessageKind& OfflineDemoConfirm()
+{
+    static const TKsefMessageKind kind{"MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd",
+                                       TCustomMessageWndBase::IconQuestion, DemoRgb, YesNo, IDCANCEL};
+    return kind;
+}
+
+const TKsefMessageKind& OfflineProductionConfirm()
+{
+    static const TKsefMessageKind kind{"MakeClientSideKsef2DeployedOfflineInvoiceConfirmWnd",
+                                       TCustomMessageWndBase::IconQuestion, ProductionRgb, YesNo, IDCANCEL};
+    return kind;
+}
+
 const TKsefMessageKind& DemoAuthExpiredWarning()
 {
     static const TKsefMessageKind kind{"Ksef2DemoAuthenticationExpiredWarnWnd", TCustomMessageWndBase::IconWarning,

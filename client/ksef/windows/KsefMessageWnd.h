@@ -37,6 +37,8 @@ const TKsefMessageKind& SendDemoPrompt();
 const TKsefMessageKind& SendProductionPrompt();
 const TKsefMessageKind& NewSessionDemoConfirm();
 const TKsefMessageKind& NewSessionProductionConfirm();
+const TKsefMessageKind& OfflineDemoConfirm();
+const TKsefMessageKind& OfflineProductionConfirm();
 const TKsefMessageKind& DemoAuthExpiredWarning();
 const TKsefMessageKind& ProductionAuthExpiredWarning();
 const TKsefMessageKind& LocalStorageError();

@@ -631,6 +631,7 @@ void TInvoiceScript::GenerateClosingBlocks()
             GenerateFundBlock();
         } else {
             GenerateAmountInWords();
+            GenerateSettlements();
         }
         if (DocumentKind() == Protocol::Code(Protocol::TDocumentKind::Margin)) {
             GenerateNilRateAmount();
@@ -640,6 +641,7 @@ void TInvoiceScript::GenerateClosingBlocks()
         GenerateCorrectionTotals();
     }
     GenerateExemptionTitle();
+    GeneratePreviouslyIssued();
     GenerateProcedures();
     GenerateRemarks();
     GenerateKsefBlock();

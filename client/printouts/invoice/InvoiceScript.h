@@ -109,6 +109,10 @@ public:
     virtual void GenerateProcedures();
     virtual void GenerateRemarks();
     virtual void GenerateKsefBlock();
+    // The charges and deductions with the amount due after them; nothing without any.
+    virtual void GenerateSettlements();
+    // The down-payment invoices an advance or final invoice settles, when it prints its chain.
+    virtual void GeneratePreviouslyIssued();
     // A correction invoice's body: the invoice it refers to, its corrected number and parties, and
     // (when it corrects items) the items before, after and their differences with the totals.
     virtual void GenerateCorrectionLayout(const Gxdataspace::TCrtInvoiceRecordsList& records, bool simplified,

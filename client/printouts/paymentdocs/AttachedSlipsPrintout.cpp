@@ -60,15 +60,21 @@ std::vector<const Gxdataspace::TRemittanceForm*> TransfersPrintedWithParent(cons
 std::vector<std::vector<std::string>> AttachedSlipsPrintouts(const Gxdataspace::TBasicInvoice& invoice,
                                                              const TSheetSizeSource& sheets, int guiLanguage,
                                                              const TDocumentTemplate& layout,
-                                                             const TRemittancePlacement& transfers)
+                                                             const TRemittancePlacement& transfers,
+                                                             const TAttachedKinds& kinds)
 {
     std::vector<std::vector<std::string>> printouts;
     for (const Gxdataspace::TPaymentReceipt* slip : SlipsPrintedWithParent(invoice)) {
+        const bool incoming = slip->Header<"document_type">().GetValue() == Gxdataspace::KindCashReceived;
+        if (!(incoming ? kinds.incoming : kinds.outgoing)) {
+            continue;
+        }
         TPaymentReceiptScript script(sheets, guiLanguage);
         script.SetTemplate(layout);
         AddPrintout(printouts, script, *slip);
     }
-    for (const Gxdataspace::TRemittanceForm* transfer : TransfersPrintedWithParent(invoice)) {
+    for (const Gxdataspace::TRemittanceForm* transfer :
+         kinds.transfers ? TransfersPrintedWithParent(invoice) : std::vector<const Gxdataspace::TRemittanceForm*>()) {
         TRemittanceFormScript script(sheets, guiLanguage);
         script.SetTemplate(layout);
         script.SetPrintOnForm(transfers.printOnForm, transfers.left, transfers.top);

@@ -26,13 +26,22 @@ struct TRemittancePlacement
     int top = 0;
 };
 
+// Which kinds of them are printed: KP, KW, remittance forms.
+struct TAttachedKinds
+{
+    bool incoming = true;
+    bool outgoing = true;
+    bool transfers = true;
+};
+
 std::vector<const Gxdataspace::TPaymentReceipt*> SlipsPrintedWithParent(const Gxdataspace::TBasicInvoice& invoice);
 std::vector<const Gxdataspace::TRemittanceForm*> TransfersPrintedWithParent(const Gxdataspace::TBasicInvoice& invoice);
 
-// One printout per document, in that order.
+// One printout per document of the kinds, in that order.
 std::vector<std::vector<std::string>> AttachedSlipsPrintouts(const Gxdataspace::TBasicInvoice& invoice,
                                                              const TSheetSizeSource& sheets, int guiLanguage,
                                                              const TDocumentTemplate& layout,
-                                                             const TRemittancePlacement& transfers);
+                                                             const TRemittancePlacement& transfers,
+                                                             const TAttachedKinds& kinds = {});
 
 } // namespace Docoutput

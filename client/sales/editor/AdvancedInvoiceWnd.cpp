@@ -1,5 +1,7 @@
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 
+#include "client/sales/editor/AdvancedOptionsControls.h"
+
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
@@ -36,16 +38,6 @@ namespace {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
-
-void ShowRate(QComboBox& list, std::optional<int> item)
-{
-    list.setCurrentIndex(item.value_or(-1));
-}
-
-std::optional<int> RateShown(const QComboBox& list)
-{
-    return list.currentIndex() < 0 ? std::nullopt : std::optional<int>(list.currentIndex());
-}
 
 } // namespace
 
@@ -147,37 +139,22 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     layout->addWidget(LProductGroupsAndProcedures);
     layout->addWidget(buttons.box);
 
-    using O = TAdvancedOption;
-    const std::pair<QCheckBox*, O> options[] = {
-        {CBReverseCharge, O::ReverseCharge}, {CBSimplified, O::Simplified},  {CBExempted, O::Exempted},
-        {CBSplitPayment, O::SplitPayment},   {CBTaxatedByCustomer, O::TaxatedByCustomer},
-        {CBIsg, O::Isg},                     {CBOss, O::Oss},
-    };
-    for (const auto& [check, option] : options) {
-        connect(check, &QCheckBox::toggled, this, [this, option](bool checked) {
-            Change([&](TAdvancedOptions s) { return OptionToggled(s, option, checked); });
+    FControls = {CurrencySelectionFrame, LCurrencyRecalcMode, CurrencyRecalcModeFrame, CBRenderCurrencyRecalc,
+                 CurrencyRecalcVisibilityFrame, LLanguage, DocLanguage1Frame, CBUseLanguage2, DocLanguage2Frame,
+                 LInvoiceMode, InvoiceModeFrame, LTeritoriality, TerritorialityFrame, CBEuTransactionRate,
+                 CBExportTransactionRate, CBReverseCharge, CBTaxatedByCustomer, CBOss, CBIsg, CBSplitPayment,
+                 CBExempted, LExemptionTitle, ExemptionTitleFrame, LExemptionTitleDescription,
+                 EExemptionTitleDescription, CBTp, BProductGroupsAndProcedures, LProductGroupsAndProcedures,
+                 CBSimplified, CBFp, CBExciseRefund};
+    ConnectAdvancedOptions(
+        FControls, *this, [this](const auto& event) { Change(event); },
+        [this](TAdvancedOptions s, std::uint32_t mode) {
+            const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
+            return InvoiceModePicked(s, kind, mode);
         });
-    }
-    connect(CBEuTransactionRate, &QComboBox::activated, this,
-            [this](int item) { Change([&](TAdvancedOptions s) { return EuRatePicked(s, item); }); });
-    connect(CBExportTransactionRate, &QComboBox::activated, this, [this] { Change([](TAdvancedOptions s) { return s; }); });
-    TerritorialityFrame->OnChange = [this](Clientdictionaries::TTerritorialityFrame& frame) {
-        const std::uint32_t picked = frame.GetTerritoriality();
-        Change([&](TAdvancedOptions s) { return TerritorialityPicked(s, picked); });
-    };
-    InvoiceModeFrame->OnChange = [this](TInvoiceModeFrame& frame) {
-        const std::uint32_t mode = frame.GetInvoiceMode();
-        const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
-        Change([&](TAdvancedOptions s) { return InvoiceModePicked(s, kind, mode); });
-    };
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
     connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
             &TAdvancedInvoiceWnd::EditProductGroups);
-    // The currency block, the print switch and the second language only change what is shown.
-    const auto shown = [this] { Change([](TAdvancedOptions s) { return s; }); };
-    CurrencySelectionFrame->OnChange = [shown](Clientdictionaries::TCurrencySelectionFrame&) { shown(); };
-    connect(CBRenderCurrencyRecalc, &QCheckBox::toggled, this, shown);
-    connect(CBUseLanguage2, &QCheckBox::toggled, this, shown);
     Velmocommons::GTL_UpdateMe(*this);
 }
 
@@ -214,12 +191,7 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
         metrics.boundingRect(QRect(0, 0, noteWidth, 0), Qt::TextWordWrap, LProductGroupsAndProcedures->text())
             .height());
     CurrencyRecalcVisibilityFrame->Rebuild(true);
-    for (QComboBox* list : {CBEuTransactionRate, CBExportTransactionRate}) {
-        const int index = list->currentIndex();
-        list->clear();
-        list->addItems({ToQString(Velmocommons::GTL_LngStr(ShellSection(), "RateZero")), ToQString(Velmocommons::GTL_LngStr(ShellSection(), "RateNotApplicable"))});
-        list->setCurrentIndex(index);
-    }
+    FillRateLists(FControls, "ADVANCEDINVOICEWND");
     TerritorialityFrame->OnShellLoaded("ADVANCEDINVOICEWND");
     ExemptionTitleFrame->Rebuild(true);
     InvoiceModeFrame->ApplyTexts();
@@ -235,65 +207,13 @@ template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)
 
 TAdvancedOptions TAdvancedInvoiceWnd::StateOfControls() const
 {
-    TAdvancedOptions state = FLoaded;
-    state.territoriality = TerritorialityFrame->GetTerritoriality();
-    state.euRateItem = RateShown(*CBEuTransactionRate);
-    state.exportRateItem = RateShown(*CBExportTransactionRate);
-    state.taxatedByCustomer = CBTaxatedByCustomer->isChecked();
-    state.oss = CBOss->isChecked();
-    state.isg = CBIsg->isChecked();
-    state.reverseCharge = CBReverseCharge->isChecked();
-    state.splitPayment = CBSplitPayment->isChecked();
-    state.simplified = CBSimplified->isChecked();
-    state.exempted = CBExempted->isChecked();
-    state.exemptionTitle = static_cast<std::uint32_t>(std::max(0, ExemptionTitleFrame->GetSelectedValue()));
-    state.exemptionTitleDescription = ToStdString(EExemptionTitleDescription->text());
-    state.tp = CBTp->isChecked();
-    state.fp = CBFp->isChecked();
-    state.exciseRefund = CBExciseRefund->isChecked();
-    state.calculationMode = InvoiceModeFrame->GetInvoiceMode();
-    const Clientdictionaries::TCurrencyChoice currencies = CurrencySelectionFrame->Choice();
-    state.baseCurrency = currencies.baseCurrency;
-    state.recalcCurrency = currencies.recalcCurrency;
-    state.recalc = currencies.recalc;
-    if (const std::uint32_t mode = CurrencyRecalcModeFrame->GetMode(); mode != 0)
-        state.currencyRecalcMode = mode;
-    state.renderCurrencyRecalc = CBRenderCurrencyRecalc->isChecked();
-    if (const int visibility = CurrencyRecalcVisibilityFrame->GetSelectedValue(); visibility > 0)
-        state.currencyRecalcVisibility = static_cast<std::uint32_t>(visibility);
-    if (DocLanguage1Frame->Selection() >= 0)
-        state.language = static_cast<std::uint32_t>(DocLanguage1Frame->Selection());
-    state.useLanguage2 = CBUseLanguage2->isChecked();
-    if (DocLanguage2Frame->Selection() >= 0)
-        state.language2 = static_cast<std::uint32_t>(DocLanguage2Frame->Selection());
-    return state;
+    return ReadAdvancedOptions(FControls, FLoaded);
 }
 
 void TAdvancedInvoiceWnd::ShowState(const TAdvancedOptions& state)
 {
     FUpdating = true;
-    TerritorialityFrame->SetTerritoriality(state.territoriality);
-    ShowRate(*CBEuTransactionRate, state.euRateItem);
-    ShowRate(*CBExportTransactionRate, state.exportRateItem);
-    CBTaxatedByCustomer->setChecked(state.taxatedByCustomer);
-    CBOss->setChecked(state.oss);
-    CBIsg->setChecked(state.isg);
-    CBReverseCharge->setChecked(state.reverseCharge);
-    CBSplitPayment->setChecked(state.splitPayment);
-    CBSimplified->setChecked(state.simplified);
-    CBExempted->setChecked(state.exempted);
-    ExemptionTitleFrame->SelectValue(static_cast<std::int32_t>(state.exemptionTitle));
-    EExemptionTitleDescription->setText(ToQString(state.exemptionTitleDescription));
-    CBTp->setChecked(state.tp);
-    CBFp->setChecked(state.fp);
-    CBExciseRefund->setChecked(state.exciseRefund);
-    InvoiceModeFrame->SetInvoiceMode(state.calculationMode);
-    CurrencyRecalcModeFrame->SetMode(state.currencyRecalcMode);
-    CBRenderCurrencyRecalc->setChecked(state.renderCurrencyRecalc);
-    CurrencyRecalcVisibilityFrame->SelectValue(static_cast<std::int32_t>(state.currencyRecalcVisibility));
-    DocLanguage1Frame->SetSelection(static_cast<int>(state.language));
-    CBUseLanguage2->setChecked(state.useLanguage2);
-    DocLanguage2Frame->SetSelection(static_cast<int>(state.language2));
+    ShowAdvancedOptions(FControls, state);
     FUpdating = false;
 }
 
@@ -305,44 +225,8 @@ void TAdvancedInvoiceWnd::UpdateControls()
     CopyHeadersFrame->setEnabled(e.copyHeaders);
     LVatDate->setEnabled(e.vatDate);
     VatDateFrame->setEnabled(e.vatDate);
-    CurrencySelectionFrame->setEnabled(e.currencies);
-    for (QWidget* row :
-         {static_cast<QWidget*>(LCurrencyRecalcMode), static_cast<QWidget*>(CurrencyRecalcModeFrame),
-          static_cast<QWidget*>(CBRenderCurrencyRecalc)})
-        row->setVisible(e.recalcModeShown);
-    CurrencyRecalcVisibilityFrame->setVisible(e.recalcVisibilityShown);
-    const std::pair<QWidget*, bool> states[] = {
-        {CurrencyRecalcModeFrame, e.recalcModeEnabled},
-        {LLanguage, e.languages},
-        {DocLanguage1Frame, e.languages},
-        {CBUseLanguage2, e.languages},
-        {DocLanguage2Frame, e.language2},
-        {BProductGroupsAndProcedures, e.productGroups},
-        {LProductGroupsAndProcedures, e.productGroups},
-        {CBIsg, e.isg},
-        {CBOss, e.oss},
-        {CBTaxatedByCustomer, e.taxatedByCustomer},
-        {CBReverseCharge, e.reverseCharge},
-        {CBSplitPayment, e.splitPayment},
-        {CBExempted, e.exempted},
-        {CBSimplified, e.simplified},
-        {CBTp, e.tpAndFp},
-        {CBFp, e.tpAndFp},
-        {CBExciseRefund, e.exciseRefund},
-        {LExemptionTitle, e.exemptionTitle},
-        {ExemptionTitleFrame, e.exemptionTitle},
-        {LExemptionTitleDescription, e.exemptionTitle},
-        {EExemptionTitleDescription, e.exemptionTitle},
-        {LTeritoriality, e.territoriality},
-        {TerritorialityFrame, e.territoriality},
-        {LInvoiceMode, e.invoiceMode},
-        {InvoiceModeFrame, e.invoiceMode},
-        {BKsefFooter, e.ksefFooter},
-    };
-    for (const auto& [widget, enabled] : states)
-        widget->setEnabled(enabled);
-    CBEuTransactionRate->setVisible(e.euRateShown);
-    CBExportTransactionRate->setVisible(e.exportRateShown);
+    EnableAdvancedOptions(FControls, e);
+    BKsefFooter->setEnabled(e.ksefFooter);
 }
 
 void TAdvancedInvoiceWnd::LoadFromInvoice()

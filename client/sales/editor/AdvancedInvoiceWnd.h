@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/forms/BaseForm.h"
+#include "client/sales/editor/AdvancedOptionsControls.h"
 #include "client/sales/rules/AdvancedInvoiceOptions.h"
 
 #include <string>
@@ -107,6 +108,7 @@ private:
     void BuildCurrencies(QWidget& group);
 
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
+    TAdvancedOptionsControls FControls;
     TAdvancedOptions FLoaded;
     std::string FKsefFooter;
     TKsefFooterWnd* FFooterWnd = nullptr;

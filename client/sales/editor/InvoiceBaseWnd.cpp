@@ -161,6 +161,10 @@ void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
     FSettlements->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     FPaymentsItem = FSettlements->menu()->addAction(QString());
     FPaymentsItem->setObjectName(QStringLiteral("popPayments"));
+    FSettlementsItem = FSettlements->menu()->addAction(QString());
+    FSettlementsItem->setObjectName(QStringLiteral("popSettlements"));
+    connect(FSettlementsItem, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowSettlements(); }); });
     buttons.addWidget(FExtras);
     buttons.addWidget(FSettlements);
     const auto showPayments = [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); };
@@ -258,6 +262,7 @@ void TInvoiceBaseWnd::OnShellLoaded()
     FExtras->setText(ToQString(Text("BExtras")));
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
+    FSettlementsItem->setText(ToQString(Text("popSettlements")));
     FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     FSaveAsSignedPdf->setText(ToQString(Text("popSaveAsSignedPdf")));
     FSendByEmail->setText(ToQString(Text("popEmail")));
@@ -518,6 +523,22 @@ void TInvoiceBaseWnd::ShowPayments()
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
+}
+
+void TInvoiceBaseWnd::ShowSettlements()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr || document->GetSettlements() == nullptr || !ShowSettlementsWindow ||
+        !Gxdataspace::DocumentTypeHasKsefFooter(document->Header<"document_type">().GetValue()))
+        return;
+    ShowSettlementsWindow(*document->GetSettlements(), *this);
+}
+
+void TInvoiceBaseWnd::ShowOrderMetrics()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document != nullptr && document->GetBasicInvoiceData() != nullptr && ShowOrderMetricsWindow)
+        ShowOrderMetricsWindow(*document, *this);
 }
 
 bool TInvoiceBaseWnd::SaveQuietly()

@@ -26,6 +26,7 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TBasicInvoice;
+class TSettlementsList;
 } // namespace Gxdataspace
 
 // The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
@@ -82,6 +83,12 @@ public:
     // Set by the owner of the payments window: shows the document's payments over this window, its
     // host; true when the payments were changed there.
     std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
+    // Set by the owner of the settlements window: edits the charges and deductions in the list
+    // over host; false when cancelled, the list then as it was.
+    std::function<bool(Gxdataspace::TSettlementsList& list, TInvoiceBaseWnd& host)> ShowSettlementsWindow;
+    // Set by the owner of the order data window: edits the document's order specification and
+    // chain over host; false when cancelled, the document then as it was.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowOrderMetricsWindow;
     // Set by the main window: opens the company's seller data (the settings' seller page); true
     // when they were stored. The missing-seller question then offers it, and the invoice takes them.
     std::function<bool()> EditCompanySeller;
@@ -118,6 +125,10 @@ public:
     void RunKsefCommand(TKsefCommand command);
     // The payments window on the document, for kinds with payments.
     void ShowPayments();
+    // The charges and deductions of a kind with a KSeF footer; nothing for another kind.
+    void ShowSettlements();
+    // The order data of a down-payment or final invoice; the derived windows' menus reach it.
+    void ShowOrderMetrics();
 
     bool SaveForNewPaymentDocument(bool paymentsChanged) override;
     bool SaveForPaymentDocumentEdit() override;
@@ -158,8 +169,10 @@ protected:
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // One failing check asked: false when it stops the save.
+    virtual bool AskCheck(TInvoiceCheck check);
+
 private:
-    bool AskCheck(TInvoiceCheck check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();
@@ -190,6 +203,7 @@ private:
     QPushButton* FExtras = nullptr;
     QToolButton* FSettlements = nullptr;
     QAction* FPaymentsItem = nullptr;
+    QAction* FSettlementsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
     bool FPaymentsChanged = false;

@@ -92,6 +92,7 @@ void TRegularInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& pro
     FUi->DuplicateFrame->SetEditable(true);
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
     FUi->BAdvancedEx->menu()->addAction(FUi->popSettings);
+    FUi->BAdvancedEx->menu()->addAction(FUi->popOrderMetrics);
     // The frames made here take their places in the tab order of the form.
     FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
     FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
@@ -132,6 +133,8 @@ void TRegularInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* 
             [this] { ShowButtonMenu(FUi->BAdvancedEx, FUi->BAdvancedEx->menu()); });
     connect(FUi->popSettings, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { SettingsClicked(); }); });
+    connect(FUi->popOrderMetrics, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowOrderMetrics(); }); });
 }
 
 void TRegularInvoiceWnd::OnShellLoaded()
@@ -149,6 +152,7 @@ void TRegularInvoiceWnd::OnShellLoaded()
     FUi->MarginProcedureFrame->ApplyTexts();
     FUi->BAdvancedEx->setText(ToQString(Text("BAdvancedEx")));
     FUi->popSettings->setText(ToQString(Text("popSettings")));
+    FUi->popOrderMetrics->setText(ToQString(Text("popOrderMetrics")));
 }
 
 Gxdataspace::TBasicInvoice* TRegularInvoiceWnd::GetDocument() const
@@ -236,6 +240,7 @@ void TRegularInvoiceWnd::UpdateControls()
     FUi->CBUndefinedRecipient->setVisible(controls.undefinedRecipientShown);
     FUi->PurchaserFrame->setEnabled(controls.purchaserEnabled);
     FUi->DateOfSaleFrame->setEnabled(controls.dateOfSaleEnabled);
+    FUi->popOrderMetrics->setEnabled(controls.orderMetricsEnabled);
 }
 
 Datacore::TBasicObjectList* TRegularInvoiceWnd::Records() const

@@ -10,6 +10,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -88,6 +89,7 @@ TPaymentsFrame::TPaymentsFrame(QWidget* parent) : QWidget(parent), PaymentsList(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PaymentsList);
     setFocusProxy(PaymentsList);
+    PaymentsList->viewport()->installEventFilter(this);
     connect(PaymentsList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current != nullptr && OnSelectItem)
             OnSelectItem(*this, *current);
@@ -268,6 +270,13 @@ void TPaymentsFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FitColumns();
+}
+
+bool TPaymentsFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PaymentsList->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 TPaymentDialog* TPaymentsFrame::Dialog() const

@@ -64,6 +64,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The columns follow the list's viewport, which a window not yet shown sizes only later.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TPaymentDialog* Dialog() const;

@@ -222,6 +222,7 @@ void TProductsGridFrame::BuildButtons()
     item(BDispatchAndReturn, popDispatch, "popDispatch", dispatch(1));
     item(BDispatchAndReturn, popReturn, "popReturn", dispatch(3));
     BPlannedStocks = button("BPlannedStocks", "BPlannedStocks");
+    BFunds = button("BFunds", "BFunds");
     BDiscounts = menuButton("BDiscounts", Text("BDiscounts"));
     item(BDiscounts, popDiscounts, "popDiscounts", [this] { EditDiscounts(); });
     item(BDiscounts, popPriceLists, "popPriceLists", [this] { SelectPriceList(); });
@@ -248,6 +249,7 @@ void TProductsGridFrame::BuildButtons()
     connect(BDelete, &QToolButton::clicked, this, guarded([this] { DeleteSelectedRow(); }));
     connect(BSort, &QToolButton::clicked, this, guarded([this] { SortRows(); }));
     connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
+    connect(BFunds, &QPushButton::clicked, this, guarded(fire(OnEditFunds)));
     connect(BComment, &QToolButton::clicked, this, guarded([this] { CommentClicked(); }));
     for (QToolButton* menuOwner : {BGDN, BGRN, BDispatchAndReturn, BDiscounts})
         connect(menuOwner, &QToolButton::clicked, menuOwner, &QToolButton::showMenu);
@@ -261,7 +263,7 @@ void TProductsGridFrame::BuildButtons()
     row->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
                                                            BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
-                                                           BPlannedStocks, BDiscounts, BComment})
+                                                           BPlannedStocks, BDiscounts, BComment, BFunds})
         row->addWidget(widget);
     row->addStretch(1);
     row->addWidget(LSummary);
@@ -669,8 +671,9 @@ void TProductsGridFrame::UpdateControls()
     BGRN->setVisible(states.grnShown);
     popDrawGRN->setEnabled(states.grnMenuEnabled);
     popAcceptSupply->setEnabled(states.grnMenuEnabled);
-    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown);
-    BPlannedStocks->setVisible(states.dispatchAndReturnShown);
+    // An owner that handles no dispatch or planned stocks offers neither.
+    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown && OnDispatchOrReturn != nullptr);
+    BPlannedStocks->setVisible(states.dispatchAndReturnShown && OnPlannedStocks != nullptr);
     BDispatchAndReturn->setEnabled(states.dispatchAndReturnEnabled);
     BPlannedStocks->setEnabled(states.dispatchAndReturnEnabled);
     BAddFiscal->setVisible(states.addFiscalShown);
@@ -694,6 +697,8 @@ void TProductsGridFrame::UpdateControls()
     BComment->setPopupMode(states.remarksMenu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
     BComment->setMenu(states.remarksMenu ? m_remarksMenu : nullptr);
     popKad->setVisible(states.ksefDescriptionsShown);
+    BFunds->setVisible(states.fundsShown);
+    BFunds->setEnabled(states.fundsEnabled);
 }
 
 void TProductsGridFrame::UpdateSummary()

@@ -78,6 +78,7 @@ public:
     QAction* popDiscounts = nullptr;
     QAction* popPriceLists = nullptr;
     QToolButton* BComment = nullptr;
+    QPushButton* BFunds = nullptr;
     QAction* popPrintableRemarks = nullptr;
     QAction* popKad = nullptr;
     QCheckBox* CBFlagZeroRate = nullptr;
@@ -89,6 +90,8 @@ public:
     std::function<void(TProductsGridFrame&)> OnAcceptStocks;
     std::function<void(TProductsGridFrame&)> OnVerifyAvailability;
     std::function<void(TProductsGridFrame&)> OnPlannedStocks;
+    // A VAT RR invoice's promotion fund deduction; the owning window edits it.
+    std::function<void(TProductsGridFrame&)> OnEditFunds;
     // kind 1 dispatch, 3 return.
     std::function<void(TProductsGridFrame&, int kind)> OnDispatchOrReturn;
     std::function<void(TProductsGridFrame&, Gxdataspace::TProduct&)> OnProductPicked;

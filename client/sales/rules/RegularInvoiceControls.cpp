@@ -1,5 +1,6 @@
 #include "client/sales/rules/RegularInvoiceControls.h"
 
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/SaleDocument.h"
@@ -30,6 +31,9 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocumen
     controls.saleOrDispatch = Gxdataspace::IsSaleOrDispatchDocumentType(kind);
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
+    const std::uint32_t scope = invoice.InvoiceData<"scope">().GetValue();
+    controls.orderMetricsEnabled =
+        Gxdataspace::DocumentTypeAllowsOrderSpecification(kind) && (scope == 2 || scope == 3);
     return controls;
 }
 

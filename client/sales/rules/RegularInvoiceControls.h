@@ -33,6 +33,8 @@ struct TRegularInvoiceControls
     bool purchaserEnabled = true;
     bool saleOrDispatch = false;
     bool dateOfSaleEnabled = true;
+    // The order data of a down-payment or final invoice of a kind with an order specification.
+    bool orderMetricsEnabled = false;
 };
 
 TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocument& invoice,

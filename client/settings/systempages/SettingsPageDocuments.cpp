@@ -3,7 +3,9 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/TranslatorWnd.h"
+#include "client/settings/remarks/DefaultRemarksWnd.h"
 #include "client/settings/rules/SettingsCodes.h"
+#include "shared/companysettings/MySettings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +45,6 @@ TSettingsPageDocuments::TSettingsPageDocuments(QWidget* parent) : TSettingsPage(
     QGroupBox* content = Group("GBContent");
     auto* contentLayout = new QVBoxLayout(content);
     BDefaultRemarks = Button(content, "BDefaultRemarks");
-    BDefaultRemarks->hide();
     contentLayout->addWidget(BDefaultRemarks, 0, Qt::AlignLeft);
     contentLayout->addWidget(Label(content, "LEnforcePolishHeaders"));
     RBEnforcePolishHeadersAlways = Radio(content, "RBEnforcePolishHeadersAlways");
@@ -64,10 +65,24 @@ TSettingsPageDocuments::TSettingsPageDocuments(QWidget* parent) : TSettingsPage(
             FTranslatorWnd->exec();
         });
     });
+    connect(BDefaultRemarks, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditDefaultRemarks(); }); });
+}
+
+void TSettingsPageDocuments::EditDefaultRemarks()
+{
+    if (FEdited == nullptr) {
+        return;
+    }
+    if (FDefaultRemarksWnd == nullptr) {
+        FDefaultRemarksWnd = new TDefaultRemarksWnd(this);
+    }
+    FDefaultRemarksWnd->EditRemarks(FEdited->DefaultRemarks());
 }
 
 void TSettingsPageDocuments::LoadPage(S& settings)
 {
+    FEdited = &settings;
     const THeaderMode mode = HeaderModeOf({settings.EnforcePolishHeaders, settings.EnforcePolishHeadersIfNeeded});
     RBEnforcePolishHeadersAlways->setChecked(mode == THeaderMode::Always);
     RBEnforcePolishHeadersIfNeeded->setChecked(mode == THeaderMode::IfNeeded);

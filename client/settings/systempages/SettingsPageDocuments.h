@@ -11,11 +11,13 @@ namespace Velmocommons {
 class TTranslatorWnd;
 }
 
-// The document layouts page: the layout designers of the eight document kinds and the default
-// remarks (both hidden until their windows exist; their edits will go into the settings being
-// edited, never the live ones), the document translation editor, and when printouts keep Polish
-// headers beside other languages. Section [SETTINGSPAGEDOCUMENTS]. GUI thread only.
+// The document layouts page: the layout designers of the eight document kinds (hidden until their
+// window exists), the default remarks, edited into the settings being edited, never the live ones,
+// the document translation editor, and when printouts keep Polish headers beside other languages.
+// Section [SETTINGSPAGEDOCUMENTS]. GUI thread only.
 namespace Companysettingspages {
+
+class TDefaultRemarksWnd;
 
 class TSettingsPageDocuments : public TSettingsPage
 {
@@ -37,7 +39,12 @@ protected:
     void SavePage(S& settings) override;
 
 private:
+    void EditDefaultRemarks();
+
     Velmocommons::TTranslatorWnd* FTranslatorWnd = nullptr;
+    TDefaultRemarksWnd* FDefaultRemarksWnd = nullptr;
+    // The settings the dialog edits, given by the last load.
+    S* FEdited = nullptr;
 };
 
 } // namespace Companysettingspages

@@ -4,6 +4,7 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/editwindows/ExternalDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
@@ -17,26 +18,6 @@ namespace {
 
 using Velmocommons::TWindowLifetime;
 using TContext = Velmocommons::TWindowRegistry::TContext;
-
-// Shows the factories' note in the window as a new object to save.
-class TNoteEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    TNoteEditor(Velmocommons::TObjectBaseWnd& window, QWidget* caller) : FWindow(window), FCaller(caller) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode /*mode*/) override
-    {
-        std::int64_t id = 0;
-        QWidget* owner = FCaller != nullptr                   ? FCaller
-                         : FWindow.parentWidget() != nullptr ? FWindow.parentWidget()
-                                                              : &FWindow;
-        return FWindow.AddExternalObject(*owner, object, id);
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-private:
-    Velmocommons::TObjectBaseWnd& FWindow;
-    QWidget* FCaller;
-};
 
 Clientdictionaries::TProductsPickWnd& ProductsPick(TContext& c)
 {
@@ -77,7 +58,7 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
 
 std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller)
 {
-    TNoteEditor editor(window, caller);
+    Velmocommons::TExternalDocumentEditor editor(window, caller);
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     if (dynamic_cast<TGoodsDispatchedNoteWnd*>(&window) != nullptr && NoteKindIndex(DispatchedNoteKinds, kind) >= 0)

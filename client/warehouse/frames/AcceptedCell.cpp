@@ -19,35 +19,48 @@ constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInve
 // A state without a picture, for a missing value.
 constexpr std::int32_t NoPicture = 2;
 
-std::int32_t AcceptedOf(const Datacore::TSelectRecord& record)
+std::int32_t CheckStateOf(const Datacore::TSelectRecord& record, std::uint32_t column, bool twoStates)
 {
     // The record's lookup does not change it.
-    const Datacore::TSelectField* field = const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(AcceptedColumn);
-    return field == nullptr || field->IsEmpty() ? NoPicture : field->AsInteger();
+    const Datacore::TSelectField* field = const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
+    if (field == nullptr || field->IsEmpty())
+        return NoPicture;
+    const std::int32_t state = field->AsInteger();
+    return twoStates && state != Velmocommons::CheckStateChecked ? Velmocommons::CheckStateUnchecked : state;
 }
 
 } // namespace
+
+void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                          std::uint32_t column, bool twoStates)
+{
+    if (cell.state & QStyle::State_Selected)
+        painter.fillRect(cell.rect, cell.palette.highlight());
+    Velmocommons::DrawCheckStateImage(painter, cell.rect, CheckStateOf(record, column, twoStates));
+}
+
+QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text,
+                             bool twoStates)
+{
+    const std::int32_t state = CheckStateOf(record, column, twoStates);
+    if (state != Velmocommons::CheckStateChecked && state != Velmocommons::CheckStateUnchecked)
+        return text;
+    return Velmocommons::ToQString(Velmocommons::AnsiUpperText(
+        Velmocommons::GTL_LngStr("NUMBERS", state == Velmocommons::CheckStateChecked ? "Yes" : "No")));
+}
 
 bool DrawAcceptedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                       std::uint32_t column)
 {
     if (column != AcceptedColumn)
         return false;
-    if (cell.state & QStyle::State_Selected)
-        painter.fillRect(cell.rect, cell.palette.highlight());
-    Velmocommons::DrawCheckStateImage(painter, cell.rect, AcceptedOf(record));
+    DrawCheckPictureCell(painter, cell, record, column);
     return true;
 }
 
 QString AcceptedCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
 {
-    if (column != AcceptedColumn)
-        return text;
-    const std::int32_t accepted = AcceptedOf(record);
-    if (accepted != Velmocommons::CheckStateChecked && accepted != Velmocommons::CheckStateUnchecked)
-        return text;
-    return Velmocommons::ToQString(Velmocommons::AnsiUpperText(
-        Velmocommons::GTL_LngStr("NUMBERS", accepted == Velmocommons::CheckStateChecked ? "Yes" : "No")));
+    return column == AcceptedColumn ? CheckPictureCellText(record, column, text) : text;
 }
 
 } // namespace Clientwarehouse

@@ -15,6 +15,13 @@ class TSelectRecord;
 // row, and "YES" or "NO" as the text of 1 or -1. GUI thread only.
 namespace Clientwarehouse {
 
+// Any yes/no column the same way: its picture over the selection's colour, its "YES" or "NO".
+// twoStates: every value but 1 draws unchecked (a flag stored as 1 or 0).
+void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                          std::uint32_t column, bool twoStates = false);
+QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text,
+                             bool twoStates = false);
+
 // False for another column.
 bool DrawAcceptedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                       std::uint32_t column);

@@ -3,6 +3,8 @@
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/lists/StockTakingsListWnd.h"
+#include "client/warehouse/stock/StockTakingWnd.h"
 
 namespace Clientwarehouse {
 
@@ -19,6 +21,9 @@ void RegisterInventoryListWindows(Velmocommons::TWindowRegistry& windows,
             list->DrawSaleDocument = draw;
             return list;
         });
+    windows.Register("StockTakingsListWnd", Velmocommons::TWindowLifetime::Child, [](TContext& c) {
+        return new TStockTakingsListWnd(c.Connection, c.Settings, c.Windows.Kept<TStockTakingWnd>("StockTakingWnd"));
+    });
 }
 
 } // namespace Clientwarehouse

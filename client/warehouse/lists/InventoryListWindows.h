@@ -7,7 +7,8 @@ class TWindowRegistry;
 } // namespace Velmocommons
 
 // The inventory documents list in the program's window registry, over the kept note windows,
-// drawing sale documents through draw; it keeps its kind filter between openings. GUI thread only.
+// drawing sale documents through draw; it keeps its kind filter between openings. The stocktakings
+// list beside it, over the kept stocktaking window. GUI thread only.
 namespace Clientwarehouse {
 
 void RegisterInventoryListWindows(Velmocommons::TWindowRegistry& windows,

@@ -78,8 +78,13 @@ Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter)
 
 std::vector<double> InventoryListWidths(std::uint32_t kindFilter, bool objectsHistory)
 {
+    return ScaledViewWidths(InventoryListView(kindFilter), objectsHistory);
+}
+
+std::vector<double> ScaledViewWidths(const Protocol::TListView& view, bool objectsHistory)
+{
     std::vector<double> widths;
-    for (const Protocol::TListColumnWidth& column : InventoryListView(kindFilter).Columns) {
+    for (const Protocol::TListColumnWidth& column : view.Columns) {
         if (objectsHistory || column.Group != Protocol::TListColumnGroup::History)
             widths.push_back(column.Width);
     }

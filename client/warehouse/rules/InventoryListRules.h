@@ -34,6 +34,9 @@ Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter);
 // The pick window's view of one kind; the dispatched notes' for a kind that is none of the four.
 const Protocol::TListView& InventoryPickView(std::uint32_t kind);
 // The shares of the shown columns in order, summing to 1; the history columns only with history.
+// The view's width shares scaled to sum 1, the object history's columns only when the server
+// keeps it.
+std::vector<double> ScaledViewWidths(const Protocol::TListView& view, bool objectsHistory);
 std::vector<double> InventoryListWidths(std::uint32_t kindFilter, bool objectsHistory);
 
 enum class TOrderCell {

@@ -1,11 +1,11 @@
 // The manager's main window offscreen over a data folder of its own: the service tab per state, the
 // warning strip while edits are unsaved, a refused port, the KSeF tab's enabling rules, the close
 // question, and a screenshot of each tab.
+#include "client/framework/frames/KsefFilePathFrame.h"
 #include "manager/windows/ManagerMainWindow.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/ServiceController.h"
 #include "manager/windows/AutobackupSchedulerFrame.h"
-#include "manager/windows/KsefFilePathFrame.h"
 #include "manager/windows/TimeFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -179,7 +179,7 @@ TEST_F(ManagerMainWindow, TheKsefControlsFollowTheirSwitchAndTheViewIsNoChange)
 
     // Unchecked, every KSeF control is disabled and the demo group comes back; the paths stay.
     Click(window.CBKsefConfigure);
-    for (TKsefFilePathFrame* frame : window.KsefPathFrames) {
+    for (Velmocommons::TKsefFilePathFrame* frame : window.KsefPathFrames) {
         EXPECT_FALSE(frame->isEnabled());
         EXPECT_FALSE(frame->EPath->isEnabled());
     }
@@ -308,31 +308,6 @@ TEST_F(ManagerMainWindow, BacksUpTheRunningServerAndRefusesADamagedArchiveKeepin
     window.close();
     server.Stop();
     EXPECT_TRUE(server.WaitForState(ServiceStopped, std::chrono::seconds(30)));
-}
-
-TEST(KsefFilePathFrame, NotifiesEveryChangeOfTheUserOnly)
-{
-    TKsefKeyFilePathFrame frame;
-    QSignalSpy changes(&frame, &TKsefFilePathFrame::PathChanged);
-    frame.SetPath(QStringLiteral("/etc/kv/a.key"));
-    EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(frame.EPath->cursorPosition(), 13);
-    QTest::keyClicks(frame.EPath, "  ");
-    EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(frame.GetPath(), QStringLiteral("/etc/kv/a.key"));
-    EXPECT_EQ(frame.EPath->text(), QStringLiteral("/etc/kv/a.key  "));
-    QTest::mouseClick(frame.SBClear, Qt::LeftButton);
-    QTest::mouseClick(frame.SBClear, Qt::LeftButton);
-    EXPECT_EQ(changes.count(), 4);
-    EXPECT_EQ(frame.GetPath(), QString());
-    frame.setEnabled(false);
-    EXPECT_FALSE(frame.EPath->isEnabled());
-    EXPECT_FALSE(frame.SBPath->isEnabled());
-    EXPECT_FALSE(frame.SBClear->isEnabled());
-    frame.setEnabled(true);
-    EXPECT_TRUE(frame.SBClear->isEnabled());
-    EXPECT_EQ(frame.EPath->objectName(), QStringLiteral("EKeyFilePath"));
-    EXPECT_EQ(TKsefCerFilePathFrame().EPath->objectName(), QStringLiteral("ECerFilePath"));
 }
 
 TEST(AutobackupSchedulerFrame, UncheckingARowDisablesItsTimeAndIsAChange)

@@ -24,6 +24,7 @@
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
+#include "shared/protocol/AccountingNoteListViews.h"
 #include "shared/protocol/PaymentDocumentListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -290,6 +291,9 @@ constexpr TQueryDefinition Definitions[] = {
 // The payment documents' list sizes its columns from the shared view table.
 static_assert(ViewsMatchQueries(Definitions, Protocol::PaymentDocumentListViews),
               "a payment documents list view and its query disagree on the columns");
+// So does the accounting notes' list.
+static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::AccountingNoteListView, 1)),
+              "the accounting notes list view and its query disagree on the columns");
 
 } // namespace
 

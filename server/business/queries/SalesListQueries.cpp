@@ -281,6 +281,11 @@ bool PrepareSalesDocuments(TQueryBuild& build)
             kinds += ")";
         }
     }
+    // The eighth parameter narrows to one scope (a final invoice's chain lists down payments).
+    if (const std::vector<std::int32_t> scope = ParseQueryIntegerList(build.Params.Text(7));
+        scope.size() == 1 && scope.front() > 0) {
+        kinds += " AND tb_basicinvoicedata.scope = " + std::to_string(scope.front());
+    }
     const std::int64_t day = 86400;
     const std::int64_t now = build.Context.Now;
     build.Values["today"] = std::to_string((now >= 0 ? now / day : (now - day + 1) / day) * day);
@@ -388,6 +393,8 @@ constexpr TQueryDefinition Definitions[] = {
 // The invoices list sizes its columns from the shared view table.
 static_assert(ViewsMatchQueries(Definitions, Protocol::InvoiceListViews),
               "an invoices list view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::InvoicePickViews),
+              "an invoices pick view and its query disagree on the columns");
 
 } // namespace
 

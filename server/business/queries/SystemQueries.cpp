@@ -16,6 +16,7 @@
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/protocol/DictionaryListViews.h"
+#include "shared/protocol/StockListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
@@ -371,6 +372,8 @@ constexpr TQueryDefinition Definitions[] = {
 // The dictionaries' lists size their columns from the shared view table.
 static_assert(ViewsMatchQueries(Definitions, Protocol::ListViews::Dictionaries),
               "a dictionary list's view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::StockListViews::SystemViews),
+              "the stock items pick's view and its query disagree on the columns");
 
 } // namespace
 

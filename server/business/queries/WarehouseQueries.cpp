@@ -26,6 +26,7 @@
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/protocol/StockListViews.h"
 #include "shared/protocol/WarehouseListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -381,6 +382,8 @@ static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryListViews),
               "an inventory documents list view and its query disagree on the columns");
 static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryPickViews),
               "an inventory documents pick view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::StockListViews::WarehouseViews),
+              "a stock list's view and its query disagree on the columns");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "shared/datacore/requests/DataObjectRequests.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/properties/PropertyValues.h"
 #include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/foundation/numbers/NumUtils.h"
@@ -178,6 +179,14 @@ TRequest ObjectInsertRequest(const TBasicDataObject& object,
     }
     AddDictionaryParam(request, dictionaryParam);
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(object, true));
+    return request;
+}
+
+TRequest ListInsertRequest(const TBasicObjectList& list)
+{
+    TRequest request = TypeRequest(Protocol::ActionInsertObject, list.GetTypeId());
+    request.AddValue(Fields::ListCount, "0");
+    request.AddValue(Fields::ObjectXml, ObjectXmlValue(list, false));
     return request;
 }
 

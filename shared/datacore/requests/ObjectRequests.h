@@ -15,6 +15,8 @@
 // raises EInvalidResponse and leaves the object as it was when a copy of its type can be made.
 namespace Datacore {
 
+class TBasicObjectList;
+
 // Insert: the object XML, the duplicate check over the columns it saves, the dictionary parameter.
 TRequest ObjectInsertRequest(const TBasicDataObject& object,
                              std::optional<TDuplicationParams> duplicationParams,
@@ -32,6 +34,10 @@ void TakeUpdateReply(TBasicDataObject& object, const std::vector<std::string>& l
 // restrict them.
 TRequest ObjectLoadRequest(const TBasicDataObject& object, std::uint32_t mode);
 void TakeLoadReply(TBasicDataObject& object, std::string_view text);
+
+// Insert of every item of a list in one request, in the list's order: the list's object XML. The
+// reply is not read; the server has the items once it answers.
+TRequest ListInsertRequest(const TBasicObjectList& list);
 
 // "action", "objecttype" and "id" of the object (unlock, delete, lock test).
 TRequest ObjectIdRequest(Protocol::TAction action, const TBasicDataObject& object);

@@ -139,4 +139,13 @@ std::string AccountOfParty(const TCustomer* customer)
     return customer->Prop<"account">().GetValue();
 }
 
+void SetAccountOfParty(TCustomer& customer, const std::string& account)
+{
+    TBankAccountsList* accounts = customer.GetBankAccounts();
+    if (!customer.Prop<"legacy_account">().GetValue() && accounts != nullptr && accounts->GetItemCount() > 0)
+        accounts->GetItem(0)->Prop<"number">().SetValue(account);
+    else
+        customer.Prop<"account">().SetValue(account);
+}
+
 } // namespace Gxdataspace

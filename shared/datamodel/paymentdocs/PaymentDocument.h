@@ -77,5 +77,7 @@ std::string FormatPartyText(const TCustomer* customer);
 // The account a payment to or from the party uses: its legacy account text while that flag is set,
 // else the number of its first bank account, else its account text; "" for none.
 std::string AccountOfParty(const TCustomer* customer);
+// Writes the account where AccountOfParty reads it.
+void SetAccountOfParty(TCustomer& customer, const std::string& account);
 
 } // namespace Gxdataspace

@@ -93,7 +93,7 @@ protected:
         payments = std::make_unique<Clientsales::TInvoicePaymentsWnd>(server.recorder, settings, simpleDialog,
                                                                       extendedDialog);
         const auto editSlip = [this](Datacore::TBasicDataObject& slip, QWidget& parent) {
-            return Clientaccountingdocs::EditAttachedPaymentReceipt(*slipWindow, slip, parent);
+            return Clientaccountingdocs::EditAttachedPaymentDocument(*slipWindow, slip, parent);
         };
         payments->SetDocumentEditor(Gxdataspace::KindCashReceived, editSlip);
         payments->SetDocumentEditor(Gxdataspace::KindCashPaidOut, editSlip);

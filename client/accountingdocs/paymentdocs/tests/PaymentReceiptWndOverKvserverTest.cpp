@@ -344,7 +344,7 @@ TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBack
         ChooseKind(0);
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     }});
-    const std::uint32_t id = Clientaccountingdocs::NewPaymentReceipt(*window, kind);
+    const std::uint32_t id = Clientaccountingdocs::NewPaymentDocument(*window, kind);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_GT(id, 0u);
     EXPECT_EQ(kind, Gxdataspace::KindCashReceived);
@@ -377,7 +377,7 @@ TEST_F(PaymentReceiptWndOverKvserver, PrintSavesTheKpFirstAndPrintsItsOriginalAn
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
         QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     }});
-    const std::uint32_t id = Clientaccountingdocs::NewPaymentReceipt(*window, kind);
+    const std::uint32_t id = Clientaccountingdocs::NewPaymentDocument(*window, kind);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(printedAndShown) << "printing keeps the window open";

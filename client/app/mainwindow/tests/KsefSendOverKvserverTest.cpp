@@ -44,6 +44,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -611,6 +612,12 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     fake.Script("POST /invoices/query/metadata", {200, MarchPage()});
     fake.SetExportParts(2);
     const QString zipPath = QString::fromStdString((certificates.folder / "marzec.zip").string());
+    const QString selectedPath = QString::fromStdString((certificates.folder / "wybrana.xml").string());
+    const QString brokenPath = QString::fromStdString((certificates.folder / "zepsuta.xml").string());
+    const QString notXmlPath = QString::fromStdString((certificates.folder / "tekst.xml").string());
+    TestSupport::WriteFile(notXmlPath.toStdString(), "to nie jest XML");
+    std::string notXml;
+    QStringList fileErrors;
     const auto reportPath = [&](const char* name) { return QString::fromStdString((certificates.folder / name).string()); };
     GuiTest::TQuietProgress quiet;
     Docoutput::SetJobProgress(&quiet);
@@ -662,6 +669,20 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             pressMenuItem(modal, "BLink", 1);
             copiedLink = QApplication::clipboard()->text();
             pressMenuItem(modal, "BExport", 1);
+            // The saved document with an unknown currency and without its issue date, opened as a file.
+            std::string broken = TestSupport::ReadFile(selectedPath.toStdString());
+            const auto replace = [&broken](const std::string& from, const std::string& to) {
+                const std::size_t at = broken.find(from);
+                ASSERT_NE(at, std::string::npos) << from;
+                broken.replace(at, from.size(), to);
+            };
+            replace("<KodWaluty>PLN</KodWaluty>", "<KodWaluty>XYZ</KodWaluty>");
+            replace("<P_1>2025-10-31</P_1>", "");
+            TestSupport::WriteFile(brokenPath.toStdString(), broken);
+            pressMenuItem(modal, "BTools", 1);
+            pressMenuItem(modal, "BTools", 2);
+            pressMenuItem(modal, "BTools", 1);
+            pressMenuItem(modal, "BExport", 2);
             for (int report = 1; report <= 3; ++report)
                 pressMenuItem(modal, "BSaveReport", report);
             QTest::keyClick(&modal, Qt::Key_Escape);
@@ -671,8 +692,34 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
         [](QWidget& modal) {
             EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
             EXPECT_EQ(GuiTest::Child<QTreeWidget>(modal, "XsdFrame").topLevelItemCount(), 1);
+            EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
             QTest::keyClick(&modal, Qt::Key_Return);
         },
+        GuiTest::ChooseFile(selectedPath),
+        GuiTest::ChooseFile(brokenPath),
+        // The file's faults come first, then its page.
+        [&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("KsefInvoiceErrorsWnd"));
+            auto& list = GuiTest::Child<QListWidget>(modal, "LBErrors");
+            for (int row = 0; row < list.count(); ++row)
+                fileErrors << list.item(row)->text();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        },
+        [&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd"));
+            EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
+            EXPECT_TRUE(GuiTest::Child<QTextBrowser>(modal, "WebBrowser").toPlainText().contains(
+                QStringLiteral("FA/YUCFO-4342344706/03/2026")));
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        },
+        GuiTest::ChooseFile(brokenPath),
+        [](QWidget& modal) {
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
+            EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
+            QTest::keyClick(&modal, Qt::Key_Return);
+        },
+        GuiTest::ChooseFile(notXmlPath),
+        Key(QMessageBox::Ok, &notXml),
         GuiTest::ChooseFile(zipPath),
         GuiTest::ChooseFile(reportPath("raport.pdf")),
         GuiTest::ChooseFile(reportPath("raport.html")),
@@ -685,8 +732,14 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_NE(queries[0].Body.find("\"to\": \"2026-03-31T"), std::string::npos) << queries[0].Body;
     EXPECT_NE(queries[0].Body.find("\"dateType\": \"Invoicing\""), std::string::npos) << queries[0].Body;
-    // Shown three times, downloaded once.
+    // Shown three times and saved, downloaded once; saved as KSeF gave it.
     EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
+    EXPECT_EQ(TestSupport::ReadFile(selectedPath.toStdString()), KsefTest::TFakeKsef::SampleInvoice());
+    EXPECT_EQ(fileErrors, QStringList({QString::fromUtf8("Nieprawidłowa lub niedopuszczalna wartość (\"XYZ\") pola "
+                                                         "\"Faktura::Fa::KodWaluty\" struktury KSeF."),
+                                       QString::fromUtf8("Niezdefiniowany wymagany element \"Faktura::Fa::P_1\" "
+                                                         "struktury KSeF.")}));
+    EXPECT_EQ(notXml, "Wskazany plik nie jest dokumentem XML.");
     EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
     const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
     ASSERT_EQ(files.size(), 2u);

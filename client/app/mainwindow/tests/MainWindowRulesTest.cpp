@@ -125,6 +125,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
                                        "AUserSettings", "AComputerSettings"};
+        // The orders department's new drafts, estimates, offers and orders.
+        for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
+            expected.insert(order);
+        }
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
@@ -141,7 +145,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 expected.insert(ksef);
             }
             for (const char* kind :
-                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt"}) {
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
@@ -150,10 +154,16 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The accountance department's JPK files.
             expected.insert("AJpkFa");
             expected.insert("AJpkV7");
+            // The accountance department's accounting notes.
+            expected.insert("ANewAccountingNote");
+            expected.insert("AAccountingNotesList");
             // The cash slips and the saved payment documents, with the invoicing right.
-            for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
+            for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
             }
+            // The new reminders and demands, with the vindication right.
+            expected.insert("ANewReminder");
+            expected.insert("ANewDemand");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

@@ -3,6 +3,8 @@
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/BankAccount.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -11,11 +13,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Gxdataspace;
 using Clientcommons::InitPaymentDocument;
+using Clientcommons::SellerAccounts;
 using Velmocommons::Currency;
 
 const std::string SellerLine = "Sklep Żółw, ul. Ślusarska 5, 90-001 Łódź";
@@ -160,6 +164,29 @@ TEST_F(PaymentDocumentDefaultsTest, AnAttachedDocumentFollowsTheInvoiceOrKeepsAn
         EXPECT_EQ(form->GetRemittanceFormData()->Prop<"remitters_account">().GetValue(), "");
         EXPECT_EQ(form->GetRemittanceFormData()->Prop<"recipients_account">().GetValue(), "");
     }
+}
+
+TEST_F(PaymentDocumentDefaultsTest, TheSellersOwnAccountsAreTheNumberedTemplatesInOrder)
+{
+    EXPECT_TRUE(SellerAccounts(settings).empty());
+    AddTemplate("PL61 1090 1014", false);
+    AddTemplate("", true);
+    AddTemplate("PL27 1140 2004", true);
+    EXPECT_EQ(SellerAccounts(settings), (std::vector<std::string>{"PL61 1090 1014", "PL27 1140 2004"}));
+    EXPECT_EQ(Clientcommons::SellerLine(settings), SellerLine);
+}
+
+TEST_F(PaymentDocumentDefaultsTest, APartysAccountIsWrittenWhereItIsRead)
+{
+    TCustomer legacy;
+    legacy.Prop<"account">().SetValue("11");
+    SetAccountOfParty(legacy, "22 3333");
+    EXPECT_EQ(AccountOfParty(&legacy), "22 3333");
+    TCustomer listed;
+    dynamic_cast<TBankAccount&>(*listed.GetBankAccounts()->AddNew()).Prop<"number">().SetValue("44");
+    SetAccountOfParty(listed, "55 6666");
+    EXPECT_EQ(AccountOfParty(&listed), "55 6666");
+    EXPECT_EQ(listed.Prop<"account">().GetValue(), "") << "the listed account is the one read";
 }
 
 } // namespace

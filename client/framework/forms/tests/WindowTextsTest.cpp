@@ -179,7 +179,7 @@ protected:
     {
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(t.Caption));
         EXPECT_EQ(window.LName->text(), QString::fromUtf8(t.Name));
-        EXPECT_EQ(window.BOk->text(), QString::fromUtf8(t.Ok));
+        EXPECT_EQ(window.BOk->text(), QStringLiteral("&") + QString::fromUtf8(t.Ok)) << "with its mnemonic";
         EXPECT_EQ(window.CBActive->text(), QString::fromUtf8(t.Active));
         EXPECT_EQ(window.GBGroup->title(), QString::fromUtf8(t.Group));
         EXPECT_EQ(window.TBTool->toolTip(), QString::fromUtf8(t.ToolHint + 1));
@@ -254,16 +254,16 @@ TEST(WindowTextsClient, ChangingTheInterfaceLanguageRenamesOpenWindows)
     GTL_UpdateMe(about);
     about.show();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Informacje"));
-    EXPECT_EQ(about.BClose->text(), QStringLiteral("Zamknij"));
+    EXPECT_EQ(about.BClose->text(), QStringLiteral("&Zamknij")) << "with its mnemonic";
     EXPECT_EQ(about.LVersion->text(), QStringLiteral("wersja 1.0.0"));
 
     ASSERT_TRUE(ChangeGUILanguage(1));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about.BClose->text(), QStringLiteral("Close"));
+    EXPECT_EQ(about.BClose->text(), QStringLiteral("&Close"));
     EXPECT_EQ(about.LVersion->text(), QStringLiteral("version 1.0.0"));
 
     ASSERT_TRUE(ChangeGUILanguage(0));
-    EXPECT_EQ(about.BLicence->text(), QStringLiteral("Licencja..."));
+    EXPECT_EQ(about.BLicence->text(), QStringLiteral("&Licencja..."));
     EXPECT_FALSE(ChangeGUILanguage(7));
 }
 

@@ -130,7 +130,7 @@ TEST_F(TranslatorWndTest, ChangingTheInterfaceLanguageRenamesTabsButtonsAndColum
     EXPECT_EQ(Window.windowTitle(), QStringLiteral("Document translations"));
     EXPECT_EQ(TabText(2), QStringLiteral("German"));
     EXPECT_EQ(TabText(FirstUserFrame), QStringLiteral("user-defined 1"));
-    EXPECT_EQ(Frame(0).BCopyFrom->text(), QStringLiteral("Copy from:"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Frame(0).BCopyFrom->text()), QStringLiteral("Copy from:"));
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Section / Value name"));
     EXPECT_EQ(Frame(0).LanguageFrame->Record(3)->Code(), 5);
     ASSERT_TRUE(ChangeGUILanguage(0));

@@ -107,7 +107,7 @@ TEST_F(AboutWndTest, ShowsTheProgramsIdentity)
     EXPECT_EQ(About.LVersion->text().toStdString(), "wersja " + app.FileVersion());
     EXPECT_EQ(About.LAuthor->text().toStdString(), app.Copyright());
     EXPECT_TRUE(About.LWWW->text().contains(QStringLiteral("www.orvanta.example")));
-    EXPECT_EQ(About.BHelp->text(), QStringLiteral("Pomoc..."));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(About.BHelp->text()), QStringLiteral("Pomoc..."));
     EXPECT_TRUE(GuiTest::SaveScreenshots(About, QStringLiteral("AboutWnd")));
 
     About.SetCustomTitle(QStringLiteral("Orvanta KV Mini"));

@@ -33,6 +33,10 @@ public:
     std::vector<std::string> asked;
     std::vector<int> positions;
     std::vector<std::pair<int, int>> copies;
+    // The printouts each document prints after itself, by its number; the kinds asked for.
+    std::map<std::string, std::vector<std::string>> attached;
+    std::vector<TAttachedSlips> attachedKinds;
+    std::set<std::string> failingPrints;
 
     std::unique_ptr<Gxdataspace::TBasicDocument> Load(const TBatchRow& row) override
     {
@@ -50,8 +54,22 @@ public:
         copies.emplace_back(copyHeaders, copyCount);
         return {document.Header<"serial_no">().GetValue()};
     }
+    std::vector<std::vector<std::string>> AttachedMarkup(const Gxdataspace::TBasicDocument& document,
+                                                         const TAttachedSlips& kinds) override
+    {
+        attachedKinds.push_back(kinds);
+        std::vector<std::vector<std::string>> printouts;
+        const auto found = attached.find(document.Header<"serial_no">().GetValue());
+        for (const std::string& slip : found != attached.end() ? found->second : std::vector<std::string>()) {
+            printouts.push_back({slip});
+        }
+        return printouts;
+    }
     TOutputFailure Print(const std::vector<std::string>& markup) override
     {
+        if (failingPrints.contains(markup.front())) {
+            return "paper jam";
+        }
         printed.push_back(markup.front());
         return std::nullopt;
     }
@@ -212,6 +230,41 @@ TEST_F(DocumentBatch, ALoadErrorEndsTheBatchAndKeepsWhatWasDone)
     EXPECT_THROW(Save({1, 2, 3}), std::runtime_error);
     EXPECT_EQ(steps.loaded, (std::vector<std::uint32_t>{1, 2}));
     EXPECT_EQ(TestSupport::ReadFile(folder / "FV 1.pdf"), "FV 1");
+}
+
+TEST_F(DocumentBatch, APrintedDocumentIsFollowedByItsAttachedSlipsOfTheChosenKinds)
+{
+    steps.numbers = {{1, "FV 1"}, {2, "FV 2"}, {3, ""}};
+    steps.attached = {{"FV 1", {"KP 1", "PRZ 1"}}, {"FV 2", {}}};
+    TBatchOptions options{0, 1, false, {}, false};
+    options.attached = {true, false, true};
+    const TBatchReport report = RunDocumentBatch(Rows({1, 2, 3}), options, steps);
+    EXPECT_EQ(steps.printed, (std::vector<std::string>{"FV 1", "KP 1", "PRZ 1", "FV 2"}));
+    EXPECT_EQ(steps.attachedKinds, (std::vector<TAttachedSlips>{options.attached, options.attached}))
+        << "asked once per printed document, never for an incomplete one";
+    EXPECT_EQ(report.done, 2u) << "the slips are no documents of the list";
+    EXPECT_EQ(steps.positions, (std::vector<int>{33, 66, 100}));
+}
+
+TEST_F(DocumentBatch, ASlipThatFailsToPrintEndsItsDocumentsSlipsOnly)
+{
+    steps.numbers = {{1, "FV 1"}, {2, "FV 2"}};
+    steps.attached = {{"FV 1", {"KP 1", "KW 1"}}, {"FV 2", {"KP 2"}}};
+    steps.failingPrints = {"KP 1"};
+    const TBatchReport report = RunDocumentBatch(Rows({1, 2}), {0, 1, false, {}, false}, steps);
+    EXPECT_EQ(steps.printed, (std::vector<std::string>{"FV 1", "FV 2", "KP 2"}));
+    EXPECT_EQ(report.failed, 1u);
+    EXPECT_EQ(report.firstFailure, "paper jam");
+    EXPECT_EQ(report.done, 2u);
+}
+
+TEST_F(DocumentBatch, SavingWritesNoAttachedSlips)
+{
+    steps.numbers = {{1, "FV 1"}};
+    steps.attached = {{"FV 1", {"KP 1"}}};
+    const TBatchReport report = Save({1});
+    EXPECT_TRUE(steps.attachedKinds.empty());
+    EXPECT_EQ(report.written, std::vector<std::string>{Path("FV 1.pdf")});
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -22,6 +24,7 @@
 #include "ModalDispatcher.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPageSize>
@@ -93,10 +96,23 @@ protected:
         return printer;
     }
 
-    // A VAT invoice issued today; complete unless the seller is left out. Its id.
-    std::uint32_t SaveInvoice(const std::string& number, bool duplicate = false, bool complete = true)
+    // A VAT invoice issued today; complete unless the seller is left out. Its id. The slips, "KP 1"
+    // or "KW 1", are complete and printed with it.
+    std::uint32_t SaveInvoice(const std::string& number, bool duplicate = false, bool complete = true,
+                              const std::vector<std::string>& slips = {})
     {
         Gxdataspace::TRegularInvoice invoice;
+        for (const std::string& slipNumber : slips) {
+            auto& slip = dynamic_cast<Gxdataspace::TPaymentReceipt&>(
+                slipNumber.starts_with("KP") ? *invoice.AddKp() : *invoice.AddKw());
+            slip.Header<"serial_no">().SetValue(slipNumber);
+            slip.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+            slip.Header<"print_with_parent">().SetValue(true);
+            slip.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
+            slip.SetAmount(Velmocommons::Currency::FromDouble(50));
+            slip.SetRemitterText("Hurtownia Świętokrzyska S.A.");
+            slip.SetRecipientText("Przedsiębiorstwo Źdźbło Sp. z o.o.");
+        }
         invoice.Header<"serial_no">().SetValue(number);
         invoice.Header<"document_type">().SetValue(1u);
         invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
@@ -329,6 +345,48 @@ TEST_F(InvoicesBatchOverKvserver, AServerErrorEndsTheBatchAndGivesTheListBack)
     EXPECT_TRUE(list.isEnabled());
     EXPECT_FALSE(list.Busy());
     EXPECT_FALSE(list.BatchOutput().ProgressWnd(false).isVisible());
+}
+
+TEST_F(InvoicesBatchOverKvserver, PrintingFollowsEachInvoiceWithItsSlipsOfTheKindsNotSkipped)
+{
+    SaveInvoice("FV/1/2026", false, true, {"KP 1/2026", "KW 1/2026"});
+    TInvoicesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetSelectedCount(), 1);
+    const fs::path printed = folder / "wydruk.pdf";
+    Printer().setOutputFileName(QString::fromStdString(printed.string()));
+    // The printer writes each job to the same file: the last one tells what was printed last.
+    const auto lastPrinted = [&] {
+        const std::optional<QString> text = GuiTest::PdfText(QString::fromStdString(printed.string()));
+        return text.value_or(QString());
+    };
+    TModalDispatcher answers;
+    Command(list, "APrintOrg").trigger();
+    EXPECT_TRUE(lastPrinted().contains(QStringLiteral("KW 1/2026"))) << lastPrinted().toStdString();
+    EXPECT_EQ(list.BatchOutput().LastReport().done, 1u);
+
+    // The dialog leaves out every kind until a box is unticked.
+    TPrintDocsWnd& dialog = list.BatchOutput().PrintDocsWnd();
+    const auto toggleAndPrint = [&](QCheckBox* box) {
+        return [&dialog, box](QWidget&) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            QTimer::singleShot(0, dialog.BPrint, &QPushButton::click);
+        };
+    };
+    ASSERT_TRUE(dialog.CBNoKP->isChecked() && dialog.CBNoKW->isChecked() && dialog.CBNoRemittances->isChecked());
+    answers.dialog = toggleAndPrint(dialog.CBNoKP);
+    Command(list, "APrintDoc").trigger();
+    const QString text = lastPrinted();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dowód wpłaty nr"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("KP 1/2026"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("KW 1/2026"))) << "left out by the dialog";
+    EXPECT_TRUE(answers.messages.empty());
+
+    // Every kind left out again: the invoice is the last job.
+    answers.dialog = toggleAndPrint(dialog.CBNoKP);
+    Command(list, "APrintDoc").trigger();
+    EXPECT_TRUE(lastPrinted().contains(QStringLiteral("FV/1/2026"))) << lastPrinted().toStdString();
+    EXPECT_FALSE(lastPrinted().contains(QStringLiteral("KP 1/2026")));
 }
 
 } // namespace

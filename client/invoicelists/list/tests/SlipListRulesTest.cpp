@@ -5,6 +5,7 @@
 // kvserver.
 #include "client/invoicelists/list/SlipListRules.h"
 
+#include "client/commons/reports/ExportTexts.h"
 #include "client/invoicelists/display/tests/InvoiceRows.h"
 
 #include "shared/datacore/requests/SelectQuery.h"
@@ -128,6 +129,24 @@ TEST(SlipListSums, OnlyOneCurrencyIsSummed)
     EXPECT_FALSE(HasSingleSlipCurrency(TRows{rows[0], rows[3]}));
     EXPECT_FALSE(HasSingleSlipCurrency(TRows{rows[0], rows[4]})) << "letter case counts";
     EXPECT_FALSE(HasSingleSlipCurrency(TRows{}));
+}
+
+TEST(SlipListSums, TheReportsSummaryRowSumsTheReportedAmountsOfOneCurrency)
+{
+    // Object type, id, currency, amount, balance.
+    Datacore::TSelectResult result;
+    FillRows(result, {12, 791, 796, 786, 794},
+             {{"52", "1", "PLN", "100.50", "-20"}, {"51", "1", "PLN", "1000", "0"}, {"52", "2", "", "0.25", "x"},
+              {"52", "3", "EUR", "7", "7"}});
+    const std::vector<Datacore::TSelectRecord*> rows = Records(result);
+    const std::vector<TReportColumn> reported = {{791, 1}, {786, Clientcommons::ColumnTypeCurrency},
+                                                 {794, Clientcommons::ColumnTypeCurrency}};
+    const Velmocommons::TFormatSettings format{.decimalSeparator = ",", .thousandSeparator = " "};
+    EXPECT_EQ(SlipReportSumsLine(TRows{rows[0], rows[1], rows[2]}, reported, format),
+              (std::vector<std::string>{"", "1 100,75", "-20,00"}))
+        << "a KP and a transfer of one id both count; a cell that is no number adds nothing";
+    EXPECT_EQ(SlipReportSumsLine(TRows{rows[0], rows[3]}, reported, format), std::nullopt);
+    EXPECT_EQ(SlipReportSumsLine(TRows{}, reported, format), std::nullopt);
 }
 
 TEST(SlipListViewsOverKvserver, EveryKindAnswersWithThePlansColumns)

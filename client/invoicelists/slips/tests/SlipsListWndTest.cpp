@@ -1,10 +1,20 @@
 // The saved payment documents' list over a real kvserver on 127.0.0.1 in the multi-window view: the
 // four kinds list their documents, Enter opens a row in the window of its kind, and in "All" a KP
 // and a remittance form of one id are told apart when a new one is selected and when one is
-// deleted; the list drawn at 100 % and 200 %.
+// deleted; a clone of an attached form is an unlinked new form with what it took from its invoice;
+// printing the selected documents prints an attached form with its invoice's present values, skips
+// an incomplete one and warns once, with the view kept meanwhile; the reports' summary row
+// sums the amounts; the search panel finds a row; the list drawn at 100 % and 200 %.
 #include "client/invoicelists/slips/SlipsListWnd.h"
 
+#include "client/framework/lists/ListReport.h"
+#include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/ObjectEditor.h"
+#include "client/listcontrols/filters/windows/ListSearchFrame.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
@@ -24,7 +34,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QFile>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -225,6 +240,166 @@ TEST_F(SlipsListWndOverKvserver, AllTellsAKpAndARemittanceFormOfOneIdApart)
     stored.SetId(kp);
     EXPECT_NO_THROW(stored.LoadFromServer(0)) << "the KP of the same id stays";
     EXPECT_EQ(stored.GetRemitterText(), "Klient");
+}
+
+// An invoice with a transfer form written before the purchaser moved: the form takes its payer
+// and the payer's account from the invoice. Its number "P/<n>".
+void SaveInvoiceWithAttachedTransfer(const std::string& number)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV/3/2026");
+    invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    Gxdataspace::TCustomer& purchaser = *invoice.GetPurchaser();
+    purchaser.Prop<"name">().SetValue("Nabywca Żbik");
+    purchaser.Prop<"address">().SetValue("ul. Nowa 3");
+    purchaser.Prop<"account">().SetValue("PL20 3333");
+    auto& form = dynamic_cast<Gxdataspace::TRemittanceForm&>(*invoice.AddRemittanceForm());
+    form.Header<"serial_no">().SetValue(number);
+    form.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    form.SetRemitterText("Stary adres");
+    form.SetRecipientText("Orvanta Handel sp. z o.o.");
+    form.SetRecipientsAccount("PL61 1090 1014 0000 0712 1981 2874");
+    Gxdataspace::TPaymentDocumentData& payment = *form.GetPaymentDocumentData();
+    payment.Prop<"amount_from_parent">().SetValue(false);
+    payment.Prop<"amount">().SetValue(Currency::FromDouble(75));
+    payment.Prop<"remitter_from_parent">().SetValue(true);
+    EXPECT_GT(invoice.SaveToServer(), 0u);
+}
+
+TEST_F(SlipsListWndOverKvserver, ACloneOfAnAttachedFormIsAnUnlinkedNewFormWithItsInvoicesValues)
+{
+    Gxdataspace::RegisterDataModel();
+    SaveInvoiceWithAttachedTransfer("P/7");
+    TSlipsListWnd& list = OpenList();
+    list.SetShownKind(Gxdataspace::KindRemittance);
+    EXPECT_FALSE(list.Action("AClone")->isEnabled()) << "no window edits a copy yet";
+    std::uint32_t newId = 0;
+    list.EditCopy = [&](Gxdataspace::TPaymentDocument& copy) {
+        EXPECT_EQ(copy.GetId(), 0u);
+        EXPECT_EQ(copy.Header<"serial_no">().GetValue(), "");
+        EXPECT_EQ(copy.Header<"date_of_issue">().GetValue(), std::floor(Velmocommons::Now()));
+        EXPECT_EQ(copy.GetParentInvoice(), nullptr);
+        EXPECT_EQ(copy.GetRemitterText(), "Nabywca Żbik, ul. Nowa 3") << "the invoice's payer as it is now";
+        auto& form = dynamic_cast<Gxdataspace::TRemittanceForm&>(copy);
+        EXPECT_EQ(form.GetRemittersAccount(), "PL20 3333");
+        EXPECT_EQ(copy.GetAmount(), Currency::FromDouble(75));
+        const Gxdataspace::TPaymentDocumentData& payment = *copy.GetPaymentDocumentData();
+        EXPECT_FALSE(payment.Prop<"remitter_from_parent">().GetValue());
+        EXPECT_FALSE(payment.Prop<"amount_from_parent">().GetValue());
+        EXPECT_EQ(form.Prop<"remittance_form_invoice">().GetValue(), 0u);
+        newId = copy.SaveToServer();
+        return newId;
+    };
+    list.RefreshList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    list.Frame().SelectIndexOnly(0);
+    ASSERT_TRUE(list.Action("AClone")->isEnabled());
+    list.Action("AClone")->trigger();
+    ASSERT_GT(newId, 0u);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2);
+    ASSERT_EQ(list.Frame().SelectedRecords().size(), 1u);
+    const Datacore::TSelectRecord& selected = *list.Frame().SelectedRecords().front();
+    EXPECT_EQ(selected.GetField(selected.GetOwner()->IndexOfColumn(RemitterColumn))->GetText(), "Nabywca Żbik, ul. Nowa 3");
+    Gxdataspace::TRemittanceForm stored;
+    stored.SetId(newId);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Prop<"remittance_form_invoice">().GetValue(), 0u) << "stored unlinked";
+}
+
+TEST_F(SlipsListWndOverKvserver, PrintingTheSelectionSkipsAnIncompleteKpWarnsOnceAndResolvesTheInvoice)
+{
+    Gxdataspace::RegisterDataModel();
+    // The server keeps no KP without a number; one without a payer is as incomplete.
+    SaveSlip(Gxdataspace::KindCashReceived, "KP/BEZ", "");
+    SaveInvoiceWithAttachedTransfer("P/9");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("wydruk.pdf"));
+    GuiTest::UsePdfPrinter(printed);
+    TSlipsListWnd& list = OpenList();
+    list.SetShownKind(0);
+    list.Frame().SelectAll();
+    ASSERT_EQ(list.Frame().GetSelectedCount(), 2);
+    QString warning;
+    bool switched = true;
+    QString progressTitle;
+    GuiTest::AnswerModals({[&](QWidget& progress) {
+                               // The progress window over the run: the view stays meanwhile.
+                               progressTitle = progress.windowTitle();
+                               switched = xdi.SetMode(0);
+                           },
+                           GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
+    list.Action("APrintDocs")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(progressTitle.isEmpty());
+    EXPECT_FALSE(switched);
+    EXPECT_EQ(xdi.Mode(), 1);
+    EXPECT_EQ(warning, QStringLiteral("Niektóre lub wszystkie zaznaczone dokumenty nie mogły zostać wydrukowane z "
+                                      "powodu niekompletności ich zawartości."));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("Nabywca Żbik"))) << "the invoice's payer: " << text->toStdString();
+    EXPECT_FALSE(text->contains(QStringLiteral("Stary adres")));
+}
+
+TEST_F(SlipsListWndOverKvserver, SettingsPrintsEveryShownDocumentWithNoneSelected)
+{
+    Gxdataspace::RegisterDataModel();
+    SaveSlip(Gxdataspace::KindCashReceived, "KP/21", "Piekarnia Łan");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("wydruk.pdf"));
+    GuiTest::UsePdfPrinter(printed);
+    TSlipsListWnd& list = OpenList();
+    list.Frame().SelectNone();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    list.Action("APrintDocs")->trigger();
+    EXPECT_FALSE(QFile::exists(printed)) << "Print takes the selected rows only";
+    GuiTest::AnswerModals({[](QWidget& range) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(range));
+                               auto& all = GuiTest::Child<QRadioButton>(range, "RBAll");
+                               all.setFocus();
+                               QTest::keyClick(&all, Qt::Key_Space);
+                               QTest::keyClick(&range, Qt::Key_Return);
+                           },
+                           [](QWidget&) {}});
+    list.Action("AAdvancedPrintDocs")->trigger();
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("KP/21"))) << text->toStdString();
+}
+
+TEST_F(SlipsListWndOverKvserver, TheReportsSummaryRowSumsTheAmountsAndTheSearchFindsARow)
+{
+    SaveSlip(Gxdataspace::KindCashReceived, "KP/1", "Piekarnia Łan");
+    SaveSlip(Gxdataspace::KindCashReceived, "KP/2", "Kwiaciarnia Róża");
+    TSlipsListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 2);
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    for (const bool summary : {true, false}) {
+        Velmocommons::TReportChoice choice{"Raport", false, nullptr, summary};
+        std::vector<std::string> html;
+        ASSERT_TRUE(list.ReportCommands().Report().Build(Docoutput::tsHTML, choice, sheets, html));
+        std::string page;
+        for (const std::string& line : html) {
+            page += line;
+        }
+        EXPECT_EQ(page.find("200,00") != std::string::npos, summary) << page;
+    }
+    auto& search = GuiTest::Child<Listcontrols::TListSearchFrame>(list, "SearchPanel");
+    ASSERT_TRUE(search.isVisible());
+    for (int index = 0; index < search.ColumnCombo()->count() && search.GetColumn() != RemitterColumn; ++index) {
+        search.ColumnCombo()->setCurrentIndex(index);
+    }
+    ASSERT_EQ(search.GetColumn(), RemitterColumn);
+    list.Frame().SelectNone();
+    search.PhraseEdit()->setFocus();
+    GuiTest::TypeText(search.PhraseEdit(), QStringLiteral("róża"));
+    QTest::keyClick(search.PhraseEdit(), Qt::Key_Return);
+    ASSERT_EQ(list.Frame().SelectedRecords().size(), 1u);
+    const Datacore::TSelectRecord& found = *list.Frame().SelectedRecords().front();
+    EXPECT_EQ(found.GetField(found.GetOwner()->IndexOfColumn(RemitterColumn))->GetText(), "Kwiaciarnia Róża");
 }
 
 } // namespace

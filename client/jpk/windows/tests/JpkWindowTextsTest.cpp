@@ -47,7 +47,7 @@ QString ShownText(QWidget& window, const TShown& shown)
     if (auto* combo = qobject_cast<QComboBox*>(&part))
         return combo->itemText(shown.Item);
     if (auto* button = qobject_cast<QAbstractButton*>(&part))
-        return button->text();
+        return GuiTest::WithoutMnemonic(button->text());
     if (auto* label = qobject_cast<QLabel*>(&part))
         return label->text();
     if (auto* group = qobject_cast<QGroupBox*>(&part))

@@ -1,5 +1,6 @@
 // The entry windows' rules as tables: the context combo's values both ways, the identifier a window
-// starts with and the one it takes, and the connection prompt's preselection.
+// starts with and the one it takes, the connection prompt's preselection, and the order of the
+// client-side dialogs' OK.
 #include "client/ksef/rules/KsefEntryRules.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,32 @@ TEST(KsefEntryRulesTest, ConnectionPromptFavoursANewAuthorisation)
     EXPECT_EQ(ConnectionPreselection(true, false), TConnectionPreselection::NewAuth);
     EXPECT_EQ(ConnectionPreselection(false, true), TConnectionPreselection::RestoreAuth);
     EXPECT_EQ(ConnectionPreselection(false, false), TConnectionPreselection::None);
+}
+
+TEST(KsefEntryRulesTest, ClientSideOkChecksInOrderAndAsksBeforeTheConfirmation)
+{
+    using enum TClientSideOkStep;
+    struct TCase
+    {
+        const char* identifier;
+        const char* cer;
+        const char* key;
+        bool cerExists;
+        bool keyExists;
+        std::vector<TClientSideOkStep> steps;
+    };
+    const TCase cases[] = {
+        {"", "", "", false, false, {ErrorNoIdentifier}},
+        {"5265877635", "", "a.key", true, true, {ErrorNoCerFilePath}},
+        {"5265877635", "a.cer", "", true, false, {ErrorNoKeyFilePath}},
+        {"5265877635", "a.cer", "a.key", false, false, {AskMissingCerFile, AskMissingKeyFile, ConfirmEnvironment}},
+        {"5265877635", "a.cer", "a.key", true, false, {AskMissingKeyFile, ConfirmEnvironment}},
+        {"5265877635", "a.cer", "a.key", false, true, {AskMissingCerFile, ConfirmEnvironment}},
+        {"5265877635", "a.cer", "a.key", true, true, {ConfirmEnvironment}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ClientSideOkSteps(c.identifier, c.cer, c.key, c.cerExists, c.keyExists), c.steps)
+            << c.identifier << " " << c.cer << " " << c.key;
 }
 
 } // namespace

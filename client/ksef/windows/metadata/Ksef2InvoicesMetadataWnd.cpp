@@ -17,6 +17,7 @@
 #include "client/ksef/windows/KsefSession.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
 #include "client/ksef/windows/invoice/QrCodePreviewWnd.h"
+#include "client/ksef/windows/metadata/KsefFileDocument.h"
 #include "client/ksef/windows/metadata/KsefMetadataModel.h"
 #include "client/ksef/windows/metadata/KsefMetadataReport.h"
 #include "client/render/printing/Printing.h"
@@ -69,7 +70,7 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
     connect(FUi->InvoicesFrame->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TKsef2InvoicesMetadataWnd::UpdateControls);
     connect(FUi->InvoicesFrame, &QTableView::activated, this,
-            [this] { Velmocommons::RunGuarded([this] { Visualize(); }); });
+            [this] { Velmocommons::RunGuarded([this] { Visualize(false); }); });
 
     auto* links = new QMenu(FUi->BLink);
     links->setObjectName(QStringLiteral("LinkMenu"));
@@ -84,9 +85,23 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
         ->setObjectName(QStringLiteral("popQrCode"));
     auto* exports = new QMenu(FUi->BExport);
     exports->setObjectName(QStringLiteral("ExportMenu"));
-    exports->addAction(QStringLiteral("Eksportuj wszystkie (ZIP)..."), this,
+    exports->addAction(QStringLiteral("Zaznaczony dokument (XML)..."), this,
+                       guarded(&TKsef2InvoicesMetadataWnd::ExportSelected))
+        ->setObjectName(QStringLiteral("popExportSelected"));
+    exports->addAction(QStringLiteral("Wszystkie widoczne (ZIP/XML)..."), this,
                        guarded(&TKsef2InvoicesMetadataWnd::ExportAll))
         ->setObjectName(QStringLiteral("popExportAll"));
+    auto* tools = new QMenu(FUi->BTools);
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    const auto guardedFile = [this](void (TKsef2InvoicesMetadataWnd::*handler)(bool)) {
+        return [this, handler] { Velmocommons::RunGuarded([this, handler] { (this->*handler)(true); }); };
+    };
+    tools->addAction(QStringLiteral("Wizualizacja dowolnego KseF-XML..."), this,
+                     guardedFile(&TKsef2InvoicesMetadataWnd::Visualize))
+        ->setObjectName(QStringLiteral("popVisualizeAny"));
+    tools->addAction(QStringLiteral("Struktura dowolnego KSeF-XML..."), this,
+                     guardedFile(&TKsef2InvoicesMetadataWnd::ShowStructure))
+        ->setObjectName(QStringLiteral("popStructureAny"));
     auto* reports = new QMenu(FUi->BSaveReport);
     reports->setObjectName(QStringLiteral("SaveReportMenu"));
     const std::pair<const char*, Docoutput::TTableScriptType> reportItems[] = {
@@ -102,9 +117,12 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
             [this, reports] { ShowButtonMenu(FUi->BSaveReport, reports); });
     connect(FUi->BLink, &QPushButton::clicked, this, [this, links] { ShowButtonMenu(FUi->BLink, links); });
     connect(FUi->BExport, &QPushButton::clicked, this, [this, exports] { ShowButtonMenu(FUi->BExport, exports); });
+    connect(FUi->BTools, &QPushButton::clicked, this, [this, tools] { ShowButtonMenu(FUi->BTools, tools); });
     connect(FUi->BExecute, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ExecuteQuery));
-    connect(FUi->BVisualize, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::Visualize));
-    connect(FUi->BStructure, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ShowStructure));
+    connect(FUi->BVisualize, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { Visualize(false); }); });
+    connect(FUi->BStructure, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowStructure(false); }); });
     connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::accept);
     Velmocommons::GTL_UpdateMe(*this);
     UpdateControls();
@@ -192,6 +210,9 @@ void TKsef2InvoicesMetadataWnd::UpdateControls()
     FUi->BVisualize->setEnabled(controls.visualize);
     FUi->BStructure->setEnabled(controls.visualize);
     FUi->BLink->setEnabled(controls.links);
+    FUi->BExport->findChild<QMenu*>(QStringLiteral("ExportMenu"))
+        ->findChild<QAction*>(QStringLiteral("popExportSelected"))
+        ->setEnabled(controls.exportSelected);
     for (QAction* report : FUi->BSaveReport->findChild<QMenu*>(QStringLiteral("SaveReportMenu"))->actions()) {
         report->setEnabled(controls.reports);
     }
@@ -266,10 +287,43 @@ const std::string* TKsef2InvoicesMetadataWnd::SelectedInvoiceXml()
     return &cached->second;
 }
 
-void TKsef2InvoicesMetadataWnd::ShowStructure()
+bool TKsef2InvoicesMetadataWnd::LoadDocument(bool anyFile, KsefFa_v3_0::TKsefFa& document, std::string& xml,
+                                             std::vector<std::string>& messages)
 {
-    const std::string* xml = SelectedInvoiceXml();
-    if (xml == nullptr) {
+    if (anyFile) {
+        const std::string path = AskOpenFileName(this, "Dokumenty XML (*.xml);;Wszystkie pliki (*.*)");
+        std::string error;
+        if (path.empty()) {
+            return false;
+        }
+        if (!ReadFileWhole(path, xml, error)) {
+            Velmocommons::ErrorMsg(path + ": " + error);
+            return false;
+        }
+    } else {
+        const std::string* downloaded = SelectedInvoiceXml();
+        if (downloaded == nullptr) {
+            return false;
+        }
+        xml = *downloaded;
+    }
+    const Velmocommons::TWaitCursor wait;
+    if (!LoadKsefDocument(document, xml, messages)) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(MetadataSection, "ErrorNotXml"));
+        return false;
+    }
+    if (!anyFile) {
+        messages.clear();
+    }
+    return true;
+}
+
+void TKsef2InvoicesMetadataWnd::ShowStructure(bool anyFile)
+{
+    KsefFa_v3_0::TKsefFa document;
+    std::string xml;
+    std::vector<std::string> messages;
+    if (!LoadDocument(anyFile, document, xml, messages)) {
         return;
     }
     if (FErrors == nullptr) {
@@ -278,13 +332,15 @@ void TKsef2InvoicesMetadataWnd::ShowStructure()
     if (FStructure == nullptr) {
         FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(*FErrors);
     }
-    FStructure->ShowStructure(this, *xml, {});
+    FStructure->ShowStructure(this, xml, messages);
 }
 
-void TKsef2InvoicesMetadataWnd::Visualize()
+void TKsef2InvoicesMetadataWnd::Visualize(bool anyFile)
 {
-    const std::string* xml = SelectedInvoiceXml();
-    if (xml == nullptr) {
+    KsefFa_v3_0::TKsefFa document;
+    std::string xml;
+    std::vector<std::string> messages;
+    if (!LoadDocument(anyFile, document, xml, messages)) {
         return;
     }
     const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
@@ -295,19 +351,18 @@ void TKsef2InvoicesMetadataWnd::Visualize()
         FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(*FErrors);
     }
     std::vector<std::string> page;
-    KsefFa_v3_0::TKsefFa document;
     Ksefvisualizer::TKsef2InvoiceVisualizer visualizer;
     {
         const Velmocommons::TWaitCursor wait;
-        document.Initialize();
-        document.RootDocument->LoadFromXml(*xml);
         visualizer.Document = &document;
-        visualizer.KsefNumber = record->ksefNumber;
-        visualizer.VerificationLink = SelectedLink();
+        if (!anyFile && record != nullptr) {
+            visualizer.KsefNumber = record->ksefNumber;
+            visualizer.VerificationLink = SelectedLink();
+        }
         visualizer.CountryNameFunction = &Ksef2operations::KsefCountryName;
         visualizer.Render(&page);
     }
-    FVisualizer->Show(this, page, {}, false);
+    FVisualizer->Show(this, page, messages, false);
 }
 
 void TKsef2InvoicesMetadataWnd::CopyLink()
@@ -338,6 +393,22 @@ void TKsef2InvoicesMetadataWnd::ShowQrCode()
         FQrCode = std::make_unique<TQrCodePreviewWnd>();
     }
     FQrCode->Show(this, link, record->ksefNumber);
+}
+
+void TKsef2InvoicesMetadataWnd::ExportSelected()
+{
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    const std::string* xml = SelectedInvoiceXml();
+    if (record == nullptr || xml == nullptr) {
+        return;
+    }
+    const std::string path =
+        AskSaveFileName(this, Velmocommons::SanitizedFileName(record->ksefNumber) + ".xml",
+                        "Struktury XML (*.xml);;Wszystkie pliki (*.*)", "xml");
+    std::string error;
+    if (!path.empty() && !WriteFileWhole(path, *xml, error)) {
+        Velmocommons::ErrorMsg(path + ": " + error);
+    }
 }
 
 void TKsef2InvoicesMetadataWnd::ExportAll()

@@ -15,12 +15,16 @@ class TKsef2InvoicesMetadataWnd;
 namespace Ksef {
 class TKsefInvoicesMetadata;
 }
+namespace KsefFa_v3_0 {
+class TKsefFa;
+}
 
 // The invoices KSeF lists for a month of the authorisation's context, sent and received
 // (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's invoice downloaded once and kept for
 // the run and shown as its page ("Wizualizacja...") or its tree ("Struktura..."), its verification link in the query's environment copied, opened or
-// shown as a QR code, the list saved as a PDF, HTML or spreadsheet report titled by the query, and
-// the month exported as one ZIP. A result KSeF cut short says so. KSeF
+// shown as a QR code, the list saved as a PDF, HTML or spreadsheet report titled by the query, the
+// row's invoice saved as its XML and the month exported as one ZIP; any FA(3) file opened from disk
+// ("Specjalne") shown as a page or a tree with what it breaks. A result KSeF cut short says so. KSeF
 // calls run through the session under the progress window. Made once and kept. GUI thread only.
 namespace Ksefwindows {
 
@@ -59,11 +63,17 @@ private:
     // The selected row's FA(3) document, downloaded at its first use in the run; none when KSeF
     // gave none.
     const std::string* SelectedInvoiceXml();
-    void Visualize();
-    void ShowStructure();
+    // The selected row's document, or with anyFile that of a file the user chooses; false when
+    // there is none (cancelled, not read or no XML, told). messages: what a file breaks; a
+    // downloaded document is shown without them.
+    bool LoadDocument(bool anyFile, KsefFa_v3_0::TKsefFa& document, std::string& xml,
+                      std::vector<std::string>& messages);
+    void Visualize(bool anyFile);
+    void ShowStructure(bool anyFile);
     void CopyLink();
     void OpenLink();
     void ShowQrCode();
+    void ExportSelected();
     void ExportAll();
     std::string ReportTitle() const;
     void SaveReport(Docoutput::TTableScriptType form);

@@ -2,9 +2,12 @@
 // identifier and stays open, No to the production confirmation keeps it open with its values, each
 // showing starts with the store box cleared and NIP selected; the offline dialog asks no
 // confirmation; the connection prompt preselects a new authorisation; the key's password is taken
-// as typed; the send prompts carry their environment's colour. Screenshots of each at 100 % and
+// as typed; the send prompts carry their environment's colour; the client-side dialogs load their
+// environment's paths, refuse empty ones and ask about missing files. Screenshots of each at 100 % and
 // 200 % with KV_SCREENSHOTS=1.
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/frames/KsefFilePathFrame.h"
+#include "client/ksef/windows/Ksef2ClientSideContextWnd.h"
 #include "client/ksef/windows/Ksef2ContextWnd.h"
 #include "client/ksef/windows/Ksef2ErrorWnds.h"
 #include "client/ksef/windows/Ksef2PrivateKeyWnd.h"
@@ -12,6 +15,8 @@
 #include "client/ksef/windows/RequireKsef2ConnectionWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KsefModals.h"
+#include "testsupport/files/TestFiles.h"
+#include "shared/companysettings/MySettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +27,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -77,7 +85,7 @@ TEST_F(KsefEntryWindows, ABlankIdentifierIsRefusedAndNoToProductionKeepsTheDialo
             EXPECT_EQ(modal.objectName(), QStringLiteral("NewClientSideKsef2DeployedSessionConfirmWnd"));
             EXPECT_EQ(modal.palette().color(QPalette::Window), QColor(255, 224, 149));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewClientSideKsef2DeployedSessionConfirmWnd")));
-            production = GuiTest::Child<QPushButton>(modal, "BNo").text();
+            production = GuiTest::WithoutMnemonic(GuiTest::Child<QPushButton>(modal, "BNo").text());
             QTest::keyClick(&modal, Qt::Key_Escape);
         },
         [&](QWidget& modal) {
@@ -106,7 +114,8 @@ TEST_F(KsefEntryWindows, TheOfflineDialogAsksNoConfirmationAndEscCancels)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         EXPECT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "GBSession").isVisible());
-        EXPECT_EQ(GuiTest::Child<QPushButton>(modal, "BOK").text(), QString::fromUtf8("Utwórz fakturę offline..."));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QPushButton>(modal, "BOK").text()),
+                  QString::fromUtf8("Utwórz fakturę offline..."));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd")));
         QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Escape);
     }});
@@ -115,6 +124,139 @@ TEST_F(KsefEntryWindows, TheOfflineDialogAsksNoConfirmationAndEscCancels)
     EXPECT_TRUE(window.Execute(nullptr));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(window.GetMode(), 1);
+    EXPECT_EQ(window.GetContextType(), 0);
+}
+
+// Space on a radio button or button of the window.
+void Press(QWidget& window, const char* name)
+{
+    auto& button = GuiTest::Child<QAbstractButton>(window, name);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+}
+
+TEST_F(KsefEntryWindows, TheClientSideSessionDialogLoadsTheEnvironmentsPathsAndAsksAboutMissingFiles)
+{
+    const std::filesystem::path folder = TestSupport::FreshTestFolder("ksefclientside");
+    Clientsettings::TMySettings settings;
+    settings.SellerNIP = "526-587-76-35";
+    settings.KsefMode = 3;
+    settings.KsefStoreSession = true;
+    settings.KsefDemoAccessCerFilePath = (folder / "demo dostęp.cer").string();
+    settings.KsefDemoAccessKeyFilePath = (folder / "demo dostęp.key").string();
+    TestSupport::WriteFile(settings.KsefDemoAccessCerFilePath, "certyfikat");
+    TestSupport::WriteFile(settings.KsefDemoAccessKeyFilePath, "klucz");
+    settings.KsefAccessCerFilePath = (folder / "brak.cer").string();
+    settings.KsefAccessKeyFilePath = (folder / "brak.key").string();
+    const auto shown = [](QWidget& modal, const char* frame) {
+        return GuiTest::Child<Velmocommons::TKsefFilePathFrame>(modal, frame).EPath->text().toStdString();
+    };
+    TNewClientSideKsef2SessionWnd window(settings);
+    window.InitializeFromSettings();
+    std::string missingCer;
+    std::string missingKey;
+    std::string noKey;
+    KsefWindowsTest::TKsefModals modals;
+    modals.Answer({
+        [&](QWidget& modal) {
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewClientSideKsef2SessionWnd")));
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Nowe uwierzytelnienie KSeF"));
+            EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBDeployed").isChecked());
+            EXPECT_TRUE(GuiTest::Child<QCheckBox>(modal, "CBStoreSession").isChecked());
+            EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EIdentifier").text(), QStringLiteral("5265877635"));
+            EXPECT_EQ(shown(modal, "CerFilePathFrame"), settings.KsefAccessCerFilePath);
+            // Tab leads from the context into the certificate's path.
+            auto& context = GuiTest::Child<QComboBox>(modal, "ContextTypeFrame");
+            context.setFocus();
+            QTest::keyClick(&context, Qt::Key_Tab);
+            EXPECT_EQ(modal.focusWidget(),
+                      GuiTest::Child<Velmocommons::TKsefFilePathFrame>(modal, "CerFilePathFrame").EPath);
+            // A typed path gives way to the environment's own on a switch.
+            GuiTest::TypeText(modal.focusWidget(), QStringLiteral("/inny.cer"));
+            Press(modal, "RBDemo");
+            EXPECT_EQ(shown(modal, "CerFilePathFrame"), settings.KsefDemoAccessCerFilePath);
+            Press(modal, "RBDeployed");
+            EXPECT_EQ(shown(modal, "KeyFilePathFrame"), settings.KsefAccessKeyFilePath);
+            // Both files are missing: asked about each, then No to the production confirmation.
+            Press(modal, "BOK");
+            EXPECT_TRUE(modal.isVisible());
+            // The demo files exist: no question; an empty key path is refused first.
+            Press(modal, "RBDemo");
+            auto& key = GuiTest::Child<Velmocommons::TKsefFilePathFrame>(modal, "KeyFilePathFrame");
+            key.SBClear->setFocus();
+            QTest::keyClick(key.SBClear, Qt::Key_Space);
+            Press(modal, "BOK");
+            EXPECT_EQ(modal.focusWidget(), key.EPath);
+            Press(modal, "RBDeployed");
+            Press(modal, "RBDemo");
+            Press(modal, "BOK");
+        },
+        KsefWindowsTest::Key(QMessageBox::Yes, &missingCer),
+        KsefWindowsTest::Key(QMessageBox::Yes, &missingKey),
+        [](QWidget& modal) {
+            EXPECT_EQ(modal.objectName(), QStringLiteral("NewClientSideKsef2DeployedSessionConfirmWnd"));
+            Press(modal, "BNo");
+        },
+        KsefWindowsTest::Key(QMessageBox::Ok, &noKey),
+        [](QWidget& modal) {
+            EXPECT_EQ(modal.objectName(), QStringLiteral("NewClientSideKsef2DemoSessionConfirmWnd"));
+            Press(modal, "BYes");
+        },
+    });
+    ASSERT_TRUE(window.Execute(nullptr));
+    EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+    EXPECT_EQ(missingCer, "Wskazany plik certyfikatu wydaje się nieistnieć lub nie być dostępny. Czy mimo to kontynuować?");
+    EXPECT_EQ(missingKey,
+              "Wskazany plik klucza prywatnego wydaje się nieistnieć lub nie być dostępny. Czy mimo to kontynuować?");
+    EXPECT_EQ(noKey, "Należy podać ścieżkę do pliku klucza prywatnego certyfikatu dostępowego KSeF.");
+    EXPECT_EQ(window.GetMode(), 1);
+    EXPECT_EQ(window.GetCerFilePath(), settings.KsefDemoAccessCerFilePath);
+    EXPECT_EQ(window.GetKeyFilePath(), settings.KsefDemoAccessKeyFilePath);
+    EXPECT_TRUE(window.GetStoreSession());
+}
+
+TEST_F(KsefEntryWindows, TheClientSideOfflineDialogRefusesAnEmptyCertificateAndConfirmsItsEnvironment)
+{
+    Clientsettings::TMySettings settings;
+    settings.SellerNIP = "5265877635";
+    const std::filesystem::path folder = TestSupport::FreshTestFolder("ksefclientoffline");
+    settings.KsefDemoOfflineKeyFilePath = (folder / "offline.key").string();
+    TestSupport::WriteFile(settings.KsefDemoOfflineKeyFilePath, "klucz");
+    const std::string cer = (folder / "offline.cer").string();
+    TestSupport::WriteFile(cer, "certyfikat");
+    TMakeClientSideKsef2OfflineInvoiceWnd window(settings);
+    window.InitializeFromSettings();
+    std::string noCer;
+    QColor demo;
+    KsefWindowsTest::TKsefModals modals;
+    modals.Answer({
+        [&](QWidget& modal) {
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("MakeClientSideKsef2OfflineInvoiceWnd")));
+            EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Utwórz fakturę KSeF offline"));
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "GBSession").isVisible());
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBOfflineCertificate").isVisible());
+            Press(modal, "BOK");
+            QWidget* focus = modal.focusWidget();
+            EXPECT_EQ(focus, GuiTest::Child<Velmocommons::TKsefFilePathFrame>(modal, "CerFilePathFrame").EPath);
+            GuiTest::TypeText(focus, QString::fromStdString(cer));
+            QTest::keyClick(focus, Qt::Key_Return);
+        },
+        KsefWindowsTest::Key(QMessageBox::Ok, &noCer),
+        [&](QWidget& modal) {
+            EXPECT_EQ(modal.objectName(), QStringLiteral("MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd"));
+            EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Utwórz fakturę KSeF offline"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd")));
+            demo = modal.palette().color(QPalette::Window);
+            Press(modal, "BYes");
+        },
+    });
+    ASSERT_TRUE(window.Execute(nullptr));
+    EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+    EXPECT_EQ(noCer, "Należy podać ścieżkę do pliku certyfikatu offline KSeF.");
+    EXPECT_EQ(demo, QColor(223, 213, 255));
+    EXPECT_EQ(window.GetCerFilePath(), cer);
     EXPECT_EQ(window.GetContextType(), 0);
 }
 

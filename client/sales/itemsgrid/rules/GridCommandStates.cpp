@@ -67,6 +67,8 @@ void DocumentOptionCommands(const TGridCommandInput& in, TGridCommandStates& out
     // The menu's caption stays plain: the menu names what it edits.
     out.remarksCaptionFilled = out.remarksShown && !in.facts.remarksEmpty && !out.remarksMenu;
     out.ksefDescriptionsShown = in.facts.basicInvoice;
+    out.fundsShown = in.facts.kind == 3;
+    out.fundsEnabled = in.enabled;
 }
 
 } // namespace

@@ -61,6 +61,9 @@ struct TGridCommandStates
     // push button that edits the printed remarks.
     bool remarksMenu = false;
     bool ksefDescriptionsShown = false;
+    // The promotion fund deduction of a VAT RR invoice.
+    bool fundsShown = false;
+    bool fundsEnabled = false;
     bool operator==(const TGridCommandStates&) const = default;
 };
 

@@ -296,6 +296,9 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
     host.resize(1100, 320);
     Show(order.GetItems());
     EXPECT_EQ(grid->Rules().Mode(), TProductsGridMode::Order);
+    EXPECT_FALSE(grid->BDispatchAndReturn->isVisible()) << "no owner handles a dispatch";
+    grid->OnDispatchOrReturn = [](Clientsales::TProductsGridFrame&, int) {};
+    Show(order.GetItems());
     EXPECT_TRUE(grid->BDispatchAndReturn->isVisible());
     EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode5")));
     grid->SetObjectList(nullptr);

@@ -140,6 +140,28 @@ TEST_F(InvoiceEditorRulesTest, TheRegularWindowShowsByKindTermsAndRecipient)
     }
 }
 
+// The order data of down-payment and final invoices, for the kinds with an order specification.
+TEST_F(InvoiceEditorRulesTest, OrderMetricsFollowTheKindAndTheScope)
+{
+    const struct
+    {
+        std::uint32_t kind;
+        std::uint32_t scope;
+        bool enabled;
+    } cases[] = {{1, 2, true}, {1, 3, true}, {2, 3, true}, {6, 2, true}, {1, 1, false},
+                 {1, 0, false}, {8, 3, false}, {8, 2, false}};
+    for (const auto& c : cases) {
+        TRegularInvoice invoice;
+        invoice.Header<"document_type">().SetValue(c.kind);
+        invoice.InvoiceData<"scope">().SetValue(c.scope);
+        EXPECT_EQ(RegularInvoiceControlsOf(invoice, TRegularInvoiceVariant::Regular).orderMetricsEnabled, c.enabled)
+            << c.kind << "/" << c.scope;
+    }
+    Gxdataspace::TMarginInvoice margin;
+    margin.InvoiceData<"scope">().SetValue(3u);
+    EXPECT_TRUE(RegularInvoiceControlsOf(margin, TRegularInvoiceVariant::Margin).orderMetricsEnabled);
+}
+
 // The margin variant trades the kind list for the margin procedure and otherwise shows what a
 // sale invoice shows: delayed ownership for cash, no undefined recipient.
 TEST_F(InvoiceEditorRulesTest, TheMarginVariantShowsTheProcedureInsteadOfTheKind)

@@ -58,6 +58,7 @@ TEST(GridCommandStates, StockMenusFollowTheDocument)
         EXPECT_EQ(states.verifyAvailabilityEnabled, c.verify);
         EXPECT_EQ(states.grnMenuEnabled, c.grn);
         EXPECT_EQ(states.grnShown, c.input.facts.kind == 3);
+        EXPECT_EQ(states.fundsShown, c.input.facts.kind == 3);
     }
 }
 

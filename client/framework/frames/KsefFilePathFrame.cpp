@@ -1,4 +1,4 @@
-#include "manager/windows/KsefFilePathFrame.h"
+#include "client/framework/frames/KsefFilePathFrame.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace Kvmanager {
+namespace Velmocommons {
 
 TKsefFilePathFrame::TKsefFilePathFrame(const char* editName, const char* browseName, QString filter,
                                        QWidget* parent)
@@ -82,4 +82,4 @@ TKsefKeyFilePathFrame::TKsefKeyFilePathFrame(QWidget* parent)
 {
 }
 
-} // namespace Kvmanager
+} // namespace Velmocommons

@@ -6,7 +6,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace Kvmanager {
+namespace Velmocommons {
 
 // The path of a KSeF certificate or private-key file: an edit, a browse button and a clear button.
 // PathChanged fires once for every change the user makes (a key typed, a file chosen, even the one
@@ -53,4 +53,4 @@ public:
     explicit TKsefKeyFilePathFrame(QWidget* parent = nullptr);
 };
 
-} // namespace Kvmanager
+} // namespace Velmocommons

@@ -1,0 +1,199 @@
+#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+
+#include "client/accountingdocs/rules/AccountingNoteRules.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/PaymentsFrame.h"
+#include "client/sales/rules/InvoicePaymentsRules.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/foundation/numbers/NumberTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include "ui_AccountingNotePaymentsWnd.h" // made by uic from AccountingNotePaymentsWnd.ui
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+std::string PaymentsAmountText(Velmocommons::Currency amount)
+{
+    return Velmocommons::CurrencyToLocalText(amount, 2, true);
+}
+
+} // namespace
+
+TAccountingNotePaymentsWnd::TAccountingNotePaymentsWnd(Clientsales::TPaymentDialog& dialog, QWidget* parent)
+    : TBaseForm("AccountingNotePaymentsWnd", parent), FUi(std::make_unique<Ui::TAccountingNotePaymentsWnd>())
+{
+    setObjectName(QStringLiteral("AccountingNotePaymentsWnd"));
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(body);
+    FUi->PaymentsFrame->SetPaymentDialogs(&dialog, &dialog);
+    FUi->PaymentsFrame->OnDoubleClick = [this](Clientsales::TPaymentsFrame&) {
+        Velmocommons::RunGuarded([this] { EditPayment(); });
+    };
+    connect(FUi->PaymentsFrame->PaymentsList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateControls(); });
+    connect(FUi->CBStorePaymentInformation, &QCheckBox::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { KeepRecordsClicked(); }); });
+    connect(FUi->BAddPayment, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { AddPayment(); }); });
+    connect(FUi->BEditPayment, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditPayment(); }); });
+    connect(FUi->BDeletePayment, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { DeletePayments(); }); });
+    connect(FUi->BFullPayment, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { AddFullPayment(); }); });
+    connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(640, 400);
+}
+
+TAccountingNotePaymentsWnd::~TAccountingNotePaymentsWnd() = default;
+
+std::string TAccountingNotePaymentsWnd::Text(const char* key) const
+{
+    return Velmocommons::GTL_LngStr(ShellSection(), key);
+}
+
+bool TAccountingNotePaymentsWnd::ShowPayments(Gxdataspace::TAccountingNote& note)
+{
+    struct TReset
+    {
+        TAccountingNotePaymentsWnd& window;
+        ~TReset() { window.FNote = nullptr; }
+    } const reset{*this};
+    FNote = &note;
+    LoadFromNote();
+    exec();
+    return FModified;
+}
+
+void TAccountingNotePaymentsWnd::showEvent(QShowEvent* event)
+{
+    FModified = false;
+    TBaseForm::showEvent(event);
+}
+
+void TAccountingNotePaymentsWnd::done(int result)
+{
+    // Closing by any means keeps the box's state; nothing else is taken back.
+    if (FNote != nullptr) {
+        FNote->GetAccountingNoteData()->Prop<"store_payment_information">().SetValue(
+            FUi->CBStorePaymentInformation->isChecked());
+    }
+    TBaseForm::done(result);
+}
+
+void TAccountingNotePaymentsWnd::LoadFromNote()
+{
+    const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
+    FUi->CBStorePaymentInformation->setChecked(
+        FNote->GetAccountingNoteData()->Prop<"store_payment_information">().GetValue());
+    FUi->PaymentsFrame->SetPayments(FNote->GetPayments());
+    FUi->PaymentsFrame->Reload();
+    UpdateControls();
+}
+
+void TAccountingNotePaymentsWnd::UpdateControls()
+{
+    if (FNote == nullptr) {
+        return;
+    }
+    const Gxdataspace::TAccountingNotePaymentsList& payments = *FNote->GetPayments();
+    const Velmocommons::Currency remaining = payments.GetAmountDue();
+    const TNotePaymentsControls controls = NotePaymentsControls(
+        FUi->CBStorePaymentInformation->isChecked(), FUi->PaymentsFrame->GetSelectedCount(), remaining);
+    for (QWidget* part : std::initializer_list<QWidget*>{FUi->PaymentsFrame, FUi->BAddPayment, FUi->LPaidAmount,
+                                                          FUi->LRemainingAmount}) {
+        part->setEnabled(controls.payments);
+    }
+    FUi->BEditPayment->setEnabled(controls.editPayment);
+    FUi->BDeletePayment->setEnabled(controls.deletePayments);
+    FUi->BFullPayment->setEnabled(controls.fullPayment);
+    const Gxdataspace::TCurrency* currency =
+        Gxdataspace::Currencies().FindById(FNote->Header<"base_currency">().GetValue());
+    const std::string sign = currency != nullptr ? currency->Prop<"sign">().GetValue() : std::string();
+    const std::string iso = currency != nullptr ? currency->Prop<"iso">().GetValue() : std::string();
+    FUi->LPaidAmount->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+        ShellSection(), "PaidAmount",
+        Clientsales::PaymentSumText(PaymentsAmountText(payments.GetPaidAmount()), sign, iso))));
+    FUi->LRemainingAmount->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+        ShellSection(), "RemainingAmount", Clientsales::PaymentSumText(PaymentsAmountText(remaining), sign, iso))));
+}
+
+void TAccountingNotePaymentsWnd::KeepRecordsClicked()
+{
+    const bool ticked = FUi->CBStorePaymentInformation->isChecked();
+    auto& keep = FNote->GetAccountingNoteData()->Prop<"store_payment_information">();
+    const Clientsales::TKeepRecordsStep step =
+        Clientsales::KeepRecordsClicked(ticked, keep.GetValue(), FUi->PaymentsFrame->GetItemCount() > 0);
+    if (step == Clientsales::TKeepRecordsStep::AskThenClear &&
+        Velmocommons::MsgBox(Text("DeletePaymentInformationPrompt"),
+                             Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) != Velmocommons::IDYES) {
+        const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
+        FUi->CBStorePaymentInformation->setChecked(true);
+        return;
+    }
+    keep.SetValue(ticked);
+    if (step != Clientsales::TKeepRecordsStep::Store) {
+        FNote->GetPayments()->MarkAllDeletedOrRemove();
+        FUi->PaymentsFrame->Refresh();
+        FModified = true;
+    }
+    UpdateControls();
+}
+
+void TAccountingNotePaymentsWnd::EnsureStoreChecked()
+{
+    const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
+    FUi->CBStorePaymentInformation->setChecked(true);
+}
+
+void TAccountingNotePaymentsWnd::AddPayment()
+{
+    if (FUi->PaymentsFrame->AddPaymentWithDialog(FNote->GetPayments()->GetAmountDue(), false,
+                                                 Gxdataspace::PaymentFormNone)) {
+        FModified = true;
+        EnsureStoreChecked();
+    }
+    UpdateControls();
+}
+
+void TAccountingNotePaymentsWnd::AddFullPayment()
+{
+    FUi->PaymentsFrame->AddFullPayment(FNote->GetPayments()->GetAmountDue(), false, Gxdataspace::PaymentFormNone);
+    FModified = true;
+    EnsureStoreChecked();
+    UpdateControls();
+}
+
+void TAccountingNotePaymentsWnd::EditPayment()
+{
+    if (FUi->PaymentsFrame->EditSelectedPayment()) {
+        FModified = true;
+        UpdateControls();
+    }
+}
+
+void TAccountingNotePaymentsWnd::DeletePayments()
+{
+    if (FUi->PaymentsFrame->GetSelectedCount() == 0 || !Velmocommons::ConfirmMsg(Text("PaymentDeletePrompt"))) {
+        return;
+    }
+    FUi->PaymentsFrame->DeleteSelectedPayments();
+    FModified = true;
+    UpdateControls();
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,458 @@
+// The accounting note window against a real kvserver on 127.0.0.1, started as a new note with the
+// company's defaults: typed with keys (number, a recipient with Polish letters, cash in 7 days and
+// three rows) it is stored and reads back as typed with the sums the data model gives. A refused
+// save (a row amount that is no number, a recipient without address answered No) keeps the
+// window open with everything typed and stores nothing. Esc in the rows' grid keeps the window.
+// The advanced dialog's headers choice stays for the next note. Windows drawn at 100 % and 200 %.
+#include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+#include "client/accountingdocs/paymentdocs/PaymentWnd.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/render/printing/Printing.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/frames/PaymentTimingFrame.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Clientaccountingdocs::TAccountingNoteRecordsFrame;
+using Clientaccountingdocs::TAccountingNoteWnd;
+using Gxdataspace::TAccountingNote;
+using Velmocommons::Currency;
+
+class AccountingNoteWndOverKvserver : public SettingsTestFolder
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        // The amounts in words name the currencies of this server's dictionary.
+        Gxdataspace::ReloadCurrencies();
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        // Typed numbers; the company's terms are a transfer in 14 days, which the test changes.
+        settings.SeqNoMode = 0;
+        settings.PaymentMode = 1;
+        settings.PaymentTiming = 1;
+        settings.PaymentTimingCount = 14;
+        window = std::make_unique<TAccountingNoteWnd>(server.recorder, settings, currencies, payment, nullptr);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    TAccountingNoteRecordsFrame& Records() const { return window->RecordsFrame(); }
+    Listcontrols::TSmartListView& Grid() const { return Records().ListView(); }
+    TAccountingNote& Shown() const { return dynamic_cast<TAccountingNote&>(*window->Object()); }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+            plain->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+    // Types the text into the grid's cell and confirms it with Enter.
+    void TypeCell(int row, int column, const QString& text) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        Grid().Items().Select(Grid().Items().GetItems(row), column);
+        Grid().setFocus();
+        GuiTest::TypeText(&Grid(), text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        GuiTest::TypeText(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    void TypeRecipient(const QString& address) const
+    {
+        auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
+        TypeInto(recipient.EName, QStringLiteral("Hurtownia „Żółw” Śląsk"));
+        TypeInto(recipient.MAddress, address);
+        TypeInto(recipient.ENIP, QStringLiteral("7251801126"));
+    }
+    // Cash, 7 days, chosen with keys.
+    void TypeCashInSevenDays() const
+    {
+        auto& terms = Part<Clientsales::TPaymentTermsFrame>("PaymentTermsFrame");
+        terms.CBPaymentMode->setFocus();
+        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
+        terms.EPaymentTimingCounter->setFocus();
+        terms.EPaymentTimingCounter->selectAll();
+        QTest::keyClicks(terms.EPaymentTimingCounter, QStringLiteral("7"));
+        QTest::keyClick(terms.EPaymentTimingCounter, Qt::Key_Tab);
+    }
+    void TypeThreeRows() const
+    {
+        TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Refaktura – czynsz za lokal"));
+        TypeCell(0, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("1234,5"));
+        QTest::mouseClick(Records().BAdd, Qt::LeftButton);
+        TypeCell(1, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Zaliczka na poczet usług"));
+        TypeCell(1, TAccountingNoteRecordsFrame::CreditColumn, QStringLiteral("0.005"));
+        QTest::mouseClick(Records().BAdd, Qt::LeftButton);
+        TypeCell(2, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Opłata za media – źródło"));
+        TypeCell(2, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("2.675"));
+    }
+    // The requests of an action on a note sent since the first-th request.
+    std::vector<Datacore::TRequest> NoteRequests(Protocol::TAction action, std::size_t first = 0) const
+    {
+        std::vector<Datacore::TRequest> found;
+        for (std::size_t i = first; i < server.recorder.requests.size(); ++i) {
+            const Datacore::TRequest& request = server.recorder.requests[i];
+            if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(action) &&
+                ClientTest::TLoggedInKvServer::Field(request, "objecttype") == std::to_string(TAccountingNote::TypeId))
+                found.push_back(request);
+        }
+        return found;
+    }
+    std::size_t StoredNotes() const
+    {
+        std::size_t saves = 0;
+        for (const Datacore::TRequest& request : server.recorder.requests) {
+            const std::string action = ClientTest::TLoggedInKvServer::Field(request, "action");
+            const bool save = action == std::to_string(Protocol::ActionInsertObject) ||
+                              action == std::to_string(Protocol::ActionUpdateObject);
+            if (save && ClientTest::TLoggedInKvServer::Field(request, "objecttype") ==
+                            std::to_string(TAccountingNote::TypeId))
+                ++saves;
+        }
+        return saves;
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TCurrencySelectWnd currencies;
+    Clientaccountingdocs::TPaymentWnd payment{false};
+    std::unique_ptr<TAccountingNoteWnd> window;
+};
+
+TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTyped)
+{
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(Records().GetItemCount(), 1) << "a new note has one empty row";
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/7/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeCashInSevenDays();
+        TypeThreeRows();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("AccountingNoteWnd")));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(StoredNotes(), 1u) << "one insert, read back only after a save that keeps the window";
+
+    TAccountingNote stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "NK/7/2026");
+    EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindAccountingNote);
+    EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), "Hurtownia „Żółw” Śląsk");
+    EXPECT_EQ(stored.GetRecipient()->Prop<"address">().GetValue(), "ul. Źródlana 5, 90-001 Łódź");
+    EXPECT_EQ(stored.GetRecipient()->Prop<"nip">().GetValue(), "7251801126");
+    EXPECT_EQ(stored.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
+    const Gxdataspace::TPaymentTerms& terms = *stored.GetPaymentTerms();
+    EXPECT_EQ(terms.Prop<"mode">().GetValue(), Gxdataspace::PaymentFormCash);
+    EXPECT_EQ(terms.Prop<"timing">().GetValue(), 1u);
+    EXPECT_EQ(terms.Prop<"counter">().GetValue(), 7);
+    const Gxdataspace::TAccountingNoteRecordsList& records = *stored.GetRecords();
+    ASSERT_EQ(records.GetItemCount(), 3);
+    const std::tuple<const char*, std::int64_t, std::int64_t> expected[] = {
+        {"Refaktura – czynsz za lokal", 12345000, 0},
+        {"Zaliczka na poczet usług", 0, 100},
+        {"Opłata za media – źródło", 26800, 0},
+    };
+    for (int row = 0; row < 3; ++row) {
+        const auto& [title, debit, credit] = expected[row];
+        EXPECT_EQ(records.GetItem(row)->Prop<"title">().GetValue(), title);
+        EXPECT_EQ(records.GetItem(row)->Prop<"debit">().GetValue(), Currency::FromScaled(debit)) << row;
+        EXPECT_EQ(records.GetItem(row)->Prop<"credit">().GetValue(), Currency::FromScaled(credit)) << row;
+    }
+    EXPECT_EQ(records.GetDebitTotal(), Currency::FromScaled(12371800));
+    EXPECT_EQ(records.GetCreditTotal(), Currency::FromScaled(100));
+
+    // Opened again by its id the note shows what was stored; Esc in the grid keeps the window.
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(Records().GetItemCount(), 3);
+        EXPECT_EQ(Grid().Items().GetItems(1).GetValues(TAccountingNoteRecordsFrame::CreditColumn).toString(),
+                  QStringLiteral("0,01"));
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        Grid().setFocus();
+        QTest::keyClick(&Grid(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << "Esc stays the grid's";
+        Part<QPushButton>("BAdvanced").setFocus();
+        QTest::keyClick(&Part<QPushButton>("BAdvanced"), Qt::Key_Escape);
+    }});
+    QWidget caller;
+    EXPECT_FALSE(window->EditObject(caller, id)) << "closed without a save";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpenAndStoresNothing)
+{
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/8/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
+        TypeCell(0, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("12,3x"));
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(error.contains(QStringLiteral("12,3x"))) << error.toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown().GetId(), 0u);
+        EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::DebitColumn).toString(),
+                  QStringLiteral("12,3x"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+                  QStringLiteral("Hurtownia „Żółw” Śląsk"));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }});
+    EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(StoredNotes(), 0u);
+}
+
+TEST_F(AccountingNoteWndOverKvserver, ARecipientWithoutAddressIsAskedAboutAndANoStoresNothing)
+{
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/9/2026"));
+        TypeRecipient(QString());
+        TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown().GetId(), 0u);
+        EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::TitleColumn).toString(),
+                  QStringLiteral("Kara umowna"));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }});
+    EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    EXPECT_EQ(StoredNotes(), 0u);
+}
+
+TEST_F(AccountingNoteWndOverKvserver, TheHeadersChoiceStaysForTheNextNoteAndCancelChangesNothing)
+{
+    Clientaccountingdocs::TAccountingNoteAdvancedWnd& advanced = window->AdvancedWnd();
+    EXPECT_EQ(advanced.HeadersFrame().GetHeaders(), 1) << "original at first";
+    const auto chooseCopy = [&](QWidget& modal) {
+        ASSERT_EQ(&modal, &advanced);
+        EXPECT_FALSE(GuiTest::Child<QWidget>(advanced, "CBRenderCurrencyRecalc").isVisible())
+            << "no recalculation: nothing of it shows";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(advanced, QStringLiteral("AccountingNoteAdvancedWnd")));
+        QComboBox& headers = *advanced.HeadersFrame().CBAccountingNoteHeaders;
+        headers.setFocus();
+        QTest::keyClick(&headers, Qt::Key_Down);
+        QTest::keyClick(&GuiTest::Child<QPushButton>(advanced, "BOK"), Qt::Key_Space);
+    };
+    const auto cancelLanguage = [&](QWidget& modal) {
+        ASSERT_EQ(&modal, &advanced);
+        QComboBox& headers = *advanced.HeadersFrame().CBAccountingNoteHeaders;
+        EXPECT_EQ(headers.currentIndex(), 1) << "copy, as left";
+        QTest::keyClick(&GuiTest::Child<QPushButton>(advanced, "BCancel"), Qt::Key_Space);
+    };
+    const std::uint32_t language = 0;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        GuiTest::AnswerModals({chooseCopy});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+    }});
+    Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_EQ(advanced.HeadersFrame().GetHeaders(), 2);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        GuiTest::AnswerModals({cancelLanguage});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        EXPECT_EQ(Shown().Header<"language">().GetValue(), language);
+        window->reject();
+    }});
+    Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(advanced.HeadersFrame().GetHeaders(), 2) << "a new note keeps the choice";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsTheChosenHeader)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("nota.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    window->AdvancedWnd().HeadersFrame().SetHeaders(2);
+    std::size_t beforeSave = 0;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/11/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeCashInSevenDays();
+        TypeThreeRows();
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
+        EXPECT_NE(Shown().GetId(), 0u) << "saved before printing";
+        EXPECT_TRUE(window->Printed());
+        EXPECT_TRUE(window->StrictBlanks());
+        EXPECT_EQ(NoteRequests(Protocol::ActionUnlockObjects).size(), 0u) << "the lock stays while the window does";
+        ASSERT_EQ(NoteRequests(Protocol::ActionLoadObject).size(), 1u) << "read back for editing";
+        beforeSave = server.recorder.requests.size();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    const std::vector<Datacore::TRequest> updates = NoteRequests(Protocol::ActionUpdateObject, beforeSave);
+    ASSERT_EQ(updates.size(), 1u) << "Save updates the printed note";
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "and lets its lock go";
+
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char* part : {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
+                             "Refaktura – czynsz za lokal 1 234,50 0,00",
+                             "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
+                             "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: gotówka, 7 dni"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("oryginał"))) << "the copy only";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefusedAndSaveThenAsks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("nota.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/12/2026"));
+        TypeRecipient(QString());
+        TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(error, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksWarn")));
+        EXPECT_FALSE(window->Printed());
+        EXPECT_EQ(Shown().GetId(), 0u) << "nothing saved";
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
+        EXPECT_TRUE(window->isVisible());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+    }});
+    EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(StoredNotes(), 0u);
+    EXPECT_FALSE(QFile::exists(printed)) << "nothing printed";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheRemainingAmount)
+{
+    settings.StorePaymentInformation = false;
+    Clientaccountingdocs::TAccountingNotePaymentsWnd& payments = window->PaymentsWnd();
+    const auto pay = [&](QWidget& modal) {
+        ASSERT_EQ(&modal, &payments);
+        ASSERT_TRUE(GuiTest::ActivateWindow(payments));
+        auto& keep = GuiTest::Child<QCheckBox>(payments, "CBStorePaymentInformation");
+        EXPECT_FALSE(keep.isChecked());
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(payments, "BFullPayment").isEnabled()) << "nothing kept yet";
+        QTest::mouseClick(&keep, Qt::LeftButton);
+        EXPECT_TRUE(keep.isChecked());
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(payments, "BFullPayment"), Qt::LeftButton);
+        EXPECT_EQ(Shown().GetPayments()->GetAmountDue(), Currency()) << "nothing remains";
+        EXPECT_TRUE(GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().contains(QStringLiteral("0,00 zł")))
+            << GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(payments, QStringLiteral("AccountingNotePaymentsWnd")));
+        // Unticking asks first, and No keeps the payment.
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(&keep, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(question.isEmpty());
+        EXPECT_TRUE(keep.isChecked());
+        EXPECT_EQ(Shown().GetPayments()->GetItemCount(), 1);
+        QTest::keyClick(&GuiTest::Child<QPushButton>(payments, "BOK"), Qt::Key_Space);
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/13/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeThreeRows();
+        GuiTest::AnswerModals({pay});
+        QTest::mouseClick(&Part<QPushButton>("BPayments"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    TAccountingNote stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue());
+    ASSERT_EQ(stored.GetPayments()->GetItemCount(), 1);
+    EXPECT_EQ(stored.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromScaled(12371700))
+        << "1 237,18 debited less 0,01 credited";
+    EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency());
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The saved accounting notes' list over a real kvserver on 127.0.0.1 in the multi-window view: the
+// notes of this month with the payment columns, "-" in those of a note keeping no payments and
+// "n/a" for no due date, an overdue note drawn in red; "make fully paid" over three notes is one
+// request with the kind once per id and leaves nothing to pay; the copies of three selected notes,
+// one without its recipient's address (the server stores no note without its number), print two
+// and warn once. The list drawn at 100 % and 200 %.
+#include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
+
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WindowManager.h"
+#include "client/render/printing/Printing.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Clientaccountingdocs::TAccountingNotesListWnd;
+using Gxdataspace::TAccountingNote;
+using Velmocommons::Currency;
+
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
+constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"accountingnote_paid_amount">();
+constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">();
+
+class AccountingNotesListWndOverKvserver : public SettingsTestFolder
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.ShowPaymentTerms = true;
+        settings.HilightOverduePayments = true;
+        settings.PaymentOverdue = 5;
+        area.resize(1400, 640);
+        xdi.MdiArea = &area;
+        xdi.SetMode(1);
+        area.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A note issued today for the recipient, debiting the amount, due dueIn days from today (none
+    // when dueIn is unset), keeping its payments or not.
+    std::uint32_t SaveNote(const std::string& number, const std::string& recipient, double debit,
+                           std::optional<int> dueIn, bool keepsPayments, bool withAddress = true)
+    {
+        TAccountingNote note;
+        const double today = std::floor(Velmocommons::Now());
+        note.Header<"serial_no">().SetValue(number);
+        note.Header<"date_of_issue">().SetValue(today);
+        note.Header<"base_currency">().SetValue(1u);
+        note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
+        note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
+        note.GetIssuer()->Prop<"nip">().SetValue("1234563218");
+        note.GetRecipient()->Prop<"name">().SetValue(recipient);
+        note.GetRecipient()->Prop<"address">().SetValue(withAddress ? "ul. Łąkowa 5, 90-001 Łódź" : "");
+        note.GetRecipient()->Prop<"country">().SetValue(1u);
+        Gxdataspace::TPaymentTerms& terms = *note.GetPaymentTerms();
+        terms.Prop<"mode">().SetValue(dueIn ? Gxdataspace::PaymentFormTransfer : Gxdataspace::PaymentFormNone);
+        terms.Prop<"timing">().SetValue(0u);
+        terms.Prop<"date">().SetValue(dueIn ? today + *dueIn : 0.0);
+        note.GetAccountingNoteData()->Prop<"store_payment_information">().SetValue(keepsPayments);
+        Gxdataspace::TAccountingNoteRecord* row = note.GetRecords()->AddNew();
+        row->SetInserted(true);
+        row->Prop<"title">().SetValue("Refaktura – czynsz");
+        row->Prop<"debit">().SetValue(Currency::FromDouble(debit));
+        return note.SaveToServer();
+    }
+
+    TAccountingNotesListWnd& OpenList()
+    {
+        xdi.ShowWindow(listWindow, [this] { return new TAccountingNotesListWnd(server.recorder, settings, nullptr); },
+                       0);
+        auto* list = dynamic_cast<TAccountingNotesListWnd*>(listWindow);
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    // The shown text of the row's cell in the column.
+    static QString Shown(TAccountingNotesListWnd& list, int row, std::uint32_t column)
+    {
+        Velmocommons::TResultModel& model = list.Frame().Model();
+        const int shown = model.ColumnOfId(column);
+        if (shown < 0) {
+            ADD_FAILURE() << "no column " << column;
+            return {};
+        }
+        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
+        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
+    }
+    static int RowOf(TAccountingNotesListWnd& list, const QString& number)
+    {
+        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
+            if (Shown(list, row, NumberColumn) == number)
+                return row;
+        ADD_FAILURE() << "no row of " << number.toStdString();
+        return -1;
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Velmocommons::TXDI xdi;
+    QMdiArea area;
+    Velmocommons::TListWindow* listWindow = nullptr;
+};
+
+TEST_F(AccountingNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicableAndOverdueNotesAreRed)
+{
+    SaveNote("NK/1/2026", "Hurtownia „Żółw”", 100, -10, true);
+    SaveNote("NK/2/2026", "Kawiarnia Łąka", 200, std::nullopt, false);
+    SaveNote("NK/3/2026", "Piekarnia Źródło", 300, 10, true);
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    const int overdue = RowOf(list, QStringLiteral("NK/1/2026"));
+    const int keepsNone = RowOf(list, QStringLiteral("NK/2/2026"));
+    const int dueLater = RowOf(list, QStringLiteral("NK/3/2026"));
+    EXPECT_EQ(Shown(list, keepsNone, PaidColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, RemainingColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, DueDateColumn), QStringLiteral("nd."));
+    EXPECT_NE(Shown(list, dueLater, RemainingColumn), QStringLiteral("-"));
+    list.Frame().SelectNone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("AccountingNotesListWnd")));
+    // Red text only in the overdue row.
+    const QImage drawn = list.Frame().List().viewport()->grab().toImage();
+    const auto redPixels = [&](int row) {
+        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
+            }
+        return red;
+    };
+    EXPECT_GT(redPixels(overdue), 20);
+    EXPECT_EQ(redPixels(dueLater), 0);
+    EXPECT_EQ(redPixels(keepsNone), 0);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequestAndLeavesNothingToPay)
+{
+    const std::uint32_t ids[] = {SaveNote("NK/4/2026", "Hurtownia „Żółw”", 100, 7, false),
+                                 SaveNote("NK/5/2026", "Kawiarnia Łąka", 200, 7, true),
+                                 SaveNote("NK/6/2026", "Piekarnia Źródło", 300, 7, true)};
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    list.Frame().SelectAll();
+    const std::size_t before = server.recorder.requests.size();
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
+    list.Action("AMakeFullyPaid")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(question.isEmpty());
+    std::vector<Datacore::TRequest> paid;
+    for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
+        if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
+            paid.push_back(server.recorder.requests[i]);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"), std::to_string(Protocol::ActionExtended));
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "documenttype"), "17;17;17");
+    for (const std::uint32_t id : ids) {
+        TAccountingNote stored;
+        stored.SetId(id);
+        stored.LoadFromServer(0);
+        EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue()) << id;
+        EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency()) << id;
+    }
+    EXPECT_EQ(Shown(list, 0, RemainingColumn), QStringLiteral("0,00")) << "the list was refreshed";
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipientAddressPrintTwoAndWarnOnce)
+{
+    SaveNote("NK/7/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/8/2026", "Kawiarnia Łąka", 200, 7, true, false);
+    SaveNote("NK/9/2026", "Piekarnia Źródło", 300, 7, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("noty.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    list.Frame().SelectAll();
+    // The documents' progress window may come first; the warning follows the run.
+    QString warning;
+    int warnings = 0;
+    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            GuiTest::AnswerModals({answer});
+            return;
+        }
+        ++warnings;
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    GuiTest::AnswerModals({answer});
+    EXPECT_EQ(list.PrintDocuments(2), 2);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warning,
+              QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTESLISTWND", "CantPrintIncomplete")));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
+    EXPECT_FALSE(text->contains(QStringLiteral("oryginał"))) << "copies only";
+}
+
+} // namespace

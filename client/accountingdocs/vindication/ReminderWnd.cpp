@@ -1,0 +1,301 @@
+#include "client/accountingdocs/vindication/ReminderWnd.h"
+
+#include "client/accountingdocs/rules/ReminderRules.h"
+#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+#include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/vindication/ReminderScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/helpers/AmountTexts.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
+
+#include "ui_ReminderWnd.h" // made by uic from ReminderWnd.ui
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+constexpr const char* Section = "REMINDERWND";
+constexpr std::string_view DateModeSection = "REQUESTEDPAYMENTDATEMODEFRAME";
+// The date mode combo lists the modes 1 (from issue) and 2 (from reception).
+constexpr std::uint32_t FirstDateMode = 1;
+
+std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item)
+{
+    const Docoutput::TDocumentTemplateItem* block = layout.FindItem(item);
+    return block != nullptr ? block->Text : std::string();
+}
+
+std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
+{
+    return Gxdataspace::FormatCurrencyAmount(amount, currency, false, 2);
+}
+
+} // namespace
+
+TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                           TOverdueInvoicesPickWnd& overduePick, Clientdictionaries::TCustomersPickWnd* customersPick,
+                           QWidget* parent)
+    : TVindicationDocumentBaseWnd("ReminderWnd", connection, parent), FUi(std::make_unique<Ui::TReminderWnd>()),
+      FSettings(settings), FOverduePick(overduePick)
+{
+    setObjectName(QStringLiteral("ReminderWnd"));
+    FObjectType = Gxdataspace::TReminder::TypeId;
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    Body().addWidget(body, 1);
+    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, settings, FUi->GBReminder);
+    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
+    FSerialNoFrame->SetShowSearch(false);
+    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FUi->LSerialNo->setBuddy(FSerialNoFrame->ESerialNo);
+    FRecordsFrame = new TReminderRecordsFrame(overduePick, FUi->GBDocuments);
+    FUi->RecordsLayout->addWidget(FRecordsFrame);
+    SetRecordsFrame(*FRecordsFrame);
+    FUi->IssueDateFrame->SetEditable(true);
+    FUi->IssuerFrame->BEdit->setVisible(false);
+    FUi->IssuerFrame->BDefault->setVisible(false);
+    FUi->RecipientFrame->SetKind(Clientdictionaries::DocumentPartyKind);
+    FUi->RecipientFrame->FPickWnd = customersPick;
+    FUi->RecipientFrame->SetShowPickButtons(customersPick != nullptr);
+    FUi->RequestedPaymentDateFrame->SetZeroAllowed(true);
+    // The advanced options and the texts editor come with their dialogs.
+    FUi->BAdvanced->setVisible(false);
+    FUi->BTexts->setVisible(false);
+    setTabOrder(FUi->ReminderTypeFrame, FSerialNoFrame->ESerialNo);
+    setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
+    FUi->ReminderTypeFrame->OnChange = [this](TReminderTypeFrame&) {
+        Velmocommons::RunGuarded([this] { KindChosen(); });
+    };
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) {
+        Velmocommons::RunGuarded([this] { IssueDateChanged(); });
+    };
+    FUi->RequestedPaymentDateFrame->OnChange = [this](TAppointedDateFrame& frame) {
+        frame.SaveToObject();
+        UpdateDebtControls();
+    };
+    FRecordsFrame->OnBeforePick = [this] { return BeforePick(); };
+    FRecordsFrame->OnCheckInvoice = [this](const Gxdataspace::TBasicInvoice& invoice) {
+        return CheckSourceInvoiceCurrency(invoice);
+    };
+    FRecordsFrame->OnInvoicePicked = [this](const Gxdataspace::TCustomer& recipient) {
+        if (FReminder == nullptr || FReminder->GetRecipient() == nullptr)
+            return;
+        FReminder->GetRecipient()->AssignValuesDeep(recipient, false);
+        FUi->RecipientFrame->ObjectToControls();
+    };
+    FRecordsFrame->OnRecordsChanged = [this] { UpdateSummary(); };
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(1000, 760);
+}
+
+TReminderWnd::~TReminderWnd() = default;
+
+void TReminderWnd::OnShellLoaded()
+{
+    TVindicationDocumentBaseWnd::OnShellLoaded();
+    FCaption = ToQString(Text("ReminderWnd"));
+    setWindowTitle(FCaption);
+    FUi->ReminderTypeFrame->ApplyTexts();
+    FUi->IssuerFrame->ApplyTexts();
+    FUi->RequestedPaymentDateFrame->ApplyTexts();
+    Clientsales::FillComboFromList(*FUi->RequestedPaymentDateModeFrame, DateModeSection,
+                                   "RequestedPaymentDateModeFrame");
+    FRecordsFrame->ApplyTexts();
+    UpdateSummary();
+}
+
+void TReminderWnd::ObjectToControls(bool firstTime)
+{
+    FReminder = dynamic_cast<Gxdataspace::TReminder*>(FObject);
+    SetDocument(FReminder);
+    if (FReminder == nullptr)
+        return;
+    FShowing = true;
+    const std::uint32_t kind = FReminder->Header<"document_type">().GetValue();
+    FUi->ReminderTypeFrame->SetType(kind);
+    if (firstTime)
+        FLoadedKind = kind;
+    FSerialNoFrame->SetDocument(FReminder, 0);
+    FUi->IssueDateFrame->SetDate(FReminder->Header<"date_of_issue">().GetValue());
+    FUi->IssuerFrame->SetDocument(FReminder);
+    FUi->IssuerFrame->ReloadIssuer();
+    FUi->RecipientFrame->FCustomer = FReminder->GetRecipient();
+    FUi->RecipientFrame->FDocument = FReminder;
+    FUi->RecipientFrame->ObjectToControls();
+    FUi->RequestedPaymentDateFrame->SetObject(FReminder->GetAppointedDate());
+    FUi->RequestedPaymentDateFrame->LoadFromObject();
+    const std::uint32_t dateMode = FReminder->GetReminderData()->Prop<"requested_payment_date_mode">().GetValue();
+    FUi->RequestedPaymentDateModeFrame->setCurrentIndex(static_cast<int>(dateMode) - static_cast<int>(FirstDateMode));
+    FRecordsFrame->SetObjectList(FReminder->GetRecords());
+    FRecordsFrame->RefreshItems();
+    FShowing = false;
+    UpdateSummary();
+    UpdateDebtControls();
+}
+
+bool TReminderWnd::ApplyControls(bool validate)
+{
+    if (FReminder == nullptr)
+        return false;
+    FReminder->Header<"document_type">().SetValue(FUi->ReminderTypeFrame->GetType());
+    FReminder->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    FReminder->Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
+    FUi->IssuerFrame->CommitIssuer();
+    FUi->RecipientFrame->ControlsToObject();
+    FUi->RequestedPaymentDateFrame->SaveToObject();
+    const int dateMode = FUi->RequestedPaymentDateModeFrame->currentIndex();
+    if (dateMode >= 0)
+        FReminder->GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
+            FirstDateMode + static_cast<std::uint32_t>(dateMode));
+    if (!FRecordsFrame->ValidateItems(validate))
+        return false;
+    return !validate || ApplyChecks();
+}
+
+bool TReminderWnd::ApplyChecks()
+{
+    if (const std::optional<std::string> refusal = Clientcommons::DocumentDateRefusal(
+            Store().Connection(), FReminder->Header<"document_type">().GetValue(),
+            FReminder->Header<"date_of_issue">().GetValue())) {
+        Velmocommons::ErrorMsg(*refusal);
+        return false;
+    }
+    const std::uint32_t missing = FReminder->GetMissingDataFlags();
+    for (const TReminderCheck& check : ReminderMissingDataChecks()) {
+        if ((missing & check.missingBit) == 0)
+            continue;
+        if (check.error) {
+            Velmocommons::ErrorMsg(Text(check.warningKey));
+            return false;
+        }
+        if (!ConfirmGap(true, Text(check.promptKey), Text(check.warningKey)))
+            return false;
+    }
+    if (FReminder->GetRecords()->CountNotDeleted() == 0 &&
+        !ConfirmGap(true, Text("RecordsEmptyPrompt"), Text("RecordsEmptyWarn")))
+        return false;
+    const Gxdataspace::TCustomer* recipient = FReminder->GetRecipient();
+    return recipient == nullptr || ConfirmNip(recipient->Prop<"nip">().GetValue(), Text("InvalidNIPPrompt"));
+}
+
+void TReminderWnd::KindChosen()
+{
+    if (FReminder == nullptr)
+        return;
+    FRecordsFrame->ValidateItems(false);
+    const TReminderKindSwitch change = SwitchReminderKind(FReminder->Header<"document_type">().GetValue(),
+                                                          FUi->ReminderTypeFrame->GetType(), FLoadedKind);
+    FReminder->Header<"document_type">().SetValue(change.kind);
+    FSerialNoFrame->SetDocument(FReminder, change.numberPreviousKind);
+    FRecordsFrame->RefreshItems();
+    if (change.replaceTexts)
+        ReplaceTextsWithTemplate(change.kind);
+    UpdateSummary();
+    UpdateDebtControls();
+}
+
+void TReminderWnd::ReplaceTextsWithTemplate(std::uint32_t kind)
+{
+    const Docoutput::TDocumentTemplate& layout =
+        kind == Gxdataspace::KindDemandForPayment ? FSettings.DemandTemplate() : FSettings.ReminderTemplate();
+    Gxdataspace::TVindicationDocumentData& data = *FReminder->GetVindicationData();
+    data.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
+    data.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
+}
+
+void TReminderWnd::IssueDateChanged()
+{
+    if (FReminder == nullptr || FShowing)
+        return;
+    FReminder->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    FSerialNoFrame->SetDocument(FReminder, 0);
+    // The delays and the interest run to the date of issue.
+    FRecordsFrame->ValidateItems(false);
+    FRecordsFrame->UpdateAllItems();
+    UpdateSummary();
+}
+
+void TReminderWnd::UpdateSummary()
+{
+    if (FReminder == nullptr || FReminder->GetRecords() == nullptr) {
+        FUi->LSummary->clear();
+        return;
+    }
+    const Gxdataspace::TReminderRecordsList& records = *FReminder->GetRecords();
+    const std::uint32_t currency = FReminder->Header<"base_currency">().GetValue();
+    const TReminderSummary summary = ReminderSummary(
+        FReminder->Header<"document_type">().GetValue(), Amount(records.GetOverdueTotal(), currency),
+        Amount(records.GetInterestTotal(), currency), Amount(records.GetClaimTotal(), currency));
+    const Velmocommons::TGTLArgs& args =
+        summary.amounts.size() == 1
+            ? Velmocommons::GTL_StrArgsA(summary.amounts[0])
+            : Velmocommons::GTL_StrArgsA(summary.amounts[0], summary.amounts[1], summary.amounts[2]);
+    QString text = ToQString(
+        Velmocommons::GTL_LngStr(Section, summary.key, args, static_cast<int>(summary.amounts.size())));
+    FUi->LSummary->setText(text.replace(QStringLiteral("||"), QStringLiteral("\n")));
+}
+
+void TReminderWnd::UpdateDebtControls()
+{
+    if (FReminder == nullptr)
+        return;
+    const Gxdataspace::TAppointedDate* appointed = FReminder->GetAppointedDate();
+    const TDebtControls controls = DebtControls(FReminder->Header<"document_type">().GetValue(),
+                                                appointed != nullptr ? appointed->Prop<"timing">().GetValue() : 0);
+    FUi->GBDebt->setVisible(controls.debtShown);
+    FUi->RequestedPaymentDateModeFrame->setVisible(controls.dateModeShown);
+}
+
+bool TReminderWnd::BeforePick()
+{
+    ValidateInput(false);
+    const Gxdataspace::TCustomer* recipient = FReminder != nullptr ? FReminder->GetRecipient() : nullptr;
+    FOverduePick.SetCustomerFilter(recipient != nullptr ? recipient->Prop<"name">().GetValue() : std::string());
+    return true;
+}
+
+void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FReminder == nullptr)
+        return;
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
+    script.SetDocument(*FReminder);
+    script.SetTemplate(FReminder->Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
+                           ? static_cast<const Docoutput::TDocumentTemplate&>(FSettings.DemandTemplate())
+                           : FSettings.ReminderTemplate());
+    script.Make(markup);
+}
+
+void TReminderWnd::showEvent(QShowEvent* event)
+{
+    TVindicationDocumentBaseWnd::showEvent(event);
+    FUi->ReminderTypeFrame->setFocus();
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,196 @@
+#include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
+
+#include "client/accountingdocs/rules/VindicationDocumentRules.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/vindication/VindicationDocument.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <exception>
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+constexpr const char* BaseSection = "VINDICATIONDOCUMENTBASEWND";
+
+bool AskYesNo(const std::string& prompt)
+{
+    return Velmocommons::MsgBox(prompt, Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+           Velmocommons::IDYES;
+}
+
+} // namespace
+
+TVindicationDocumentBaseWnd::TVindicationDocumentBaseWnd(std::string section,
+                                                         Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWndEx(std::move(section), connection, parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    BuildOutputButtons();
+}
+
+void TVindicationDocumentBaseWnd::BuildOutputButtons()
+{
+    // Beside Save and Cancel, before them.
+    auto* row = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+    int at = 0;
+    const auto button = [this, row, &at](const char* name) {
+        auto* made = new QPushButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        row->insertWidget(at++, made);
+        return made;
+    };
+    BPrint = button("BPrint");
+    BPreview = button("BPreview");
+    BPrinter = button("BPrinter");
+    BPDF = new QToolButton(this);
+    BPDF->setObjectName(QStringLiteral("BPDF"));
+    BPDF->setPopupMode(QToolButton::MenuButtonPopup);
+    BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* menu = new QMenu(BPDF);
+    menu->setObjectName(QStringLiteral("PdfMenu"));
+    BPDF->setMenu(menu);
+    FSaveAsPdf = menu->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    row->insertWidget(at++, BPDF);
+    const auto guarded = [this](auto work) { return [work] { Velmocommons::RunGuarded(work); }; };
+    connect(BPrint, &QPushButton::clicked, this, guarded([this] { PrintDocument(true, false); }));
+    connect(BPreview, &QPushButton::clicked, this, guarded([this] { PreviewDocument(true, false); }));
+    connect(BPrinter, &QPushButton::clicked, this, guarded([this] { PrinterSetup(); }));
+    // A click opens the menu at the button's corner too, not only its arrow.
+    connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this, guarded([this] { SavePdf(true, false, false); }));
+}
+
+void TVindicationDocumentBaseWnd::OnShellLoaded()
+{
+    TObjectBaseWndEx::OnShellLoaded();
+    const auto text = [](const char* key) { return Velmocommons::ToQString(Velmocommons::GTL_LngStr(BaseSection, key)); };
+    BPrint->setText(text("BPrint"));
+    BPreview->setText(text("BPreview"));
+    BPrinter->setText(text("BPrinter"));
+    BPDF->setText(text("BPDF"));
+    FSaveAsPdf->setText(text("popSaveAsPdf"));
+    BCancel->setText(text("BCancel"));
+}
+
+template <typename TOutput> void TVindicationDocumentBaseWnd::RunOutput(TOutput output)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    if (!Docoutput::CheckVindicationPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
+        return;
+    FOutputMode = true;
+    const bool printedBefore = FPrinted;
+    FPrinted = false;
+    try {
+        output();
+    } catch (...) {
+        FPrinted = printedBefore;
+        throw;
+    }
+    FPrinted = FPrinted || printedBefore;
+}
+
+void TVindicationDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TVindicationDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TVindicationDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+std::string TVindicationDocumentBaseWnd::Text(const char* key) const
+{
+    return Velmocommons::GTL_LngStr(ShellSection(), key);
+}
+
+void TVindicationDocumentBaseWnd::AfterLoadObject()
+{
+    // The records come with the whole object's load, which a single object's load leaves out.
+    FObject->LoadFromServer(FLoadReadOnly ? 0 : 2);
+}
+
+bool TVindicationDocumentBaseWnd::ConfirmGap(bool strict, const std::string& prompt, const std::string& warning)
+{
+    const TGapAnswer answer = GapAnswer(strict, FOutputMode);
+    switch (answer) {
+    case TGapAnswer::Accept:
+        return true;
+    case TGapAnswer::Refuse:
+        Velmocommons::ErrorMsg(warning);
+        return false;
+    case TGapAnswer::Ask:
+        break;
+    }
+    return GapAccepted(answer, AskYesNo(prompt));
+}
+
+bool TVindicationDocumentBaseWnd::ConfirmNip(const std::string& nip, const std::string& prompt)
+{
+    if (nip.empty() || Velmocommons::IsValidVatEuNumber(nip))
+        return true;
+    return AskYesNo(prompt);
+}
+
+bool TVindicationDocumentBaseWnd::CheckSourceInvoiceCurrency(const Gxdataspace::TBasicInvoice& invoice)
+{
+    if (FDocument == nullptr)
+        return false;
+    const int records = FRecordsFrame != nullptr ? FRecordsFrame->GetItemCount() : 0;
+    const TSourceInvoiceCurrency source{invoice.Header<"base_currency">().GetValue(),
+                                        invoice.Header<"recalc_between_currencies">().GetValue(),
+                                        invoice.Header<"recalc_currency">().GetValue()};
+    switch (Clientaccountingdocs::CheckSourceInvoiceCurrency(records, FDocument->Header<"base_currency">().GetValue(), source)) {
+    case TSourceCurrency::TakeInvoiceCurrency:
+        FDocument->Header<"base_currency">().SetValue(source.baseCurrency);
+        return true;
+    case TSourceCurrency::Accepted:
+        return true;
+    case TSourceCurrency::Refused:
+        break;
+    }
+    Velmocommons::ErrorMsg(
+        Velmocommons::GTL_LngStr(BaseSection, "IncompatibleCurrenciesWarn", invoice.Header<"serial_no">().GetValue()));
+    return false;
+}
+
+void TVindicationDocumentBaseWnd::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        // A save on OK asks about gaps again, whatever the outputs before it refused.
+        FOutputMode = false;
+        TObjectBaseWndEx::done(result);
+        return;
+    }
+    try {
+        if (!CanCloseOnCancel())
+            return;
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return;
+    }
+    // A printed document reached the server: the caller refreshes its lists.
+    Velmocommons::TBaseForm::done(Printed() ? QDialog::Accepted : result);
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "client/framework/editwindows/ObjectBaseWndEx.h"
+
+#include <string>
+
+class QAction;
+class QPushButton;
+class QToolButton;
+
+namespace Gxdataspace {
+class TBasicInvoice;
+class TVindicationDocument;
+} // namespace Gxdataspace
+
+namespace Velmocommons {
+class TObjectsFrame;
+} // namespace Velmocommons
+
+// The base of the editors of reminders, demands and interest notes: the subclass lays out its
+// controls in Body(), sets the edited document and its records frame. While a print, preview or
+// export asked for the data (the output mode, cleared by a close with OK), a data gap is refused
+// with its warning; otherwise it is asked about. An invoice picked into the records must match the
+// document's currency: the first sets it, another one joins only in it or recalculated into it,
+// and a refused one is named. A mode-1 opening loads the document with its records. Print, Preview
+// and PDF save the document first and lay it out on a sheet of at least A5 (nothing is saved or
+// printed on a smaller one); a signed PDF and e-mail wait for their own windows. Closing with
+// Cancel after a print answers OK, so that the caller refreshes its lists. Section
+// VINDICATIONDOCUMENTBASEWND. Made once and kept; GUI thread only.
+namespace Clientaccountingdocs {
+
+class TVindicationDocumentBaseWnd : public Velmocommons::TObjectBaseWndEx
+{
+    Q_OBJECT
+
+public:
+    TVindicationDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                                QWidget* parent = nullptr);
+
+    bool OutputMode() const { return FOutputMode; }
+    void done(int result) override;
+    void OnShellLoaded() override;
+    void PrintDocument(bool saveFirst, bool switchToEdit) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
+    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+
+    QPushButton* BPrint = nullptr;
+    QPushButton* BPreview = nullptr;
+    QPushButton* BPrinter = nullptr;
+    QToolButton* BPDF = nullptr;
+
+protected:
+    // Not owned; set by the subclass when it shows a document.
+    void SetDocument(Gxdataspace::TVindicationDocument* document) { FDocument = document; }
+    Gxdataspace::TVindicationDocument* Document() const { return FDocument; }
+    void SetRecordsFrame(Velmocommons::TObjectsFrame& frame) { FRecordsFrame = &frame; }
+    void SetOutputMode(bool on) { FOutputMode = on; }
+
+    // strict: the caller checks the gap; the prompt while saving, the warning while outputting.
+    bool ConfirmGap(bool strict, const std::string& prompt, const std::string& warning);
+    // An empty or valid tax id passes; another one is asked about.
+    bool ConfirmNip(const std::string& nip, const std::string& prompt);
+    // The records frame's check before a record is made from the invoice.
+    bool CheckSourceInvoiceCurrency(const Gxdataspace::TBasicInvoice& invoice);
+    // The text of the window's own section.
+    std::string Text(const char* key) const;
+
+    void AfterLoadObject() override;
+
+private:
+    void BuildOutputButtons();
+    // Runs an output on a sheet that fits, in the output mode; the printed flag ends set when it
+    // was or the output set it, and comes back as it was when the output fails.
+    template <typename TOutput> void RunOutput(TOutput output);
+
+    QAction* FSaveAsPdf = nullptr;
+    Gxdataspace::TVindicationDocument* FDocument = nullptr;
+    Velmocommons::TObjectsFrame* FRecordsFrame = nullptr;
+    bool FOutputMode = false;
+};
+
+} // namespace Clientaccountingdocs

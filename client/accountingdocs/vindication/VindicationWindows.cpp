@@ -1,0 +1,50 @@
+#include "client/accountingdocs/vindication/VindicationWindows.h"
+
+#include "client/accountingdocs/vindication/ReminderWnd.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/commons/documentfactories/VindicationFactories.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/framework/lists/WindowRegistry.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using Velmocommons::TWindowLifetime;
+using TContext = Velmocommons::TWindowRegistry::TContext;
+
+} // namespace
+
+void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
+{
+    windows.Register("OverdueInvoicesPickWnd", TWindowLifetime::Kept,
+                     [](TContext& c) { return new TOverdueInvoicesPickWnd(c.Connection, &c.Owner); });
+    windows.Register(
+        "ReminderWnd", TWindowLifetime::Kept,
+        [](TContext& c) {
+            // The recipient's pick window lives as long as the reminder window, beside it.
+            auto* customers = new Clientdictionaries::TCustomersPickWnd(
+                c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+            return new TReminderWnd(c.Connection, c.Settings,
+                                    c.Windows.Kept<TOverdueInvoicesPickWnd>("OverdueInvoicesPickWnd"), customers,
+                                    &c.Owner);
+        },
+        [](QWidget& window, int kind) {
+            NewReminderDocument(dynamic_cast<TReminderWnd&>(window), static_cast<std::uint32_t>(kind));
+        });
+}
+
+std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWidget* caller)
+{
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(), 0};
+    return Clientcommons::NewReminder(kind, nullptr, nullptr, context);
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,538 @@
+// The reminder window against a real kvserver on 127.0.0.1, whose fresh database holds the
+// statutory rates: a customer's invoice of 1000,00 due 2012-02-10 with 250,00 paid is stored; a
+// demand made by the factory and typed key by key (date of issue 2012-04-15, the recipient, the
+// invoice picked from the overdue pick by the recipient's name in its unpaid mode, 13 % typed as
+// its rate, a deadline of 14 days from receipt) shows delay 65, interest 17,36 and 767,36 in all,
+// and is saved and reloaded equal, also into the window; a save refused for a missing number
+// keeps the window open with everything typed; switching to a reminder drops the interest columns
+// and brings the reminder's texts; saved as a PDF from the window, the demand is stored first and
+// its printout read back; a gap refuses an output and is asked about on save; the window drawn at
+// 100 % and 200 %.
+#include "client/accountingdocs/rules/PaymentEntryRules.h"
+#include "client/accountingdocs/vindication/ReminderWnd.h"
+#include "client/accountingdocs/vindication/VindicationWindows.h"
+#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+
+#include "client/commons/documentfactories/VindicationFactories.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/frames/PaymentTimingFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Clientaccountingdocs;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TReminder;
+using Velmocommons::Currency;
+
+constexpr const char* CustomerName = "Hurtownia „Żółw” sp. z o.o.";
+
+Velmocommons::TDateTime Date(int year, int month, int day)
+{
+    return *Velmocommons::TryEncodeDate(year, month, day);
+}
+
+// The PDF's progress window may come before the file dialog when the machine is slow: its action
+// waits for the dialog that follows.
+GuiTest::TModalAction ChooseFileAfterProgress(const QString& path)
+{
+    return [path](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            GuiTest::AnswerModals({ChooseFileAfterProgress(path)});
+            return;
+        }
+        GuiTest::ChooseFile(path)(modal);
+    };
+}
+
+// Opens the factory's document in the window as the registry's editor does, and drives it.
+class TReminderHost : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TReminderHost(TReminderWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        FWindow.FExternalObject = &object;
+        FWindow.FObjectId = object.GetId();
+        FWindow.SetEditMode(static_cast<int>(mode));
+        FWindow.show();
+        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
+        drive();
+        FWindow.FExternalObject = nullptr;
+        return FWindow.result() == QDialog::Accepted;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<void()> drive;
+
+private:
+    TReminderWnd& FWindow;
+};
+
+class ReminderWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.SeqNoMode = 2;
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.VindicationInterestMode = 2;
+        settings.VindicationSingleInterestRate = 0.07;
+        settings.ReminderAppointedDateTiming = 1;
+        settings.ReminderAppointedDateCounter = 7;
+        settings.ReminderRequestedPaymentDateMode = 1;
+        settings.ReminderHideSerialNo = false;
+        ASSERT_NO_FATAL_FAILURE(SetForeText(settings.ReminderTemplate(), "Przypominamy o zapłacie."));
+        ASSERT_NO_FATAL_FAILURE(SetForeText(settings.DemandTemplate(), "Wzywamy do zapłaty."));
+        ASSERT_NO_FATAL_FAILURE(StoreUnpaidInvoice());
+        pick = std::make_unique<TOverdueInvoicesPickWnd>(server.recorder);
+        window = std::make_unique<TReminderWnd>(server.recorder, settings, *pick, nullptr);
+    }
+
+    static void SetForeText(Docoutput::TDocumentTemplate& layout, const char* text)
+    {
+        Docoutput::TDocumentTemplateItem* item = layout.FindItem(Docoutput::diForeText);
+        ASSERT_NE(item, nullptr);
+        item->Text = text;
+    }
+
+    // FV/1/2012 of 2012-01-20, 1000,00 gross due in 21 days (2012-02-10), 250,00 paid.
+    void StoreUnpaidInvoice()
+    {
+        GxdataspaceTest::TTestVatDocument document;
+        Gxdataspace::TRegularInvoice& invoice = document.invoice;
+        invoice.Header<"document_type">().SetValue(1u);
+        invoice.Header<"serial_no">().SetValue("FV/1/2012");
+        invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
+        invoice.Header<"base_currency">().SetValue(1u);
+        Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
+        terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
+        terms.Prop<"timing">().SetValue(1u);
+        terms.Prop<"counter">().SetValue(21);
+        Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
+        buyer.Prop<"name">().SetValue(CustomerName);
+        buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
+        buyer.Prop<"nip">().SetValue("5260250274");
+        // Poland in the countries' table.
+        buyer.Prop<"country">().SetValue(161u);
+        GxdataspaceTest::TRowSpec row{100000, 23, 1, Gxdataspace::CalcByGross};
+        GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
+        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+        Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+        payment.SetInserted(true);
+        payment.Prop<"date">().SetValue(Date(2012, 2, 1));
+        payment.Prop<"amount">().SetValue(Currency::FromDouble(250));
+        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(1000));
+        invoiceId = invoice.SaveToServer();
+        ASSERT_GT(invoiceId, 0u);
+    }
+
+    std::uint32_t NewDemand(TReminderHost& host)
+    {
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewReminder(Gxdataspace::KindDemandForPayment, nullptr, nullptr, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    TReminderRecordsFrame& Records() const { return Part<TReminderRecordsFrame>("ReminderRecordsFrame"); }
+    Listcontrols::TSmartListView& List() const { return Records().ListView(); }
+    QVariant Cell(int row, int column) const { return List().Items().GetItems(row).GetValues(column); }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+    void TypeIntoCell(int row, int column, const QString& text)
+    {
+        List().Items().Select(List().Items().GetItems(row), column);
+        List().setFocus();
+        GuiTest::TypeText(&List(), text.left(1));
+        ASSERT_TRUE(List().Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    void TypeRecipient()
+    {
+        auto& frame = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
+        TypeInto(frame.EName, QString::fromUtf8(CustomerName));
+        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+    void TypeIssueDate(const QString& date)
+    {
+        auto& issue = Part<Velmocommons::TTDateFrame>("IssueDateFrame");
+        TypeInto(&issue.EDate(), date);
+        QTest::keyClick(&issue.EDate(), Qt::Key_Tab);
+    }
+    // Picks every document the pick lists, checking it was asked for the recipient's unpaid ones.
+    void PickFromOverdue(int expected)
+    {
+        GuiTest::AnswerModals({[this, expected](QWidget& modal) {
+            // A failed step closes the pick, so the test goes on to report it.
+            struct TCloseOnFailure
+            {
+                QWidget& modal;
+                bool done = false;
+                ~TCloseOnFailure()
+                {
+                    if (!done)
+                        modal.close();
+                }
+            } guard{modal};
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            // The invoice of 2012 lies outside the current period: all periods, chosen with keys.
+            QComboBox& period = *pick->PeriodFilter().Combo();
+            period.setFocus();
+            QTest::keyClick(&period, Qt::Key_Home);
+            EXPECT_EQ(pick->Mode(), TOverduePickMode::Unpaid);
+            ASSERT_EQ(pick->Parameters().size(), 6u);
+            EXPECT_EQ(pick->Parameters()[4], "1");
+            EXPECT_EQ(pick->Parameters()[5], "0");
+            EXPECT_EQ(pick->TextFilter("CustomerFilter")->ValueEdit()->text(), QString::fromUtf8(CustomerName));
+            EXPECT_EQ(pick->StatusBox().text(), QStringLiteral("Pokaż tylko niezapłacone"));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), expected);
+            pick->Frame().List().selectAll();
+            guard.done = true;
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Records().SBPick, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+    // The demand of the designer sample, typed: dated 2012-04-15, the invoice picked, 13 % typed,
+    // 14 days from receipt.
+    void TypeDemand()
+    {
+        TypeIssueDate(QStringLiteral("15.04.2012"));
+        ASSERT_NO_FATAL_FAILURE(TypeRecipient());
+        ASSERT_NO_FATAL_FAILURE(PickFromOverdue(1));
+        ASSERT_EQ(Records().GetItemCount(), 1);
+        ASSERT_EQ(List().Columns().Count(), 10);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, 8, QStringLiteral("13")));
+        // The recipient came with the invoice, its country too.
+        auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
+        EXPECT_EQ(recipient.Country1Frame->findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
+        auto& deadline = Part<TAppointedDateFrame>("RequestedPaymentDateFrame");
+        deadline.EPaymentTimingCounter->setFocus();
+        deadline.EPaymentTimingCounter->selectAll();
+        GuiTest::TypeText(deadline.EPaymentTimingCounter, QStringLiteral("14"));
+        auto& mode = Part<QComboBox>("RequestedPaymentDateModeFrame");
+        ASSERT_TRUE(mode.isVisible());
+        mode.setFocus();
+        QTest::keyClick(&mode, Qt::Key_Down);
+        ASSERT_EQ(mode.currentIndex(), 1);
+    }
+    void ExpectSampleFigures()
+    {
+        ASSERT_EQ(Records().GetItemCount(), 1);
+        EXPECT_EQ(Cell(0, 1).toString(), QStringLiteral("FV/1/2012"));
+        EXPECT_EQ(ReadTypedAmount(Cell(0, 3).toString().toStdString()), Currency::FromDouble(1000));
+        EXPECT_EQ(Cell(0, 4).toString(), QStringLiteral("250,00"));
+        EXPECT_EQ(Cell(0, 5).toString(), QStringLiteral("750,00"));
+        EXPECT_EQ(Cell(0, 6).toDouble(), Date(2012, 2, 10));
+        EXPECT_EQ(Cell(0, 7).toInt(), 65);
+        EXPECT_EQ(Cell(0, 8).toString(), QStringLiteral("13"));
+        EXPECT_EQ(Cell(0, 9).toString(), QStringLiteral("17,36"));
+        const QString summary = Part<QLabel>("LSummary").text();
+        EXPECT_TRUE(summary.contains(QStringLiteral("750,00"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("17,36"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    std::unique_ptr<TOverdueInvoicesPickWnd> pick;
+    std::unique_ptr<TReminderWnd> window;
+    std::uint32_t invoiceId = 0;
+};
+
+TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndReloadedEqual)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
+        // The invoice brought its recipient.
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+                  QString::fromUtf8(CustomerName));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReminderWnd_demand")));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindDemandForPayment);
+    EXPECT_EQ(stored.Header<"date_of_issue">().GetValue(), Date(2012, 4, 15));
+    EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty());
+    EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), CustomerName);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"interest_mode">().GetValue(), Gxdataspace::InterestModeRowRate);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"fore_text">().GetValue(), "Wzywamy do zapłaty.");
+    EXPECT_EQ(stored.GetAppointedDate()->Prop<"timing">().GetValue(), 1u);
+    EXPECT_EQ(stored.GetAppointedDate()->Prop<"counter">().GetValue(), 14);
+    EXPECT_EQ(stored.GetReminderData()->Prop<"requested_payment_date_mode">().GetValue(), 2u);
+    const Gxdataspace::TReminderRecordsList& records = *stored.GetRecords();
+    ASSERT_EQ(records.GetItemCount(), 1);
+    const Gxdataspace::TReminderRecord& record = *records.GetItem(0);
+    EXPECT_EQ(record.Prop<"document_id">().GetValue(), invoiceId);
+    EXPECT_EQ(record.Prop<"document_seq_no">().GetValue(), "FV/1/2012");
+    EXPECT_EQ(record.Prop<"total_amount">().GetValue(), Currency::FromDouble(1000));
+    EXPECT_EQ(record.Prop<"paid_amount">().GetValue(), Currency::FromDouble(250));
+    EXPECT_EQ(record.Prop<"payment_maturity">().GetValue(), Date(2012, 2, 10));
+    EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), 0.13);
+    EXPECT_EQ(records.GetInterestTotal(), Currency::FromDouble(17.36));
+    EXPECT_EQ(records.GetClaimTotal(), Currency::FromDouble(767.36));
+
+    // Opened again by its id, the window shows what was typed.
+    window->FObjectId = id;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    EXPECT_EQ(Part<TReminderTypeFrame>("ReminderTypeFrame").GetType(), Gxdataspace::KindDemandForPayment);
+    EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
+    EXPECT_EQ(Part<QComboBox>("RequestedPaymentDateModeFrame").currentIndex(), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenWithEverythingTyped)
+{
+    settings.SeqNoMode = 0;
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
+        Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo->clear();
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(error, QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego."));
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
+        EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(), QStringLiteral("5260250274"));
+        // A number typed now saves it.
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("WZ/1/2012"));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "WZ/1/2012");
+    EXPECT_EQ(stored.GetRecords()->GetItemCount(), 1);
+}
+
+TEST_F(ReminderWndOverKvserver, AReminderHasNoInterestColumnsAndTheKindSwitchBringsItsTexts)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeIssueDate(QStringLiteral("15.04.2012")));
+        ASSERT_NO_FATAL_FAILURE(TypeRecipient());
+        ASSERT_NO_FATAL_FAILURE(PickFromOverdue(1));
+        EXPECT_EQ(List().Columns().Count(), 10);
+        EXPECT_TRUE(Part<QWidget>("GBDebt").isVisible());
+        // A typed payment moves the row's pending amount and interest and the totals at once.
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, 4, QStringLiteral("500")));
+        // The typed cell keeps what was typed; its computed neighbours follow.
+        EXPECT_EQ(Cell(0, 4).toString(), QStringLiteral("500"));
+        EXPECT_EQ(Cell(0, 5).toString(), QStringLiteral("500,00"));
+        EXPECT_EQ(Cell(0, 8).toString(), QStringLiteral("7"));
+        EXPECT_EQ(Cell(0, 9).toString(), QStringLiteral("6,23"));
+        EXPECT_TRUE(Part<QLabel>("LSummary").text().contains(QStringLiteral("Razem do zapłaty: 506,23")))
+            << Part<QLabel>("LSummary").text().toStdString();
+        auto& kind = *Part<TReminderTypeFrame>("ReminderTypeFrame").CBReminderType;
+        kind.setFocus();
+        QTest::keyClick(&kind, Qt::Key_Up);
+        ASSERT_EQ(Part<TReminderTypeFrame>("ReminderTypeFrame").GetType(), Gxdataspace::KindReminder);
+        EXPECT_EQ(List().Columns().Count(), 8);
+        EXPECT_FALSE(Part<QWidget>("GBDebt").isVisible());
+        EXPECT_EQ(Part<QLabel>("LSummary").text().count(QLatin1Char('\n')), 0);
+        EXPECT_TRUE(Part<QLabel>("LSummary").text().contains(QStringLiteral("500,00")));
+        const auto* sortByRate = Records().SortMenu->findChild<QAction*>(QStringLiteral("popInterestRate"));
+        ASSERT_NE(sortByRate, nullptr);
+        EXPECT_FALSE(sortByRate->isEnabled());
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReminderWnd_reminder")));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindReminder);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"fore_text">().GetValue(), "Przypominamy o zapłacie.");
+    ASSERT_EQ(stored.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(stored.GetRecords()->GetItem(0)->Prop<"paid_amount">().GetValue(), Currency::FromDouble(500));
+}
+
+TEST_F(ReminderWndOverKvserver, AVatNumberFiltersByItsDigitsAndSettingItRunsNoQuery)
+{
+    const auto queries = [this] {
+        int count = 0;
+        for (const Datacore::TRequest& request : server.recorder.requests)
+            count += TLoggedInKvServer::Field(request, "action") == "3" ? 1 : 0;
+        return count;
+    };
+    const int before = queries();
+    pick->SetVatNumberFilter("526-025-02-74");
+    pick->SetVatNumberFilter("526-025-02-74");
+    EXPECT_EQ(queries(), before);
+    EXPECT_EQ(pick->TextFilter("VatNumberFilter")->ValueEdit()->text(), QStringLiteral("5260250274"));
+    GuiTest::AnswerModals({[this](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QComboBox& period = *pick->PeriodFilter().Combo();
+        period.setFocus();
+        QTest::keyClick(&period, Qt::Key_Home);
+        EXPECT_EQ(pick->Frame().GetRecordCount(), 1);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("OverdueInvoicesPickWnd")));
+        // Another number hides the invoice; the empty text shows it again.
+        pick->SetVatNumberFilter("123-456-78-90");
+        EXPECT_EQ(pick->TextFilter("VatNumberFilter")->ValueEdit()->text(), QStringLiteral("1234567890"));
+        EXPECT_EQ(pick->Frame().List().model()->rowCount(), 0);
+        pick->SetVatNumberFilter("");
+        EXPECT_EQ(pick->Frame().List().model()->rowCount(), 1);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_TRUE(pick->PickDocuments(*window).empty());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("wezwanie.pdf"));
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        GuiTest::AnswerModals({ChooseFileAfterProgress(chosen)});
+        QMenu* menu = Part<QToolButton>("BPDF").menu();
+        QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its printout";
+        // Discard after the PDF answers OK: the document is on the server.
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewDemand(host), 0u);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chosen, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString printed =
+        QString::fromUtf8(text.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char* part : {"WEZWANIE DO ZAPŁATY nr", "FV/1/2012", "17,36", "Łącznie odsetki za zwłokę: 17,36",
+                             "14 dni od dnia otrzymania niniejszego dokumentu."})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n" << printed.toStdString();
+}
+
+TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
+        TypeInto(recipient.MAddress, QString());
+        recipient.MAddress->clear();
+        QString said;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        Part<QAction>("popSaveAsPdf").trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(said, QStringLiteral("W danych odbiorcy brakuje niektórych wymaganych informacji."));
+        EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing saved";
+        // OK asks the question instead; No keeps the window open.
+        QString asked;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, asked)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(asked.endsWith(QStringLiteral("Czy mimo to kontynuować?"))) << asked.toStdString();
+        EXPECT_TRUE(window->isVisible());
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+    };
+    EXPECT_GT(NewDemand(host), 0u);
+}
+
+TEST_F(ReminderWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeRecipient());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+    };
+    EXPECT_EQ(NewDemand(host), 0u);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+// The kinds of saved texts that are the reminders' and the interest notes' remarks.
+constexpr std::uint32_t ReminderRemarksDictionary = 2;
+constexpr std::uint32_t InterestNoteRemarksDictionary = 3;
+
+} // namespace
+
+TReminderRemarksWnd::TReminderRemarksWnd(QWidget* parent) : TRemarksWnd("ReminderRemarksWnd", parent)
+{
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
+    SetDictionaryKind(ReminderRemarksDictionary);
+}
+
+TInterestNoteRemarksWnd::TInterestNoteRemarksWnd(QWidget* parent) : TRemarksWnd("InterestNoteRemarksWnd", parent)
+{
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
+    SetDictionaryKind(InterestNoteRemarksDictionary);
+}
+
+} // namespace Clientaccountingdocs

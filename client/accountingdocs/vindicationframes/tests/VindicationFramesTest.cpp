@@ -1,0 +1,151 @@
+// The small frames of the vindication windows, driven with keys: the appointed date frame (a term
+// of 14 days, the switch to the date entry, zero where allowed, the cap of 10000, a dismissed
+// calendar) and the kind combos (a kind without an entry keeps the selection).
+#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
+#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+
+#include "client/framework/frames/CalendarPopup.h"
+#include "client/sales/frames/PaymentTimingFrame.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/vindication/AppointedDate.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientaccountingdocs;
+
+Velmocommons::TDateTime Date(int year, int month, int day)
+{
+    return *Velmocommons::TryEncodeDate(year, month, day);
+}
+
+class VindicationFramesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override { GuiTest::UseClientLanguages(0); }
+};
+
+TEST_F(VindicationFramesTest, ATermOfDaysShowsTheCounterAndTheDateEntryTheButton)
+{
+    Gxdataspace::TAppointedDate appointed;
+    appointed.Prop<"timing">().SetValue(1u);
+    appointed.Prop<"counter">().SetValue(14);
+    TAppointedDateFrame frame;
+    frame.SetObject(&appointed);
+    frame.LoadFromObject();
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 14);
+    EXPECT_TRUE(frame.EPaymentTimingCounter->isVisible());
+    EXPECT_FALSE(frame.SBPaymentMaturity->isVisible());
+    int changes = 0;
+    frame.OnChange = [&changes](TAppointedDateFrame&) { ++changes; };
+    QComboBox& timing = *frame.PaymentTimingFrame->CBPaymentTiming;
+    timing.setFocus();
+    QTest::keyClick(&timing, Qt::Key_Home);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(frame.PaymentTimingFrame->GetTiming(), 0u);
+    EXPECT_FALSE(frame.EPaymentTimingCounter->isVisible());
+    EXPECT_TRUE(frame.SBPaymentMaturity->isVisible());
+    // Only SaveToObject writes the timing and the counter.
+    EXPECT_EQ(appointed.Prop<"timing">().GetValue(), 1u);
+    frame.SaveToObject();
+    EXPECT_EQ(appointed.Prop<"timing">().GetValue(), 0u);
+    EXPECT_EQ(appointed.Prop<"counter">().GetValue(), 14);
+}
+
+TEST_F(VindicationFramesTest, TheCounterRunsFromOneOrFromZeroWhereAllowedUpTo10000)
+{
+    Gxdataspace::TAppointedDate appointed;
+    appointed.Prop<"timing">().SetValue(1u);
+    appointed.Prop<"counter">().SetValue(0);
+    TAppointedDateFrame frame;
+    frame.SetObject(&appointed);
+    frame.LoadFromObject();
+    EXPECT_FALSE(frame.IsZeroAllowed());
+    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 1);
+    frame.SetZeroAllowed(true);
+    EXPECT_TRUE(frame.IsZeroAllowed());
+    frame.LoadFromObject();
+    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 0);
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    frame.EPaymentTimingCounter->setFocus();
+    frame.EPaymentTimingCounter->selectAll();
+    GuiTest::TypeText(frame.EPaymentTimingCounter, QStringLiteral("99999"));
+    QTest::keyClick(frame.EPaymentTimingCounter, Qt::Key_Tab);
+    EXPECT_LE(frame.EPaymentTimingCounter->value(), 10000);
+    frame.EPaymentTimingCounter->setValue(20000);
+    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 10000);
+    frame.SaveToObject();
+    EXPECT_EQ(appointed.Prop<"counter">().GetValue(), 10000);
+}
+
+TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelectsTheDateEntry)
+{
+    Gxdataspace::TAppointedDate appointed;
+    appointed.Prop<"timing">().SetValue(0u);
+    appointed.Prop<"date">().SetValue(Date(2024, 5, 10));
+    TAppointedDateFrame frame;
+    frame.SetObject(&appointed);
+    frame.LoadFromObject();
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    ASSERT_TRUE(frame.SBPaymentMaturity->isVisible());
+    QTest::mouseClick(frame.SBPaymentMaturity, Qt::LeftButton);
+    auto* calendar = frame.findChild<Velmocommons::TCalendarPopup*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 5, 10));
+    int changes = 0;
+    frame.OnChange = [&changes](TAppointedDateFrame&) { ++changes; };
+    QTest::mouseClick(frame.SBPaymentMaturity, Qt::LeftButton);
+    ASSERT_TRUE(calendar->isVisible());
+    Q_EMIT calendar->DatePicked(QDate(2024, 6, 3));
+    EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 6, 3));
+    EXPECT_EQ(frame.PaymentTimingFrame->GetTiming(), 0u);
+    EXPECT_EQ(frame.PaymentTimingFrame->CBPaymentTiming->itemText(0), QStringLiteral("3.06.2024"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("AppointedDateFrame")));
+}
+
+TEST_F(VindicationFramesTest, TheKindCombosKeepTheirSelectionForAKindWithoutAnEntry)
+{
+    TReminderTypeFrame kinds;
+    ASSERT_EQ(kinds.CBReminderType->count(), 2);
+    EXPECT_EQ(kinds.CBReminderType->itemText(1), QStringLiteral("wezwanie do zapłaty"));
+    kinds.SetType(15);
+    EXPECT_EQ(kinds.GetType(), 15u);
+    kinds.SetType(13);
+    EXPECT_EQ(kinds.GetType(), 15u);
+    kinds.SetType(14);
+    EXPECT_EQ(kinds.CBReminderType->currentIndex(), 0);
+
+    TReminderTypeFrameEx filter;
+    ASSERT_EQ(filter.CBReminderType->count(), 3);
+    EXPECT_EQ(filter.GetType(), 0u);
+    EXPECT_EQ(filter.CBReminderType->currentText(), QStringLiteral("wszystkie"));
+    filter.SetType(15);
+    EXPECT_EQ(filter.CBReminderType->currentIndex(), 2);
+    filter.SetType(13);
+    EXPECT_EQ(filter.GetType(), 15u);
+    filter.SetType(0);
+    EXPECT_EQ(filter.GetType(), 0u);
+    int changes = 0;
+    filter.OnChange = [&changes](TReminderTypeFrame&) { ++changes; };
+    filter.SetType(14);
+    EXPECT_EQ(changes, 0) << "SetType fires nothing";
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Mnemonics (Alt + a letter) for the buttons of a dialog that show a text (push buttons, and tool
+// buttons with a text), so that every button can be pressed from the keyboard. A text that has one
+// keeps it; the others get the first letter of one of their words that no other mnemonic of the
+// window takes, else any letter not taken, else none.
+// GUI thread only.
+namespace Velmocommons {
+
+// TEXT with its mnemonic: TAKEN holds the lower-case letters already taken and gets the one chosen
+// (or the text's own). "&&" is a literal ampersand, not a mnemonic.
+QString WithMnemonic(const QString& text, QString& taken);
+
+// Gives those buttons of WINDOW (not those of other windows inside it) their mnemonics, after
+// the letters its labels, buttons, group boxes and tabs already take.
+void GiveButtonsMnemonics(QWidget& window);
+
+} // namespace Velmocommons

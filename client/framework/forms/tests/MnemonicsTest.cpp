@@ -1,0 +1,82 @@
+// Mnemonics for the push buttons of a dialog: chosen by table, and pressed with Alt.
+#include "client/framework/forms/Mnemonics.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace Velmocommons {
+namespace {
+
+struct TMnemonicCase
+{
+    const char* Text;
+    const char* Taken;
+    const char* Expected;
+    const char* TakenAfter;
+};
+
+class MnemonicChoice : public testing::TestWithParam<TMnemonicCase>
+{
+};
+
+TEST_P(MnemonicChoice, TakesAWordsFirstFreeLetter)
+{
+    const TMnemonicCase& c = GetParam();
+    QString taken = QString::fromUtf8(c.Taken);
+    EXPECT_EQ(WithMnemonic(QString::fromUtf8(c.Text), taken), QString::fromUtf8(c.Expected));
+    EXPECT_EQ(taken, QString::fromUtf8(c.TakenAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MnemonicChoice,
+    testing::Values(TMnemonicCase{"Zapisz", "", "&Zapisz", "z"},
+                    TMnemonicCase{"Zapisz zmiany", "z", "Z&apisz zmiany", "za"},
+                    TMnemonicCase{"Nowy dokument", "n", "Nowy &dokument", "nd"},
+                    TMnemonicCase{"Słownik...", "s", "S&łownik...", "sł"},
+                    TMnemonicCase{"Łącznie", "", "&Łącznie", "ł"},
+                    TMnemonicCase{"&Drukuj", "", "&Drukuj", "d"},
+                    TMnemonicCase{"Druk && poczta", "d", "Druk && &poczta", "dp"},
+                    TMnemonicCase{"...", "", "...", ""},
+                    TMnemonicCase{"OK", "ok", "OK", "ok"},
+                    TMnemonicCase{"PDF 2", "p", "P&DF 2", "pd"}));
+
+TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* name = new QLabel(QStringLiteral("&Nazwa:"));
+    auto* edit = new QLineEdit;
+    name->setBuddy(edit);
+    auto* save = new QPushButton(QStringLiteral("Nowy"));
+    auto* cancel = new QPushButton(QStringLiteral("&Anuluj"));
+    auto* print = new QPushButton(QStringLiteral("Drukuj"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{name, edit, save, cancel, print}) {
+        layout->addWidget(widget);
+    }
+    QDialog inner(&window); // another window: its buttons are its own
+    auto* innerButton = new QPushButton(QStringLiteral("Drukuj"), &inner);
+
+    GiveButtonsMnemonics(window);
+    EXPECT_EQ(save->text(), QStringLiteral("N&owy"));
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Anuluj"));
+    EXPECT_EQ(print->text(), QStringLiteral("&Drukuj"));
+    EXPECT_EQ(innerButton->text(), QStringLiteral("Drukuj"));
+
+    int printed = 0;
+    QObject::connect(print, &QPushButton::clicked, [&printed] { ++printed; });
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == 1; })) << "a mnemonic clicks after a moment";
+}
+
+} // namespace
+} // namespace Velmocommons

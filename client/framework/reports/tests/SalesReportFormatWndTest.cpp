@@ -1,0 +1,64 @@
+// The sales register's own format dialog beside the one the other lists share: a window of its
+// own under its own section, editing the register's format alone, its Default giving the register's
+// defaults whatever the lists' are; the dialog drawn at 100 % and 200 %.
+#include "client/framework/reports/PrintReportFormatWnd.h"
+#include "client/framework/reports/ReportWindows.h"
+
+#include "client/commons/reports/ReportFormats.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Velmocommons;
+using Clientcommons::TReportFormats;
+
+TEST(SalesReportFormatWnd, TheRegisterEditsItsOwnFormatInItsOwnWindow)
+{
+    GuiTest::UseClientLanguages(1);
+    TPrintReportFormatWnd& sales = ReportFormatWindow(&TReportFormats::SalesRegister);
+    TPrintReportFormatWnd& lists = ReportFormatWindow();
+    EXPECT_NE(&sales, &lists);
+    EXPECT_EQ(&ReportFormatWindow(&TReportFormats::StockTaking), &lists);
+    EXPECT_NE(dynamic_cast<TPrintSalesReportFormatWnd*>(&sales), nullptr);
+    EXPECT_EQ(sales.objectName(), QStringLiteral("PrintSalesReportFormatWnd"));
+    EXPECT_EQ(sales.windowTitle(), QStringLiteral("Print formatting"));
+    GuiTest::UseClientLanguages(0);
+
+    const TReportFormats before = Clientcommons::ReportFormats();
+    Clientcommons::TReportFormat& register_ = Clientcommons::ReportFormats().SalesRegister;
+    register_ = {"Arial", 11, 15, 15, 15, 15};
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("PrintSalesReportFormatWnd")));
+        auto& size = GuiTest::Child<QSpinBox>(modal, "UDFontSize");
+        EXPECT_EQ(size.value(), 11);
+        size.setValue(12);
+        QTest::keyClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::Key_Return);
+    }});
+    EXPECT_TRUE(sales.Edit(register_, Clientcommons::DefaultReportFormats().SalesRegister));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(register_.FontSize, 12);
+    EXPECT_EQ(Clientcommons::ReportFormats().Lists, before.Lists) << "the other lists' format stays";
+
+    // Default gives the register's defaults, not the lists'.
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        GuiTest::Child<QPushButton>(modal, "BDefault").click();
+        QTest::keyClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::Key_Return);
+    }});
+    EXPECT_TRUE(sales.Edit(register_, Clientcommons::DefaultReportFormats().SalesRegister));
+    EXPECT_EQ(register_.FontSize, 8);
+    EXPECT_EQ(register_.MarginLeft, 10);
+    EXPECT_EQ(register_.MarginBottom, 10);
+    EXPECT_EQ(register_.FontName, "Arial");
+    EXPECT_NE(Clientcommons::DefaultReportFormats().Lists.FontSize, 8);
+    Clientcommons::ReportFormats() = before;
+}
+
+} // namespace

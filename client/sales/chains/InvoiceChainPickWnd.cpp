@@ -1,0 +1,171 @@
+#include "client/sales/chains/InvoiceChainPickWnd.h"
+
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/sales/frames/documents/InvoiceScopeFrame.h"
+#include "client/sales/rules/InvoiceChainRules.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/InvoiceListViews.h"
+#include "shared/schema/CoreSchemaTables.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Clientsales {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t ObjectTypeColumn = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");
+
+constexpr Velmocommons::TListFilter ChainPickFilters[] = {
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 1},
+    {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
+    {TListFilterKind::Own, "InvoiceScopeFrame"},
+};
+constexpr Velmocommons::TCommand ChainPickCommands[] = {
+    Rows::Panel("Panel1", "Top"),
+    Rows::Put("PeriodFilter", "Panel1"),
+    Rows::Put("CustomerFilter", "Panel1"),
+    Rows::Put("VatNumberFilter", "Panel1"),
+    Rows::Put("InvoiceScopeFrame", "Panel1"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BPick", "Panel2", "APick", true),
+    Rows::Button("BCancel", "Panel2", "ACancel"),
+};
+constexpr Velmocommons::TListWindowSpec ChainPickSpec{
+    .Name = "InvoiceChainPickWnd",
+    .Section = "INVOICECHAINPICKWND",
+    .View = Protocol::InvoicePickViews[0],
+    .Filters = ChainPickFilters,
+    .Commands = ChainPickCommands,
+    .Pick = true,
+    .AlignByType = true,
+    .NavyText = true,
+};
+
+} // namespace
+
+TInvoiceChainPickWnd::TInvoiceChainPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TDeclaredListWindow(ChainPickSpec, connection, nullptr, parent)
+{
+    Frame().TypeColumn = ObjectTypeColumn;
+    // Every caption whole, the list scrolls sideways when the dialog is narrow.
+    Frame().ColumnsReadable = true;
+    Frame().ColumnDecimals.assign(Spec().View.Columns.size(), 2);
+    // Only the view's columns show, whatever else the all-kinds query returns.
+    Query.OnAfterExecute = [this](Datacore::TSelectQuery&) {
+        const Protocol::TListView& view = Spec().View;
+        for (int column = 0; column < Query.result.GetColumnCount(); ++column) {
+            const std::uint32_t symbol = Query.result.GetColumnSymbol(column);
+            if (symbol != view.KeyColumn && Protocol::IsHiddenListColumn(view, symbol))
+                Frame().HiddenColumns.insert(symbol);
+        }
+    };
+    setMinimumSize(760, 380);
+    Build();
+    if (Listcontrols::TListAutoSearchFilterWnd* vat = TextFilter("VatNumberFilter")) {
+        connect(vat->ValueEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& text) { Velmocommons::RunGuarded([&] { NormalizeVatNumber(text); }); });
+    }
+}
+
+Listcontrols::TListPeriodFilterExWnd& TInvoiceChainPickWnd::PeriodFilter() const
+{
+    return *FPeriodFrame->GetFilterWnd();
+}
+
+QWidget* TInvoiceChainPickWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+{
+    if (name == "InvoiceScopeFrame") {
+        auto* part = new QWidget(&panel);
+        auto* row = new QHBoxLayout(part);
+        row->setContentsMargins(0, 0, 0, 0);
+        FScopeLabel = new QLabel(part);
+        FScopeLabel->setObjectName(QStringLiteral("LInvoiceScope"));
+        FScopeFrame = new TInvoiceScopeFrame(part);
+        FScopeFrame->setObjectName(QStringLiteral("InvoiceScopeFrame"));
+        FScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { FiltersChanged(); };
+        FScopeLabel->setBuddy(&FScopeFrame->CBDictionary());
+        row->addWidget(FScopeLabel);
+        row->addWidget(FScopeFrame);
+        return part;
+    }
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { FiltersChanged(); });
+    return FPeriodFrame;
+}
+
+void TInvoiceChainPickWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FScopeFrame != nullptr) {
+        FScopeFrame->Rebuild(true);
+        FScopeLabel->setText(Text("LInvoiceScope"));
+    }
+    if (FPeriodFrame != nullptr) {
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    }
+}
+
+void TInvoiceChainPickWnd::SetQueryParameters()
+{
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = ChainPickParameters(period.GetValue(0).toStdString(), period.GetValue(1).toStdString(),
+                                      static_cast<unsigned>(std::max(0, FScopeFrame->GetSelectedValue())));
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TInvoiceChainPickWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    const Velmocommons::TLoadingScope loading(FLoading);
+    FScopeFrame->SelectValue(static_cast<std::int32_t>(ChainPickScope));
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TInvoiceChainPickWnd::FiltersChanged()
+{
+    if (FLoading) {
+        return;
+    }
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+void TInvoiceChainPickWnd::NormalizeVatNumber(const QString& text)
+{
+    const QString plain = Velmocommons::ToQString(VatNumberFilterText(Velmocommons::ToStdString(text)));
+    if (plain != text) {
+        TextFilter("VatNumberFilter")->SelectValue(plain);
+    }
+}
+
+} // namespace Clientsales

@@ -1,0 +1,50 @@
+#include "client/sales/editor/RRAdvancedWnd.h"
+
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/sales/options/RRPrintedByChoices.h"
+
+#include "ui_RRAdvancedWnd.h" // made by uic from RRAdvancedWnd.ui
+
+#include <QComboBox>
+
+namespace Clientsales {
+
+TRRAdvancedWnd::TRRAdvancedWnd(QWidget* parent)
+    : TBaseForm("RRAdvancedWnd", parent), FUi(std::make_unique<Ui::TRRAdvancedWnd>())
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    FUi->DuplicateFrame->SetEditable(true);
+    connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TRRAdvancedWnd::~TRRAdvancedWnd() = default;
+
+std::optional<TRRAdvancedValues> TRRAdvancedWnd::Edit(QWidget* parent, const TRRAdvancedValues& values,
+                                                      bool duplicate)
+{
+    struct TPopupScope
+    {
+        TRRAdvancedWnd& Window;
+        ~TPopupScope() { Window.UninitializeDynamicPopup(); }
+    } scope{*this};
+    InitializeDynamicPopup(parent);
+    if (const std::optional<int> item = RRPrintedByItem(values.printedBy))
+        FUi->PrintedByFrame->setCurrentIndex(*item);
+    FUi->DuplicateFrame->SetDate(values.duplicateDate);
+    FUi->LDuplicate->setVisible(duplicate);
+    FUi->DuplicateFrame->setVisible(duplicate);
+    FUi->InvoiceModeFrame->SetInvoiceMode(values.calculationMode);
+    FUi->PrintedByFrame->setFocus();
+    if (exec() != Accepted)
+        return std::nullopt;
+    return TRRAdvancedValues{RRPrintedByOfItem(FUi->PrintedByFrame->currentIndex()),
+                             FUi->InvoiceModeFrame->GetInvoiceMode(), FUi->DuplicateFrame->GetDate()};
+}
+
+} // namespace Clientsales

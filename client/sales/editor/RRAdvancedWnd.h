@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/framework/forms/BaseForm.h"
+#include "client/sales/rules/RRInvoiceRules.h"
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TRRAdvancedWnd;
+} // namespace Ui
+
+// The print options of a VAT RR invoice (RRAdvancedWnd.ui, section RRADVANCEDWND): who prints it,
+// the duplicate's date (shown for a duplicate only) and the calculation method. Loaded from the
+// values each showing; the caller applies what it answers on OK. Made once and kept; GUI thread only.
+namespace Clientsales {
+
+class TRRAdvancedWnd : public Velmocommons::TBaseForm
+{
+    Q_OBJECT
+
+public:
+    explicit TRRAdvancedWnd(QWidget* parent = nullptr);
+    ~TRRAdvancedWnd() override;
+
+    // Shown modally over parent; the values on OK, none on Cancel.
+    std::optional<TRRAdvancedValues> Edit(QWidget* parent, const TRRAdvancedValues& values, bool duplicate);
+
+private:
+    std::unique_ptr<Ui::TRRAdvancedWnd> FUi;
+};
+
+} // namespace Clientsales

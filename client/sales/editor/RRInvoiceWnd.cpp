@@ -1,0 +1,277 @@
+#include "client/sales/editor/RRInvoiceWnd.h"
+
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/dialogs/FundsWnd.h"
+#include "client/sales/editor/RRAdvancedWnd.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/RRInvoiceRules.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+
+#include "ui_RRInvoiceWnd.h" // made by uic from RRInvoiceWnd.ui
+
+namespace Clientsales {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+const char* PromptKeyOf(TRRNumberCheck check)
+{
+    switch (check) {
+    case TRRNumberCheck::InvalidSupplierNip:
+        return "InvalidSupplierNIPPrompt";
+    case TRRNumberCheck::InvalidSupplierPesel:
+        return "InvalidSupplierPESELPrompt";
+    case TRRNumberCheck::InvalidPurchaserNip:
+        return "InvalidPurchaserNIPPrompt";
+    }
+    return "InvalidPurchaserNIPPrompt";
+}
+
+} // namespace
+
+TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                             Clientdictionaries::TProductsPickWnd& productsPick,
+                             Clientdictionaries::TCustomersPickWnd* customersPick,
+                             TIssuerSellerDialog* sellerDialog, QWidget* parent)
+    : TInvoiceBaseWnd("RRInvoiceWnd", connection, settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this)),
+      FFunds(new TFundsWnd(this))
+{
+    setObjectName(QStringLiteral("RRInvoiceWnd"));
+    FObjectType = Gxdataspace::TRRInvoice::TypeId;
+    BuildControls(productsPick);
+    ConnectControls(customersPick, sellerDialog);
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(1120, 760);
+}
+
+TRRInvoiceWnd::~TRRInvoiceWnd() = default;
+
+void TRRInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
+{
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    Body().addWidget(body, 1);
+    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBInvoice);
+    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
+    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FProductsGrid = new TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBItems);
+    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
+    FUi->ItemsLayout->addWidget(FProductsGrid);
+    FItemsGrid = FProductsGrid;
+    FIssuerFrame = FUi->IssuerFrame;
+    FUi->IssueDateFrame->SetEditable(true);
+    FUi->DateOfTransactionFrame->SetEditable(true);
+    Velmocommons::FollowInTabOrder(FUi->GBInvoice, FSerialNoFrame);
+    Velmocommons::FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
+}
+
+void TRRInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
+                                    TIssuerSellerDialog* sellerDialog)
+{
+    Clientdictionaries::TCustomerFrame& counterparty = *FUi->PurchaserFrame;
+    counterparty.FPickWnd = customersPick;
+    counterparty.SetKind(Clientdictionaries::DocumentPartyKind);
+    counterparty.SetShowPickButtons(customersPick != nullptr);
+    counterparty.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
+        FProductsGrid->RecipientChanged();
+    };
+    FSerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
+        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
+    };
+    TIssuerFrame& issuer = *FUi->IssuerFrame;
+    issuer.SetSellerDialog(sellerDialog);
+    issuer.BEdit->setVisible(sellerDialog != nullptr);
+    issuer.BDefault->setVisible(sellerDialog != nullptr);
+
+    FProductsGrid->OnEditFunds = [this](TProductsGridFrame&) {
+        if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
+            FProductsGrid->UpdateSummary();
+    };
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    connect(FUi->BAdvanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowRRAdvanced(); }); });
+}
+
+void TRRInvoiceWnd::OnShellLoaded()
+{
+    TInvoiceBaseWnd::OnShellLoaded();
+    FUi->IssuerFrame->ApplyTexts();
+    FUi->PaymentTermsFrame->ApplyTexts();
+    UpdateControls();
+}
+
+Gxdataspace::TBasicInvoice* TRRInvoiceWnd::GetDocument() const
+{
+    return FDocument;
+}
+
+void TRRInvoiceWnd::SetEditMode(int mode)
+{
+    TInvoiceBaseWnd::SetEditMode(mode);
+    FDocument = dynamic_cast<Gxdataspace::TRRInvoice*>(FObject);
+    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
+        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
+    ObjectToControls(true);
+}
+
+void TRRInvoiceWnd::ObjectToControls(bool firstTime)
+{
+    if (FDocument == nullptr)
+        return;
+    FUpdating = true;
+    Gxdataspace::TRRInvoice& invoice = *FDocument;
+    if (firstTime)
+        ForgetMissingStockDocument();
+    UpdateCaption();
+    FSerialNoFrame->SetDocument(&invoice, 0);
+    FSerialNoFrame->SetShowSearch(invoice.Header<"duplicate">().GetValue());
+    FUi->IssueDateFrame->SetDate(invoice.Header<"date_of_issue">().GetValue());
+    FUi->DateOfTransactionFrame->SetDate(invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue());
+    AdvancedOptions().SetInvoice(&invoice);
+    if (firstTime)
+        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+    FUi->IssuerFrame->SetDocument(&invoice);
+    FUi->IssuerFrame->ReloadIssuer();
+    FUi->PurchaserFrame->FCustomer = invoice.GetRecipient();
+    FUi->PurchaserFrame->FDocument = &invoice;
+    FUi->PaymentTermsFrame->SetTerms(invoice.GetPaymentTerms());
+    FUi->PaymentTermsFrame->TermsToControls();
+    FUi->EAgreement->setText(ToQString(invoice.Header<"agreement">().GetValue()));
+    FUi->CBDelayedOwnership->setChecked(
+        invoice.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
+    FProductsGrid->SetObjectList(invoice.GetRecords());
+    FProductsGrid->RefreshItems();
+    FUpdating = false;
+    UpdateControls();
+}
+
+void TRRInvoiceWnd::UpdateControls()
+{
+    UpdateActionStates();
+    if (FDocument == nullptr)
+        return;
+    const TRRPartyGroups groups = RRPartyGroupsOf(FDocument->Header<"printed_by">().GetValue());
+    FUi->GBIssuer->setTitle(ToQString(Text(groups.issuerCaptionKey)));
+    FUi->GBRecipient->setTitle(ToQString(Text(groups.recipientCaptionKey)));
+    Clientdictionaries::TCustomerFrame& counterparty = *FUi->PurchaserFrame;
+    // The frame lays the farmer's fields out for its role; what was typed goes into the party first.
+    if (counterparty.Flags().kind != groups.recipientFrameRole) {
+        if (!FUpdating && counterparty.FCustomer != nullptr)
+            counterparty.ControlsToObject();
+        counterparty.SetKind(groups.recipientFrameRole);
+    }
+    counterparty.ObjectToControls();
+    FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(*FDocument));
+}
+
+void TRRInvoiceWnd::IssueDateChanged()
+{
+    if (FDocument == nullptr || FUpdating)
+        return;
+    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    FSerialNoFrame->SetDocument(FDocument, 0);
+    FUi->PurchaserFrame->DocumentDateChanged();
+}
+
+void TRRInvoiceWnd::PaymentTermsChanged()
+{
+    if (FUpdating)
+        return;
+    FUi->PaymentTermsFrame->ControlsToTerms();
+    UpdateControls();
+}
+
+bool TRRInvoiceWnd::ShowRRAdvanced()
+{
+    if (FDocument == nullptr)
+        return false;
+    Gxdataspace::TRRInvoice& invoice = *FDocument;
+    FUi->PurchaserFrame->ControlsToObject();
+    const TRRAdvancedValues before{invoice.Header<"printed_by">().GetValue(),
+                                   invoice.InvoiceData<"calculation_mode">().GetValue(),
+                                   invoice.Header<"duplicate_date">().GetValue()};
+    const std::optional<TRRAdvancedValues> after =
+        FAdvanced->Edit(this, before, invoice.Header<"duplicate">().GetValue());
+    if (!after)
+        return false;
+    ApplyRRAdvanced(invoice, *after);
+    switch (RowsModeChangeOf(before.calculationMode, after->calculationMode)) {
+    case TRowsModeChange::ApplyToRows:
+        invoice.GetRecords()->SetCalcByForAll(after->calculationMode);
+        FProductsGrid->RefreshItems();
+        break;
+    case TRowsModeChange::RefreshOnly:
+        FProductsGrid->RefreshItems();
+        break;
+    case TRowsModeChange::None:
+        break;
+    }
+    UpdateControls();
+    return true;
+}
+
+bool TRRInvoiceWnd::AskCheck(TInvoiceCheck check)
+{
+    // The farmer supplier's blanks, not the company's seller data.
+    if (check == TInvoiceCheck::SellerBlanks)
+        return ConfirmMissingData(true, "SupplierBlanksPrompt", "SupplierBlanksWarn");
+    return TInvoiceBaseWnd::AskCheck(check);
+}
+
+bool TRRInvoiceWnd::AskNumberChecks()
+{
+    for (const TRRNumberCheck check : FailingRRNumberChecksOf(*FDocument)) {
+        if (Velmocommons::MsgBox(Text(PromptKeyOf(check)), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
+            Velmocommons::IDYES)
+            return false;
+    }
+    return true;
+}
+
+bool TRRInvoiceWnd::ApplyControls(bool validate)
+{
+    if (FDocument == nullptr)
+        return false;
+    Gxdataspace::TRRInvoice& invoice = *FDocument;
+    invoice.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
+    invoice.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(FUi->DateOfTransactionFrame->GetDate());
+    FUi->IssuerFrame->CommitIssuer();
+    FUi->PurchaserFrame->ControlsToObject();
+    FUi->PaymentTermsFrame->ControlsToTerms();
+    invoice.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
+    invoice.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(FUi->CBDelayedOwnership->isChecked());
+    if (!FProductsGrid->ValidateItems(validate))
+        return false;
+    if (!validate)
+        return true;
+    TInvoiceCheckFacts facts;
+    facts.missingDataFlags = invoice.GetMissingDataFlags();
+    return AskInvoiceChecks(facts) && AskNumberChecks();
+}
+
+void TRRInvoiceWnd::showEvent(QShowEvent* event)
+{
+    TInvoiceBaseWnd::showEvent(event);
+    FSerialNoFrame->setFocus();
+}
+
+} // namespace Clientsales

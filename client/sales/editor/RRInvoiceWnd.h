@@ -1,0 +1,90 @@
+#pragma once
+
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include <memory>
+
+namespace Ui {
+class TRRInvoiceWnd;
+} // namespace Ui
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+namespace Clientdictionaries {
+class TCustomersPickWnd;
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Gxdataspace {
+class TRRInvoice;
+} // namespace Gxdataspace
+
+// The editor of VAT RR invoices, which a buyer of farm produce issues for a flat-rate farmer (a
+// TRRInvoice, kind 3), laid out by RRInvoiceWnd.ui: number, issue and purchase dates, the own
+// company, the counterparty, the items grid, the payment terms, agreement and delayed ownership.
+// Who prints the invoice decides the two groups' captions and the counterparty frame's role
+// (a farmer supplier when the purchaser prints it). The advanced dialog edits who prints it, the
+// duplicate's date and the calculation method, a changed method 1 or 2 going to every row; the
+// grid's funds button the promotion fund deduction. Save
+// checks the blanks, then the counterparty's NIP (and a farmer's PESEL) in order, a No stopping it.
+// Section RRINVOICEWND. Made once and kept; GUI thread only, server requests on it.
+namespace Clientsales {
+
+class TFundsWnd;
+class TIssuerSellerDialog;
+class TRRAdvancedWnd;
+
+class TRRInvoiceWnd : public TInvoiceBaseWnd
+{
+    Q_OBJECT
+
+public:
+    // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
+    TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                  Clientdictionaries::TProductsPickWnd& productsPick,
+                  Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
+                  QWidget* parent = nullptr);
+    ~TRRInvoiceWnd() override;
+
+    void SetEditMode(int mode) override;
+    bool ApplyControls(bool validate) override;
+    void ObjectToControls(bool firstTime) override;
+    void OnShellLoaded() override;
+    // The print options' dialog; true when it was confirmed.
+    bool ShowRRAdvanced();
+
+protected:
+    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    bool AskCheck(TInvoiceCheck check) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
+    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
+                         TIssuerSellerDialog* sellerDialog);
+    void UpdateControls();
+    void IssueDateChanged();
+    void PaymentTermsChanged();
+    bool AskNumberChecks();
+
+    Clientcommons::TServerConnection& FConnection;
+    std::unique_ptr<Ui::TRRInvoiceWnd> FUi;
+    TRRAdvancedWnd* FAdvanced = nullptr;
+    TFundsWnd* FFunds = nullptr;
+    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    TProductsGridFrame* FProductsGrid = nullptr;
+    Gxdataspace::TRRInvoice* FDocument = nullptr;
+    bool FUpdating = false;
+};
+
+} // namespace Clientsales

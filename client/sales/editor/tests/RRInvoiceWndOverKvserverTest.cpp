@@ -1,0 +1,244 @@
+// The VAT RR invoice window against a real kvserver on 127.0.0.1, opened by NewInvoice through a
+// small host editor: printed by the purchaser, a farmer supplier typed key by key whose invalid NIP
+// is asked about before his PESEL and No stops the save; the advanced dialog's "printed by" swaps
+// the groups' captions and back, mixed -> net goes to every row; the milk fund per unit rounded to
+// whole PLN from the grid's funds button; saved as PDF, read back equal and
+// opened again by its id; the window and its dialog drawn at 100 % and 200 %.
+#include "InvoiceWindowHost.h"
+#include "SaleWindowKeys.h"
+
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/editor/RRInvoiceWnd.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceData.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Clientsales;
+using namespace SalesEditorTest;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Gxdataspace::TRRInvoice;
+using Velmocommons::Currency;
+
+class RRInvoiceWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_TRUE(folder.isValid());
+        GuiTest::UseClientLanguages(0);
+        TProduct product;
+        product.Prop<"name">().SetValue("Mleko surowe");
+        product.Prop<"unit_type">().SetValue("l");
+        product.Prop<"tax_rate">().SetValue(7.0);
+        product.Prop<"calc_by">().SetValue(2u);
+        product.Prop<"gross_price">().SetValue(Currency::FromScaled(214 * 100));
+        product.RecalculateDependentPrice();
+        product.SaveToServer(std::nullopt, 1);
+        settings.SellerName = "Mleczarnia Łąkowa Sp. z o.o.";
+        settings.SellerAddress = "ul. Serowa 2, 15-001 Białystok";
+        settings.SellerNIP = "5265877635";
+        settings.SeqNoMode = 2;
+        settings.RRInvPrintedBy = 0;
+        settings.InvoiceMode = 3;
+        settings.ApproximateVatRRFund = true;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TRRInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+
+    std::uint32_t NewRRInvoice(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = TRRInvoice::Kind;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdictionaries::TCustomerFrame& Supplier() const
+    {
+        return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+    }
+    QString Caption(const char* group) const { return Part<QGroupBox>(group).title(); }
+
+    // The advanced dialog by keys: who prints it (item) and the calculation method (entry), then OK.
+    void Advanced(int printedBy, int modeEntry, bool screenshot = false)
+    {
+        GuiTest::AnswerModals({[=](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(modal.objectName(), QStringLiteral("RRAdvancedWnd"));
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "DuplicateFrame").isVisible()) << "not a duplicate";
+            auto& printed = GuiTest::Child<QComboBox>(modal, "PrintedByFrame");
+            EXPECT_EQ(modal.focusWidget(), &printed);
+            QTest::keyClick(&printed, Qt::Key_Home);
+            for (int step = 0; step < printedBy; ++step)
+                QTest::keyClick(&printed, Qt::Key_Down);
+            auto& mode = *GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame").CBInvoiceMode;
+            mode.setFocus();
+            QTest::keyClick(&mode, Qt::Key_Home);
+            for (int step = 0; step < modeEntry; ++step)
+                QTest::keyClick(&mode, Qt::Key_Down);
+            if (screenshot)
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RRAdvancedWnd")));
+            QTest::keyClick(&mode, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
+
+    TLoggedInKvServer server;
+    QTemporaryDir folder;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TRRInvoiceWnd> window;
+};
+
+TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsSavedAndOpenedAgain)
+{
+    TWindowHostEditor host(*window);
+    const QString pdf = folder.filePath(QStringLiteral("faktura_rr.pdf"));
+    std::string shownNumber;
+    host.drive = [&] {
+        EXPECT_EQ(Caption("GBIssuer"), QStringLiteral("Nabywca:"));
+        EXPECT_EQ(Caption("GBRecipient"), QStringLiteral("Dostawca:"));
+        EXPECT_EQ(Supplier().Flags().kind, Clientdictionaries::RrSupplierKind);
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Supplier(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"),
+                                              QStringLiteral("1234563219")));
+        if (!Supplier().CBSupplierIsPerson->isChecked()) {
+            Supplier().CBSupplierIsPerson->setFocus();
+            QTest::keyClick(Supplier().CBSupplierIsPerson, Qt::Key_Space);
+        }
+        ASSERT_TRUE(Supplier().EPESEL->isVisible());
+        TypeInto(Supplier().EPESEL, QStringLiteral("12345678901"));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
+        ASSERT_NO_FATAL_FAILURE(
+            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("2500")));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RRInvoiceWnd")));
+
+        // Printed by the supplier the groups swap; back to the purchaser, mixed -> net for every row.
+        Advanced(1, 2, true);
+        EXPECT_EQ(Caption("GBIssuer"), QStringLiteral("Dostawca:"));
+        EXPECT_EQ(Caption("GBRecipient"), QStringLiteral("Nabywca:"));
+        EXPECT_EQ(Supplier().Flags().kind, Clientdictionaries::DocumentPartyKind);
+        Advanced(0, 0);
+        EXPECT_EQ(Caption("GBIssuer"), QStringLiteral("Nabywca:"));
+        const auto& invoice = dynamic_cast<TRRInvoice&>(*window->Object());
+        EXPECT_EQ(invoice.InvoiceData<"calculation_mode">().GetValue(), 1u);
+        ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 1);
+        EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"calc_by">().GetValue(), 1u);
+
+        // The milk fund: 2500 l at 0,001 zł is 2,50 zł, rounded to 3 zł.
+        ASSERT_TRUE(Grid().BFunds->isVisible());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(modal.objectName(), QStringLiteral("FundsWnd"));
+            auto& compensate = GuiTest::Child<QCheckBox>(modal, "CBCompensate");
+            if (!compensate.isChecked())
+                QTest::keyClick(&compensate, Qt::Key_Space);
+            auto& funds = GuiTest::Child<QComboBox>(modal, "FundFrame");
+            funds.setFocus();
+            QTest::keyClick(&funds, Qt::Key_End);
+            QTest::keyClick(&funds, Qt::Key_Home);
+            QTest::keyClick(&funds, Qt::Key_Return);
+        }});
+        Grid().BFunds->setFocus();
+        QTest::keyClick(Grid().BFunds, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(invoice.GetFundAmount(), Currency::FromDouble(3));
+
+        // The NIP asked first (Yes), then the PESEL, whose No stops the save.
+        QString nipAsked;
+        QString peselAsked;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, nipAsked),
+                               GuiTest::PressAndKeep(QMessageBox::No, peselAsked)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(nipAsked, QStringLiteral("NIP dostawcy wydaje się być nieprawidłowy. Kontynuować?"));
+        EXPECT_EQ(peselAsked, QStringLiteral("PESEL dostawcy wydaje się być nieprawidłowy. Kontynuować?"));
+        EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing stored on No";
+
+        // No NIP and a valid PESEL: nothing asked.
+        TypeInto(Supplier().ENIP, QString());
+        QTest::keyClick(Supplier().ENIP, Qt::Key_Delete);
+        TypeInto(Supplier().EPESEL, QStringLiteral("44051401458"));
+        SaveAsPdf(*window, pdf);
+        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
+        window->reject();
+    };
+    const std::uint32_t id = NewRRInvoice(host);
+    ASSERT_GT(id, 0u);
+
+    TRRInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TRRInvoice::Kind);
+    EXPECT_EQ(loaded.Header<"printed_by">().GetValue(), 0u);
+    EXPECT_EQ(loaded.InvoiceData<"calculation_mode">().GetValue(), 1u);
+    EXPECT_FALSE(shownNumber.empty());
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
+    ASSERT_NE(loaded.GetSeller(), nullptr);
+    EXPECT_EQ(loaded.GetSeller()->Prop<"name">().GetValue(), "Jan Źrebiec – gospodarstwo rolne");
+    EXPECT_EQ(loaded.GetSeller()->Prop<"pesel">().GetValue(), "44051401458");
+    EXPECT_EQ(loaded.GetSeller()->Prop<"nip">().GetValue(), "");
+    ASSERT_NE(loaded.GetPurchaser(), nullptr);
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Mleczarnia Łąkowa Sp. z o.o.");
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetQuantity(), 2500.0);
+    EXPECT_TRUE(loaded.GetRRInvoiceData()->Prop<"compensate_fund">().GetValue());
+    EXPECT_EQ(loaded.GetRRInvoiceData()->Prop<"fund">().GetValue(), 0u);
+    EXPECT_EQ(loaded.GetRRInvoiceData()->Prop<"fund_compensation_method">().GetValue(), 1u);
+    EXPECT_EQ(loaded.GetFundAmount(), Currency::FromDouble(3));
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetProduct()->Prop<"calc_by">().GetValue(), 1u);
+    const std::optional<QString> text = GuiTest::PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    for (const QString& shown : {QStringLiteral("Jan Źrebiec"), QStringLiteral("Mleko surowe"),
+                                 QStringLiteral("Mleczarnia Łąkowa"), QString::fromStdString(shownNumber),
+                                 QStringLiteral("Oświadczam, że jestem rolnikiem ryczałtowym"),
+                                 QStringLiteral("Potrącono kwotę 3,00 PLN (0,001 PLN od jednostki miary) na Fundusz "
+                                                "Promocji Mleka."),
+                                 QStringLiteral("Do zapłaty po potrąceniu: 5 347,00 PLN"),
+                                 QStringLiteral("Nabywca\nMleczarnia Łąkowa"), QStringLiteral("Dostawca\nJan Źrebiec")})
+        EXPECT_TRUE(text->contains(shown)) << shown.toStdString() << "\n" << text->toStdString();
+
+    QWidget area;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Supplier().EName->text(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"));
+        EXPECT_EQ(Supplier().EPESEL->text(), QStringLiteral("44051401458"));
+        EXPECT_EQ(Caption("GBRecipient"), QStringLiteral("Dostawca:"));
+        EXPECT_EQ(Grid().GetItemCount(), 1);
+        Supplier().EName->setFocus();
+        QTest::keyClick(Supplier().EName, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/framework/objectsframe/ObjectsFrame.h"
+
+class QPushButton;
+
+namespace Gxdataspace {
+class TSettlementsList;
+} // namespace Gxdataspace
+
+// The charges and deductions of an invoice as rows of a reason and an amount, with a tick per row
+// for deleting and moving. Leaving a cell writes its row into the settlement and shows it back
+// normalised (two decimals, the reason trimmed); an amount that is no number keeps its text and
+// is refused when the rows are taken strictly, with the row named, as is a blank reason; the
+// refused cell gets the focus. Section SETTLEMENTSFRAME. GUI thread only.
+namespace Clientsales {
+
+class TSettlementsFrame : public Velmocommons::TObjectsFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ReasonColumn = 1;
+    static constexpr int AmountColumn = 2;
+
+    explicit TSettlementsFrame(QWidget* parent = nullptr);
+
+    void ObjectToItem(TItem& item) override;
+    bool ItemToObject(TItem& item, bool validate) override;
+    void SetupColumns() override;
+    // Only a settlements list is taken; another list leaves the frame without one.
+    void SetObjectList(Datacore::TBasicObjectList* list) override;
+
+    QPushButton* BUp;
+    QPushButton* BDown;
+    QPushButton* BDelete;
+
+private:
+    void CellEdited(TItem& item, int column);
+    void FocusCell(TItem& item, int column);
+};
+
+} // namespace Clientsales

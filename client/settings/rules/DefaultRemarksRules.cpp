@@ -1,0 +1,27 @@
+#include "client/settings/rules/DefaultRemarksRules.h"
+
+#include "shared/companysettings/messages/DefaultRemarks.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+namespace Companysettingspages {
+
+Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind)
+{
+    if (Clientsettings::TDefaultRemarksItem* found = remarks.FindItemByDocumentType(kind)) {
+        return *found;
+    }
+    return *remarks.AddItem(kind, "");
+}
+
+void StoreKindRemarks(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed)
+{
+    RemarksItemOfKind(remarks, kind).Value = Velmocommons::AnsiTrimText(typed);
+}
+
+bool TranslationTagsApply(std::uint32_t kind)
+{
+    return Gxdataspace::DocumentTypeUsesDocumentLanguages(kind);
+}
+
+} // namespace Companysettingspages

@@ -1,0 +1,203 @@
+#include "client/warehouse/lists/StockTakingsListWnd.h"
+
+#include "client/commons/documentfactories/DictionaryClones.h"
+#include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/warehouse/frames/AcceptedCell.h"
+#include "client/warehouse/rules/InventoryListRules.h"
+#include "client/warehouse/stock/StockTakingWnd.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/StockListViews.h"
+
+#include <QAction>
+
+namespace Clientwarehouse {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t DateColumn = Fieldnames::ListColumnId<"STOCKTAKING_DATE_OF_MAKING_OUT">();
+constexpr std::uint32_t FinalisedColumn = Fieldnames::ColumnId<Gxdataspace::TStockTakingData, "accepted">();
+constexpr const char* StockTakingsSection = "STOCKTAKINGSLISTWND";
+
+bool DrawFinalisedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                       std::uint32_t column)
+{
+    if (column != FinalisedColumn)
+        return false;
+    DrawCheckPictureCell(painter, cell, record, column, true);
+    return true;
+}
+
+QString FinalisedCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
+{
+    return column == FinalisedColumn ? CheckPictureCellText(record, column, text, true) : text;
+}
+
+constexpr Velmocommons::TListFilter StockTakingsFilters[] = {
+    {TListFilterKind::Own, "PeriodFilter"},
+};
+constexpr Velmocommons::TCommand StockTakingsCommands[] = {
+    Rows::OwnAction("ANew"),
+    Rows::OwnAction("AClone"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Button("BNew", "Panel2", "ANew"),
+    Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BRefresh", "Panel2", "ARefresh"),
+};
+constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
+    .Name = "StockTakingsListWnd",
+    .Section = StockTakingsSection,
+    .View = Protocol::StockListViews::Stocktakings,
+    .Filters = StockTakingsFilters,
+    .Commands = StockTakingsCommands,
+    .AlignByType = true,
+    .NavyText = true,
+    .DrawCell = DrawFinalisedCell,
+};
+
+// Shows the clone in the stocktaking window as a new object to save.
+class TCloneEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    TCloneEditor(TStockTakingWnd& window, QWidget& caller) : FWindow(window), FCaller(caller) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode /*mode*/) override
+    {
+        std::int64_t id = 0;
+        return FWindow.AddExternalObject(FCaller, object, id);
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+private:
+    TStockTakingWnd& FWindow;
+    QWidget& FCaller;
+};
+
+} // namespace
+
+TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& connection,
+                                           Clientsettings::TMySettings& settings, TStockTakingWnd& editor,
+                                           QWidget* parent)
+    : TDeclaredListWindow(StockTakingsSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
+{
+    Frame().ColumnsReadable = true;
+    Frame().SetOnCellText(FinalisedCellText);
+    Frame().OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
+    setMinimumWidth(850);
+    Build();
+    connect(Action("ANew"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { AddNew(); }); });
+    connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
+}
+
+QWidget* TStockTakingsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+{
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, DateColumn, [this] { PeriodChanged(); });
+    return FPeriodFrame;
+}
+
+Listcontrols::TListPeriodFilterExWnd& TStockTakingsListWnd::PeriodFilter() const
+{
+    return *FPeriodFrame->GetFilterWnd();
+}
+
+void TStockTakingsListWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FPeriodFrame != nullptr)
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    ShowCaption();
+}
+
+void TStockTakingsListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
+}
+
+void TStockTakingsListWnd::SetQueryParameters()
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    frame.ColumnLayout =
+        ScaledViewWidths(Protocol::StockListViews::Stocktakings, user.has_value() && user->ProvideObjectsHistory);
+    frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::StockTakings);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TStockTakingsListWnd::ShowCaption()
+{
+    if (FPeriodFrame == nullptr || !isVisible())
+        return;
+    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::StockTakings);
+    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+        StockTakingsSection, "Caption",
+        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
+}
+
+void TStockTakingsListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TStockTakingsListWnd::PeriodChanged()
+{
+    if (FLoading)
+        return;
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+void TStockTakingsListWnd::CloneSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (keys.size() != 1)
+        return;
+    Gxdataspace::TStockTaking source;
+    source.SetId(static_cast<std::uint32_t>(keys.front()));
+    Clientcommons::TObjectStore(Connection()).Load(source, Clientcommons::TLoadMode::Read);
+    TCloneEditor editor(FEditor, *this);
+    const Clientcommons::TFactoryContext context{FSettings, editor, [](Gxdataspace::TCustomer*) {}, nullptr, 0};
+    const std::uint32_t id = Clientcommons::CloneStockTakingObject(source, context);
+    if (id == 0)
+        return;
+    RefreshList();
+    Frame().SelectByKey(id);
+}
+
+} // namespace Clientwarehouse

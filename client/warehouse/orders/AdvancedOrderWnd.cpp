@@ -1,0 +1,182 @@
+#include "client/warehouse/orders/AdvancedOrderWnd.h"
+
+#include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
+#include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/dictionaries/currencies/CurrencySelectionFrame.h"
+#include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
+#include "client/dictionaries/seller/TerritorialityFrame.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/languages/DocLanguageFrame.h"
+#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/sales/frames/NamedWidgets.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include "ui_AdvancedOrderWnd.h" // made by uic from AdvancedOrderWnd.ui
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Clientwarehouse {
+
+using Velmocommons::ToStdString;
+
+TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
+    : TBaseForm("AdvancedOrderWnd", parent), FUi(std::make_unique<Ui::TAdvancedOrderWnd>())
+{
+    setObjectName(QStringLiteral("AdvancedOrderWnd"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    auto* currencies = new Clientdictionaries::TCurrencySelectionFrame(
+        *new Clientdictionaries::TCurrencySelectWnd(this), FUi->GBCurrencies);
+    currencies->setObjectName(QStringLiteral("CurrencySelectionFrame"));
+    FUi->CurrencySelectionLayout->addWidget(currencies);
+    const Clientsales::TOkCancelButtons buttons = Clientsales::AddOkCancelButtons(*this);
+    FOk = buttons.ok;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(body, 1);
+    layout->addWidget(buttons.box);
+    FControls = {currencies,
+                 FUi->LCurrencyRecalcMode,
+                 FUi->CurrencyRecalcModeFrame,
+                 FUi->CBRenderCurrencyRecalc,
+                 FUi->CurrencyRecalcVisibilityFrame,
+                 FUi->LLanguage,
+                 FUi->DocLanguage1Frame,
+                 FUi->CBUseLanguage2,
+                 FUi->DocLanguage2Frame,
+                 FUi->LInvoiceMode,
+                 FUi->InvoiceModeFrame,
+                 FUi->LTeritoriality,
+                 FUi->TerritorialityFrame,
+                 FUi->CBEuTransactionRate,
+                 FUi->CBExportTransactionRate,
+                 FUi->CBReverseCharge,
+                 FUi->CBTaxatedByCustomer,
+                 FUi->CBOss,
+                 FUi->CBIsg,
+                 FUi->CBSplitPayment,
+                 FUi->CBExempted,
+                 FUi->LExemptionTitle,
+                 FUi->ExemptionTitleFrame,
+                 FUi->LExemptionTitleDescription,
+                 FUi->EExemptionTitleDescription,
+                 FUi->CBTp,
+                 FUi->BProductGroupsAndProcedures,
+                 FUi->LProductGroupsAndProcedures};
+    Clientsales::ConnectAdvancedOptions(
+        FControls, *this, [this](const auto& event) { Change(event); },
+        [](Clientsales::TAdvancedOptions s, std::uint32_t mode) {
+            s.calculationMode = mode;
+            return s;
+        });
+    connect(FUi->BProductGroupsAndProcedures, &QPushButton::clicked, this, &TAdvancedOrderWnd::EditProductGroups);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TAdvancedOrderWnd::~TAdvancedOrderWnd() = default;
+
+void TAdvancedOrderWnd::OnShellLoaded()
+{
+    TBaseForm::OnShellLoaded();
+    FControls.currencies->OnShellLoaded("ADVANCEDORDERWND");
+    FUi->CurrencyRecalcVisibilityFrame->Rebuild(true);
+    Clientsales::FillRateLists(FControls, "ADVANCEDORDERWND");
+    FUi->TerritorialityFrame->OnShellLoaded("ADVANCEDORDERWND");
+    FUi->ExemptionTitleFrame->Rebuild(true);
+    FUi->InvoiceModeFrame->ApplyTexts();
+}
+
+template <typename TEvent> void TAdvancedOrderWnd::Change(TEvent event)
+{
+    if (FUpdating)
+        return;
+    FUpdating = true;
+    Clientsales::ShowAdvancedOptions(FControls, event(Clientsales::ReadAdvancedOptions(FControls, FLoaded)));
+    FUpdating = false;
+    UpdateControls();
+}
+
+void TAdvancedOrderWnd::UpdateControls()
+{
+    Clientsales::EnableAdvancedOptions(
+        FControls, Clientsales::AdvancedOrderOptionsEnablingOf(Clientsales::ReadAdvancedOptions(FControls, FLoaded)));
+}
+
+void TAdvancedOrderWnd::LoadFromOrder()
+{
+    if (FOrder == nullptr)
+        return;
+    FUi->DocLanguage1Frame->Load();
+    FUi->DocLanguage2Frame->Load();
+    Velmocommons::GTL_UpdateMe(*this);
+    FControls.currencies->FDocument = FOrder;
+    FControls.currencies->LoadFromDocument();
+    FLoaded = Clientsales::AdvancedOptionsOf(*FOrder);
+    FUpdating = true;
+    Clientsales::ShowAdvancedOptions(FControls, FLoaded);
+    FUpdating = false;
+    UpdateControls();
+}
+
+Clientsales::TAdvancedOrderChanges TAdvancedOrderWnd::ApplyToOrder()
+{
+    if (FOrder == nullptr)
+        return {};
+    const Clientsales::TAdvancedOptions before = Clientsales::AdvancedOptionsOf(*FOrder);
+    // OK checked the rate, so the currency block stores it.
+    FControls.currencies->SaveToDocument();
+    Clientsales::ApplyAdvancedOptions(Clientsales::ReadAdvancedOptions(FControls, FLoaded), *FOrder);
+    return Clientsales::AdvancedOrderChangesOf(before, Clientsales::AdvancedOptionsOf(*FOrder));
+}
+
+void TAdvancedOrderWnd::accept()
+{
+    switch (Clientsales::AdvancedOptionsRefusalOf(Clientsales::ReadAdvancedOptions(FControls, FLoaded),
+                                                  FControls.currencies->IsRecalcWithoutHomeCurrency())) {
+    case Clientsales::TAdvancedOptionsRefusal::None:
+        break;
+    case Clientsales::TAdvancedOptionsRefusal::CurrenciesTheSame:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "CurrenciesTheSameError"));
+        return;
+    case Clientsales::TAdvancedOptionsRefusal::NoExemptionDescription:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
+        return;
+    }
+    if (!Clientdictionaries::ReadTypedRate(FControls.currencies->Choice(),
+                                           ToStdString(FControls.currencies->EExchangeRate->text()),
+                                           ToStdString(FControls.currencies->EDenominator->text()))) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("CURRENCYSELECTIONFRAME", "ErrorInvalidRate"));
+        FControls.currencies->EExchangeRate->setFocus();
+        return;
+    }
+    TBaseForm::accept();
+}
+
+void TAdvancedOrderWnd::EditProductGroups()
+{
+    if (FOrder == nullptr)
+        return;
+    if (FProductGroupsWnd == nullptr)
+        FProductGroupsWnd = new Clientdictionaries::TProductGroupsAndProceduresWnd(this);
+    // The window writes the order on its own OK; it pops up over this one only meanwhile.
+    struct TPopupScope
+    {
+        Velmocommons::TBaseForm& window;
+        ~TPopupScope() { window.UninitializeDynamicPopup(); }
+    } scope{*FProductGroupsWnd};
+    FProductGroupsWnd->InitializeDynamicPopup(this);
+    FProductGroupsWnd->SetOrder(FOrder);
+    FProductGroupsWnd->ObjectToControls();
+    if (FProductGroupsWnd->exec() == QDialog::Accepted)
+        FProductGroupsWnd->ControlsToObject();
+}
+
+} // namespace Clientwarehouse

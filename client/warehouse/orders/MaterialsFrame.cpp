@@ -1,0 +1,246 @@
+#include "client/warehouse/orders/MaterialsFrame.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/smartlist/SmartListColumn.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/warehouse/rules/OrderControls.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/orders/Material.h"
+#include "shared/datamodel/products/Product.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+namespace Clientwarehouse {
+
+namespace {
+
+constexpr std::string_view MaterialsSection = "MATERIALSFRAME";
+constexpr std::uint32_t HandedOverByCustomer = 2;
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+Gxdataspace::TMaterial* MaterialOf(const Listcontrols::TSmartListItem& item)
+{
+    return static_cast<Gxdataspace::TMaterial*>(item.Data);
+}
+
+QPushButton* FrameButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString QuantityText(const Gxdataspace::TProductQuantity* quantity)
+{
+    return quantity == nullptr ? QString() : ToQString(quantity->FormatQuantityPropertyText());
+}
+
+void TakeQuantity(Gxdataspace::TProductQuantity* quantity, const QVariant& text)
+{
+    if (quantity != nullptr)
+        quantity->SetFromText(ToStdString(text.toString().trimmed()), true);
+}
+
+} // namespace
+
+TMaterialsFrame::TMaterialsFrame(QWidget* parent)
+    : TObjectsFrame(parent)
+    , BAddMaterial(FrameButton(this, "BAddMaterial"))
+    , BSort(FrameButton(this, "BSort"))
+    , BUp(FrameButton(this, "BUp"))
+    , BDown(FrameButton(this, "BDown"))
+    , BDelete(FrameButton(this, "BDelete"))
+    , ChangeStripFrame(new Velmocommons::TObjectsChangeStripFrame(this))
+{
+    setObjectName(QStringLiteral("MaterialsFrame"));
+    ChangeStripFrame->setObjectName(QStringLiteral("ChangeStripFrame"));
+    ChangeStripFrame->SetConfirmChange(true);
+    FChangeStrip = ChangeStripFrame;
+    BAdd->setVisible(false);
+    SBPick->setVisible(false);
+    auto* frameLayout = qobject_cast<QVBoxLayout*>(layout());
+    frameLayout->insertWidget(1, ChangeStripFrame);
+    auto* buttons = qobject_cast<QHBoxLayout*>(frameLayout->itemAt(2)->layout());
+    buttons->insertWidget(0, BAddMaterial);
+    buttons->addWidget(BSort);
+    buttons->addWidget(BUp);
+    buttons->addWidget(BDown);
+    buttons->addWidget(BDelete);
+    ListView().SetNavigationMode(Listcontrols::nmGrid);
+    ListView().AllowControlsInGrid = true;
+    FLiveUpdate = true;
+    connect(BAddMaterial, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            Velmocommons::TWaitCursor wait;
+            AddNewObject();
+        });
+    });
+    connect(BSort, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { SortByName(); }); });
+    connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveSelectedUp(); }); });
+    connect(BDown, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveSelectedDown(); }); });
+    connect(BDelete, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { DeleteSelected(); }); });
+    ApplyTexts();
+}
+
+void TMaterialsFrame::ApplyTexts()
+{
+    Clientsales::ApplyFrameTexts(*this, MaterialsSection);
+}
+
+void TMaterialsFrame::SetupColumns()
+{
+    Listcontrols::TSmartListColumns& columns = ListView().Columns();
+    columns.Clear();
+    const auto add = [&](const char* key) -> Listcontrols::TSmartListColumn& {
+        Listcontrols::TSmartListColumn& column = columns.Add();
+        column.SetCaption(Clientsales::SalesText(MaterialsSection, key));
+        column.Editable = true;
+        return column;
+    };
+    add("NameCol");
+    add("UnitCol");
+    add("QtyCol").SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Listcontrols::TSmartListColumn& status = add("StatusCol");
+    status.SetDataType(Listcontrols::dtInt);
+    status.EditMode = Listcontrols::emComboList;
+    for (const TOrderChoice& choice : MaterialStatuses(FKind))
+        status.Dictionary.Add(choice.value, ToStdString(Clientsales::SalesText("DBALIASES", choice.key)));
+    if (FKind != RawMaterial) {
+        SetColumnLayout({0.45, 0.1, 0.1, 0.15});
+        return;
+    }
+    add("ProcessedCol").SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Listcontrols::TSmartListColumn& remaining = add("RemainingCol");
+    remaining.Editable = false;
+    remaining.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetColumnLayout({0.45, 0.1, 0.1, 0.15, 0.1, 0.1});
+}
+
+void TMaterialsFrame::ObjectToItem(TItem& item)
+{
+    const Gxdataspace::TMaterial* material = MaterialOf(item);
+    // The cell being edited keeps its text; only the remainder follows it.
+    if (material == nullptr || InCellChange())
+        return;
+    item.SetValues(NameCol, ToQString(material->GetProduct()->Prop<"name">().GetValue()));
+    item.SetValues(UnitCol, ToQString(material->GetProduct()->Prop<"unit_type">().GetValue()));
+    item.SetValues(QtyCol, QuantityText(material->GetQuantityObject()));
+    item.SetValues(StatusCol, static_cast<int>(material->Prop<"status">().GetValue()));
+    if (FKind == RawMaterial) {
+        item.SetValues(ProcessedCol, QuantityText(material->GetProcessed()));
+        ShowRemaining(item);
+    }
+}
+
+bool TMaterialsFrame::ItemToObject(TItem& item, bool /*validate*/)
+{
+    Gxdataspace::TMaterial* material = MaterialOf(item);
+    if (material == nullptr)
+        return true;
+    material->GetProduct()->Prop<"name">().SetValue(ToStdString(item.GetValues(NameCol).toString().trimmed()));
+    material->GetProduct()->Prop<"unit_type">().SetValue(ToStdString(item.GetValues(UnitCol).toString().trimmed()));
+    TakeQuantity(material->GetQuantityObject(), item.GetValues(QtyCol));
+    material->Prop<"status">().SetValue(static_cast<std::uint32_t>(item.GetValues(StatusCol).toInt()));
+    if (FKind == RawMaterial) {
+        TakeQuantity(material->GetProcessed(), item.GetValues(ProcessedCol));
+        ShowRemaining(item);
+    }
+    return true;
+}
+
+void TMaterialsFrame::ShowRemaining(TItem& item)
+{
+    const Gxdataspace::TMaterial* material = MaterialOf(item);
+    const Gxdataspace::TProductQuantity* quantity = material->GetQuantityObject();
+    const Gxdataspace::TProductQuantity* processed = material->GetProcessed();
+    if (quantity == nullptr || processed == nullptr)
+        return;
+    item.SetValues(RemainingCol, ToQString(RemainingMaterialText(
+                                     quantity->Prop<"value">().GetValue(), quantity->Prop<"resolution">().GetValue(),
+                                     processed->Prop<"value">().GetValue(), processed->Prop<"resolution">().GetValue())));
+}
+
+void TMaterialsFrame::SetObjectList(Datacore::TBasicObjectList* list)
+{
+    if (list == nullptr || dynamic_cast<Gxdataspace::TMaterialsList*>(list) != nullptr)
+        TObjectsFrame::SetObjectList(list);
+}
+
+bool TMaterialsFrame::IncludeObject(TObject& object)
+{
+    const auto* material = dynamic_cast<const Gxdataspace::TMaterial*>(&object);
+    return material != nullptr && material->Prop<"type">().GetValue() == FKind;
+}
+
+void TMaterialsFrame::DoObjectCreated(TObject& object, bool& allow)
+{
+    if (auto* material = dynamic_cast<Gxdataspace::TMaterial*>(&object)) {
+        material->Prop<"type">().SetValue(FKind);
+        material->Prop<"owner">().SetValue(HandedOverByCustomer);
+    }
+    TObjectsFrame::DoObjectCreated(object, allow);
+}
+
+void TMaterialsFrame::RefreshItems()
+{
+    TObjectsFrame::RefreshItems();
+    ChangeStripFrame->ClearChangeFrames();
+    ChangeStripFrame->ListView = &ListView();
+    ChangeStripFrame->AddChangeFrame(StatusCol);
+    ChangeStripFrame->BuildEditors();
+}
+
+void TMaterialsFrame::SortByName()
+{
+    if (Objects() == nullptr)
+        return;
+    Velmocommons::TWaitCursor wait;
+    ValidateItems(false);
+    const Listcontrols::TSmartListCellPos selected = ListView().Items().SelectedCell();
+    std::vector<Listcontrols::TSmartListItem*> rows;
+    for (int row = 0; row < GetItemCount(); ++row) {
+        Listcontrols::TSmartListItem& item = ListView().Items().GetItems(row);
+        if (MaterialOf(item) != nullptr && !MaterialOf(item)->IsDeleted())
+            rows.push_back(&item);
+    }
+    Listcontrols::TSmartListItem* followed = ListView().Items().Selected();
+    const auto name = [](const Listcontrols::TSmartListItem* row) {
+        return ToQString(MaterialOf(*row)->GetProduct()->Prop<"name">().GetValue());
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (QString::localeAwareCompare(name(rows[i]), name(rows[j])) <= 0)
+                continue;
+            Gxdataspace::TMaterial& first = *MaterialOf(*rows[i]);
+            Gxdataspace::TMaterial& second = *MaterialOf(*rows[j]);
+            Gxdataspace::TMaterial temporary;
+            temporary.Assign(first, false);
+            first.Assign(second, false);
+            second.Assign(temporary, false);
+            if (followed == rows[i])
+                followed = rows[j];
+            else if (followed == rows[j])
+                followed = rows[i];
+        }
+    }
+    for (Listcontrols::TSmartListItem* row : rows)
+        ObjectToItem(*row);
+    if (followed != nullptr)
+        ListView().Items().Select(*followed, selected.column);
+}
+
+} // namespace Clientwarehouse

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/sales/frames/AliasChoiceFrame.h"
+
+// The fixed lists of orders as drop-downs, their texts from DBALIASES: the order's type and status
+// (the cancelled status too) and an item's status. A value the list lacks selects nothing and reads
+// back as 0. GUI thread only.
+namespace Clientwarehouse {
+
+class TOrderTypeFrame : public Clientsales::TAliasChoiceFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TOrderTypeFrame(QWidget* parent = nullptr);
+};
+
+class TOrderStatusFrame : public Clientsales::TAliasChoiceFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TOrderStatusFrame(QWidget* parent = nullptr);
+};
+
+class TOrderItemStatusFrame : public Clientsales::TAliasChoiceFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TOrderItemStatusFrame(QWidget* parent = nullptr);
+};
+
+} // namespace Clientwarehouse

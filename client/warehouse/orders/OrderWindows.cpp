@@ -1,0 +1,45 @@
+#include "client/warehouse/orders/OrderWindows.h"
+
+#include "client/commons/documentfactories/OrderFactories.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/editwindows/ExternalDocumentEditor.h"
+#include "client/framework/lists/WindowRegistry.h"
+#include "client/warehouse/orders/OrderWnd.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Clientwarehouse {
+
+namespace {
+
+using TContext = Velmocommons::TWindowRegistry::TContext;
+
+} // namespace
+
+void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows)
+{
+    windows.Register(
+        "OrderWnd", Velmocommons::TWindowLifetime::Kept,
+        [](TContext& c) {
+            // The pick window lives as long as the order window, beside it under the owner.
+            auto& pick = *new Clientdictionaries::TProductsPickWnd(
+                c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
+            return new TOrderWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+        },
+        [](QWidget& window, int status) {
+            NewOrderOfStatus(dynamic_cast<TOrderWnd&>(window), static_cast<std::uint32_t>(status));
+        });
+}
+
+std::uint32_t NewOrderOfStatus(TOrderWnd& window, std::uint32_t status, QWidget* caller)
+{
+    Velmocommons::TExternalDocumentEditor editor(window, caller);
+    const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(),
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0u};
+    return Clientcommons::NewOrder(status, nullptr, nullptr, context);
+}
+
+} // namespace Clientwarehouse

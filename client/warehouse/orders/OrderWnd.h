@@ -1,0 +1,106 @@
+#pragma once
+
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/warehouse/rules/OrderChecks.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPushButton;
+
+namespace Ui {
+class TOrderWnd;
+} // namespace Ui
+
+namespace Clientdictionaries {
+class TCustomersPickWnd;
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Clientsales {
+class TProductsGridFrame;
+} // namespace Clientsales
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Gxdataspace {
+class TOrder;
+} // namespace Gxdataspace
+
+// The editor of a draft, estimate, offer or order, laid out by OrderWnd.ui, whose object names are
+// the keys of section ORDERWND: the header, seller, purchaser and payment terms; the items grid; the
+// devices and raw materials the customer hands over (one materials list on two tabs); three remarks
+// with their ready texts. The checks before a save are the order checks' (a draft keeps missing
+// party and item data without a question; strict while a command needs complete data). A stored
+// order loads with its items and materials, under its edit lock unless read-only; a new one is
+// inserted and shown again with what the server stored. A cancelled order shows and stays
+// cancelled. Esc does not close the window: only Save and Cancel do, Cancel asking before typed
+// work is lost and answering OK once the order reached the server during the showing, so the
+// caller refreshes its lists. Made once and kept; GUI thread only, server requests on it, their
+// failures shown by the guarded handlers and the close query with the order as it was.
+namespace Clientwarehouse {
+
+class TAdvancedOrderWnd;
+
+class TOrderWnd : public Velmocommons::TObjectBaseWnd
+{
+    Q_OBJECT
+
+public:
+    // All are the caller's and outlive the window; customersPick may be null (no pick buttons).
+    TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+              Clientdictionaries::TProductsPickWnd& productsPick, Clientdictionaries::TCustomersPickWnd* customersPick,
+              QWidget* parent = nullptr);
+    ~TOrderWnd() override;
+
+    // Set by the main window: refreshes the open lists after a save.
+    std::function<void()> RefreshLists;
+
+    void SetEditMode(int mode) override;
+    bool ApplyControls(bool validate) override;
+    void ObjectToControls(bool firstTime) override;
+    bool SaveObject(bool closing) override;
+    void done(int result) override;
+    void OnShellLoaded() override;
+
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
+    Gxdataspace::TOrder* Order() const { return FOrder; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Walks the failing checks in order; a refusal or a No opens the check's tab and stops.
+    bool AskOrderChecks(const TOrderCheckFacts& facts);
+    void OpenPage(TOrderPage page);
+    std::string Text(const char* key) const;
+    void UpdateControls();
+    void UpdateCaption();
+    void IssueDateChanged();
+    void PaymentTermsChanged();
+    void UndefinedRecipientToggled(bool checked);
+    // The advanced options of the order; the grid follows what they changed.
+    void EditAdvancedOptions();
+
+    Clientsettings::TMySettings& FSettings;
+    std::unique_ptr<Ui::TOrderWnd> FUi;
+    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    QPushButton* FSave = nullptr;
+    QPushButton* FCancel = nullptr;
+    TAdvancedOrderWnd* FAdvancedWnd = nullptr;
+    Gxdataspace::TOrder* FOrder = nullptr;
+    bool FLoading = false;
+    bool FStoredOnServer = false;
+};
+
+} // namespace Clientwarehouse

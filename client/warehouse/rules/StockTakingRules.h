@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Gxdataspace {
+class TStockTaking;
+class TStockTakingItem;
+class TStockTakingItemsList;
+} // namespace Gxdataspace
+
+// What the stocktaking window and its items frame decide, without Qt: the cells of a counted row,
+// the pick's duplicate guard, the order a sort by name reaches through row exchanges, the blind
+// rows taken out on opening, and the enabling that follows the finalised state. Quantities are
+// shown in the user's regional number format (Velmocommons::UserFormatSettings). GUI thread like
+// the data objects.
+namespace Clientwarehouse {
+
+// The texts of one row: product name, EAN, unit, book quantity, counted quantity, difference.
+struct TStockTakingCells
+{
+    std::string name;
+    std::string ean;
+    std::string unit;
+    std::string stock;
+    std::string actual;
+    std::string difference;
+};
+
+// A number in the user's regional format: that many decimals with grouping, or the shortest form
+// for decimals < 0.
+std::string RegionalNumberText(double value, int decimals);
+
+// The book quantity is the one frozen at finalising once the stocktaking is finalised, else the
+// stock item's current quantity.
+TStockTakingCells StockTakingCellsOf(const Gxdataspace::TStockTakingItem& item);
+// Counted minus book: hours and minutes for a counted duration; otherwise with the larger of the
+// two quantities' decimals (grouped), or the shortest form when neither has a count of decimals.
+std::string StockTakingDifferenceText(const Gxdataspace::TStockTakingItem& item);
+
+bool IsFinalised(const Gxdataspace::TStockTaking& stockTaking);
+
+// Whether a picked stock item is already counted: only the first countAtPickStart rows are
+// compared (those present when the pick started), and rows marked deleted count for nothing.
+bool StockItemAlreadyListed(const Gxdataspace::TStockTakingItemsList& items, int countAtPickStart,
+                            std::uint32_t stockItemId);
+
+// Negative, zero or positive as the first name sorts before, with or after the second.
+using TNameCompare = std::function<int(const std::string&, const std::string&)>;
+// The row exchanges (first, second) that put the rows into ascending order of their names, the
+// order computed once (stable) and applied as a permutation: at most one exchange per row.
+std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names, const TNameCompare& compare);
+
+// The rows whose stock item has gone are taken out of an unfinalised stocktaking (marked deleted,
+// or removed when never saved); a finalised one keeps every row, so a later save deletes nothing of
+// a closed count. The number taken out.
+int RemoveBlindItems(Gxdataspace::TStockTaking& stockTaking);
+
+// What the window enables for its stocktaking.
+struct TStockTakingControls
+{
+    bool acceptEnabled = false;
+    bool actualEditable = false;
+    // Picking and deleting rows: a finalised count keeps its rows.
+    bool rowsChangeable = false;
+};
+TStockTakingControls StockTakingControlsOf(const Gxdataspace::TStockTaking& stockTaking);
+
+// The finalised state's label: the time of finalising as long date and time text, or "no" (the
+// shell's word, in capitals) before.
+std::string AcceptanceText(const Gxdataspace::TStockTaking& stockTaking, const std::string& noWord);
+
+} // namespace Clientwarehouse
