@@ -7,17 +7,16 @@
 #include "client/render/signing/Pkcs12Signer.h"
 #include "client/render/signing/SignPdf.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/files/TestPdf.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -28,50 +27,12 @@ int PageCount()
     return std::getenv("KV_BENCH_SMOKE") != nullptr ? 5 : 200;
 }
 
-// Pages of about 10 KB of text each, written as our PDF writer writes them.
-std::string MakePdf(int pages)
-{
-    std::string file = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    const auto add = [&](const std::string& body) {
-        offsets.push_back(file.size());
-        file += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    std::string kids;
-    for (int page = 0; page < pages; ++page) {
-        kids += std::to_string(5 + 2 * page) + " 0 R ";
-    }
-    add("<</Type /Catalog /Pages 2 0 R>>");
-    add("<</Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + ">>");
-    add("<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>");
-    add("[]");
-    for (int page = 0; page < pages; ++page) {
-        add("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots 4 0 R /Resources <</Font <</F1 3 0 R>>>> "
-            "/Contents " + std::to_string(6 + 2 * page) + " 0 R>>");
-        std::string stream = "BT /F1 9 Tf 40 800 Td ";
-        for (int line = 0; line < 200; ++line) {
-            stream += "(Pozycja " + std::to_string(line) + " towar 23% 147,60 PLN) Tj 0 -12 Td ";
-        }
-        stream += "ET";
-        add("<</Length " + std::to_string(stream.size()) + ">>\nstream\n" + stream + "\nendstream");
-    }
-    const std::size_t xref = file.size();
-    file += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
-    char entry[32];
-    for (const std::size_t offset : offsets) {
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        file += entry;
-    }
-    file += "trailer\n<</Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R>>\nstartxref\n" +
-            std::to_string(xref) + "\n%%EOF\n";
-    return file;
-}
-
 struct TFixture
 {
     std::filesystem::path Folder = TestSupport::FreshTestFolder("signbench");
     KsefTest::TIssued Issued = KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 91);
-    std::string Pdf = MakePdf(PageCount());
+    // Pages of about 10 KB of text each.
+    std::string Pdf = TestSupport::MakeTestPdf("Faktura VAT FV/1/2024", PageCount(), true, 200);
     std::filesystem::path Certificate = Folder / "podpis.p12";
 
     TFixture()

@@ -83,6 +83,11 @@ bool IsLinkAddress(std::string_view address)
     return HasScheme(address, {"http:", "https:", "mailto:", "cid:", "data:"});
 }
 
+bool IsPreviewLink(std::string_view address)
+{
+    return HasScheme(address, {"http:", "https:", "mailto:"});
+}
+
 bool IsImageAddress(std::string_view address)
 {
     return HasScheme(address, {"http:", "https:", "cid:", "data:"});
@@ -205,6 +210,11 @@ std::string MarkupToHtml(std::string_view body, std::string_view fontFamily, uns
     return "<html><head><meta http-equiv=\"Content-type\" content=\"text/html; charset=utf-8\"></head>"
            "<body style=\"font-family:" + family + ";font-size:" + std::to_string(fontSize) + "pt\">" + text +
            "</body></html>";
+}
+
+bool OpensFromPreview(std::string_view address)
+{
+    return IsPreviewLink(address);
 }
 
 } // namespace Clientcommons

@@ -16,4 +16,7 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
 
 std::string MarkupToHtml(std::string_view body, std::string_view fontFamily, unsigned fontSize);
 
+// Whether a link clicked in the preview may open outside the program: http, https and mailto only.
+bool OpensFromPreview(std::string_view address);
+
 } // namespace Clientcommons

@@ -1,6 +1,8 @@
 #include "client/framework/email/SendEmailWnd.h"
 
+#include "client/commons/email/BodyMarkup.h"
 #include "client/commons/email/SignatureWindowRules.h"
+#include "client/framework/email/PreviewEmailWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -33,6 +35,7 @@ TSendEmailWnd::TSendEmailWnd(QWidget* parent)
     connect(FUi->SBAttachmentPath, &QToolButton::clicked, this, &TSendEmailWnd::ChooseAttachmentPath);
     connect(FUi->CBTemplates, &QComboBox::activated, this, &TSendEmailWnd::ApplyTemplate);
     connect(FUi->BSend, &QPushButton::clicked, this, &TSendEmailWnd::Send);
+    connect(FUi->BPreview, &QPushButton::clicked, this, &TSendEmailWnd::Preview);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     GTL_UpdateMe(*this);
     UpdateControls();
@@ -167,6 +170,14 @@ void TSendEmailWnd::ApplyTemplate(int index)
         FUi->ETitle->setText(ToQString(chosen.Title));
     }
     FUi->MMessage->setPlainText(ToQString(chosen.Content));
+}
+
+void TSendEmailWnd::Preview()
+{
+    if (!FPreview) {
+        FPreview = std::make_unique<TPreviewEmailWnd>();
+    }
+    FPreview->Show(this, Clientcommons::MarkupToHtml(GetMessage(), FFontFamily, FFontSize));
 }
 
 void TSendEmailWnd::Send()

@@ -19,9 +19,11 @@ class TMessageTemplates;
 // the subject and the body in the bracket markup (a saved template fills both), whether the PDF
 // stays on disk and where, and whether it is signed. The caller fills it from a proposal, shows
 // it and reads it after Send, which checks the address, the subject and the path in that order
-// and refuses while no e-mail account is configured. The settings button waits for the e-mail
+// and refuses while no e-mail account is configured; Preview shows the body's HTML in its font. The settings button waits for the e-mail
 // settings window and stays hidden. Made once and kept: the texts stay for a retry. GUI thread.
 namespace Velmocommons {
+
+class TPreviewEmailWnd;
 
 class TSendEmailWnd : public TBaseForm
 {
@@ -57,8 +59,10 @@ private:
     void ChooseAttachmentPath();
     void ApplyTemplate(int index);
     void Send();
+    void Preview();
 
     std::unique_ptr<Ui::TSendEmailWnd> FUi;
+    std::unique_ptr<TPreviewEmailWnd> FPreview;
     struct TTemplate
     {
         std::string Title;

@@ -87,7 +87,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
-        TObjectBaseWnd::SetAutoOpenPDF(false);
         // kvclient's start: the interface language of its INI file, the administrator's login.
         SaveGUILanguageSetting(IniFile(), 0);
         GuiTest::AnswerModals({GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(),
@@ -96,6 +95,8 @@ protected:
         startup = std::make_unique<TClientStartup>(IniFile(), connection);
         ASSERT_EQ(startup->Start(), TClientStartup::TResult::Started);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        // The settings loaded at the login say whether saved PDF files open; here none does.
+        TObjectBaseWnd::SetAutoOpenPDF(false);
         mainWindow = startup->MainWindow();
         Clientsettings::TMySettings& settings = startup->Settings();
         settings.InvoiceType = 1;

@@ -72,6 +72,20 @@ TEST(BodyMarkup, BodiesBecomeTheirHtml)
     }
 }
 
+TEST(BodyMarkup, OnlyWebAndMailLinksOpenFromThePreview)
+{
+    const struct
+    {
+        const char* Address;
+        bool Opens;
+    } cases[] = {{"https://orvanta.pl", true}, {"HTTP://orvanta.pl", true}, {"mailto:biuro@orvanta.pl", true},
+                 {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"cid:logo", false},
+                 {"data:text/html,x", false}, {"", false}, {"orvanta.pl", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpensFromPreview(c.Address), c.Opens) << c.Address;
+    }
+}
+
 TEST(BodyMarkup, ReplaceAllStartsAgainFromTheBeginning)
 {
     std::string text = "\r\n\r\n\r\n[LI]";

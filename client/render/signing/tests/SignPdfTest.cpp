@@ -2,12 +2,11 @@
 // the old way, signs a file in place or into another; poppler's pdfsig finds the signature valid,
 // qpdf finds the file sound, the text stays readable and the reason keeps its Polish letters. Each
 // failure gives its own message and leaves the input file as it was.
-#include "TestPdf.h"
-
 #include "client/render/signing/SignPdf.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/files/TestPdf.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 
@@ -71,7 +70,7 @@ protected:
     void SetUp() override
     {
         input = folder / "faktura FV_1_2024.pdf";
-        original = SigningTest::MakeTestPdf("Faktura VAT FV/1/2024", 2);
+        original = TestSupport::MakeTestPdf("Faktura VAT FV/1/2024", 2);
         TestSupport::WriteFile(input, original);
         certificate = folder / "podpis.p12";
         TestSupport::WriteFile(certificate, KsefTest::MakePkcs12(*issued, Password));
@@ -143,7 +142,7 @@ TEST_F(SignPdf, SignsIntoAnotherFileAndLeavesTheInput)
 
 TEST_F(SignPdf, APageWithoutAnAnnotationsArrayGetsOne)
 {
-    original = SigningTest::MakeTestPdf("Faktura VAT FV/1/2024", 2, false);
+    original = TestSupport::MakeTestPdf("Faktura VAT FV/1/2024", 2, false);
     TestSupport::WriteFile(input, original);
     ASSERT_TRUE(SignPDF(params).Ok());
     ExpectValidSignature(input);

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-// A small PDF file written as our PDF writer writes them (a cross-reference table, a page tree,
-// Helvetica text), one line of text on each page; the pages name their annotations as an array
-// of their own, as Qt's writer does, or carry none.
-namespace SigningTest {
+// A PDF file written as our PDF writer writes them (a cross-reference table, a page tree, Helvetica
+// text) for the signing tests and benchmarks: lines of text on each page, the first line the text
+// with the page's number; the first page names its annotations as an array of their own, as Qt's
+// writer does, or carries none.
+namespace TestSupport {
 
-inline std::string MakeTestPdf(const std::string& text, int pages = 1, bool annotationsObject = true)
+inline std::string MakeTestPdf(const std::string& text, int pages = 1, bool annotationsObject = true,
+                               int linesPerPage = 1)
 {
     std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     std::vector<std::size_t> offsets;
@@ -32,7 +34,11 @@ inline std::string MakeTestPdf(const std::string& text, int pages = 1, bool anno
         const std::string annots = annotationsObject && page == 0 ? " /Annots 5 0 R" : "";
         add("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 3 0 R>>>>" + annots +
             " /Contents " + std::to_string(7 + 2 * page) + " 0 R>>");
-        const std::string stream = "BT /F1 12 Tf 72 770 Td (" + text + " " + std::to_string(page + 1) + ") Tj ET";
+        std::string stream = "BT /F1 12 Tf 72 770 Td (" + text + " " + std::to_string(page + 1) + ") Tj";
+        for (int line = 1; line < linesPerPage; ++line) {
+            stream += " 0 -12 Td (Pozycja " + std::to_string(line) + " towar 23% 147,60 PLN) Tj";
+        }
+        stream += " ET";
         add("<</Length " + std::to_string(stream.size()) + ">>\nstream\n" + stream + "\nendstream");
     }
     const std::size_t xref = file.size();
@@ -48,4 +54,4 @@ inline std::string MakeTestPdf(const std::string& text, int pages = 1, bool anno
     return file;
 }
 
-} // namespace SigningTest
+} // namespace TestSupport
