@@ -324,13 +324,11 @@ std::string DrawerContactsText(const TCustomer& party, const TPartyBlockContext&
     if (context.DocumentKind != KindVatRr) {
         DrawerContactLines(party, lines);
     }
+    // The farmer's PESEL line is already in the identity block above.
     if (context.DocumentKind == KindVatRr && context.Role == 2 && party.Prop<"category">().GetValue() == 1) {
         const auto vatRr = [&](const char* key, std::string_view value) {
             lines.push_back(Velmocommons::GTL_LngStrW("VATRR", key, value));
         };
-        if (!Blank<"pesel">(party)) {
-            vatRr("RecipientPESEL", party.Prop<"pesel">().GetValue());
-        }
         // Identity documents were printed until the law changed on 1 September 2019.
         const Velmocommons::TDateTime lawChange = *Velmocommons::TryEncodeDate(2019, 9, 1);
         if (context.DateOfIssue < lawChange) {

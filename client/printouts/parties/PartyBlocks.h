@@ -69,7 +69,8 @@ std::string PartyBlocksTextEx(const Gxdataspace::TCustomer& party, const TPartyB
 // lines only. The legacy layout always shows the correction's own parties.
 std::string DrawerBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries);
 std::string RecipientBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries);
-// The identity lines, contacts, the farmer's identity lines and the single bank account.
+// The identity lines (with the PESEL line on VAT RR invoices), contacts, the farmer's identity
+// document lines and the single bank account.
 std::string DrawerContactsText(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
                                const TCountryLine& countries);
 

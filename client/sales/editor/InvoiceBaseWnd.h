@@ -2,6 +2,7 @@
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
+#include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/KsefOperationRules.h"
@@ -160,6 +161,15 @@ protected:
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
     QVBoxLayout& Body() const { return *FBody; }
+    // A sale window's form laid out in Body(), with the number field and the items grid made into
+    // its places; a changed purchaser reprices the rows, the number search picks a duplicate's
+    // source, the issuer edits the seller through the caller's dialog.
+    template <class TForm>
+    TSaleParts BuildSaleForm(TForm& form, Clientcommons::TServerConnection& connection, const TSalePickers& pickers)
+    {
+        form.setupUi(&AddFormBody());
+        return BuildSaleParts(SaleFormPlacesOf(form), connection, pickers);
+    }
     // Esc ends an edit in the items grid, never the window.
     void keyPressEvent(QKeyEvent* event) override;
     std::string Text(const char* key) const;
@@ -173,6 +183,9 @@ protected:
     virtual bool AskCheck(TInvoiceCheck check);
 
 private:
+    QWidget& AddFormBody();
+    TSaleParts BuildSaleParts(const TSaleFormPlaces& places, Clientcommons::TServerConnection& connection,
+                              const TSalePickers& pickers);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();

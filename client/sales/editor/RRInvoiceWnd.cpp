@@ -54,51 +54,26 @@ TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clien
 {
     setObjectName(QStringLiteral("RRInvoiceWnd"));
     FObjectType = Gxdataspace::TRRInvoice::TypeId;
-    BuildControls(productsPick);
-    ConnectControls(customersPick, sellerDialog);
+    BuildControls({productsPick, customersPick, sellerDialog});
+    ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 760);
 }
 
 TRRInvoiceWnd::~TRRInvoiceWnd() = default;
 
-void TRRInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
+void TRRInvoiceWnd::BuildControls(const TSalePickers& pickers)
 {
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBInvoice);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FProductsGrid = new TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBItems);
-    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
-    FUi->ItemsLayout->addWidget(FProductsGrid);
-    FItemsGrid = FProductsGrid;
-    FIssuerFrame = FUi->IssuerFrame;
+    const TSaleParts parts = BuildSaleForm(*FUi, FConnection, pickers);
+    FSerialNoFrame = parts.serialNo;
+    FProductsGrid = parts.productsGrid;
     FUi->IssueDateFrame->SetEditable(true);
     FUi->DateOfTransactionFrame->SetEditable(true);
     Velmocommons::FollowInTabOrder(FUi->GBInvoice, FSerialNoFrame);
-    Velmocommons::FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
 }
 
-void TRRInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
-                                    TIssuerSellerDialog* sellerDialog)
+void TRRInvoiceWnd::ConnectControls()
 {
-    Clientdictionaries::TCustomerFrame& counterparty = *FUi->PurchaserFrame;
-    counterparty.FPickWnd = customersPick;
-    counterparty.SetKind(Clientdictionaries::DocumentPartyKind);
-    counterparty.SetShowPickButtons(customersPick != nullptr);
-    counterparty.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
-        FProductsGrid->RecipientChanged();
-    };
-    FSerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
-        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
-    };
-    TIssuerFrame& issuer = *FUi->IssuerFrame;
-    issuer.SetSellerDialog(sellerDialog);
-    issuer.BEdit->setVisible(sellerDialog != nullptr);
-    issuer.BDefault->setVisible(sellerDialog != nullptr);
-
     FProductsGrid->OnEditFunds = [this](TProductsGridFrame&) {
         if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
             FProductsGrid->UpdateSummary();

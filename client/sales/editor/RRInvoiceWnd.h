@@ -69,9 +69,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
-    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
-                         TIssuerSellerDialog* sellerDialog);
+    void BuildControls(const TSalePickers& pickers);
+    void ConnectControls();
     void UpdateControls();
     void IssueDateChanged();
     void PaymentTermsChanged();

@@ -36,52 +36,26 @@ TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Clientset
 {
     setObjectName(QStringLiteral("ReceiptWnd"));
     FObjectType = Gxdataspace::TReceipt::TypeId;
-    BuildControls(productsPick);
-    ConnectControls(customersPick, sellerDialog);
+    BuildControls({productsPick, customersPick, sellerDialog});
+    ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 740);
 }
 
 TReceiptWnd::~TReceiptWnd() = default;
 
-void TReceiptWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
+void TReceiptWnd::BuildControls(const TSalePickers& pickers)
 {
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBInvoice);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FProductsGrid = new TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBItems);
-    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
-    FUi->ItemsLayout->addWidget(FProductsGrid);
-    FItemsGrid = FProductsGrid;
-    FIssuerFrame = FUi->IssuerFrame;
+    const TSaleParts parts = BuildSaleForm(*FUi, FConnection, pickers);
+    FSerialNoFrame = parts.serialNo;
+    FProductsGrid = parts.productsGrid;
     FUi->IssueDateFrame->SetEditable(true);
     FUi->DuplicateFrame->SetEditable(true);
-    // The frames made here take their places in the tab order of the form.
     Velmocommons::FollowInTabOrder(FUi->GBInvoice, FSerialNoFrame);
-    Velmocommons::FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
 }
 
-void TReceiptWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
-                                  TIssuerSellerDialog* sellerDialog)
+void TReceiptWnd::ConnectControls()
 {
-    Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
-    purchaser.FPickWnd = customersPick;
-    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
-    purchaser.SetShowPickButtons(customersPick != nullptr);
-    purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
-        FProductsGrid->RecipientChanged();
-    };
-    FSerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
-        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
-    };
-    TIssuerFrame& issuer = *FUi->IssuerFrame;
-    issuer.SetSellerDialog(sellerDialog);
-    issuer.BEdit->setVisible(sellerDialog != nullptr);
-    issuer.BDefault->setVisible(sellerDialog != nullptr);
-
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };

@@ -67,27 +67,19 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVaria
     setObjectName(QString::fromStdString(section));
     FObjectType = variant == TRegularInvoiceVariant::Margin ? Gxdataspace::TMarginInvoice::TypeId
                                                             : Gxdataspace::TRegularInvoice::TypeId;
-    BuildControls(productsPick);
-    ConnectControls(customersPick, sellerDialog);
+    BuildControls({productsPick, customersPick, sellerDialog});
+    ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 780);
 }
 
 TRegularInvoiceWnd::~TRegularInvoiceWnd() = default;
 
-void TRegularInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
+void TRegularInvoiceWnd::BuildControls(const TSalePickers& pickers)
 {
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBInvoice);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FProductsGrid = new TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBItems);
-    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
-    FUi->ItemsLayout->addWidget(FProductsGrid);
-    FItemsGrid = FProductsGrid;
-    FIssuerFrame = FUi->IssuerFrame;
+    const TSaleParts parts = BuildSaleForm(*FUi, FConnection, pickers);
+    FSerialNoFrame = parts.serialNo;
+    FProductsGrid = parts.productsGrid;
     FUi->IssueDateFrame->SetEditable(true);
     FUi->DuplicateFrame->SetEditable(true);
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
@@ -96,31 +88,18 @@ void TRegularInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& pro
     // The frames made here take their places in the tab order of the form.
     FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
     FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
-    FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
 }
 
-void TRegularInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
-                                         TIssuerSellerDialog* sellerDialog)
+void TRegularInvoiceWnd::ConnectControls()
 {
-    Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
-    purchaser.FPickWnd = customersPick;
-    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
-    purchaser.SetShowPickButtons(customersPick != nullptr);
-    purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
+    // Unlike the other sale windows, the rows are shown again before they follow the new purchaser.
+    FUi->PurchaserFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RefreshItems();
         FProductsGrid->RecipientChanged();
     };
     FProductsGrid->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
     };
-    FSerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
-        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
-    };
-    TIssuerFrame& issuer = *FUi->IssuerFrame;
-    issuer.SetSellerDialog(sellerDialog);
-    issuer.BEdit->setVisible(sellerDialog != nullptr);
-    issuer.BDefault->setVisible(sellerDialog != nullptr);
-
     connect(FUi->CBInvoiceType, &QComboBox::activated, this, &TRegularInvoiceWnd::KindSelected);
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->DateOfSaleFrame->OnChange = [this](TDateOfSaleFrame&) { DateOfSaleChanged(); };

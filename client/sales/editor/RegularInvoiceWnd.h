@@ -87,9 +87,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
-    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
-                         TIssuerSellerDialog* sellerDialog);
+    void BuildControls(const TSalePickers& pickers);
+    void ConnectControls();
     void UpdateControls();
     // LOrder shows the order the invoice settles (the server is asked for it).
     void UpdateOrderInfo();

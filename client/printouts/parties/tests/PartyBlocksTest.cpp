@@ -229,8 +229,7 @@ TEST_P(FarmerIdentity, IdentityDocumentLinesEndWithAugust2019)
     const TPartyBlockContext context{2, VatRr, 0, *Velmocommons::TryEncodeDate(c.Year, c.Month, c.Day)};
     std::string expected =
         "Żółw i Syn sp. z o.o.\r\nul. Łąkowa 5\r\n00-950 Gdańsk\r\n"
-        "PESEL: 44051401359\r\n" // under Commons: the VAT RR shells define it in VATRR only
-        "PESEL: 44051401359";
+        "PESEL: 44051401359"; // once: the identity block owns it
     if (c.IdentityLines) {
         expected += "\r\nDokument tożsamości: ABC 123456\r\n"
                     "Data wystawienia dokumentu tożsamości: 02.03.2015\r\n"

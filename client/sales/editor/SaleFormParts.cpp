@@ -1,0 +1,54 @@
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/TabOrder.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+QWidget& TInvoiceBaseWnd::AddFormBody()
+{
+    auto* body = new QWidget(this);
+    Body().addWidget(body, 1);
+    return *body;
+}
+
+TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Clientcommons::TServerConnection& connection,
+                                           const TSalePickers& pickers)
+{
+    TSaleParts parts;
+    parts.serialNo = new Companysettingspages::TSerialNoFrame(connection, Settings(), places.numberBox);
+    parts.serialNo->setObjectName(QStringLiteral("SerialNoFrame"));
+    places.numberLayout->addWidget(parts.serialNo);
+    parts.productsGrid = new TProductsGridFrame(connection, pickers.products, Settings(), places.itemsBox);
+    parts.productsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
+    places.itemsLayout->addWidget(parts.productsGrid);
+    Velmocommons::FollowInTabOrder(places.beforeItems, parts.productsGrid);
+    FItemsGrid = parts.productsGrid;
+    FIssuerFrame = places.issuer;
+
+    Clientdictionaries::TCustomerFrame& purchaser = *places.purchaser;
+    purchaser.FPickWnd = pickers.customers;
+    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
+    purchaser.SetShowPickButtons(pickers.customers != nullptr);
+    TProductsGridFrame* grid = parts.productsGrid;
+    purchaser.FOnCustomerChanged = [grid](Clientdictionaries::TCustomerFrame&) { grid->RecipientChanged(); };
+    parts.serialNo->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
+        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
+    };
+    TIssuerFrame& issuer = *places.issuer;
+    issuer.SetSellerDialog(pickers.seller);
+    issuer.BEdit->setVisible(pickers.seller != nullptr);
+    issuer.BDefault->setVisible(pickers.seller != nullptr);
+    return parts;
+}
+
+} // namespace Clientsales

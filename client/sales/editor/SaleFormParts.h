@@ -1,0 +1,58 @@
+#pragma once
+
+class QBoxLayout;
+class QWidget;
+
+namespace Clientdictionaries {
+class TCustomerFrame;
+class TCustomersPickWnd;
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+// What the sale windows' forms share: the places of the number field and the items grid, and the
+// party frames, under the same object names in each form.
+namespace Clientsales {
+
+class TIssuerFrame;
+class TIssuerSellerDialog;
+class TProductsGridFrame;
+
+struct TSaleFormPlaces
+{
+    QWidget* numberBox = nullptr;
+    QBoxLayout* numberLayout = nullptr;
+    QWidget* itemsBox = nullptr;
+    QBoxLayout* itemsLayout = nullptr;
+    // The control the items grid follows in the tab order.
+    QWidget* beforeItems = nullptr;
+    TIssuerFrame* issuer = nullptr;
+    Clientdictionaries::TCustomerFrame* purchaser = nullptr;
+};
+
+// The caller's pickers; customers and seller may be null (no purchaser pick, no issuer editing).
+struct TSalePickers
+{
+    Clientdictionaries::TProductsPickWnd& products;
+    Clientdictionaries::TCustomersPickWnd* customers = nullptr;
+    TIssuerSellerDialog* seller = nullptr;
+};
+
+// The frames made into the form's places, owned by the form.
+struct TSaleParts
+{
+    Companysettingspages::TSerialNoFrame* serialNo = nullptr;
+    TProductsGridFrame* productsGrid = nullptr;
+};
+
+template <class TForm>
+TSaleFormPlaces SaleFormPlacesOf(TForm& form)
+{
+    return {form.GBInvoice,          form.SerialNoLayout, form.GBItems,       form.ItemsLayout,
+            form.CBDelayedOwnership, form.IssuerFrame,    form.PurchaserFrame};
+}
+
+} // namespace Clientsales
