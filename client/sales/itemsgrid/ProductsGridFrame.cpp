@@ -4,6 +4,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -792,6 +793,11 @@ void TProductsGridFrame::UpdateControls()
     popKad->setVisible(states.ksefDescriptionsShown);
     BFunds->setVisible(states.fundsShown);
     BFunds->setEnabled(states.fundsEnabled);
+    // The buttons shown and the remarks caption change after the window gave its buttons their
+    // mnemonics: the grid's take theirs again among the window's.
+    Velmocommons::GiveLateButtonsMnemonics(*window(), {BAddEmpty, BAddFromList, BAddFiscal, BInventory, BGDN, BGRN,
+                                                       BDispatchAndReturn, BPlannedStocks, BDiscounts, BComment,
+                                                       BFunds});
 }
 
 void TProductsGridFrame::UpdateSummary()
