@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace Velmocommons {
@@ -63,6 +64,31 @@ template <typename T> std::vector<T*> OwnChildren(QWidget& window)
     return own;
 }
 
+// The text without its mnemonic marker; literal ampersands ("&&") stay.
+QString WithoutMarker(const QString& text)
+{
+    const qsizetype at = MnemonicAt(text);
+    return at < 0 ? text : QString(text).remove(at - 1, 1);
+}
+
+// The letters the window's labels, group boxes and tabs take.
+QString TakenByTexts(QWidget& window)
+{
+    QString taken;
+    for (const QLabel* label : OwnChildren<QLabel>(window)) {
+        Take(label->text(), taken);
+    }
+    for (const QGroupBox* box : OwnChildren<QGroupBox>(window)) {
+        Take(box->title(), taken);
+    }
+    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            Take(tabs->tabText(tab), taken);
+        }
+    }
+    return taken;
+}
+
 } // namespace
 
 QString WithMnemonic(const QString& text, QString& taken)
@@ -92,18 +118,7 @@ QString WithMnemonic(const QString& text, QString& taken)
 
 void GiveButtonsMnemonics(QWidget& window)
 {
-    QString taken;
-    for (const QLabel* label : OwnChildren<QLabel>(window)) {
-        Take(label->text(), taken);
-    }
-    for (const QGroupBox* box : OwnChildren<QGroupBox>(window)) {
-        Take(box->title(), taken);
-    }
-    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            Take(tabs->tabText(tab), taken);
-        }
-    }
+    QString taken = TakenByTexts(window);
     std::vector<QAbstractButton*> plain;
     for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
         if (ShowsText(*button) && MnemonicAt(button->text()) < 0) {
@@ -114,6 +129,21 @@ void GiveButtonsMnemonics(QWidget& window)
     }
     for (QAbstractButton* button : plain) {
         button->setText(WithMnemonic(button->text(), taken));
+    }
+}
+
+void GiveLateButtonsMnemonics(QWidget& window, const std::vector<QAbstractButton*>& buttons)
+{
+    QString taken = TakenByTexts(window);
+    for (const QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
+        // A hidden button's letter is free for them: a full window leaves few.
+        if (button->isVisibleTo(&window) && std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
+            Take(button->text(), taken);
+        }
+    }
+    for (QAbstractButton* button : buttons) {
+        const QString plain = WithoutMarker(button->text());
+        button->setText(button->isVisibleTo(&window) ? WithMnemonic(plain, taken) : plain);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <vector>
+
+class QAbstractButton;
 class QWidget;
 
 // Mnemonics (Alt + a letter) for the buttons of a dialog that show a text (push buttons, and tool
@@ -18,5 +21,10 @@ QString WithMnemonic(const QString& text, QString& taken);
 // Gives those buttons of WINDOW (not those of other windows inside it) their mnemonics, after
 // the letters its labels, buttons, group boxes and tabs already take.
 void GiveButtonsMnemonics(QWidget& window);
+
+// For BUTTONS of WINDOW that take their texts after its pass (a frame's own buttons, shown or
+// hidden as its document asks): each loses its mnemonic, and each shown one takes a new one after
+// the letters the window's labels, group boxes, tabs and other shown buttons take.
+void GiveLateButtonsMnemonics(QWidget& window, const std::vector<QAbstractButton*>& buttons);
 
 } // namespace Velmocommons

@@ -124,7 +124,11 @@ void TSmartListBar::UpdateEditButton(int column)
     if (cell.EditButtonPicture < 0 || cell.EditButtonPicture >= static_cast<int>(FView.ButtonImages.size()))
         button->setText(QStringLiteral("..."));
     connect(button, &QToolButton::clicked, this, [this, column] {
-        if (FItem)
+        if (!FItem)
+            return;
+        if (FView.OnEditButton)
+            FView.OnEditButton(FView, *FItem, column);
+        else
             FView.OpenEditDialog(*FItem, column);
     });
 }

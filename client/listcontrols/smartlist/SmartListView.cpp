@@ -957,6 +957,12 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
+    if (OnItemKeyDown && !FEditingItem) {
+        int code = event->key();
+        OnItemKeyDown(*this, FItems->GetItems(selected.item), selected.column, code, event->modifiers());
+        if (code == 0)
+            return;
+    }
     bool known = false;
     const TGridKey key = GridKeyOf(event->key(), known);
     if (known) {

@@ -90,6 +90,8 @@ public:
     // Controls mode: the first visible, enabled item's first editor; grid mode: selects the first
     // editable cell when none is.
     void SetFocus();
+    // Shows the cell's edit dialog modally (a bit-set cell without one: the multi-choice list).
+    void OpenEditDialog(TSmartListItem& item, int column);
 
     // Grid mode editing of the selected cell; typed, when given, replaces the editor's text.
     bool StartEditing(const QString* typed = nullptr);
@@ -117,9 +119,11 @@ public:
         OnDrawCell;
     // Negative: the first goes before the second.
     std::function<void(TSmartListView&, TSmartListItem&, TSmartListItem&, int& compare)> OnCompare;
-    // A key in a row's editor; setting key to 0 swallows it.
+    // A key in a row's editor, or on the selected cell in grid mode; setting key to 0 swallows it.
     std::function<void(TSmartListView&, TSmartListItem&, int column, int& key, Qt::KeyboardModifiers)>
         OnItemKeyDown;
+    // A cell's edit button was pressed; when set, it stands in for opening the cell's edit dialog.
+    std::function<void(TSmartListView&, TSmartListItem&, int column)> OnEditButton;
     std::function<void(QObject& sender)> OnWantNewItem;
     std::function<void(QObject& sender)> OnWantToExit;
     std::function<void(TSmartListView&)> OnSelectionChanged;
@@ -182,7 +186,6 @@ private:
     void ControlsTab(TSmartListCellPos from, QObject& sender);
     void ClickedCell(TSmartListItem& item, int column, bool doubleClick);
     void AskAndDelete(TSmartListItem& item);
-    void OpenEditDialog(TSmartListItem& item, int column);
     // Gives the rows the editor's keys first.
     void WatchEditor(QWidget& editor);
     // Square buttons: 22 pixels at 96 dots per inch.

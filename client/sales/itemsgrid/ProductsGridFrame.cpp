@@ -4,6 +4,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -92,8 +93,9 @@ int CompareInUserLocale(const std::string& a, const std::string& b)
     return collator.compare(QString::fromStdString(a), QString::fromStdString(b));
 }
 
-// The list control's button picture of the item options.
+// The list control's button picture of the item options; the dictionary's button shows "...".
 constexpr int ItemOptionsPicture = 3;
+constexpr int DictionaryPicture = -1;
 constexpr std::uint32_t ProductIdColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "id">();
 constexpr std::uint32_t StockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
 
@@ -136,6 +138,14 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
     list.OnEndEditing = [this](TSmartListItem& item, int column) {
         Velmocommons::RunGuarded([&] { ListEndEditing(item, column); });
     };
+    list.OnItemKeyDown = [this](Listcontrols::TSmartListView&, TSmartListItem& item, int column, int& key,
+                                Qt::KeyboardModifiers modifiers) { NameCellKey(item, column, key, modifiers); };
+    list.OnEditButton = [this](Listcontrols::TSmartListView& view, TSmartListItem& item, int column) {
+        if (column == m_rules.Columns().IndexOf(C::Name) && NameCellPicksProduct(m_rules.Mode()))
+            PickProductIntoRow(item.Index());
+        else
+            view.OpenEditDialog(item, column);
+    };
     list.OnDrawCell = [this](Listcontrols::TSmartListView& view, TSmartListItem& item, int column, const QString& text,
                              const QRect& rect, QPainter& painter, bool& defaultDraw) {
         defaultDraw = false;
@@ -161,6 +171,8 @@ TProductsGridFrame::~TProductsGridFrame()
     list.OnWantToExit = nullptr;
     list.OnWantStartEditing = nullptr;
     list.OnEndEditing = nullptr;
+    list.OnItemKeyDown = nullptr;
+    list.OnEditButton = nullptr;
     list.OnDrawCell = nullptr;
 }
 
@@ -308,10 +320,13 @@ void TProductsGridFrame::SetupColumns()
         column.SetCaption(plan.titleKey.empty() ? QString() : Text(plan.titleKey.c_str()));
         column.SetAlignment(AlignmentOf(plan.alignment));
         column.Editable = plan.editable;
-        if (plan.column == C::Name && NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind)) {
-            column.ShowEditButton = true;
-            column.EditDialog = &m_commands->ItemOptionsWindow();
-            column.EditButtonPicture = ItemOptionsPicture;
+        if (plan.column == C::Name) {
+            const bool options = NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind);
+            const bool picks = NameCellPicksProduct(m_rules.Mode());
+            column.ShowEditButton = options || picks;
+            if (options)
+                column.EditDialog = &m_commands->ItemOptionsWindow();
+            column.EditButtonPicture = picks ? DictionaryPicture : ItemOptionsPicture;
         }
         if (plan.column == C::Status) {
             column.EditMode = Listcontrols::emComboList;
@@ -454,10 +469,8 @@ void TProductsGridFrame::AddEmptyRow()
     UpdateSummary();
 }
 
-void TProductsGridFrame::PickProducts()
+void TProductsGridFrame::ConfigurePickWindow()
 {
-    if (Objects() == nullptr)
-        return;
     const bool inventory = m_rules.Facts().inventoryDocument;
     m_pickWindow.Configure({.documentType = m_rules.Facts().kind,
                             .fiscalOnly = m_rules.Mode() == M::FiscalReceipt,
@@ -465,6 +478,65 @@ void TProductsGridFrame::PickProducts()
                                                : Clientdictionaries::TProductScope::All,
                             .scopeLocked = inventory,
                             .supplier = ""});
+}
+
+void TProductsGridFrame::PickProducts()
+{
+    if (Objects() == nullptr)
+        return;
+    ConfigurePickWindow();
+    PickObjects();
+    UpdateControls();
+    UpdateSummary();
+}
+
+void TProductsGridFrame::NameCellKey(TItem& item, int column, int& key, Qt::KeyboardModifiers modifiers)
+{
+    if (column != m_rules.Columns().IndexOf(C::Name) || !isEnabled() || m_rules.Facts().fiscalReceiptPrinted)
+        return;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool plain = (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (NameCellPicksProduct(m_rules.Mode()) &&
+        ((key == Qt::Key_F2 && plain) || (enter && modifiers.testFlag(Qt::ControlModifier)))) {
+        key = 0;
+        // After the key's own handling is over, since the editor the key came from may end.
+        QMetaObject::invokeMethod(
+            this, [this, row = item.Index()] { Velmocommons::RunGuarded([&] { PickProductIntoRow(row); }); },
+            Qt::QueuedConnection);
+    } else if (enter && modifiers.testFlag(Qt::AltModifier) &&
+               NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind)) {
+        key = 0;
+        QMetaObject::invokeMethod(
+            this,
+            [this, row = item.Index(), column] {
+                if (row < GetItemCount())
+                    ListView().OpenEditDialog(ListView().Items().GetItems(row), column);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TProductsGridFrame::PickProductIntoRow(int row)
+{
+    if (Objects() == nullptr || row < 0 || row >= GetItemCount() || !NameCellPicksProduct(m_rules.Mode()))
+        return;
+    Listcontrols::TSmartListView& list = ListView();
+    if (list.Editing())
+        list.EndEditing();
+    ConfigurePickWindow();
+    struct TFill
+    {
+        TItem*& target;
+        bool multiPick;
+        bool& multiPickFlag;
+        ~TFill()
+        {
+            target = nullptr;
+            multiPickFlag = multiPick;
+        }
+    } fill{m_rowToFill, FMultiPick, FMultiPick};
+    m_rowToFill = &list.Items().GetItems(row);
+    FMultiPick = false;
     PickObjects();
     UpdateControls();
     UpdateSummary();
@@ -490,6 +562,10 @@ void TProductsGridFrame::AddPickedObject(TObject& picked, std::vector<TObject*>&
     auto* product = dynamic_cast<Gxdataspace::TProduct*>(&picked);
     if (product == nullptr || m_rules.Document() == nullptr)
         return;
+    if (m_rowToFill != nullptr) {
+        FillRow(*m_rowToFill, *product);
+        return;
+    }
     RemoveLoneEmptyItem();
     std::unique_ptr<TObject> made = Datacore::CreateDataObject(Objects()->GetTypeId(), false);
     if (made == nullptr)
@@ -503,6 +579,24 @@ void TProductsGridFrame::AddPickedObject(TObject& picked, std::vector<TObject*>&
         record->stockItemId = StockMarkerOf(picked.GetId());
     if (OnProductPicked)
         OnProductPicked(*this, *product);
+}
+
+void TProductsGridFrame::FillRow(TItem& row, Gxdataspace::TProduct& product)
+{
+    Datacore::TBasicDataObject* item = ObjectOf(row);
+    if (item == nullptr)
+        return;
+    {
+        TItemsGridRules::TUpdating updating(m_rules);
+        InitGridItem(m_rules.Mode(), *item, &product, *m_rules.Document(), m_settings);
+    }
+    if (auto* record = dynamic_cast<Gxdataspace::TStockManagingRecordBase*>(item))
+        record->stockItemId = StockMarkerOf(product.GetId());
+    ObjectToItem(row);
+    if (OnObjectChanged)
+        OnObjectChanged(*this, *item, m_rules.Columns().IndexOf(C::Name));
+    if (OnProductPicked)
+        OnProductPicked(*this, product);
 }
 
 void TProductsGridFrame::RemoveLoneEmptyItem()
@@ -699,6 +793,11 @@ void TProductsGridFrame::UpdateControls()
     popKad->setVisible(states.ksefDescriptionsShown);
     BFunds->setVisible(states.fundsShown);
     BFunds->setEnabled(states.fundsEnabled);
+    // The buttons shown and the remarks caption change after the window gave its buttons their
+    // mnemonics: the grid's take theirs again among the window's.
+    Velmocommons::GiveLateButtonsMnemonics(*window(), {BAddEmpty, BAddFromList, BAddFiscal, BInventory, BGDN, BGRN,
+                                                       BDispatchAndReturn, BPlannedStocks, BDiscounts, BComment,
+                                                       BFunds});
 }
 
 void TProductsGridFrame::UpdateSummary()

@@ -120,6 +120,9 @@ public:
     // The row commands, as the buttons run them.
     void AddEmptyRow();
     void PickProducts();
+    // The products dictionary fills the row with the product picked there (the name cell's button,
+    // F2 and Ctrl+Enter; Alt+Enter opens the item options instead).
+    void PickProductIntoRow(int row);
     void DeleteSelectedRow();
     void MoveSelectedRow(int direction);
     // After a Yes to the prompt, by name in the user's locale, letter case included.
@@ -161,6 +164,9 @@ private:
     void RemoveLoneEmptyItem();
     std::uint32_t StockMarkerOf(std::uint32_t productId) const;
     void ListEndEditing(TItem& item, int column);
+    void NameCellKey(TItem& item, int column, int& key, Qt::KeyboardModifiers modifiers);
+    void ConfigurePickWindow();
+    void FillRow(TItem& row, Gxdataspace::TProduct& product);
     void BuildButtons();
     void CommentClicked();
 
@@ -171,6 +177,9 @@ private:
     bool m_drawGdnAllowed = true;
     std::unique_ptr<TGridDocumentCommands> m_commands;
     QMenu* m_remarksMenu = nullptr;
+    // While the dictionary fills one row: that row, which the picked product fills instead of
+    // being added.
+    TItem* m_rowToFill = nullptr;
 };
 
 } // namespace Clientsales

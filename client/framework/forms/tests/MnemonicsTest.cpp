@@ -78,5 +78,32 @@ TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
     EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == 1; })) << "a mnemonic clicks after a moment";
 }
 
+TEST(ButtonsMnemonics, LateButtonsTakeNewOnesWhenShownAndNoneWhenHidden)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("&Uwagi:"));
+    auto* save = new QPushButton(QStringLiteral("&Dodaj"));
+    auto* remarks = new QPushButton(QStringLiteral("Uw&agi && druk"));
+    auto* add = new QPushButton(QStringLiteral("&Dodaj wiersz"));
+    auto* hidden = new QPushButton(QStringLiteral("&Wiersz"));
+    auto* hiddenOther = new QPushButton(QStringLiteral("&Odśwież"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, save, remarks, add, hidden, hiddenOther}) {
+        layout->addWidget(widget);
+    }
+    hidden->hide();
+    hiddenOther->hide();
+
+    GiveLateButtonsMnemonics(window, {remarks, add, hidden});
+    EXPECT_EQ(save->text(), QStringLiteral("&Dodaj")) << "not one of the late buttons";
+    EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
+    EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
+    EXPECT_EQ(hidden->text(), QStringLiteral("Wiersz"));
+    // Again, with the same texts: the same letters.
+    GiveLateButtonsMnemonics(window, {remarks, add, hidden});
+    EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
+    EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
+}
+
 } // namespace
 } // namespace Velmocommons

@@ -43,6 +43,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -816,3 +817,77 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
 }
 
 } // namespace
+
+namespace {
+
+// The letter a text's mnemonic marker names, lower case; none without one.
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == QLatin1Char('&')) {
+            if (text[at + 1] != QLatin1Char('&'))
+                return text[at + 1].toLower();
+            ++at;
+        }
+    }
+    return {};
+}
+
+// Every mnemonic the shown labels, group boxes and buttons of the window take, with who takes it.
+std::vector<std::pair<QChar, QString>> ShownMnemonics(QWidget& window)
+{
+    std::vector<std::pair<QChar, QString>> taken;
+    const auto note = [&](const QWidget& widget, const QString& text) {
+        if (widget.window() == &window && widget.isVisibleTo(&window) && !MnemonicOf(text).isNull())
+            taken.emplace_back(MnemonicOf(text), widget.objectName() + QLatin1Char('=') + text);
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        note(*label, label->text());
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        note(*box, box->title());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        note(*button, button->text());
+    return taken;
+}
+
+} // namespace
+
+// Before, the grid's own buttons had no mnemonic: they take their texts after the window gave its
+// buttons theirs.
+TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TProductsGridFrame& grid = Grid();
+        std::vector<std::pair<QChar, QString>> taken = ShownMnemonics(*window);
+        // Each of them has a mnemonic, unless every letter of its text is taken already (WZ: W by
+        // Zaawansowane..., Z by Zapisz).
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 grid.BAddEmpty, grid.BAddFromList, grid.BGDN, grid.BDiscounts, grid.BComment}) {
+            EXPECT_TRUE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
+            if (MnemonicOf(button->text()).isNull())
+                for (const QChar letter : button->text())
+                    EXPECT_TRUE(!letter.isLetter() || std::any_of(taken.begin(), taken.end(), [&](const auto& entry) {
+                        return entry.first == letter.toLower();
+                    })) << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
+        }
+        EXPECT_FALSE(MnemonicOf(grid.BAddEmpty->text()).isNull());
+        EXPECT_FALSE(MnemonicOf(grid.BComment->text()).isNull());
+        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BAddEmpty->text()), QStringLiteral("Dodaj"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BGDN->text()), QStringLiteral("WZ"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BComment->text()), QStringLiteral("Uwagi"));
+        std::sort(taken.begin(), taken.end());
+        for (std::size_t at = 1; at < taken.size(); ++at)
+            EXPECT_NE(taken[at - 1].first, taken[at].first)
+                << taken[at - 1].second.toStdString() << " and " << taken[at].second.toStdString();
+        // The mnemonic presses the button: Dodaj adds a row.
+        const int rows = grid.GetItemCount();
+        grid.ListView().setFocus();
+        QTest::keySequence(window.get(), QKeySequence::mnemonic(grid.BAddEmpty->text()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid.GetItemCount() == rows + 1; })) << "a mnemonic clicks after a moment";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}

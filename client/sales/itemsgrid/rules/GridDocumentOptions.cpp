@@ -60,4 +60,9 @@ bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind)
     return mode == TProductsGridMode::Correction || Gxdataspace::DocumentTypeItemsHaveProductGroups(kind);
 }
 
+bool NameCellPicksProduct(TProductsGridMode mode)
+{
+    return mode != TProductsGridMode::Correction;
+}
+
 } // namespace Clientsales

@@ -333,3 +333,120 @@ TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndP
 }
 
 } // namespace
+
+namespace {
+
+// How the user asks the product cell for the dictionary.
+struct TDictionaryKeys
+{
+    const char* name;
+    std::function<void(Listcontrols::TSmartListView& list)> press;
+};
+
+class ProductCellOverKvserver : public ProductsGridOverKvserver,
+                                public testing::WithParamInterface<TDictionaryKeys>
+{
+};
+
+// The pick window's row of the product of that name, picked with Enter.
+void PickNamed(Clientdictionaries::TProductsPickWnd& pick, QWidget& modal, const QString& name)
+{
+    ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+    QTableView& list = pick.Frame().List();
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
+    QModelIndex cell;
+    for (int column = 0; column < list.model()->columnCount() && !cell.isValid(); ++column) {
+        const QModelIndexList hits =
+            list.model()->match(list.model()->index(0, column), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        if (!hits.isEmpty())
+            cell = hits.front();
+    }
+    ASSERT_TRUE(cell.isValid()) << name.toStdString();
+    list.setFocus();
+    list.setCurrentIndex(cell);
+    list.selectRow(cell.row());
+    QTest::keyClick(&list, Qt::Key_Return);
+}
+
+TEST_P(ProductCellOverKvserver, TheDictionaryFillsTheRowOfTheProductCell)
+{
+    invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV 7/03/2024");
+    for (const char* name : {"Usługa", "Do wyboru"}) {
+        auto* typed = invoice.GetRecords()->AddNew();
+        typed->SetInserted(true);
+        typed->GetProduct()->Prop<"name">().SetValue(name);
+        typed->GetQuantityObject()->SetFromText("1", true);
+    }
+    Show(invoice.GetRecords());
+    const int nameColumn = grid->Rules().Columns().IndexOf(TGridColumn::Name);
+    List().Items().Select(List().Items().GetItems(1), nameColumn);
+    List().setFocus();
+    GuiTest::AnswerModals({[&](QWidget& modal) { PickNamed(*pick, modal, QStringLiteral("Łożysko 6204")); }});
+    GetParam().press(List());
+    QTRY_VERIFY(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(GuiTest::ActivateWindow(host));
+    // The picked product took the row; no row was added and the other row kept its product.
+    ASSERT_EQ(grid->GetItemCount(), 2);
+    EXPECT_EQ(Cell(0, TGridColumn::Name), QStringLiteral("Usługa"));
+    EXPECT_EQ(Cell(1, TGridColumn::Name), QStringLiteral("Łożysko 6204"));
+    EXPECT_EQ(Cell(1, TGridColumn::NetPrice), QStringLiteral("39,99"));
+    TypeInto(1, TGridColumn::Quantity, QStringLiteral("3"));
+    EXPECT_EQ(Cell(1, TGridColumn::NetValue), QStringLiteral("119,97"));
+    ASSERT_TRUE(grid->ValidateItems(true));
+    invoice.SaveToServer();
+
+    TRegularInvoice loaded;
+    loaded.SetId(invoice.GetId());
+    loaded.LoadFromServer(0);
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Usługa");
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(1)->GetProduct()->Prop<"name">().GetValue(), "Łożysko 6204");
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(1)->GetNetValue(), Currency::FromScaled(1199700));
+    grid->SetObjectList(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProductCellOverKvserver,
+    testing::Values(TDictionaryKeys{"F2", [](Listcontrols::TSmartListView& list) { QTest::keyClick(&list, Qt::Key_F2); }},
+                    TDictionaryKeys{"CtrlEnter",
+                                    [](Listcontrols::TSmartListView& list) {
+                                        QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
+                                    }},
+                    TDictionaryKeys{"F2WhileTyping",
+                                    [](Listcontrols::TSmartListView& list) {
+                                        GuiTest::TypeText(&list, QStringLiteral("Ł"));
+                                        ASSERT_TRUE(list.Editing());
+                                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                                    }},
+                    TDictionaryKeys{"CellButton",
+                                    [](Listcontrols::TSmartListView& list) {
+                                        auto* button = list.findChild<QToolButton*>(QStringLiteral("EditButton"));
+                                        ASSERT_NE(button, nullptr);
+                                        ASSERT_TRUE(button->isVisible());
+                                        QTest::mouseClick(button, Qt::LeftButton);
+                                    }}),
+    [](const testing::TestParamInfo<TDictionaryKeys>& info) { return std::string(info.param.name); });
+
+TEST_F(ProductsGridOverKvserver, AltEnterOnTheProductCellOpensTheItemOptions)
+{
+    auto* typed = invoice.GetRecords()->AddNew();
+    typed->SetInserted(true);
+    typed->GetProduct()->Prop<"name">().SetValue("Usługa");
+    Show(invoice.GetRecords());
+    List().Items().Select(List().Items().GetItems(0), grid->Rules().Columns().IndexOf(TGridColumn::Name));
+    List().setFocus();
+    QString opened;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        opened = QString::fromLatin1(modal.metaObject()->className());
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    QTest::keyClick(&List(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(opened, QStringLiteral("Clientsales::TExtendedItemOptionsWnd"));
+    EXPECT_EQ(grid->GetItemCount(), 1);
+    EXPECT_EQ(Cell(0, TGridColumn::Name), QStringLiteral("Usługa"));
+    grid->SetObjectList(nullptr);
+}
+
+} // namespace

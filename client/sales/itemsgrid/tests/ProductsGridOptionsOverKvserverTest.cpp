@@ -183,8 +183,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AProcedureForAllItemsIsStoredWithEveryIt
     Listcontrols::TSmartListView& list = grid->ListView();
     const int name = grid->Rules().Columns().IndexOf(TGridColumn::Name);
     list.Items().Select(list.Items().GetItems(1), name);
-    QToolButton* button = list.RowOf(list.Items().GetItems(1))->findChild<QToolButton*>(QStringLiteral("EditButton"));
-    ASSERT_NE(button, nullptr) << "the name cell opens the item options";
+    list.setFocus();
     std::uint32_t chosen = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TExtendedItemOptionsWnd&>(modal);
@@ -195,8 +194,9 @@ TEST_F(ProductsGridOptionsOverKvserver, AProcedureForAllItemsIsStoredWithEveryIt
         window.CBProceduresApplyToAll->setChecked(true);
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
-    button->click();
-    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    // The item options have a key of their own on the name cell: its button opens the dictionary.
+    QTest::keyClick(&list, Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(GuiTest::AllModalsAnswered());
     ASSERT_NE(chosen, 0u);
     ASSERT_TRUE(grid->ValidateItems(true));
     const std::uint32_t id = invoice.SaveToServer();

@@ -97,4 +97,12 @@ TEST(GridDocumentOptions, TheNameCellOpensItemOptionsForKindsWithProductGroupsAn
     EXPECT_FALSE(NameOpensItemOptions(M::FiscalReceipt, 22));
 }
 
+TEST(GridDocumentOptions, TheNameCellPicksAProductInEveryModeButACorrection)
+{
+    using M = TProductsGridMode;
+    for (const M mode : {M::Regular, M::Receipt, M::Margin, M::FiscalReceipt, M::Order, M::OrderSpecification})
+        EXPECT_TRUE(NameCellPicksProduct(mode)) << static_cast<int>(mode);
+    EXPECT_FALSE(NameCellPicksProduct(M::Correction));
+}
+
 } // namespace
