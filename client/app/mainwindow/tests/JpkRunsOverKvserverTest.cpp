@@ -4,25 +4,34 @@
 // The saved file is checked against the official schema and its sums against the invoices; the
 // JPK_FA taxpayer data come back from the server with the user's settings, cleaned, and serve a
 // second file in the format (3); a cancel in the selection of a quarterly JPK_V7 goes back to the
-// parameters as they were typed; a JPK_FA of no document ends in the report, without a file.
+// parameters as they were typed; a JPK_FA of no document ends in the report, without a file; a
+// month of every kind the register takes (VAT MP, euro, correction, margin, daily report, beside a
+// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -39,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 namespace {
@@ -76,6 +86,22 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it)
         texts.push_back((*it)[1]);
     return texts;
+}
+
+// The elements of the register row (SprzedazWiersz) of a document, by name.
+std::map<std::string, std::string> SaleRow(const std::string& xml, const std::string& number)
+{
+    const std::regex row("<(?:\\w+:)?SprzedazWiersz>([\\s\\S]*?)</(?:\\w+:)?SprzedazWiersz>");
+    const std::regex element("<(?:\\w+:)?(\\w+)>([^<]*)</");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
+        const std::string body = (*it)[1];
+        std::map<std::string, std::string> values;
+        for (auto e = std::sregex_iterator(body.begin(), body.end(), element); e != std::sregex_iterator(); ++e)
+            values[(*e)[1]] = (*e)[2];
+        if (values["DowodSprzedazy"] == number)
+            return values;
+    }
+    return {};
 }
 
 class JpkRunsOverKvserver : public SettingsTestFolder
@@ -137,6 +163,103 @@ protected:
         receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(
             std::uint32_t{Gxdataspace::TRegularInvoice().GetTypeId()});
         ASSERT_GT(receipt.SaveToServer(), 0u);
+    }
+
+    static Velmocommons::TDateTime June(int day) { return *Velmocommons::TryEncodeDate(2026, 6, day); }
+
+    static void SetHeader(Gxdataspace::TBasicInvoice& document, std::uint32_t kind, const char* number, int day)
+    {
+        document.Header<"document_type">().SetValue(kind);
+        document.Header<"serial_no">().SetValue(number);
+        document.Header<"date_of_issue">().SetValue(June(day));
+        document.Header<"base_currency">().SetValue(1u);
+        document.InvoiceData<"vat_date">().SetValue(June(day));
+        document.InvoiceData<"calculation_mode">().SetValue(1u);
+    }
+
+    static void SetParties(Gxdataspace::TCustomer& issuer, Gxdataspace::TCustomer* recipient)
+    {
+        GxdataspaceTest::SetParty(issuer, "Sklep „Łąka” sp. z o.o.", "ul. Żółkiewskiego 12, 00-950 Warszawa",
+                                  "5261040828");
+        if (recipient != nullptr)
+            GxdataspaceTest::SetParty(*recipient, "Hurtownia Świętokrzyska S.A.",
+                                      "ul. Żeromskiego 12, 25-001 Kielce", "6570011469");
+    }
+
+    static void AddNetRow(Datacore::TBasicObjectList& rows, std::int64_t netGrosze, double rate)
+    {
+        auto& list = dynamic_cast<Gxdataspace::TRegularInvoiceRecordsListBase&>(rows);
+        GxdataspaceTest::TRowSpec spec{netGrosze, rate};
+        spec.name = "Krzesło dębowe";
+        GxdataspaceTest::AddRow(list, spec)->SetInserted(true);
+    }
+
+    static void Store(Datacore::TBasicDataObject& document, const char* number)
+    {
+        EXPECT_GT(document.SaveToServer(), 0u) << number;
+    }
+
+    // A VAT invoice of June at one rate, in złoty or in euro at 4.30 (recalculated into złoty or not).
+    static void SaveJuneInvoice(std::uint32_t kind, const char* number, std::int64_t netGrosze, double rate,
+                                bool euro = false, bool recalculated = false, bool splitPayment = false)
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        SetHeader(invoice, kind, number, 10);
+        invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(June(9));
+        invoice.InvoiceData<"split_payment">().SetValue(splitPayment);
+        if (euro) {
+            invoice.Header<"base_currency">().SetValue(2u);
+            invoice.Header<"recalc_currency">().SetValue(1u);
+            invoice.Header<"recalc_between_currencies">().SetValue(recalculated);
+            invoice.Header<"exchange_rate">().SetValue(4.30);
+            invoice.Header<"denominator">().SetValue(1);
+        }
+        SetParties(*invoice.GetSeller(), invoice.GetPurchaser());
+        AddNetRow(*invoice.GetRecords(), netGrosze, rate);
+        Store(invoice, number);
+    }
+
+    // A month of every kind the register takes, and two documents it leaves out.
+    static void SaveJuneOfEveryKind()
+    {
+        SaveJuneInvoice(1, "FV/1/06/2026", 10000, 23);
+        SaveJuneInvoice(2, "FV MP/1/06/2026", 20000, 8, false, false, true);
+        SaveJuneInvoice(1, "FV EUR/1/06/2026", 10000, 23, true, true);
+        SaveJuneInvoice(1, "FV EUR/2/06/2026", 5000, 23, true, false);
+
+        // 100.00 at 23 % corrected down to 60.00.
+        Gxdataspace::TCrtInvoice correction;
+        SetHeader(correction, Gxdataspace::TCrtInvoice::Kind, "KOR/1/06/2026", 15);
+        correction.Corrected<"ci_serial_no">().SetValue("FV/1/05/2026");
+        correction.Corrected<"ci_type">().SetValue(1u);
+        correction.Corrected<"ci_date_of_sale">().SetValue(*Velmocommons::TryEncodeDate(2026, 5, 20));
+        SetParties(*correction.GetIssuer(), correction.GetRecipient());
+        GxdataspaceTest::AddItem(correction, {23, 10000, 2300, 12300}, {23, 6000, 1380, 7380}).SetInserted(true);
+        Store(correction, "KOR/1/06/2026");
+
+        Gxdataspace::TMarginInvoice margin;
+        SetHeader(margin, Gxdataspace::TMarginInvoice::Kind, "FM/1/06/2026", 18);
+        margin.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(June(17));
+        margin.GetMarginInvoiceData()->Prop<"procedure">().SetValue(1u);
+        SetParties(*margin.GetIssuer(), margin.GetRecipient());
+        GxdataspaceTest::TGrossRowSpec travel{123000};
+        travel.name = "Wycieczka do Zakopanego";
+        GxdataspaceTest::AddGrossRow(*margin.GetRecords(), travel).SetInserted(true);
+        Store(margin, "FM/1/06/2026");
+
+        Gxdataspace::TReceipt bill;
+        SetHeader(bill, Gxdataspace::TReceipt::Kind, "R/1/06/2026", 20);
+        SetParties(*bill.GetIssuer(), bill.GetRecipient());
+        GxdataspaceTest::AddGrossRow(*bill.GetRecords(), GxdataspaceTest::TGrossRowSpec{5000}).SetInserted(true);
+        Store(bill, "R/1/06/2026");
+
+        Gxdataspace::TDailyReport daily;
+        SetHeader(daily, Gxdataspace::TDailyReport::Kind, "RD/30/06/2026", 30);
+        daily.GetDateOfSaleProperty()->SetValue(June(29));
+        SetParties(*daily.GetSeller(), nullptr);
+        AddNetRow(*daily.GetRecords(), 10000, 23);
+        AddNetRow(*daily.GetRecords(), 5000, 8);
+        Store(daily, "RD/30/06/2026");
     }
 
     QString SavePath(const char* name) const { return QString::fromStdString((folder / name).string()); }
@@ -457,6 +580,92 @@ TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothin
     ASSERT_FALSE(report.isEmpty());
     EXPECT_TRUE(report.front().contains(QStringLiteral("\"LiczbaFaktur\""))) << report.front().toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
+}
+
+TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndSums)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveJuneOfEveryKind());
+    QStringList listed;
+    QString shown, notice;
+    const QString path = SavePath("JPK_V7_2026-06.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
+                               monthly.setFocus();
+                               QTest::keyClick(&monthly, Qt::Key_Space);
+                               auto& month = Child<QComboBox>(modal, "CBMonth");
+                               month.setFocus();
+                               QTest::keyClick(&month, Qt::Key_Home);
+                               QTest::keyClicks(&month, "cz");
+                               auto& year = Child<QSpinBox>(modal, "SEYear");
+                               year.setFocus();
+                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+                               QTest::keyClicks(&year, "2026");
+                               for (const char* kind : {"CBVatMP", "CBMargin", "CBDaily"}) {
+                                   auto& box = Child<QCheckBox>(modal, kind);
+                                   ASSERT_FALSE(box.isChecked()) << kind;
+                                   box.setFocus();
+                                   QTest::keyClick(&box, Qt::Key_Space);
+                               }
+                               QTest::keyClick(&modal, Qt::Key_Return);
+                           },
+                           [&listed](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& view = Child<QTableView>(modal, "SelectionView");
+                               for (int row = 0; row < view.model()->rowCount(); ++row)
+                                   listed.push_back(view.model()->index(row, 0).data().toString());
+                               view.setFocus();
+                               QTest::keyClick(&view, Qt::Key_Return);
+                           },
+                           Confirm(shown), GuiTest::ChooseFile(path),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"FM/1/06/2026", "FV EUR/1/06/2026", "FV MP/1/06/2026", "FV/1/06/2026",
+                                   "KOR/1/06/2026", "RD/30/06/2026"}))
+        << "neither the bill nor the euro invoice without złoty values";
+    EXPECT_EQ(notice, QStringLiteral("Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"6"});
+    using TSaleRow = std::map<std::string, std::string>;
+    const auto row = [&saved](const char* number) { return SaleRow(saved, number); };
+    // The fields a row names, each of a rate's fields written whatever its amount.
+    const auto expectFields = [&row](const char* number, const TSaleRow& wanted) {
+        const TSaleRow found = row(number);
+        for (const auto& [name, value] : wanted) {
+            const auto it = found.find(name);
+            EXPECT_EQ(it == found.end() ? "(none)" : it->second, value) << number << " " << name;
+        }
+    };
+    const std::string buyer = "Hurtownia Świętokrzyska S.A.";
+    expectFields("FV/1/06/2026", {{"NrKontrahenta", "6570011469"}, {"NazwaKontrahenta", buyer},
+                                  {"DataWystawienia", "2026-06-10"}, {"DataSprzedazy", "2026-06-09"},
+                                  {"BFK", "1"}, {"K_19", "100.00"}, {"K_20", "23.00"}, {"K_17", "0.00"}});
+    // VAT MP at 8 %; the format (3) has no split-payment mark on sales.
+    expectFields("FV MP/1/06/2026", {{"K_17", "200.00"}, {"K_18", "16.00"}, {"K_19", "0.00"}});
+    EXPECT_FALSE(row("FV MP/1/06/2026").contains("MPP"));
+    // Euro recalculated at 4.30.
+    expectFields("FV EUR/1/06/2026", {{"K_19", "430.00"}, {"K_20", "98.90"}});
+    // A correction carries its differences and no date of sale.
+    expectFields("KOR/1/06/2026", {{"DataWystawienia", "2026-06-15"}, {"K_19", "-40.00"}, {"K_20", "-9.20"}});
+    EXPECT_FALSE(row("KOR/1/06/2026").contains("DataSprzedazy"));
+    // A margin invoice gives its gross sale only.
+    expectFields("FM/1/06/2026", {{"DataWystawienia", "2026-06-18"}, {"DataSprzedazy", "2026-06-17"},
+                                  {"SprzedazVAT_Marza", "1230.00"}, {"K_19", "0.00"}, {"K_20", "0.00"}});
+    // The daily report: no buyer, the internal mark, its date of sale and both rates.
+    expectFields("RD/30/06/2026", {{"NrKontrahenta", "BRAK"}, {"NazwaKontrahenta", "BRAK"}, {"DI", "1"},
+                                   {"TypDokumentu", "WEW"}, {"DataWystawienia", "2026-06-30"},
+                                   {"DataSprzedazy", "2026-06-29"}, {"K_19", "100.00"}, {"K_20", "23.00"},
+                                   {"K_17", "50.00"}, {"K_18", "4.00"}});
+    EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"6"});
+    // 23.00 + 16.00 + 98.90 - 9.20 + 23.00 + 4.00
+    EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"155.70"});
 }
 
 } // namespace
