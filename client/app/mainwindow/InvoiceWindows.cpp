@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
+#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
@@ -25,6 +26,7 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
@@ -94,6 +96,12 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          MakeEditor<Clientsales::TMarginInvoiceWnd>},
         {Gxdataspace::TReceipt::TypeId, {Gxdataspace::TReceipt::Kind}, MakeEditor<Clientsales::TReceiptWnd>},
         {Gxdataspace::TRRInvoice::TypeId, {Gxdataspace::TRRInvoice::Kind}, MakeEditor<Clientsales::TRRInvoiceWnd>},
+        {Gxdataspace::TDailyReport::TypeId,
+         {Gxdataspace::TDailyReport::Kind},
+         [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
+             return std::make_unique<Clientaccountingdocs::TDailyReportWnd>(parts.connection, parts.settings,
+                                                                            parts.productsPick, nullptr);
+         }},
     };
     return rows;
 }

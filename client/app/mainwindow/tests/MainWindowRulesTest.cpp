@@ -145,7 +145,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 expected.insert(ksef);
             }
             for (const char* kind :
-                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR"}) {
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR", "Daily"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
