@@ -1,6 +1,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 
 #include "client/accountingdocs/accountingnotes/AccountingNotesPrinter.h"
+#include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteListRules.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
@@ -72,6 +73,7 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("APrintOriginal"),
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintBoth"),
+    Rows::OwnAction("AAdvancedPrintDocs"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
@@ -89,6 +91,8 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::Put("APrintOriginal", "PopupMenu"),
     Rows::Put("APrintCopy", "PopupMenu"),
     Rows::Put("APrintBoth", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("AAdvancedPrintDocs", "PopupMenu"),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
@@ -153,7 +157,8 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
                                                  Clientsettings::TMySettings& settings,
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TDeclaredListWindow(NotesListSpec, connection, editor, parent), FSettings(settings),
-      FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings))
+      FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),
+      FPrintWnd(new TPrintAccountingNotesWnd(this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.ColumnsReadable = true;
@@ -199,6 +204,8 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
         connect(Action(name), &QAction::triggered, this,
                 [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers); }); });
     }
+    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { AdvancedPrintDocuments(); }); });
 }
 
 TAccountingNotesListWnd::~TAccountingNotesListWnd() = default;
@@ -285,6 +292,7 @@ void TAccountingNotesListWnd::UpdateActions()
     for (const auto& [name, headers] : PrintActions) {
         Action(name)->setEnabled(states.printDocuments && !FPrinter->Busy());
     }
+    Action("AAdvancedPrintDocs")->setEnabled(states.printDocuments && !FPrinter->Busy());
 }
 
 void TAccountingNotesListWnd::ShowCaption()
@@ -320,9 +328,17 @@ void TAccountingNotesListWnd::MakeFullyPaid()
     RefreshList();
 }
 
-int TAccountingNotesListWnd::PrintDocuments(int headers)
+int TAccountingNotesListWnd::AdvancedPrintDocuments()
 {
-    const TAccountingNotesPrinter::TPrinted printed = FPrinter->Print(headers, true);
+    if (FPrintWnd->exec() != QDialog::Accepted) {
+        return 0;
+    }
+    return PrintDocuments(FPrintWnd->GetHeaders(), FPrintWnd->GetSelectedOnly());
+}
+
+int TAccountingNotesListWnd::PrintDocuments(int headers, bool selectedOnly)
+{
+    const TAccountingNotesPrinter::TPrinted printed = FPrinter->Print(headers, selectedOnly);
     if (printed.incomplete > 0) {
         Velmocommons::WarnMsg(Velmocommons::GTL_LngStr(ListSection, "CantPrintIncomplete"));
     }

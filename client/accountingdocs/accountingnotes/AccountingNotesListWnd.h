@@ -18,11 +18,13 @@ class TMySettings;
 // payment cells of a note that keeps no payments and "n/a" for no due date. Filters of the
 // recipient, the rows' titles and the VAT ID (its letters and digits); new and cloned notes in the
 // note window; the selected notes made fully paid in one request; the notes themselves printed
-// as original, copy or both, a note with missing data skipped and told once. GUI thread only; the
+// as original, copy or both, or as the print window says (range and headers), a note with missing
+// data skipped and told once. GUI thread only; the
 // server's errors propagate to the command that ran.
 namespace Clientaccountingdocs {
 
 class TAccountingNotesPrinter;
+class TPrintAccountingNotesWnd;
 
 class TAccountingNotesListWnd : public Velmocommons::TDeclaredListWindow
 {
@@ -44,9 +46,13 @@ public:
     void PrepareQuery() override;
     void OnShellLoaded() override;
     void UpdateActions() override;
-    // Prints the selected notes with the headers (1 original, 2 copy, 3 both); how many went to
-    // the printer.
-    int PrintDocuments(int headers);
+    // Prints the selected notes (or all shown) with the headers (1 original, 2 copy, 3 both); how
+    // many went to the printer.
+    int PrintDocuments(int headers, bool selectedOnly = true);
+    // Prints as the print window's range and headers say, once it closed with Print; Cancel prints
+    // nothing. The window keeps its choice for the next run.
+    int AdvancedPrintDocuments();
+    TPrintAccountingNotesWnd& PrintWindow() const { return *FPrintWnd; }
     void MakeFullyPaid();
     // The text a cell shows in place of its value: "-" and "n/a" where they stand, else text.
     QString CellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text) const;
@@ -65,6 +71,8 @@ private:
     Clientsettings::TMySettings& FSettings;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::unique_ptr<TAccountingNotesPrinter> FPrinter;
+    // Owned by the window as its child.
+    TPrintAccountingNotesWnd* FPrintWnd;
     std::vector<std::string> FParameters;
     bool FLoading = false;
 };

@@ -3,8 +3,11 @@
 // "n/a" for no due date, an overdue note drawn in red; "make fully paid" over three notes is one
 // request with the kind once per id and leaves nothing to pay; the copies of three selected notes,
 // one without its recipient's address (the server stores no note without its number), print two
-// and warn once. The list drawn at 100 % and 200 %.
+// and warn once; the print window's Cancel prints nothing, its range and headers chosen with keys
+// print all shown notes as originals, and it keeps the headers for the next run. The list and the
+// print window drawn at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
+#include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -25,6 +28,9 @@
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
@@ -234,6 +240,66 @@ TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipient
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
     EXPECT_FALSE(text->contains(QStringLiteral("oryginał"))) << "copies only";
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, ThePrintWindowsCancelPrintsNothingAndItsChoicePrintsAndStays)
+{
+    SaveNote("NK/10/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/11/2026", "Piekarnia Źródło", 300, 7, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("noty.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 2);
+    QAction& command = *list.findChild<QAction*>(QStringLiteral("AAdvancedPrintDocs"));
+    ASSERT_TRUE(command.isEnabled());
+    EXPECT_EQ(command.text(), QStringLiteral("Drukuj dokumenty..."));
+
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        EXPECT_EQ(modal.windowTitle(), QStringLiteral("Drukowanie not księgowych"));
+        EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBSelected").isChecked()) << "offered first";
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("PrintAccountingNotesWnd")));
+        GuiTest::ActivateWindow(modal);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    command.trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(QFile::exists(printed)) << "Cancel prints nothing";
+
+    // All shown notes, originals only: the range and the headers chosen with keys.
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        GuiTest::ActivateWindow(modal);
+        auto& all = GuiTest::Child<QRadioButton>(modal, "RBAll");
+        all.setFocus();
+        QTest::keyClick(&all, Qt::Key_Space);
+        auto& headers = GuiTest::Child<QComboBox>(modal, "CBAccountingNoteHeaders");
+        headers.setFocus();
+        QTest::keyClick(&headers, Qt::Key_Home);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
+    }});
+    EXPECT_EQ(list.AdvancedPrintDocuments(), 2) << "nothing selected, all shown";
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
+    EXPECT_FALSE(text->contains(QStringLiteral("kopia"))) << "originals only";
+
+    // The next showing keeps the choice.
+    int headers = 0;
+    bool selectedOnly = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        headers = list.PrintWindow().GetHeaders();
+        selectedOnly = list.PrintWindow().GetSelectedOnly();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    command.trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(headers, 1);
+    EXPECT_FALSE(selectedOnly);
 }
 
 } // namespace
