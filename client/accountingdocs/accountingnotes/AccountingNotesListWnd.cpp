@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/accountingnotes/AccountingNotesPrinter.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
+#include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteListRules.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
@@ -74,11 +75,13 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintBoth"),
     Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::OwnAction("AView"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("TitleFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -158,7 +161,8 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TDeclaredListWindow(NotesListSpec, connection, editor, parent), FSettings(settings),
       FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),
-      FPrintWnd(new TPrintAccountingNotesWnd(this))
+      FPrintWnd(new TPrintAccountingNotesWnd(this)),
+      FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.ColumnsReadable = true;
@@ -204,6 +208,7 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
         connect(Action(name), &QAction::triggered, this,
                 [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers); }); });
     }
+    connect(Action("AView"), &QAction::triggered, this, Velmocommons::Guarded(this, &TAccountingNotesListWnd::ShowViewOptions));
     connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { AdvancedPrintDocuments(); }); });
 }
@@ -267,6 +272,26 @@ void TAccountingNotesListWnd::PrepareQuery()
     const Velmocommons::TLoadingScope loading(FLoading);
     SetQueryParameters();
     TDeclaredListWindow::PrepareQuery();
+}
+
+void TAccountingNotesListWnd::ShowViewOptions()
+{
+    // The notes have no order terms and no VAT accounting.
+    FPaymentsWnd->Allowed = {};
+    FPaymentsWnd->PlaceAt(*Part("BView"));
+    if (FPaymentsWnd->exec() != QDialog::Accepted) {
+        return;
+    }
+    {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    }
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        Velmocommons::WarnMsg(error);
+    }
 }
 
 void TAccountingNotesListWnd::PeriodChanged()

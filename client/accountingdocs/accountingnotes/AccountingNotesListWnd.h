@@ -21,6 +21,10 @@ class TMySettings;
 // as original, copy or both, or as the print window says (range and headers), a note with missing
 // data skipped and told once. GUI thread only; the
 // server's errors propagate to the command that ran.
+namespace Clientinvoicelists {
+class TInvoicesListPaymentsWnd;
+} // namespace Clientinvoicelists
+
 namespace Clientaccountingdocs {
 
 class TAccountingNotesPrinter;
@@ -41,6 +45,8 @@ public:
     // Edits and saves a copy of the note of the id; the copy's id, 0 when nothing was saved. Null:
     // Clone is disabled.
     std::function<std::uint32_t(std::uint32_t id)> CloneNote;
+    // Stores the user's settings on the server after the view options changed; null: kept here.
+    std::function<bool(std::string& error)> SaveCustomSettings;
 
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     void PrepareQuery() override;
@@ -53,6 +59,10 @@ public:
     // nothing. The window keeps its choice for the next run.
     int AdvancedPrintDocuments();
     TPrintAccountingNotesWnd& PrintWindow() const { return *FPrintWnd; }
+    // The payment view options placed under View...; on OK the list is asked again with them and
+    // the user's settings are stored.
+    void ShowViewOptions();
+    Clientinvoicelists::TInvoicesListPaymentsWnd& ViewOptionsWindow() const { return *FPaymentsWnd; }
     void MakeFullyPaid();
     // The text a cell shows in place of its value: "-" and "n/a" where they stand, else text.
     QString CellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text) const;
@@ -73,6 +83,7 @@ private:
     std::unique_ptr<TAccountingNotesPrinter> FPrinter;
     // Owned by the window as its child.
     TPrintAccountingNotesWnd* FPrintWnd;
+    Clientinvoicelists::TInvoicesListPaymentsWnd* FPaymentsWnd;
     std::vector<std::string> FParameters;
     bool FLoading = false;
 };

@@ -4,8 +4,9 @@
 // request with the kind once per id and leaves nothing to pay; the copies of three selected notes,
 // one without its recipient's address (the server stores no note without its number), print two
 // and warn once; the print window's Cancel prints nothing, its range and headers chosen with keys
-// print all shown notes as originals, and it keeps the headers for the next run. The list and the
-// print window drawn at 100 % and 200 %.
+// print all shown notes as originals, and it keeps the headers for the next run; "View..." turns
+// the payment columns off, asks again and stores the settings. The list and the print window drawn
+// at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 
@@ -28,6 +29,7 @@
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,6 +302,43 @@ TEST_F(AccountingNotesListWndOverKvserver, ThePrintWindowsCancelPrintsNothingAnd
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(headers, 1);
     EXPECT_FALSE(selectedOnly);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgainAndStoresTheSettings)
+{
+    SaveNote("NK/12/2026", "Hurtownia „Żółw”", 100, 7, true);
+    TAccountingNotesListWnd& list = OpenList();
+    int stored = 0;
+    list.SaveCustomSettings = [&stored](std::string&) { return ++stored > 0; };
+    ASSERT_GE(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "shown with the payment information";
+    auto& view = GuiTest::Child<QPushButton>(list, "BView");
+    EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
+
+    bool orderTermsOffered = true, accountingOffered = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        GuiTest::ActivateWindow(modal);
+        orderTermsOffered = GuiTest::Child<QCheckBox>(modal, "CBShowOrderTerms").isEnabled();
+        accountingOffered = GuiTest::Child<QCheckBox>(modal, "CBShowAccountingInformation").isEnabled();
+        auto& terms = GuiTest::Child<QCheckBox>(modal, "CBShowPaymentTerms");
+        ASSERT_TRUE(terms.isChecked());
+        terms.setFocus();
+        QTest::keyClick(&terms, Qt::Key_Space);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+    }});
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(orderTermsOffered || accountingOffered) << "notes have neither";
+    EXPECT_FALSE(settings.ShowPaymentTerms);
+    EXPECT_LT(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "asked again without them";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 1);
+    EXPECT_EQ(stored, 1);
+
+    // Cancel changes nothing and stores nothing.
+    GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }});
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.ShowPaymentTerms);
+    EXPECT_EQ(stored, 1);
 }
 
 } // namespace
