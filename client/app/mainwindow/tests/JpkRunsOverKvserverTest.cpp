@@ -6,7 +6,8 @@
 // second file in the format (3); a cancel in the selection of a quarterly JPK_V7 goes back to the
 // parameters as they were typed; a JPK_FA of no document ends in the report, without a file; a
 // month of every kind the register takes (VAT MP, euro, correction, margin, daily report, beside a
-// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums.
+// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums, and
+// a JPK_FA (4) of the same month each of its invoices with their sums, in złoty or in any currency.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
@@ -15,6 +16,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/margin/MarginInvoiceData.h"
@@ -88,17 +91,19 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
     return texts;
 }
 
-// The elements of the register row (SprzedazWiersz) of a document, by name.
-std::map<std::string, std::string> SaleRow(const std::string& xml, const std::string& number)
+// The child elements by name of the first element of that name whose key child holds the key (a
+// register row by its DowodSprzedazy, an invoice by its P_2A).
+std::map<std::string, std::string> ElementWith(const std::string& xml, const std::string& name,
+                                               const std::string& keyChild, const std::string& key)
 {
-    const std::regex row("<(?:\\w+:)?SprzedazWiersz>([\\s\\S]*?)</(?:\\w+:)?SprzedazWiersz>");
+    const std::regex row("<(?:\\w+:)?" + name + ">([\\s\\S]*?)</(?:\\w+:)?" + name + ">");
     const std::regex element("<(?:\\w+:)?(\\w+)>([^<]*)</");
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
         const std::string body = (*it)[1];
         std::map<std::string, std::string> values;
         for (auto e = std::sregex_iterator(body.begin(), body.end(), element); e != std::sregex_iterator(); ++e)
             values[(*e)[1]] = (*e)[2];
-        if (values["DowodSprzedazy"] == number)
+        if (values[keyChild] == key)
             return values;
     }
     return {};
@@ -199,6 +204,17 @@ protected:
         EXPECT_GT(document.SaveToServer(), 0u) << number;
     }
 
+    // The euro's id in the server's currency dictionary.
+    static std::uint32_t EuroId()
+    {
+        const Gxdataspace::TCurrenciesList& currencies = Gxdataspace::Currencies();
+        for (int index = 0; index < currencies.GetItemCount(); ++index)
+            if (currencies.GetItem(index)->Prop<"iso">().GetValue() == "EUR")
+                return currencies.GetItem(index)->GetId();
+        ADD_FAILURE() << "no euro among " << currencies.GetItemCount() << " currencies";
+        return 0;
+    }
+
     // A VAT invoice of June at one rate, in złoty or in euro at 4.30 (recalculated into złoty or not).
     static void SaveJuneInvoice(std::uint32_t kind, const char* number, std::int64_t netGrosze, double rate,
                                 bool euro = false, bool recalculated = false, bool splitPayment = false)
@@ -208,7 +224,7 @@ protected:
         invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(June(9));
         invoice.InvoiceData<"split_payment">().SetValue(splitPayment);
         if (euro) {
-            invoice.Header<"base_currency">().SetValue(2u);
+            invoice.Header<"base_currency">().SetValue(EuroId());
             invoice.Header<"recalc_currency">().SetValue(1u);
             invoice.Header<"recalc_between_currencies">().SetValue(recalculated);
             invoice.Header<"exchange_rate">().SetValue(4.30);
@@ -260,6 +276,32 @@ protected:
         AddNetRow(*daily.GetRecords(), 10000, 23);
         AddNetRow(*daily.GetRecords(), 5000, 8);
         Store(daily, "RD/30/06/2026");
+    }
+
+    // The taxpayer data a JPK_FA run starts from, as an earlier run stored them.
+    void StoreTaxpayerSettings()
+    {
+        settings.JpkFaTaxOffice = "1471";
+        settings.JpkFaFullName = "Sklep „Łąka” sp. z o.o.";
+        settings.JpkFaNIP = "5261040828";
+        settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
+        settings.JpkFaHouse = "12";
+        settings.JpkFaZip = "00-950";
+    }
+
+    // The period typed into the JPK_FA parameters' date frames, then Enter.
+    static GuiTest::TModalAction FaPeriod(const char* begin, const char* end)
+    {
+        return [begin, end](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            for (const auto& [frame, day] : {std::pair{"BeginDateFrame", begin}, {"EndDateFrame", end}}) {
+                QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
+                edit.setFocus();
+                edit.selectAll();
+                QTest::keyClicks(&edit, day);
+            }
+            QTest::keyClick(&modal, Qt::Key_Return);
+        };
     }
 
     QString SavePath(const char* name) const { return QString::fromStdString((folder / name).string()); }
@@ -535,28 +577,13 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
 
 TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothing)
 {
-    settings.JpkFaTaxOffice = "1471";
-    settings.JpkFaFullName = "Sklep „Łąka” sp. z o.o.";
-    settings.JpkFaNIP = "5261040828";
-    settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
-    settings.JpkFaHouse = "12";
-    settings.JpkFaZip = "00-950";
+    StoreTaxpayerSettings();
     int rows = -1;
     QString question;
     QStringList report;
     // January holds no invoice.
     GuiTest::AnswerModals(
-        {[](QWidget& modal) {
-             GuiTest::ActivateWindow(modal);
-             for (const auto& [frame, day] :
-                  {std::pair{"BeginDateFrame", "01.01.2026"}, {"EndDateFrame", "31.01.2026"}}) {
-                 QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
-                 edit.setFocus();
-                 edit.selectAll();
-                 QTest::keyClicks(&edit, day);
-             }
-             QTest::keyClick(&modal, Qt::Key_Return);
-         },
+        {FaPeriod("01.01.2026", "31.01.2026"),
          [&rows](QWidget& modal) {
              GuiTest::ActivateWindow(modal);
              auto& view = Child<QTableView>(modal, "SelectionView");
@@ -634,7 +661,9 @@ TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndS
         << saved;
     EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"6"});
     using TSaleRow = std::map<std::string, std::string>;
-    const auto row = [&saved](const char* number) { return SaleRow(saved, number); };
+    const auto row = [&saved](const char* number) {
+        return ElementWith(saved, "SprzedazWiersz", "DowodSprzedazy", number);
+    };
     // The fields a row names, each of a rate's fields written whatever its amount.
     const auto expectFields = [&row](const char* number, const TSaleRow& wanted) {
         const TSaleRow found = row(number);
@@ -666,6 +695,98 @@ TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndS
     EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"6"});
     // 23.00 + 16.00 + 98.90 - 9.20 + 23.00 + 4.00
     EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"155.70"});
+}
+
+TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSumsInZlotyOrInEuro)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveJuneOfEveryKind());
+    StoreTaxpayerSettings();
+    QStringList listed;
+    QString shown, notice;
+    const QString path = SavePath("JPK_FA_2026-06.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& plnOnly = Child<QRadioButton>(modal, "RBPLNOnly");
+                               plnOnly.setFocus();
+                               QTest::keyClick(&plnOnly, Qt::Key_Space);
+                               FaPeriod("01.06.2026", "30.06.2026")(modal);
+                           },
+                           [&listed](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& view = Child<QTableView>(modal, "SelectionView");
+                               for (int row = 0; row < view.model()->rowCount(); ++row)
+                                   listed.push_back(view.model()->index(row, 0).data().toString());
+                               view.setFocus();
+                               QTest::keyClick(&view, Qt::Key_Return);
+                           },
+                           Confirm(shown), GuiTest::ChooseFile(path),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"FM/1/06/2026", "FV EUR/1/06/2026", "FV MP/1/06/2026", "FV/1/06/2026",
+                                   "KOR/1/06/2026"}))
+        << "in złoty only, and neither the bill nor the daily report";
+    EXPECT_EQ(notice, QStringLiteral("Dokument JPK-FA został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+              std::vector<std::string>())
+        << saved;
+    using TFields = std::map<std::string, std::string>;
+    const auto expectInvoice = [&saved](const char* number, const TFields& wanted) {
+        const TFields found = ElementWith(saved, "Faktura", "P_2A", number);
+        for (const auto& [name, value] : wanted) {
+            const auto it = found.find(name);
+            EXPECT_EQ(it == found.end() ? "(none)" : it->second, value) << number << " " << name;
+        }
+    };
+    expectInvoice("FV/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "100.00"}, {"P_14_1", "23.00"},
+                                   {"P_15", "123.00"}, {"RodzajFaktury", "VAT"}});
+    // VAT MP: the cash method and the split payment marks.
+    expectInvoice("FV MP/1/06/2026", {{"P_13_2", "200.00"}, {"P_14_2", "16.00"}, {"P_15", "216.00"},
+                                      {"P_16", "true"}, {"P_18A", "true"}});
+    // The euro invoice in złoty, recalculated at 4.30.
+    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "430.00"}, {"P_14_1", "98.90"},
+                                       {"P_15", "528.90"}});
+    expectInvoice("FM/1/06/2026", {{"P_15", "1230.00"}, {"P_106E_2", "true"}, {"P_6", "2026-06-17"}});
+    expectInvoice("KOR/1/06/2026", {{"P_13_1", "-40.00"}, {"P_14_1", "-9.20"}, {"P_15", "-49.20"},
+                                    {"RodzajFaktury", "KOREKTA"}, {"NrFaKorygowanej", "FV/1/05/2026"}});
+    EXPECT_EQ(Elements(saved, "LiczbaFaktur"), std::vector<std::string>{"5"});
+    // 123.00 + 216.00 + 528.90 + 1230.00 - 49.20
+    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"2048.70"});
+    EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"5"});
+
+    // Again in any currency: both euro invoices in euro, the VAT of the recalculated one in złoty too.
+    const QString anyPath = SavePath("JPK_FA_2026-06_any.xml");
+    int rows = 0;
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& any = Child<QRadioButton>(modal, "RBAnyCurrency");
+                               any.setFocus();
+                               QTest::keyClick(&any, Qt::Key_Space);
+                               QTest::keyClick(&modal, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(anyPath),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 6) << "the euro invoice without złoty values too";
+    const std::string any = TestSupport::ReadFile(anyPath.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  any, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+              std::vector<std::string>())
+        << any;
+    const TFields recalculated = ElementWith(any, "Faktura", "P_2A", "FV EUR/1/06/2026");
+    EXPECT_EQ(recalculated.at("KodWaluty"), "EUR");
+    EXPECT_EQ(recalculated.at("P_13_1"), "100.00");
+    EXPECT_EQ(recalculated.at("P_14_1W"), "98.90");
+    EXPECT_EQ(recalculated.at("P_15"), "123.00");
+    const TFields euroOnly = ElementWith(any, "Faktura", "P_2A", "FV EUR/2/06/2026");
+    EXPECT_EQ(euroOnly.at("KodWaluty"), "EUR");
+    EXPECT_EQ(euroOnly.at("P_15"), "61.50");
+    EXPECT_FALSE(euroOnly.contains("P_14_1W")) << "no złoty values to give";
 }
 
 } // namespace
