@@ -327,6 +327,36 @@ protected:
         };
     }
 
+    // A monthly period of 2026 chosen with keys: the month by its first letters.
+    static void TypeMonthOf2026(QWidget& modal, const char* month)
+    {
+        GuiTest::ActivateWindow(modal);
+        auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
+        monthly.setFocus();
+        QTest::keyClick(&monthly, Qt::Key_Space);
+        auto& months = Child<QComboBox>(modal, "CBMonth");
+        months.setFocus();
+        QTest::keyClick(&months, Qt::Key_Home);
+        QTest::keyClicks(&months, month);
+        auto& year = Child<QSpinBox>(modal, "SEYear");
+        year.setFocus();
+        QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&year, "2026");
+    }
+
+    // The numbers the selection lists, then Enter goes on with them all ticked.
+    static GuiTest::TModalAction ListAndGoOn(QStringList& listed)
+    {
+        return [&listed](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            auto& view = Child<QTableView>(modal, "SelectionView");
+            for (int row = 0; row < view.model()->rowCount(); ++row)
+                listed.push_back(view.model()->index(row, 0).data().toString());
+            view.setFocus();
+            QTest::keyClick(&view, Qt::Key_Return);
+        };
+    }
+
     // Enter in the list goes on with the rows as ticked.
     static GuiTest::TModalAction SelectAll(int& rows)
     {
@@ -357,19 +387,8 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
     QString shown, notice;
     const QString path = SavePath("JPK_V7_2026-03.xml");
     GuiTest::AnswerModals({[](QWidget& modal) {
-                               GuiTest::ActivateWindow(modal);
-                               auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
-                               monthly.setFocus();
-                               QTest::keyClick(&monthly, Qt::Key_Space);
-                               auto& month = Child<QComboBox>(modal, "CBMonth");
-                               month.setFocus();
-                               QTest::keyClick(&month, Qt::Key_Home);
-                               QTest::keyClicks(&month, "mar");
-                               auto& year = Child<QSpinBox>(modal, "SEYear");
-                               year.setFocus();
-                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
-                               QTest::keyClicks(&year, "2026");
-                               QTest::keyClick(&year, Qt::Key_Return);
+                               TypeMonthOf2026(modal, "mar");
+                               QTest::keyClick(&Child<QSpinBox>(modal, "SEYear"), Qt::Key_Return);
                            },
                            SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(path),
                            GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
@@ -616,18 +635,7 @@ TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndS
     QString shown, notice;
     const QString path = SavePath("JPK_V7_2026-06.xml");
     GuiTest::AnswerModals({[](QWidget& modal) {
-                               GuiTest::ActivateWindow(modal);
-                               auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
-                               monthly.setFocus();
-                               QTest::keyClick(&monthly, Qt::Key_Space);
-                               auto& month = Child<QComboBox>(modal, "CBMonth");
-                               month.setFocus();
-                               QTest::keyClick(&month, Qt::Key_Home);
-                               QTest::keyClicks(&month, "cz");
-                               auto& year = Child<QSpinBox>(modal, "SEYear");
-                               year.setFocus();
-                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
-                               QTest::keyClicks(&year, "2026");
+                               TypeMonthOf2026(modal, "cz");
                                for (const char* kind : {"CBVatMP", "CBMargin", "CBDaily"}) {
                                    auto& box = Child<QCheckBox>(modal, kind);
                                    ASSERT_FALSE(box.isChecked()) << kind;
@@ -636,14 +644,7 @@ TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndS
                                }
                                QTest::keyClick(&modal, Qt::Key_Return);
                            },
-                           [&listed](QWidget& modal) {
-                               GuiTest::ActivateWindow(modal);
-                               auto& view = Child<QTableView>(modal, "SelectionView");
-                               for (int row = 0; row < view.model()->rowCount(); ++row)
-                                   listed.push_back(view.model()->index(row, 0).data().toString());
-                               view.setFocus();
-                               QTest::keyClick(&view, Qt::Key_Return);
-                           },
+                           ListAndGoOn(listed),
                            Confirm(shown), GuiTest::ChooseFile(path),
                            GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     mainWindow.Action("AJpkV7")->trigger();
@@ -711,14 +712,7 @@ TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSu
                                QTest::keyClick(&plnOnly, Qt::Key_Space);
                                FaPeriod("01.06.2026", "30.06.2026")(modal);
                            },
-                           [&listed](QWidget& modal) {
-                               GuiTest::ActivateWindow(modal);
-                               auto& view = Child<QTableView>(modal, "SelectionView");
-                               for (int row = 0; row < view.model()->rowCount(); ++row)
-                                   listed.push_back(view.model()->index(row, 0).data().toString());
-                               view.setFocus();
-                               QTest::keyClick(&view, Qt::Key_Return);
-                           },
+                           ListAndGoOn(listed),
                            Confirm(shown), GuiTest::ChooseFile(path),
                            GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     mainWindow.Action("AJpkFa")->trigger();
