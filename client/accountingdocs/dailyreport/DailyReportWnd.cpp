@@ -7,6 +7,7 @@
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
@@ -14,6 +15,8 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/products/Product.h"
+
+#include <QKeyEvent>
 
 #include "ui_DailyReportWnd.h" // made by uic from DailyReportWnd.ui
 
@@ -170,6 +173,16 @@ bool TDailyReportWnd::ApplyControls(bool validate)
         return false;
     }
     return AskInvoiceChecks(DailyReportCheckFacts(report));
+}
+
+void TDailyReportWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && DailyReportEscCloses(FProductsGrid->ListView().Editing())) {
+        event->accept();
+        reject();
+        return;
+    }
+    TInvoiceBaseWnd::keyPressEvent(event);
 }
 
 void TDailyReportWnd::showEvent(QShowEvent* event)

@@ -61,6 +61,8 @@ public:
 protected:
     Gxdataspace::TBasicInvoice* GetDocument() const override;
     void showEvent(QShowEvent* event) override;
+    // Esc in the items grid closes the window too, once no cell is being edited.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog);

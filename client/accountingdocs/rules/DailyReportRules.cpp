@@ -28,6 +28,11 @@ std::uint32_t DailyReportGroupsAfterPick(std::uint32_t kind, bool legacyGroups, 
     return reportGroups | productGroups;
 }
 
+bool DailyReportEscCloses(bool cellEditing)
+{
+    return !cellEditing;
+}
+
 Clientsales::TInvoiceCheckFacts DailyReportCheckFacts(const Gxdataspace::TDailyReport& report)
 {
     // A report has no purchaser: only the number, the seller and the rows can lack data.

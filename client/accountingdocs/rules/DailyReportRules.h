@@ -10,7 +10,8 @@ class TDailyReport;
 
 // What the daily report window decides, free of Qt: the report type of its two buttons (1 a
 // detailed list, 2 the summary only), what shows for a duplicate, the product groups a picked
-// product brings and the checks before a save (the number, then the seller's and the rows' blanks).
+// product brings, what Esc does and the checks before a save (the number, then the seller's and
+// the rows' blanks).
 // Pure functions, any thread.
 namespace Clientaccountingdocs {
 
@@ -33,6 +34,10 @@ TDailyReportControls DailyReportControlsOf(bool duplicate);
 // keeps them on the document (legacy) gains the product's; otherwise the rows give them on save.
 std::uint32_t DailyReportGroupsAfterPick(std::uint32_t kind, bool legacyGroups, std::uint32_t reportGroups,
                                          std::uint32_t productGroups);
+
+// Esc ends a cell edit of the items grid first; otherwise it closes the window (asking before typed
+// work is lost), also from the grid.
+bool DailyReportEscCloses(bool cellEditing);
 
 Clientsales::TInvoiceCheckFacts DailyReportCheckFacts(const Gxdataspace::TDailyReport& report);
 

@@ -2,8 +2,9 @@
 // sale windows' host editor: two products at 23 % and 8 % picked into its grid, a quantity typed,
 // the summary type and a date of sale chosen with keys; saved as PDF, it reads back with type 2, the
 // date of sale and both products' groups OR-ed, and the PDF shows the report's body. A report
-// without a number is refused and stays open with what was typed. The window drawn at 100 % and
-// 200 %.
+// without a number is refused and stays open with what was typed. Esc in a cell being edited ends
+// the edit only; the next one asks before discarding the typed report. The window drawn at 100 %
+// and 200 %.
 #include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -23,6 +24,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,7 @@ TEST_F(DailyReportWndOverKvserver, ASummaryTypedWithKeysIsStoredWithItsSaleDateA
             << window->windowTitle().toStdString();
         EXPECT_EQ(Part<QGroupBox>("GBParameters").title(), QStringLiteral("Parametry:"));
         EXPECT_FALSE(Part<QWidget>("DuplicateFrame").isVisible()) << "not a duplicate";
+        EXPECT_FALSE(Number().SBSearch->isVisible()) << "no number search for a new report";
         EXPECT_TRUE(Part<QRadioButton>("RBDetailed").isChecked()) << "a new report is a detailed list";
         ASSERT_NO_FATAL_FAILURE(TypeReport());
         QCoreApplication::processEvents();
@@ -198,6 +202,38 @@ TEST_F(DailyReportWndOverKvserver, AReportWithoutANumberIsRefusedAndKeepsWhatWas
         window->reject();
     };
     EXPECT_EQ(NewReport(host), 0u);
+}
+
+TEST_F(DailyReportWndOverKvserver, EscEndsACellEditFirstAndThenAsksBeforeClosing)
+{
+    TWindowHostEditor host(*window);
+    bool editingAfterEsc = true, openAfterEsc = false;
+    QString asked;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(SalesEditorTest::PickAllProducts(*pick, Grid(), *window, 2));
+        Listcontrols::TSmartListView& list = Grid().ListView();
+        const int row = SalesEditorTest::RowOf(Grid(), QStringLiteral("Chleb żytni"));
+        list.Items().Select(list.Items().GetItems(row),
+                            Grid().Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity));
+        list.setFocus();
+        GuiTest::TypeText(&list, QStringLiteral("7"));
+        ASSERT_TRUE(list.Editing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        editingAfterEsc = list.Editing();
+        openAfterEsc = window->isVisible();
+        GuiTest::AnswerModals({[&asked](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal))
+                asked = box->text();
+            GuiTest::DiscardTypedInput()(modal);
+        }});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewReport(host), 0u);
+    EXPECT_FALSE(editingAfterEsc);
+    EXPECT_TRUE(openAfterEsc) << "the first Esc is the cell's";
+    EXPECT_FALSE(window->isVisible()) << "the second closes the window";
+    EXPECT_FALSE(asked.isEmpty());
 }
 
 } // namespace

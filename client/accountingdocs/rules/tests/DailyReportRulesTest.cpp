@@ -52,6 +52,12 @@ TEST(DailyReportRulesTest, APickedProductsGroupsAreOredOnlyIntoAReportKeepingThe
             << c.kind << " " << c.legacy << " " << c.report << " " << c.product;
 }
 
+TEST(DailyReportRulesTest, EscEndsACellEditBeforeItClosesTheWindow)
+{
+    EXPECT_FALSE(DailyReportEscCloses(true));
+    EXPECT_TRUE(DailyReportEscCloses(false));
+}
+
 class DailyReportChecks : public ::testing::Test
 {
 protected:
