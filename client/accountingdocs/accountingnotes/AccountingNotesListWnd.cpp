@@ -63,6 +63,7 @@ constexpr std::pair<const char*, int> PrintActions[] = {{"APrintOriginal", 1}, {
 
 constexpr Velmocommons::TListFilter NotesListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", RecipientColumn, 2},
     {TListFilterKind::Text, "TitleFilter", TitlesColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
@@ -76,6 +77,8 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("APrintBoth"),
     Rows::OwnAction("AAdvancedPrintDocs"),
     Rows::OwnAction("AView"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
@@ -215,14 +218,19 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
 
 TAccountingNotesListWnd::~TAccountingNotesListWnd() = default;
 
-QWidget* TAccountingNotesListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+QWidget* TAccountingNotesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
+    if (name == "AdvancedPeriodFilter") {
+        FAdvancedPeriodFrame = new Listcontrols::TPanelPeriodFilterFrame(&panel);
+        Listcontrols::TPanelPeriodFilterWnd& advanced = AdvancedPeriodFilter();
+        advanced.FromColumn = false;
+        return FAdvancedPeriodFrame;
+    }
     FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     // The period is the query's: the filter on the issue date only mirrors it for the header view.
     Filters().NoFilterColumns = {IssueDateColumn};
     Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
     period.Periods().FromColumn = false;
     period.SetIncludeToday(true);
     period.SetIncludeAll(true);
@@ -242,9 +250,44 @@ void TAccountingNotesListWnd::OnShellLoaded()
     ShowCaption();
 }
 
+void TAccountingNotesListWnd::ApplyXDIMode(int mode)
+{
+    TDeclaredListWindow::ApplyXDIMode(mode);
+    if (FFilterMode) {
+        return;
+    }
+    // The advanced view chooses the period in the side panel, from the recent month on; the
+    // filter of the view's period mirrors the query's.
+    FFilterMode = mode;
+    const bool advanced = mode == 1;
+    FPeriodFrame->setVisible(!advanced);
+    Listcontrols::TListFilterBase& period =
+        advanced ? static_cast<Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
+    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
+    // The column filter took the change handler: a chosen period asks the server again.
+    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
+    if (advanced) {
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetDocumentsDateRange();
+        AdvancedPeriodFilter().ReloadValues(Query.result, IssueDateColumn);
+        AdvancedPeriodFilter().SelectKind(Listcontrols::pkCurrentMonth);
+    }
+}
+
+void TAccountingNotesListWnd::SetDocumentsDateRange()
+{
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::AccountingNotes);
+    PeriodFilter().Periods().RangeFrom = range.first;
+    PeriodFilter().Periods().RangeTo = range.last;
+    AdvancedPeriodFilter().RangeFrom = range.first;
+    AdvancedPeriodFilter().RangeTo = range.last;
+}
+
 void TAccountingNotesListWnd::SetQueryParameters()
 {
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const Listcontrols::TListFilterBase& period =
+        FFilterMode == 1 ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     Clientinvoicelists::TInvoiceListSwitches switches;
     switches.paymentTerms = FSettings.ShowPaymentTerms;
@@ -258,10 +301,7 @@ void TAccountingNotesListWnd::SetQueryParameters()
     FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString(),
                    FSettings.ShowPaymentTerms ? "1" : "0"};
     Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::AccountingNotes);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
+    SetDocumentsDateRange();
 }
 
 void TAccountingNotesListWnd::PrepareQuery()

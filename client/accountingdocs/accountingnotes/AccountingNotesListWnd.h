@@ -2,10 +2,12 @@
 
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
     std::function<bool(std::string& error)> SaveCustomSettings;
 
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    // The advanced view's period, in the side panel.
+    Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
+    void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
     void OnShellLoaded() override;
     void UpdateActions() override;
@@ -72,6 +77,8 @@ protected:
 
 private:
     void SetQueryParameters();
+    // The first and last issue dates of the saved notes give both period filters their years.
+    void SetDocumentsDateRange();
     void PeriodChanged();
     void ShowCaption();
     void ShowSavedNote(std::uint32_t id);
@@ -80,6 +87,9 @@ private:
 
     Clientsettings::TMySettings& FSettings;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    Listcontrols::TPanelPeriodFilterFrame* FAdvancedPeriodFrame = nullptr;
+    // The view the filters were bound for (0 simple, 1 advanced), once ApplyXDIMode ran.
+    std::optional<int> FFilterMode;
     std::unique_ptr<TAccountingNotesPrinter> FPrinter;
     // Owned by the window as its child.
     TPrintAccountingNotesWnd* FPrintWnd;

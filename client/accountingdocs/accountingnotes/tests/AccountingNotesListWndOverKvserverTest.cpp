@@ -5,7 +5,8 @@
 // one without its recipient's address (the server stores no note without its number), print two
 // and warn once; the print window's Cancel prints nothing, its range and headers chosen with keys
 // print all shown notes as originals, and it keeps the headers for the next run; "View..." turns
-// the payment columns off, asks again and stores the settings. The list and the print window drawn
+// the payment columns off, asks again and stores the settings; the advanced view's side panel
+// chooses the period, the recent month first. The list and the print window drawn
 // at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
@@ -38,6 +39,7 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,12 +81,13 @@ protected:
     // A note issued today for the recipient, debiting the amount, due dueIn days from today (none
     // when dueIn is unset), keeping its payments or not.
     std::uint32_t SaveNote(const std::string& number, const std::string& recipient, double debit,
-                           std::optional<int> dueIn, bool keepsPayments, bool withAddress = true)
+                           std::optional<int> dueIn, bool keepsPayments, bool withAddress = true,
+                           int issuedDaysAgo = 0)
     {
         TAccountingNote note;
         const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
-        note.Header<"date_of_issue">().SetValue(today);
+        note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         note.Header<"base_currency">().SetValue(1u);
         note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
         note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
@@ -339,6 +342,24 @@ TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgai
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(settings.ShowPaymentTerms);
     EXPECT_EQ(stored, 1);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodFromTheRecentMonth)
+{
+    SaveNote("NK/20/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/1/2025", "Piekarnia Źródło", 300, 7, true, true, 400);
+    TAccountingNotesListWnd& list = OpenList();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
+    EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NK/20/2026"));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2);
+    EXPECT_GE(RowOf(list, QStringLiteral("NK/1/2025")), 0);
 }
 
 } // namespace
