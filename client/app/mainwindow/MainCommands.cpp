@@ -195,6 +195,7 @@ std::vector<TCommand> BuildTable()
         Menu("MMAdministration", "MainMenu", "A&dministracja", "Ad&ministration"),
         Menu("MMView", "MainMenu", "W&idok", "Vi&ew"),
         Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
+        Run("AExit", "MainMenu", "Zak&ończ", "E&xit", "Ctrl+Q"),
         Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
 
         Run("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", {}, {}, R::Orders),

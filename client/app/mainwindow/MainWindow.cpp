@@ -242,6 +242,7 @@ void TMainWindow::ConnectBodies()
         {"ASimpleView", [this] { SwitchView(0); }},
         {"AAdvancedView", [this] { SwitchView(1); }},
         {"ALogout", [this] { Logout(); }},
+        {"AExit", [this] { close(); }},
         {"AHelp", [this] { OpenHelp(); }},
     };
     for (const TCommand& command : MainCommands()) {

@@ -121,7 +121,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             }
         }
         std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrencies", "ACurrenciesCalc",
-                                       "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
+                                       "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AExit", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
                                        "AUserSettings", "AComputerSettings"};
