@@ -66,9 +66,9 @@ TDebtControls DebtControls(std::uint32_t kind, std::uint32_t timing)
     return {.debtShown = demand, .dateModeShown = demand && timing != 0};
 }
 
-std::span<const TReminderCheck> ReminderMissingDataChecks()
+std::span<const TVindicationCheck> VindicationMissingDataChecks()
 {
-    static constexpr TReminderCheck checks[] = {
+    static constexpr TVindicationCheck checks[] = {
         {Gxdataspace::TBasicDocument::MissingSerialNo, "ErrorNoSerialNo", "ErrorNoSerialNo", true},
         {Gxdataspace::MissingRecipientData, "RecipientBlanksWarn", "RecipientBlanksPrompt"},
         {Gxdataspace::MissingIssuerNameOrAddress, "IssuerBlanksWarn", "IssuerBlanksPrompt"},

@@ -1,5 +1,7 @@
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 
+#include "client/accountingdocs/paymentdocs/PaymentWnd.h"
+#include "client/accountingdocs/vindication/InterestNoteWnd.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
@@ -37,6 +39,19 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
         [](QWidget& window, int kind) {
             NewReminderDocument(dynamic_cast<TReminderWnd&>(window), static_cast<std::uint32_t>(kind));
         });
+    windows.Register(
+        "InterestNoteWnd", TWindowLifetime::Kept,
+        [](TContext& c) {
+            // The recipient's pick and the payment dialog live as long as the note window, beside it.
+            auto* customers = new Clientdictionaries::TCustomersPickWnd(
+                c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+            auto* payment = new TPaymentWnd(false, &c.Owner);
+            return new TInterestNoteWnd(c.Connection, c.Settings,
+                                        c.Windows.Kept<TOverdueInvoicesPickWnd>("OverdueInvoicesPickWnd"), *payment,
+                                        customers, &c.Owner);
+        },
+        [](QWidget& window, int) { NewInterestNoteDocument(dynamic_cast<TInterestNoteWnd&>(window)); });
 }
 
 std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWidget* caller)
@@ -45,6 +60,14 @@ std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWid
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     return Clientcommons::NewReminder(kind, nullptr, nullptr, context);
+}
+
+std::uint32_t NewInterestNoteDocument(TInterestNoteWnd& window, QWidget* caller)
+{
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(), 0};
+    return Clientcommons::NewInterestNote(nullptr, context);
 }
 
 } // namespace Clientaccountingdocs

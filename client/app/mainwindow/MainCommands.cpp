@@ -159,6 +159,8 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        // A new interest note.
+        {"ANewInterestNote", "InterestNoteWnd"},
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
         {"AAccountingNotesList", "AccountingNotesListWnd"},
@@ -269,7 +271,8 @@ std::vector<TCommand> BuildTable()
         Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
             R::Vindication),
         Sep("MMNewPaymentDocument"),
-        Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
+        Run("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", {}, {},
+            R::Vindication),
         Sep("MMPayments"),
         Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
             R::Vindication, "Ctrl+T", "reminders"),

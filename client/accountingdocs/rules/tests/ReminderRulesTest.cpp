@@ -91,7 +91,7 @@ namespace {
 
 TEST(ReminderRulesTest, TheNumberIsAnErrorAndTheGapsFollowInTheirOrder)
 {
-    const std::span<const Clientaccountingdocs::TReminderCheck> checks = Clientaccountingdocs::ReminderMissingDataChecks();
+    const std::span<const Clientaccountingdocs::TVindicationCheck> checks = Clientaccountingdocs::VindicationMissingDataChecks();
     ASSERT_EQ(checks.size(), 4u);
     const std::uint32_t bits[] = {0x01, 0x10, 0x08, 0x80};
     const char* prompts[] = {"ErrorNoSerialNo", "RecipientBlanksPrompt", "IssuerBlanksPrompt", "RecordsBlanksPrompt"};
