@@ -4,6 +4,7 @@
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 #include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/commons/paymentdocs/SaleFollowUps.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -11,9 +12,6 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/invoice/InvoiceScript.h"
-#include "client/printouts/vindication/InterestNoteScript.h"
-#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -197,14 +195,8 @@ void TInterestNoteWnd::ShowPayments()
 
 void TInterestNoteWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (FNote == nullptr)
-        return;
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    const Docoutput::TInvoicePrintOptions options = Docoutput::InvoicePrintOptions(FSettings);
-    Docoutput::TInterestNoteScript script(sheets, options.GuiLanguage, options.PaymentTimingAsDate);
-    script.SetDocument(*FNote);
-    script.SetTemplate(FSettings.InterestNoteTemplate());
-    script.Make(markup);
+    if (FNote != nullptr)
+        WriteInterestNotePrintout(*FNote, FSettings, markup);
 }
 
 const Docoutput::TDocumentTemplate& TInterestNoteWnd::TextsTemplate() const

@@ -4,6 +4,7 @@
 #include "client/accountingdocs/vindication/InterestNoteWnd.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -52,6 +53,13 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
                                         customers, &c.Owner);
         },
         [](QWidget& window, int) { NewInterestNoteDocument(dynamic_cast<TInterestNoteWnd&>(window)); });
+    windows.Register("InterestNotesListWnd", TWindowLifetime::Child, [](TContext& c) {
+        auto& notes = c.Windows.Kept<TInterestNoteWnd>("InterestNoteWnd");
+        auto* list = new TInterestNotesListWnd(c.Connection, c.Settings, &notes);
+        list->NewNote = [&notes, list] { return NewInterestNoteDocument(notes, list); };
+        list->CloneNote = [&notes, list](std::uint32_t id) { return CloneInterestNoteDocument(notes, id, list); };
+        return list;
+    });
 }
 
 std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWidget* caller)
@@ -68,6 +76,14 @@ std::uint32_t NewInterestNoteDocument(TInterestNoteWnd& window, QWidget* caller)
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     return Clientcommons::NewInterestNote(nullptr, context);
+}
+
+std::uint32_t CloneInterestNoteDocument(TInterestNoteWnd& window, std::uint32_t id, QWidget* caller)
+{
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(), 0};
+    return Clientcommons::CloneInterestNote(id, context);
 }
 
 } // namespace Clientaccountingdocs

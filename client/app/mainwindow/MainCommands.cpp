@@ -159,8 +159,9 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
-        // A new interest note.
+        // A new interest note and the saved ones.
         {"ANewInterestNote", "InterestNoteWnd"},
+        {"AInterestNotes", "InterestNotesListWnd"},
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
         {"AAccountingNotesList", "AccountingNotesListWnd"},
@@ -276,8 +277,8 @@ std::vector<TCommand> BuildTable()
         Sep("MMPayments"),
         Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
             R::Vindication, "Ctrl+T", "reminders"),
-        Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
-            "Ctrl+N", "interestnotes"),
+        Run("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", "Ctrl+N",
+            "interestnotes", R::Vindication),
 
         Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
             R::AnyDepartment),
