@@ -37,4 +37,25 @@ inline constexpr TListColumnWidth InterestNoteListColumns[] = {
 inline constexpr TListView InterestNoteListView{TPredefinedQuery::InterestNotes, 66, InterestNoteListKeyColumn,
                                                 InterestNoteListHidden, InterestNoteListColumns};
 
+// The saved reminders and demands (query 67): the id and the kind are never shown; the history
+// columns come with the user's object history.
+inline constexpr std::uint32_t ReminderListHidden[] = {1271, 1792};
+inline constexpr std::uint32_t ReminderListKeyColumn = 1271;
+inline constexpr TListColumnWidth ReminderListColumns[] = {
+    {1793, 0.11},
+    {1795, 0.11},
+    {422, 0.26},
+    {2550, 0.11},
+    {1279, 0.11},
+    {1275, 0.11},
+    {1276, 0.11},
+    {326, 0.08},
+    {1278, 0.11},
+    {27, 0.11, TListColumnGroup::History},
+    {28, 0.11, TListColumnGroup::History},
+    {30, 0.15, TListColumnGroup::History},
+};
+inline constexpr TListView ReminderListView{TPredefinedQuery::Reminders, 61, ReminderListKeyColumn, ReminderListHidden,
+                                            ReminderListColumns};
+
 } // namespace Protocol

@@ -85,4 +85,18 @@ TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principa
     return {"LReminderSummary", {principal}};
 }
 
+const char* RemindersListCaptionKey(std::uint32_t kind)
+{
+    if (kind == KindReminder)
+        return "CaptionReminder";
+    if (kind == KindDemandForPayment)
+        return "CaptionDemand";
+    return "Caption";
+}
+
+std::vector<std::string> RemindersListParameters(std::uint32_t kind, const std::string& from, const std::string& to)
+{
+    return {std::to_string(kind), from, to};
+}
+
 } // namespace Clientaccountingdocs

@@ -68,4 +68,9 @@ std::span<const TVindicationCheck> VindicationMissingDataChecks();
 TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principal, const std::string& interest,
                                  const std::string& total);
 
+// The reminders list's caption key by its kind filter: all (0), reminders (14), demands (15).
+const char* RemindersListCaptionKey(std::uint32_t kind);
+// The list query's parameters: the kind filter as decimal text, then the period's first and last day.
+std::vector<std::string> RemindersListParameters(std::uint32_t kind, const std::string& from, const std::string& to);
+
 } // namespace Clientaccountingdocs

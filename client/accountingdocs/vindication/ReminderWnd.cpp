@@ -5,6 +5,7 @@
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -12,9 +13,6 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/invoice/InvoiceScript.h"
-#include "client/printouts/vindication/ReminderScript.h"
-#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -255,13 +253,8 @@ bool TReminderWnd::BeforePick()
 
 void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (FReminder == nullptr)
-        return;
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
-    script.SetDocument(*FReminder);
-    script.SetTemplate(KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue()));
-    script.Make(markup);
+    if (FReminder != nullptr)
+        WriteReminderPrintout(*FReminder, FSettings, markup);
 }
 
 const Docoutput::TDocumentTemplate& TReminderWnd::TextsTemplate() const

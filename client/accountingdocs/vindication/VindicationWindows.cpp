@@ -5,6 +5,7 @@
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
+#include "client/accountingdocs/vindicationlists/RemindersListWnd.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -53,6 +54,17 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
                                         customers, &c.Owner);
         },
         [](QWidget& window, int) { NewInterestNoteDocument(dynamic_cast<TInterestNoteWnd&>(window)); });
+    windows.Register("RemindersListWnd", TWindowLifetime::Child, [](TContext& c) {
+        auto& reminders = c.Windows.Kept<TReminderWnd>("ReminderWnd");
+        auto* list = new TRemindersListWnd(c.Connection, c.Settings, &reminders);
+        list->NewReminder = [&reminders, list](std::uint32_t kind) {
+            return NewReminderDocument(reminders, kind, list);
+        };
+        list->CloneReminder = [&reminders, list](std::uint32_t id) {
+            return CloneReminderDocument(reminders, id, list);
+        };
+        return list;
+    });
     windows.Register("InterestNotesListWnd", TWindowLifetime::Child, [](TContext& c) {
         auto& notes = c.Windows.Kept<TInterestNoteWnd>("InterestNoteWnd");
         auto* list = new TInterestNotesListWnd(c.Connection, c.Settings, &notes);
@@ -68,6 +80,15 @@ std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWid
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     return Clientcommons::NewReminder(kind, nullptr, nullptr, context);
+}
+
+std::uint32_t CloneReminderDocument(TReminderWnd& window, std::uint32_t id, QWidget* caller)
+{
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(), 0};
+    Gxdataspace::TDocumentType kind{};
+    return Clientcommons::CloneReminder(id, kind, context);
 }
 
 std::uint32_t NewInterestNoteDocument(TInterestNoteWnd& window, QWidget* caller)

@@ -159,6 +159,7 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        {"AReminders", "RemindersListWnd"},
         // A new interest note and the saved ones.
         {"ANewInterestNote", "InterestNoteWnd"},
         {"AInterestNotes", "InterestNotesListWnd"},
@@ -275,8 +276,8 @@ std::vector<TCommand> BuildTable()
         Run("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", {}, {},
             R::Vindication),
         Sep("MMPayments"),
-        Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
-            R::Vindication, "Ctrl+T", "reminders"),
+        Run("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
+            "Ctrl+T", "reminders", R::Vindication),
         Run("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", "Ctrl+N",
             "interestnotes", R::Vindication),
 

@@ -298,6 +298,9 @@ static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::AccountingNote
 // So does the interest notes' list.
 static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::InterestNoteListView, 1)),
               "the interest notes list view and its query disagree on the columns");
+// So does the reminders' list.
+static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::ReminderListView, 1)),
+              "the reminders list view and its query disagree on the columns");
 
 } // namespace
 

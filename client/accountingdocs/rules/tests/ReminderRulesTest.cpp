@@ -102,4 +102,19 @@ TEST(ReminderRulesTest, TheNumberIsAnErrorAndTheGapsFollowInTheirOrder)
     }
 }
 
+TEST(ReminderRulesTest, TheRemindersListNamesItsKindInTheCaptionAndTheQuery)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        std::string key;
+        std::string parameter;
+    } const cases[] = {{0, "Caption", "0"}, {14, "CaptionReminder", "14"}, {15, "CaptionDemand", "15"}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Clientaccountingdocs::RemindersListCaptionKey(c.kind), c.key) << c.kind;
+        EXPECT_EQ(Clientaccountingdocs::RemindersListParameters(c.kind, "2026-12-01", "2026-12-31"),
+                  (std::vector<std::string>{c.parameter, "2026-12-01", "2026-12-31"}));
+    }
+}
+
 } // namespace
