@@ -159,6 +159,10 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        {"AReminders", "RemindersListWnd"},
+        // A new interest note and the saved ones.
+        {"ANewInterestNote", "InterestNoteWnd"},
+        {"AInterestNotes", "InterestNotesListWnd"},
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
         {"AAccountingNotesList", "AccountingNotesListWnd"},
@@ -270,12 +274,13 @@ std::vector<TCommand> BuildTable()
         Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
             R::Vindication),
         Sep("MMNewPaymentDocument"),
-        Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
+        Run("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", {}, {},
+            R::Vindication),
         Sep("MMPayments"),
-        Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
-            R::Vindication, "Ctrl+T", "reminders"),
-        Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
-            "Ctrl+N", "interestnotes"),
+        Run("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
+            "Ctrl+T", "reminders", R::Vindication),
+        Run("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", "Ctrl+N",
+            "interestnotes", R::Vindication),
 
         Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
             R::AnyDepartment),

@@ -164,6 +164,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The new reminders and demands, with the vindication right.
             expected.insert("ANewReminder");
             expected.insert("ANewDemand");
+            expected.insert("AReminders");
+            // The new and saved interest notes, with the vindication right.
+            expected.insert("ANewInterestNote");
+            expected.insert("AInterestNotes");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
