@@ -325,8 +325,11 @@ void TOrderWnd::ObjectToControls(bool firstTime)
         FUi->EAgreement->setText(ToQString(order.Header<"agreement">().GetValue()));
         FUi->CBDelayedOwnership->setChecked(data.Prop<"delayed_ownership_transfer">().GetValue());
         Gxdataspace::TOrderItemsList* items = order.GetItems();
-        if (firstTime && items != nullptr && items->CountNotDeleted() > 0)
-            items->RefreshStockInfo(false);
+        // The items' stock and availability, and their products linked by name, asked quietly.
+        if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
+            items->RefreshStockInfo(true);
+            items->RefreshFiscalData(false);
+        }
         FProductsGrid->SetObjectList(items);
         FProductsGrid->RefreshItems();
         for (TMaterialsFrame* frame : {FUi->DevicesFrame, FUi->MaterialsFrame}) {
