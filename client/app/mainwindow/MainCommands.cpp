@@ -172,6 +172,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
+        {"AOrders", "OrdersListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -207,8 +208,8 @@ std::vector<TCommand> BuildTable()
         Run("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", {}, {}, R::Orders),
         Run("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", {}, {}, R::Orders),
         Sep("MMOrders"),
-        Act("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", R::Orders, {},
-            "orders"),
+        Run("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", {}, "orders",
+            R::Orders),
         // The tool bars' new order of the kind the settings name.
         Act("ANewOrderLike", {}, "Nowe zamówienie", "New order", R::Orders, {}, "neworder"),
 

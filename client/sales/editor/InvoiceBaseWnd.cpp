@@ -238,23 +238,6 @@ bool TInvoiceBaseWnd::CanCloseOnOk()
     return TObjectBaseWnd::CanCloseOnOk();
 }
 
-void TInvoiceBaseWnd::done(int result)
-{
-    if (result == QDialog::Accepted) {
-        TObjectBaseWnd::done(result);
-        return;
-    }
-    try {
-        if (!CanCloseOnCancel())
-            return;
-    } catch (const std::exception& error) {
-        Velmocommons::ErrorMsg(error.what());
-        return;
-    }
-    // What a command stored during the showing stays stored: the caller refreshes its lists.
-    TBaseForm::done(FSavedDuringShowing ? QDialog::Accepted : result);
-}
-
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();

@@ -129,6 +129,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
             expected.insert(order);
         }
+        // The orders department's saved orders.
+        expected.insert("AOrders");
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
