@@ -168,6 +168,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
+        // The cyclic invoices' list, which makes and opens the cycles.
+        {"ACyclicInvoices", "InvoiceCyclesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -227,7 +229,7 @@ std::vector<TCommand> BuildTable()
         Act("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...",
             R::Invoicing),
         Sep("MMInvoices"),
-        Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
+        Run("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", {}, {}, R::Invoicing),
         Sep("MMInvoices"),
         Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
         Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),

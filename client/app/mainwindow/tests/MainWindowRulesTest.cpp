@@ -164,6 +164,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The new reminders and demands, with the vindication right.
             expected.insert("ANewReminder");
             expected.insert("ANewDemand");
+            // The cyclic invoices, with the invoicing right.
+            expected.insert("ACyclicInvoices");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

@@ -149,6 +149,13 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
+    void OpenTyped()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(TypeCycle());
+        ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    }
+
     // The generation's menu item chosen, its boxes answered in turn.
     void Generate(const char* item, std::initializer_list<GuiTest::TModalAction> answers)
     {
@@ -262,9 +269,7 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
 TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInTheGridKeepsTheWindow)
 {
     settings.SeqNoMode = 0;
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(TypeCycle());
-    ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
     const int insertsBefore = InsertsSent();
     QString refusal;
     Generate("popGenerateAll", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
@@ -289,9 +294,7 @@ TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInThe
 TEST_F(InvoiceCycleWndOverKvserver, ATemplateWithoutItsSellerIsRefusedForSavingAndGenerating)
 {
     cycle.GetTemplate()->GetIssuer()->Prop<"name">().SetValue("");
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(TypeCycle());
-    ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
     const int insertsBefore = InsertsSent();
     QString refusal;
     Generate("popGenerateAll", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
