@@ -225,8 +225,11 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
     EXPECT_EQ(refusal.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "ErrorNoSelectedCustomers"));
     EXPECT_EQ(InsertsSent(), insertsBefore) << "nothing sent";
 
+    int refreshes = 0;
+    window->RefreshLists = [&] { ++refreshes; };
     Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
     EXPECT_EQ(InsertsSent(), insertsBefore + 1) << "one insert for all three";
+    EXPECT_EQ(refreshes, 1) << "the invoices and slips lists";
     std::vector<std::string> names, numbers;
     std::set<std::string> kpNumbers;
     for (std::uint32_t id = 1; id <= 3; ++id) {
@@ -264,6 +267,27 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
     auto& invoiceTemplate = dynamic_cast<Gxdataspace::TRegularInvoice&>(*loaded.GetTemplate());
     ASSERT_EQ(invoiceTemplate.GetRecords()->GetItemCount(), 1);
     EXPECT_EQ(invoiceTemplate.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Abonament serwisowy");
+
+    // Opened again from the list: the purchasers sorted by name and saved in that order.
+    const std::uint32_t id = window->FObjectId;
+    window->FExternalObject = nullptr;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Part<QLineEdit>("EDescription").text(), QStringLiteral("Abonament „Źródło” co miesiąc"));
+    ASSERT_EQ(Purchasers().GetItemCount(), 3);
+    QTest::mouseClick(Purchasers().BSort, Qt::LeftButton);
+    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    TInvoiceCycle sorted;
+    sorted.SetId(id);
+    Clientcommons::TObjectStore(server.connection).Load(sorted, Clientcommons::TLoadMode::Read);
+    std::vector<std::string> order;
+    for (int i = 0; i < sorted.GetAssignments()->GetItemCount(); ++i)
+        if (sorted.GetAssignments()->GetItem(i)->IsNotDeleted())
+            order.push_back(sorted.GetAssignments()->GetItem(i)->GetCustomer()->Prop<"name">().GetValue());
+    EXPECT_EQ(order, (std::vector<std::string>{"Apteka Ala", "Browar Bąk", "Cegielnia Cis"}));
 }
 
 TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInTheGridKeepsTheWindow)
