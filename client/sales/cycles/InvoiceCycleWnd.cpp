@@ -211,7 +211,7 @@ bool TInvoiceCycleWnd::ApplyControls(bool validate)
     if (FCycle == nullptr || invoice == nullptr)
         return false;
     FCycle->Prop<"description">().SetValue(ToStdString(FUi->EDescription->text().trimmed()));
-    ChooseCycleVatRow(*FCycle, FUi->CBVAT->currentIndex(), FSettings);
+    ApplyCycleVatRow(*FCycle, FUi->CBVAT->currentIndex());
     invoice->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     FUi->DateOfSaleFrame->SaveToDocument();
     FUi->IssuerFrame->CommitIssuer();
@@ -319,6 +319,15 @@ void TInvoiceCycleWnd::keyPressEvent(QKeyEvent* event)
         return;
     }
     TObjectBaseWndEx::keyPressEvent(event);
+}
+
+void TInvoiceCycleWnd::hideEvent(QHideEvent* event)
+{
+    // The caller may free the cycle once the window closed: nothing keeps pointing into it.
+    FProductsGrid->SetObjectList(nullptr);
+    FPurchasers->SetObjectList(nullptr);
+    FCycle = nullptr;
+    TObjectBaseWndEx::hideEvent(event);
 }
 
 void TInvoiceCycleWnd::showEvent(QShowEvent* event)

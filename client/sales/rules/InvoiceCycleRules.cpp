@@ -44,19 +44,27 @@ int CycleVatRowOf(Gxdataspace::TDocumentType kind)
     return 0;
 }
 
+bool ApplyCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row)
+{
+    if (dynamic_cast<Gxdataspace::TRegularInvoice*>(cycle.GetTemplate()) == nullptr || row < 0 ||
+        row >= static_cast<int>(VatRows.size()))
+        return false;
+    cycle.Prop<"document_type">().SetValue(Protocol::Code(VatRows[static_cast<std::size_t>(row)]));
+    return true;
+}
+
 bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Clientsettings::TMySettings& settings)
 {
-    auto* regular = dynamic_cast<Gxdataspace::TRegularInvoice*>(cycle.GetTemplate());
-    if (regular == nullptr || row < 0 || row >= static_cast<int>(VatRows.size()))
+    if (!ApplyCycleVatRow(cycle, row))
         return false;
-    const Gxdataspace::TDocumentType kind = Protocol::Code(VatRows[static_cast<std::size_t>(row)]);
-    cycle.Prop<"document_type">().SetValue(kind);
+    const Gxdataspace::TDocumentType kind = cycle.Prop<"document_type">().GetValue();
+    auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(*cycle.GetTemplate());
     if (!Gxdataspace::DocumentTypeHasDefaultRemarks(kind))
         return false;
     const auto* remarks = settings.DefaultRemarks().FindItemByDocumentType(kind);
     if (remarks == nullptr || IsBlankRemark(remarks->Value))
         return false;
-    regular->Header<"remarks">().SetValue(remarks->Value);
+    regular.Header<"remarks">().SetValue(remarks->Value);
     return true;
 }
 

@@ -25,9 +25,11 @@ enum class TCycleKindList { Vat, Margin, Receipt, None };
 TCycleKindList CycleKindListOf(Gxdataspace::TDocumentType kind);
 // The VAT list's row of the kind: 0 VAT, 1 VAT MP, 2 pro forma; 0 for any other kind.
 int CycleVatRowOf(Gxdataspace::TDocumentType kind);
-// The VAT list's row becomes the kind of a cycle with the regular template (other rows and
-// templates change nothing); the kind's default remarks, unless blank, replace the template's.
-// True when they did.
+// The VAT list's row becomes the kind of a cycle with the regular template; other rows and
+// templates change nothing. True when the kind was stored.
+bool ApplyCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row);
+// The user chose the row: it is applied, and the kind's default remarks, unless blank, replace the
+// template's. True when they did.
 bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Clientsettings::TMySettings& settings);
 
 // The error key that refuses a template with these missing-data flags: the seller's gap first,

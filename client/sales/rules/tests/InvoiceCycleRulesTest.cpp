@@ -81,6 +81,19 @@ TEST_F(InvoiceCycleRulesTest, TheVatRowBecomesTheKindWithItsDefaultRemarks)
     }
 }
 
+TEST_F(InvoiceCycleRulesTest, ApplyingTheVatRowKeepsTheTemplatesRemarks)
+{
+    settings.DefaultRemarks().AddItem(6, "Proforma nie jest dokumentem księgowym");
+    Gxdataspace::TInvoiceCycle cycle;
+    cycle.Prop<"document_type">().SetValue(1u);
+    cycle.GetTemplate()->Header<"remarks">().SetValue("Uwagi własne");
+    EXPECT_TRUE(ApplyCycleVatRow(cycle, 2));
+    EXPECT_EQ(cycle.Prop<"document_type">().GetValue(), 6u);
+    EXPECT_EQ(cycle.GetTemplate()->Header<"remarks">().GetValue(), "Uwagi własne") << "only a choice brings remarks";
+    EXPECT_FALSE(ApplyCycleVatRow(cycle, 3));
+    EXPECT_EQ(cycle.Prop<"document_type">().GetValue(), 6u);
+}
+
 TEST_F(InvoiceCycleRulesTest, TheSellersGapRefusesBeforeTheRows)
 {
     struct TCase
