@@ -5,7 +5,8 @@
 // VAT MP invoices numbered by the server in the order C, A, B with the settings' place of issue,
 // each with a KP of its own number; the cycle saved and read back. Manual numbering refuses a
 // generation, a template without its seller refuses the save, Esc in the items grid keeps the
-// window. Drawn at 100 % and 200 %.
+// window; the kind lists follow the cycle's kind, and the template's advanced options change it on
+// OK only. Drawn at 100 % and 200 %.
 #include "client/sales/cycles/InvoiceCycleWnd.h"
 
 #include "client/commons/documentfactories/CycleDocuments.h"
@@ -19,6 +20,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
@@ -39,6 +41,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -332,6 +335,54 @@ TEST_F(InvoiceCycleWndOverKvserver, ATemplateWithoutItsSellerIsRefusedForSavingA
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, EachKindShowsItsOwnListAndTemplate)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        const char* shown;
+    } const cases[] = {{1, "CBVAT"}, {9, "CBMargin"}, {7, "CBReceipt"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TInvoiceCycle made;
+        const Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+        ASSERT_TRUE(Clientcommons::InitCycleInvoice(made, c.kind, context));
+        window->FExternalObject = &made;
+        window->FObjectId = 0;
+        window->SetEditMode(3);
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        for (const char* list : {"CBVAT", "CBMargin", "CBReceipt"})
+            EXPECT_EQ(Part<QComboBox>(list).isVisible(), std::string_view(list) == c.shown) << list;
+        EXPECT_EQ(Grid().GetItemCount(), 1) << "the template of the kind, with its one empty row";
+        window->reject();
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, TheAdvancedOptionsChangeTheTemplateOnlyOnOk)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto reverseCharge = [&] { return cycle.GetTemplate()->InvoiceData<"reverse_charge">().GetValue(); };
+    ASSERT_FALSE(reverseCharge());
+    for (const bool ok : {false, true}) {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& options = dynamic_cast<Clientsales::TAdvancedInvoiceWnd&>(modal);
+            ASSERT_TRUE(options.CBReverseCharge->isEnabled());
+            options.CBReverseCharge->click();
+            QTest::mouseClick(ok ? options.BOK : options.BCancel, Qt::LeftButton);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(reverseCharge(), ok);
+    }
+    // The rows show the reverse charge now, which a Cancel asks about.
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace
