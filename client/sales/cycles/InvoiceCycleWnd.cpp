@@ -179,8 +179,11 @@ void TInvoiceCycleWnd::ObjectToControls(bool firstTime)
     FUi->PaymentTermsFrame->SetTerms(invoice->GetPaymentTerms());
     FUi->PaymentTermsFrame->TermsToControls();
     auto* items = dynamic_cast<Gxdataspace::TStockManagingRecordsListBase*>(invoice->GetRecords());
-    if (firstTime && items != nullptr && items->CountNotDeleted() > 0)
+    // The items learn their products' stock and whether the dictionary still holds them by name.
+    if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
         items->RefreshStockInfo(false);
+        items->RefreshFiscalData(false);
+    }
     FProductsGrid->SetObjectList(invoice->GetRecords());
     FProductsGrid->RefreshItems();
     FUi->CBDelayedOwnership->setChecked(
