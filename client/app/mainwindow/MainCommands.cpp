@@ -173,6 +173,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
         {"AOrders", "OrdersListWnd"},
+        // The cyclic invoices' list, which makes and opens the cycles.
+        {"ACyclicInvoices", "InvoiceCyclesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -233,7 +235,7 @@ std::vector<TCommand> BuildTable()
         Act("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...",
             R::Invoicing),
         Sep("MMInvoices"),
-        Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
+        Run("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", {}, {}, R::Invoicing),
         Sep("MMInvoices"),
         Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
         Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),

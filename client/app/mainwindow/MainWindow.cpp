@@ -21,6 +21,7 @@
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/cycles/CycleWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
@@ -122,6 +123,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
+    Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
     Clientwarehouse::BindProductStockCommands(*FRegistry);

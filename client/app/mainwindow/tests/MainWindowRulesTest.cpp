@@ -170,6 +170,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The new and saved interest notes, with the vindication right.
             expected.insert("ANewInterestNote");
             expected.insert("AInterestNotes");
+            // The cyclic invoices, with the invoicing right.
+            expected.insert("ACyclicInvoices");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
