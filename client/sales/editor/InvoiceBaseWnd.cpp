@@ -207,11 +207,15 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
     if (RefreshLists)
         RefreshLists();
-    if (!closing) {
-        FSavedDuringShowing = true;
-        RememberShownInput();
-    }
+    if (!closing)
+        SavedByCommand();
     return true;
+}
+
+void TInvoiceBaseWnd::SavedByCommand()
+{
+    FSavedDuringShowing = true;
+    RememberShownInput();
 }
 
 void TInvoiceBaseWnd::InsertWithFollowUps()

@@ -179,6 +179,10 @@ protected:
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // A command stored the document while the window stays open: Discard then answers OK, and
+    // what is shown counts as not typed.
+    void SavedByCommand();
+
     // One failing check asked: false when it stops the save.
     virtual bool AskCheck(TInvoiceCheck check);
 
