@@ -17,6 +17,7 @@
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
@@ -243,6 +244,7 @@ void TMainWindow::ConnectBodies()
         {"AAdvancedView", [this] { SwitchView(1); }},
         {"ALogout", [this] { Logout(); }},
         {"AHelp", [this] { OpenHelp(); }},
+        {"ANewFiscalReceipt", [this] { InvoiceWindows().NewFiscalReceipt(*this); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -523,6 +525,13 @@ void TMainWindow::RegisterOwnWindows()
     FRegistry->Register("InvoicesListWnd", TWindowLifetime::Child, [this](TContext& c) {
         auto* list = new Clientinvoicelists::TInvoicesListWnd(c.Connection, c.Settings);
         list->SaveCustomSettings = SaveCustomSettings;
+        InvoiceWindows().Bind(*list);
+        return list;
+    });
+    // The saved fiscal receipts open in the fiscal receipt window; their invoices in the invoice windows.
+    FRegistry->Register("FiscalReceiptsListWnd", TWindowLifetime::Child, [this](TContext& c) {
+        auto* list = new Clientinvoicelists::TFiscalReceiptsListWnd(c.Connection, c.Settings,
+                                                                    InvoiceWindows().FiscalReceiptWindow());
         InvoiceWindows().Bind(*list);
         return list;
     });

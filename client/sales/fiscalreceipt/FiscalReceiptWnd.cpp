@@ -19,6 +19,8 @@
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,9 +43,9 @@ constexpr std::uint32_t InvoiceTypeColumn =
     Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">();
 
 // The kinds an invoice is drawn in: VAT, VAT MP, pro forma.
-constexpr std::uint32_t VatKind = 1;
-constexpr std::uint32_t VatMpKind = 2;
-constexpr std::uint32_t ProformaKind = 6;
+constexpr std::uint32_t VatKind = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr std::uint32_t VatMpKind = Protocol::Code(Protocol::TDocumentKind::VatMp);
+constexpr std::uint32_t ProformaKind = Protocol::Code(Protocol::TDocumentKind::ProForma);
 
 std::string WithArgument(std::string text, const std::string& value)
 {
