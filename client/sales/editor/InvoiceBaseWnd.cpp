@@ -287,10 +287,20 @@ void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
     script.SetDocument(*document);
-    script.SetPrintMode(FAdvancedInvoiceWnd->GetCopyHeaders());
-    script.SetCopyCount(FAdvancedInvoiceWnd->GetCopyCount());
+    script.SetPrintMode(PrintCopyHeaders());
+    script.SetCopyCount(PrintCopyCount());
     script.SetTemplate(FSettings.InvoiceTemplate());
     script.Make(markup);
+}
+
+int TInvoiceBaseWnd::PrintCopyHeaders() const
+{
+    return FAdvancedInvoiceWnd->GetCopyHeaders();
+}
+
+int TInvoiceBaseWnd::PrintCopyCount() const
+{
+    return FAdvancedInvoiceWnd->GetCopyCount();
 }
 
 void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)

@@ -149,6 +149,9 @@ protected:
 
     // The edited document; null before the first showing.
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
+    // The copies the printout makes and their count; the advanced options' unless a kind keeps its own.
+    virtual int PrintCopyHeaders() const;
+    virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
