@@ -12,7 +12,7 @@
 // windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
-#include "RefusingDatesConnection.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
@@ -290,7 +290,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
 {
     // No number either: the date's refusal is still the one message.
     settings.SeqNoMode = 0;
-    CrtWindowsTest::TRefusingDates refusing(server.recorder);
+    ClientTest::TRefusingDates refusing(server.recorder);
     window = std::make_unique<TCrtInvoiceWnd>(refusing, settings, *pick, nullptr);
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     TWindowHostEditor host(*window);
