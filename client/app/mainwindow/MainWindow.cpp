@@ -17,6 +17,7 @@
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
@@ -246,6 +247,7 @@ void TMainWindow::ConnectBodies()
         {"ALogout", [this] { Logout(); }},
         {"AExit", [this] { close(); }},
         {"AHelp", [this] { OpenHelp(); }},
+        {"ANewFiscalReceipt", [this] { InvoiceWindows().NewFiscalReceipt(*this); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -526,6 +528,13 @@ void TMainWindow::RegisterOwnWindows()
     FRegistry->Register("InvoicesListWnd", TWindowLifetime::Child, [this](TContext& c) {
         auto* list = new Clientinvoicelists::TInvoicesListWnd(c.Connection, c.Settings);
         list->SaveCustomSettings = SaveCustomSettings;
+        InvoiceWindows().Bind(*list);
+        return list;
+    });
+    // The saved fiscal receipts open in the fiscal receipt window; their invoices in the invoice windows.
+    FRegistry->Register("FiscalReceiptsListWnd", TWindowLifetime::Child, [this](TContext& c) {
+        auto* list = new Clientinvoicelists::TFiscalReceiptsListWnd(c.Connection, c.Settings,
+                                                                    InvoiceWindows().FiscalReceiptWindow());
         InvoiceWindows().Bind(*list);
         return list;
     });

@@ -208,11 +208,15 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
     if (RefreshLists)
         RefreshLists();
-    if (!closing) {
-        FSavedDuringShowing = true;
-        RememberShownInput();
-    }
+    if (!closing)
+        SavedByCommand();
     return true;
+}
+
+void TInvoiceBaseWnd::SavedByCommand()
+{
+    FSavedDuringShowing = true;
+    RememberShownInput();
 }
 
 void TInvoiceBaseWnd::InsertWithFollowUps()
@@ -267,10 +271,20 @@ void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
     script.SetDocument(*document);
-    script.SetPrintMode(FAdvancedInvoiceWnd->GetCopyHeaders());
-    script.SetCopyCount(FAdvancedInvoiceWnd->GetCopyCount());
+    script.SetPrintMode(PrintCopyHeaders());
+    script.SetCopyCount(PrintCopyCount());
     script.SetTemplate(FSettings.InvoiceTemplate());
     script.Make(markup);
+}
+
+int TInvoiceBaseWnd::PrintCopyHeaders() const
+{
+    return FAdvancedInvoiceWnd->GetCopyHeaders();
+}
+
+int TInvoiceBaseWnd::PrintCopyCount() const
+{
+    return FAdvancedInvoiceWnd->GetCopyCount();
 }
 
 void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)

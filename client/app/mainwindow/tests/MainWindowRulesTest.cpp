@@ -163,6 +163,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
             }
+            // The fiscal receipts and their list, with the invoicing right.
+            expected.insert("ANewFiscalReceipt");
+            expected.insert("AFiscalReceiptList");
             // The new reminders and demands, with the vindication right.
             expected.insert("ANewReminder");
             expected.insert("ANewDemand");
