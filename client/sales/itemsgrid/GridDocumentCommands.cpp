@@ -118,7 +118,7 @@ TExtendedItemOptionsWnd& TGridDocumentCommands::ItemOptionsWindow()
     }
     if (ItemOptionsTranslateNames(Rules().Mode(), Rules().Facts().kind)) {
         if (m_translatedValuesWnd == nullptr)
-            m_translatedValuesWnd = std::make_unique<TRegularTranslatedValuesWnd>(m_itemOptionsWnd.get());
+            m_translatedValuesWnd = std::make_unique<TRegularTranslatedValuesWnd>(&m_grid);
         m_itemOptionsWnd->SetTranslatedValues(m_translatedValuesWnd.get());
     } else {
         m_itemOptionsWnd->SetTranslatedValues(nullptr);
