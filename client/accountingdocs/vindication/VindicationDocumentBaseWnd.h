@@ -38,6 +38,8 @@ public:
     TVindicationDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
                                 QWidget* parent = nullptr);
 
+    // The template's text of the item; empty when the template has no such item.
+    static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);
     bool OutputMode() const { return FOutputMode; }
     void done(int result) override;
     void OnShellLoaded() override;
@@ -79,8 +81,6 @@ protected:
     virtual void SetRecordsRate(double rate) = 0;
     // The text of the window's own section.
     std::string Text(const char* key) const;
-    // The template's text of the item; empty when the template has no such item.
-    static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);
 
     void AfterLoadObject() override;
 
