@@ -148,6 +148,9 @@ protected:
 
     // The edited document; null before the first showing.
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
+    // The copies the printout makes and their count; the advanced options' unless a kind keeps its own.
+    virtual int PrintCopyHeaders() const;
+    virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
@@ -177,6 +180,10 @@ protected:
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
+
+    // A command stored the document while the window stays open: Discard then answers OK, and
+    // what is shown counts as not typed.
+    void SavedByCommand();
 
     // One failing check asked: false when it stops the save.
     virtual bool AskCheck(TInvoiceCheck check);

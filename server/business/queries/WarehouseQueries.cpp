@@ -27,6 +27,7 @@
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
 #include "shared/protocol/OrderListViews.h"
+#include "shared/protocol/FiscalReceiptListViews.h"
 #include "shared/protocol/StockListViews.h"
 #include "shared/protocol/WarehouseListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
@@ -387,6 +388,8 @@ static_assert(ViewsMatchQueries(Definitions, Protocol::StockListViews::Warehouse
               "a stock list's view and its query disagree on the columns");
 static_assert(ViewsMatchQueries(Definitions, Protocol::OrderListViews::Views),
               "the orders list's view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::FiscalReceiptListViews::Views),
+              "the fiscal receipts list's view and its query disagree on the columns");
 
 } // namespace
 
