@@ -27,9 +27,9 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/OrderListViews.h"
 
