@@ -129,8 +129,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
             expected.insert(order);
         }
-        // The orders department's saved orders.
+        // The orders department's saved orders and the tool bars' new order.
         expected.insert("AOrders");
+        expected.insert("ANewOrderLike");
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
