@@ -25,6 +25,8 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/orders/OrderData.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -43,11 +45,11 @@ namespace Rows = Velmocommons::ListCommands;
 namespace Views = Protocol::OrderListViews;
 using Velmocommons::TListFilterKind;
 
-constexpr std::uint32_t OrderIssueDateColumn = 2201;
-constexpr std::uint32_t OrderStatusColumn = 2152;
-constexpr std::uint32_t OrderCompletionColumn = 2154;
-constexpr std::uint32_t OrderProgressColumn = 2199;
-constexpr std::uint32_t OrderVatNumberColumn = 2550;
+constexpr std::uint32_t OrderIssueDateColumn = Fieldnames::ListColumnId<"ORDER_DATE_OF_ISSUE">();
+constexpr std::uint32_t OrderStatusColumn = Fieldnames::ColumnId<Gxdataspace::TOrderData, "status">();
+constexpr std::uint32_t OrderCompletionColumn = Fieldnames::ColumnId<Gxdataspace::TOrderData, "completion_date">();
+constexpr std::uint32_t OrderProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
+constexpr std::uint32_t OrderVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
 constexpr const char* OrdersSection = "ORDERSLISTWND";
 
 // The new-document actions and the status each makes.

@@ -256,7 +256,7 @@ TEST(MainCommandTable, GivesTheMenuBarOneAltAcceleratorPerMenuInEachLanguage)
             EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(letter))) << caption;
             EXPECT_TRUE(letters.insert(letter).second) << caption << " repeats " << letter;
         }
-        EXPECT_EQ(menus, 11);
+        EXPECT_EQ(menus, 12);
     }
 }
 
@@ -271,7 +271,8 @@ TEST(MainCommandTable, GivesEachShortcutToOneActionAndKeepsCtrlFForTheDefaultInv
     EXPECT_EQ(owners.count("Ctrl+F"), 0u);
     EXPECT_EQ(owners.at("F1"), "AHelp");
     EXPECT_EQ(owners.at("Ctrl+L"), "AInvoiceList");
-    EXPECT_EQ(owners.size(), 11u);
+    EXPECT_EQ(owners.at("Ctrl+Q"), "AExit");
+    EXPECT_EQ(owners.size(), 12u);
 }
 
 TEST(MainWindowRules, NamesTheUserByNameOrLoginAndTheViewByItsSetting)

@@ -19,6 +19,7 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -43,7 +44,7 @@ namespace {
 using namespace Clientwarehouse;
 using Gxdataspace::TOrder;
 
-constexpr std::uint32_t ProgressColumn = 2199;
+constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
 class OrdersListWndOverKvserver : public testing::Test
 {
