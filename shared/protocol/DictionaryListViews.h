@@ -52,7 +52,13 @@ inline constexpr std::uint32_t RegonCustomersHidden[] = {432, 2545, 2541, 440};
 inline constexpr TListColumnWidth RegonCustomersColumns[] = {{422, 0.34}, {423, 0.36}, {446, 0.14}, {2550, 0.16}};
 inline constexpr TListView RegonCustomers{Q::CustomerPicker, 16, 421, RegonCustomersHidden, RegonCustomersColumns};
 
+// The price lists: name, type and the number of entries.
+inline constexpr TListColumnWidth PriceListsColumns[] = {{2292, 0.6}, {2294, 0.2}, {2295, 0.2}};
+inline constexpr TListView PriceLists{Q::PriceLists, 101, 2291, {}, PriceListsColumns};
+inline constexpr TListView PriceListsPick{Q::PriceListPicker, 101, 2291, {}, PriceListsColumns};
+
 inline constexpr TListView Dictionaries[] = {Products,   ProductsPick, Users,         Assistants,    Sessions,
-                                              Currencies, Customers,    CustomersPick, RegonCustomers};
+                                              Currencies, Customers,    CustomersPick, RegonCustomers,
+                                              PriceLists, PriceListsPick};
 
 } // namespace Protocol::ListViews

@@ -168,6 +168,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
+        // The price lists.
+        {"APriceLists", "PriceListsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
