@@ -178,6 +178,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOrderLike", "OrderWnd", 0},
         // The cyclic invoices' list, which makes and opens the cycles.
         {"ACyclicInvoices", "InvoiceCyclesListWnd"},
+        // The price lists.
+        {"APriceLists", "PriceListsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
