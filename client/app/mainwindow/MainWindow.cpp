@@ -22,6 +22,7 @@
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/cycles/CycleWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
@@ -123,6 +124,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
+    Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
     Clientwarehouse::BindProductStockCommands(*FRegistry);
@@ -243,6 +245,7 @@ void TMainWindow::ConnectBodies()
         {"ASimpleView", [this] { SwitchView(0); }},
         {"AAdvancedView", [this] { SwitchView(1); }},
         {"ALogout", [this] { Logout(); }},
+        {"AExit", [this] { close(); }},
         {"AHelp", [this] { OpenHelp(); }},
         {"ANewFiscalReceipt", [this] { InvoiceWindows().NewFiscalReceipt(*this); }},
     };

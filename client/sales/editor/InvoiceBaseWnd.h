@@ -98,7 +98,6 @@ public:
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
     bool SaveObject(bool closing) override;
     bool CanCloseOnOk() override;
-    void done(int result) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
@@ -117,7 +116,7 @@ public:
     void PickDuplicateSource(std::uint32_t kindFilter);
     // A stock document the invoice was drawn from that the server no longer holds is let go.
     void ForgetMissingStockDocument();
-    bool SavedDuringShowing() const { return FSavedDuringShowing; }
+    bool StoredDuringShowing() const override { return FSavedDuringShowing; }
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
