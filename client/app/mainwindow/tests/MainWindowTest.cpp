@@ -145,11 +145,10 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
 
 TEST_F(MainWindowFixture, EveryWiredCommandOpensARegisteredWindowOrHasABodyOfItsOwn)
 {
-    // The main window's own commands: the views, the logout and the help file.
-    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AExit", "AHelp"};
-    // The main window's own commands: the views, the logout, the help file and a new fiscal
-    // receipt, which the invoice windows make.
-    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AHelp", "ANewFiscalReceipt"};
+    // The main window's own commands: the views, the logout, the exit, the help file and a new
+    // fiscal receipt, which the invoice windows make.
+    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AExit", "AHelp",
+                                         "ANewFiscalReceipt"};
     std::set<std::string_view> opened;
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired || command.Calculator != 0 ||
