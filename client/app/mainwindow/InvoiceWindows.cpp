@@ -227,11 +227,17 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     };
     if (auto* receiptWindow = dynamic_cast<Clientsales::TFiscalReceiptWnd*>(&made)) {
         receiptWindow->EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
-            return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
+            return EditDrawnInvoice(invoice, caller);
         };
         receiptWindow->RefreshInvoiceLists = [this] {
             if (FRefreshLists)
                 FRefreshLists();
+        };
+    }
+    if (auto* invoiceWindow = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&made)) {
+        invoiceWindow->IssueFiscalReceipt = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
+            return WithCaller(caller,
+                              [&] { return Clientcommons::NewFiscalReceipt(&invoice, nullptr, FactoryContext()); });
         };
     }
     made.PickStoredDocument =
@@ -387,8 +393,21 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)
         return WithCaller(caller, [&] { return Clientcommons::CloneFiscalReceipt(id, FactoryContext()); });
     };
     list.EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
-        return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
+        return EditDrawnInvoice(invoice, caller);
     };
+}
+
+std::uint32_t TInvoiceWindows::EditDrawnInvoice(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)
+{
+    auto& window = static_cast<Clientsales::TRegularInvoiceWnd&>(Window(*InvoiceEditorOfKind(invoice.Header<"document_type">().GetValue())));
+    // The invoice of a receipt gets no receipt of its own and is never internal.
+    window.FiscalRelated = true;
+    struct TRelatedReset
+    {
+        Clientsales::TRegularInvoiceWnd& window;
+        ~TRelatedReset() { window.FiscalRelated = false; }
+    } const reset{window};
+    return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
 }
 
 } // namespace Velmocommons
