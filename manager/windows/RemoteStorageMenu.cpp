@@ -11,7 +11,8 @@ namespace Kvmanager {
 TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile,
                                        Remotefilestorage::TArchiveWriter writer,
                                        Remotefilestorage::TArchiveRestorer restorer, QWidget* parent)
-    : QToolButton(parent), FSettingsFile(settingsFile), FWriter(std::move(writer)), FRestorer(std::move(restorer))
+    : QToolButton(parent), FSettingsFile(settingsFile), FWriter(std::move(writer)),
+      FRestorer(std::move(restorer))
 {
     setObjectName(QStringLiteral("BRemoteDataStorage"));
     setText(QStringLiteral("Zdalny magazyn danych..."));
@@ -25,7 +26,8 @@ TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile
     popEmail->setObjectName(QStringLiteral("popEmail"));
     popEmail->setEnabled(false);
     setMenu(popRemoteDataStorage);
-    connect(popFtp, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { popFtpClick(); }); });
+    connect(popFtp, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { popFtpClick(); }); });
 }
 
 void TRemoteStorageMenu::popFtpClick()

@@ -16,16 +16,20 @@ namespace {
 const char* ModeOf(TFtpSecurity security)
 {
     switch (security) {
-    case TFtpSecurity::Plain: return "plain";
-    case TFtpSecurity::ExplicitTls: return "explicit";
-    case TFtpSecurity::ImplicitTls: return "implicit";
+    case TFtpSecurity::Plain:
+        return "plain";
+    case TFtpSecurity::ExplicitTls:
+        return "explicit";
+    case TFtpSecurity::ImplicitTls:
+        return "implicit";
     }
     return "plain";
 }
 
 } // namespace
 
-TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::string password, std::string permissions)
+TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::string password,
+                               std::string permissions)
 {
     const std::filesystem::path folder = TestSupport::FreshTestFolder("ftp");
     FRoot = folder / "root";
@@ -53,7 +57,8 @@ TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::str
         ::close(output[0]);
         // Debian's interpreter, which has Debian's pyftpdlib, whatever else stands first on PATH.
         ::execl("/usr/bin/python3", "python3", script.c_str(), ModeOf(security), root.c_str(), user.c_str(),
-                password.c_str(), permissions.c_str(), certificate.c_str(), key.c_str(), static_cast<char*>(nullptr));
+                password.c_str(), permissions.c_str(), certificate.c_str(), key.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(input[0]);

@@ -9,8 +9,7 @@
 
 namespace FtpTest {
 
-enum class TFtpSecurity
-{
+enum class TFtpSecurity {
     Plain,
     ExplicitTls,
     ImplicitTls,

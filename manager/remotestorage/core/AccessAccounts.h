@@ -39,7 +39,10 @@ public:
     TAccessAccountsLib& operator=(const TAccessAccountsLib&) = delete;
 
     virtual unsigned Count() const { return static_cast<unsigned>(Accounts.getCount()); }
-    virtual TAccessAccount* GetAccount(unsigned index) const { return Accounts.getPointer(static_cast<int>(index)); }
+    virtual TAccessAccount* GetAccount(unsigned index) const
+    {
+        return Accounts.getPointer(static_cast<int>(index));
+    }
     // Only an account of the list becomes active.
     virtual void SetActive(TAccessAccount* account);
     virtual TAccessAccount* NewAccount() const = 0;

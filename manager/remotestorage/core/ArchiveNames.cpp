@@ -80,7 +80,8 @@ std::string VersionDigits(std::string_view version)
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = version.find('.', start);
-        digits += TwoDigits(ComponentValue(version.substr(start, dot == std::string_view::npos ? dot : dot - start)));
+        digits += TwoDigits(
+            ComponentValue(version.substr(start, dot == std::string_view::npos ? dot : dot - start)));
         ++components;
         if (dot == std::string_view::npos) {
             break;
@@ -95,7 +96,9 @@ std::string VersionDigits(std::string_view version)
 
 std::string VersionFromDigits(std::string_view digits)
 {
-    const auto number = [&](std::size_t at) { return std::to_string(std::atoi(std::string(digits.substr(at, 2)).c_str())); };
+    const auto number = [&](std::size_t at) {
+        return std::to_string(std::atoi(std::string(digits.substr(at, 2)).c_str()));
+    };
     std::string version = number(0) + "." + number(2);
     if (number(4) != "0") {
         version += "." + number(4);

@@ -65,8 +65,10 @@ bool TRemoteFile::ParseName()
         return false;
     }
     const std::string stamp = match[4];
-    const auto date = Velmocommons::TryEncodeDate(Digits(stamp, 0, 4), Digits(stamp, 4, 2), Digits(stamp, 6, 2));
-    const auto time = Velmocommons::TryEncodeTime(Digits(stamp, 8, 2), Digits(stamp, 10, 2), Digits(stamp, 12, 2));
+    const auto date =
+        Velmocommons::TryEncodeDate(Digits(stamp, 0, 4), Digits(stamp, 4, 2), Digits(stamp, 6, 2));
+    const auto time =
+        Velmocommons::TryEncodeTime(Digits(stamp, 8, 2), Digits(stamp, 10, 2), Digits(stamp, 12, 2));
     const std::string size = match[5];
     std::int64_t sizeValue = 0;
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), sizeValue);
@@ -90,8 +92,8 @@ bool TRemoteFile::BuildName()
         return false;
     }
     Name = code + "_" + VersionDigits(Version) + "_" + (Kind == akDatabase ? "DAT" : "INI") + "_" +
-           Velmocommons::FormatDateTime("yyyymmddhhnnss", TimeStamp) + "_" + std::to_string(ArchiveSize) + "_" +
-           RandomPart();
+           Velmocommons::FormatDateTime("yyyymmddhhnnss", TimeStamp) + "_" + std::to_string(ArchiveSize) +
+           "_" + RandomPart();
     return true;
 }
 

@@ -29,8 +29,8 @@ public:
 class TRemoteFileStorageClient;
 
 // Bytes moved so far and the total; setting abort stops the transfer.
-using TProgressEvent =
-    std::function<void(TRemoteFileStorageClient& sender, bool& abort, std::int64_t position, std::int64_t total)>;
+using TProgressEvent = std::function<void(TRemoteFileStorageClient& sender, bool& abort,
+                                          std::int64_t position, std::int64_t total)>;
 using TNotifyEvent = std::function<void(TRemoteFileStorageClient& sender)>;
 
 class TRemoteFileStorageClient
@@ -73,7 +73,8 @@ public:
 
     TRemoteDirectory* Current = nullptr;
     std::function<bool(TRemoteFileStorageClient& sender, std::ostream& dest)> OnGetDatabaseData;
-    std::function<bool(TRemoteFileStorageClient& sender, TRemoteFile* file, std::istream& data)> OnDatabaseRetrieved;
+    std::function<bool(TRemoteFileStorageClient& sender, TRemoteFile* file, std::istream& data)>
+        OnDatabaseRetrieved;
     TNotifyEvent OnStoreBegin;
     TProgressEvent OnStoreProgress;
     TNotifyEvent OnStoreEnd;

@@ -34,7 +34,8 @@ std::size_t WriteDown(char* data, std::size_t size, std::size_t count, void* use
     const std::size_t bytes = size * count;
     if (transfer->Text != nullptr) {
         transfer->Text->append(data, bytes);
-    } else if (transfer->Sink != nullptr && !transfer->Sink->write(data, static_cast<std::streamsize>(bytes))) {
+    } else if (transfer->Sink != nullptr &&
+               !transfer->Sink->write(data, static_cast<std::streamsize>(bytes))) {
         transfer->StreamFailed = true;
         return 0;
     }
@@ -64,15 +65,19 @@ int Progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off
 long SslVersionOf(int tlsVersion)
 {
     switch (tlsVersion) {
-    case 1: return CURL_SSLVERSION_TLSv1_0;
-    case 2: return CURL_SSLVERSION_TLSv1_1;
-    default: return CURL_SSLVERSION_TLSv1_2;
+    case 1:
+        return CURL_SSLVERSION_TLSv1_0;
+    case 2:
+        return CURL_SSLVERSION_TLSv1_1;
+    default:
+        return CURL_SSLVERSION_TLSv1_2;
     }
 }
 
 } // namespace
 
-TFtpConnection::TFtpConnection(TFtpEndpoint endpoint) : FEndpoint(std::move(endpoint)), FHandle(std::make_unique<THandle>())
+TFtpConnection::TFtpConnection(TFtpEndpoint endpoint)
+    : FEndpoint(std::move(endpoint)), FHandle(std::make_unique<THandle>())
 {
     CURL* curl = FHandle->Curl.Get();
     Restclient::TTransferLimits limits;
@@ -83,7 +88,8 @@ TFtpConnection::TFtpConnection(TFtpEndpoint endpoint) : FEndpoint(std::move(endp
     // The shared set-up is for HTTPS; FTP differs in its protocols and may offer older TLS.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, SslVersionOf(FEndpoint.TlsVersion));
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(FEndpoint.UseTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     static_cast<long>(FEndpoint.UseTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
     curl_easy_setopt(curl, CURLOPT_USERNAME, FEndpoint.UserName.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, FEndpoint.Password.c_str());
     std::fill(FEndpoint.Password.begin(), FEndpoint.Password.end(), '\0');
@@ -172,7 +178,8 @@ std::string TFtpConnection::List(const TFtpPath& directory, bool machine)
     return text;
 }
 
-void TFtpConnection::Upload(const TFtpPath& file, std::istream& data, std::int64_t size, const TFtpProgress& progress)
+void TFtpConnection::Upload(const TFtpPath& file, std::istream& data, std::int64_t size,
+                            const TFtpProgress& progress)
 {
     TTransfer transfer;
     transfer.Source = &data;
@@ -205,7 +212,8 @@ void TFtpConnection::Command(const std::string& command)
     TTransfer transfer;
     curl_easy_setopt(FHandle->Curl.Get(), CURLOPT_NOBODY, 1L);
     try {
-        Run({FHandle->Curl.Get(), FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf({}, true)}, transfer, commands);
+        Run({FHandle->Curl.Get(), FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf({}, true)}, transfer,
+            commands);
     } catch (...) {
         curl_slist_free_all(commands);
         throw;

@@ -30,7 +30,8 @@ std::vector<std::string_view> Lines(std::string_view text)
 
 bool IsSafeName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 std::optional<std::int64_t> Number(std::string_view text)
@@ -112,15 +113,18 @@ std::optional<TFtpListingEntry> ParseMlsdLine(std::string_view line)
             if (type == "cdir" || type == "pdir") {
                 return std::nullopt;
             }
-            entry.Type = type == "dir"                                                     ? fetDirectory
-                         : type == "file"                                                  ? fetFile
+            entry.Type = type == "dir"                                                    ? fetDirectory
+                         : type == "file"                                                 ? fetFile
                          : type.starts_with("os.unix=slink") || type == "os.unix=symlink" ? fetSymLink
                                                                                           : fetOther;
         } else if (name == "size" || name == "sizd") {
             entry.Size = Number(value).value_or(0);
         } else if (name == "modify" && value.size() >= 14) {
-            const auto digits = [&](std::size_t at, std::size_t count) { return NumberOr(value.substr(at, count), -1); };
-            const auto utc = DateTimeOr0(digits(0, 4), digits(4, 2), digits(6, 2), digits(8, 2), digits(10, 2), digits(12, 2));
+            const auto digits = [&](std::size_t at, std::size_t count) {
+                return NumberOr(value.substr(at, count), -1);
+            };
+            const auto utc = DateTimeOr0(digits(0, 4), digits(4, 2), digits(6, 2), digits(8, 2),
+                                         digits(10, 2), digits(12, 2));
             entry.Modified = utc != 0 ? Velmocommons::UtcToLocal(utc) : 0;
         } else if (name == "perm" || (name == "unix.mode" && entry.Permissions.empty())) {
             entry.Permissions = std::string(value);
@@ -153,8 +157,12 @@ std::optional<TFtpListingEntry> ParseUnixLine(std::string_view line, Velmocommon
     entry.Permissions = std::string(words[0].Text);
     entry.Name = std::string(line.substr(words[8].Start));
     switch (words[0].Text[0]) {
-    case 'd': entry.Type = fetDirectory; break;
-    case '-': entry.Type = fetFile; break;
+    case 'd':
+        entry.Type = fetDirectory;
+        break;
+    case '-':
+        entry.Type = fetFile;
+        break;
     case 'l': {
         entry.Type = fetSymLink;
         const std::size_t arrow = entry.Name.find(" -> ");
@@ -166,7 +174,9 @@ std::optional<TFtpListingEntry> ParseUnixLine(std::string_view line, Velmocommon
         }
         break;
     }
-    default: entry.Type = fetOther; break;
+    default:
+        entry.Type = fetOther;
+        break;
     }
     entry.Size = Number(words[4].Text).value_or(0);
     const int month = MonthOf(words[5].Text);
@@ -218,7 +228,8 @@ std::optional<TFtpListingEntry> ParseDosLine(std::string_view line)
     } else if (suffix == "am" && hour == 12) {
         hour = 0;
     }
-    entry.Modified = DateTimeOr0(year, NumberOr(date.substr(0, 2), 0), NumberOr(date.substr(3, 2), 0), hour, minute, 0);
+    entry.Modified =
+        DateTimeOr0(year, NumberOr(date.substr(0, 2), 0), NumberOr(date.substr(3, 2), 0), hour, minute, 0);
     return entry;
 }
 
@@ -247,7 +258,8 @@ std::vector<TFtpListingEntry> ParseListListing(std::string_view text, Velmocommo
         if (line.starts_with("total ")) {
             continue;
         }
-        Keep(entries, std::isdigit(static_cast<unsigned char>(line[0])) ? ParseDosLine(line) : ParseUnixLine(line, today));
+        Keep(entries, std::isdigit(static_cast<unsigned char>(line[0])) ? ParseDosLine(line)
+                                                                        : ParseUnixLine(line, today));
     }
     return entries;
 }

@@ -41,8 +41,8 @@ std::string UrlPathOf(const TFtpPath& path, bool directory)
         url += '/';
         for (const char c : component) {
             const auto byte = static_cast<unsigned char>(c);
-            if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                c == '-' || c == '.' || c == '_' || c == '~') {
+            if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
                 url += c;
             } else {
                 url += '%';

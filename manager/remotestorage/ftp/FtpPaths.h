@@ -11,8 +11,8 @@ namespace Remotefilestorage {
 using TFtpPath = std::vector<std::string>;
 
 // The components of a default directory ("/backups//daily/" gives backups, daily; "/" and "\" both
-// separate; the path is trimmed, its components are not); nullopt for a blank path, one without components, or one with "." or "..", which would
-// lead out of the walk.
+// separate; the path is trimmed, its components are not); nullopt for a blank path, one without components,
+// or one with "." or "..", which would lead out of the walk.
 std::optional<TFtpPath> SplitDefaultDir(std::string_view text);
 
 // The path for a URL, every component percent-encoded, from the root ("/%2F/a%20b/"), ending with

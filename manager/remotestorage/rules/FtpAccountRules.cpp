@@ -48,12 +48,16 @@ TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input)
 std::string FtpAccountCheckText(TFtpAccountCheck check)
 {
     switch (check) {
-    case TFtpAccountCheck::NoSessionName: return "Należy podać opisową nazwę sesji (konta).";
-    case TFtpAccountCheck::NoHost: return "Należy podać nazwę lub adres hosta (serwera).";
-    case TFtpAccountCheck::NoPort: return "Należy podać numer portu serwera.";
+    case TFtpAccountCheck::NoSessionName:
+        return "Należy podać opisową nazwę sesji (konta).";
+    case TFtpAccountCheck::NoHost:
+        return "Należy podać nazwę lub adres hosta (serwera).";
+    case TFtpAccountCheck::NoPort:
+        return "Należy podać numer portu serwera.";
     case TFtpAccountCheck::PortOutOfRange:
         return "Podany numer portu serwera wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?";
-    case TFtpAccountCheck::Ok: break;
+    case TFtpAccountCheck::Ok:
+        break;
     }
     return {};
 }
@@ -65,7 +69,8 @@ std::string PortAfterTlsChoice(int tlsMode, const std::string& typedPort)
 
 std::string FtpAccountCaption(const TFtpAccount& account)
 {
-    return account.SessionName + " <" + account.Host + ":" + std::to_string(static_cast<unsigned>(account.Port)) + ">";
+    return account.SessionName + " <" + account.Host + ":" +
+           std::to_string(static_cast<unsigned>(account.Port)) + ">";
 }
 
 TFtpAccountInput InputFromAccount(const TFtpAccount& account)

@@ -25,8 +25,7 @@ struct TFtpAccountInput
     bool AutoUseDefaultDir = false;
 };
 
-enum class TFtpAccountCheck
-{
+enum class TFtpAccountCheck {
     Ok,
     NoSessionName,
     NoHost,

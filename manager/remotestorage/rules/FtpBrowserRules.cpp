@@ -21,10 +21,14 @@ const TRemoteFile* AsFile(const TRemoteItem& item)
 int KindRank(int kind)
 {
     switch (kind) {
-    case akDatabase: return 3;
-    case akSettings: return 2;
-    case akUnrecognised: return 1;
-    default: return 0;
+    case akDatabase:
+        return 3;
+    case akSettings:
+        return 2;
+    case akUnrecognised:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -42,13 +46,18 @@ int CompareByColumn(const TRemoteItem& a, const TRemoteItem& b, int column)
         const int byCaption = a.GetCaption().compare(b.GetCaption());
         return byCaption != 0 ? byCaption : a.Name.compare(b.Name);
     }
-    case fcDate: return Order(b.Modified, a.Modified);
-    case fcArchiveSize: return fileA && fileB ? Order(fileB->ArchiveSize, fileA->ArchiveSize) : 0;
+    case fcDate:
+        return Order(b.Modified, a.Modified);
+    case fcArchiveSize:
+        return fileA && fileB ? Order(fileB->ArchiveSize, fileA->ArchiveSize) : 0;
     case fcStoredSize:
-        return fileA && fileB ? Order(static_cast<std::uint32_t>(fileB->StoredSize), static_cast<std::uint32_t>(fileA->StoredSize))
+        return fileA && fileB ? Order(static_cast<std::uint32_t>(fileB->StoredSize),
+                                      static_cast<std::uint32_t>(fileA->StoredSize))
                               : 0;
-    case fcType: return fileA && fileB ? Order(KindRank(fileA->Kind), KindRank(fileB->Kind)) : 0;
-    default: return 0;
+    case fcType:
+        return fileA && fileB ? Order(KindRank(fileA->Kind), KindRank(fileB->Kind)) : 0;
+    default:
+        return 0;
     }
 }
 

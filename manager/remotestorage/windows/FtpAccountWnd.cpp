@@ -45,8 +45,8 @@ TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FTPFILESTORAGEACCOU
     ENoopInterval->setMaximumWidth(EPort->maximumWidth());
     LNoopInterval = Named(new QLabel(QStringLiteral("sek."), this), "LNoopInterval");
     EDefaultDir = Named(new QLineEdit(this), "EDefaultDir");
-    CBAutoUseDefaultDir =
-        Named(new QCheckBox(QStringLiteral("Wybieraj automatycznie po połączeniu"), this), "CBAutoUseDefaultDir");
+    CBAutoUseDefaultDir = Named(new QCheckBox(QStringLiteral("Wybieraj automatycznie po połączeniu"), this),
+                                "CBAutoUseDefaultDir");
     BOK = Named(new QPushButton(QStringLiteral("OK"), this), "BOK");
     BOK->setDefault(true);
     BCancel = Named(new QPushButton(QStringLiteral("Anuluj"), this), "BCancel");
@@ -87,9 +87,10 @@ TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FTPFILESTORAGEACCOU
     connect(CBNoop, &QCheckBox::clicked, this, &TFtpAccountWnd::UpdateControlStates);
     connect(BOK, &QPushButton::clicked, this, &TFtpAccountWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
-    QWidget* const order[] = {ESessionName, EHost,  EPort,         EUsername,   CBUseTLS,
-                              CBTLSMode,    CBTLSVersion, CBPassive, CBNoop, ENoopInterval,
-                              EDefaultDir,  CBAutoUseDefaultDir, BOK, BCancel};
+    QWidget* const order[] = {ESessionName, EHost,         EPort,        EUsername,
+                              CBUseTLS,     CBTLSMode,     CBTLSVersion, CBPassive,
+                              CBNoop,       ENoopInterval, EDefaultDir,  CBAutoUseDefaultDir,
+                              BOK,          BCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -103,8 +103,8 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
-    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete, BCreateDirectory,
-                                BRefresh, BSettings}) {
+    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
+                                BCreateDirectory, BRefresh, BSettings}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -120,12 +120,10 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     connect(BConnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ConnectStorage));
     connect(BDisconnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DisconnectStorage));
     connect(BStoreData, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::StoreDatabase));
-    connect(BRestore, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); });
-    });
-    connect(BRetrieve, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); });
-    });
+    connect(BRestore, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); }); });
+    connect(BRetrieve, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
     connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DeleteSelectedItems));
     connect(BCreateDirectory, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::CreateDirectory));
     connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::RefreshDirectory));
@@ -141,13 +139,15 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
         ShowDirectory();
     });
     connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
+        FClient.GetAccounts()->SetActive(
+            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
         UpdateActionStates();
     });
     connect(KeepAliveTimer, &QTimer::timeout, this, &TFtpStorageWnd::KeepAliveTimerTick);
     FClient.OnKeepAliveChanged = [this](int interval) {
         QMetaObject::invokeMethod(
-            KeepAliveTimer, [this, interval] { interval > 0 ? KeepAliveTimer->start(interval) : KeepAliveTimer->stop(); },
+            KeepAliveTimer,
+            [this, interval] { interval > 0 ? KeepAliveTimer->start(interval) : KeepAliveTimer->stop(); },
             Qt::QueuedConnection);
     };
 }
@@ -217,10 +217,13 @@ void TFtpStorageWnd::RunOnWorker(const QString& caption, const std::function<voi
     FBusy = false;
 }
 
-void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total,
-                                      bool storing)
+void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
+                                      std::int64_t total, bool storing)
 {
-    const int percent = total > 0 ? static_cast<int>(std::round(static_cast<double>(position) * 100 / static_cast<double>(total))) : 0;
+    const int percent =
+        total > 0
+            ? static_cast<int>(std::round(static_cast<double>(position) * 100 / static_cast<double>(total)))
+            : 0;
     task.SetPosition(percent);
     task.SetStatus(std::to_string(percent) + "%");
     if (!task.Aborted()) {
@@ -228,10 +231,11 @@ void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int
     }
     abort = OnGuiThread([&] {
         const bool confirmed = Velmocommons::ConfirmMsg(
-            storing ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo wysłane na serwer, to "
-                      "pozostanie na nim w tej postaci, jednak będzie wewnętrznie nieprawidłowe i nie da się "
-                      "odzyskać z niego danych lub ustawień."
-                    : "Na pewno przerwać pobieranie?");
+            storing
+                ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo wysłane na serwer, to "
+                  "pozostanie na nim w tej postaci, jednak będzie wewnętrznie nieprawidłowe i nie da się "
+                  "odzyskać z niego danych lub ustawień."
+                : "Na pewno przerwać pobieranie?");
         if (!confirmed && FProgress != nullptr) {
             FProgress->Reset();
             FProgress->SetPosition(percent);
@@ -248,15 +252,17 @@ void TFtpStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg("Aby ustanowić połączenie należy wybrać z listy konto FTP; w razie potrzeby należy "
-                               "wprowadzić parametry konta w oknie konfiguracji.");
+        Velmocommons::ErrorMsg(
+            "Aby ustanowić połączenie należy wybrać z listy konto FTP; w razie potrzeby należy "
+            "wprowadzić parametry konta w oknie konfiguracji.");
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
         return OnGuiThread([&] { return AskValue(this, QStringLiteral("Hasło"), password, true); });
     };
     FClient.OnGetUserName = [this](TFtpStorageClient&, std::string& userName) {
-        return OnGuiThread([&] { return AskValue(this, QStringLiteral("Nazwa użytkownika"), userName, false); });
+        return OnGuiThread(
+            [&] { return AskValue(this, QStringLiteral("Nazwa użytkownika"), userName, false); });
     };
     bool connected = false;
     RunOnWorker(QStringLiteral("Łączenie z serwerem FTP"), [&](TProgressTask&) {
@@ -305,7 +311,9 @@ void TFtpStorageWnd::StoreDatabase()
             return true;
         };
         FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) { TransferProgress(task, abort, position, total, true); };
+                                      std::int64_t total) {
+            TransferProgress(task, abort, position, total, true);
+        };
         try {
             FClient.StoreDatabaseFromHandler(stored);
         } catch (...) {
@@ -328,7 +336,8 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
         return;
     }
     if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg("Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        Velmocommons::ErrorMsg(
+            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
         return;
     }
     std::filesystem::path target;
@@ -337,24 +346,26 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
             Velmocommons::SanitizedFileName("Orvanta - baza danych - " +
                                             Velmocommons::FormatDateTime("yyyymmdd hhnn", file->TimeStamp)) +
             ".bck");
-        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz archiwum bazy danych"),
-                                                            QDir::home().filePath(proposed),
-                                                            QStringLiteral("Archiwa bazy danych (*.bck)"), nullptr,
-                                                            QFileDialog::DontUseNativeDialog);
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Zapisz archiwum bazy danych"), QDir::home().filePath(proposed),
+            QStringLiteral("Archiwa bazy danych (*.bck)"), nullptr, QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty()) {
             return;
         }
         target = chosen.toStdString();
     } else if (!OnRestoreDatabaseArchive ||
-               !Velmocommons::ConfirmMsg("Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego w "
-                                         "wybranym archiwum? Dotychczasowe dane zostaną całkowicie zastąpione "
-                                         "danymi z archiwum. Tego nie można cofnąć!")) {
+               !Velmocommons::ConfirmMsg(
+                   "Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego w "
+                   "wybranym archiwum? Dotychczasowe dane zostaną całkowicie zastąpione "
+                   "danymi z archiwum. Tego nie można cofnąć!")) {
         return;
     }
     std::string notice;
     RunOnWorker(QStringLiteral("Pobieranie z serwera FTP"), [&](TProgressTask& task) {
         FClient.OnRetrieveProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                         std::int64_t total) { TransferProgress(task, abort, position, total, false); };
+                                         std::int64_t total) {
+            TransferProgress(task, abort, position, total, false);
+        };
         const auto unbind = [&] { FClient.OnRetrieveProgress = nullptr; };
         try {
             if (saveToFile) {
@@ -374,7 +385,8 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
                     throw;
                 }
             } else {
-                FClient.OnDatabaseRetrieved = [&](TRemoteFileStorageClient&, TRemoteFile*, std::istream& archive) {
+                FClient.OnDatabaseRetrieved = [&](TRemoteFileStorageClient&, TRemoteFile*,
+                                                  std::istream& archive) {
                     notice = OnRestoreDatabaseArchive(archive, task);
                     return true;
                 };
@@ -423,7 +435,8 @@ void TFtpStorageWnd::CreateDirectory()
     };
     TRemoteDirectory* created = nullptr;
     try {
-        RunOnWorker(QStringLiteral("Tworzenie katalogu"), [&](TProgressTask&) { FClient.CreateDirectory(created); });
+        RunOnWorker(QStringLiteral("Tworzenie katalogu"),
+                    [&](TProgressTask&) { FClient.CreateDirectory(created); });
     } catch (...) {
         FClient.OnGetDirectoryName = nullptr;
         throw;
@@ -436,7 +449,8 @@ void TFtpStorageWnd::CreateDirectory()
 void TFtpStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg("W celu zmiany parametrów kont FTP należy najpierw zakończyć aktywne połączenie.");
+        Velmocommons::ErrorMsg(
+            "W celu zmiany parametrów kont FTP należy najpierw zakończyć aktywne połączenie.");
         return;
     }
     TFtpSettingsWnd settings(*FClient.GetAccounts(), this);

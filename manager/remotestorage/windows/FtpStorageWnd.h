@@ -18,7 +18,7 @@ class QTimer;
 namespace Velmocommons {
 class TProgressTask;
 class TProgressWnd;
-}
+} // namespace Velmocommons
 
 namespace Remotefilestorage {
 
@@ -87,8 +87,8 @@ private:
     // The call under the progress window; an abort the user asked for ends it without a message.
     void RunOnWorker(const QString& caption, const std::function<void(Velmocommons::TProgressTask&)>& work);
     // Progress of a transfer; asks before an abort the user pressed.
-    void TransferProgress(Velmocommons::TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total,
-                          bool storing);
+    void TransferProgress(Velmocommons::TProgressTask& task, bool& abort, std::int64_t position,
+                          std::int64_t total, bool storing);
     void ShowDirectory(const TRemoteItem* select = nullptr);
     void UpdateActionStates();
     std::vector<TRemoteItem*> SelectedItems() const;

@@ -34,10 +34,11 @@ bool LoadRemoteStorageSettings(const std::filesystem::path& file)
         GetRemoteFileStorage().LoadFromFile(file);
         return true;
     } catch (const std::exception& failure) {
-        Velmocommons::WarnMsg(FillIn("Nie można odczytać ustawień modułu Zdalny magazyn danych z pliku %s; komunikat "
-                                     "błędu: %s. Przynajmniej część danych konfiguracyjnych modułu Zdalny magazyn "
-                                     "danych mogła zostać utracona.",
-                                     file, failure.what()));
+        Velmocommons::WarnMsg(
+            FillIn("Nie można odczytać ustawień modułu Zdalny magazyn danych z pliku %s; komunikat "
+                   "błędu: %s. Przynajmniej część danych konfiguracyjnych modułu Zdalny magazyn "
+                   "danych mogła zostać utracona.",
+                   file, failure.what()));
         return false;
     }
 }
@@ -48,14 +49,16 @@ bool SaveRemoteStorageSettings(const std::filesystem::path& file, bool quiet)
         GetRemoteFileStorage().SaveToFile(file);
         return true;
     } catch (const std::exception& failure) {
-        return quiet ||
-               Velmocommons::MsgBox(
-                   FillIn("Nie można zapisać ustawień modułu Zdalny magazyn danych w pliku %s; komunikat błędu: %s. "
-                          "Jeśli wprowadziłeś jakieś zmiany w ustawieniach modułu Zdalny magazyn danych, mogą one "
-                          "zostać utracone z chwilą zamknięcia programu. Czy mimo to zakończyć jego pracę (naciśnij "
-                          "TAK), czy też spróbujesz najpierw naprawić problem (naciśnij NIE)?",
-                          file, failure.what()),
-                   Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) == Velmocommons::IDYES;
+        return quiet || Velmocommons::MsgBox(
+                            FillIn("Nie można zapisać ustawień modułu Zdalny magazyn danych w pliku %s; "
+                                   "komunikat błędu: %s. "
+                                   "Jeśli wprowadziłeś jakieś zmiany w ustawieniach modułu Zdalny magazyn "
+                                   "danych, mogą one "
+                                   "zostać utracone z chwilą zamknięcia programu. Czy mimo to zakończyć jego "
+                                   "pracę (naciśnij "
+                                   "TAK), czy też spróbujesz najpierw naprawić problem (naciśnij NIE)?",
+                                   file, failure.what()),
+                            Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) == Velmocommons::IDYES;
     }
 }
 

@@ -53,7 +53,8 @@ TEST_P(RemoteAccountsIni, ReadsUpToTheFirstGap)
     accounts.AddNewAccount();
     accounts.LoadFromIni(ini, "S");
     ASSERT_EQ(accounts.Count(), GetParam().Count);
-    EXPECT_EQ(accounts.Active, GetParam().ActiveIndex < 0 ? nullptr : accounts.GetAccount(GetParam().ActiveIndex));
+    EXPECT_EQ(accounts.Active,
+              GetParam().ActiveIndex < 0 ? nullptr : accounts.GetAccount(GetParam().ActiveIndex));
     if (accounts.Count() > 0) {
         EXPECT_EQ(accounts.NameAt(0), "a");
     }
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TIniCase{"[S]\nSessionName000=a\nSessionName002=c\nActive=0\n", 1, 0},
                     TIniCase{"[S]\nSessionName000=a\nSessionName001=b\nActive=5\n", 2, -1},
                     TIniCase{"[S]\nSessionName000=a\nSessionName001=b\nActive=-3\n", 2, 0},
-                    TIniCase{"[S]\nSessionName000=a\n", 1, 0}, TIniCase{"[Other]\nSessionName000=a\n", 0, -1}));
+                    TIniCase{"[S]\nSessionName000=a\n", 1, 0},
+                    TIniCase{"[Other]\nSessionName000=a\n", 0, -1}));
 
 TEST(RemoteAccountsIni, SavesTheActivePositionAndReadsItBack)
 {

@@ -1,5 +1,5 @@
-#include "manager/remotestorage/core/ArchiveNames.h"
 #include "manager/remotestorage/core/RemoteItems.h"
+#include "manager/remotestorage/core/ArchiveNames.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "KV_020200_DAT_20260115243005_1_042", 0},
         TNameCase{"KV_020200_ZIP_20260115143005_1_042", false, akUnrecognised,
                   "KV_020200_ZIP_20260115143005_1_042", 0},
-        TNameCase{"KV_020200_DAT_20260115143005_1_42", false, akUnrecognised, "KV_020200_DAT_20260115143005_1_42", 0},
+        TNameCase{"KV_020200_DAT_20260115143005_1_42", false, akUnrecognised,
+                  "KV_020200_DAT_20260115143005_1_42", 0},
         TNameCase{"AB_020200_DAT_20260115143005_1_042", false, akUnrecognised,
                   "AB_020200_DAT_20260115143005_1_042", 0},
         // Past 32 bits the size is kept modulo 2^32; past 64 bits the name is a stranger's file.
@@ -88,11 +89,15 @@ TEST_P(ArchiveVersion, WritesTwoDigitsPerComponent)
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveVersions, ArchiveVersion,
-                         testing::Values(TVersionCase{"2.2", "020200", "2.2"}, TVersionCase{"2.2.1", "020201", "2.2.1"},
+                         testing::Values(TVersionCase{"2.2", "020200", "2.2"},
+                                         TVersionCase{"2.2.1", "020201", "2.2.1"},
                                          TVersionCase{"2", "020000", "2.0"},
                                          TVersionCase{"2.10.3", "021003", "2.10.3"},
                                          TVersionCase{"2.2.0.5", "02020005", ""},
-                                         TVersionCase{"2.100", "02100" "00", ""}));
+                                         TVersionCase{"2.100",
+                                                      "02100"
+                                                      "00",
+                                                      ""}));
 
 TEST(ArchiveNameBuild, BuildsANameThatParsesBack)
 {
@@ -112,7 +117,8 @@ TEST(ArchiveNameBuild, BuildsANameThatParsesBack)
 
 TEST(ArchiveNameBuild, RefusesAnUnknownProductOrKind)
 {
-    for (const auto& [productId, kind] : {std::pair{17, int(akDatabase)}, std::pair{19, int(akUnrecognised)}}) {
+    for (const auto& [productId, kind] :
+         {std::pair{17, int(akDatabase)}, std::pair{19, int(akUnrecognised)}}) {
         TRemoteFile file(nullptr);
         file.Name = "old";
         file.ProductId = productId;

@@ -23,7 +23,8 @@ class FtpAccountIni : public testing::TestWithParam<TCorrectionCase>
 TEST_P(FtpAccountIni, CorrectsValuesOutOfRange)
 {
     TIniFile ini;
-    ini.SetText(std::string("[FTPFILESTORAGE]\nSessionName000=s\n") + GetParam().Key + "000=" + GetParam().Value + "\n");
+    ini.SetText(std::string("[FTPFILESTORAGE]\nSessionName000=s\n") + GetParam().Key +
+                "000=" + GetParam().Value + "\n");
     TFtpAccount account;
     account.LoadFromIni(ini, "FTPFILESTORAGE", 0);
     EXPECT_EQ(account.Port, GetParam().Port);
@@ -31,13 +32,14 @@ TEST_P(FtpAccountIni, CorrectsValuesOutOfRange)
     EXPECT_EQ(account.TLSVersion, GetParam().TlsVersion);
 }
 
-INSTANTIATE_TEST_SUITE_P(FtpCorrections, FtpAccountIni,
-                         testing::Values(TCorrectionCase{"Port", "0", 21, 1, 3}, TCorrectionCase{"Port", "70000", 21, 1, 3},
-                                         TCorrectionCase{"Port", "-1", 21, 1, 3}, TCorrectionCase{"Port", "2121", 2121, 1, 3},
-                                         TCorrectionCase{"TLSMode", "5", 21, 1, 3}, TCorrectionCase{"TLSMode", "0", 21, 1, 3},
-                                         TCorrectionCase{"TLSMode", "2", 21, 2, 3}, TCorrectionCase{"TLSVersion", "0", 21, 1, 3},
-                                         TCorrectionCase{"TLSVersion", "4", 21, 1, 3},
-                                         TCorrectionCase{"TLSVersion", "1", 21, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    FtpCorrections, FtpAccountIni,
+    testing::Values(TCorrectionCase{"Port", "0", 21, 1, 3}, TCorrectionCase{"Port", "70000", 21, 1, 3},
+                    TCorrectionCase{"Port", "-1", 21, 1, 3}, TCorrectionCase{"Port", "2121", 2121, 1, 3},
+                    TCorrectionCase{"TLSMode", "5", 21, 1, 3}, TCorrectionCase{"TLSMode", "0", 21, 1, 3},
+                    TCorrectionCase{"TLSMode", "2", 21, 2, 3}, TCorrectionCase{"TLSVersion", "0", 21, 1, 3},
+                    TCorrectionCase{"TLSVersion", "4", 21, 1, 3},
+                    TCorrectionCase{"TLSVersion", "1", 21, 1, 1}));
 
 TEST(FtpAccountIni, KeepsEveryFieldThroughSaveLoadAndAssign)
 {
@@ -97,13 +99,14 @@ TEST_P(FtpDefaultDir, SplitsIntoComponents)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FtpDefaultDirs, FtpDefaultDir,
-    testing::Values(TDefaultDirCase{"/backups//daily/", true, {"backups", "daily"}},
-                    TDefaultDirCase{"\\backups\\daily", true, {"backups", "daily"}},
-                    TDefaultDirCase{"  kopie zapasowe/x  ", true, {"kopie zapasowe", "x"}},
-                    TDefaultDirCase{"backups/../x", false, {}}, TDefaultDirCase{"./x", false, {}},
-                    TDefaultDirCase{"   ", false, {}}, TDefaultDirCase{"", false, {}}, TDefaultDirCase{"//", false, {}}));
+INSTANTIATE_TEST_SUITE_P(FtpDefaultDirs, FtpDefaultDir,
+                         testing::Values(TDefaultDirCase{"/backups//daily/", true, {"backups", "daily"}},
+                                         TDefaultDirCase{"\\backups\\daily", true, {"backups", "daily"}},
+                                         TDefaultDirCase{
+                                             "  kopie zapasowe/x  ", true, {"kopie zapasowe", "x"}},
+                                         TDefaultDirCase{"backups/../x", false, {}},
+                                         TDefaultDirCase{"./x", false, {}}, TDefaultDirCase{"   ", false, {}},
+                                         TDefaultDirCase{"", false, {}}, TDefaultDirCase{"//", false, {}}));
 
 TEST(FtpPaths, EncodesEveryComponentFromTheRoot)
 {

@@ -97,7 +97,8 @@ TEST_P(FtpSecurity, StoresListsRetrievesAndDeletesAnArchive)
 }
 
 INSTANTIATE_TEST_SUITE_P(FtpSecurities, FtpSecurity,
-                         testing::Values(TFtpSecurity::Plain, TFtpSecurity::ExplicitTls, TFtpSecurity::ImplicitTls));
+                         testing::Values(TFtpSecurity::Plain, TFtpSecurity::ExplicitTls,
+                                         TFtpSecurity::ImplicitTls));
 
 TEST(FtpStorageClient, RefusesAServerThatAnotherCaSigned)
 {
@@ -130,9 +131,8 @@ TEST(FtpStorageClient, AnAbortedStoreKeepsItsEntryWithoutASize)
     TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę");
     TFtpClientFixture fixture(server);
     ASSERT_TRUE(fixture.Client.Connect());
-    fixture.Client.OnStoreProgress = [](TRemoteFileStorageClient&, bool& abort, std::int64_t position, std::int64_t) {
-        abort = position > 0;
-    };
+    fixture.Client.OnStoreProgress = [](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
+                                        std::int64_t) { abort = position > 0; };
     std::istringstream data(Bytes(8 << 20));
     TRemoteItem* stored = nullptr;
     fixture.Client.StoreDatabase(data, stored);
@@ -142,9 +142,8 @@ TEST(FtpStorageClient, AnAbortedStoreKeepsItsEntryWithoutASize)
     EXPECT_TRUE(fixture.Client.Current->Contains(file));
 
     std::int64_t total = 0;
-    fixture.Client.OnRetrieveProgress = [&](TRemoteFileStorageClient&, bool&, std::int64_t, std::int64_t all) {
-        total = all;
-    };
+    fixture.Client.OnRetrieveProgress = [&](TRemoteFileStorageClient&, bool&, std::int64_t,
+                                            std::int64_t all) { total = all; };
     std::ostringstream retrieved;
     fixture.Client.Retrieve(file, retrieved);
     EXPECT_EQ(total, 4294967295);
@@ -171,7 +170,8 @@ TEST(FtpStorageClient, CreatesWalksAndGoesToTheDefaultDirectory)
     TFtpClientFixture fixture(server);
     ASSERT_TRUE(fixture.Client.Connect());
     ASSERT_TRUE(fixture.Client.Refresh());
-    ASSERT_TRUE(fixture.Client.ChangeDirectory(static_cast<TRemoteDirectory*>(fixture.Client.Current->FindByName("backups"))));
+    ASSERT_TRUE(fixture.Client.ChangeDirectory(
+        static_cast<TRemoteDirectory*>(fixture.Client.Current->FindByName("backups"))));
     fixture.DirectoryName = "dzienne kopie";
     TRemoteDirectory* created = nullptr;
     ASSERT_TRUE(fixture.Client.CreateDirectory(created));
@@ -196,7 +196,8 @@ TEST(FtpStorageClient, CreatesWalksAndGoesToTheDefaultDirectory)
     TRemoteItem* up = fixture.Client.Current->GetItem(fixture.Client.Current->Count() - 1);
     EXPECT_EQ(up->GetCaption(), "[..]");
     ASSERT_TRUE(fixture.Client.DeleteItem(up));
-    EXPECT_TRUE(std::filesystem::is_directory(server.Root() / "backups")) << "the [..] entry is never removed";
+    EXPECT_TRUE(std::filesystem::is_directory(server.Root() / "backups"))
+        << "the [..] entry is never removed";
     TRemoteItem* leaf = fixture.Client.Current->FindByName("dzienne kopie");
     ASSERT_TRUE(fixture.Client.DeleteItem(leaf));
     EXPECT_FALSE(std::filesystem::exists(server.Root() / "backups" / "dzienne kopie"));

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(FtpAccountChecks, FtpAccountCheckOrder,
                                          TCheckCase{"s", "h", "25a", TFtpAccountCheck::Ok},
                                          TCheckCase{"s", "h", "abc", TFtpAccountCheck::PortOutOfRange},
                                          TCheckCase{"s", "h", "70000", TFtpAccountCheck::PortOutOfRange},
-                                         TCheckCase{"s", "h", "99999999999", TFtpAccountCheck::PortOutOfRange},
+                                         TCheckCase{"s", "h", "99999999999",
+                                                    TFtpAccountCheck::PortOutOfRange},
                                          TCheckCase{"s", "h", "65535", TFtpAccountCheck::Ok}));
 
 struct TSaveCase
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(FtpAccountSaves, FtpAccountSave,
                                          TSaveCase{"abc", true, "", false, false, "", false},
                                          TSaveCase{"30", true, "", false, true, "", false},
                                          TSaveCase{"30", true, "   ", true, true, "", false},
-                                         TSaveCase{"30", false, " backups/daily ", true, false, "backups/daily", true}));
+                                         TSaveCase{"30", false, " backups/daily ", true, false,
+                                                   "backups/daily", true}));
 
 TEST(FtpAccountPresets, TheImplicitModeTakesItsPortTheExplicitKeepsTheTypedOne)
 {

@@ -1,10 +1,10 @@
 // The FTP browser offscreen against the fake FTP server: an account typed in the settings windows
 // (explicit TLS, a default directory chosen after connecting), the password typed, a store, a
 // retrieve into a file and into the restorer, a delete, the walk with Backspace; screenshots.
+#include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/remotestorage/core/ArchiveNames.h"
 #include "manager/remotestorage/windows/FtpAccountWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
-#include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "shared/foundation/application/Version.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/TestFiles.h"
@@ -28,31 +28,6 @@
 namespace {
 
 using namespace Remotefilestorage;
-
-// Answers the modal windows of one step in order, passing over the progress windows between them.
-struct TInOrder
-{
-    void operator()(QWidget& modal) const
-    {
-        if (modal.inherits("Velmocommons::TProgressWnd")) {
-            GuiTest::AnswerModals({*this});
-            return;
-        }
-        const std::size_t step = (*Next)++;
-        if (*Next < Steps->size()) {
-            GuiTest::AnswerModals({*this});
-        }
-        (*Steps)[step](modal);
-    }
-
-    std::shared_ptr<std::vector<GuiTest::TModalAction>> Steps;
-    std::shared_ptr<std::size_t> Next = std::make_shared<std::size_t>(0);
-};
-
-GuiTest::TModalAction InOrder(std::vector<GuiTest::TModalAction> actions)
-{
-    return TInOrder{std::make_shared<std::vector<GuiTest::TModalAction>>(std::move(actions))};
-}
 
 GuiTest::TModalAction Type(const char* name, const QString& text, const char* button = "BOK")
 {
@@ -80,7 +55,9 @@ protected:
     FtpStorageWindow() : Server(FtpTest::TFtpSecurity::ExplicitTls, "kopie", "Hasło-żółć")
     {
         std::filesystem::create_directories(Server.Root() / "backups" / "daily");
-        Window.OnGetDatabaseArchive = [this](std::ostream& archive, Velmocommons::TProgressTask&) { archive << Archive; };
+        Window.OnGetDatabaseArchive = [this](std::ostream& archive, Velmocommons::TProgressTask&) {
+            archive << Archive;
+        };
         Window.OnRestoreDatabaseArchive = [this](std::istream& archive, Velmocommons::TProgressTask&) {
             Restored.assign(std::istreambuf_iterator<char>(archive), {});
             return std::string("Przywrócono.");
@@ -92,7 +69,7 @@ protected:
     // The account typed in the settings and account windows.
     void TypeAccount()
     {
-        GuiTest::AnswerModals({InOrder({
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({
             [this](QWidget& settings) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(settings));
                 GuiTest::AnswerModals({[this](QWidget& editor) {
@@ -103,7 +80,8 @@ protected:
                     account.EPort->clear();
                     GuiTest::TypeText(account.EPort, QString::number(Server.Port()));
                     GuiTest::TypeText(account.EUsername, QStringLiteral("kopie"));
-                    QTest::mouseClick(account.CBUseTLS, Qt::LeftButton, {}, QPoint(6, account.CBUseTLS->height() / 2));
+                    QTest::mouseClick(account.CBUseTLS, Qt::LeftButton, {},
+                                      QPoint(6, account.CBUseTLS->height() / 2));
                     GuiTest::TypeText(account.EDefaultDir, QStringLiteral("backups/daily"));
                     QTest::mouseClick(account.CBAutoUseDefaultDir, Qt::LeftButton, {},
                                       QPoint(6, account.CBAutoUseDefaultDir->height() / 2));
@@ -121,12 +99,13 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_EQ(Client.GetAccounts()->Count(), 1u);
         // The trusted certificate is a key of remote.ini the dialog leaves alone.
-        Client.GetAccounts()->GetFtpAccount(0)->TrustedCertificateFile = Server.RootCertificateFile().string();
+        Client.GetAccounts()->GetFtpAccount(0)->TrustedCertificateFile =
+            Server.RootCertificateFile().string();
     }
 
     void ConnectWithPassword()
     {
-        GuiTest::AnswerModals({InOrder({Type("EValue", QStringLiteral("Hasło-żółć"))})});
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({Type("EValue", QStringLiteral("Hasło-żółć"))})});
         QTest::mouseClick(Window.BConnect, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(Client.IsConnected());
@@ -170,7 +149,8 @@ TEST_F(FtpStorageWindow, StoresRetrievesAndDeletesInTheDefaultDirectory)
     ASSERT_NE(stored, std::filesystem::directory_iterator());
     const std::string name = stored->path().filename().string();
     const std::string version(Velmocommons::BuildVersion::ProductVersion);
-    EXPECT_TRUE(std::regex_match(name, std::regex("KV_" + VersionDigits(version) + "_DAT_\\d{14}_200000_\\d{3}")))
+    EXPECT_TRUE(
+        std::regex_match(name, std::regex("KV_" + VersionDigits(version) + "_DAT_\\d{14}_200000_\\d{3}")))
         << name;
     EXPECT_EQ(std::filesystem::file_size(stored->path()), 200000u);
     const int row = Row(name);
@@ -180,20 +160,22 @@ TEST_F(FtpStorageWindow, StoresRetrievesAndDeletesInTheDefaultDirectory)
     EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("FtpStorageWnd")));
 
     const auto saved = TestSupport::FreshTestFolder("ftpwnd") / "kopia.bck";
-    GuiTest::AnswerModals({InOrder({GuiTest::ChooseFile(QString::fromStdString(saved.string()))})});
+    GuiTest::AnswerModals(
+        {GuiTest::InOrderPastProgress({GuiTest::ChooseFile(QString::fromStdString(saved.string()))})});
     QTest::mouseClick(Window.BRetrieve, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(TestSupport::ReadFile(saved), Archive);
     EXPECT_FALSE(std::filesystem::exists(saved.string() + ".part"));
 
     QString notice;
-    GuiTest::AnswerModals({InOrder({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
     QTest::mouseClick(Window.BRestore, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Restored, Archive);
     EXPECT_EQ(notice, QStringLiteral("Przywrócono."));
 
-    GuiTest::AnswerModals({InOrder({GuiTest::Press(QMessageBox::Yes)})});
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress({GuiTest::Press(QMessageBox::Yes)})});
     QTest::keyClick(Window.List, Qt::Key_Delete);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(std::filesystem::exists(stored->path()));
@@ -222,8 +204,8 @@ TEST_F(FtpStorageWindow, AWrongPasswordIsReportedAndLeavesItDisconnected)
     ASSERT_TRUE(GuiTest::ActivateWindow(Window));
     TypeAccount();
     QString error;
-    GuiTest::AnswerModals(
-        {InOrder({Type("EValue", QStringLiteral("złe")), GuiTest::PressAndKeep(QMessageBox::Ok, error)})});
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+        {Type("EValue", QStringLiteral("złe")), GuiTest::PressAndKeep(QMessageBox::Ok, error)})});
     QTest::mouseClick(Window.BConnect, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(error.isEmpty());
