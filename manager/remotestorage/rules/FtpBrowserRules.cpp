@@ -1,6 +1,7 @@
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 
 #include "shared/foundation/dates/DateFormat.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <algorithm>
 
@@ -168,6 +169,42 @@ TFtpRowTexts FtpRowTexts(const TRemoteItem& item)
         row.Type = "PLIK";
     }
     return row;
+}
+
+bool HasFtpProperties(const TRemoteItem& item)
+{
+    const auto* file = dynamic_cast<const TFtpFile*>(&item);
+    const auto* directory = dynamic_cast<const TFtpDirectory*>(&item);
+    return !(file != nullptr && file->StoredNow) && !(directory != nullptr && directory->CreatedNow);
+}
+
+TFtpItemProperties FtpItemProperties(const TRemoteItem& item)
+{
+    int entryType = IsUpEntry(item) ? fetDirectory : fetFile;
+    std::uint32_t size = 0;
+    TFtpItemProperties properties;
+    if (const auto* file = dynamic_cast<const TFtpFile*>(&item)) {
+        entryType = file->EntryType;
+        properties.Permissions = file->Permissions;
+        size = static_cast<std::uint32_t>(file->StoredSize);
+    } else if (const auto* directory = dynamic_cast<const TFtpDirectory*>(&item)) {
+        entryType = directory->EntryType;
+        properties.Permissions = directory->Permissions;
+    }
+    static const char* const Types[] = {"Directory",
+                                        "File",
+                                        "Symbolic link (file)",
+                                        "Symbolic link (directory)",
+                                        "Block device",
+                                        "Character device",
+                                        "FIFO queue",
+                                        "Unix-mode socket handle"};
+    properties.Name = item.Name;
+    properties.Type = entryType >= 0 && entryType < 8 ? Types[entryType] : "";
+    properties.Size =
+        Velmocommons::FloatToLocalText(static_cast<double>(size), 0, Velmocommons::UserFormatSettings());
+    properties.Modified = DateText(item.Modified);
+    return properties;
 }
 
 } // namespace Remotefilestorage

@@ -65,6 +65,21 @@ struct TFtpRowTexts
 };
 
 TFtpRowTexts FtpRowTexts(const TRemoteItem& item);
+
+// What the properties window shows of a listed entry.
+struct TFtpItemProperties
+{
+    std::string Name;
+    std::string Type;
+    // Grouped in thousands by the user's settings.
+    std::string Size;
+    std::string Modified;
+    std::string Permissions;
+};
+
+// False for an entry stored or made since the last listing: the server has said nothing of it yet.
+bool HasFtpProperties(const TRemoteItem& item);
+TFtpItemProperties FtpItemProperties(const TRemoteItem& item);
 // A size in KiB rounded to the nearest ("13K" for 12800 bytes, "0K" for 511), "???" for -1 (an
 // aborted store).
 std::string FtpSizeText(std::int64_t bytes);

@@ -6,6 +6,7 @@
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/ksef/windows/GuiThreadCall.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
+#include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
 #include "shared/foundation/dates/DateFormat.h"
@@ -89,6 +90,7 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     BRetrieve = Named(new QPushButton(QStringLiteral("Pobierz i zapisz"), this), "BRetrieve");
     BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
     BCreateDirectory = Named(new QPushButton(QStringLiteral("Utwórz katalog"), this), "BCreateDirectory");
+    BItemProperties = Named(new QPushButton(QStringLiteral("Właściwości"), this), "BItemProperties");
     BRefresh = Named(new QPushButton(QStringLiteral("Odśwież"), this), "BRefresh");
     BSettings = Named(new QPushButton(QStringLiteral("Konfiguracja"), this), "BSettings");
     KeepAliveTimer = Named(new QTimer(this), "KeepAliveTimer");
@@ -126,6 +128,7 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
             [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
     connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DeleteSelectedItems));
     connect(BCreateDirectory, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::CreateDirectory));
+    connect(BItemProperties, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowItemProperties));
     connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::RefreshDirectory));
     connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::EditSettings));
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
@@ -264,15 +267,23 @@ void TFtpStorageWnd::ConnectStorage()
         return OnGuiThread(
             [&] { return AskValue(this, QStringLiteral("Nazwa użytkownika"), userName, false); });
     };
+    const auto unbind = [this] {
+        FClient.OnGetPassword = nullptr;
+        FClient.OnGetUserName = nullptr;
+    };
     bool connected = false;
-    RunOnWorker(QStringLiteral("Łączenie z serwerem FTP"), [&](TProgressTask&) {
-        connected = FClient.Connect();
-        if (connected) {
-            FClient.Refresh();
-        }
-    });
-    FClient.OnGetPassword = nullptr;
-    FClient.OnGetUserName = nullptr;
+    try {
+        RunOnWorker(QStringLiteral("Łączenie z serwerem FTP"), [&](TProgressTask&) {
+            connected = FClient.Connect();
+            if (connected) {
+                FClient.Refresh();
+            }
+        });
+    } catch (...) {
+        unbind();
+        throw;
+    }
+    unbind();
     ShowDirectory();
     UpdateActionStates();
     const TFtpAccount* account = FClient.GetAccounts()->GetActiveFtpAccount();
@@ -446,6 +457,22 @@ void TFtpStorageWnd::CreateDirectory()
     UpdateActionStates();
 }
 
+void TFtpStorageWnd::ShowItemProperties()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    if (selected.empty()) {
+        return;
+    }
+    if (!HasFtpProperties(*selected.front())) {
+        Velmocommons::ErrorMsg(
+            "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo "
+            "utworzony obiekt został on jedynie dodany do już widocznej listy plików i katalogów. "
+            "Aby uzyskać taką informację, najpierw odśwież listę.");
+        return;
+    }
+    TFtpItemPropertiesWnd(*selected.front(), this).exec();
+}
+
 void TFtpStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
@@ -595,6 +622,7 @@ void TFtpStorageWnd::UpdateActionStates()
     BStoreData->setEnabled(states.StoreDatabase && OnGetDatabaseArchive != nullptr);
     BRefresh->setEnabled(states.Refresh);
     BCreateDirectory->setEnabled(states.CreateDirectory);
+    BItemProperties->setEnabled(states.Properties);
     CBAccounts->setEnabled(states.AccountChoice);
     BReturnToRoot->setVisible(states.PathPanel);
     BGoToDefault->setVisible(states.PathPanel);

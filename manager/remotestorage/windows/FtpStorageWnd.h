@@ -61,6 +61,7 @@ public:
     QPushButton* BRetrieve;
     QPushButton* BDelete;
     QPushButton* BCreateDirectory;
+    QPushButton* BItemProperties;
     QPushButton* BRefresh;
     QPushButton* BSettings;
     QTimer* KeepAliveTimer;
@@ -77,6 +78,7 @@ private:
     void RetrieveSelectedItem(bool saveToFile);
     void DeleteSelectedItems();
     void CreateDirectory();
+    void ShowItemProperties();
     void EditSettings();
     void OpenSelectedItem();
     void GoUp();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using namespace Remotefilestorage;
@@ -173,6 +176,31 @@ TEST(FtpBrowserRows, ShowTheKindOfEachEntry)
     up.ParseName();
     EXPECT_EQ(FtpRowTexts(up).Name, "[..]");
     EXPECT_EQ(FtpRowTexts(up).Date, "");
+}
+
+TEST(FtpBrowserProperties, NameTheEntryTypeAndNewEntriesHaveNone)
+{
+    TTree tree;
+    TFtpFile* file = tree.File(tree.a, "notes.txt");
+    file->StoredSize = 1234567;
+    file->Permissions = "-rw-r--r--";
+    file->EntryType = fetSymLink;
+    const TFtpItemProperties properties = FtpItemProperties(*file);
+    EXPECT_EQ(properties.Type, "Symbolic link (file)");
+    EXPECT_EQ(properties.Permissions, "-rw-r--r--");
+    std::string digits;
+    std::copy_if(properties.Size.begin(), properties.Size.end(), std::back_inserter(digits),
+                 [](char c) { return c >= '0' && c <= '9'; });
+    EXPECT_EQ(digits, "1234567") << properties.Size;
+    TFtpUpDirectory up(tree.a);
+    EXPECT_EQ(FtpItemProperties(up).Type, "Directory");
+    EXPECT_EQ(FtpItemProperties(up).Size, "0");
+    EXPECT_EQ(FtpItemProperties(up).Permissions, "");
+    EXPECT_TRUE(HasFtpProperties(*file));
+    file->StoredNow = true;
+    EXPECT_FALSE(HasFtpProperties(*file));
+    tree.b->CreatedNow = true;
+    EXPECT_FALSE(HasFtpProperties(*tree.b));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/remotestorage/core/ArchiveNames.h"
 #include "manager/remotestorage/windows/FtpAccountWnd.h"
+#include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "shared/foundation/application/Version.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -158,6 +160,28 @@ TEST_F(FtpStorageWindow, StoresRetrievesAndDeletesInTheDefaultDirectory)
     EXPECT_TRUE(Window.List->item(row, 0)->isSelected());
     EXPECT_EQ(Window.List->item(row, 0)->text(), QString::fromStdString("Orvanta " + version));
     EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("FtpStorageWnd")));
+
+    // A stored file has no properties until a listing reports them.
+    QString refused;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refused)});
+    QTest::mouseClick(Window.BItemProperties, Qt::LeftButton);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Informacja nt. fizycznych właściwości")))
+        << refused.toStdString();
+    QTest::mouseClick(Window.BRefresh, Qt::LeftButton);
+    Window.List->selectRow(Row(name));
+    QString type;
+    QString size;
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[&](QWidget& modal) {
+        auto& properties = dynamic_cast<TFtpItemPropertiesWnd&>(modal);
+        type = properties.LItemTypeValue->text();
+        size = properties.LSizeValue->text();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("FtpItemPropertiesWnd")));
+        properties.reject();
+    }})});
+    QTest::mouseClick(Window.BItemProperties, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(type, QStringLiteral("File"));
+    EXPECT_EQ(size.remove(QRegularExpression(QStringLiteral("\\D"))), QStringLiteral("200000"));
 
     const auto saved = TestSupport::FreshTestFolder("ftpwnd") / "kopia.bck";
     GuiTest::AnswerModals(
