@@ -189,6 +189,12 @@ void TFtpConnection::Upload(const TFtpPath& file, std::istream& data, std::int64
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     curl_easy_setopt(curl, CURLOPT_APPEND, 0L);
     Run({curl, FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf(file, false)}, transfer);
+    // A transfer that ended early is no archive, whatever the server answered.
+    curl_off_t sent = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (sent != static_cast<curl_off_t>(size)) {
+        throw EFtpError("The server did not take the whole file.");
+    }
 }
 
 void TFtpConnection::Download(const TFtpPath& file, std::ostream& dest, const TFtpProgress& progress)

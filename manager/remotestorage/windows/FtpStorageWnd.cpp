@@ -106,7 +106,7 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
     for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
-                                BCreateDirectory, BRefresh, BSettings}) {
+                                BCreateDirectory, BItemProperties, BRefresh, BSettings}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }

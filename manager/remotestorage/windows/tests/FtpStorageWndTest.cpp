@@ -160,6 +160,11 @@ TEST_F(FtpStorageWindow, StoresRetrievesAndDeletesInTheDefaultDirectory)
     EXPECT_TRUE(Window.List->item(row, 0)->isSelected());
     EXPECT_EQ(Window.List->item(row, 0)->text(), QString::fromStdString("Orvanta " + version));
     EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("FtpStorageWnd")));
+    // Every command stands in the row under the list.
+    for (QPushButton* button : {Window.BStoreData, Window.BItemProperties, Window.BSettings}) {
+        EXPECT_EQ(button->y(), Window.BDisconnect->y()) << button->objectName().toStdString();
+        EXPECT_GT(button->y(), Window.List->geometry().bottom());
+    }
 
     // A stored file has no properties until a listing reports them.
     QString refused;
