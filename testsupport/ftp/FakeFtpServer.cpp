@@ -29,7 +29,7 @@ const char* ModeOf(TFtpSecurity security)
 } // namespace
 
 TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::string password,
-                               std::string permissions)
+                               std::string permissions, bool cutUploads)
 {
     const std::filesystem::path folder = TestSupport::FreshTestFolder("ftp");
     FRoot = folder / "root";
@@ -58,7 +58,7 @@ TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::str
         // Debian's interpreter, which has Debian's pyftpdlib, whatever else stands first on PATH.
         ::execl("/usr/bin/python3", "python3", script.c_str(), ModeOf(security), root.c_str(), user.c_str(),
                 password.c_str(), permissions.c_str(), certificate.c_str(), key.c_str(),
-                static_cast<char*>(nullptr));
+                cutUploads ? "cut" : "whole", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(input[0]);

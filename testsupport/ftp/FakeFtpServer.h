@@ -18,9 +18,11 @@ enum class TFtpSecurity {
 class TFakeFtpServer
 {
 public:
-    // permissions as pyftpdlib names them: "elradfmwMT" may do everything, "elr" only read.
+    // permissions as pyftpdlib names them: "elradfmwMT" may do everything, "elr" only read. With
+    // cutUploads the server keeps half of every file it receives and still answers that it was
+    // stored, as a server does that takes a reset data connection for a finished one.
     TFakeFtpServer(TFtpSecurity security, std::string user, std::string password,
-                   std::string permissions = "elradfmwMT");
+                   std::string permissions = "elradfmwMT", bool cutUploads = false);
     ~TFakeFtpServer();
     TFakeFtpServer(const TFakeFtpServer&) = delete;
     TFakeFtpServer& operator=(const TFakeFtpServer&) = delete;

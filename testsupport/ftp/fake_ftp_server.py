@@ -11,7 +11,7 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-mode, root, user, password, permissions, certificate, key = sys.argv[1:8]
+mode, root, user, password, permissions, certificate, key, uploads = sys.argv[1:9]
 logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
 logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
 
@@ -46,6 +46,19 @@ else:
     # libcurl resumes the control connection's session on each data connection, which OpenSSL
     # refuses without a session id context.
     context.set_session_id(b"kv-fake-ftp")
+    # Debian's libcurl leaves the session tickets a TLS 1.3 server sends on a data connection unread,
+    # so closing an upload's data connection resets it and the tail still in flight is lost, while
+    # pyftpdlib answers 226 for the reset (curl issue 6149). The client's size check refuses such an
+    # upload; the tests need whole ones.
+    context.set_max_proto_version(SSL.TLS1_2_VERSION)
+
+if uploads == "cut":
+    class CutUploads(handler):
+        # Runs after the 226 reply is queued and before the next command is read.
+        def on_file_received(self, file):
+            os.truncate(file, os.path.getsize(file) // 2)
+
+    handler = CutUploads
 
 handler.authorizer = authorizer
 handler.banner = "fake ftp ready"

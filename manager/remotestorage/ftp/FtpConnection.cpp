@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 
@@ -24,6 +25,8 @@ struct TTransfer
     std::istream* Source = nullptr;
     std::ostream* Sink = nullptr;
     std::string* Text = nullptr;
+    // The server's replies, when wanted.
+    std::string* Replies = nullptr;
     const TFtpProgress* Progress = nullptr;
     bool StreamFailed = false;
 };
@@ -40,6 +43,15 @@ std::size_t WriteDown(char* data, std::size_t size, std::size_t count, void* use
         return 0;
     }
     return bytes;
+}
+
+std::size_t ReplyDown(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* transfer = static_cast<TTransfer*>(user);
+    if (transfer->Replies != nullptr) {
+        transfer->Replies->append(data, size * count);
+    }
+    return size * count;
 }
 
 std::size_t ReadUp(char* buffer, std::size_t size, std::size_t count, void* user)
@@ -101,6 +113,7 @@ TFtpConnection::TFtpConnection(TFtpEndpoint endpoint)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, FHandle->Error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteDown);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUp);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReplyDown);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
@@ -124,6 +137,7 @@ void Run(const TPerform& perform, TTransfer& transfer, curl_slist* commands = nu
     curl_easy_setopt(curl, CURLOPT_URL, perform.Url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_READDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_QUOTE, commands);
     const CURLcode code = curl_easy_perform(curl);
@@ -189,12 +203,28 @@ void TFtpConnection::Upload(const TFtpPath& file, std::istream& data, std::int64
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     curl_easy_setopt(curl, CURLOPT_APPEND, 0L);
     Run({curl, FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf(file, false)}, transfer);
-    // A transfer that ended early is no archive, whatever the server answered.
+    // A transfer that ended early is no archive, whatever the server answered; some servers answer
+    // 226 for a data connection that was reset, so the stored size is asked for too.
     curl_off_t sent = 0;
     curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
-    if (sent != static_cast<curl_off_t>(size)) {
+    if (sent != static_cast<curl_off_t>(size) || SizeOf(file) != size) {
         throw EFtpError("The server did not take the whole file.");
     }
+}
+
+std::int64_t TFtpConnection::SizeOf(const TFtpPath& file)
+{
+    // Asked as a command: a bodiless request for the file would leave libcurl's resume state behind
+    // and spoil the next listing. SIZE is answered in binary mode only.
+    const TFtpPath directory(file.begin(), file.end() - 1);
+    const std::string replies = Quote(directory, {"TYPE I", "SIZE " + CommandPathOf(file)});
+    const std::size_t reply = replies.rfind("213 ");
+    if (reply == std::string::npos || (reply != 0 && replies[reply - 1] != '\n')) {
+        return -1;
+    }
+    char* end = nullptr;
+    const long long size = std::strtoll(replies.c_str() + reply + 4, &end, 10);
+    return end != replies.c_str() + reply + 4 ? size : -1;
 }
 
 void TFtpConnection::Download(const TFtpPath& file, std::ostream& dest, const TFtpProgress& progress)
@@ -208,23 +238,42 @@ void TFtpConnection::Download(const TFtpPath& file, std::ostream& dest, const TF
 
 void TFtpConnection::Command(const std::string& command)
 {
-    if (command.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-        throw EFtpError("A name must not hold a line break.");
+    Command(std::vector<std::string>{command});
+}
+
+std::string TFtpConnection::Command(const std::vector<std::string>& commandList)
+{
+    return Quote({}, commandList);
+}
+
+std::string TFtpConnection::Quote(const TFtpPath& directory, const std::vector<std::string>& commandList)
+{
+    curl_slist* commands = nullptr;
+    for (const std::string& command : commandList) {
+        if (command.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+            curl_slist_free_all(commands);
+            throw EFtpError("A name must not hold a line break.");
+        }
+        curl_slist* longer = curl_slist_append(commands, command.c_str());
+        if (longer == nullptr) {
+            curl_slist_free_all(commands);
+            throw EFtpError("Cannot initialize the FTP client.");
+        }
+        commands = longer;
     }
-    curl_slist* commands = curl_slist_append(nullptr, command.c_str());
-    if (commands == nullptr) {
-        throw EFtpError("Cannot initialize the FTP client.");
-    }
+    std::string replies;
     TTransfer transfer;
+    transfer.Replies = &replies;
     curl_easy_setopt(FHandle->Curl.Get(), CURLOPT_NOBODY, 1L);
     try {
-        Run({FHandle->Curl.Get(), FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf({}, true)}, transfer,
+        Run({FHandle->Curl.Get(), FHandle->Error, BaseUrl(FEndpoint) + UrlPathOf(directory, true)}, transfer,
             commands);
     } catch (...) {
         curl_slist_free_all(commands);
         throw;
     }
     curl_slist_free_all(commands);
+    return replies;
 }
 
 } // namespace Remotefilestorage

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One FTP control connection on a libcurl handle, kept open between calls. Every call names its
 // path from the server's root, since libcurl keeps no working directory of its own. TLS verifies
@@ -58,10 +59,17 @@ public:
     std::string List(const TFtpPath& directory, bool machine);
     void Upload(const TFtpPath& file, std::istream& data, std::int64_t size, const TFtpProgress& progress);
     void Download(const TFtpPath& file, std::ostream& dest, const TFtpProgress& progress);
+    // The file's size as the server reports it (SIZE); -1 when it reports none.
+    std::int64_t SizeOf(const TFtpPath& file);
     // One command (MKD, RMD, DELE, NOOP) on the kept connection.
     void Command(const std::string& command);
+    // The commands in turn on the kept connection; the server's replies of the whole call.
+    std::string Command(const std::vector<std::string>& commands);
 
 private:
+    // The commands in turn, on a call that ends in the directory; the server's replies.
+    std::string Quote(const TFtpPath& directory, const std::vector<std::string>& commands);
+
     TFtpEndpoint FEndpoint;
     struct THandle;
     std::unique_ptr<THandle> FHandle;

@@ -80,8 +80,10 @@ TEST_P(FtpSecurity, StoresListsRetrievesAndDeletesAnArchive)
     EXPECT_TRUE(static_cast<TFtpFile*>(stored)->StoredNow);
     EXPECT_EQ(TestSupport::ReadFile(server.Root() / "backups" / stored->Name), archive);
 
+    // A listing frees the entries it replaces, the stored one too.
+    const std::string name = stored->Name;
     ASSERT_TRUE(fixture.Client.Refresh());
-    auto* listed = dynamic_cast<TFtpFile*>(fixture.Client.Current->FindByName(stored->Name));
+    auto* listed = dynamic_cast<TFtpFile*>(fixture.Client.Current->FindByName(name));
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->StoredSize, 300000);
     EXPECT_EQ(listed->ArchiveSize, 300000u);
@@ -156,6 +158,19 @@ TEST(FtpStorageClient, AFailedStoreLeavesNoEntryAndNoFile)
     TFtpClientFixture fixture(server);
     ASSERT_TRUE(fixture.Client.Connect());
     std::istringstream data(Bytes(1000));
+    TRemoteItem* stored = nullptr;
+    EXPECT_THROW(fixture.Client.StoreDatabase(data, stored), EFtpError);
+    EXPECT_EQ(stored, nullptr);
+    EXPECT_EQ(fixture.Client.Current->Count(), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(server.Root()));
+}
+
+TEST(FtpStorageClient, AnUploadTheServerCutIsNoArchive)
+{
+    TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę", "elradfmwMT", true);
+    TFtpClientFixture fixture(server);
+    ASSERT_TRUE(fixture.Client.Connect());
+    std::istringstream data(Bytes(200000));
     TRemoteItem* stored = nullptr;
     EXPECT_THROW(fixture.Client.StoreDatabase(data, stored), EFtpError);
     EXPECT_EQ(stored, nullptr);
