@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // The stored access accounts of one storage kind. All accounts live in the client's section, each
 // key suffixed by the account's position in three digits (Host000, Host001, ...); "Active" holds the
@@ -15,6 +16,36 @@ using TIniFile = Velmocommons::TDBSafeMemIniFile;
 
 // The key with the position's suffix: "Host" and 7 give "Host007".
 std::string IndexedKey(std::string_view key, unsigned index);
+
+// One account field under its key with the position's suffix: a text, a flag or an integer; a
+// missing key keeps the field's value.
+template <typename TField>
+void ReadIndexedField(const TIniFile& ini, std::string_view section, std::string_view key, unsigned index,
+                      TField& field)
+{
+    const std::string ident = IndexedKey(key, index);
+    if constexpr (std::is_same_v<TField, std::string>) {
+        field = ini.ReadString(section, ident, field);
+    } else if constexpr (std::is_same_v<TField, bool>) {
+        field = ini.ReadBool(section, ident, field);
+    } else {
+        field = ini.ReadInteger(section, ident, field);
+    }
+}
+
+template <typename TField>
+void WriteIndexedField(TIniFile& ini, std::string_view section, std::string_view key, unsigned index,
+                       const TField& field)
+{
+    const std::string ident = IndexedKey(key, index);
+    if constexpr (std::is_same_v<TField, std::string>) {
+        ini.WriteString(section, ident, field);
+    } else if constexpr (std::is_same_v<TField, bool>) {
+        ini.WriteBool(section, ident, field);
+    } else {
+        ini.WriteInteger(section, ident, field);
+    }
+}
 
 class TAccessAccount
 {

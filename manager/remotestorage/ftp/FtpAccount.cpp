@@ -1,7 +1,5 @@
 #include "manager/remotestorage/ftp/FtpAccount.h"
 
-#include <type_traits>
-
 namespace Remotefilestorage {
 
 namespace {
@@ -28,17 +26,8 @@ template <typename TAccount, typename TVisit> void VisitFields(TAccount& account
 
 void TFtpAccount::LoadFromIni(const TIniFile& ini, std::string_view section, unsigned index)
 {
-    VisitFields(*this, [&](const char* key, auto& field) {
-        const std::string ident = IndexedKey(key, index);
-        using TField = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<TField, std::string>) {
-            field = ini.ReadString(section, ident, field);
-        } else if constexpr (std::is_same_v<TField, bool>) {
-            field = ini.ReadBool(section, ident, field);
-        } else {
-            field = ini.ReadInteger(section, ident, field);
-        }
-    });
+    VisitFields(*this,
+                [&](const char* key, auto& field) { ReadIndexedField(ini, section, key, index, field); });
     if (Port <= 0 || Port > 65535) {
         Port = 21;
     }
@@ -52,17 +41,8 @@ void TFtpAccount::LoadFromIni(const TIniFile& ini, std::string_view section, uns
 
 void TFtpAccount::SaveToIni(TIniFile& ini, std::string_view section, unsigned index) const
 {
-    VisitFields(*this, [&](const char* key, auto& field) {
-        const std::string ident = IndexedKey(key, index);
-        using TField = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<TField, std::string>) {
-            ini.WriteString(section, ident, field);
-        } else if constexpr (std::is_same_v<TField, bool>) {
-            ini.WriteBool(section, ident, field);
-        } else {
-            ini.WriteInteger(section, ident, field);
-        }
-    });
+    VisitFields(*this,
+                [&](const char* key, auto& field) { WriteIndexedField(ini, section, key, index, field); });
 }
 
 void TFtpAccount::Assign(const TAccessAccount* other)
