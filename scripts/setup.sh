@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxml2-utils fonts-liberation2 poppler-utils
   locales
   iso-codes python3 qt6-translations-l10n
+  python3-pyftpdlib python3-openssl
 )
 
 missing=()

@@ -10,7 +10,9 @@
 #include "manager/DatabaseOperations.h"
 #include "manager/MainWindowRules.h"
 #include "manager/NetworkInterfaces.h"
+#include "manager/remotestorage/windows/RemoteStorageSettings.h"
 #include "manager/windows/AutobackupSchedulerFrame.h"
+#include "manager/windows/RemoteStorageMenu.h"
 #include "server/registers/regon/RegonClient.h"
 #include "shared/foundation/application/MyApplication.h"
 
@@ -407,6 +409,39 @@ QWidget* TManagerMainWindow::MakeBackupTab()
     auto* nowLayout = new QHBoxLayout(now);
     nowLayout->addWidget(BCreateDatabaseArchive);
     nowLayout->addWidget(BRestoreDatabaseFromArchive);
+    // The remote storage's archives are made and restored on its browser's progress worker.
+    BRemoteDataStorage = new TRemoteStorageMenu(
+        RemoteStorageFile,
+        [this](std::ostream& archive, Velmocommons::TProgressTask& task) {
+            TDatabaseOperations operations(FSettings.DataFolder, &FService);
+            TProgressThrottle throttle;
+            operations.OnProgress = [&](std::uint64_t done, std::uint64_t total) {
+                if (const std::optional<int> percent = throttle.Advance(done, total)) {
+                    task.SetPosition(*percent);
+                }
+                return task.Aborted();
+            };
+            const TOperationResult result = operations.BackupToStream(archive);
+            if (result.Aborted) {
+                throw Remotefilestorage::EAbort();
+            }
+            if (!result.Succeeded) {
+                throw Velmocommons::Exception(result.Message);
+            }
+        },
+        [this](std::istream& archive, Velmocommons::TProgressTask& task) {
+            TDatabaseOperations operations(FSettings.DataFolder, &FService);
+            operations.OnStatus = [&](const std::string& status) { task.SetStatus(status); };
+            const TOperationResult result = operations.RestoreFromStream(archive);
+            const std::string problem = result.ServiceProblem.empty() ? "" : "\n\n" + result.ServiceProblem;
+            if (!result.Succeeded) {
+                throw Velmocommons::Exception(result.Message + problem);
+            }
+            return result.Message + problem;
+        },
+        now);
+    BRemoteDataStorage->OnBrowserShown = [this](bool shown) { shown ? ServiceTimer->stop() : ServiceTimer->start(); };
+    nowLayout->addWidget(BRemoteDataStorage);
     nowLayout->addStretch();
     auto* automatic = new QGroupBox(QStringLiteral("Automatyczna lokalna kopia zapasowa bazy danych:"), tab);
     AutobackupSchedulerFrame = Named(new TAutobackupSchedulerFrame(automatic), "AutobackupSchedulerFrame");
@@ -445,6 +480,10 @@ void TManagerMainWindow::reject()
 void TManagerMainWindow::closeEvent(QCloseEvent* event)
 {
     if (FConfigChanged && !ConfirmMsg(CloseWithChangesQuestion)) {
+        event->ignore();
+        return;
+    }
+    if (!RemoteStorageFile.empty() && !Remotefilestorage::SaveRemoteStorageSettings(RemoteStorageFile, false)) {
         event->ignore();
         return;
     }

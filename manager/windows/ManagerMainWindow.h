@@ -27,6 +27,7 @@ namespace Kvmanager {
 
 class TAutobackupSchedulerFrame;
 struct TOperationResult;
+class TRemoteStorageMenu;
 
 // The manager's main window: the service's state every half second with its start and stop, the
 // server's settings (port, logs, look-ups, KSeF, backup schedule) edited and saved into kvserver.ini,
@@ -84,6 +85,10 @@ public:
     QPushButton* BCreateDatabaseArchive;
     QPushButton* BRestoreDatabaseFromArchive;
     TAutobackupSchedulerFrame* AutobackupSchedulerFrame;
+
+    // The remote storage's settings (remote.ini), saved at closing; empty keeps none.
+    std::filesystem::path RemoteStorageFile;
+    TRemoteStorageMenu* BRemoteDataStorage;
 
 protected:
     void showEvent(QShowEvent* event) override;

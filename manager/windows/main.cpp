@@ -7,6 +7,7 @@
 #include "manager/Elevation.h"
 #include "manager/ManagerSettings.h"
 #include "manager/SystemdServiceController.h"
+#include "manager/remotestorage/windows/RemoteStorageSettings.h"
 #include "manager/windows/ManagerMainWindow.h"
 #include "shared/foundation/application/MyApplication.h"
 
@@ -83,7 +84,12 @@ int main(int argc, char** argv)
                    MB_YESNO | MB_ICONWARNING) != IDYES) {
             return 0;
         }
+        const std::filesystem::path remoteStorageFile =
+            Kvmanager::TManagerSettings::DefaultFile().parent_path() / "remote.ini";
+        Remotefilestorage::InitializeRemoteStorage();
+        Remotefilestorage::LoadRemoteStorageSettings(remoteStorageFile);
         Kvmanager::TManagerMainWindow window(settings, *service);
+        window.RemoteStorageFile = remoteStorageFile;
         window.show();
         return application.exec();
     } catch (const std::exception& failure) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 
 namespace GuiTest {
@@ -95,6 +96,29 @@ void AnswerModals(std::initializer_list<TModalAction> actions)
 bool AllModalsAnswered()
 {
     return PendingActions().empty();
+}
+
+TModalAction InOrderPastProgress(std::vector<TModalAction> actions)
+{
+    struct TInOrder
+    {
+        void operator()(QWidget& modal) const
+        {
+            if (modal.inherits("Velmocommons::TProgressWnd")) {
+                AnswerModals({*this});
+                return;
+            }
+            const std::size_t step = (*Next)++;
+            if (*Next < Steps->size()) {
+                AnswerModals({*this});
+            }
+            (*Steps)[step](modal);
+        }
+
+        std::shared_ptr<std::vector<TModalAction>> Steps;
+        std::shared_ptr<std::size_t> Next = std::make_shared<std::size_t>(0);
+    };
+    return TInOrder{std::make_shared<std::vector<TModalAction>>(std::move(actions))};
 }
 
 TModalAction Press(QMessageBox::StandardButton button)

@@ -25,6 +25,9 @@ using TModalAction = std::function<void(QWidget& modal)>;
 void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
 
+// Answers the modal windows of one step in order, passing over the progress windows
+// (Velmocommons::TProgressWnd) that come before and between them.
+TModalAction InOrderPastProgress(std::vector<TModalAction> actions);
 // Clicks the standard button of a message box (the modal must be one).
 TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.

@@ -1,0 +1,110 @@
+#include "manager/remotestorage/rules/FtpAccountRules.h"
+
+#include "shared/foundation/numbers/NumUtils.h"
+
+#include <charconv>
+
+namespace Remotefilestorage {
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+int FieldNumber(const std::string& text)
+{
+    const std::string digits = Velmocommons::KeepIntegerChars(text);
+    if (digits.empty() || digits == "-") {
+        return 0;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() ? value : -1;
+}
+
+TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input)
+{
+    if (Trimmed(input.SessionName).empty()) {
+        return TFtpAccountCheck::NoSessionName;
+    }
+    if (Trimmed(input.Host).empty()) {
+        return TFtpAccountCheck::NoHost;
+    }
+    if (Trimmed(input.Port).empty()) {
+        return TFtpAccountCheck::NoPort;
+    }
+    const int port = FieldNumber(input.Port);
+    return port < 1 || port > 65535 ? TFtpAccountCheck::PortOutOfRange : TFtpAccountCheck::Ok;
+}
+
+std::string FtpAccountCheckText(TFtpAccountCheck check)
+{
+    switch (check) {
+    case TFtpAccountCheck::NoSessionName:
+        return "Należy podać opisową nazwę sesji (konta).";
+    case TFtpAccountCheck::NoHost:
+        return "Należy podać nazwę lub adres hosta (serwera).";
+    case TFtpAccountCheck::NoPort:
+        return "Należy podać numer portu serwera.";
+    case TFtpAccountCheck::PortOutOfRange:
+        return "Podany numer portu serwera wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?";
+    case TFtpAccountCheck::Ok:
+        break;
+    }
+    return {};
+}
+
+std::string PortAfterTlsChoice(int tlsMode, const std::string& typedPort)
+{
+    return tlsMode == ftmImplicit ? "990" : typedPort;
+}
+
+std::string FtpAccountCaption(const TFtpAccount& account)
+{
+    return account.SessionName + " <" + account.Host + ":" +
+           std::to_string(static_cast<unsigned>(account.Port)) + ">";
+}
+
+TFtpAccountInput InputFromAccount(const TFtpAccount& account)
+{
+    TFtpAccountInput input;
+    input.SessionName = account.SessionName;
+    input.Host = account.Host;
+    input.Port = std::to_string(static_cast<unsigned>(account.Port));
+    input.Username = account.Username;
+    input.UseTLS = account.UseTLS;
+    input.TLSMode = account.TLSMode;
+    input.TLSVersion = account.TLSVersion;
+    input.Passive = account.Passive;
+    input.Noop = account.Noop;
+    input.NoopInterval = std::to_string(account.NoopInterval);
+    input.DefaultDir = account.DefaultDir;
+    input.AutoUseDefaultDir = account.AutoUseDefaultDir;
+    return input;
+}
+
+void SaveInputToAccount(const TFtpAccountInput& input, TFtpAccount& account)
+{
+    account.SessionName = Trimmed(input.SessionName);
+    account.Host = Trimmed(input.Host);
+    account.Username = Trimmed(input.Username);
+    account.DefaultDir = Trimmed(input.DefaultDir);
+    account.Port = FieldNumber(input.Port);
+    account.NoopInterval = FieldNumber(input.NoopInterval);
+    account.UseTLS = input.UseTLS;
+    account.TLSMode = input.TLSMode;
+    account.TLSVersion = input.TLSVersion;
+    account.Passive = input.Passive;
+    account.Noop = input.Noop && account.NoopInterval != 0;
+    account.AutoUseDefaultDir = input.AutoUseDefaultDir && !account.DefaultDir.empty();
+}
+
+} // namespace Remotefilestorage

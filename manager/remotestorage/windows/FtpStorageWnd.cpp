@@ -1,0 +1,635 @@
+#include "manager/remotestorage/windows/FtpStorageWnd.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/frames/ValueWnd.h"
+#include "client/framework/windows/ProgressWnd.h"
+#include "client/ksef/windows/GuiThreadCall.h"
+#include "manager/remotestorage/rules/FtpBrowserRules.h"
+#include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
+#include "manager/remotestorage/windows/FtpSettingsWnd.h"
+#include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/dates/DateFormat.h"
+#include "shared/foundation/files/FileUtils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace Remotefilestorage {
+
+namespace {
+
+using Ksefwindows::OnGuiThread;
+using Velmocommons::TProgressTask;
+
+// A one-value prompt; false when it was cancelled.
+bool AskValue(QWidget* parent, const QString& title, std::string& value, bool password)
+{
+    Velmocommons::TValueWnd prompt(parent);
+    prompt.setWindowTitle(title);
+    if (password) {
+        prompt.SetPasswordChar('*');
+    }
+    prompt.SetValue(QString());
+    if (prompt.exec() != QDialog::Accepted) {
+        return false;
+    }
+    value = prompt.GetValue().toStdString();
+    return true;
+}
+
+} // namespace
+
+TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
+    : TBaseForm("FTPFILESTORAGEWND", parent), FClient(client)
+{
+    setObjectName(QStringLiteral("FtpFileStorageWnd"));
+    setWindowTitle(QStringLiteral("Zdalny magazyn danych - FTP"));
+    LPath = Named(new QLabel(QStringLiteral("\\"), this), "LPath");
+    QFont bold = LPath->font();
+    bold.setBold(true);
+    LPath->setFont(bold);
+    BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), this), "BReturnToRoot");
+    BGoToDefault = Named(new QPushButton(QStringLiteral("Domyślny"), this), "BGoToDefault");
+    CBShowOnlyRecognizedFiles = Named(
+        new QCheckBox(QStringLiteral("Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"), this),
+        "CBShowOnlyRecognizedFiles");
+    CBShowOnlyRecognizedFiles->setChecked(true);
+    List = Named(new QTableWidget(0, 5, this), "List");
+    List->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
+                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
+                                     QStringLiteral("Rodzaj")});
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->verticalHeader()->hide();
+    List->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    List->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    List->installEventFilter(this);
+    CBAccounts = Named(new QComboBox(this), "CBAccounts");
+    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CBAccounts->setMinimumContentsLength(30);
+    BConnect = Named(new QPushButton(QStringLiteral("Połącz"), this), "BConnect");
+    BDisconnect = Named(new QPushButton(QStringLiteral("Rozłącz"), this), "BDisconnect");
+    BStoreData = Named(new QPushButton(QStringLiteral("Archiwizuj dane"), this), "BStoreData");
+    BRestore = Named(new QPushButton(QStringLiteral("Pobierz i przywróć"), this), "BRestore");
+    BRetrieve = Named(new QPushButton(QStringLiteral("Pobierz i zapisz"), this), "BRetrieve");
+    BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
+    BCreateDirectory = Named(new QPushButton(QStringLiteral("Utwórz katalog"), this), "BCreateDirectory");
+    BItemProperties = Named(new QPushButton(QStringLiteral("Właściwości"), this), "BItemProperties");
+    BRefresh = Named(new QPushButton(QStringLiteral("Odśwież"), this), "BRefresh");
+    BSettings = Named(new QPushButton(QStringLiteral("Konfiguracja"), this), "BSettings");
+    KeepAliveTimer = Named(new QTimer(this), "KeepAliveTimer");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(LPath, 1);
+    top->addWidget(BReturnToRoot);
+    top->addWidget(BGoToDefault);
+    auto* account = new QHBoxLayout;
+    account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
+    account->addWidget(CBAccounts, 1);
+    auto* buttons = new QHBoxLayout;
+    BReturnToRoot->setAutoDefault(false);
+    BGoToDefault->setAutoDefault(false);
+    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
+                                BCreateDirectory, BItemProperties, BRefresh, BSettings}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(CBShowOnlyRecognizedFiles);
+    layout->addWidget(List, 1);
+    layout->addLayout(account);
+    layout->addLayout(buttons);
+    resize(sizeHint().width(), 560);
+    setMinimumSize(700, 400);
+
+    connect(BConnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ConnectStorage));
+    connect(BDisconnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DisconnectStorage));
+    connect(BStoreData, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::StoreDatabase));
+    connect(BRestore, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); }); });
+    connect(BRetrieve, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
+    connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DeleteSelectedItems));
+    connect(BCreateDirectory, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::CreateDirectory));
+    connect(BItemProperties, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowItemProperties));
+    connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::RefreshDirectory));
+    connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::EditSettings));
+    connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
+    connect(BGoToDefault, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowDefaultDirectory));
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
+    connect(List, &QTableWidget::itemSelectionChanged, this, &TFtpStorageWnd::UpdateActionStates);
+    connect(List, &QTableWidget::cellDoubleClicked, this, Guarded(this, &TFtpStorageWnd::OpenSelectedItem));
+    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        FSortAscending = column == FSortColumn ? !FSortAscending : true;
+        FSortColumn = column;
+        ShowDirectory();
+    });
+    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
+        FClient.GetAccounts()->SetActive(
+            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
+        UpdateActionStates();
+    });
+    connect(KeepAliveTimer, &QTimer::timeout, this, &TFtpStorageWnd::KeepAliveTimerTick);
+    FClient.OnKeepAliveChanged = [this](int interval) {
+        QMetaObject::invokeMethod(
+            KeepAliveTimer,
+            [this, interval] { interval > 0 ? KeepAliveTimer->start(interval) : KeepAliveTimer->stop(); },
+            Qt::QueuedConnection);
+    };
+}
+
+TFtpStorageWnd::~TFtpStorageWnd()
+{
+    FClient.OnKeepAliveChanged = nullptr;
+}
+
+void TFtpStorageWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    LoadAccounts();
+    if (FClient.IsConnected()) {
+        ShowDirectory();
+    }
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::LoadAccounts()
+{
+    FillFtpAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
+}
+
+bool TFtpStorageWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != List || event->type() != QEvent::KeyPress) {
+        return TBaseForm::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+    std::function<void()> action;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+        action = [this] { OpenSelectedItem(); };
+    } else if (key->key() == Qt::Key_Backspace) {
+        action = [this] { GoUp(); };
+    } else if (key->key() == Qt::Key_Delete) {
+        action = [this] { DeleteSelectedItems(); };
+    } else if (control && key->key() == Qt::Key_R) {
+        action = [this] { RefreshDirectory(); };
+    } else if (control && (key->key() == Qt::Key_Slash || key->key() == Qt::Key_Backslash)) {
+        action = [this] { ReturnToRoot(); };
+    }
+    if (!action) {
+        return TBaseForm::eventFilter(watched, event);
+    }
+    Velmocommons::RunGuarded(action);
+    return true;
+}
+
+void TFtpStorageWnd::RunOnWorker(const QString& caption, const std::function<void(TProgressTask&)>& work)
+{
+    Velmocommons::TProgressWnd progress(this);
+    progress.setWindowTitle(caption);
+    FProgress = &progress;
+    FBusy = true;
+    try {
+        progress.Run(work);
+    } catch (const EAbort&) {
+    } catch (...) {
+        FProgress = nullptr;
+        FBusy = false;
+        UpdateActionStates();
+        throw;
+    }
+    FProgress = nullptr;
+    FBusy = false;
+}
+
+void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
+                                      std::int64_t total, bool storing)
+{
+    const int percent =
+        total > 0
+            ? static_cast<int>(std::round(static_cast<double>(position) * 100 / static_cast<double>(total)))
+            : 0;
+    task.SetPosition(percent);
+    task.SetStatus(std::to_string(percent) + "%");
+    if (!task.Aborted()) {
+        return;
+    }
+    abort = OnGuiThread([&] {
+        const bool confirmed = Velmocommons::ConfirmMsg(
+            storing
+                ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo wysłane na serwer, to "
+                  "pozostanie na nim w tej postaci, jednak będzie wewnętrznie nieprawidłowe i nie da się "
+                  "odzyskać z niego danych lub ustawień."
+                : "Na pewno przerwać pobieranie?");
+        if (!confirmed && FProgress != nullptr) {
+            FProgress->Reset();
+            FProgress->SetPosition(percent);
+        }
+        return confirmed;
+    });
+}
+
+void TFtpStorageWnd::ConnectStorage()
+{
+    if (FClient.IsConnected()) {
+        return;
+    }
+    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
+    FClient.GetAccounts()->SetActive(selected);
+    if (selected == nullptr) {
+        Velmocommons::ErrorMsg(
+            "Aby ustanowić połączenie należy wybrać z listy konto FTP; w razie potrzeby należy "
+            "wprowadzić parametry konta w oknie konfiguracji.");
+        return;
+    }
+    FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
+        return OnGuiThread([&] { return AskValue(this, QStringLiteral("Hasło"), password, true); });
+    };
+    FClient.OnGetUserName = [this](TFtpStorageClient&, std::string& userName) {
+        return OnGuiThread(
+            [&] { return AskValue(this, QStringLiteral("Nazwa użytkownika"), userName, false); });
+    };
+    const auto unbind = [this] {
+        FClient.OnGetPassword = nullptr;
+        FClient.OnGetUserName = nullptr;
+    };
+    bool connected = false;
+    try {
+        RunOnWorker(QStringLiteral("Łączenie z serwerem FTP"), [&](TProgressTask&) {
+            connected = FClient.Connect();
+            if (connected) {
+                FClient.Refresh();
+            }
+        });
+    } catch (...) {
+        unbind();
+        throw;
+    }
+    unbind();
+    ShowDirectory();
+    UpdateActionStates();
+    const TFtpAccount* account = FClient.GetAccounts()->GetActiveFtpAccount();
+    if (connected && account->AutoUseDefaultDir && !account->DefaultDir.empty()) {
+        ShowDefaultDirectory();
+    }
+}
+
+void TFtpStorageWnd::DisconnectStorage()
+{
+    FClient.Disconnect();
+    KeepAliveTimer->stop();
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::RefreshDirectory()
+{
+    if (!FClient.IsConnected()) {
+        return;
+    }
+    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) { FClient.Refresh(); });
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::StoreDatabase()
+{
+    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
+        return;
+    }
+    TRemoteItem* stored = nullptr;
+    RunOnWorker(QStringLiteral("Wysyłanie do serwera FTP"), [&](TProgressTask& task) {
+        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
+            OnGetDatabaseArchive(archive, task);
+            return true;
+        };
+        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
+                                      std::int64_t total) {
+            TransferProgress(task, abort, position, total, true);
+        };
+        try {
+            FClient.StoreDatabaseFromHandler(stored);
+        } catch (...) {
+            FClient.OnGetDatabaseData = nullptr;
+            FClient.OnStoreProgress = nullptr;
+            throw;
+        }
+        FClient.OnGetDatabaseData = nullptr;
+        FClient.OnStoreProgress = nullptr;
+    });
+    ShowDirectory(stored);
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    auto* file = selected.empty() ? nullptr : dynamic_cast<TFtpFile*>(selected.front());
+    if (file == nullptr) {
+        return;
+    }
+    if (file->Kind != akDatabase) {
+        Velmocommons::ErrorMsg(
+            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        return;
+    }
+    std::filesystem::path target;
+    if (saveToFile) {
+        const QString proposed = QString::fromStdString(
+            Velmocommons::SanitizedFileName("Orvanta - baza danych - " +
+                                            Velmocommons::FormatDateTime("yyyymmdd hhnn", file->TimeStamp)) +
+            ".bck");
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Zapisz archiwum bazy danych"), QDir::home().filePath(proposed),
+            QStringLiteral("Archiwa bazy danych (*.bck)"), nullptr, QFileDialog::DontUseNativeDialog);
+        if (chosen.isEmpty()) {
+            return;
+        }
+        target = chosen.toStdString();
+    } else if (!OnRestoreDatabaseArchive ||
+               !Velmocommons::ConfirmMsg(
+                   "Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego w "
+                   "wybranym archiwum? Dotychczasowe dane zostaną całkowicie zastąpione "
+                   "danymi z archiwum. Tego nie można cofnąć!")) {
+        return;
+    }
+    std::string notice;
+    RunOnWorker(QStringLiteral("Pobieranie z serwera FTP"), [&](TProgressTask& task) {
+        FClient.OnRetrieveProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
+                                         std::int64_t total) {
+            TransferProgress(task, abort, position, total, false);
+        };
+        const auto unbind = [&] { FClient.OnRetrieveProgress = nullptr; };
+        try {
+            if (saveToFile) {
+                // The file appears only when it is whole.
+                const std::filesystem::path partial = target.string() + ".part";
+                try {
+                    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+                    FClient.Retrieve(file, out);
+                    out.close();
+                    if (!out) {
+                        throw Velmocommons::EFileError("Nie można zapisać pliku " + target.string() + ".");
+                    }
+                    std::filesystem::rename(partial, target);
+                } catch (...) {
+                    std::error_code ignored;
+                    std::filesystem::remove(partial, ignored);
+                    throw;
+                }
+            } else {
+                FClient.OnDatabaseRetrieved = [&](TRemoteFileStorageClient&, TRemoteFile*,
+                                                  std::istream& archive) {
+                    notice = OnRestoreDatabaseArchive(archive, task);
+                    return true;
+                };
+                FClient.RetrieveDatabaseToHandler(file);
+                FClient.OnDatabaseRetrieved = nullptr;
+            }
+        } catch (...) {
+            FClient.OnDatabaseRetrieved = nullptr;
+            unbind();
+            throw;
+        }
+        unbind();
+    });
+    if (!notice.empty()) {
+        Velmocommons::NotifyMsg(notice);
+    }
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::DeleteSelectedItems()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    if (selected.empty() || !Velmocommons::ConfirmMsg("Na pewno usunąć zaznaczone obiekty?")) {
+        return;
+    }
+    RunOnWorker(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
+        for (TRemoteItem* item : selected) {
+            FClient.DeleteItem(item);
+        }
+        FClient.Refresh();
+    });
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::CreateDirectory()
+{
+    std::string name;
+    if (!FClient.IsConnected() || !AskValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) ||
+        name.empty()) {
+        return;
+    }
+    FClient.OnGetDirectoryName = [&](TFtpStorageClient&, std::string& value) {
+        value = name;
+        return true;
+    };
+    TRemoteDirectory* created = nullptr;
+    try {
+        RunOnWorker(QStringLiteral("Tworzenie katalogu"),
+                    [&](TProgressTask&) { FClient.CreateDirectory(created); });
+    } catch (...) {
+        FClient.OnGetDirectoryName = nullptr;
+        throw;
+    }
+    FClient.OnGetDirectoryName = nullptr;
+    ShowDirectory(created);
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::ShowItemProperties()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    if (selected.empty()) {
+        return;
+    }
+    if (!HasFtpProperties(*selected.front())) {
+        Velmocommons::ErrorMsg(
+            "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo "
+            "utworzony obiekt został on jedynie dodany do już widocznej listy plików i katalogów. "
+            "Aby uzyskać taką informację, najpierw odśwież listę.");
+        return;
+    }
+    TFtpItemPropertiesWnd(*selected.front(), this).exec();
+}
+
+void TFtpStorageWnd::EditSettings()
+{
+    if (FClient.IsConnected()) {
+        Velmocommons::ErrorMsg(
+            "W celu zmiany parametrów kont FTP należy najpierw zakończyć aktywne połączenie.");
+        return;
+    }
+    TFtpSettingsWnd settings(*FClient.GetAccounts(), this);
+    settings.exec();
+    LoadAccounts();
+    UpdateActionStates();
+    if (OnSettingsChanged) {
+        OnSettingsChanged();
+    }
+}
+
+void TFtpStorageWnd::OpenSelectedItem()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    if (selected.size() != 1 || !selected.front()->IsDirectory()) {
+        return;
+    }
+    if (dynamic_cast<TFtpUpDirectory*>(selected.front()) != nullptr) {
+        GoUp();
+        return;
+    }
+    auto* directory = static_cast<TRemoteDirectory*>(selected.front());
+    bool changed = false;
+    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+        changed = FClient.ChangeDirectory(directory);
+        if (changed) {
+            FClient.Refresh();
+        }
+    });
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::GoUp()
+{
+    if (!FClient.IsConnected() || FClient.Current == nullptr || FClient.Current->Parent == nullptr) {
+        return;
+    }
+    const std::string left = FClient.Current->Name;
+    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+        if (FClient.ChangeDirectoryUp()) {
+            FClient.Refresh();
+        }
+    });
+    ShowDirectory(FClient.Current->FindByName(left));
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::ReturnToRoot()
+{
+    if (!FClient.IsConnected() || FClient.Current == FClient.GetRoot()) {
+        return;
+    }
+    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+        if (FClient.ChangeDirectory(FClient.GetRoot())) {
+            FClient.Refresh();
+        }
+    });
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::ShowDefaultDirectory()
+{
+    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TFtpStorageWnd::KeepAliveTimerTick()
+{
+    if (FBusy) {
+        return;
+    }
+    if (!FClient.KeepAliveTick()) {
+        ShowDirectory();
+        UpdateActionStates();
+    }
+}
+
+std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
+{
+    std::vector<TRemoteItem*> items;
+    for (int row = 0; row < List->rowCount(); ++row) {
+        if (List->item(row, 0) != nullptr && List->item(row, 0)->isSelected()) {
+            items.push_back(FShown[static_cast<std::size_t>(row)]);
+        }
+    }
+    return items;
+}
+
+void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
+{
+    std::vector<TRemoteItem*> items;
+    if (FClient.IsConnected() && FClient.Current != nullptr) {
+        for (unsigned i = 0; i < FClient.Current->Count(); ++i) {
+            TRemoteItem* item = FClient.Current->GetItem(i);
+            if (IsFtpItemShown(*item, CBShowOnlyRecognizedFiles->isChecked())) {
+                items.push_back(item);
+            }
+        }
+    }
+    FShown = SortedFtpItems(std::move(items), FSortColumn, FSortAscending);
+    const QSignalBlocker blocker(List);
+    List->clearContents();
+    List->setRowCount(static_cast<int>(FShown.size()));
+    for (std::size_t row = 0; row < FShown.size(); ++row) {
+        const TFtpRowTexts texts = FtpRowTexts(*FShown[row]);
+        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
+        for (int column = 0; column < 5; ++column) {
+            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[column]));
+            if (column == fcArchiveSize || column == fcStoredSize) {
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            List->setItem(static_cast<int>(row), column, cell);
+        }
+        if (FShown[row] == select) {
+            List->selectRow(static_cast<int>(row));
+            List->scrollToItem(List->item(static_cast<int>(row), 0));
+        }
+    }
+}
+
+void TFtpStorageWnd::UpdateActionStates()
+{
+    TFtpSelection selection;
+    for (TRemoteItem* item : SelectedItems()) {
+        ++selection.Count;
+        selection.Directories += item->IsDirectory() ? 1 : 0;
+        selection.UpEntry = selection.UpEntry || dynamic_cast<TFtpUpDirectory*>(item) != nullptr;
+    }
+    const TFtpAccount* active = FClient.GetAccounts()->GetActiveFtpAccount();
+    const TFtpActionStates states = FtpActionStates(FClient.IsConnected(), selection, active);
+    if (!FClient.IsConnected() && List->rowCount() > 0) {
+        ShowDirectory();
+    }
+    BConnect->setVisible(states.ConnectVisible);
+    BDisconnect->setVisible(states.DisconnectVisible);
+    BDelete->setEnabled(states.Delete);
+    BRetrieve->setEnabled(states.Retrieve);
+    BRestore->setEnabled(states.Retrieve && OnRestoreDatabaseArchive != nullptr);
+    BStoreData->setEnabled(states.StoreDatabase && OnGetDatabaseArchive != nullptr);
+    BRefresh->setEnabled(states.Refresh);
+    BCreateDirectory->setEnabled(states.CreateDirectory);
+    BItemProperties->setEnabled(states.Properties);
+    CBAccounts->setEnabled(states.AccountChoice);
+    BReturnToRoot->setVisible(states.PathPanel);
+    BGoToDefault->setVisible(states.PathPanel);
+    BGoToDefault->setEnabled(states.GoToDefault);
+    if (FClient.IsConnected() && active != nullptr) {
+        LPath->setText(QString::fromStdString(FtpPathLabel(*active, FClient.Current)));
+    }
+}
+
+} // namespace Remotefilestorage

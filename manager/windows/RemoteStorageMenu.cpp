@@ -1,0 +1,54 @@
+#include "manager/windows/RemoteStorageMenu.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "manager/remotestorage/windows/RemoteStorageSettings.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Kvmanager {
+
+TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile,
+                                       Remotefilestorage::TArchiveWriter writer,
+                                       Remotefilestorage::TArchiveRestorer restorer, QWidget* parent)
+    : QToolButton(parent), FSettingsFile(settingsFile), FWriter(std::move(writer)),
+      FRestorer(std::move(restorer))
+{
+    setObjectName(QStringLiteral("BRemoteDataStorage"));
+    setText(QStringLiteral("Zdalny magazyn danych..."));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    popRemoteDataStorage = new QMenu(this);
+    popRemoteDataStorage->setObjectName(QStringLiteral("popRemoteDataStorage"));
+    popFtp = popRemoteDataStorage->addAction(QStringLiteral("File Transfer Protocol (FTP)..."));
+    popFtp->setObjectName(QStringLiteral("popFtp"));
+    popEmail = popRemoteDataStorage->addAction(QStringLiteral("Skrzynka email (POP3 && SMTP)..."));
+    popEmail->setObjectName(QStringLiteral("popEmail"));
+    popEmail->setEnabled(false);
+    setMenu(popRemoteDataStorage);
+    connect(popFtp, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { popFtpClick(); }); });
+}
+
+void TRemoteStorageMenu::popFtpClick()
+{
+    Remotefilestorage::TFtpStorageWnd window(Remotefilestorage::GetFtpStorageClient(), this->window());
+    window.OnGetDatabaseArchive = FWriter;
+    window.OnRestoreDatabaseArchive = FRestorer;
+    window.OnSettingsChanged = [this] {
+        if (!FSettingsFile.empty()) {
+            Remotefilestorage::SaveRemoteStorageSettings(FSettingsFile, true);
+        }
+    };
+    CurrentStorageWnd = &window;
+    if (OnBrowserShown) {
+        OnBrowserShown(true);
+    }
+    window.exec();
+    if (OnBrowserShown) {
+        OnBrowserShown(false);
+    }
+    CurrentStorageWnd = nullptr;
+}
+
+} // namespace Kvmanager

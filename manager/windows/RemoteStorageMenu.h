@@ -1,0 +1,45 @@
+#pragma once
+
+#include "manager/remotestorage/windows/FtpStorageWnd.h"
+
+#include <QToolButton>
+
+#include <filesystem>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace Kvmanager {
+
+// "Zdalny magazyn danych...": the menu of the remote storage windows on the "Archiwizacja" tab. It
+// opens the FTP browser over the process's FTP client with the main window's archive closures and
+// saves remote.ini, quietly, after every change of the settings. The mailbox item stays disabled
+// until the mailbox client is built. OnBrowserShown tells when a browser opens and closes: the
+// archive closures use the service from the browser's worker meanwhile. GUI thread only.
+class TRemoteStorageMenu : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    // settingsFile is read when a browser reports a change; empty keeps no settings.
+    TRemoteStorageMenu(const std::filesystem::path& settingsFile, Remotefilestorage::TArchiveWriter writer,
+                       Remotefilestorage::TArchiveRestorer restorer, QWidget* parent);
+
+    std::function<void(bool shown)> OnBrowserShown;
+
+    QMenu* popRemoteDataStorage;
+    QAction* popFtp;
+    QAction* popEmail;
+    // The browser shown at the moment; null otherwise.
+    QWidget* CurrentStorageWnd = nullptr;
+
+private:
+    void popFtpClick();
+
+    const std::filesystem::path& FSettingsFile;
+    Remotefilestorage::TArchiveWriter FWriter;
+    Remotefilestorage::TArchiveRestorer FRestorer;
+};
+
+} // namespace Kvmanager

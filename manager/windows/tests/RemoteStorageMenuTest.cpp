@@ -1,0 +1,132 @@
+// The remote storage menu of the "Archiwizacja" tab end to end: a running kvserver under the pid-file
+// controller, the FTP browser opened from the menu over the fake FTP server, a store of the real
+// database, and a retrieve into a restore that brings the archived rows back and restarts the service.
+#include "manager/windows/RemoteStorageMenu.h"
+#include "manager/PidFileServiceController.h"
+#include "manager/remotestorage/ftp/FtpStorageClient.h"
+#include "manager/remotestorage/windows/FtpStorageWnd.h"
+#include "manager/windows/ManagerMainWindow.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/ftp/FakeFtpServer.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace Kvmanager;
+using namespace std::chrono_literals;
+
+std::string Query(const std::filesystem::path& database, const char* sql)
+{
+    sqlite3* connection = nullptr;
+    std::string text;
+    if (sqlite3_open(database.c_str(), &connection) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return text;
+}
+
+TEST(RemoteStorageMenu, StoresTheDatabaseOnFtpAndRestoresItFromThere)
+{
+    TManagerSettings settings;
+    settings.DataFolder =
+        std::filesystem::temp_directory_path() / ("kvmanager-remote-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(settings.DataFolder);
+    std::filesystem::create_directories(settings.DataFolder);
+    std::ofstream(settings.ServerIniFile()) << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n";
+    const std::filesystem::path database = settings.DataFolder / "kv.dat";
+    TPidFileServiceController server(KVSERVER_PATH, settings.DataFolder);
+    server.Start();
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    const std::string archived = Query(database, "SELECT password FROM tb_users WHERE login = 'admin'");
+    ASSERT_FALSE(archived.empty());
+
+    FtpTest::TFakeFtpServer ftp(FtpTest::TFtpSecurity::ExplicitTls, "kopie", "tajne");
+    Remotefilestorage::ResetFtpStorageClient();
+    auto& client = Remotefilestorage::GetFtpStorageClient();
+    auto* account = static_cast<Remotefilestorage::TFtpAccount*>(client.GetAccounts()->AddNewAccount());
+    client.GetAccounts()->SetActive(account);
+    account->SessionName = "Kopie";
+    account->Host = "127.0.0.1";
+    account->Port = ftp.Port();
+    account->Username = "kopie";
+    account->UseTLS = true;
+    account->TrustedCertificateFile = ftp.RootCertificateFile().string();
+
+    TManagerMainWindow window(settings, server);
+    window.RemoteStorageFile = settings.DataFolder / "remote.ini";
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentIndex(5);
+    EXPECT_FALSE(window.BRemoteDataStorage->popEmail->isEnabled());
+
+    QString notice;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& browser = dynamic_cast<Remotefilestorage::TFtpStorageWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(browser));
+        EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, &browser);
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QStringLiteral("tajne"));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
+        }})});
+        QTest::mouseClick(browser.BConnect, Qt::LeftButton);
+        ASSERT_TRUE(client.IsConnected());
+        QTest::mouseClick(browser.BStoreData, Qt::LeftButton);
+        ASSERT_EQ(browser.ShownItems().size(), 1u);
+        const std::string name = browser.ShownItems().front()->Name;
+        EXPECT_TRUE(name.starts_with("KV_")) << name;
+        EXPECT_EQ(std::filesystem::file_size(ftp.Root() / name),
+                  static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().front())->ArchiveSize);
+
+        // The database changes after the store; the restore brings the archived rows back.
+        server.Stop();
+        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
+        ASSERT_TRUE(
+            Query(database, "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+            "1");
+        server.Start();
+        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+
+        browser.List->selectRow(0);
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
+        QTest::mouseClick(browser.BRestore, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        client.Disconnect();
+        browser.reject();
+    }});
+    window.BRemoteDataStorage->popFtp->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, nullptr);
+    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
+    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    EXPECT_EQ(Query(database, "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
+
+    window.close();
+    EXPECT_TRUE(std::filesystem::is_regular_file(window.RemoteStorageFile))
+        << "remote.ini is saved at closing";
+    server.Stop();
+    EXPECT_TRUE(server.WaitForState(ServiceStopped, 30s));
+    std::filesystem::remove_all(settings.DataFolder);
+}
+
+} // namespace
