@@ -75,9 +75,7 @@ protected:
     // The checked reply lines of a form posted in English.
     std::vector<std::string> Request(const std::string& form) const
     {
-        httplib::Client client("127.0.0.1", FServer->ListeningPort());
-        const httplib::Result result =
-            client.Post("/", form + "&clientlang=en", "application/x-www-form-urlencoded");
+        const httplib::Result result = PostForm(FServer->ListeningPort(), form + "&clientlang=en");
         if (!result) {
             ADD_FAILURE() << "no reply to " << form;
             return {};

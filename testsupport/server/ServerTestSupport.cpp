@@ -84,9 +84,17 @@ void ServerFixture::StartServer()
 
 std::pair<int, std::string> ServerFixture::Post(const std::string& form) const
 {
-    httplib::Client client("127.0.0.1", FServer->ListeningPort());
-    const httplib::Result result = client.Post("/", form, "application/x-www-form-urlencoded");
+    const httplib::Result result = PostForm(FServer->ListeningPort(), form);
     return result ? std::pair{result->status, result->body} : std::pair{-1, std::string()};
+}
+
+httplib::Result PostForm(int port, const std::string& form)
+{
+    constexpr int ReplyWaitSeconds = 120;
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(ReplyWaitSeconds, 0);
+    client.set_write_timeout(ReplyWaitSeconds, 0);
+    return client.Post("/", form, "application/x-www-form-urlencoded");
 }
 
 void RunSql(const std::filesystem::path& database, const std::string& sql)

@@ -131,6 +131,11 @@ protected:
     std::unique_ptr<TTestServer> FServer;
 };
 
+// POSTs the form to the server on 127.0.0.1:port; no result when no response came. It waits for
+// the reply far longer than the client library's 5 s: one login's full password check alone takes
+// seconds on a loaded machine, and the test's own time-out still ends a server that hangs.
+httplib::Result PostForm(int port, const std::string& form);
+
 // Runs SQL on the database file as the server's own writers do (its commits end kept object
 // replies); a failure is a test failure.
 void RunSql(const std::filesystem::path& database, const std::string& sql);
