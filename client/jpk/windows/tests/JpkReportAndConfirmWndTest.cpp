@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace JpkReportAndConfirmWndTest {
 
@@ -79,11 +83,33 @@ TEST(JpkExecutionReportWnd, ShowsTheLinesOfTheLastLoadAndSavesThemAsUtf8)
     window.hide();
 }
 
-TEST(JpkXmlConfirmWnd, EveryWayOutLeavesNoCopyOfTheDocument)
+// A temporary folder of the test alone, so that other programs' files do not count; the folder goes
+// and TMPDIR is put back (unset when it was) however the test ends.
+class JpkXmlConfirmWnd : public testing::Test
 {
-    // A temporary folder of this test alone, so that other programs' files do not count.
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QByteArray::fromStdString(TestSupport::FreshTestFolder("jpkconfirmtmp").string()));
+protected:
+    void SetUp() override
+    {
+        FFolder = TestSupport::FreshTestFolder("jpkconfirmtmp");
+        if (const char* old = std::getenv("TMPDIR"))
+            FOldTmpDir = old;
+        ::setenv("TMPDIR", FFolder.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (FOldTmpDir)
+            ::setenv("TMPDIR", FOldTmpDir->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::filesystem::remove_all(FFolder);
+    }
+
+    std::filesystem::path FFolder;
+    std::optional<std::string> FOldTmpDir;
+};
+
+TEST_F(JpkXmlConfirmWnd, EveryWayOutLeavesNoCopyOfTheDocument)
+{
     TJpkXmlConfirmWnd window;
     const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n<P>Łąka</P>\r\n</JPK>\r\n";
     ASSERT_TRUE(TempFiles().isEmpty());
@@ -101,7 +127,6 @@ TEST(JpkXmlConfirmWnd, EveryWayOutLeavesNoCopyOfTheDocument)
             << way.What;
         EXPECT_EQ(TempFiles(), QStringList()) << way.What;
     }
-    qputenv("TMPDIR", previous);
 }
 
 } // namespace JpkReportAndConfirmWndTest
