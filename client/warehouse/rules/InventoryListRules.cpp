@@ -114,6 +114,11 @@ TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow
     return actions;
 }
 
+bool IsPrintableNote(std::uint32_t missingDataFlags, bool accepted)
+{
+    return missingDataFlags == 0 && accepted;
+}
+
 std::vector<TDeleteRequest> InventoryDeleteRequests(std::uint32_t kindFilter,
                                                     const std::vector<TInventoryListRow>& selected)
 {

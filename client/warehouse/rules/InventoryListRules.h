@@ -99,6 +99,9 @@ struct TInventoryListActions
 
 TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow>& selected, bool invoicingRight);
 
+// A listed note prints only when it is complete and accepted.
+bool IsPrintableNote(std::uint32_t missingDataFlags, bool accepted);
+
 struct TDeleteRequest
 {
     std::uint32_t objectType = 0;

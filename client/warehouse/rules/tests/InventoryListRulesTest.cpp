@@ -150,4 +150,16 @@ TEST(InventoryListRulesTest, AllDeletesEachRowWithItsTypeAChosenKindAtOnce)
     EXPECT_TRUE(InventoryDeleteRequests(0, {}).empty());
 }
 
+TEST(InventoryListRulesTest, OnlyCompleteAcceptedNotesPrint)
+{
+    const struct
+    {
+        std::uint32_t missing;
+        bool accepted;
+        bool printed;
+    } cases[] = {{0, true, true}, {0, false, false}, {0x10, true, false}, {0x2000, false, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPrintableNote(c.missing, c.accepted), c.printed) << c.missing << " " << c.accepted;
+}
+
 } // namespace
