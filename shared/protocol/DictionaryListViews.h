@@ -52,6 +52,10 @@ inline constexpr std::uint32_t RegonCustomersHidden[] = {432, 2545, 2541, 440};
 inline constexpr TListColumnWidth RegonCustomersColumns[] = {{422, 0.34}, {423, 0.36}, {446, 0.14}, {2550, 0.16}};
 inline constexpr TListView RegonCustomers{Q::CustomerPicker, 16, 421, RegonCustomersHidden, RegonCustomersColumns};
 
+// The cyclic invoices: description, kind of the documents, currency, number of purchasers.
+inline constexpr TListColumnWidth InvoiceCyclesColumns[] = {{1422, 0.5}, {1429, 0.2}, {1427, 0.15}, {1428, 0.15}};
+inline constexpr TListView InvoiceCycles{Q::InvoiceCycles, 69, 1421, {}, InvoiceCyclesColumns};
+
 inline constexpr TListView Dictionaries[] = {Products,   ProductsPick, Users,         Assistants,    Sessions,
                                               Currencies, Customers,    CustomersPick, RegonCustomers};
 

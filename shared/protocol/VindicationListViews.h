@@ -13,4 +13,49 @@ inline constexpr std::uint32_t OverduePickHiddenColumns[] = {2701, 12,   1792, 2
 inline constexpr TListView OverdueInvoicesPickView{TPredefinedQuery::SalesDocuments, 0, InvoiceListKeyColumn,
                                                    OverduePickHiddenColumns};
 
+// The saved interest notes (query 69): the payment columns come with the payment information
+// switch, the history columns with the user's object history; the note id and whether it keeps
+// its payments are never shown.
+inline constexpr std::uint32_t InterestNoteListHidden[] = {1361, 1343};
+inline constexpr std::uint32_t InterestNoteListKeyColumn = 1361;
+inline constexpr TListColumnWidth InterestNoteListColumns[] = {
+    {1793, 0.15},
+    {1795, 0.15},
+    {422, 0.45},
+    {2550, 0.15},
+    {2795, 0.15, TListColumnGroup::Payment},
+    {2794, 0.15, TListColumnGroup::Payment},
+    {1364, 0.15},
+    {1194, 0.15, TListColumnGroup::Payment},
+    {1365, 0.15, TListColumnGroup::Payment},
+    {1366, 0.15, TListColumnGroup::Payment},
+    {1367, 0.10},
+    {27, 0.12, TListColumnGroup::History},
+    {28, 0.12, TListColumnGroup::History},
+    {30, 0.18, TListColumnGroup::History},
+};
+inline constexpr TListView InterestNoteListView{TPredefinedQuery::InterestNotes, 66, InterestNoteListKeyColumn,
+                                                InterestNoteListHidden, InterestNoteListColumns};
+
+// The saved reminders and demands (query 67): the id and the kind are never shown; the history
+// columns come with the user's object history.
+inline constexpr std::uint32_t ReminderListHidden[] = {1271, 1792};
+inline constexpr std::uint32_t ReminderListKeyColumn = 1271;
+inline constexpr TListColumnWidth ReminderListColumns[] = {
+    {1793, 0.11},
+    {1795, 0.11},
+    {422, 0.26},
+    {2550, 0.11},
+    {1279, 0.11},
+    {1275, 0.11},
+    {1276, 0.11},
+    {326, 0.08},
+    {1278, 0.11},
+    {27, 0.11, TListColumnGroup::History},
+    {28, 0.11, TListColumnGroup::History},
+    {30, 0.15, TListColumnGroup::History},
+};
+inline constexpr TListView ReminderListView{TPredefinedQuery::Reminders, 61, ReminderListKeyColumn, ReminderListHidden,
+                                            ReminderListColumns};
+
 } // namespace Protocol

@@ -2,10 +2,10 @@
 
 #include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
-#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNotePrintout.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
+#include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/commons/paymentdocs/SaleFollowUps.h"
@@ -63,7 +63,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     FUi->IssueDateFrame->SetEditable(true);
     FAdvancedWnd = new TAccountingNoteAdvancedWnd(currencies, this);
     FRemarksWnd = new TAccountingNoteRemarksWnd(this);
-    FPaymentsWnd = new TAccountingNotePaymentsWnd(paymentDialog, this);
+    FPaymentsWnd = new TNotePaymentsWnd("AccountingNotePaymentsWnd", paymentDialog, this);
 
     Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;
     recipient.FPickWnd = customersPick;
@@ -159,7 +159,8 @@ void TAccountingNoteWnd::BuildOutputButtons()
 
 void TAccountingNoteWnd::ShowPayments()
 {
-    if (FNote != nullptr && FPaymentsWnd->ShowPayments(*FNote)) {
+    if (FNote != nullptr && FPaymentsWnd->ShowPayments(FNote->GetAccountingNoteData()->Prop<"store_payment_information">(),
+                                                       *FNote->GetPayments())) {
         FPaymentsChanged = true;
     }
 }

@@ -50,7 +50,7 @@ class TAccountingNoteWnd;
 namespace Clientaccountingdocs {
 
 class TAccountingNoteAdvancedWnd;
-class TAccountingNotePaymentsWnd;
+class TNotePaymentsWnd;
 class TAccountingNoteRecordsFrame;
 class TAccountingNoteRemarksWnd;
 
@@ -80,7 +80,7 @@ public:
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
     TAccountingNoteAdvancedWnd& AdvancedWnd() const { return *FAdvancedWnd; }
-    TAccountingNotePaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
+    TNotePaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
     TAccountingNoteRecordsFrame& RecordsFrame() const;
     // Set after a print, preview or PDF: missing data are then errors, not questions.
     bool StrictBlanks() const { return FStrictBlanks; }
@@ -108,7 +108,7 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TAccountingNoteAdvancedWnd* FAdvancedWnd = nullptr;
     TAccountingNoteRemarksWnd* FRemarksWnd = nullptr;
-    TAccountingNotePaymentsWnd* FPaymentsWnd = nullptr;
+    TNotePaymentsWnd* FPaymentsWnd = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
     Gxdataspace::TAccountingNote* FNote = nullptr;

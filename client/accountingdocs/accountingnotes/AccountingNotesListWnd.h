@@ -1,30 +1,19 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/accountingdocs/notelists/PayableNotesListWnd.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
-
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
 
 // The saved accounting notes of one period of issue with their recipient, debits, credits and,
-// with the payment information switch, their payment state: overdue notes in red, "-" in the
-// payment cells of a note that keeps no payments and "n/a" for no due date. Filters of the
-// recipient, the rows' titles and the VAT ID (its letters and digits); new and cloned notes in the
-// note window; the selected notes made fully paid in one request; the notes themselves printed
-// as original, copy or both, a note with missing data skipped and told once. GUI thread only; the
-// server's errors propagate to the command that ran.
+// with the payment information switch, their payment state (TPayableNotesListWnd). Filters of the
+// recipient, the rows' titles and the VAT ID (its letters and digits); the notes themselves
+// printed as original, copy or both, a note with missing data skipped and told once. GUI thread
+// only; the server's errors propagate to the command that ran.
 namespace Clientaccountingdocs {
 
 class TAccountingNotesPrinter;
 
-class TAccountingNotesListWnd : public Velmocommons::TDeclaredListWindow
+class TAccountingNotesListWnd : public TPayableNotesListWnd
 {
     Q_OBJECT
 
@@ -34,39 +23,13 @@ public:
                             Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TAccountingNotesListWnd() override;
 
-    // Makes, edits and saves a new note; its id, 0 when nothing was saved. Null: New is disabled.
-    std::function<std::uint32_t()> NewNote;
-    // Edits and saves a copy of the note of the id; the copy's id, 0 when nothing was saved. Null:
-    // Clone is disabled.
-    std::function<std::uint32_t(std::uint32_t id)> CloneNote;
-
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
-    void PrepareQuery() override;
-    void OnShellLoaded() override;
     void UpdateActions() override;
     // Prints the selected notes with the headers (1 original, 2 copy, 3 both); how many went to
     // the printer.
     int PrintDocuments(int headers);
-    void MakeFullyPaid();
-    // The text a cell shows in place of its value: "-" and "n/a" where they stand, else text.
-    QString CellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text) const;
-
-protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
-    void SetQueryParameters();
-    void PeriodChanged();
-    void ShowCaption();
-    void ShowSavedNote(std::uint32_t id);
-    bool DrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                  std::uint32_t column, const QString& text) const;
-
-    Clientsettings::TMySettings& FSettings;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::unique_ptr<TAccountingNotesPrinter> FPrinter;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientaccountingdocs

@@ -1,19 +1,8 @@
 #include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 
-#include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/framework/forms/MessageBoxes.h"
 
 namespace Clientaccountingdocs {
-
-bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, std::uint32_t kind,
-                         Velmocommons::TDateTime date)
-{
-    const std::optional<std::string> refusal =
-        Clientcommons::DocumentDateRefusal(connection, Gxdataspace::TDocumentType(kind), date);
-    if (refusal)
-        Velmocommons::ErrorMsg(*refusal);
-    return !refusal;
-}
 
 bool AskCrtChecks(
     const std::vector<TCrtInvoiceCheck>& checks, const std::function<std::string(const char*)>& text,

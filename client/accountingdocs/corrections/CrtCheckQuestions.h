@@ -1,22 +1,17 @@
 #pragma once
 
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
-#include "client/commons/connection/ServerConnection.h"
-#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// The correction windows' checks before a save: first the server's word on the date of issue (a
-// refusal shows its message), then the failing checks asked in their order: an error stops, a
+// The correction windows' checks before a save, after the server's word on the date of issue
+// (client/numbering/DocumentDateQuestion.h): the failing checks asked in their order: an error stops, a
 // missing-data check asks through the window's question (strictly: its warning), the others ask
 // Yes/No. Texts by key from the window's section. Server failures pass through. GUI thread only.
 namespace Clientaccountingdocs {
 
-// True when the server accepts the date for the kind; its refusal has been shown otherwise.
-bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, std::uint32_t kind,
-                         Velmocommons::TDateTime date);
 // True when every check was answered Yes.
 bool AskCrtChecks(
     const std::vector<TCrtInvoiceCheck>& checks, const std::function<std::string(const char*)>& text,

@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtCheckQuestions.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
@@ -384,7 +385,7 @@ bool TCrtInvoiceWnd::AskChecks()
     const auto missing = [this](const char* prompt, const char* warning) {
         return ConfirmMissingData(true, prompt, warning);
     };
-    if (!ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
+    if (!Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
         return false;
     if (!AskCrtChecks(FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument)), text, missing))
         return false;

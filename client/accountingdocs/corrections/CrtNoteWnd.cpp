@@ -1,6 +1,7 @@
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
 #include "client/accountingdocs/corrections/CrtCheckQuestions.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtNoteChecks.h"
 #include "client/commons/clones/CorrectionNoteFill.h"
@@ -264,7 +265,7 @@ bool TCrtNoteWnd::AskChecks()
     const auto missing = [this](const char* prompt, const char* warning) {
         return ConfirmMissingData(true, prompt, warning);
     };
-    return ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
+    return Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
                                FDocument->Header<"date_of_issue">().GetValue()) &&
            AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
 }

@@ -8,6 +8,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -163,6 +164,10 @@ bool TBasePaymentDocWnd::SaveObject(bool closing)
         return false;
     case TDuplication::None:
         break;
+    }
+    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), FDocument->Header<"document_type">().GetValue(),
+                                                   FDocument->Header<"date_of_issue">().GetValue())) {
+        return false;
     }
     StoreDocument();
     if (!closing)

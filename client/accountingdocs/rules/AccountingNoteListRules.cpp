@@ -1,8 +1,5 @@
 #include "client/accountingdocs/rules/AccountingNoteListRules.h"
 
-#include "shared/protocol/DocumentKinds.h"
-#include "shared/protocol/Codes.h"
-
 #include <cmath>
 
 namespace Clientaccountingdocs {
@@ -31,12 +28,13 @@ TNoteListCell NoteListCell(TNoteListColumn column, bool storesPayments, bool emp
     return TNoteListCell::Value;
 }
 
-std::vector<std::pair<std::string, std::string>> MakeNotesFullyPaidFields(std::span<const std::uint32_t> ids)
+std::vector<std::pair<std::string, std::string>> MakeNotesFullyPaidFields(std::span<const std::uint32_t> ids,
+                                                                          std::uint32_t documentKind)
 {
     if (ids.empty()) {
         return {};
     }
-    const std::string kind = std::to_string(Protocol::Code(Protocol::TDocumentKind::AccountingNote));
+    const std::string kind = std::to_string(documentKind);
     std::string joinedIds;
     std::string kinds;
     for (const std::uint32_t id : ids) {

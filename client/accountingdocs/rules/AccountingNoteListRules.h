@@ -31,8 +31,9 @@ enum class TNoteListColumn { Other, DueDate, PaymentDate, Paid, Remaining };
 TNoteListCell NoteListCell(TNoteListColumn column, bool storesPayments, bool emptyValue);
 
 // The fields of the one request that marks the notes of the ids fully paid, in the given order,
-// each with the note's kind; empty without ids.
-std::vector<std::pair<std::string, std::string>> MakeNotesFullyPaidFields(std::span<const std::uint32_t> ids);
+// each with the notes' kind; empty without ids.
+std::vector<std::pair<std::string, std::string>> MakeNotesFullyPaidFields(std::span<const std::uint32_t> ids,
+                                                                          std::uint32_t kind);
 
 struct TNoteListCommands
 {

@@ -59,7 +59,7 @@ std::string InterestRateCell(std::uint32_t interestMode, double rowRate, double 
     return InterestRateText(interestMode == Gxdataspace::InterestModeRowRate ? rowRate : documentRate);
 }
 
-TRecordEditing ReminderRecordEditing(bool linked, std::uint32_t interestMode)
+TRecordEditing RecordEditing(bool linked, std::uint32_t interestMode)
 {
     return {.number = !linked, .rate = interestMode == Gxdataspace::InterestModeRowRate};
 }

@@ -50,7 +50,7 @@ struct TRecordEditing
     bool rate = false;
 };
 
-TRecordEditing ReminderRecordEditing(bool linked, std::uint32_t interestMode);
+TRecordEditing RecordEditing(bool linked, std::uint32_t interestMode);
 
 // The sort menu's entries by key (the record columns' ids, with 1231-1233 for the computed
 // pending amount, delay and interest).

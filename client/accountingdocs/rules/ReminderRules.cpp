@@ -66,9 +66,9 @@ TDebtControls DebtControls(std::uint32_t kind, std::uint32_t timing)
     return {.debtShown = demand, .dateModeShown = demand && timing != 0};
 }
 
-std::span<const TReminderCheck> ReminderMissingDataChecks()
+std::span<const TVindicationCheck> VindicationMissingDataChecks()
 {
-    static constexpr TReminderCheck checks[] = {
+    static constexpr TVindicationCheck checks[] = {
         {Gxdataspace::TBasicDocument::MissingSerialNo, "ErrorNoSerialNo", "ErrorNoSerialNo", true},
         {Gxdataspace::MissingRecipientData, "RecipientBlanksWarn", "RecipientBlanksPrompt"},
         {Gxdataspace::MissingIssuerNameOrAddress, "IssuerBlanksWarn", "IssuerBlanksPrompt"},
@@ -83,6 +83,20 @@ TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principa
     if (kind == KindDemandForPayment)
         return {"LDemandSummary", {principal, interest, total}};
     return {"LReminderSummary", {principal}};
+}
+
+const char* RemindersListCaptionKey(std::uint32_t kind)
+{
+    if (kind == KindReminder)
+        return "CaptionReminder";
+    if (kind == KindDemandForPayment)
+        return "CaptionDemand";
+    return "Caption";
+}
+
+std::vector<std::string> RemindersListParameters(std::uint32_t kind, const std::string& from, const std::string& to)
+{
+    return {std::to_string(kind), from, to};
 }
 
 } // namespace Clientaccountingdocs

@@ -53,7 +53,7 @@ struct TReminderSummary
 // One check of a save, in the order they are asked: the missing-data bit it tests and the keys of
 // its texts; an error refuses whatever the mode, the others are gaps (asked about while saving,
 // refused with the warning while printing or exporting).
-struct TReminderCheck
+struct TVindicationCheck
 {
     std::uint32_t missingBit;
     const char* warningKey;
@@ -61,10 +61,16 @@ struct TReminderCheck
     bool error = false;
 };
 
-// The number first, then the recipient, the issuer and the rows' numbers.
-std::span<const TReminderCheck> ReminderMissingDataChecks();
+// The number first, then the recipient, the issuer and the rows' numbers; the checks of reminders,
+// demands and interest notes alike.
+std::span<const TVindicationCheck> VindicationMissingDataChecks();
 
 TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principal, const std::string& interest,
                                  const std::string& total);
+
+// The reminders list's caption key by its kind filter: all (0), reminders (14), demands (15).
+const char* RemindersListCaptionKey(std::uint32_t kind);
+// The list query's parameters: the kind filter as decimal text, then the period's first and last day.
+std::vector<std::string> RemindersListParameters(std::uint32_t kind, const std::string& from, const std::string& to);
 
 } // namespace Clientaccountingdocs

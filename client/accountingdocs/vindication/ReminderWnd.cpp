@@ -1,12 +1,11 @@
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 
 #include "client/accountingdocs/rules/ReminderRules.h"
-#include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
 #include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
-#include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -14,9 +13,6 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/invoice/InvoiceScript.h"
-#include "client/printouts/vindication/ReminderScript.h"
-#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -52,12 +48,6 @@ const Docoutput::TDocumentTemplate& KindTemplate(Clientsettings::TMySettings& se
     return settings.ReminderTemplate();
 }
 
-std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item)
-{
-    const Docoutput::TDocumentTemplateItem* block = layout.FindItem(item);
-    return block != nullptr ? block->Text : std::string();
-}
-
 std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
 {
     return Gxdataspace::FormatCurrencyAmount(amount, currency, false, 2);
@@ -91,7 +81,8 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
     FUi->RecipientFrame->FPickWnd = customersPick;
     FUi->RecipientFrame->SetShowPickButtons(customersPick != nullptr);
     FUi->RequestedPaymentDateFrame->SetZeroAllowed(true);
-    connect(FUi->BTexts, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditTexts(); }); });
+    connect(FUi->BTexts, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditTexts("ReminderTextEditorWnd"); }); });
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
     setTabOrder(FUi->ReminderTypeFrame, FSerialNoFrame->ESerialNo);
@@ -182,33 +173,7 @@ bool TReminderWnd::ApplyControls(bool validate)
             FirstDateMode + static_cast<std::uint32_t>(dateMode));
     if (!FRecordsFrame->ValidateItems(validate))
         return false;
-    return !validate || ApplyChecks();
-}
-
-bool TReminderWnd::ApplyChecks()
-{
-    if (const std::optional<std::string> refusal = Clientcommons::DocumentDateRefusal(
-            Store().Connection(), FReminder->Header<"document_type">().GetValue(),
-            FReminder->Header<"date_of_issue">().GetValue())) {
-        Velmocommons::ErrorMsg(*refusal);
-        return false;
-    }
-    const std::uint32_t missing = FReminder->GetMissingDataFlags();
-    for (const TReminderCheck& check : ReminderMissingDataChecks()) {
-        if ((missing & check.missingBit) == 0)
-            continue;
-        if (check.error) {
-            Velmocommons::ErrorMsg(Text(check.warningKey));
-            return false;
-        }
-        if (!ConfirmGap(true, Text(check.promptKey), Text(check.warningKey)))
-            return false;
-    }
-    if (FReminder->GetRecords()->CountNotDeleted() == 0 &&
-        !ConfirmGap(true, Text("RecordsEmptyPrompt"), Text("RecordsEmptyWarn")))
-        return false;
-    const Gxdataspace::TCustomer* recipient = FReminder->GetRecipient();
-    return recipient == nullptr || ConfirmNip(recipient->Prop<"nip">().GetValue(), Text("InvalidNIPPrompt"));
+    return !validate || ConfirmSaveChecks();
 }
 
 void TReminderWnd::KindChosen()
@@ -288,49 +253,19 @@ bool TReminderWnd::BeforePick()
 
 void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (FReminder == nullptr)
-        return;
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
-    script.SetDocument(*FReminder);
-    script.SetTemplate(KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue()));
-    script.Make(markup);
+    if (FReminder != nullptr)
+        WriteReminderPrintout(*FReminder, FSettings, markup);
 }
 
-void TReminderWnd::EditTexts()
+const Docoutput::TDocumentTemplate& TReminderWnd::TextsTemplate() const
 {
-    if (FReminder == nullptr)
-        return;
-    if (FTextEditor == nullptr) {
-        FTextEditor = new TVindicationTextEditorWnd("ReminderTextEditorWnd", this);
-        // The kind's template texts; the document takes them only with OK.
-        FTextEditor->OnDefault = [this](TVindicationTextEditorWnd& editor) {
-            const Docoutput::TDocumentTemplate& layout =
-                KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue());
-            editor.SetForeText(TemplateText(layout, Docoutput::diForeText));
-            editor.SetAfterText(TemplateText(layout, Docoutput::diAfterText));
-        };
-    }
-    FTextEditor->LoadTexts(*FReminder);
-    if (FTextEditor->exec() == QDialog::Accepted)
-        FTextEditor->SaveTexts(*FReminder);
+    return KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue());
 }
 
-void TReminderWnd::OnInterestModeChanged()
+void TReminderWnd::SetRecordsRate(double rate)
 {
-    FRecordsFrame->ValidateItems(false);
-    FRecordsFrame->RefreshItems();
-    UpdateSummary();
-}
-
-void TReminderWnd::OnSingleInterestRateChanged()
-{
-    FRecordsFrame->ValidateItems(false);
-    const double rate = FReminder->GetVindicationData()->Prop<"interest_rate">().GetValue();
     for (int index = 0; Gxdataspace::TReminderRecord* record = FReminder->GetRecords()->GetVisibleItem(index); ++index)
         record->Prop<"interest_rate">().SetValue(rate);
-    FRecordsFrame->UpdateAllItems();
-    UpdateSummary();
 }
 
 void TReminderWnd::showEvent(QShowEvent* event)

@@ -62,26 +62,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void OnInterestModeChanged() override;
-    void OnSingleInterestRateChanged() override;
+    const Docoutput::TDocumentTemplate& TextsTemplate() const override;
+    void UpdateSummary() override;
+    void SetRecordsRate(double rate) override;
 
 private:
     void KindChosen();
     void IssueDateChanged();
-    void UpdateSummary();
     void UpdateDebtControls();
     void ReplaceTextsWithTemplate(std::uint32_t kind);
-    void EditTexts();
     bool BeforePick();
-    bool ApplyChecks();
 
     std::unique_ptr<Ui::TReminderWnd> FUi;
     Clientsettings::TMySettings& FSettings;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TOverdueInvoicesPickWnd& FOverduePick;
     TReminderRecordsFrame* FRecordsFrame = nullptr;
-    // Made at its first use.
-    class TVindicationTextEditorWnd* FTextEditor = nullptr;
     Gxdataspace::TReminder* FReminder = nullptr;
     std::uint32_t FLoadedKind = 0;
     bool FShowing = false;

@@ -1,7 +1,10 @@
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 
+#include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
+#include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
+#include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -10,6 +13,7 @@
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -126,6 +130,13 @@ std::string TVindicationDocumentBaseWnd::Text(const char* key) const
     return Velmocommons::GTL_LngStr(ShellSection(), key);
 }
 
+std::string TVindicationDocumentBaseWnd::TemplateText(const Docoutput::TDocumentTemplate& layout,
+                                                      Docoutput::TDocItemType item)
+{
+    const Docoutput::TDocumentTemplateItem* block = layout.FindItem(item);
+    return block != nullptr ? block->Text : std::string();
+}
+
 void TVindicationDocumentBaseWnd::AfterLoadObject()
 {
     // The records come with the whole object's load, which a single object's load leaves out.
@@ -152,6 +163,34 @@ bool TVindicationDocumentBaseWnd::ConfirmNip(const std::string& nip, const std::
     if (nip.empty() || Velmocommons::IsValidVatEuNumber(nip))
         return true;
     return AskYesNo(prompt);
+}
+
+bool TVindicationDocumentBaseWnd::ConfirmSaveChecks()
+{
+    if (FDocument == nullptr)
+        return false;
+    if (const std::optional<std::string> refusal = Clientcommons::DocumentDateRefusal(
+            Store().Connection(), FDocument->Header<"document_type">().GetValue(),
+            FDocument->Header<"date_of_issue">().GetValue())) {
+        Velmocommons::ErrorMsg(*refusal);
+        return false;
+    }
+    const std::uint32_t missing = FDocument->GetMissingDataFlags();
+    for (const TVindicationCheck& check : VindicationMissingDataChecks()) {
+        if ((missing & check.missingBit) == 0)
+            continue;
+        if (check.error) {
+            Velmocommons::ErrorMsg(Text(check.warningKey));
+            return false;
+        }
+        if (!ConfirmGap(true, Text(check.promptKey), Text(check.warningKey)))
+            return false;
+    }
+    const int records = FRecordsFrame != nullptr ? FRecordsFrame->GetItemCount() : 0;
+    if (records == 0 && !ConfirmGap(true, Text("RecordsEmptyPrompt"), Text("RecordsEmptyWarn")))
+        return false;
+    const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();
+    return recipient == nullptr || ConfirmNip(recipient->Prop<"nip">().GetValue(), Text("InvalidNIPPrompt"));
 }
 
 bool TVindicationDocumentBaseWnd::CheckSourceInvoiceCurrency(const Gxdataspace::TBasicInvoice& invoice)
@@ -189,17 +228,36 @@ void TVindicationDocumentBaseWnd::ShowAdvancedOptions()
     if (FAdvanced->exec() != QDialog::Accepted)
         return;
     FAdvanced->SaveToDocument(*FDocument);
-    switch (InterestChangeAfterAdvanced(mode, rate, data.Prop<"interest_mode">().GetValue(),
-                                        data.Prop<"interest_rate">().GetValue())) {
-    case TInterestChange::Mode:
-        OnInterestModeChanged();
-        break;
-    case TInterestChange::Rate:
-        OnSingleInterestRateChanged();
-        break;
-    case TInterestChange::None:
-        break;
+    const TInterestChange change = InterestChangeAfterAdvanced(mode, rate, data.Prop<"interest_mode">().GetValue(),
+                                                               data.Prop<"interest_rate">().GetValue());
+    if (change == TInterestChange::None || FRecordsFrame == nullptr)
+        return;
+    FRecordsFrame->ValidateItems(false);
+    if (change == TInterestChange::Mode) {
+        FRecordsFrame->RefreshItems();
+    } else {
+        SetRecordsRate(data.Prop<"interest_rate">().GetValue());
+        FRecordsFrame->UpdateAllItems();
     }
+    UpdateSummary();
+}
+
+void TVindicationDocumentBaseWnd::EditTexts(const char* editorSection)
+{
+    if (FDocument == nullptr)
+        return;
+    if (FTextEditor == nullptr) {
+        FTextEditor = new TVindicationTextEditorWnd(editorSection, this);
+        // The template's texts; the document takes them only with OK.
+        FTextEditor->OnDefault = [this](TVindicationTextEditorWnd& editor) {
+            const Docoutput::TDocumentTemplate& layout = TextsTemplate();
+            editor.SetForeText(TemplateText(layout, Docoutput::diForeText));
+            editor.SetAfterText(TemplateText(layout, Docoutput::diAfterText));
+        };
+    }
+    FTextEditor->LoadTexts(*FDocument);
+    if (FTextEditor->exec() == QDialog::Accepted)
+        FTextEditor->SaveTexts(*FDocument);
 }
 
 void TVindicationDocumentBaseWnd::done(int result)

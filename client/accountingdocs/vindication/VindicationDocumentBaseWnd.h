@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 
 #include <string>
 
@@ -60,15 +61,26 @@ protected:
     bool ConfirmGap(bool strict, const std::string& prompt, const std::string& warning);
     // An empty or valid tax id passes; another one is asked about.
     bool ConfirmNip(const std::string& nip, const std::string& prompt);
+    // The checks of a save, in order: the date of issue with the server, the number (refused), the
+    // recipient's, issuer's and records' gaps, an empty list and a doubtful VAT number, with the
+    // texts of the window's section.
+    bool ConfirmSaveChecks();
     // The records frame's check before a record is made from the invoice.
     bool CheckSourceInvoiceCurrency(const Gxdataspace::TBasicInvoice& invoice);
-    // The advanced options over the document; after OK a changed interest mode, or in the mode of
-    // one rate a changed rate, has the subclass recalculate its records.
+    // The advanced options over the document; after OK a changed interest mode shows the records
+    // again, in the mode of one rate a changed rate goes into every record.
     void ShowAdvancedOptions();
-    virtual void OnInterestModeChanged() = 0;
-    virtual void OnSingleInterestRateChanged() = 0;
+    // The leading and summary texts in the text editor of the section; Default brings the
+    // template's, OK takes them into the document.
+    void EditTexts(const char* editorSection);
+    // The template whose texts Default brings.
+    virtual const Docoutput::TDocumentTemplate& TextsTemplate() const = 0;
+    virtual void UpdateSummary() = 0;
+    virtual void SetRecordsRate(double rate) = 0;
     // The text of the window's own section.
     std::string Text(const char* key) const;
+    // The template's text of the item; empty when the template has no such item.
+    static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);
 
     void AfterLoadObject() override;
 
@@ -81,6 +93,8 @@ private:
     QAction* FSaveAsPdf = nullptr;
     // Made at the first use, with its currency pick.
     class TVindicationAdvancedWnd* FAdvanced = nullptr;
+    // Made at its first use.
+    class TVindicationTextEditorWnd* FTextEditor = nullptr;
     Gxdataspace::TVindicationDocument* FDocument = nullptr;
     Velmocommons::TObjectsFrame* FRecordsFrame = nullptr;
     bool FOutputMode = false;

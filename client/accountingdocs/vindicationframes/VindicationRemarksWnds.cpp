@@ -4,8 +4,9 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-// The kind of saved texts that are the reminders' remarks.
+// The kinds of saved texts that are the reminders' and the interest notes' remarks.
 constexpr std::uint32_t ReminderRemarksDictionary = 2;
+constexpr std::uint32_t InterestNoteRemarksDictionary = 3;
 
 } // namespace
 
@@ -13,6 +14,12 @@ TReminderRemarksWnd::TReminderRemarksWnd(QWidget* parent) : TRemarksWnd("Reminde
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(ReminderRemarksDictionary);
+}
+
+TInterestNoteRemarksWnd::TInterestNoteRemarksWnd(QWidget* parent) : TRemarksWnd("InterestNoteRemarksWnd", parent)
+{
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
+    SetDictionaryKind(InterestNoteRemarksDictionary);
 }
 
 } // namespace Clientaccountingdocs

@@ -2,9 +2,10 @@
 
 #include "client/framework/frames/dictionary/RemarksWnd.h"
 
-// The remarks of a reminder or demand, with the saved remarks of reminders (ready texts of kind 2);
-// the records frame's Remarks button opens it. Made once by its frame and kept. Section
-// [REMINDERREMARKSWND]. GUI thread only.
+// The remarks of the vindication documents, each with its saved remarks: a reminder's or demand's
+// (ready texts of kind 2, section [REMINDERREMARKSWND]) and an interest note's (kind 3, section
+// [INTERESTNOTEREMARKSWND]); the records frames' Remarks buttons open them. Made once by their
+// frame and kept. GUI thread only.
 namespace Clientaccountingdocs {
 
 class TReminderRemarksWnd : public Velmocommons::TRemarksWnd
@@ -13,6 +14,14 @@ class TReminderRemarksWnd : public Velmocommons::TRemarksWnd
 
 public:
     explicit TReminderRemarksWnd(QWidget* parent = nullptr);
+};
+
+class TInterestNoteRemarksWnd : public Velmocommons::TRemarksWnd
+{
+    Q_OBJECT
+
+public:
+    explicit TInterestNoteRemarksWnd(QWidget* parent = nullptr);
 };
 
 } // namespace Clientaccountingdocs

@@ -11,6 +11,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
@@ -18,6 +19,10 @@
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
+#include "client/commons/documentfactories/FiscalReceiptFactories.h"
+#include "shared/companysettings/fiscal/FiscalDevice.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "client/sales/settlements/SettlementsWnd.h"
 #include "client/sales/chains/OrderMetricsWnd.h"
@@ -98,6 +103,19 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
     return rows;
 }
 
+const TInvoiceEditorRow& FiscalReceiptEditor()
+{
+    // Fiscal receipts print on the program's fiscal device registry.
+    static const TInvoiceEditorRow row{
+        Gxdataspace::TFiscalReceipt::TypeId,
+        {Gxdataspace::TFiscalReceipt::Kind},
+        [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
+            return std::make_unique<Clientsales::TFiscalReceiptWnd>(parts.connection, parts.settings, parts.productsPick,
+                                                                    Clientsettings::FiscalDevice());
+        }};
+    return row;
+}
+
 const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind)
 {
     const std::vector<TInvoiceEditorRow>& rows = InvoiceEditors();
@@ -122,6 +140,10 @@ TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection,
                 return EditNew(row, object, mode);
             });
     }
+    FEditor.RegisterWindow(Gxdataspace::TFiscalReceipt::TypeId,
+                           [this](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                               return EditNew(FiscalReceiptEditor(), object, mode);
+                           });
     FEditor.SetCorrectedTypeQuestion([this]() -> std::optional<std::uint32_t> {
         Clientsales::TNewCrtInvoiceCITypeWnd& question = CorrectedKindQuestion();
         if (question.exec() != QDialog::Accepted || question.GetCorrectedKind() == 0)
@@ -165,6 +187,17 @@ void TInvoiceWindows::SetShowPayments(TShowPayments show)
     FShowPayments = std::move(show);
 }
 
+template <typename TWork> auto TInvoiceWindows::WithCaller(QWidget& caller, TWork work)
+{
+    FCaller = &caller;
+    struct TCallerReset
+    {
+        QWidget*& caller;
+        ~TCallerReset() { caller = nullptr; }
+    } const reset{FCaller};
+    return work();
+}
+
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
 {
     std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
@@ -184,6 +217,15 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     made.ShowOrderMetricsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
         return OrderMetricsWindow().Edit(document, host);
     };
+    if (auto* receiptWindow = dynamic_cast<Clientsales::TFiscalReceiptWnd*>(&made)) {
+        receiptWindow->EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
+            return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
+        };
+        receiptWindow->RefreshInvoiceLists = [this] {
+            if (FRefreshLists)
+                FRefreshLists();
+        };
+    }
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
@@ -221,16 +263,6 @@ Clientcommons::TFactoryContext TInvoiceWindows::FactoryContext()
             user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
 }
 
-template <typename TWork> auto TInvoiceWindows::WithCaller(QWidget& caller, TWork work)
-{
-    FCaller = &caller;
-    struct TCallerReset
-    {
-        QWidget*& caller;
-        ~TCallerReset() { caller = nullptr; }
-    } const reset{FCaller};
-    return work();
-}
 
 std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller)
 {
@@ -240,6 +272,11 @@ std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool
     return WithCaller(caller, [&] {
         return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, FactoryContext());
     });
+}
+
+std::uint32_t TInvoiceWindows::NewFiscalReceipt(QWidget& caller)
+{
+    return WithCaller(caller, [&] { return Clientcommons::NewFiscalReceipt(nullptr, nullptr, FactoryContext()); });
 }
 
 std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id,
@@ -332,6 +369,17 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
     };
     list.CorrectDocument = [this, &list](const Clientinvoicelists::TListedDocument& document, bool nullify) {
         return CorrectInvoice(document.typeId, document.id, nullify, list);
+    };
+}
+
+void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)
+{
+    list.NewReceipt = [this](QWidget& caller) { return NewFiscalReceipt(caller); };
+    list.CloneReceipt = [this](std::uint32_t id, QWidget& caller) {
+        return WithCaller(caller, [&] { return Clientcommons::CloneFiscalReceipt(id, FactoryContext()); });
+    };
+    list.EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
+        return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
     };
 }
 

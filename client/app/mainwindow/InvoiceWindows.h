@@ -32,6 +32,7 @@ struct TFactoryContext;
 } // namespace Clientcommons
 
 namespace Clientinvoicelists {
+class TFiscalReceiptsListWnd;
 class TInvoicesListWnd;
 class TInvoicesPickWnd;
 } // namespace Clientinvoicelists
@@ -80,6 +81,8 @@ struct TInvoiceEditorRow
 
 // One row per editor window; a new invoice kind's window is one row here.
 const std::vector<TInvoiceEditorRow>& InvoiceEditors();
+// The fiscal receipt window's row: its own command opens it, not the invoice kinds' menus.
+const TInvoiceEditorRow& FiscalReceiptEditor();
 // The row whose window edits the kind; null when none does.
 const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind);
 
@@ -99,6 +102,8 @@ public:
     // A new invoice of the kind (written back: the window may change it), as a duplicate when
     // asked, over caller; its id, 0 when it was not saved or the kind has no window.
     std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller);
+    // A new fiscal receipt over caller; its id, 0 when it was not saved.
+    std::uint32_t NewFiscalReceipt(QWidget& caller);
     // A new sale document of the kind drawn from the goods dispatched notes, over caller; its id, 0
     // when it was not saved or the kind has no window.
     std::uint32_t DrawFromNotes(Gxdataspace::TDocumentType kind,
@@ -118,6 +123,10 @@ public:
     // Sets the list's new-document, open, clone and correct hooks to these windows; before the
     // list's texts are loaded, which enable its commands.
     void Bind(Clientinvoicelists::TInvoicesListWnd& list);
+    // The fiscal receipt window, the editor of the fiscal receipts list; made at its first use.
+    Clientsales::TInvoiceBaseWnd& FiscalReceiptWindow() { return Window(FiscalReceiptEditor()); }
+    // Sets the fiscal receipts list's new, clone and draw-invoice hooks to these windows.
+    void Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list);
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.
     void SetRefreshLists(std::function<void()> refresh);

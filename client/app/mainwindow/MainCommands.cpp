@@ -141,6 +141,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewKW", "PaymentReceiptWnd", 12},
         {"ANewRemittanceForm", "RemittanceWnd", 13},
         {"ASlipList", "SlipsListWnd"},
+        {"AFiscalReceiptList", "FiscalReceiptsListWnd"},
         {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
         {"AJpkV7", "JpkRunsWnd", 2},
@@ -159,6 +160,10 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        {"AReminders", "RemindersListWnd"},
+        // A new interest note and the saved ones.
+        {"ANewInterestNote", "InterestNoteWnd"},
+        {"AInterestNotes", "InterestNotesListWnd"},
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
         {"AAccountingNotesList", "AccountingNotesListWnd"},
@@ -168,6 +173,9 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
+        {"AOrders", "OrdersListWnd"},
+        // The cyclic invoices' list, which makes and opens the cycles.
+        {"ACyclicInvoices", "InvoiceCyclesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -195,6 +203,7 @@ std::vector<TCommand> BuildTable()
         Menu("MMAdministration", "MainMenu", "A&dministracja", "Ad&ministration"),
         Menu("MMView", "MainMenu", "W&idok", "Vi&ew"),
         Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
+        Run("AExit", "MainMenu", "Zak&ończ", "E&xit", "Ctrl+Q"),
         Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
 
         Run("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", {}, {}, R::Orders),
@@ -202,8 +211,8 @@ std::vector<TCommand> BuildTable()
         Run("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", {}, {}, R::Orders),
         Run("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", {}, {}, R::Orders),
         Sep("MMOrders"),
-        Act("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", R::Orders, {},
-            "orders"),
+        Run("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", {}, "orders",
+            R::Orders),
         // The tool bars' new order of the kind the settings name.
         Act("ANewOrderLike", {}, "Nowe zamówienie", "New order", R::Orders, {}, "neworder"),
 
@@ -217,17 +226,17 @@ std::vector<TCommand> BuildTable()
         Run("ANewKP", "MMNewSlip", "KP - dowód wpłaty", "Payment receipt (incoming)", {}, {}, R::Invoicing),
         Run("ANewKW", "MMNewSlip", "KW - dowód wypłaty", "Payment receipt (outgoing)", {}, {}, R::Invoicing),
         Run("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", {}, {}, R::Invoicing),
-        Act("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", R::Invoicing, {},
-            "fiscalreceipt"),
+        Run("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", {}, "fiscalreceipt",
+            R::Invoicing),
         Sep("MMInvoices"),
         Run("AInvoiceList", "MMInvoices", "Zapisane faktury...", "Saved invoices...", "Ctrl+L", "invoices",
             R::Invoicing),
         Run("ASlipList", "MMInvoices", "Zapisane dokumenty kasowe...", "Saved payment documents...", "Ctrl+D", {},
             R::Invoicing),
-        Act("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...",
+        Run("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...", {}, {},
             R::Invoicing),
         Sep("MMInvoices"),
-        Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
+        Run("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", {}, {}, R::Invoicing),
         Sep("MMInvoices"),
         Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
         Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),
@@ -269,12 +278,13 @@ std::vector<TCommand> BuildTable()
         Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
             R::Vindication),
         Sep("MMNewPaymentDocument"),
-        Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
+        Run("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", {}, {},
+            R::Vindication),
         Sep("MMPayments"),
-        Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
-            R::Vindication, "Ctrl+T", "reminders"),
-        Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
-            "Ctrl+N", "interestnotes"),
+        Run("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
+            "Ctrl+T", "reminders", R::Vindication),
+        Run("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", "Ctrl+N",
+            "interestnotes", R::Vindication),
 
         Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
             R::AnyDepartment),

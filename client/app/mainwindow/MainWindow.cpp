@@ -17,10 +17,12 @@
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/cycles/CycleWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
@@ -123,6 +125,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
+    Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
     Clientwarehouse::BindProductStockCommands(*FRegistry);
@@ -243,7 +246,9 @@ void TMainWindow::ConnectBodies()
         {"ASimpleView", [this] { SwitchView(0); }},
         {"AAdvancedView", [this] { SwitchView(1); }},
         {"ALogout", [this] { Logout(); }},
+        {"AExit", [this] { close(); }},
         {"AHelp", [this] { OpenHelp(); }},
+        {"ANewFiscalReceipt", [this] { InvoiceWindows().NewFiscalReceipt(*this); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -530,6 +535,13 @@ void TMainWindow::RegisterOwnWindows()
             return Clientwarehouse::DrawDispatchedNote(
                 FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
         };
+        return list;
+    });
+    // The saved fiscal receipts open in the fiscal receipt window; their invoices in the invoice windows.
+    FRegistry->Register("FiscalReceiptsListWnd", TWindowLifetime::Child, [this](TContext& c) {
+        auto* list = new Clientinvoicelists::TFiscalReceiptsListWnd(c.Connection, c.Settings,
+                                                                    InvoiceWindows().FiscalReceiptWindow());
+        InvoiceWindows().Bind(*list);
         return list;
     });
     // The saved payment documents open in the cash slip window; their invoices in the invoice windows.

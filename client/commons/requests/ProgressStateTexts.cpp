@@ -12,16 +12,25 @@ namespace {
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
+struct TProgressState
+{
+    std::string_view value;
+    std::int32_t number;
+    const char* key;
+};
+
+constexpr TProgressState ProgressStates[] = {
+    {"-1", -1, "PROGRESS_AWAITING"},
+    {"0", 0, "PROGRESS_WORKING"},
+    {"1", 1, "PROGRESS_FINISHED"},
+};
+
 std::string_view ProgressKey(std::string_view value)
 {
-    if (value == "-1") {
-        return "PROGRESS_AWAITING";
-    }
-    if (value == "0") {
-        return "PROGRESS_WORKING";
-    }
-    if (value == "1") {
-        return "PROGRESS_FINISHED";
+    for (const TProgressState& state : ProgressStates) {
+        if (value == state.value) {
+            return state.key;
+        }
     }
     return {};
 }
@@ -45,6 +54,16 @@ void ProgressStateText(Datacore::TSelectResult& result)
             }
         }
     }
+}
+
+std::optional<std::int32_t> ProgressStateValue(std::string_view text)
+{
+    for (const TProgressState& state : ProgressStates) {
+        if (text == state.value || text == Velmocommons::GTL_LngStrW("DBALIASES", state.key)) {
+            return state.number;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Clientcommons

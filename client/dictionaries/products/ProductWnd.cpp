@@ -6,6 +6,7 @@
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductStockCommands.h"
 #include "client/dictionaries/rules/ProductRules.h"
+#include "client/dictionaries/translations/ProductTranslatedValuesWnd.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <array>
 
@@ -63,7 +65,7 @@ void SetTextColour(QLineEdit* edit, const QColor& colour)
 
 TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TObjectBaseWndEx("ProductWnd", connection, parent), FUi(std::make_unique<Ui::TProductWnd>()),
-      FConnection(connection)
+      FConnection(connection), FTranslatedValuesWnd(new TProductTranslatedValuesWnd(this))
 {
     setObjectName(QStringLiteral("ProductWnd"));
     FObjectType = Gxdataspace::TProduct::TypeId;
@@ -123,6 +125,12 @@ TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* 
         }
     });
     connect(FUi->CBFiscal, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(FUi->SBTranslatedValues, &QToolButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            FTranslatedValuesWnd->SetProduct(FProduct);
+            FTranslatedValuesWnd->exec();
+        });
+    });
     BindFields();
     setMinimumWidth(560);
     Velmocommons::GTL_UpdateMe(*this);

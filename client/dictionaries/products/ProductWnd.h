@@ -16,7 +16,8 @@ namespace Ui {
 class TProductWnd;
 } // namespace Ui
 
-// The editor of one product of the dictionary: name, description, unit, VAT rate, net and gross
+// The editor of one product of the dictionary: name (with its translations per document language,
+// saved with the product), description, unit, VAT rate, net and gross
 // prices (the typed one is the base price, drawn in maroon, and the other follows it), discount,
 // EAN, producer's code, fiscal data, remarks, the active flag and the GTU groups. A price edit recalculates
 // on Enter, and on leaving it only when it was changed; the rate recalculates whenever it is left or chosen.
@@ -31,6 +32,8 @@ class TProductWnd;
 // refreshes. The stock tab's change and history buttons open the warehouse's windows (ProductStockCommands). The form is ProductWnd.ui; the fields are bound to the product's properties and every
 // request goes through the store. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
+
+class TProductTranslatedValuesWnd;
 
 class TProductWnd : public Velmocommons::TObjectBaseWndEx
 {
@@ -75,6 +78,8 @@ private:
     Gxdataspace::TProduct* FProduct = nullptr;
     // 0: the product is not stock-managed, or the user may not change the inventory.
     std::uint32_t FStockItemId = 0;
+    // A child of the window, kept with it.
+    TProductTranslatedValuesWnd* FTranslatedValuesWnd;
     // Stock management was switched (or the product saved for it) during this opening.
     bool FChanged = false;
 };

@@ -1,7 +1,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 
 #include "client/dictionaries/products/ProductCells.h"
-#include "client/dictionaries/products/StockManagedProductsOnlyWarningWnd.h"
+#include "client/dictionaries/products/ProductsOnlyWarningWnd.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -128,17 +128,20 @@ void TProductsPickWnd::showEvent(QShowEvent* event)
     TDeclaredListWindow::showEvent(event);
     TextFilter("NameFilter")->ValueEdit()->setFocus();
     // Over the pick once it shows.
-    QTimer::singleShot(0, this, [this] { WarnWithoutStockProducts(); });
+    QTimer::singleShot(0, this, [this] { WarnWithoutOfferedProducts(); });
 }
 
-void TProductsPickWnd::WarnWithoutStockProducts()
+void TProductsPickWnd::WarnWithoutOfferedProducts()
 {
-    if (!isVisible() || !FRequest.scopeLocked || FRequest.scope != TProductScope::StockManaged ||
-        Query.result.GetRecordCount() > 0)
+    if (!isVisible())
         return;
-    if (FStockWarning == nullptr)
-        FStockWarning = new TStockManagedProductsOnlyWarningWnd(this);
-    FStockWarning->Display(this);
+    const TOnlyProducts kind = OnlyProductsWarningFor(FRequest, Query.result.GetRecordCount());
+    if (kind == TOnlyProducts::None)
+        return;
+    TProductsOnlyWarningWnd*& warning = kind == TOnlyProducts::Fiscal ? FFiscalWarning : FStockWarning;
+    if (warning == nullptr)
+        warning = new TProductsOnlyWarningWnd(kind, this);
+    warning->Display(this);
 }
 
 } // namespace Clientdictionaries

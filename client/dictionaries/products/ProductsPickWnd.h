@@ -13,11 +13,11 @@ class QLabel;
 // receipt): the name and EAN search, the stock scope, the supplier filter and adding a product
 // through the product editor. A caller gives its whole request with Configure before each opening,
 // so nothing of an earlier caller remains; Pick closes the dialog with OK on the selected rows,
-// whose ids SelectedKeys gives. Opened for stock products only while the dictionary has none, it says
-// how to get some. Server errors propagate to the action's handler. GUI thread only.
+// whose ids SelectedKeys gives. Opened for stock or fiscal products only while the dictionary has
+// none, it says how to get some. Server errors propagate to the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
-class TStockManagedProductsOnlyWarningWnd;
+class TProductsOnlyWarningWnd;
 
 class TProductsPickWnd : public Velmocommons::TDeclaredListWindow
 {
@@ -41,13 +41,14 @@ private:
     void BeforeQueryExecute();
     void HideOtherColumns();
     // A locked stock-products-only opening without any says how to get some.
-    void WarnWithoutStockProducts();
+    void WarnWithoutOfferedProducts();
 
     TProductsPickRequest FRequest;
     std::vector<std::string> FParameters;
     std::vector<std::uint32_t> FVisibleColumns;
     // Made at its first showing.
-    TStockManagedProductsOnlyWarningWnd* FStockWarning = nullptr;
+    TProductsOnlyWarningWnd* FStockWarning = nullptr;
+    TProductsOnlyWarningWnd* FFiscalWarning = nullptr;
     QLabel* FRangeLabel = nullptr;
     QComboBox* FRange = nullptr;
 };

@@ -78,4 +78,13 @@ std::string StockCellText(std::uint32_t stockItemId, double quantity, const Velm
     return Velmocommons::FloatToLocalText(quantity, -1, list);
 }
 
+TOnlyProducts OnlyProductsWarningFor(const TProductsPickRequest& request, int rowCount)
+{
+    if (rowCount > 0)
+        return TOnlyProducts::None;
+    if (request.scopeLocked && request.scope == TProductScope::StockManaged)
+        return TOnlyProducts::StockManaged;
+    return request.fiscalOnly ? TOnlyProducts::Fiscal : TOnlyProducts::None;
+}
+
 } // namespace Clientdictionaries

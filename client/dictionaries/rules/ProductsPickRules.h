@@ -40,6 +40,12 @@ TProductsPickLayout PickLayoutFor(std::uint32_t documentType, TProductScope scop
 // The query's positional parameters: the scope and the fiscal flag.
 std::vector<std::string> PickParameters(const TProductsPickRequest& request);
 
+// The products a document may take only, which the pick says how to get when it has none.
+enum class TOnlyProducts { None, StockManaged, Fiscal };
+// The warning the pick shows over itself once open with rowCount products: a locked stock scope
+// (warehouse documents) or the fiscal filter (fiscal receipts) without any to offer; None else.
+TOnlyProducts OnlyProductsWarningFor(const TProductsPickRequest& request, int rowCount);
+
 // A price cell: resolution decimals (0 means 2), the list's separators (those of its other number
 // columns).
 std::string PriceCellText(Velmocommons::Currency price, unsigned resolution, const Velmocommons::TFormatSettings& list);

@@ -290,7 +290,7 @@ void TObjectBaseWnd::done(int result)
         return;
     }
     if (canClose) {
-        TBaseForm::done(result);
+        TBaseForm::done(result != QDialog::Accepted && StoredDuringShowing() ? QDialog::Accepted : result);
     }
 }
 

@@ -103,6 +103,9 @@ public:
     bool AddExternalObject(QWidget& parent, Datacore::TBasicDataObject& object, std::int64_t& id) override;
 
     void done(int result) override;
+    // What the showing did reached the server (a save, a print, a stock operation): Cancel then
+    // closes with OK, so that the caller refreshes its lists. Never in the base.
+    virtual bool StoredDuringShowing() const { return false; }
 
 protected:
     Clientcommons::TObjectStore& Store() { return FStore; }

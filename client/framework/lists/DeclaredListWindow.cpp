@@ -117,6 +117,18 @@ QWidget* TDeclaredListWindow::Part(std::string_view name) const
     return found == FParts.end() ? nullptr : found->second;
 }
 
+void TDeclaredListWindow::ShowOnlyViewColumns(std::function<const Protocol::TListView&()> view)
+{
+    Query.OnAfterExecute = [this, view = std::move(view)](Datacore::TSelectQuery&) {
+        const Protocol::TListView& shown = view();
+        for (int column = 0; column < Query.result.GetColumnCount(); ++column) {
+            const std::uint32_t symbol = Query.result.GetColumnSymbol(column);
+            if (symbol != shown.KeyColumn && Protocol::IsHiddenListColumn(shown, symbol))
+                Frame().HiddenColumns.insert(symbol);
+        }
+    };
+}
+
 QWidget* TDeclaredListWindow::MakeOwnPart(std::string_view, QWidget&)
 {
     return nullptr;

@@ -3,6 +3,7 @@
 #include "client/framework/lists/ListWindowSpec.h"
 #include "client/framework/lists/ObjectListWindowEx.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,9 @@ protected:
     void Build();
     // The widget of an Own filter row, made over panel; the base places it.
     virtual QWidget* MakeOwnPart(std::string_view name, QWidget& panel);
+    // After every run of the query only the columns of the view that view() gives show (and the
+    // key), whatever else a query of several kinds returns.
+    void ShowOnlyViewColumns(std::function<const Protocol::TListView&()> view);
 
 private:
     void BuildMenu(const TCommand& menu);

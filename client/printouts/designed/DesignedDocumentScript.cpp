@@ -399,6 +399,18 @@ std::string TDesignedDocumentScript::TextSection() const
     return section.empty() ? "COMMONS" : section;
 }
 
+std::string TDesignedDocumentScript::PartyMarkup(const std::string& caption, const std::string& details,
+                                                 const std::vector<TThirdPartyScriptParams>& others) const
+{
+    std::string text = "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">" + StrForRender(caption) +
+                       "</p><text>" + StrForRender(details) + "</text>";
+    for (const TThirdPartyScriptParams& party : others) {
+        text += "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + " " + FBlockMarginTop + ">" +
+                StrForRender(party.Role) + "</p><text>" + StrForRender(party.Text) + "</text>";
+    }
+    return text;
+}
+
 void TDesignedDocumentScript::GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const
 {
     if (FDocument == nullptr ||

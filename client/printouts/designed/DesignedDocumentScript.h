@@ -111,6 +111,9 @@ protected:
     int DocumentType() const;
     // The section of the kind's texts, "COMMONS" when the kind names none.
     std::string TextSection() const;
+    // A party's caption paragraph and text element, then those of its further parties.
+    std::string PartyMarkup(const std::string& caption, const std::string& details,
+                            const std::vector<TThirdPartyScriptParams>& others) const;
 
     std::string FOuterTextFont;
     std::string FOuterHeaderTextFont;

@@ -307,24 +307,6 @@ std::string TInvoiceScript::GenerateDateAndPlace()
     return "<text>" + StrForRender(Trimmed(text)) + "</text>";
 }
 
-namespace {
-
-// The caption paragraph and text element of a party, then those of its further parties.
-std::string PartyMarkup(const std::string& captionFont, const std::string& margin,
-                        const std::string& blockTop, const std::string& caption, const std::string& details,
-                        const std::vector<TDesignedDocumentScript::TThirdPartyScriptParams>& others)
-{
-    std::string text = "<p " + captionFont + " " + margin + ">" + StrForRender(caption) + "</p><text>" +
-                       StrForRender(details) + "</text>";
-    for (const auto& party : others) {
-        text += "<p " + captionFont + " " + margin + " " + blockTop + ">" + StrForRender(party.Role) +
-                "</p><text>" + StrForRender(party.Text) + "</text>";
-    }
-    return text;
-}
-
-} // namespace
-
 bool TInvoiceScript::CorrectsFarmerInvoice() const
 {
     return FCrtInvoice != nullptr && FCrtInvoice->GetCrtDocumentData() != nullptr &&
@@ -348,8 +330,7 @@ std::string TInvoiceScript::GenerateIssuer()
     }
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdAndAuthorizedParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
-                       KindText(CorrectsFarmerInvoice() ? "DrawerRR" : "Drawer"), Trimmed(details), others);
+    return PartyMarkup(KindText(CorrectsFarmerInvoice() ? "DrawerRR" : "Drawer"), Trimmed(details), others);
 }
 
 std::string TInvoiceScript::GenerateRecipient()
@@ -369,8 +350,7 @@ std::string TInvoiceScript::GenerateRecipient()
     }
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
-                       KindText(CorrectsFarmerInvoice() ? "RecipientRR" : "Recipient"), Trimmed(details),
+    return PartyMarkup(KindText(CorrectsFarmerInvoice() ? "RecipientRR" : "Recipient"), Trimmed(details),
                        others);
 }
 

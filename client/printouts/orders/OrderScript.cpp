@@ -59,18 +59,6 @@ TKindKeys KeysOf(TOrderPrintoutKind kind)
     return {"", ""};
 }
 
-std::string PartyMarkup(const std::string& captionFont, const std::string& margin, const std::string& blockTop,
-                        const std::string& caption, const std::string& details,
-                        const std::vector<TDesignedDocumentScript::TThirdPartyScriptParams>& others)
-{
-    std::string text = "<p " + captionFont + " " + margin + ">" + StrForRender(caption) + "</p><text>" +
-                       StrForRender(details) + "</text>";
-    for (const auto& party : others)
-        text += "<p " + captionFont + " " + margin + " " + blockTop + ">" + StrForRender(party.Role) + "</p><text>" +
-                StrForRender(party.Text) + "</text>";
-    return Trimmed(text);
-}
-
 std::string SignatureLine(const std::string& color, const std::string& align, unsigned width)
 {
     const std::string w = std::to_string(width) + "mm";
@@ -169,8 +157,7 @@ std::string TOrderScript::GenerateIssuer()
         details = PartyBlocksText(*issuer, RoleContext(*issuer, DrawerRole), FCountries);
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdAndAuthorizedParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
-                       OrderText(TypeKey("DrawerService", "DrawerManufacturing", "DrawerCommerce")), Trimmed(details),
+    return PartyMarkup(OrderText(TypeKey("DrawerService", "DrawerManufacturing", "DrawerCommerce")), Trimmed(details),
                        others);
 }
 
@@ -195,8 +182,7 @@ std::string TOrderScript::GenerateRecipient()
     // A specification goes to production: it names no third parties.
     if (FKind != TOrderPrintoutKind::Specification)
         GenerateThirdParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
-                       OrderText(TypeKey("RecipientService", "RecipientManufacturing", "RecipientCommerce")),
+    return PartyMarkup(OrderText(TypeKey("RecipientService", "RecipientManufacturing", "RecipientCommerce")),
                        Trimmed(details), others);
 }
 

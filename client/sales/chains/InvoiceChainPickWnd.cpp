@@ -73,14 +73,7 @@ TInvoiceChainPickWnd::TInvoiceChainPickWnd(Clientcommons::TServerConnection& con
     Frame().ColumnsReadable = true;
     Frame().ColumnDecimals.assign(Spec().View.Columns.size(), 2);
     // Only the view's columns show, whatever else the all-kinds query returns.
-    Query.OnAfterExecute = [this](Datacore::TSelectQuery&) {
-        const Protocol::TListView& view = Spec().View;
-        for (int column = 0; column < Query.result.GetColumnCount(); ++column) {
-            const std::uint32_t symbol = Query.result.GetColumnSymbol(column);
-            if (symbol != view.KeyColumn && Protocol::IsHiddenListColumn(view, symbol))
-                Frame().HiddenColumns.insert(symbol);
-        }
-    };
+    ShowOnlyViewColumns([this]() -> const Protocol::TListView& { return Spec().View; });
     setMinimumSize(760, 380);
     Build();
     if (Listcontrols::TListAutoSearchFilterWnd* vat = TextFilter("VatNumberFilter")) {

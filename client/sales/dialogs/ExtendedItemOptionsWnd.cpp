@@ -143,7 +143,7 @@ Datacore::TBasicDataObject* TExtendedItemOptionsWnd::RowObject() const
 void TExtendedItemOptionsWnd::LoadControls()
 {
     if (FTranslatedValues != nullptr)
-        FTranslatedValues->DropCopy();
+        FTranslatedValues->DropCopy(Item);
     Datacore::TBasicDataObject* row = RowObject();
     const TExtendedItemFacts facts = ExtendedItemFactsOf(row);
     const TExtendedItemView view = ExtendedItemViewFor(facts, FTranslatedValues != nullptr);

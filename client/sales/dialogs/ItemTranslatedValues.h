@@ -5,7 +5,8 @@ class TSmartListItem;
 } // namespace Listcontrols
 
 // What the extended item options window asks of the translated values dialog that the items grid
-// gives it: edit the row's translated names, and drop or put back the copy of them it keeps, so
+// gives it: edit the row's translated names, drop the copy of them it keeps and take one of the
+// row's (none without a row) when the options open, and put it back when they are cancelled, so
 // that cancelling the options also cancels those edits. GUI thread only.
 namespace Clientsales {
 
@@ -16,7 +17,7 @@ public:
 
     // Shows the dialog modally for the row.
     virtual void Edit(Listcontrols::TSmartListItem& row) = 0;
-    virtual void DropCopy() = 0;
+    virtual void DropCopy(Listcontrols::TSmartListItem* row) = 0;
     virtual void PutBackCopy() = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/editor/AdvancedOptionsFollowers.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/EditedInvoice.h"
@@ -207,11 +208,15 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
     if (RefreshLists)
         RefreshLists();
-    if (!closing) {
-        FSavedDuringShowing = true;
-        RememberShownInput();
-    }
+    if (!closing)
+        SavedByCommand();
     return true;
+}
+
+void TInvoiceBaseWnd::SavedByCommand()
+{
+    FSavedDuringShowing = true;
+    RememberShownInput();
 }
 
 void TInvoiceBaseWnd::InsertWithFollowUps()
@@ -236,23 +241,6 @@ bool TInvoiceBaseWnd::CanCloseOnOk()
 {
     StrictValidation = false;
     return TObjectBaseWnd::CanCloseOnOk();
-}
-
-void TInvoiceBaseWnd::done(int result)
-{
-    if (result == QDialog::Accepted) {
-        TObjectBaseWnd::done(result);
-        return;
-    }
-    try {
-        if (!CanCloseOnCancel())
-            return;
-    } catch (const std::exception& error) {
-        Velmocommons::ErrorMsg(error.what());
-        return;
-    }
-    // What a command stored during the showing stays stored: the caller refreshes its lists.
-    TBaseForm::done(FSavedDuringShowing ? QDialog::Accepted : result);
 }
 
 void TInvoiceBaseWnd::OnShellLoaded()
@@ -283,10 +271,20 @@ void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
     script.SetDocument(*document);
-    script.SetPrintMode(FAdvancedInvoiceWnd->GetCopyHeaders());
-    script.SetCopyCount(FAdvancedInvoiceWnd->GetCopyCount());
+    script.SetPrintMode(PrintCopyHeaders());
+    script.SetCopyCount(PrintCopyCount());
     script.SetTemplate(FSettings.InvoiceTemplate());
     script.Make(markup);
+}
+
+int TInvoiceBaseWnd::PrintCopyHeaders() const
+{
+    return FAdvancedInvoiceWnd->GetCopyHeaders();
+}
+
+int TInvoiceBaseWnd::PrintCopyCount() const
+{
+    return FAdvancedInvoiceWnd->GetCopyCount();
 }
 
 void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
@@ -578,28 +576,14 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     FAdvancedInvoiceWnd->SetInvoice(document);
     FAdvancedInvoiceWnd->LoadFromInvoice();
     const TAdvancedOptions before = AdvancedOptionsOf(*document);
-    const std::uint32_t currency = document->Header<"base_currency">().GetValue();
     const int ksefType = document->GetKsefInvoiceType(3);
     if (FAdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
     FAdvancedInvoiceWnd->ApplyToInvoice();
-    const TAdvancedOptions after = AdvancedOptionsOf(*document);
     if (document->GetKsefInvoiceType(3) != ksefType)
         Clientcommons::ApplyKsefDescriptionDefaults(*document, FSettings);
-    if (FItemsGrid != nullptr) {
-        if (document->Header<"base_currency">().GetValue() != currency)
-            FItemsGrid->CurrencyChanged();
-        // The rows show the new calculation mode, exemption, simplified form and VAT context.
-        if (after != before)
-            FItemsGrid->RefreshItems();
-        // Then they take the rate the new VAT context gives them.
-        if (after.reverseCharge != before.reverseCharge)
-            FItemsGrid->ReverseChargeChanged(before.reverseCharge);
-        else if (after.territoriality != before.territoriality || after.euRateItem != before.euRateItem ||
-                 after.exportRateItem != before.exportRateItem || after.taxatedByCustomer != before.taxatedByCustomer ||
-                 after.oss != before.oss || after.isg != before.isg || after.exempted != before.exempted)
-            FItemsGrid->TaxOptionsChanged();
-    }
+    if (FItemsGrid != nullptr)
+        FollowAdvancedOptions(*FItemsGrid, before, AdvancedOptionsOf(*document));
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

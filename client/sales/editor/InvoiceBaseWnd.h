@@ -99,7 +99,6 @@ public:
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
     bool SaveObject(bool closing) override;
     bool CanCloseOnOk() override;
-    void done(int result) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
@@ -122,7 +121,7 @@ public:
     void RunStockCommand(TInvoiceStockCommand command);
     // A stock document the invoice was drawn from that the server no longer holds is let go.
     void ForgetMissingStockDocument();
-    bool SavedDuringShowing() const { return FSavedDuringShowing; }
+    bool StoredDuringShowing() const override { return FSavedDuringShowing; }
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
@@ -154,6 +153,9 @@ protected:
 
     // The edited document; null before the first showing.
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
+    // The copies the printout makes and their count; the advanced options' unless a kind keeps its own.
+    virtual int PrintCopyHeaders() const;
+    virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
@@ -183,6 +185,10 @@ protected:
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
+
+    // A command stored the document while the window stays open: Discard then answers OK, and
+    // what is shown counts as not typed.
+    void SavedByCommand();
 
     // One failing check asked: false when it stops the save.
     virtual bool AskCheck(TInvoiceCheck check);

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "client/sales/options/RRPrintedByChoices.h"
 
@@ -18,6 +19,7 @@ TRRAdvancedWnd::TRRAdvancedWnd(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
     FUi->DuplicateFrame->SetEditable(true);
+    FUi->CopyHeadersFrame->SetShowCopyCount(true);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);
@@ -41,10 +43,30 @@ std::optional<TRRAdvancedValues> TRRAdvancedWnd::Edit(QWidget* parent, const TRR
     FUi->DuplicateFrame->setVisible(duplicate);
     FUi->InvoiceModeFrame->SetInvoiceMode(values.calculationMode);
     FUi->PrintedByFrame->setFocus();
-    if (exec() != Accepted)
+    const int copies = GetCopyHeaders();
+    const int count = GetCopyCount();
+    if (exec() != Accepted) {
+        LoadCopySettings(copies, count);
         return std::nullopt;
+    }
     return TRRAdvancedValues{RRPrintedByOfItem(FUi->PrintedByFrame->currentIndex()),
                              FUi->InvoiceModeFrame->GetInvoiceMode(), FUi->DuplicateFrame->GetDate()};
+}
+
+void TRRAdvancedWnd::LoadCopySettings(int mode, int count)
+{
+    FUi->CopyHeadersFrame->SetCopyHeaders(mode);
+    FUi->CopyHeadersFrame->SetCopyCount(count);
+}
+
+int TRRAdvancedWnd::GetCopyHeaders() const
+{
+    return FUi->CopyHeadersFrame->GetCopyHeaders();
+}
+
+int TRRAdvancedWnd::GetCopyCount() const
+{
+    return FUi->CopyHeadersFrame->GetCopyCount();
 }
 
 } // namespace Clientsales

@@ -122,7 +122,7 @@ void TRRInvoiceWnd::ObjectToControls(bool firstTime)
     FUi->DateOfTransactionFrame->SetDate(invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue());
     AdvancedOptions().SetInvoice(&invoice);
     if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+        FAdvanced->LoadCopySettings(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     FUi->IssuerFrame->SetDocument(&invoice);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->PurchaserFrame->FCustomer = invoice.GetRecipient();
@@ -172,6 +172,16 @@ void TRRInvoiceWnd::PaymentTermsChanged()
         return;
     FUi->PaymentTermsFrame->ControlsToTerms();
     UpdateControls();
+}
+
+int TRRInvoiceWnd::PrintCopyHeaders() const
+{
+    return FAdvanced->GetCopyHeaders();
+}
+
+int TRRInvoiceWnd::PrintCopyCount() const
+{
+    return FAdvanced->GetCopyCount();
 }
 
 bool TRRInvoiceWnd::ShowRRAdvanced()

@@ -65,6 +65,9 @@ public:
 
 protected:
     Gxdataspace::TBasicInvoice* GetDocument() const override;
+    // The copies of the print options' dialog.
+    int PrintCopyHeaders() const override;
+    int PrintCopyCount() const override;
     bool AskCheck(TInvoiceCheck check) override;
     void showEvent(QShowEvent* event) override;
 

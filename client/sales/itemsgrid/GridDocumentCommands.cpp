@@ -9,6 +9,7 @@
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
@@ -114,6 +115,13 @@ TExtendedItemOptionsWnd& TGridDocumentCommands::ItemOptionsWindow()
     if (m_itemOptionsWnd == nullptr) {
         m_itemOptionsWnd = std::make_unique<TExtendedItemOptionsWnd>(&m_grid);
         m_itemOptionsWnd->OnApplyToAll = [this](TExtendedItemOptionsWnd& sender) { CopyItemOptionToAll(sender); };
+    }
+    if (ItemOptionsTranslateNames(Rules().Mode(), Rules().Facts().kind)) {
+        if (m_translatedValuesWnd == nullptr)
+            m_translatedValuesWnd = std::make_unique<TRegularTranslatedValuesWnd>(&m_grid);
+        m_itemOptionsWnd->SetTranslatedValues(m_translatedValuesWnd.get());
+    } else {
+        m_itemOptionsWnd->SetTranslatedValues(nullptr);
     }
     return *m_itemOptionsWnd;
 }

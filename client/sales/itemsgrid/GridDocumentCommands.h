@@ -33,6 +33,7 @@ class TInvoiceRemarksWnd;
 class TItemsGridRules;
 class TKsefAdditionalDescriptionsWnd;
 class TProductsGridFrame;
+class TRegularTranslatedValuesWnd;
 
 class TGridDocumentCommands
 {
@@ -55,7 +56,8 @@ public:
     void CopyItemOptionToAll(TExtendedItemOptionsWnd& sender);
 
     TDiscountWnd* DiscountWindow() const { return m_discountWnd.get(); }
-    // The name cell's edit dialog.
+    // The name cell's edit dialog, with the item translations' dialog where the grid's mode and
+    // kind give one.
     TExtendedItemOptionsWnd& ItemOptionsWindow();
 
 private:
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<TDiscountWnd> m_discountWnd;
     std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
     std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
+    std::unique_ptr<TRegularTranslatedValuesWnd> m_translatedValuesWnd;
     std::unique_ptr<TInvoiceRemarksWnd> m_remarksWnd;
     std::unique_ptr<TInventoryRemarksWnd> m_inventoryRemarksWnd;
     std::unique_ptr<TKsefAdditionalDescriptionsWnd> m_ksefWnd;

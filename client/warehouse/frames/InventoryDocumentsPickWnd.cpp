@@ -63,14 +63,7 @@ TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerCon
     Frame().ColumnsReadable = true;
     Frame().SetOnCellText(AcceptedCellText);
     // Only the view's columns show, whatever else the kind's query returns.
-    Query.OnAfterExecute = [this](Datacore::TSelectQuery&) {
-        const Protocol::TListView& view = InventoryPickView(FKind);
-        for (int column = 0; column < Query.result.GetColumnCount(); ++column) {
-            const std::uint32_t symbol = Query.result.GetColumnSymbol(column);
-            if (symbol != view.KeyColumn && Protocol::IsHiddenListColumn(view, symbol))
-                Frame().HiddenColumns.insert(symbol);
-        }
-    };
+    ShowOnlyViewColumns([this]() -> const Protocol::TListView& { return InventoryPickView(FKind); });
     setMinimumSize(600, 360);
     Build();
 }

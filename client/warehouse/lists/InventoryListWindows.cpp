@@ -3,7 +3,9 @@
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/lists/OrdersListWnd.h"
 #include "client/warehouse/lists/StockTakingsListWnd.h"
+#include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/stock/StockTakingWnd.h"
 
 namespace Clientwarehouse {
@@ -23,6 +25,9 @@ void RegisterInventoryListWindows(Velmocommons::TWindowRegistry& windows,
         });
     windows.Register("StockTakingsListWnd", Velmocommons::TWindowLifetime::Child, [](TContext& c) {
         return new TStockTakingsListWnd(c.Connection, c.Settings, c.Windows.Kept<TStockTakingWnd>("StockTakingWnd"));
+    });
+    windows.Register("OrdersListWnd", Velmocommons::TWindowLifetime::Child, [](TContext& c) {
+        return new TOrdersListWnd(c.Connection, c.Settings, c.Windows.Kept<TOrderWnd>("OrderWnd"), c.SaveCustomSettings);
     });
 }
 

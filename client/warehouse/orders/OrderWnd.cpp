@@ -15,12 +15,16 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/warehouse/moves/DispatchAndReturnWnd.h"
+#include "client/warehouse/moves/PlannedStocksWnd.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
+#include "client/warehouse/orders/OrderStockMoves.h"
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -36,7 +40,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace Clientwarehouse {
 
@@ -122,6 +125,14 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     FUi->ProductionRemarksFrame->SetKind(ProductionRemarksTexts);
     FUi->ManagementRemarksFrame->SetKind(ManagementRemarksTexts);
     FAdvancedWnd = new TAdvancedOrderWnd(this);
+    FDispatchWnd = new TDispatchAndReturnWnd(settings, this);
+    FProductsGrid->OnDispatchOrReturn = [this](Clientsales::TProductsGridFrame&, int mode) {
+        Velmocommons::RunGuarded([this, mode] { DispatchOrReturn(mode); });
+    };
+    FPlannedStocksWnd = new TPlannedStocksWnd(settings, this);
+    FProductsGrid->OnPlannedStocks = [this](Clientsales::TProductsGridFrame&) {
+        Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
+    };
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
@@ -297,8 +308,10 @@ void TOrderWnd::ObjectToControls(bool firstTime)
         FSerialNoFrame->SetDocument(&order, 0);
         FUi->IssueDateFrame->SetDate(order.Header<"date_of_issue">().GetValue());
         FUi->CompletionDateFrame->SetDate(data.Prop<"completion_date">().GetValue());
-        if (firstTime)
+        if (firstTime) {
             FUi->CustomerAssistantsFrame->LoadAssistants();
+            FPlannedStocksChecked = false;
+        }
         FUi->CustomerAssistantsFrame->SelectById(data.Prop<"customer_assistant">().GetValue());
         FAdvancedWnd->SetOrder(&order);
         FUi->IssuerFrame->SetDocument(&order);
@@ -312,8 +325,11 @@ void TOrderWnd::ObjectToControls(bool firstTime)
         FUi->EAgreement->setText(ToQString(order.Header<"agreement">().GetValue()));
         FUi->CBDelayedOwnership->setChecked(data.Prop<"delayed_ownership_transfer">().GetValue());
         Gxdataspace::TOrderItemsList* items = order.GetItems();
-        if (firstTime && items != nullptr && items->CountNotDeleted() > 0)
-            items->RefreshStockInfo(false);
+        // The items' stock and availability, and their products linked by name, asked quietly.
+        if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
+            items->RefreshStockInfo(true);
+            items->RefreshFiscalData(false);
+        }
         FProductsGrid->SetObjectList(items);
         FProductsGrid->RefreshItems();
         for (TMaterialsFrame* frame : {FUi->DevicesFrame, FUi->MaterialsFrame}) {
@@ -421,23 +437,6 @@ bool TOrderWnd::SaveObject(bool closing)
     return true;
 }
 
-void TOrderWnd::done(int result)
-{
-    if (result == QDialog::Accepted) {
-        TObjectBaseWnd::done(result);
-        return;
-    }
-    try {
-        if (!CanCloseOnCancel())
-            return;
-    } catch (const std::exception& error) {
-        Velmocommons::ErrorMsg(error.what());
-        return;
-    }
-    // What reached the server during the showing stays there: the caller refreshes its lists.
-    TBaseForm::done(FStoredOnServer || Printed() ? QDialog::Accepted : result);
-}
-
 void TOrderWnd::UpdateControls()
 {
     if (FOrder == nullptr)
@@ -489,6 +488,72 @@ void TOrderWnd::EditAdvancedOptions()
     if (changes.transactionRates)
         FProductsGrid->TaxOptionsChanged();
     FUi->IssuerFrame->UpdateIssuerText();
+}
+
+void TOrderWnd::DispatchOrReturn(int mode)
+{
+    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    if (items == nullptr || items->CountNotDeleted() == 0)
+        return;
+    if (FOrder->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnDispatchAndReturnPrompt")))
+        return;
+    const auto moveMode = static_cast<TMoveMode>(mode);
+    {
+        Velmocommons::TWaitCursor wait;
+        const TStrictScope strict(FStrictChecks);
+        if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
+            return;
+        if (moveMode == TMoveMode::Dispatch)
+            items->SetOperationQuantitiesToRemaining(false);
+        else
+            items->SetOperationQuantitiesToDispatched(false);
+        items->RefreshStockInfo(true);
+    }
+    FDispatchWnd->PrepareMoves(moveMode, *items, FOrder->Header<"undefined_recipient">().GetValue());
+    if (FDispatchWnd->exec() != QDialog::Accepted)
+        return;
+    FDispatchWnd->ApplyMoves();
+    std::string_view notice;
+    try {
+        notice = MoveOrderItems(Connection(), FSettings, *FOrder, moveMode, FDispatchWnd->StockOperation());
+    } catch (...) {
+        // The items are as before the operation again.
+        FProductsGrid->RefreshItems();
+        throw;
+    }
+    FProductsGrid->RefreshItems();
+    UpdateControls();
+    if (notice.empty())
+        return;
+    // The server stored the order as the window shows it.
+    FStoredOnServer = true;
+    RememberShownInput();
+    if (RefreshLists)
+        RefreshLists();
+    Velmocommons::NotifyMsg(Text(std::string(notice).c_str()));
+}
+
+void TOrderWnd::CheckPlannedStocks()
+{
+    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    if (items == nullptr)
+        return;
+    {
+        Velmocommons::TWaitCursor wait;
+        ValidateInput(false);
+        items->RefreshStockInfo(true);
+    }
+    if (items->CountStockRecords() == 0) {
+        Velmocommons::ErrorMsg(Text("ErrorNoPlannedStocksProducts"));
+        return;
+    }
+    FPlannedStocksWnd->SetItems(*items);
+    if (!FPlannedStocksChecked)
+        FPlannedStocksWnd->ApplyDefaultSettings();
+    FPlannedStocksWnd->Start();
+    FPlannedStocksWnd->exec();
+    FPlannedStocksChecked = true;
+    FProductsGrid->RefreshItems();
 }
 
 void TOrderWnd::keyPressEvent(QKeyEvent* event)

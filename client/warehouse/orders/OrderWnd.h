@@ -43,7 +43,9 @@ class TOrder;
 // devices and raw materials the customer hands over (one materials list on two tabs); three remarks
 // with their ready texts. The checks before a save are the order checks' (a draft keeps missing
 // party and item data without a question; strict while a printout needs complete data). It previews,
-// prints and saves as PDF the order as an estimate, offer, order or specification, saving it first. A stored
+// prints and saves as PDF the order as an estimate, offer, order or specification, saving it first.
+// From the items grid it dispatches goods and takes returns, moving the stocks and making a goods
+// note as the dispatch window chose, after saving a new order, and checks the planned stocks. A stored
 // order loads with its items and materials, under its edit lock unless read-only; a new one is
 // inserted and shown again with what the server stored. A cancelled order shows and stays
 // cancelled. Esc does not close the window: only Save and Cancel do, Cancel asking before typed
@@ -53,6 +55,8 @@ class TOrder;
 namespace Clientwarehouse {
 
 class TAdvancedOrderWnd;
+class TDispatchAndReturnWnd;
+class TPlannedStocksWnd;
 
 class TOrderWnd : public Velmocommons::TObjectBaseWnd
 {
@@ -74,12 +78,20 @@ public:
     bool SaveObject(bool closing) override;
     bool CanCloseOnOk() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
-    void done(int result) override;
+    bool StoredDuringShowing() const override { return FStoredOnServer || Printed(); }
     void OnShellLoaded() override;
 
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
     Gxdataspace::TOrder* Order() const { return FOrder; }
+    TDispatchAndReturnWnd& DispatchWnd() const { return *FDispatchWnd; }
+
+    TPlannedStocksWnd& PlannedStocksWnd() const { return *FPlannedStocksWnd; }
+
+    // A dispatch (1) or return (3) of the items, saving a new order first.
+    void DispatchOrReturn(int mode);
+    // Whether the items will be available; the window keeps its choices for the order.
+    void CheckPlannedStocks();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,6 +127,10 @@ private:
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
     TAdvancedOrderWnd* FAdvancedWnd = nullptr;
+    TDispatchAndReturnWnd* FDispatchWnd = nullptr;
+    TPlannedStocksWnd* FPlannedStocksWnd = nullptr;
+    // The planned stocks were checked for the order shown.
+    bool FPlannedStocksChecked = false;
     Gxdataspace::TOrder* FOrder = nullptr;
     bool FLoading = false;
     bool FStrictChecks = false;

@@ -2,7 +2,8 @@
 
 // The compile-time check of a list's declared view (shared/protocol/ListViews.h) against the query
 // table it names: the query returns exactly the view's shown columns, in its order, for every
-// payment and history switch, and returns its key column. Constant expressions only.
+// payment switch its option parameter can turn on and every history switch, and returns its key
+// column. Constant expressions only.
 #include "server/business/queries/QueryDefinition.h"
 #include "shared/protocol/ListViews.h"
 
@@ -71,6 +72,10 @@ constexpr bool ViewMatchesQuery(std::span<const TQueryDefinition> definitions, c
         return true;
     }
     for (const bool payment : {false, true}) {
+        // A query without an option parameter never returns its option columns.
+        if (payment && query->OptionParameter < 0) {
+            continue;
+        }
         for (const bool history : {false, true}) {
             if (!ListViewCheck::ReturnsShownColumns(*query, view, payment, history)) {
                 return false;

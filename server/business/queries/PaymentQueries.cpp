@@ -25,6 +25,7 @@
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
 #include "shared/protocol/AccountingNoteListViews.h"
+#include "shared/protocol/VindicationListViews.h"
 #include "shared/protocol/PaymentDocumentListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -294,6 +295,12 @@ static_assert(ViewsMatchQueries(Definitions, Protocol::PaymentDocumentListViews)
 // So does the accounting notes' list.
 static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::AccountingNoteListView, 1)),
               "the accounting notes list view and its query disagree on the columns");
+// So does the interest notes' list.
+static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::InterestNoteListView, 1)),
+              "the interest notes list view and its query disagree on the columns");
+// So does the reminders' list.
+static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::ReminderListView, 1)),
+              "the reminders list view and its query disagree on the columns");
 
 } // namespace
 

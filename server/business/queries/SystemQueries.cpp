@@ -374,6 +374,8 @@ static_assert(ViewsMatchQueries(Definitions, Protocol::ListViews::Dictionaries),
               "a dictionary list's view and its query disagree on the columns");
 static_assert(ViewsMatchQueries(Definitions, Protocol::StockListViews::SystemViews),
               "the stock items pick's view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, std::span(&Protocol::ListViews::InvoiceCycles, 1)),
+              "the cycles list's view and its query disagree on the columns");
 
 } // namespace
 

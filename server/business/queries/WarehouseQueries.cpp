@@ -26,6 +26,8 @@
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/protocol/OrderListViews.h"
+#include "shared/protocol/FiscalReceiptListViews.h"
 #include "shared/protocol/StockListViews.h"
 #include "shared/protocol/WarehouseListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
@@ -384,6 +386,10 @@ static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryPickViews),
               "an inventory documents pick view and its query disagree on the columns");
 static_assert(ViewsMatchQueries(Definitions, Protocol::StockListViews::WarehouseViews),
               "a stock list's view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::OrderListViews::Views),
+              "the orders list's view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::FiscalReceiptListViews::Views),
+              "the fiscal receipts list's view and its query disagree on the columns");
 
 } // namespace
 

@@ -9,7 +9,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
-#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+#include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -408,7 +408,7 @@ TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefu
 TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheRemainingAmount)
 {
     settings.StorePaymentInformation = false;
-    Clientaccountingdocs::TAccountingNotePaymentsWnd& payments = window->PaymentsWnd();
+    Clientaccountingdocs::TNotePaymentsWnd& payments = window->PaymentsWnd();
     const auto pay = [&](QWidget& modal) {
         ASSERT_EQ(&modal, &payments);
         ASSERT_TRUE(GuiTest::ActivateWindow(payments));

@@ -12,7 +12,7 @@
 // windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
-#include "RefusingDatesConnection.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
@@ -290,7 +290,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
 {
     // No number either: the date's refusal is still the one message.
     settings.SeqNoMode = 0;
-    CrtWindowsTest::TRefusingDates refusing(server.recorder);
+    ClientTest::TRefusingDates refusing(server.recorder);
     window = std::make_unique<TCrtInvoiceWnd>(refusing, settings, *pick, nullptr);
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     TWindowHostEditor host(*window);
@@ -481,6 +481,96 @@ TEST_F(CrtInvoiceWndOverKvserver, TheOriginalPartiesAreEditedInTheirWindowsAndSt
     EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"nip">().GetValue(), "1234563218") << "the VAT ID is kept";
     EXPECT_EQ(stored.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
     EXPECT_EQ(stored.GetCorrectedPurchaser()->Prop<"name">().GetValue(), "Hurtownia „Żółw”");
+}
+
+// An RR invoice's correction edits the farmer's original data (name, address, PESEL) and the
+// buyer's in their own pair of windows: the farmer is the correction's recipient, so its flag is
+// the recipient's; a name emptied is refused with the pair's message; both are stored.
+TEST_F(CrtInvoiceWndOverKvserver, AnRrCorrectionsOriginalPartiesAreEditedInTheirOwnPairOfWindows)
+{
+    settings.SeqNoMode = 2;
+    Gxdataspace::TRRInvoice invoice;
+    invoice.Header<"document_type">().SetValue(Gxdataspace::TRRInvoice::Kind);
+    invoice.Header<"printed_by">().SetValue(0u);
+    SetParty(*invoice.GetIssuer(), "Mleczarnia Łąkowa Sp. z o.o.", "ul. Serowa 2, 15-001 Białystok", "5265877635");
+    SetParty(*invoice.GetRecipient(), "Jan Źrebiec – gospodarstwo rolne", "Kolonia 7, 16-010 Wasilków", "");
+    invoice.GetRecipient()->Prop<"pesel">().SetValue("44051401458");
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), {214, 7, 100, Gxdataspace::CalcByNet, 0, "Mleko surowe", "l"})
+        ->SetInserted(true);
+    invoice.Header<"serial_no">().SetValue("RR/2/2026");
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        ASSERT_TRUE(Shown().IsRrCorrection());
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("CIRRSellerWnd"));
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& name = GuiTest::Child<QLineEdit>(modal, "EName");
+            auto& pesel = GuiTest::Child<QLineEdit>(modal, "EPESEL");
+            EXPECT_EQ(name.text(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"));
+            EXPECT_EQ(pesel.text(), QStringLiteral("44051401458"));
+            EXPECT_FALSE(name.isEnabled()) << "not to be corrected yet";
+            EXPECT_FALSE(pesel.isEnabled());
+            auto& box = GuiTest::Child<QCheckBox>(modal, "CBAdjustSeller");
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_Space);
+            ASSERT_TRUE(name.isEnabled());
+            EXPECT_TRUE(pesel.isEnabled()) << "the farmer's PESEL is his data";
+            EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ENIP").isEnabled()) << "never the identifier";
+            name.setFocus();
+            name.selectAll();
+            QTest::keyClick(&name, Qt::Key_Backspace);
+            QString refusal;
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_EQ(refusal, QStringLiteral("Należy podać co najmniej nazwę i adres."));
+            EXPECT_TRUE(modal.isVisible());
+            TypeInto(&name, QStringLiteral("Jan Źrebiec"));
+            TypeInto(&pesel, QStringLiteral("44051401359"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CIRRSellerWnd")));
+            QTest::keyClick(&name, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BCISeller"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(Shown().CrtData<"adjust_recipient">().GetValue()) << "the farmer is the recipient";
+        EXPECT_FALSE(Shown().CrtData<"adjust_issuer">().GetValue());
+
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("CIRRPurchaserWnd"));
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& address = GuiTest::Child<QWidget>(modal, "MAddress");
+            EXPECT_FALSE(address.isEnabled());
+            auto& box = GuiTest::Child<QCheckBox>(modal, "CBAdjustPurchaser");
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_Space);
+            ASSERT_TRUE(address.isEnabled());
+            address.setFocus();
+            QTest::keySequence(&address, QKeySequence::SelectAll);
+            GuiTest::TypeText(&address, QStringLiteral("ul. Stara 1, 15-002 Białystok"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CIRRPurchaserWnd")));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BCIPurchaser"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(Shown().CrtData<"adjust_issuer">().GetValue()) << "the buyer is the issuer";
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    EXPECT_TRUE(stored.CrtData<"adjust_recipient">().GetValue());
+    EXPECT_TRUE(stored.CrtData<"adjust_issuer">().GetValue());
+    EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"name">().GetValue(), "Jan Źrebiec");
+    EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"pesel">().GetValue(), "44051401359");
+    EXPECT_EQ(stored.GetCorrectedPurchaser()->Prop<"address">().GetValue(), "ul. Stara 1, 15-002 Białystok");
+    EXPECT_EQ(stored.GetCorrectedPurchaser()->Prop<"nip">().GetValue(), "5265877635") << "the VAT ID is kept";
 }
 
 Gxdataspace::TThirdParty& AddThirdParty(Gxdataspace::TCustomer& owner, const char* name, std::uint32_t role, bool use)

@@ -6,7 +6,7 @@
 // The window drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
-#include "RefusingDatesConnection.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -224,7 +224,7 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
 
 TEST_F(CrtNoteWndOverKvserver, ARefusedDateOfIssueKeepsTheNoteOpenAndStoresNothing)
 {
-    CrtWindowsTest::TRefusingDates refusing(server.recorder);
+    ClientTest::TRefusingDates refusing(server.recorder);
     window = std::make_unique<TCrtNoteWnd>(refusing, settings, nullptr);
     TWindowHostEditor host(*window);
     host.drive = [&] {
@@ -233,7 +233,7 @@ TEST_F(CrtNoteWndOverKvserver, ARefusedDateOfIssueKeepsTheNoteOpenAndStoresNothi
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(error, QString::fromUtf8(CrtWindowsTest::DateRefusal));
+        EXPECT_EQ(error, QString::fromUtf8(ClientTest::DateRefusal));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Part<QPlainTextEdit>("MIncorrect").toPlainText(), QStringLiteral("Nabywca: Hurtownia Zółw"));

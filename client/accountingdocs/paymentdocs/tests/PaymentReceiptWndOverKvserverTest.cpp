@@ -31,6 +31,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,6 +140,28 @@ TEST_F(PaymentReceiptWndOverKvserver, ATypedKpIsStoredAsTypedWithTheServersNumbe
     EXPECT_EQ(stored->GetRecipientText(), "Orvanta Handel sp. z o.o.");
     EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(123.45));
     EXPECT_EQ(stored->Header<"agreement">().GetValue(), "Zapłata za FV 12/2026");
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, ADateOfIssueTheServerRefusesKeepsTheSlipOpenAndStoresNothing)
+{
+    ClientTest::TRefusingDates refusing(server.recorder);
+    window = std::make_unique<TPaymentReceiptWnd>(refusing, settings, currencies);
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Zakład Łączności „Żuraw”"));
+    TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));
+    TypeInto("EAmount", QStringLiteral("50,00"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+    EXPECT_TRUE(window->isVisible()) << "the typed slip stays";
+    EXPECT_EQ(window->Object()->GetId(), 0u);
+    ASSERT_EQ(refusing.asked.size(), 1u);
+    EXPECT_EQ(TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), std::to_string(Gxdataspace::KindCashReceived));
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    QTest::keyClick(&Part<QLineEdit>("EAmount"), Qt::Key_Escape);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, SwitchingToKwAndBackSwapsThePartiesAndAKwIsStoredSwapped)

@@ -20,6 +20,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,6 +177,29 @@ TEST_F(RemittanceWndOverKvserver, ATypedIncomingTransferIsStoredAsTypedAndReopen
     EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(1234.56));
     EXPECT_EQ(stored->Header<"agreement">().GetValue(), "Zapłata za FV 7/2026 – „pączki”");
     ReopenAndExpect(id, *stored);
+}
+
+TEST_F(RemittanceWndOverKvserver, ADateOfIssueTheServerRefusesKeepsTheFormOpenAndStoresNothing)
+{
+    ClientTest::TRefusingDates refusing(server.recorder);
+    window = std::make_unique<TRemittanceWnd>(refusing, settings, currencies);
+    QString refusal;
+    const std::uint32_t id = TypeNew([&] {
+        TypeInto("CBRemitter", QStringLiteral("Piekarnia Źdźbło, ul. Wąska 7, 30-001 Kraków"));
+        TypeInto("CBRemittersAccount", QStringLiteral("PL83 1020 1026 0000 0422 7020 1111"));
+        TypeInto("EAmount", QStringLiteral("12,00"));
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(window->isVisible()) << "the typed form stays";
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::keyClick(&Part<QLineEdit>("EAmount"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+    ASSERT_EQ(refusing.asked.size(), 1u);
+    EXPECT_EQ(TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), std::to_string(Gxdataspace::KindRemittance));
 }
 
 TEST_F(RemittanceWndOverKvserver, SwitchingToOutgoingSwapsThePartiesAndForcesForCustomer)

@@ -53,11 +53,18 @@ TEST(AccountingNoteListRulesTest, PaymentCellsOfANoteKeepingNoPaymentsShowADashA
 TEST(AccountingNoteListRulesTest, MakingNotesFullyPaidIsOneRequestWithTheKindOncePerId)
 {
     const std::uint32_t ids[] = {9, 4, 7};
-    const auto fields = MakeNotesFullyPaidFields(ids);
-    ASSERT_EQ(fields.size(), 2u);
-    EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"id", "9;4;7"})) << "in the selection's order";
-    EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"documenttype", "17;17;17"}));
-    EXPECT_TRUE(MakeNotesFullyPaidFields({}).empty());
+    struct TCase
+    {
+        std::uint32_t kind;
+        std::string kinds;
+    } const cases[] = {{17, "17;17;17"}, {16, "16;16;16"}};
+    for (const TCase& c : cases) {
+        const auto fields = MakeNotesFullyPaidFields(ids, c.kind);
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"id", "9;4;7"})) << "in the selection's order";
+        EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"documenttype", c.kinds}));
+    }
+    EXPECT_TRUE(MakeNotesFullyPaidFields({}, 17).empty());
 }
 
 TEST(AccountingNoteListRulesTest, CommandsFollowTheSelectionAndTheRows)

@@ -61,7 +61,7 @@ TEST(ReminderRecordColumnsTest, TheRateCellAndTheTypedCellsFollowTheMode)
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(InterestRateCell(c.mode, 0.13, 0.07), c.rate) << c.mode;
-        const TRecordEditing editing = ReminderRecordEditing(c.linked, c.mode);
+        const TRecordEditing editing = RecordEditing(c.linked, c.mode);
         EXPECT_EQ(editing.number, c.numberTyped) << c.mode << c.linked;
         EXPECT_EQ(editing.rate, c.rateTyped) << c.mode << c.linked;
     }

@@ -91,7 +91,7 @@ namespace {
 
 TEST(ReminderRulesTest, TheNumberIsAnErrorAndTheGapsFollowInTheirOrder)
 {
-    const std::span<const Clientaccountingdocs::TReminderCheck> checks = Clientaccountingdocs::ReminderMissingDataChecks();
+    const std::span<const Clientaccountingdocs::TVindicationCheck> checks = Clientaccountingdocs::VindicationMissingDataChecks();
     ASSERT_EQ(checks.size(), 4u);
     const std::uint32_t bits[] = {0x01, 0x10, 0x08, 0x80};
     const char* prompts[] = {"ErrorNoSerialNo", "RecipientBlanksPrompt", "IssuerBlanksPrompt", "RecordsBlanksPrompt"};
@@ -99,6 +99,21 @@ TEST(ReminderRulesTest, TheNumberIsAnErrorAndTheGapsFollowInTheirOrder)
         EXPECT_EQ(checks[i].missingBit, bits[i]);
         EXPECT_STREQ(checks[i].promptKey, prompts[i]);
         EXPECT_EQ(checks[i].error, i == 0);
+    }
+}
+
+TEST(ReminderRulesTest, TheRemindersListNamesItsKindInTheCaptionAndTheQuery)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        std::string key;
+        std::string parameter;
+    } const cases[] = {{0, "Caption", "0"}, {14, "CaptionReminder", "14"}, {15, "CaptionDemand", "15"}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Clientaccountingdocs::RemindersListCaptionKey(c.kind), c.key) << c.kind;
+        EXPECT_EQ(Clientaccountingdocs::RemindersListParameters(c.kind, "2026-12-01", "2026-12-31"),
+                  (std::vector<std::string>{c.parameter, "2026-12-01", "2026-12-31"}));
     }
 }
 

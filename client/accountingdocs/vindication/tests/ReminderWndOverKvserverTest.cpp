@@ -36,6 +36,8 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
+#include "VindicationWindowTesting.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -44,11 +46,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTableView>
@@ -66,49 +66,11 @@ using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TReminder;
 using Velmocommons::Currency;
 
-constexpr const char* CustomerName = "Hurtownia „Żółw” sp. z o.o.";
+using VindicationTest::CustomerName;
 
-Velmocommons::TDateTime Date(int year, int month, int day)
-{
-    return *Velmocommons::TryEncodeDate(year, month, day);
-}
-
-// The PDF's progress window may come before the file dialog when the machine is slow: its action
-// waits for the dialog that follows.
-GuiTest::TModalAction ChooseFileAfterProgress(const QString& path)
-{
-    return [path](QWidget& modal) {
-        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
-            GuiTest::AnswerModals({ChooseFileAfterProgress(path)});
-            return;
-        }
-        GuiTest::ChooseFile(path)(modal);
-    };
-}
-
-// Opens the factory's document in the window as the registry's editor does, and drives it.
-class TReminderHost : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TReminderHost(TReminderWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.FObjectId = object.GetId();
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    TReminderWnd& FWindow;
-};
+using TReminderHost = VindicationTest::TDocumentHost;
+using VindicationTest::ChooseFileAfterProgress;
+using VindicationTest::Date;
 
 const TReminder& ReminderOf(const TReminderWnd& window)
 {
@@ -191,33 +153,15 @@ protected:
     Listcontrols::TSmartListView& List() const { return Records().ListView(); }
     QVariant Cell(int row, int column) const { return List().Items().GetItems(row).GetValues(column); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
+    static void TypeInto(QWidget* edit, const QString& text) { VindicationTest::TypeInto(edit, text); }
     void TypeIntoCell(int row, int column, const QString& text)
     {
-        List().Items().Select(List().Items().GetItems(row), column);
-        List().setFocus();
-        GuiTest::TypeText(&List(), text.left(1));
-        ASSERT_TRUE(List().Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        VindicationTest::TypeIntoCell(List(), row, column, text);
     }
     void TypeRecipient()
     {
-        auto& frame = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        TypeInto(frame.EName, QString::fromUtf8(CustomerName));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        VindicationTest::TypeRecipient(*window, Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"),
+                                       QString::fromUtf8(CustomerName));
     }
     void TypeIssueDate(const QString& date)
     {
@@ -228,37 +172,8 @@ protected:
     // Picks every document the pick lists, checking it was asked for the recipient's unpaid ones.
     void PickFromOverdue(int expected)
     {
-        GuiTest::AnswerModals({[this, expected](QWidget& modal) {
-            // A failed step closes the pick, so the test goes on to report it.
-            struct TCloseOnFailure
-            {
-                QWidget& modal;
-                bool done = false;
-                ~TCloseOnFailure()
-                {
-                    if (!done)
-                        modal.close();
-                }
-            } guard{modal};
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            // The invoice of 2012 lies outside the current period: all periods, chosen with keys.
-            QComboBox& period = *pick->PeriodFilter().Combo();
-            period.setFocus();
-            QTest::keyClick(&period, Qt::Key_Home);
-            EXPECT_EQ(pick->Mode(), TOverduePickMode::Unpaid);
-            ASSERT_EQ(pick->Parameters().size(), 6u);
-            EXPECT_EQ(pick->Parameters()[4], "1");
-            EXPECT_EQ(pick->Parameters()[5], "0");
-            EXPECT_EQ(pick->TextFilter("CustomerFilter")->ValueEdit()->text(), QString::fromUtf8(CustomerName));
-            EXPECT_EQ(pick->StatusBox().text(), QStringLiteral("Pokaż tylko niezapłacone"));
-            ASSERT_EQ(pick->Frame().GetRecordCount(), expected);
-            pick->Frame().List().selectAll();
-            guard.done = true;
-            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
-        }});
-        QTest::mouseClick(Records().SBPick, Qt::LeftButton);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        VindicationTest::PickAllFromOverdue(*window, Records(), *pick, TOverduePickMode::Unpaid,
+                                            QString::fromUtf8(CustomerName), expected);
     }
     // The demand of the designer sample, typed: dated 2012-04-15, the invoice picked, 13 % typed,
     // 14 days from receipt.
@@ -490,11 +405,7 @@ TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout
     };
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
     EXPECT_GT(NewDemand(host), 0u);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chosen, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString printed =
-        QString::fromUtf8(text.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString printed = VindicationTest::PdfText(chosen);
     for (const char* part : {"WEZWANIE DO ZAPŁATY nr", "FV/1/2012", "17,36", "Łącznie odsetki za zwłokę: 17,36",
                              "14 dni od dnia otrzymania niniejszego dokumentu."})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n" << printed.toStdString();

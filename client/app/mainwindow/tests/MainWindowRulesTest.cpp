@@ -121,7 +121,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             }
         }
         std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrencies", "ACurrenciesCalc",
-                                       "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
+                                       "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AExit", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
                                        "AUserSettings", "AComputerSettings"};
@@ -129,6 +129,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
             expected.insert(order);
         }
+        // The orders department's saved orders.
+        expected.insert("AOrders");
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
@@ -161,9 +163,18 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
             }
+            // The fiscal receipts and their list, with the invoicing right.
+            expected.insert("ANewFiscalReceipt");
+            expected.insert("AFiscalReceiptList");
             // The new reminders and demands, with the vindication right.
             expected.insert("ANewReminder");
             expected.insert("ANewDemand");
+            expected.insert("AReminders");
+            // The new and saved interest notes, with the vindication right.
+            expected.insert("ANewInterestNote");
+            expected.insert("AInterestNotes");
+            // The cyclic invoices, with the invoicing right.
+            expected.insert("ACyclicInvoices");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
@@ -245,7 +256,7 @@ TEST(MainCommandTable, GivesTheMenuBarOneAltAcceleratorPerMenuInEachLanguage)
             EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(letter))) << caption;
             EXPECT_TRUE(letters.insert(letter).second) << caption << " repeats " << letter;
         }
-        EXPECT_EQ(menus, 11);
+        EXPECT_EQ(menus, 12);
     }
 }
 
@@ -260,7 +271,8 @@ TEST(MainCommandTable, GivesEachShortcutToOneActionAndKeepsCtrlFForTheDefaultInv
     EXPECT_EQ(owners.count("Ctrl+F"), 0u);
     EXPECT_EQ(owners.at("F1"), "AHelp");
     EXPECT_EQ(owners.at("Ctrl+L"), "AInvoiceList");
-    EXPECT_EQ(owners.size(), 11u);
+    EXPECT_EQ(owners.at("Ctrl+Q"), "AExit");
+    EXPECT_EQ(owners.size(), 12u);
 }
 
 TEST(MainWindowRules, NamesTheUserByNameOrLoginAndTheViewByItsSetting)

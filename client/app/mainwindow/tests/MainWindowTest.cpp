@@ -133,7 +133,7 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
     EXPECT_EQ(window.Action("AInvoiceList")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_EQ(window.Action("ANewVAT")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
     EXPECT_EQ(window.Action("AHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(window.menuBar()->actions().size(), 11);
+    EXPECT_EQ(window.menuBar()->actions().size(), 12); // ten menus, the logout and the exit
     EXPECT_EQ(window.menuBar()->actions().at(0)->text(), QString::fromUtf8("&Zamówienia"));
     EXPECT_EQ(window.Menu("popInvoices")->actions(), window.Menu("MMNewInvoice")->actions());
     EXPECT_EQ(window.ToolButton("TBNewOrder")->popupMode(), QToolButton::MenuButtonPopup);
@@ -145,8 +145,10 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
 
 TEST_F(MainWindowFixture, EveryWiredCommandOpensARegisteredWindowOrHasABodyOfItsOwn)
 {
-    // The main window's own commands: the views, the logout and the help file.
-    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AHelp"};
+    // The main window's own commands: the views, the logout, the exit, the help file and a new
+    // fiscal receipt, which the invoice windows make.
+    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AExit", "AHelp",
+                                         "ANewFiscalReceipt"};
     std::set<std::string_view> opened;
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired || command.Calculator != 0 ||
@@ -377,6 +379,22 @@ TEST_F(MainWindowFixture, ClosingAsksEveryChildFirstAndThenTheExit)
     mayExit = true;
     EXPECT_TRUE(window.close());
     EXPECT_EQ(exits, 2);
+}
+
+TEST_F(MainWindowFixture, CtrlQEndsTheProgramOnlyWhenTheExitIsConfirmed)
+{
+    LogIn(1);
+    OpenListWindow();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(window.Action("AExit")->text()), QStringLiteral("Zakończ"));
+    bool mayExit = false;
+    window.ConfirmExit = [&] { return mayExit; };
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window.isVisible()) << "the exit was not confirmed";
+    mayExit = true;
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(xdi.Windows().empty()) << "the children were closed first";
 }
 
 TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +122,19 @@ TEST(ProgressStateTextTest, ShowsTheProgressOfOrderItemsAsWords)
         EXPECT_EQ(result.GetRecord(i)->GetField(0)->GetText(), "-1");
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"awaiting", "in progress", "finished", "7"}));
+    ASSERT_TRUE(Velmocommons::GTL_ActivateShell(0));
+}
+
+TEST(ProgressStateTextTest, ReadsTheProgressBackFromItsNumberOrWord)
+{
+    StorageTest::LoadServerShells();
+    ASSERT_TRUE(Velmocommons::GTL_ActivateShell(1));
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"-1", -1}, {"awaiting", -1}, {"0", 0}, {"in progress", 0}, {"1", 1}, {"finished", 1},
+        {"7", std::nullopt}, {"", std::nullopt}, {"Finished", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ProgressStateValue(text), value) << text;
     ASSERT_TRUE(Velmocommons::GTL_ActivateShell(0));
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,8 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
 
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Wkręt żółty 4×40"));
     QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EName"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QToolButton>(editor, "SBTranslatedValues"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "ENetPrice"));
     GuiTest::Child<QLineEdit>(editor, "ENetPrice").selectAll();

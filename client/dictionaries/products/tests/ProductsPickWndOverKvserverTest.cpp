@@ -4,8 +4,8 @@
 // locked stock-products-only opening over a dictionary without any says how to get some and its
 // list stays empty, an unlocked one says nothing.
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsOnlyWarningWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/dictionaries/products/StockManagedProductsOnlyWarningWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -141,11 +141,42 @@ TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
     }
 }
 
+TEST_F(ProductsPickWndOverKvserver, AFiscalPickWithoutFiscalProductsSaysHowToMarkThem)
+{
+    TProduct fiscal;
+    fiscal.SetId(static_cast<std::uint32_t>(ids.front()));
+    fiscal.LoadFromServer(0);
+    fiscal.Prop<"fiscal">().SetValue(false);
+    fiscal.UpdateOnServer();
+    QString shown;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* warning = dynamic_cast<TProductsOnlyWarningWnd*>(&modal);
+        if (warning == nullptr) {
+            ADD_FAILURE() << "not the warning: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        shown = warning->MessageLabel->text();
+        EXPECT_EQ(warning->objectName(), QStringLiteral("FiscalProductsOnlyWarningWnd"));
+        EXPECT_EQ(warning->windowTitle(), QStringLiteral("Produkty fiskalne"));
+        EXPECT_EQ(warning->palette().color(QPalette::Window), QColor(141, 89, 219));
+        EXPECT_EQ(warning->MessageLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*warning, QStringLiteral("FiscalProductsOnlyWarningWnd")));
+        QTest::keyClick(warning->BOK, Qt::Key_Return);
+    }});
+    Open({.documentType = Protocol::Code(Protocol::TDocumentKind::FiscalReceipt), .fiscalOnly = true});
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }, 5000));
+    EXPECT_TRUE(shown.contains(QStringLiteral("fiskalne"))) << shown.toStdString();
+    EXPECT_EQ(window->Frame().GetRecordCount(), 0);
+    dialog.hide();
+}
+
 TEST_F(ProductsPickWndOverKvserver, AStockOnlyPickWithoutStockProductsSaysHowToGetSome)
 {
     QString shown;
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto* warning = dynamic_cast<TStockManagedProductsOnlyWarningWnd*>(&modal);
+        auto* warning = dynamic_cast<TProductsOnlyWarningWnd*>(&modal);
         if (warning == nullptr) {
             ADD_FAILURE() << "not the warning: " << modal.metaObject()->className();
             modal.close();

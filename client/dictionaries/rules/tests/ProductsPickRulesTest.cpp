@@ -60,6 +60,29 @@ TEST(ProductsPickRules, ParametersAreTheScopeAndTheFiscalFlag)
     }
 }
 
+TEST(ProductsPickRules, AnOpeningWithoutTheProductsItMayOfferSaysWhichAreMissing)
+{
+    using enum TOnlyProducts;
+    struct TCase
+    {
+        TProductsPickRequest request;
+        int rows;
+        TOnlyProducts warning;
+    } const cases[] = {
+        {{.scope = TProductScope::StockManaged, .scopeLocked = true}, 0, StockManaged},
+        {{.scope = TProductScope::StockManaged, .scopeLocked = true}, 3, None},
+        // A scope the user chose himself says nothing.
+        {{.scope = TProductScope::StockManaged}, 0, None},
+        {{.fiscalOnly = true}, 0, Fiscal},
+        {{.fiscalOnly = true}, 1, None},
+        {{.documentType = 22, .fiscalOnly = true, .scope = TProductScope::StockManaged, .scopeLocked = true}, 0,
+         StockManaged},
+        {{}, 0, None},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(OnlyProductsWarningFor(c.request, c.rows), c.warning) << c.rows << " " << c.request.fiscalOnly;
+}
+
 TEST(ProductsPickRules, CellTexts)
 {
     const Velmocommons::TFormatSettings english = Velmocommons::EnglishFormatSettings();

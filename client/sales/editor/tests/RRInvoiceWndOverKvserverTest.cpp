@@ -12,6 +12,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -239,6 +241,56 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
     }});
     EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+} // namespace
+
+namespace {
+
+// The copies the advanced dialog chooses, counted in the saved PDF; a Cancel there keeps them.
+TEST_F(RRInvoiceWndOverKvserver, TheAdvancedDialogsCopiesArePrintedAndCancelKeepsThem)
+{
+    settings.CopyHeaders = 1;
+    settings.CopyCount = 1;
+    TWindowHostEditor host(*window);
+    const QString pdf = folder.filePath(QStringLiteral("faktura_rr_kopie.pdf"));
+    // Opens the dialog, checks the copies it shows, then works it and presses ok or Esc.
+    const auto copies = [&](const QString& shown, int entry, const QString& count, bool ok) {
+        GuiTest::AnswerModals({[=](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& frame = GuiTest::Child<TCopyHeadersFrame>(modal, "CopyHeadersFrame");
+            EXPECT_EQ(frame.CBCopies->currentText(), shown);
+            frame.CBCopies->setFocus();
+            QTest::keyClick(frame.CBCopies, Qt::Key_Home);
+            for (int step = 0; step < entry; ++step)
+                QTest::keyClick(frame.CBCopies, Qt::Key_Down);
+            if (!count.isEmpty()) {
+                ASSERT_TRUE(frame.ECopyCount->isEnabled());
+                frame.ECopyCount->setFocus();
+                frame.ECopyCount->selectAll();
+                GuiTest::TypeText(frame.ECopyCount, count);
+            }
+            QTest::keyClick(frame.CBCopies, ok ? Qt::Key_Return : Qt::Key_Escape);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Supplier(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"),
+                                              QStringLiteral("5260250274")));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
+        ASSERT_NO_FATAL_FAILURE(copies(QStringLiteral("tylko oryginał"), 0, QStringLiteral("2"), true));
+        ASSERT_NO_FATAL_FAILURE(copies(QStringLiteral("oryginał + kopia"), 2, QString(), false));
+        ASSERT_NO_FATAL_FAILURE(copies(QStringLiteral("oryginał + kopia"), 0, QString(), true));
+        SaveAsPdf(*window, pdf);
+        EXPECT_NE(window->Object()->GetId(), 0u);
+        window->reject();
+    };
+    ASSERT_GT(NewRRInvoice(host), 0u);
+    const std::optional<QString> text = GuiTest::PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->count(QStringLiteral("oryginał")), 1) << text->toStdString();
+    EXPECT_EQ(text->count(QStringLiteral("kopia")), 2) << text->toStdString();
 }
 
 } // namespace

@@ -447,7 +447,7 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
         // A command of the window (print, payments) saves before it runs.
         ASSERT_TRUE(window->SaveObject(false));
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the empty item asks";
-        EXPECT_TRUE(window->SavedDuringShowing());
+        EXPECT_TRUE(window->StoredDuringShowing());
         QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible());
     };

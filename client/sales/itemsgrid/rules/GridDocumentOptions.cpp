@@ -60,6 +60,12 @@ bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind)
     return mode == TProductsGridMode::Correction || Gxdataspace::DocumentTypeItemsHaveProductGroups(kind);
 }
 
+bool ItemOptionsTranslateNames(TProductsGridMode mode, std::uint32_t kind)
+{
+    return mode != TProductsGridMode::Correction && NameOpensItemOptions(mode, kind) &&
+           Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind);
+}
+
 bool NameCellPicksProduct(TProductsGridMode mode)
 {
     return mode != TProductsGridMode::Correction;

@@ -97,6 +97,25 @@ TEST(GridDocumentOptions, TheNameCellOpensItemOptionsForKindsWithProductGroupsAn
     EXPECT_FALSE(NameOpensItemOptions(M::FiscalReceipt, 22));
 }
 
+TEST(GridDocumentOptions, TheItemOptionsTranslateNamesOfKindsThatPrintTheirOwnItemTexts)
+{
+    using M = TProductsGridMode;
+    const struct
+    {
+        M mode;
+        std::uint32_t kind;
+        bool translates;
+    } cases[] = {
+        {M::Regular, 1, true},      {M::Regular, 2, true},       {M::Regular, 6, true},
+        {M::Regular, 8, true},      {M::Order, 23, true},        {M::Regular, 18, true},
+        {M::Regular, 3, false},     {M::Regular, 20, false},     {M::Correction, 4, false},
+        {M::Receipt, 7, false},     {M::FiscalReceipt, 22, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemOptionsTranslateNames(c.mode, c.kind), c.translates)
+            << "mode " << static_cast<int>(c.mode) << ", kind " << c.kind;
+}
+
 TEST(GridDocumentOptions, TheNameCellPicksAProductInEveryModeButACorrection)
 {
     using M = TProductsGridMode;

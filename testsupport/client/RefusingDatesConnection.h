@@ -1,6 +1,6 @@
 #pragma once
 
-// A connection for the correction windows' tests that refuses every date of issue with a message
+// A connection for the document windows' tests that refuses every date of issue with a message
 // of its own and passes the other requests on to the server.
 #include "client/commons/connection/ServerConnection.h"
 #include "shared/protocol/ExtendedActions.h"
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace CrtWindowsTest {
+namespace ClientTest {
 
 inline constexpr const char* DateRefusal = "Okres 03/2026 jest zamknięty.";
 
@@ -35,4 +35,4 @@ private:
     Clientcommons::TServerConnection& FTarget;
 };
 
-} // namespace CrtWindowsTest
+} // namespace ClientTest

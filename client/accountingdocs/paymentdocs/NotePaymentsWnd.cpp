@@ -1,4 +1,4 @@
-#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+#include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -7,13 +7,15 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/frames/PaymentsFrame.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
-#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include "ui_AccountingNotePaymentsWnd.h" // made by uic from AccountingNotePaymentsWnd.ui
+#include "ui_NotePaymentsWnd.h" // made by uic from NotePaymentsWnd.ui
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,10 +35,10 @@ std::string PaymentsAmountText(Velmocommons::Currency amount)
 
 } // namespace
 
-TAccountingNotePaymentsWnd::TAccountingNotePaymentsWnd(Clientsales::TPaymentDialog& dialog, QWidget* parent)
-    : TBaseForm("AccountingNotePaymentsWnd", parent), FUi(std::make_unique<Ui::TAccountingNotePaymentsWnd>())
+TNotePaymentsWnd::TNotePaymentsWnd(const std::string& name, Clientsales::TPaymentDialog& dialog, QWidget* parent)
+    : TBaseForm(name, parent), FUi(std::make_unique<Ui::TNotePaymentsWnd>())
 {
-    setObjectName(QStringLiteral("AccountingNotePaymentsWnd"));
+    setObjectName(QString::fromStdString(name));
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     auto* layout = new QVBoxLayout(this);
@@ -59,58 +61,61 @@ TAccountingNotePaymentsWnd::TAccountingNotePaymentsWnd(Clientsales::TPaymentDial
     resize(640, 400);
 }
 
-TAccountingNotePaymentsWnd::~TAccountingNotePaymentsWnd() = default;
+TNotePaymentsWnd::~TNotePaymentsWnd() = default;
 
-std::string TAccountingNotePaymentsWnd::Text(const char* key) const
+std::string TNotePaymentsWnd::Text(const char* key) const
 {
     return Velmocommons::GTL_LngStr(ShellSection(), key);
 }
 
-bool TAccountingNotePaymentsWnd::ShowPayments(Gxdataspace::TAccountingNote& note)
+bool TNotePaymentsWnd::ShowPayments(Datacore::TBooleanProperty& keep, Gxdataspace::TPaymentsListBase& payments)
 {
     struct TReset
     {
-        TAccountingNotePaymentsWnd& window;
-        ~TReset() { window.FNote = nullptr; }
+        TNotePaymentsWnd& window;
+        ~TReset()
+        {
+            window.FKeep = nullptr;
+            window.FPayments = nullptr;
+        }
     } const reset{*this};
-    FNote = &note;
+    FKeep = &keep;
+    FPayments = &payments;
     LoadFromNote();
     exec();
     return FModified;
 }
 
-void TAccountingNotePaymentsWnd::showEvent(QShowEvent* event)
+void TNotePaymentsWnd::showEvent(QShowEvent* event)
 {
     FModified = false;
     TBaseForm::showEvent(event);
 }
 
-void TAccountingNotePaymentsWnd::done(int result)
+void TNotePaymentsWnd::done(int result)
 {
     // Closing by any means keeps the box's state; nothing else is taken back.
-    if (FNote != nullptr) {
-        FNote->GetAccountingNoteData()->Prop<"store_payment_information">().SetValue(
-            FUi->CBStorePaymentInformation->isChecked());
+    if (FKeep != nullptr) {
+        FKeep->SetValue(FUi->CBStorePaymentInformation->isChecked());
     }
     TBaseForm::done(result);
 }
 
-void TAccountingNotePaymentsWnd::LoadFromNote()
+void TNotePaymentsWnd::LoadFromNote()
 {
     const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
-    FUi->CBStorePaymentInformation->setChecked(
-        FNote->GetAccountingNoteData()->Prop<"store_payment_information">().GetValue());
-    FUi->PaymentsFrame->SetPayments(FNote->GetPayments());
+    FUi->CBStorePaymentInformation->setChecked(FKeep->GetValue());
+    FUi->PaymentsFrame->SetPayments(FPayments);
     FUi->PaymentsFrame->Reload();
     UpdateControls();
 }
 
-void TAccountingNotePaymentsWnd::UpdateControls()
+void TNotePaymentsWnd::UpdateControls()
 {
-    if (FNote == nullptr) {
+    if (FPayments == nullptr) {
         return;
     }
-    const Gxdataspace::TAccountingNotePaymentsList& payments = *FNote->GetPayments();
+    const Gxdataspace::TPaymentsListBase& payments = *FPayments;
     const Velmocommons::Currency remaining = payments.GetAmountDue();
     const TNotePaymentsControls controls = NotePaymentsControls(
         FUi->CBStorePaymentInformation->isChecked(), FUi->PaymentsFrame->GetSelectedCount(), remaining);
@@ -122,7 +127,7 @@ void TAccountingNotePaymentsWnd::UpdateControls()
     FUi->BDeletePayment->setEnabled(controls.deletePayments);
     FUi->BFullPayment->setEnabled(controls.fullPayment);
     const Gxdataspace::TCurrency* currency =
-        Gxdataspace::Currencies().FindById(FNote->Header<"base_currency">().GetValue());
+        Gxdataspace::Currencies().FindById(payments.GetDocument()->Header<"base_currency">().GetValue());
     const std::string sign = currency != nullptr ? currency->Prop<"sign">().GetValue() : std::string();
     const std::string iso = currency != nullptr ? currency->Prop<"iso">().GetValue() : std::string();
     FUi->LPaidAmount->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
@@ -132,10 +137,10 @@ void TAccountingNotePaymentsWnd::UpdateControls()
         ShellSection(), "RemainingAmount", Clientsales::PaymentSumText(PaymentsAmountText(remaining), sign, iso))));
 }
 
-void TAccountingNotePaymentsWnd::KeepRecordsClicked()
+void TNotePaymentsWnd::KeepRecordsClicked()
 {
     const bool ticked = FUi->CBStorePaymentInformation->isChecked();
-    auto& keep = FNote->GetAccountingNoteData()->Prop<"store_payment_information">();
+    Datacore::TBooleanProperty& keep = *FKeep;
     const Clientsales::TKeepRecordsStep step =
         Clientsales::KeepRecordsClicked(ticked, keep.GetValue(), FUi->PaymentsFrame->GetItemCount() > 0);
     if (step == Clientsales::TKeepRecordsStep::AskThenClear &&
@@ -147,22 +152,22 @@ void TAccountingNotePaymentsWnd::KeepRecordsClicked()
     }
     keep.SetValue(ticked);
     if (step != Clientsales::TKeepRecordsStep::Store) {
-        FNote->GetPayments()->MarkAllDeletedOrRemove();
+        FPayments->MarkAllDeletedOrRemove();
         FUi->PaymentsFrame->Refresh();
         FModified = true;
     }
     UpdateControls();
 }
 
-void TAccountingNotePaymentsWnd::EnsureStoreChecked()
+void TNotePaymentsWnd::EnsureStoreChecked()
 {
     const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
     FUi->CBStorePaymentInformation->setChecked(true);
 }
 
-void TAccountingNotePaymentsWnd::AddPayment()
+void TNotePaymentsWnd::AddPayment()
 {
-    if (FUi->PaymentsFrame->AddPaymentWithDialog(FNote->GetPayments()->GetAmountDue(), false,
+    if (FUi->PaymentsFrame->AddPaymentWithDialog(FPayments->GetAmountDue(), false,
                                                  Gxdataspace::PaymentFormNone)) {
         FModified = true;
         EnsureStoreChecked();
@@ -170,15 +175,15 @@ void TAccountingNotePaymentsWnd::AddPayment()
     UpdateControls();
 }
 
-void TAccountingNotePaymentsWnd::AddFullPayment()
+void TNotePaymentsWnd::AddFullPayment()
 {
-    FUi->PaymentsFrame->AddFullPayment(FNote->GetPayments()->GetAmountDue(), false, Gxdataspace::PaymentFormNone);
+    FUi->PaymentsFrame->AddFullPayment(FPayments->GetAmountDue(), false, Gxdataspace::PaymentFormNone);
     FModified = true;
     EnsureStoreChecked();
     UpdateControls();
 }
 
-void TAccountingNotePaymentsWnd::EditPayment()
+void TNotePaymentsWnd::EditPayment()
 {
     if (FUi->PaymentsFrame->EditSelectedPayment()) {
         FModified = true;
@@ -186,7 +191,7 @@ void TAccountingNotePaymentsWnd::EditPayment()
     }
 }
 
-void TAccountingNotePaymentsWnd::DeletePayments()
+void TNotePaymentsWnd::DeletePayments()
 {
     if (FUi->PaymentsFrame->GetSelectedCount() == 0 || !Velmocommons::ConfirmMsg(Text("PaymentDeletePrompt"))) {
         return;

@@ -1,0 +1,167 @@
+#pragma once
+
+// What the vindication windows' tests share: dates, a host that opens a factory's document in a
+// window as the registry's editor does and drives it, typing into edits and grid cells, and a
+// PDF's text read back.
+#include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/commons/factories/DocumentEditor.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace VindicationTest {
+
+// The customer whose invoices the tests store.
+inline constexpr const char* CustomerName = "Hurtownia „Żółw” sp. z o.o.";
+
+inline Velmocommons::TDateTime Date(int year, int month, int day)
+{
+    return *Velmocommons::TryEncodeDate(year, month, day);
+}
+
+// The PDF's progress window may come before the file dialog when the machine is slow: its action
+// waits for the dialog that follows.
+inline GuiTest::TModalAction ChooseFileAfterProgress(const QString& path)
+{
+    return [path](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            GuiTest::AnswerModals({ChooseFileAfterProgress(path)});
+            return;
+        }
+        GuiTest::ChooseFile(path)(modal);
+    };
+}
+
+// Opens the factory's document in the window as the registry's editor does, and drives it.
+class TDocumentHost : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TDocumentHost(Clientaccountingdocs::TVindicationDocumentBaseWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        FWindow.FExternalObject = &object;
+        FWindow.FObjectId = object.GetId();
+        FWindow.SetEditMode(static_cast<int>(mode));
+        FWindow.show();
+        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
+        drive();
+        FWindow.FExternalObject = nullptr;
+        return FWindow.result() == QDialog::Accepted;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<void()> drive;
+
+private:
+    Clientaccountingdocs::TVindicationDocumentBaseWnd& FWindow;
+};
+
+inline void TypeInto(QWidget* edit, const QString& text)
+{
+    edit->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->selectAll();
+    GuiTest::TypeText(edit, text);
+}
+
+// Types into a grid cell as a user does: the first key opens the editor, Enter ends it.
+inline void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
+{
+    list.Items().Select(list.Items().GetItems(row), column);
+    list.setFocus();
+    GuiTest::TypeText(&list, text.left(1));
+    ASSERT_TRUE(list.Editing());
+    GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The recipient typed key by key: name, address, country and VAT number.
+inline void TypeRecipient(QWidget& window, Clientdictionaries::TCustomerFrame& frame, const QString& name)
+{
+    TypeInto(frame.EName, name);
+    TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+    QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+    ASSERT_NE(country, nullptr);
+    country->setFocus();
+    GuiTest::TypeText(country, QStringLiteral("PL"));
+    TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+}
+
+// Picks every document the overdue pick lists over all periods, checking that it was asked in the
+// mode, with its status filter on and the customer's name, and lists the expected count.
+inline void PickAllFromOverdue(QWidget& window, Clientaccountingdocs::TVindicationRecordsFrame& records,
+                               Clientaccountingdocs::TOverdueInvoicesPickWnd& pick,
+                               Clientaccountingdocs::TOverduePickMode mode, const QString& customer,
+                               int expected)
+{
+    GuiTest::AnswerModals({[&pick, mode, customer, expected](QWidget& modal) {
+        // A failed step closes the pick, so the test goes on to report it.
+        struct TCloseOnFailure
+        {
+            QWidget& modal;
+            bool done = false;
+            ~TCloseOnFailure()
+            {
+                if (!done)
+                    modal.close();
+            }
+        } guard{modal};
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        // The invoices lie outside the current period: all periods, chosen with keys.
+        QComboBox& period = *pick.PeriodFilter().Combo();
+        period.setFocus();
+        QTest::keyClick(&period, Qt::Key_Home);
+        EXPECT_EQ(pick.Mode(), mode);
+        const bool unpaid = mode == Clientaccountingdocs::TOverduePickMode::Unpaid;
+        ASSERT_EQ(pick.Parameters().size(), 6u);
+        EXPECT_EQ(pick.Parameters()[4], unpaid ? "1" : "0");
+        EXPECT_EQ(pick.Parameters()[5], unpaid ? "0" : "1");
+        EXPECT_EQ(pick.TextFilter("CustomerFilter")->ValueEdit()->text(), customer);
+        EXPECT_EQ(pick.StatusBox().text(), unpaid ? QStringLiteral("Pokaż tylko niezapłacone")
+                                                  : QStringLiteral("Pokaż tylko zapłacone po terminie"));
+        ASSERT_EQ(pick.Frame().GetRecordCount(), expected);
+        pick.Frame().List().selectAll();
+        guard.done = true;
+        QTest::keyClick(&pick.Frame().List(), Qt::Key_Return);
+    }});
+    QTest::mouseClick(records.SBPick, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+}
+
+// The PDF's text with every run of white space as one space.
+inline QString PdfText(const QString& path)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!text.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(text.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+} // namespace VindicationTest

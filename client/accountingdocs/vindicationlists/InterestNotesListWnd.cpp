@@ -1,0 +1,145 @@
+#include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
+
+#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/printranges/windows/PrintRangeWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/VindicationListViews.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+const TPayableNotesKind InterestNotes{
+    Protocol::TDocumentKind::InterestNote,
+    Clientcommons::TDocumentsList::InterestNotes,
+    Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
+    Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
+    Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
+    Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
+    Fieldnames::ColumnId<Gxdataspace::TInterestNoteData, "store_payment_information">(),
+};
+
+constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
+    {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+};
+constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
+    Rows::OwnAction("ANew"),
+    Rows::OwnAction("AClone"),
+    Rows::OwnAction("AMakeFullyPaid"),
+    Rows::OwnAction("APrintDocs"),
+    Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Put("CustomerFilter", "FiltersPanel"),
+    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("AMakeFullyPaid", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Panel("Panel1", "Bottom"),
+    Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
+    Rows::Button("BNew", "Panel1", "ANew"),
+    Rows::Gap("Panel1"),
+    Rows::Button("BRefresh", "Panel1", "ARefresh"),
+    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
+};
+constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
+    .Name = "InterestNotesListWnd",
+    .Section = "INTERESTNOTESLISTWND",
+    .View = Protocol::InterestNoteListView,
+    .Filters = InterestNotesListFilters,
+    .Commands = InterestNotesListCommands,
+    .AlignByType = true,
+    .NavyText = true,
+};
+
+} // namespace
+
+TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& connection,
+                                             Clientsettings::TMySettings& settings,
+                                             Velmocommons::TObjectEditor* editor, QWidget* parent)
+    : TPayableNotesListWnd(InterestNotesListSpec, InterestNotes, connection, settings, editor, parent),
+      FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
+          *this,
+          [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
+              if (const auto* note = dynamic_cast<const Gxdataspace::TInterestNote*>(&document))
+                  WriteInterestNotePrintout(*note, settings, markup);
+          })),
+      FPrintRange(new Velmocommons::TPrintInterestNotesWnd(this))
+{
+    connect(Action("APrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
+    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
+    // Before the reports' submenu, which the list's base adds last.
+    QMenu* popup = PopupMenu();
+    FPrintMenu = new QMenu(popup);
+    FPrintMenu->setObjectName(QStringLiteral("popPrintDocuments"));
+    FPrintMenu->addAction(Action("APrintDocs"));
+    FPrintMenu->addAction(Action("AAdvancedPrintDocs"));
+    const QList<QAction*> items = popup->actions();
+    popup->insertMenu(items.size() >= 2 ? items[items.size() - 2] : nullptr, FPrintMenu);
+    OnShellLoaded();
+}
+
+TInterestNotesListWnd::~TInterestNotesListWnd() = default;
+
+void TInterestNotesListWnd::OnShellLoaded()
+{
+    TPayableNotesListWnd::OnShellLoaded();
+    if (FPrintMenu != nullptr)
+        FPrintMenu->setTitle(Text("popPrintDocuments"));
+}
+
+void TInterestNotesListWnd::UpdateActions()
+{
+    TPayableNotesListWnd::UpdateActions();
+    const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
+    Action("APrintDocs")->setEnabled(printable);
+    Action("AAdvancedPrintDocs")->setEnabled(printable);
+}
+
+int TInterestNotesListWnd::PrintDocuments()
+{
+    return Print(true);
+}
+
+int TInterestNotesListWnd::PrintDocumentsWithSettings()
+{
+    if (FPrinter->Busy() || FPrintRange->exec() != QDialog::Accepted)
+        return 0;
+    return Print(FPrintRange->GetSelectedOnly());
+}
+
+int TInterestNotesListWnd::Print(bool selectedOnly)
+{
+    const TVindicationDocumentsPrinter::TPrinted printed = FPrinter->Print(selectedOnly);
+    if (printed.incomplete > 0)
+        Velmocommons::WarnMsg(Velmocommons::ToStdString(Text("CantPrintIncomplete")));
+    return printed.printed;
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,318 @@
+// The saved interest notes' list over a real kvserver on 127.0.0.1 in the multi-window view: the
+// notes of this month with the payment columns, "-" in those of a note keeping no payments and
+// "n/a" for no due date; a note due 10 days ago is red when 10 days overdue are highlighted, not
+// with 11; "make fully paid" over three notes is one request with the kind once per id and leaves
+// nothing to pay; a clone is selected in the refreshed list; three selected notes, one without its
+// recipient's address, print two and warn once, and through the print-range window all shown
+// print. The list drawn at 100 % and 200 %.
+#include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
+
+#include "client/commons/documentfactories/VindicationFactories.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/framework/printranges/windows/PrintRangeWnd.h"
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WindowManager.h"
+#include "client/render/printing/Printing.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using Clientaccountingdocs::TInterestNotesListWnd;
+using Gxdataspace::TInterestNote;
+using Velmocommons::Currency;
+
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
+constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"interestnote_paid_amount">();
+constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"interestnote_remaining_amount">();
+
+// Saves what the factory made, as the note window's Save would.
+class TSavingEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
+    {
+        auto& note = dynamic_cast<TInterestNote&>(object);
+        note.Header<"serial_no">().SetValue("NO/KLON/2026");
+        return note.SaveToServer() != 0;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+};
+
+class InterestNotesListWndOverKvserver : public SettingsTestFolder
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.ShowPaymentTerms = true;
+        settings.HilightOverduePayments = true;
+        settings.PaymentOverdue = 10;
+        area.resize(1400, 640);
+        xdi.MdiArea = &area;
+        xdi.SetMode(1);
+        area.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A note issued today for the recipient of 120,00 interest (36500,00 at 12 % for 10 days),
+    // due dueIn days from today (none when dueIn is unset), keeping its payments or not.
+    std::uint32_t SaveNote(const std::string& number, const std::string& recipient, std::optional<int> dueIn,
+                           bool keepsPayments, bool withAddress = true)
+    {
+        TInterestNote note;
+        const double today = std::floor(Velmocommons::Now());
+        note.Header<"serial_no">().SetValue(number);
+        note.Header<"date_of_issue">().SetValue(today);
+        note.Header<"base_currency">().SetValue(1u);
+        note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
+        note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
+        note.GetIssuer()->Prop<"nip">().SetValue("1234563218");
+        note.GetRecipient()->Prop<"name">().SetValue(recipient);
+        note.GetRecipient()->Prop<"address">().SetValue(withAddress ? "ul. Łąkowa 5, 90-001 Łódź" : "");
+        note.GetRecipient()->Prop<"country">().SetValue(1u);
+        Gxdataspace::TPaymentTerms& terms = *note.GetPaymentTerms();
+        terms.Prop<"mode">().SetValue(dueIn ? Gxdataspace::PaymentFormTransfer
+                                            : Gxdataspace::PaymentFormNone);
+        terms.Prop<"timing">().SetValue(0u);
+        terms.Prop<"date">().SetValue(dueIn ? today + *dueIn : 0.0);
+        note.GetInterestNoteData()->Prop<"store_payment_information">().SetValue(keepsPayments);
+        note.GetVindicationData()->Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeDocumentRate);
+        note.GetVindicationData()->Prop<"interest_rate">().SetValue(0.12);
+        Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
+        record.SetInserted(true);
+        record.Prop<"document_seq_no">().SetValue("FV/" + number);
+        record.Prop<"amount">().SetValue(Currency::FromDouble(36500));
+        record.Prop<"payment_maturity">().SetValue(today - 20);
+        record.Prop<"payment_date">().SetValue(today - 10);
+        return note.SaveToServer();
+    }
+
+    TInterestNotesListWnd& OpenList()
+    {
+        xdi.ShowWindow(
+            listWindow, [this] { return new TInterestNotesListWnd(server.recorder, settings, nullptr); }, 0);
+        auto* list = dynamic_cast<TInterestNotesListWnd*>(listWindow);
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    // The shown text of the row's cell in the column.
+    static QString Shown(TInterestNotesListWnd& list, int row, std::uint32_t column)
+    {
+        Velmocommons::TResultModel& model = list.Frame().Model();
+        const int shown = model.ColumnOfId(column);
+        if (shown < 0) {
+            ADD_FAILURE() << "no column " << column;
+            return {};
+        }
+        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
+        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
+    }
+    static int RowOf(TInterestNotesListWnd& list, const QString& number)
+    {
+        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
+            if (Shown(list, row, NumberColumn) == number)
+                return row;
+        ADD_FAILURE() << "no row of " << number.toStdString();
+        return -1;
+    }
+    // The red pixels the row's text is drawn with.
+    static int RedPixels(TInterestNotesListWnd& list, int row)
+    {
+        const QImage drawn = list.Frame().List().viewport()->grab().toImage();
+        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
+            }
+        return red;
+    }
+    // Answers the documents' progress window, if it comes, and counts the warnings after the run.
+    GuiTest::TModalAction CountWarnings(int& warnings, QString& warning)
+    {
+        return [&warnings, &warning, this](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (box == nullptr) {
+                GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+                return;
+            }
+            ++warnings;
+            warning = box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Velmocommons::TXDI xdi;
+    QMdiArea area;
+    Velmocommons::TListWindow* listWindow = nullptr;
+};
+
+TEST_F(InterestNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicableAndANoteOverdueByTheDaysIsRed)
+{
+    SaveNote("NO/1/2026", "Hurtownia „Żółw”", -10, true);
+    SaveNote("NO/2/2026", "Kawiarnia Łąka", std::nullopt, false);
+    SaveNote("NO/3/2026", "Piekarnia Źródło", 10, true);
+    TInterestNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    const int overdue = RowOf(list, QStringLiteral("NO/1/2026"));
+    const int keepsNone = RowOf(list, QStringLiteral("NO/2/2026"));
+    const int dueLater = RowOf(list, QStringLiteral("NO/3/2026"));
+    EXPECT_EQ(Shown(list, keepsNone, PaidColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, RemainingColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, DueDateColumn), QStringLiteral("nd."));
+    EXPECT_EQ(Shown(list, overdue, RemainingColumn), QStringLiteral("120,00"));
+    list.Frame().SelectNone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("InterestNotesListWnd")));
+    EXPECT_GT(RedPixels(list, overdue), 20);
+    EXPECT_EQ(RedPixels(list, dueLater), 0);
+    EXPECT_EQ(RedPixels(list, keepsNone), 0);
+    // 10 days late is not 11.
+    settings.PaymentOverdue = 11;
+    list.Frame().List().viewport()->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RedPixels(list, overdue), 0);
+}
+
+TEST_F(InterestNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequestAndLeavesNothingToPay)
+{
+    const std::uint32_t ids[] = {SaveNote("NO/4/2026", "Hurtownia „Żółw”", 7, false),
+                                 SaveNote("NO/5/2026", "Kawiarnia Łąka", 7, true),
+                                 SaveNote("NO/6/2026", "Piekarnia Źródło", 7, true)};
+    TInterestNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    list.Frame().SelectAll();
+    const std::size_t before = server.recorder.requests.size();
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
+    list.Action("AMakeFullyPaid")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question, QStringLiteral("Oznaczyć zaznaczone dokumenty jako w pełni zapłacone?"));
+    std::vector<Datacore::TRequest> paid;
+    for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
+        if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
+            paid.push_back(server.recorder.requests[i]);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"),
+              std::to_string(Protocol::ActionExtended));
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "documenttype"), "16;16;16");
+    for (const std::uint32_t id : ids) {
+        TInterestNote stored;
+        stored.SetId(id);
+        stored.LoadFromServer(0);
+        EXPECT_TRUE(stored.GetInterestNoteData()->Prop<"store_payment_information">().GetValue()) << id;
+        EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency()) << id;
+    }
+    EXPECT_EQ(Shown(list, 0, RemainingColumn), QStringLiteral("0,00")) << "the list was refreshed";
+}
+
+TEST_F(InterestNotesListWndOverKvserver, AClonedNoteIsSelectedInTheRefreshedList)
+{
+    const std::uint32_t source = SaveNote("NO/7/2026", "Hurtownia „Żółw”", 7, true);
+    TInterestNotesListWnd& list = OpenList();
+    TSavingEditor editor;
+    std::uint32_t cloned = 0;
+    list.CloneNote = [&](std::uint32_t id) {
+        const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
+                                                     &Gxdataspace::Currencies(), 0};
+        cloned = Clientcommons::CloneInterestNote(id, context);
+        return cloned;
+    };
+    list.UpdateActions();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    list.Frame().SelectAll();
+    EXPECT_TRUE(list.Action("AClone")->isEnabled());
+    list.Action("AClone")->trigger();
+    ASSERT_GT(cloned, source);
+    ASSERT_EQ(list.Frame().GetRecordCount(), 2);
+    const std::vector<Datacore::TSelectRecord*> selected = list.Frame().SelectedRecords();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(list.Frame().KeyOf(*selected.front()), cloned);
+    // Two selected rows clone nothing.
+    list.Frame().SelectAll();
+    EXPECT_FALSE(list.Action("AClone")->isEnabled());
+}
+
+TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsTheOthersAndWarnsOnce)
+{
+    SaveNote("NO/8/2026", "Hurtownia „Żółw”", 7, true);
+    SaveNote("NO/9/2026", "Kawiarnia Łąka", 7, true, false);
+    SaveNote("NO/10/2026", "Piekarnia Źródło", 7, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("noty.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    TInterestNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    list.Frame().SelectAll();
+    QString warning;
+    int warnings = 0;
+    GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+    EXPECT_EQ(list.PrintDocuments(), 2);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warning, QString::fromStdString(
+                           Velmocommons::GTL_LngStr("INTERESTNOTESLISTWND", "CantPrintIncomplete")));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("NOTA ODSETKOWA nr")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Łączna kwota odsetek:")));
+
+    // Settings...: the print-range window's choice of all shown rows, with one row selected.
+    list.Frame().SelectNone();
+    list.Frame().SelectByKey(list.Frame().KeyOf(*list.Frame().GetVisibleRecord(0)));
+    warnings = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_EQ(modal.objectName(), QStringLiteral("PrintInterestNotesWnd"));
+        GuiTest::Child<QWidget>(modal, "RBAll").setFocus();
+        QTest::keyClick(&GuiTest::Child<QWidget>(modal, "RBAll"), Qt::Key_Space);
+        GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
+    }});
+    EXPECT_EQ(list.PrintDocumentsWithSettings(), 2);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(warnings, 1);
+}
+
+} // namespace

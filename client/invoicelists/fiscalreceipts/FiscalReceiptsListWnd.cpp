@@ -1,0 +1,331 @@
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
+
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/display/RowFields.h"
+#include "client/invoicelists/list/FiscalReceiptListRules.h"
+#include "client/invoicelists/list/InvoiceListViewPlan.h"
+#include "client/invoicelists/windows/CheckCellPainter.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/requests/SelectQuery.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/FiscalReceiptListViews.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <exception>
+
+namespace Clientinvoicelists {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "ordinal_number">();
+constexpr std::uint32_t PrintedColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "printed">();
+constexpr std::uint32_t InvoiceIdColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">();
+constexpr std::uint32_t InvoiceTypeColumn =
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">();
+constexpr std::uint32_t InvoiceColumn = Fieldnames::ComputedFieldId<"fiscalreceipt_invoice">();
+constexpr std::uint32_t DateTimeColumn = Fieldnames::ComputedFieldId<"fiscalreceipt_datetime">();
+constexpr const char* Section = "FISCALRECEIPTSLISTWND";
+
+// The draw commands and the invoice kinds they make: VAT, VAT MP, pro forma.
+constexpr std::pair<const char*, std::uint32_t> DrawActions[] = {
+    {"ADrawVATInvoice", Protocol::Code(Protocol::TDocumentKind::Vat)},
+    {"ADrawVATMPInvoice", Protocol::Code(Protocol::TDocumentKind::VatMp)},
+    {"ADrawProforma", Protocol::Code(Protocol::TDocumentKind::ProForma)},
+};
+
+bool DrawPrintedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                     std::uint32_t column)
+{
+    if (column != PrintedColumn)
+        return false;
+    if (cell.state & QStyle::State_Selected)
+        painter.fillRect(cell.rect, cell.palette.highlight());
+    const Datacore::TSelectField* field = FieldOf(record, column);
+    DrawCheckImage(painter, cell.rect, field != nullptr && field->AsBoolean());
+    return true;
+}
+
+constexpr Velmocommons::TListFilter FiscalReceiptsFilters[] = {
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "ProductsFilter", Fieldnames::ComputedFieldId<"fiscalreceipt_products">(), 1},
+    {TListFilterKind::Search, "SearchPanel", 0, 1},
+};
+constexpr Velmocommons::TCommand FiscalReceiptsCommands[] = {
+    Rows::OwnAction("ANewFiscalReceipt"),
+    Rows::OwnAction("AClone"),
+    Rows::OwnAction("ADrawVATInvoice"),
+    Rows::OwnAction("ADrawVATMPInvoice"),
+    Rows::OwnAction("ADrawProforma"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Put("ProductsFilter", "FiltersPanel"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Button("BRefresh", "Panel2", "ARefresh"),
+    Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Button("BNew", "Panel2", "ANewFiscalReceipt"),
+    Rows::Gap("Panel2"),
+    Rows::Put("SearchPanel", "Panel2"),
+};
+constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{
+    .Name = "FiscalReceiptsListWnd",
+    .Section = Section,
+    .View = Protocol::FiscalReceiptListViews::FiscalReceipts,
+    .Filters = FiscalReceiptsFilters,
+    .Commands = FiscalReceiptsCommands,
+    .AlignByType = true,
+    .NavyText = true,
+    .DrawCell = DrawPrintedCell,
+};
+
+} // namespace
+
+TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection,
+                                               Clientsettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
+                                               QWidget* parent)
+    : TDeclaredListWindow(FiscalReceiptsSpec, connection, &editor, parent), FSettings(settings)
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.ColumnsReadable = true;
+    Query.OnAfterExecute = [](Datacore::TSelectQuery& query) { PadReceiptNumbers(query.result); };
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
+        ShowCaption();
+        UpdateActions();
+    };
+    Query.SetOrderByColumn(DateTimeColumn);
+    setMinimumWidth(900);
+    Build();
+    // The invoices drawn from a receipt, in a submenu before the selection's items.
+    auto* draw = new QMenu(PopupMenu());
+    draw->setObjectName(QStringLiteral("popDrawInvoice"));
+    for (const auto& [name, kind] : DrawActions) {
+        draw->addAction(Action(name));
+        connect(Action(name), &QAction::triggered, this,
+                [this, kind = kind] { Velmocommons::RunGuarded([this, kind] { DrawInvoice(kind); }); });
+    }
+    const QList<QAction*> items = PopupMenu()->actions();
+    PopupMenu()->insertMenu(items.size() > 2 ? items[2] : nullptr, draw);
+    connect(Action("ANewFiscalReceipt"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { AddNewReceipt(); }); });
+    connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
+}
+
+QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+{
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
+    return FPeriodFrame;
+}
+
+Listcontrols::TListPeriodFilterExWnd& TFiscalReceiptsListWnd::PeriodFilter() const
+{
+    return *FPeriodFrame->GetFilterWnd();
+}
+
+void TFiscalReceiptsListWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FPeriodFrame != nullptr)
+        PeriodFilter().SetDescription(Text("LIssueDate"));
+    if (auto* draw = findChild<QMenu*>(QStringLiteral("popDrawInvoice")))
+        draw->setTitle(Text("popDrawInvoice"));
+    ShowCaption();
+}
+
+void TFiscalReceiptsListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    const TFiscalReceiptListCommands commands =
+        FiscalReceiptListCommandsOf(static_cast<int>(Frame().SelectedKeys().size()));
+    Action("AClone")->setEnabled(commands.clone && CloneReceipt != nullptr);
+    Action("ANewFiscalReceipt")->setEnabled(NewReceipt != nullptr);
+    for (const auto& [name, kind] : DrawActions)
+        Action(name)->setEnabled(commands.drawInvoice && EditDrawnInvoice != nullptr);
+    if (auto* draw = findChild<QMenu*>(QStringLiteral("popDrawInvoice")))
+        draw->setEnabled(commands.drawInvoice && EditDrawnInvoice != nullptr);
+}
+
+bool TFiscalReceiptsListWnd::ConfirmDelete()
+{
+    return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Section, "DeletePrompt"));
+}
+
+void TFiscalReceiptsListWnd::SetQueryParameters()
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    const TInvoiceListViewPlan plan = PlanListViewColumns(
+        Protocol::FiscalReceiptListViews::FiscalReceipts, {.objectsHistory = user && user->ProvideObjectsHistory});
+    frame.ColumnLayout = plan.widths;
+    frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TFiscalReceiptsListWnd::ShowCaption()
+{
+    if (FPeriodFrame == nullptr || !isVisible())
+        return;
+    const std::int32_t total =
+        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
+    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+        Section, "Caption", Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())),
+        2)));
+}
+
+void TFiscalReceiptsListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+    if (Frame().SortColumn == 0)
+        Frame().SortByColumn(NumberColumn);
+}
+
+void TFiscalReceiptsListWnd::PeriodChanged()
+{
+    if (FLoading)
+        return;
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+void TFiscalReceiptsListWnd::AddNewReceipt()
+{
+    if (!NewReceipt)
+        return;
+    const std::uint32_t id = NewReceipt(*this);
+    if (id == 0)
+        return;
+    RefreshList();
+    Frame().SelectByKey(id);
+}
+
+void TFiscalReceiptsListWnd::CloneSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (keys.size() != 1 || !CloneReceipt)
+        return;
+    const std::uint32_t id = CloneReceipt(static_cast<std::uint32_t>(keys.front()), *this);
+    if (id == 0)
+        return;
+    RefreshList();
+    Frame().SelectByKey(id);
+}
+
+bool TFiscalReceiptsListWnd::MayDrawInvoice(bool invoiced, bool printed)
+{
+    switch (ReceiptInvoiceRefusal(invoiced, printed)) {
+    case TReceiptInvoiceRefusal::AlreadyInvoiced:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Section, "ErrorInvoiceAlreadyExists"));
+        return false;
+    case TReceiptInvoiceRefusal::NotPrinted:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Section, "ErrorReceiptNotPrinted"));
+        return false;
+    case TReceiptInvoiceRefusal::None:
+        break;
+    }
+    return true;
+}
+
+void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (selected.size() != 1 || !EditDrawnInvoice)
+        return;
+    const Datacore::TSelectField* invoiceField = FieldOf(*selected.front(), InvoiceColumn);
+    const Datacore::TSelectField* printedField = FieldOf(*selected.front(), PrintedColumn);
+    if (invoiceField == nullptr || printedField == nullptr)
+        return;
+    if (!MayDrawInvoice(!invoiceField->IsEmpty(), printedField->AsBoolean()))
+        return;
+    Clientcommons::TObjectStore store(Connection());
+    Gxdataspace::TFiscalReceipt receipt;
+    receipt.SetId(static_cast<std::uint32_t>(Frame().SelectedKeys().front()));
+    store.Load(receipt, Clientcommons::TLoadMode::Edit);
+    // The lock is released on every way out but a stored link, whose update releases it.
+    struct TUnlock
+    {
+        Clientcommons::TObjectStore& store;
+        Gxdataspace::TFiscalReceipt& receipt;
+        bool released = false;
+        ~TUnlock()
+        {
+            if (released)
+                return;
+            try {
+                store.Unlock(receipt);
+            } catch (const std::exception&) {
+                // The server releases a session's locks at its end too.
+            }
+        }
+    } unlock{store, receipt};
+    // Another user may have drawn an invoice or the row may be stale: the locked receipt decides.
+    const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
+    if (!MayDrawInvoice(data.Prop<"invoice_id">().GetValue() != 0, data.Prop<"printed">().GetValue()))
+        return;
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.FillFromFiscalReceipts(receipt);
+    invoice.Header<"document_type">().SetValue(kind);
+    invoice.InvoiceData<"store_payment_information">().SetValue(FSettings.StorePaymentInformation);
+    if (EditDrawnInvoice(invoice, *this) == 0)
+        return;
+    receipt.GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(invoice.GetId());
+    receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
+    Datacore::TSmartColsRange link;
+    link.Include(InvoiceIdColumn);
+    link.Include(InvoiceTypeColumn);
+    receipt.SetSaveColumns(link);
+    try {
+        store.Update(receipt, {.dismiss = true});
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStrW(Section, "ErrorInvoiceLinkNotSaved",
+                                                         invoice.Header<"serial_no">().GetValue()) +
+                               "\n" + error.what());
+        RefreshList();
+        return;
+    }
+    unlock.released = true;
+    RefreshList();
+}
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Gxdataspace {
+class TRegularInvoice;
+} // namespace Gxdataspace
+
+// The saved fiscal receipts of a period (query 93): number padded to six digits, date and time,
+// totals, payment mode, printed as a check picture, invoice and order (with the object history's
+// columns when the server keeps it), the caption with the number of all receipts and of those
+// shown. Rows open in the fiscal receipt window; New and Clone go through the owner's factories;
+// a VAT, VAT MP or pro forma invoice is drawn from one printed receipt without an invoice, checked
+// on the row and again on the receipt loaded with its edit lock, which a cancelled invoice window
+// releases; after a save only the receipt's invoice link is written. Server errors propagate to the
+// action's handler. Kept by the window manager; GUI thread only.
+namespace Clientinvoicelists {
+
+class TFiscalReceiptsListWnd : public Velmocommons::TDeclaredListWindow
+{
+    Q_OBJECT
+
+public:
+    // The settings and the editor are kept by the caller for the program's run.
+    TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                           Velmocommons::TObjectEditor& editor, QWidget* parent = nullptr);
+
+    // Set by the owner: a new receipt, and a clone of the stored one of the id, edited and saved in
+    // the receipt window over the list; the saved id, 0 when nothing was saved. None: disabled.
+    std::function<std::uint32_t(QWidget& caller)> NewReceipt;
+    std::function<std::uint32_t(std::uint32_t id, QWidget& caller)> CloneReceipt;
+    // Set by the owner: edits the invoice drawn from a receipt over the list; its saved id, 0 when
+    // it was not saved. None: no invoice is drawn.
+    std::function<std::uint32_t(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)> EditDrawnInvoice;
+
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+
+    void PrepareQuery() override;
+    void UpdateActions() override;
+    void OnShellLoaded() override;
+    bool ConfirmDelete() override;
+
+    // An invoice of the kind (1 VAT, 2 VAT MP, 6 pro forma) from the selected receipt.
+    void DrawInvoice(std::uint32_t kind);
+
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
+private:
+    void SetQueryParameters();
+    void ShowCaption();
+    void PeriodChanged();
+    void AddNewReceipt();
+    void CloneSelected();
+    // Shows the refusal's error; true when the invoice may be drawn.
+    bool MayDrawInvoice(bool invoiced, bool printed);
+
+    Clientsettings::TMySettings& FSettings;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+};
+
+} // namespace Clientinvoicelists

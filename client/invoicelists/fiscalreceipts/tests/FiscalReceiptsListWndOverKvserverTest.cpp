@@ -1,0 +1,221 @@
+// The saved fiscal receipts' list against a real kvserver on 127.0.0.1: receipts of the month with
+// their numbers padded to six digits, printed as check pictures and the caption naming all and the
+// shown ones; Clone and the invoice submenu need exactly one row; an invoice is refused for a
+// receipt that has one and for an unprinted one, also when the row is stale and only the receipt
+// loaded with its lock tells; a cancelled invoice window releases the lock, a saved one writes only
+// the receipt's link.
+#include "client/framework/lists/ObjectEditor.h"
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
+#include "client/invoicelists/list/FiscalReceiptListRules.h"
+#include "client/invoicelists/list/InvoiceListViewPlan.h"
+#include "client/commons/store/ObjectStore.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/FiscalReceiptListViews.h"
+#include "shared/protocol/RequestFields.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Clientinvoicelists;
+using Gxdataspace::TFiscalReceipt;
+
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "ordinal_number">();
+
+// The list opens no receipt in these tests.
+class TNoEditor : public Velmocommons::TObjectEditor
+{
+public:
+    bool EditObject(QWidget&, std::int64_t) override { return false; }
+    bool AddObject(QWidget&, std::int64_t&) override { return false; }
+    bool AddExternalObject(QWidget&, Datacore::TBasicDataObject&, std::int64_t&) override { return false; }
+};
+
+class FiscalReceiptsListWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        printedId = Store(42, true, 0);
+        unprintedId = Store(0, false, 0);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"serial_no">().SetValue("FV/7/2026");
+        invoicedId = Store(43, true, invoice.SaveToServer());
+        list = std::make_unique<TFiscalReceiptsListWnd>(server.recorder, settings, editor);
+        list->EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& drawn, QWidget&) -> std::uint32_t {
+            ++invoiceWindows;
+            drawnKind = drawn.Header<"document_type">().GetValue();
+            if (!saveInvoice)
+                return 0;
+            drawn.Header<"serial_no">().SetValue("FV/8/2026");
+            return drawn.SaveToServer();
+        };
+        list->resize(1000, 460);
+        list->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*list));
+        list->PrepareQuery();
+        list->RunQuery();
+    }
+
+    std::uint32_t Store(std::int32_t number, bool printed, std::uint32_t invoiceId)
+    {
+        TFiscalReceipt receipt;
+        Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
+        data.Prop<"ordinal_number">().SetValue(number);
+        data.Prop<"printed">().SetValue(printed);
+        data.Prop<"invoice_id">().SetValue(invoiceId);
+        data.Prop<"invoice_object_type">().SetValue(invoiceId != 0 ? Gxdataspace::TRegularInvoice::TypeId : 0u);
+        return receipt.SaveToServer();
+    }
+    std::unique_ptr<TFiscalReceipt> Loaded(std::uint32_t id) const
+    {
+        auto receipt = std::make_unique<TFiscalReceipt>();
+        receipt->SetId(id);
+        receipt->LoadFromServer(0);
+        return receipt;
+    }
+    QString NumberText(std::uint32_t id) const
+    {
+        for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
+            const Datacore::TSelectRecord& record = *list->Frame().GetVisibleRecord(row);
+            if (list->Frame().KeyOf(record) == id)
+                return list->Frame().List().model()->index(row, ShownColumn(NumberColumn)).data().toString();
+        }
+        return QStringLiteral("(none)");
+    }
+    int ShownColumn(std::uint32_t symbol) const
+    {
+        const auto* model = qobject_cast<const Velmocommons::TResultModel*>(list->Frame().List().model());
+        for (int column = 0; model != nullptr && column < model->columnCount(); ++column)
+            if (model->Columns()[static_cast<std::size_t>(column)].id == symbol)
+                return column;
+        return -1;
+    }
+    QAction& Action(const char* name) const { return *list->findChild<QAction*>(QLatin1String(name)); }
+    // The VAT invoice drawn from the receipt of the id; when refused, the error box's text.
+    QString DrawVat(std::uint32_t id, bool refused)
+    {
+        list->Frame().SelectByKey(id);
+        QString error;
+        if (refused)
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        Action("ADrawVATInvoice").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return error;
+    }
+    std::size_t UnlocksSince(std::size_t first) const
+    {
+        std::size_t unlocks = 0;
+        for (std::size_t index = first; index < server.recorder.requests.size(); ++index)
+            if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[index], Protocol::RequestFields::Action) ==
+                std::to_string(Protocol::ActionUnlockObjects))
+                ++unlocks;
+        return unlocks;
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    TNoEditor editor;
+    std::uint32_t printedId = 0;
+    std::uint32_t unprintedId = 0;
+    std::uint32_t invoicedId = 0;
+    int invoiceWindows = 0;
+    std::uint32_t drawnKind = 0;
+    bool saveInvoice = false;
+    std::unique_ptr<TFiscalReceiptsListWnd> list;
+};
+
+TEST_F(FiscalReceiptsListWndOverKvserver, ListsTheReceiptsPaddedWithTheirPrintedStateAndCounts)
+{
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Zapisane paragony fiskalne (łącznie: 3 / widocznych: 3)"));
+    EXPECT_EQ(NumberText(printedId), QStringLiteral("000042"));
+    EXPECT_EQ(NumberText(unprintedId), QStringLiteral("000000"));
+    const std::optional<Clientcommons::TSessionUser> user = server.recorder.User();
+    EXPECT_EQ(list->Frame().ColumnLayout,
+              PlanListViewColumns(Protocol::FiscalReceiptListViews::FiscalReceipts,
+                                  {.objectsHistory = user.has_value() && user->ProvideObjectsHistory})
+                  .widths);
+    list->Frame().SelectByKey(printedId);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("FiscalReceiptsListWnd")));
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, CloneAndInvoicingNeedExactlyOneSelectedRow)
+{
+    list->Frame().List().clearSelection();
+    list->UpdateActions();
+    EXPECT_FALSE(Action("ADrawVATInvoice").isEnabled());
+    list->Frame().List().selectAll();
+    list->UpdateActions();
+    EXPECT_FALSE(Action("ADrawProforma").isEnabled()) << "three rows";
+    list->Frame().SelectByKey(printedId);
+    list->UpdateActions();
+    EXPECT_TRUE(Action("ADrawVATMPInvoice").isEnabled());
+    EXPECT_TRUE(list->findChild<QMenu*>(QStringLiteral("popDrawInvoice"))->isEnabled());
+    EXPECT_FALSE(Action("AClone").isEnabled()) << "no clone factory given";
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, AnInvoiceIsRefusedTwiceOverAndACancelledOneReleasesTheLock)
+{
+    EXPECT_EQ(DrawVat(invoicedId, true), QStringLiteral("Z tym paragonem fiskalnym jest już powiązana faktura."));
+    EXPECT_EQ(DrawVat(unprintedId, true), QStringLiteral("Fakturę można wystawić jedynie do wydrukowanego paragonu fiskalnego."));
+    EXPECT_EQ(invoiceWindows, 0) << "nothing loaded or shown";
+
+    const std::size_t before = server.recorder.requests.size();
+    EXPECT_EQ(DrawVat(printedId, false), QString());
+    EXPECT_EQ(invoiceWindows, 1);
+    EXPECT_EQ(drawnKind, 1u);
+    EXPECT_EQ(UnlocksSince(before), 1u) << "the cancelled invoice window releases the receipt";
+    EXPECT_EQ(Loaded(printedId)->GetFiscalReceiptData()->Prop<"invoice_id">().GetValue(), 0u);
+
+    // Another user drew an invoice meanwhile: the row still says none, the locked receipt refuses.
+    Gxdataspace::TRegularInvoice other;
+    other.Header<"serial_no">().SetValue("FV/9/2026");
+    const std::uint32_t otherId = other.SaveToServer();
+    const std::unique_ptr<TFiscalReceipt> stale = Loaded(printedId);
+    stale->GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(otherId);
+    stale->GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
+    stale->UpdateOnServer();
+    const std::size_t staleStart = server.recorder.requests.size();
+    EXPECT_EQ(DrawVat(printedId, true), QStringLiteral("Z tym paragonem fiskalnym jest już powiązana faktura."));
+    EXPECT_EQ(invoiceWindows, 1) << "no second invoice window";
+    EXPECT_EQ(UnlocksSince(staleStart), 1u);
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, ASavedInvoiceWritesOnlyTheReceiptsLink)
+{
+    saveInvoice = true;
+    const std::unique_ptr<TFiscalReceipt> before = Loaded(printedId);
+    EXPECT_EQ(DrawVat(printedId, false), QString());
+    const std::unique_ptr<TFiscalReceipt> after = Loaded(printedId);
+    const Gxdataspace::TFiscalReceiptData& link = *after->GetFiscalReceiptData();
+    ASSERT_NE(link.Prop<"invoice_id">().GetValue(), 0u);
+    EXPECT_EQ(link.Prop<"invoice_object_type">().GetValue(), Gxdataspace::TRegularInvoice::TypeId);
+    EXPECT_EQ(link.Prop<"ordinal_number">().GetValue(), 42);
+    EXPECT_TRUE(link.Prop<"printed">().GetValue());
+    EXPECT_EQ(after->Header<"date_of_issue">().GetValue(), before->Header<"date_of_issue">().GetValue());
+    // The list shows the invoice and refuses a second one.
+    EXPECT_EQ(DrawVat(printedId, true), QStringLiteral("Z tym paragonem fiskalnym jest już powiązana faktura."));
+    EXPECT_EQ(invoiceWindows, 1);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#include "client/numbering/DocumentDateQuestion.h"
+
+#include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/framework/forms/MessageBoxes.h"
+
+namespace Companysettingspages {
+
+bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, std::uint32_t kind,
+                         Velmocommons::TDateTime date)
+{
+    const std::optional<std::string> refusal =
+        Clientcommons::DocumentDateRefusal(connection, Gxdataspace::TDocumentType(kind), date);
+    if (refusal)
+        Velmocommons::ErrorMsg(*refusal);
+    return !refusal;
+}
+
+} // namespace Companysettingspages

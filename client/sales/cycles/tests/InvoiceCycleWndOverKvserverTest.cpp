@@ -1,0 +1,388 @@
+// The cyclic invoice window against a real kvserver on 127.0.0.1, typed with keys: a new VAT
+// cycle whose purchaser without an address is taken off the list on opening with one warning; a
+// described template item, the kind switched to VAT MP, purchasers C, A, B picked at once; "for
+// selected only" without ticks refused with nothing sent; "for all purchasers" one insert of three
+// VAT MP invoices numbered by the server in the order C, A, B with the settings' place of issue,
+// each with a KP of its own number; the cycle saved and read back. Manual numbering refuses a
+// generation, a template without its seller refuses the save, Esc in the items grid keeps the
+// window; the kind lists follow the cycle's kind, and the template's advanced options change it on
+// OK only. Drawn at 100 % and 200 %.
+#include "client/sales/cycles/InvoiceCycleWnd.h"
+
+#include "client/commons/documentfactories/CycleDocuments.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/dictionaries/customers/CustomerToCycleAssignmentsFrame.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/packet/PacketSettings.h"
+#include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
+#include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/BusinessFields.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RecordingEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Clientsales::TGridColumn;
+using Clientsales::TInvoiceCycleWnd;
+using Gxdataspace::TInvoiceCycle;
+
+const char* const SavedPurchasers[] = {"Cegielnia Cis", "Apteka Ala", "Browar Bąk"};
+
+class InvoiceCycleWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        for (const char* name : SavedPurchasers) {
+            Gxdataspace::TCustomer customer;
+            customer.Prop<"name">().SetValue(name);
+            customer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
+            ASSERT_GT(customer.SaveToServer(std::nullopt, 0), 0u);
+        }
+        settings.SeqNoMode = 2;
+        settings.PlaceOfIssue = "Kraków";
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.PaymentReceiptAutoCreate = true;
+        settings.PaymentReceiptAutoCreateOption = 2;
+        // The server numbers what arrives without a number only under its automatic numbering.
+        Clientcommons::TObjectStore(server.connection)
+            .Extended(Protocol::TExtendedAction::SetSettingsPacket,
+                      {{std::string(Protocol::BusinessFields::Settings),
+                        Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings))}});
+        const Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+        ASSERT_TRUE(Clientcommons::InitCycleInvoice(cycle, 1, context));
+        window = std::make_unique<TInvoiceCycleWnd>(server.recorder, settings, productsPick, customersPick);
+    }
+
+    // The new cycle shown as the cycles list shows it: a new object in mode 3.
+    void Open()
+    {
+        window->FExternalObject = &cycle;
+        window->FObjectId = 0;
+        window->SetEditMode(3);
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        QCoreApplication::processEvents();
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdictionaries::TCustomerToCycleAssignmentsFrame& Purchasers() const
+    {
+        return Part<Clientdictionaries::TCustomerToCycleAssignmentsFrame>("CustomerToCycleAssignmentsFrame");
+    }
+
+    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    {
+        Listcontrols::TSmartListView& list = Grid().ListView();
+        list.Items().Select(list.Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
+        list.setFocus();
+        GuiTest::TypeText(&list, text.left(1));
+        ASSERT_TRUE(list.Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // The description, one item of 100.00 net and the kind VAT MP, typed.
+    void TypeCycle()
+    {
+        Part<QLineEdit>("EDescription").setFocus();
+        GuiTest::TypeText(&Part<QLineEdit>("EDescription"), QStringLiteral("Abonament „Źródło” co miesiąc"));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Abonament serwisowy")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("100.00")));
+        auto& kinds = Part<QComboBox>("CBVAT");
+        kinds.setFocus();
+        QTest::keyClick(&kinds, Qt::Key_Down);
+        ASSERT_EQ(kinds.currentIndex(), 1);
+    }
+
+    // The three saved customers, picked at once in the customers pick window.
+    void PickPurchasers()
+    {
+        Part<QTabWidget>("PGC").setCurrentWidget(&Part<QWidget>("TSCustomers"));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(customersPick.Frame().GetRecordCount(), 3);
+            customersPick.Frame().List().selectAll();
+            customersPick.Frame().List().setFocus();
+            QTest::keyClick(&customersPick.Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Purchasers().SBPick, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+
+    void OpenTyped()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(TypeCycle());
+        ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    }
+
+    // The generation's menu item chosen, its boxes answered in turn.
+    void Generate(const char* item, std::initializer_list<GuiTest::TModalAction> answers)
+    {
+        GuiTest::AnswerModals(answers);
+        Part<QAction>(item).trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
+
+    int InsertsSent() const
+    {
+        int inserts = 0;
+        for (const Datacore::TRequest& request : server.recorder.requests)
+            inserts += ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionInsertObject)
+                           ? 1
+                           : 0;
+        return inserts;
+    }
+
+    // The regular invoice the server holds under the id; none when it holds no such invoice.
+    std::unique_ptr<Gxdataspace::TRegularInvoice> Stored(std::uint32_t id)
+    {
+        if (!Clientcommons::TObjectStore(server.connection).Exists(Gxdataspace::TRegularInvoice::TypeId, id))
+            return nullptr;
+        auto invoice = std::make_unique<Gxdataspace::TRegularInvoice>();
+        invoice->SetId(id);
+        Clientcommons::TObjectStore(server.connection).Load(*invoice, Clientcommons::TLoadMode::Read);
+        return invoice;
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    CommonsTest::TRecordingEditor editor;
+    Clientdictionaries::TProductWnd productEditor{server.connection};
+    Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};
+    Clientdictionaries::TCustomerWnd customerEditor{server.connection};
+    Clientdictionaries::TCustomersListViewWnd customersView;
+    Clientdictionaries::TCustomersPickWnd customersPick{server.recorder, customerEditor, customersView};
+    TInvoiceCycle cycle;
+    std::unique_ptr<TInvoiceCycleWnd> window;
+};
+
+TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurchaserInTheListsOrder)
+{
+    // A purchaser whose customer lost its address never reaches the generation.
+    Gxdataspace::TCustomerToCycleAssignment& blank = *cycle.GetAssignments()->AddNew();
+    blank.GetCustomer()->Prop<"name">().SetValue("Dom bez adresu");
+    blank.SetInserted(true);
+    QString warning;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(warning.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "BlankDeleteWarn"));
+    EXPECT_EQ(cycle.GetAssignments()->CountNotDeleted(), 0);
+    EXPECT_EQ(Grid().GetItemCount(), 1) << "the template's one empty row";
+
+    ASSERT_NO_FATAL_FAILURE(TypeCycle());
+    ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    auto& pages = Part<QTabWidget>("PGC");
+    EXPECT_EQ(pages.tabText(pages.indexOf(&Part<QWidget>("TSCustomers"))), QStringLiteral("Nabywcy (3)"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWndPurchasers")));
+    pages.setCurrentWidget(&Part<QWidget>("TSInvoice"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWnd")));
+
+    const int insertsBefore = InsertsSent();
+    QString refusal;
+    Generate("popGenerateSelected", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    EXPECT_EQ(refusal.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "ErrorNoSelectedCustomers"));
+    EXPECT_EQ(InsertsSent(), insertsBefore) << "nothing sent";
+
+    int refreshes = 0;
+    window->RefreshLists = [&] { ++refreshes; };
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+    EXPECT_EQ(InsertsSent(), insertsBefore + 1) << "one insert for all three";
+    EXPECT_EQ(refreshes, 1) << "the invoices and slips lists";
+    std::vector<std::string> names, numbers;
+    std::set<std::string> kpNumbers;
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = Stored(id);
+        ASSERT_NE(invoice, nullptr) << id;
+        names.push_back(invoice->GetPurchaser()->Prop<"name">().GetValue());
+        numbers.push_back(invoice->Header<"serial_no">().GetValue());
+        EXPECT_EQ(invoice->Header<"document_type">().GetValue(), 2u) << "VAT MP, although a copy of the regular template";
+        EXPECT_EQ(invoice->Header<"place_of_issue">().GetValue(), "Kraków");
+        ASSERT_EQ(invoice->GetRecords()->GetItemCount(), 1);
+        ASSERT_EQ(invoice->GetPaymentReceipts()->CountNotDeleted(), 1);
+        const auto& kp = dynamic_cast<const Gxdataspace::TBasicDocument&>(*invoice->GetFirstKp());
+        EXPECT_FALSE(kp.Header<"serial_no">().GetValue().empty());
+        kpNumbers.insert(kp.Header<"serial_no">().GetValue());
+    }
+    EXPECT_EQ(Stored(4), nullptr) << "one document per purchaser";
+    EXPECT_EQ(names, (std::vector<std::string>{"Cegielnia Cis", "Apteka Ala", "Browar Bąk"}));
+    ASSERT_FALSE(numbers[0].empty());
+    EXPECT_LT(numbers[0], numbers[1]);
+    EXPECT_LT(numbers[1], numbers[2]);
+    EXPECT_EQ(kpNumbers.size(), 3u) << "each KP has a number of its own";
+
+    // Only Save stores the cycle itself, with its template and its purchasers in their order.
+    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_GT(window->FObjectId, 0u);
+    TInvoiceCycle loaded;
+    loaded.SetId(window->FObjectId);
+    Clientcommons::TObjectStore(server.connection).Load(loaded, Clientcommons::TLoadMode::Read);
+    EXPECT_EQ(loaded.Prop<"description">().GetValue(), "Abonament „Źródło” co miesiąc");
+    EXPECT_EQ(loaded.Prop<"document_type">().GetValue(), 2u);
+    ASSERT_EQ(loaded.GetAssignments()->GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded.GetAssignments()->GetItem(i)->GetCustomer()->Prop<"name">().GetValue(), SavedPurchasers[i]);
+    auto& invoiceTemplate = dynamic_cast<Gxdataspace::TRegularInvoice&>(*loaded.GetTemplate());
+    ASSERT_EQ(invoiceTemplate.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(invoiceTemplate.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Abonament serwisowy");
+
+    // Opened again from the list: the purchasers sorted by name and saved in that order.
+    const std::uint32_t id = window->FObjectId;
+    window->FExternalObject = nullptr;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Part<QLineEdit>("EDescription").text(), QStringLiteral("Abonament „Źródło” co miesiąc"));
+    ASSERT_EQ(Purchasers().GetItemCount(), 3);
+    QTest::mouseClick(Purchasers().BSort, Qt::LeftButton);
+    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    TInvoiceCycle sorted;
+    sorted.SetId(id);
+    Clientcommons::TObjectStore(server.connection).Load(sorted, Clientcommons::TLoadMode::Read);
+    std::vector<std::string> order;
+    for (int i = 0; i < sorted.GetAssignments()->GetItemCount(); ++i)
+        if (sorted.GetAssignments()->GetItem(i)->IsNotDeleted())
+            order.push_back(sorted.GetAssignments()->GetItem(i)->GetCustomer()->Prop<"name">().GetValue());
+    EXPECT_EQ(order, (std::vector<std::string>{"Apteka Ala", "Browar Bąk", "Cegielnia Cis"}));
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInTheGridKeepsTheWindow)
+{
+    settings.SeqNoMode = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    const int insertsBefore = InsertsSent();
+    QString refusal;
+    Generate("popGenerateAll", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    EXPECT_EQ(refusal.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "ErrorNoAutoNumber"));
+    EXPECT_EQ(InsertsSent(), insertsBefore);
+
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    Part<QTabWidget>("PGC").setCurrentWidget(&Part<QWidget>("TSInvoice"));
+    Grid().ListView().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &Grid().ListView());
+    QTest::keyClick(&Grid().ListView(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Esc ends an edit in the grid, never the window";
+    // Elsewhere Esc cancels, asking before the typed cycle is lost.
+    Part<QLineEdit>("EDescription").setFocus();
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    QTest::keyClick(&Part<QLineEdit>("EDescription"), Qt::Key_Escape);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(InsertsSent(), insertsBefore) << "the cycle is not saved";
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, ATemplateWithoutItsSellerIsRefusedForSavingAndGenerating)
+{
+    cycle.GetTemplate()->GetIssuer()->Prop<"name">().SetValue("");
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    const int insertsBefore = InsertsSent();
+    QString refusal;
+    Generate("popGenerateAll", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    EXPECT_EQ(refusal.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "SellerBlanksWarn"));
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal.toStdString(), Velmocommons::GTL_LngStr("INVOICECYCLEWND", "SellerBlanksWarn"));
+    EXPECT_TRUE(window->isVisible()) << "the cycle keeps what was typed";
+    EXPECT_EQ(InsertsSent(), insertsBefore);
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, EachKindShowsItsOwnListAndTemplate)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        const char* shown;
+    } const cases[] = {{1, "CBVAT"}, {9, "CBMargin"}, {7, "CBReceipt"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TInvoiceCycle made;
+        const Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+        ASSERT_TRUE(Clientcommons::InitCycleInvoice(made, c.kind, context));
+        window->FExternalObject = &made;
+        window->FObjectId = 0;
+        window->SetEditMode(3);
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        for (const char* list : {"CBVAT", "CBMargin", "CBReceipt"})
+            EXPECT_EQ(Part<QComboBox>(list).isVisible(), std::string_view(list) == c.shown) << list;
+        EXPECT_EQ(Grid().GetItemCount(), 1) << "the template of the kind, with its one empty row";
+        window->reject();
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, TheAdvancedOptionsChangeTheTemplateOnlyOnOk)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto reverseCharge = [&] { return cycle.GetTemplate()->InvoiceData<"reverse_charge">().GetValue(); };
+    ASSERT_FALSE(reverseCharge());
+    for (const bool ok : {false, true}) {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& options = dynamic_cast<Clientsales::TAdvancedInvoiceWnd&>(modal);
+            ASSERT_TRUE(options.CBReverseCharge->isEnabled());
+            options.CBReverseCharge->click();
+            QTest::mouseClick(ok ? options.BOK : options.BCancel, Qt::LeftButton);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(reverseCharge(), ok);
+    }
+    // The rows show the reverse charge now, which a Cancel asks about.
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace

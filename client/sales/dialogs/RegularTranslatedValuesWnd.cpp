@@ -1,0 +1,39 @@
+#include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
+
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/sales/options/ExtendedItemRules.h"
+#include "shared/datamodel/products/Product.h"
+
+namespace Clientsales {
+
+TRegularTranslatedValuesWnd::TRegularTranslatedValuesWnd(QWidget* parent)
+    : TTranslatedValuesBaseWnd("RegularTranslatedValuesWnd", parent)
+{
+    setObjectName(QStringLiteral("RegularTranslatedValuesWnd"));
+}
+
+Gxdataspace::TTranslatedValuesList* TRegularTranslatedValuesWnd::GetValuesList()
+{
+    const Gxdataspace::TProduct* product =
+        Item != nullptr ? ProductCopyOf(static_cast<Datacore::TBasicDataObject*>(Item->Data)) : nullptr;
+    return product != nullptr ? product->GetTranslatedValues() : nullptr;
+}
+
+void TRegularTranslatedValuesWnd::Edit(Listcontrols::TSmartListItem& row)
+{
+    Item = &row;
+    exec();
+}
+
+void TRegularTranslatedValuesWnd::DropCopy(Listcontrols::TSmartListItem* row)
+{
+    Item = row;
+    MakeBackup();
+}
+
+void TRegularTranslatedValuesWnd::PutBackCopy()
+{
+    CancelChanges();
+}
+
+} // namespace Clientsales

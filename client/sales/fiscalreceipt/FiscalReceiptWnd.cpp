@@ -1,0 +1,406 @@
+#include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
+
+#include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/fiscal/core/FiscalHandler.h"
+#include "client/fiscal/core/ReceiptPrinting.h"
+#include "client/fiscal/windows/FiscalDeviceSelectWindow.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/sales/frames/FiscalPaymentModeFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+
+#include <exception>
+
+#include "ui_FiscalReceiptWnd.h" // made by uic from FiscalReceiptWnd.ui
+
+namespace Clientsales {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+constexpr std::uint32_t InvoiceIdColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">();
+constexpr std::uint32_t InvoiceTypeColumn =
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">();
+
+// The kinds an invoice is drawn in: VAT, VAT MP, pro forma.
+constexpr std::uint32_t VatKind = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr std::uint32_t VatMpKind = Protocol::Code(Protocol::TDocumentKind::VatMp);
+constexpr std::uint32_t ProformaKind = Protocol::Code(Protocol::TDocumentKind::ProForma);
+
+std::string WithArgument(std::string text, const std::string& value)
+{
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+std::string UpperCased(const std::string& text)
+{
+    return ToStdString(ToQString(text).toUpper());
+}
+
+// Sets a flag for one step, cleared on every way out.
+class TFlagScope
+{
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+TFiscalReceiptWnd::TFiscalReceiptWnd(Clientcommons::TServerConnection& connection,
+                                     Clientsettings::TMySettings& settings,
+                                     Clientdictionaries::TProductsPickWnd& productsPick,
+                                     Clientsettings::TFiscalDevice& devices, QWidget* parent)
+    : TInvoiceBaseWnd("FiscalReceiptWnd", connection, settings, parent), FDevices(devices),
+      FUi(std::make_unique<Ui::TFiscalReceiptWnd>())
+{
+    setObjectName(QStringLiteral("FiscalReceiptWnd"));
+    FObjectType = Gxdataspace::TFiscalReceipt::TypeId;
+    BuildControls(connection, productsPick);
+    ConnectControls();
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(900, 680);
+}
+
+TFiscalReceiptWnd::~TFiscalReceiptWnd() = default;
+
+void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connection,
+                                      Clientdictionaries::TProductsPickWnd& pick)
+{
+    auto* body = new QWidget(this);
+    Body().addWidget(body, 1);
+    FUi->setupUi(body);
+    FProductsGrid = new TProductsGridFrame(connection, pick, Settings(), FUi->GBItems);
+    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
+    FUi->ItemsLayout->addWidget(FProductsGrid);
+    setTabOrder(FUi->BInvoice, FProductsGrid);
+    FItemsGrid = FProductsGrid;
+    FInvoiceMenu = new QMenu(FUi->BInvoice);
+    FInvoiceMenu->setObjectName(QStringLiteral("InvoiceMenu"));
+    for (const auto& [name, kind] : {std::pair{"popDrawVAT", VatKind}, std::pair{"popDrawMP", VatMpKind},
+                                     std::pair{"popDrawProforma", ProformaKind}}) {
+        QAction* item = FInvoiceMenu->addAction(QString());
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this,
+                [this, kind] { Velmocommons::RunGuarded([this, kind] { DrawInvoice(kind); }); });
+    }
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    FUi->WarnImage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
+    const int smallIcon = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    FUi->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(smallIcon));
+    // A fiscal receipt is printed on the device only: the printout's commands stay hidden.
+    for (const char* name : {"BPreview", "BPrinter", "BPDF"})
+        findChild<QWidget*>(QString::fromLatin1(name))->hide();
+}
+
+void TFiscalReceiptWnd::ConnectControls()
+{
+    connect(FUi->CBNIP, &QCheckBox::toggled, this, [this] {
+        if (!FLoading)
+            UpdateReceiptState();
+    });
+    connect(FUi->BInvoice, &QPushButton::clicked, this, [this] { ShowButtonMenu(FUi->BInvoice, FInvoiceMenu); });
+    connect(FUi->BFiscalDevice, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { SelectDevice(); }); });
+    connect(FUi->BShowImportantNote, &QPushButton::clicked, this, [this] { ShowImportantNote(true); });
+    connect(FUi->BHideImportantNote, &QPushButton::clicked, this, [this] { ShowImportantNote(false); });
+}
+
+void TFiscalReceiptWnd::OnShellLoaded()
+{
+    TInvoiceBaseWnd::OnShellLoaded();
+    FUi->PaymentModeFrame->ApplyTexts();
+    for (QAction* item : FInvoiceMenu->actions())
+        item->setText(ToQString(Text(ToStdString(item->objectName()).c_str())));
+    UpdateReceiptState();
+}
+
+Gxdataspace::TBasicInvoice* TFiscalReceiptWnd::GetDocument() const
+{
+    return FDocument;
+}
+
+void TFiscalReceiptWnd::SetEditMode(int mode)
+{
+    TInvoiceBaseWnd::SetEditMode(mode);
+    FPrintedUnsaved = false;
+    FDocument = dynamic_cast<Gxdataspace::TFiscalReceipt*>(FObject);
+    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
+        Store().Load(*FDocument, FLoadReadOnly ? Clientcommons::TLoadMode::Read : Clientcommons::TLoadMode::EditIfFree);
+    ObjectToControls(true);
+}
+
+void TFiscalReceiptWnd::ObjectToControls(bool firstTime)
+{
+    if (FDocument == nullptr)
+        return;
+    Gxdataspace::TFiscalReceipt& receipt = *FDocument;
+    if (firstTime)
+        ForgetMissingStockDocument();
+    {
+        const TFlagScope loading(FLoading);
+        const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
+        FUi->PaymentModeFrame->SetPaymentMode(data.Prop<"payment_mode">().GetValue());
+        FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
+        const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
+        FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
+        FUi->LOrder->setText(ToQString(Clientcommons::RelatedOrderInfoText(receipt.InvoiceData<"order_id">().GetValue(),
+                                                                           receipt.InvoiceData<"scope">().GetValue())
+                                           .caption));
+        FProductsGrid->SetObjectList(receipt.GetRecords());
+        FProductsGrid->RefreshItems();
+    }
+    if (firstTime)
+        LoadInvoiceNumber();
+    UpdateReceiptState();
+}
+
+void TFiscalReceiptWnd::LoadInvoiceNumber()
+{
+    FInvoiceNumber.clear();
+    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
+    const std::uint32_t id = data.Prop<"invoice_id">().GetValue();
+    if (id == 0 || data.Prop<"invoice_object_type">().GetValue() != Gxdataspace::TRegularInvoice::TypeId)
+        return;
+    try {
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(id);
+        Store().Load(invoice, Clientcommons::TLoadMode::Read);
+        FInvoiceNumber = invoice.Header<"serial_no">().GetValue();
+    } catch (const std::exception&) {
+        // The label then says there is none, as for a receipt without an invoice.
+    }
+}
+
+TFiscalReceiptFacts TFiscalReceiptWnd::Facts() const
+{
+    if (FDocument == nullptr)
+        return {};
+    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
+    return {data.Prop<"printed">().GetValue(),
+            FPrintedUnsaved,
+            FObject->IsReadOnly(),
+            FUi->CBNIP->isChecked(),
+            data.Prop<"invoice_id">().GetValue(),
+            data.Prop<"invoice_object_type">().GetValue()};
+}
+
+void TFiscalReceiptWnd::SetLabel(const char* key, const std::string& value)
+{
+    findChild<QLabel*>(QString::fromLatin1(key))->setText(ToQString(WithArgument(Text(key), value)));
+}
+
+void TFiscalReceiptWnd::UpdateReceiptState()
+{
+    const bool noteShown = Settings().FiscalReceiptsNote;
+    FUi->ImportantNoteVisible->setVisible(noteShown);
+    FUi->ImportantNoteHidden->setVisible(!noteShown);
+    UpdateCaption();
+    UpdateActionStates();
+    for (const char* name : {"BExtras", "BSettlements"})
+        findChild<QWidget*>(QString::fromLatin1(name))->hide();
+    if (FDocument == nullptr)
+        return;
+    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
+    const Velmocommons::TDateTime issued = FDocument->Header<"date_of_issue">().GetValue();
+    SetLabel("LDateOfIssue", data.Prop<"time">().GetValue() != 0.0
+                                 ? Velmocommons::DateTimeToLongText(FDocument->GetIssueDateTime())
+                                 : Velmocommons::DateToLongText(issued));
+    SetLabel("LSeqNo", ReceiptNumberText(data.Prop<"ordinal_number">().GetValue()));
+    const std::string no = UpperCased(Velmocommons::GTL_LngStr("NUMBERS", "No"));
+    SetLabel("LPrinted",
+             data.Prop<"printed">().GetValue() ? UpperCased(Velmocommons::GTL_LngStr("NUMBERS", "Yes")) : no);
+    SetLabel("LInvoice", FInvoiceNumber.empty() ? no : FInvoiceNumber);
+
+    const TFiscalReceiptControls controls = FiscalReceiptControlsOf(Facts());
+    FUi->PaymentModeFrame->setEnabled(controls.paymentMode);
+    FUi->CBNIP->setEnabled(controls.nipBox);
+    FUi->ENIP->setEnabled(controls.nipEdit);
+    FUi->BFiscalDevice->setEnabled(controls.device);
+    FUi->BInvoice->setEnabled(controls.invoice && EditDrawnInvoice != nullptr);
+    findChild<QPushButton*>(QStringLiteral("BPrint"))->setEnabled(controls.print);
+    findChild<QPushButton*>(QStringLiteral("BSave"))->setEnabled(controls.save);
+    findChild<QPushButton*>(QStringLiteral("BCancel"))
+        ->setText(ToQString(Text(controls.closeCaption ? "BClose" : "BCancel")));
+}
+
+void TFiscalReceiptWnd::ShowImportantNote(bool shown)
+{
+    Settings().FiscalReceiptsNote = shown;
+    UpdateReceiptState();
+}
+
+void TFiscalReceiptWnd::SelectDevice()
+{
+    Clientfiscal::TFiscalDeviceSelectWindow window(FDevices, this);
+    window.Execute();
+}
+
+bool TFiscalReceiptWnd::ApplyControls(bool validate)
+{
+    if (FDocument == nullptr)
+        return false;
+    if (validate && RefusesUnprintedLinkedSave(Facts(), FPrinting)) {
+        Velmocommons::ErrorMsg(Text("ErrorInvoiceAssociatedButNotPrinted"));
+        return false;
+    }
+    Gxdataspace::TFiscalReceipt& receipt = *FDocument;
+    receipt.GetFiscalReceiptData()->Prop<"payment_mode">().SetValue(FUi->PaymentModeFrame->GetPaymentMode());
+    receipt.Header<"undefined_recipient">().SetValue(!FUi->CBNIP->isChecked());
+    if (Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser())
+        purchaser->Prop<"nip">().SetValue(ToStdString(FUi->ENIP->text().trimmed()));
+    return FProductsGrid->ValidateItems(validate);
+}
+
+bool TFiscalReceiptWnd::SaveObject(bool closing)
+{
+    Velmocommons::TWaitCursor wait;
+    if (!ValidateInput(true))
+        return false;
+    if (FObject->GetId() != 0) {
+        FObject->SetSaveColumns(FObject->GetSaveColumns());
+        Store().Update(*FObject);
+    } else {
+        FObjectId = Store().Insert(*FObject);
+    }
+    FPrintedUnsaved = false;
+    if (RefreshLists)
+        RefreshLists();
+    if (!closing)
+        SavedByCommand();
+    UpdateReceiptState();
+    return true;
+}
+
+bool TFiscalReceiptWnd::CanCloseOnCancel()
+{
+    if (AsksBeforeDroppingPrinted(Facts())) {
+        if (!Velmocommons::ConfirmMsg(Text("PrintedNotSavedPrompt")))
+            return false;
+        // The question answered covers what was typed too.
+        RememberShownInput();
+    }
+    return TInvoiceBaseWnd::CanCloseOnCancel();
+}
+
+void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
+{
+    if (FDocument == nullptr || FDocument->GetFiscalReceiptData()->Prop<"printed">().GetValue())
+        return;
+    if (!Velmocommons::ConfirmMsg(Text("PrintPrompt")))
+        return;
+    {
+        const TFlagScope printing(FPrinting);
+        const TFlagScope strict(StrictValidation);
+        if (!ValidateInput(true))
+            return;
+    }
+    Clientfiscal::TReceiptPrintResult result;
+    {
+        // The state is shown again on every way out, a device's exception included.
+        struct TRefresh
+        {
+            TFiscalReceiptWnd& window;
+            ~TRefresh() { window.UpdateReceiptState(); }
+        } const refresh{*this};
+        const Velmocommons::TWaitCursor wait;
+        result = Clientfiscal::PrintFiscalReceipt(Clientfiscal::ActiveFiscalHandler(FDevices), *FDocument);
+    }
+    if (result.outcome != Clientfiscal::TReceiptPrintOutcome::Printed) {
+        Velmocommons::ErrorMsg(result.message);
+        return;
+    }
+    FPrintedUnsaved = true;
+    try {
+        SaveObject(false);
+    } catch (const std::exception& error) {
+        UpdateReceiptState();
+        Velmocommons::ErrorMsg(error.what());
+    }
+}
+
+void TFiscalReceiptWnd::DrawInvoice(std::uint32_t kind)
+{
+    if (FDocument == nullptr || !EditDrawnInvoice)
+        return;
+    switch (DrawInvoiceRefusal(Facts())) {
+    case TDrawInvoiceRefusal::AlreadyInvoiced:
+        // The command is disabled then.
+        return;
+    case TDrawInvoiceRefusal::NotPrinted:
+        Velmocommons::ErrorMsg(Text("ErrorDrawInvoiceNotPrinted"));
+        return;
+    case TDrawInvoiceRefusal::None:
+        break;
+    }
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.FillFromFiscalReceipts(*FDocument);
+    invoice.Header<"document_type">().SetValue(kind);
+    invoice.InvoiceData<"store_payment_information">().SetValue(Settings().StorePaymentInformation);
+    if (EditDrawnInvoice(invoice, *this) == 0)
+        return;
+    StoreInvoiceLink(invoice);
+    if (RefreshInvoiceLists)
+        RefreshInvoiceLists();
+}
+
+void TFiscalReceiptWnd::StoreInvoiceLink(const Gxdataspace::TRegularInvoice& invoice)
+{
+    Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
+    data.Prop<"invoice_id">().SetValue(invoice.GetId());
+    data.Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
+    Datacore::TSmartColsRange link;
+    link.Include(InvoiceIdColumn);
+    link.Include(InvoiceTypeColumn);
+    FDocument->SetSaveColumns(link);
+    const std::string number = invoice.Header<"serial_no">().GetValue();
+    try {
+        Store().Update(*FDocument);
+    } catch (const std::exception& error) {
+        // The link stays shown, so that no second invoice is drawn while the first names no receipt.
+        FDocument->SetSaveColumns(Datacore::TSmartColsRange());
+        FInvoiceNumber = number;
+        UpdateReceiptState();
+        Velmocommons::ErrorMsg(WithArgument(Text("ErrorInvoiceLinkNotSaved"), number) + "\n" + error.what());
+        return;
+    }
+    FDocument->SetSaveColumns(Datacore::TSmartColsRange());
+    FInvoiceNumber = number;
+    SavedByCommand();
+    UpdateReceiptState();
+}
+
+void TFiscalReceiptWnd::showEvent(QShowEvent* event)
+{
+    TInvoiceBaseWnd::showEvent(event);
+    FUi->PaymentModeFrame->setFocus();
+}
+
+} // namespace Clientsales

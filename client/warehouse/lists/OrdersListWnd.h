@@ -1,0 +1,72 @@
+#pragma once
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+// The saved drafts, estimates, offers, orders and cancelled orders of a period, filtered by
+// purchaser, VAT number (letters and digits only) and products; the progress of their items as a
+// picture; unfinished orders whose completion date comes within the chosen days in red (the
+// "Completion" dialog sets it and saves the user's settings on the server). Rows open in the order
+// window; New makes a document of each status there and Clone copies the selected one; after either
+// the list is read again and the saved one selected. Server errors propagate to the action's
+// handler. Kept by the window manager; GUI thread only.
+namespace Clientwarehouse {
+
+class TOrderWnd;
+class TOrdersListCompletionsWnd;
+
+class TOrdersListWnd : public Velmocommons::TDeclaredListWindow
+{
+    Q_OBJECT
+
+public:
+    // The settings and the editor are kept by the caller for the program's run; saveCustomSettings
+    // stores the user's settings on the server (false with the reason), unset: nothing to store.
+    TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                   TOrderWnd& editor, std::function<bool(std::string& error)> saveCustomSettings,
+                   QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+    TOrdersListCompletionsWnd& CompletionsWnd() const { return *FCompletionsWnd; }
+
+    void PrepareQuery() override;
+    void UpdateActions() override;
+    void OnShellLoaded() override;
+
+    // A new document of the status (1 draft, 2 estimate, 4 offer, 8 order) in the order window.
+    void NewOrder(std::uint32_t status);
+    void CloneSelected();
+    void EditCompletions();
+    // Whether the record is drawn in red now.
+    bool IsRed(const Datacore::TSelectRecord& record, bool selected) const;
+
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
+private:
+    void SetQueryParameters();
+    void ShowCaption();
+    void PeriodChanged();
+    void ShowSaved(std::uint32_t id);
+    bool DrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                  std::uint32_t column, const QString& text) const;
+
+    Clientsettings::TMySettings& FSettings;
+    TOrderWnd& FEditor;
+    std::function<bool(std::string& error)> FSaveCustomSettings;
+    TOrdersListCompletionsWnd* FCompletionsWnd = nullptr;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+};
+
+} // namespace Clientwarehouse

@@ -1,0 +1,271 @@
+// Dispatch and return from the order window against a real kvserver on 127.0.0.1, typed key by
+// key: a new order of 6 A (stock 10) and 5 B (stock 4) is saved after the question; "Full
+// dispatch" with a numbered WZ is cut to the stock (B to 4) and stays open, then stores the WZ:
+// stock A 4, B 0, A sent and B in dispatch. A return of 1 A that only moves the stock gives A 5,
+// makes no document and marks A returned. Without stock-managed moves nothing reaches the server.
+// The planned stocks of the stored order (its own reservation not counted): B OUT with 4, A OK;
+// Adjust cuts B to 4.
+#include "OrderWindowFixture.h"
+
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/requests/InventoryRequests.h"
+#include "client/warehouse/moves/DispatchAndReturnFrame.h"
+#include "client/warehouse/moves/DispatchAndReturnWnd.h"
+#include "client/warehouse/moves/PlannedStocksFrame.h"
+#include "client/warehouse/moves/PlannedStocksWnd.h"
+#include "shared/datacore/requests/SelectQuery.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
+
+#include <QRadioButton>
+
+namespace {
+
+using namespace OrderWindowTest;
+using namespace Clientwarehouse;
+
+class OrderMovesOverKvserver : public OrderWndOverKvserver
+{
+protected:
+    // The stock of the product now.
+    double StockOf(const TStockedProduct& stocked)
+    {
+        for (int index = 0; index < products.GetItemCount(); ++index) {
+            const auto& product = dynamic_cast<const Gxdataspace::TProduct&>(*products.GetItem(index));
+            if (product.Prop<"name">().GetValue() != stocked.name)
+                continue;
+            Gxdataspace::TStockItem stock;
+            stock.SetId(Clientcommons::RequestStockItemId(server.recorder, product.GetId()));
+            stock.LoadFromServer(0);
+            return stock.GetQuantity()->Prop<"value">().GetValue();
+        }
+        return -1;
+    }
+    const Gxdataspace::TOrderItem& Item(int index) const { return *Order().GetItems()->GetOrderItem(index); }
+    // The numbers of the stored goods dispatched notes.
+    std::vector<std::string> DispatchedNotes() const
+    {
+        Datacore::TSelectQuery query;
+        query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::GoodsDispatchedNotes));
+        const std::vector<std::string> period{"2000-01-01", "2100-12-31"};
+        query.SetParameters(&period);
+        query.Run();
+        std::vector<std::string> numbers;
+        for (int row = 0; row < query.result.GetRecordCount(); ++row)
+            numbers.push_back(query.result.GetRecord(row)->FindFieldBySymbol(1793)->GetText());
+        return numbers;
+    }
+    std::int32_t InventoryDocuments()
+    {
+        return Clientcommons::RequestDocumentsCount(server.recorder, Clientcommons::TDocumentsList::InventoryDocuments);
+    }
+    void Trigger(const char* action) const { GuiTest::Child<QAction>(Grid(), action).trigger(); }
+    TDispatchAndReturnWnd& Moves() const { return window->DispatchWnd(); }
+    QPushButton& MovesButton(const char* name) const { return GuiTest::Child<QPushButton>(Moves(), name); }
+    // Presses the dispatch window's button once the running answer returned.
+    void PressLater(const char* name)
+    {
+        QTimer::singleShot(0, window.get(), [this, name] { QTest::mouseClick(&MovesButton(name), Qt::LeftButton); });
+    }
+    QString CurrentMove(int row) const
+    {
+        return Moves().Frame().ListView().Items().GetItems(row).GetValues(TDispatchAndReturnFrame::CurrentCol).toString();
+    }
+};
+
+TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndAReturnMovesTheStockOnly)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        OpenTab("TSProducts");
+        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_TRUE(Grid().BDispatchAndReturn->isVisible());
+
+        QString cut;
+        GuiTest::AnswerModals({
+            GuiTest::Press(QMessageBox::Yes),
+            [&](QWidget& modal) {
+                ASSERT_EQ(&modal, &Moves());
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                EXPECT_EQ(modal.windowTitle(), QStringLiteral("Wydanie towarów"));
+                EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBAcceptMoveOnly").isChecked());
+                EXPECT_TRUE(MovesButton("BVerifyAvailability").isVisible());
+                EXPECT_EQ(CurrentMove(0), QStringLiteral("0"));
+                QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
+                EXPECT_EQ(CurrentMove(0), QStringLiteral("6"));
+                EXPECT_EQ(CurrentMove(1), QStringLiteral("5"));
+                QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"), Qt::LeftButton);
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("DispatchAndReturnWnd")));
+                // Pressed once this answer returned, so that the questions it opens are answered.
+                PressLater("BOK");
+            },
+            [&](QWidget& modal) {
+                GuiTest::PressAndKeep(QMessageBox::Ok, cut)(modal);
+                // B has 4 in stock: cut, marked, and the window stays open.
+                QTimer::singleShot(0, window.get(), [this] {
+                    EXPECT_TRUE(Moves().isVisible());
+                    EXPECT_EQ(CurrentMove(1), QStringLiteral("4"));
+                    EXPECT_TRUE(Item(1).shortage);
+                    PressLater("BOK");
+                });
+            },
+            GuiTest::Press(QMessageBox::Yes),
+            GuiTest::Press(QMessageBox::Ok),
+        });
+        Trigger("popDispatch");
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(cut.startsWith(QStringLiteral("Ilości niektórych wydawanych towarów"))) << cut.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    const std::vector<std::string> notes = DispatchedNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes.front().empty());
+    EXPECT_EQ(InventoryDocuments(), 1);
+
+    // The stored order opens again with what the operation stored.
+    window->FExternalObject = nullptr;
+    window->FObjectId = id;
+    window->FLoadReadOnly = false;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    EXPECT_EQ(StockOf(ProductA), 4);
+    EXPECT_EQ(StockOf(ProductB), 0);
+    EXPECT_EQ(Item(1).Prop<"dispatched_qty">().GetValue(), 4);
+    EXPECT_EQ(Item(0).Prop<"status">().GetValue(), settings.OrderItemDispatchedStatus);
+    EXPECT_EQ(Item(1).Prop<"status">().GetValue(), Gxdataspace::OrderItemInDispatch);
+    EXPECT_EQ(Item(0).Prop<"dispatched_qty">().GetValue(), 6);
+    GuiTest::AnswerModals({
+        [&](QWidget& modal) {
+            ASSERT_EQ(&modal, &Moves());
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Zwrot towarów"));
+            EXPECT_FALSE(MovesButton("BVerifyAvailability").isVisible());
+            Listcontrols::TSmartListView& list = Moves().Frame().ListView();
+            list.Items().Select(list.Items().GetItems(0), TDispatchAndReturnFrame::CurrentCol);
+            list.setFocus();
+            GuiTest::TypeText(&list, QStringLiteral("1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("DispatchAndReturnWnd_return")));
+            PressLater("BOK");
+        },
+        GuiTest::Press(QMessageBox::Yes),
+        GuiTest::Press(QMessageBox::Ok),
+    });
+    Trigger("popReturn");
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(StockOf(ProductA), 5);
+    EXPECT_EQ(Item(0).Prop<"dispatched_qty">().GetValue(), 5);
+    EXPECT_EQ(Item(0).Prop<"status">().GetValue(), static_cast<std::uint32_t>(settings.OrderItemReturnedStatus));
+    EXPECT_EQ(InventoryDocuments(), 1) << "the return made no document";
+    // What the return stored asks nothing before Cancel, which answers OK.
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(OrderMovesOverKvserver, ADispatchThatSkipsTheStocksSendsNothing)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    window->FObjectId = id;
+    window->FLoadReadOnly = false;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    const std::size_t before = server.recorder.requests.size();
+    GuiTest::AnswerModals({
+        [&](QWidget& modal) {
+            QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBSkipStockOperation"), Qt::LeftButton);
+            QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
+            PressLater("BOK");
+        },
+        GuiTest::Press(QMessageBox::Yes),
+    });
+    Trigger("popDispatch");
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Item(0).Prop<"dispatched_qty">().GetValue(), 1);
+    EXPECT_EQ(StockOf(ProductA), 10);
+    EXPECT_EQ(InventoryDocuments(), 0);
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index)
+        EXPECT_NE(ClientTest::TLoggedInKvServer::Field(server.recorder.requests[index], "exaction"), "37");
+    // The dispatch lives in the window only until a save: Cancel asks before it is lost.
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        OpenTab("TSProducts");
+        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    window->FExternalObject = nullptr;
+    window->FObjectId = id;
+    window->FLoadReadOnly = false;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    OpenTab("TSProducts");
+    ASSERT_TRUE(Grid().BPlannedStocks->isVisible());
+    TPlannedStocksWnd& planned = window->PlannedStocksWnd();
+    const auto cell = [&planned](int row, int column) {
+        return planned.Frame().ListView().Items().GetItems(row).GetValues(column);
+    };
+    GuiTest::AnswerModals({
+        [&](QWidget& modal) {
+            ASSERT_EQ(&modal, &planned);
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(planned.Frame().GetItemCount(), 2);
+            EXPECT_EQ(cell(0, TPlannedStocksFrame::StatusCol).toString(), QStringLiteral("OK"));
+            EXPECT_EQ(cell(0, TPlannedStocksFrame::AvailableCol).toString(), QStringLiteral("10"));
+            EXPECT_FALSE(cell(0, TPlannedStocksFrame::CheckCol).toBool());
+            EXPECT_EQ(cell(1, TPlannedStocksFrame::StatusCol).toString(), QStringLiteral("BRAK"));
+            EXPECT_EQ(cell(1, TPlannedStocksFrame::AvailableCol).toString(), QStringLiteral("4"));
+            EXPECT_TRUE(cell(1, TPlannedStocksFrame::CheckCol).toBool());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("PlannedStocksWnd")));
+            QTimer::singleShot(0, window.get(), [&planned] {
+                QTest::mouseClick(&GuiTest::Child<QPushButton>(planned, "BCorrect"), Qt::LeftButton);
+            });
+        },
+        [&](QWidget& modal) {
+            GuiTest::Press(QMessageBox::Yes)(modal);
+            QTimer::singleShot(0, window.get(), [&] {
+                EXPECT_EQ(cell(1, TPlannedStocksFrame::QtyCol).toString(), QStringLiteral("4"));
+                EXPECT_EQ(cell(1, TPlannedStocksFrame::StatusCol).toString(), QStringLiteral("OK"));
+                QTest::mouseClick(&GuiTest::Child<QPushButton>(planned, "BClose"), Qt::LeftButton);
+            });
+        },
+    });
+    QTest::mouseClick(Grid().BPlannedStocks, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Item(1).GetOrderedQuantity(), 4);
+    EXPECT_EQ(Item(0).GetOrderedQuantity(), 6);
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#pragma once
+
+// The order window's fixture over a real kvserver on 127.0.0.1: products A (23 %, stock 10) and B
+// (8 %, stock 4), the window over them, a host that shows a factory's order in it and runs the test's
+// step, and helpers that type into its grids and press its buttons.
+#include "client/commons/documentfactories/OrderFactories.h"
+#include "client/commons/factories/DocumentEditor.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/render/printing/Printing.h"
+#include "client/warehouse/orders/AdvancedOrderWnd.h"
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/warehouse/orders/MaterialsFrame.h"
+#include "client/warehouse/orders/OrderChoiceFrames.h"
+#include "client/warehouse/orders/OrderWnd.h"
+#include "client/warehouse/rules/OrderControls.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/Material.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsList.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace OrderWindowTest {
+
+using namespace Clientwarehouse;
+using Clientsales::TGridColumn;
+using Gxdataspace::TOrder;
+
+struct TStockedProduct
+{
+    const char* name;
+    double rate;
+    double stock;
+};
+
+const TStockedProduct ProductA{"Wiertarka Łucznik", 23, 10};
+const TStockedProduct ProductB{"Żarówka ciepła", 8, 4};
+
+// Shows the factory's order in the window and lets the test's step work it.
+class TOrderWindowHost : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TOrderWindowHost(TOrderWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        FWindow.FExternalObject = &object;
+        FWindow.FObjectId = object.GetId();
+        FWindow.SetEditMode(static_cast<int>(mode));
+        FWindow.show();
+        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
+        // The showing ends in the event loop, which takes the input a later Cancel compares with.
+        QCoreApplication::processEvents();
+        drive();
+        FWindow.FExternalObject = nullptr;
+        return FWindow.result() == QDialog::Accepted;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<void()> drive;
+
+private:
+    TOrderWnd& FWindow;
+};
+
+class OrderWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        Gxdataspace::TInventoryInsertionsList insertions;
+        for (const TStockedProduct& stocked : {ProductA, ProductB}) {
+            Gxdataspace::TProduct& product = *products.AddNew();
+            product.Prop<"name">().SetValue(stocked.name);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"tax_rate">().SetValue(stocked.rate);
+            product.Prop<"calc_by">().SetValue(1u);
+            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
+            product.RecalculateDependentPrice();
+            product.SaveToServer(std::nullopt, 1);
+            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+            insertion->GetProduct()->Assign(product, false);
+            insertion->SetQuantity(stocked.stock);
+        }
+        Gxdataspace::AddProductsToInventory(insertions);
+        settings.SeqNoMode = 2;
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        Docoutput::SetJobProgress(&progress);
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);
+    }
+
+    std::uint32_t NewOrder(TOrderWindowHost& host, std::uint32_t status)
+    {
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewOrder(status, nullptr, &products, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    // The window's own Save and Cancel; the frames' dialogs have buttons of those names too.
+    QPushButton& Button(const char* name) const
+    {
+        return GuiTest::Child<QPushButton>(Part<QWidget>("ActionPanel"), name);
+    }
+    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    TOrder& Order() const { return *window->Order(); }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+    void TypePurchaser()
+    {
+        auto& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        TypeInto(frame.EName, QStringLiteral("Pracownia „Źdźbło” s.c."));
+        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+    }
+    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
+    {
+        list.Items().Select(list.Items().GetItems(row), column);
+        list.setFocus();
+        GuiTest::TypeText(&list, text.left(1));
+        ASSERT_TRUE(list.Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    void OpenTab(const char* name)
+    {
+        auto& pages = Part<QTabWidget>("PageControl");
+        pages.setCurrentWidget(&Part<QWidget>(name));
+    }
+    void AddMaterial(const char* frameName, const char* tab, std::initializer_list<std::pair<int, QString>> cells)
+    {
+        OpenTab(tab);
+        auto& frame = Part<TMaterialsFrame>(frameName);
+        QTest::mouseClick(frame.BAddMaterial, Qt::LeftButton);
+        const int row = frame.GetItemCount() - 1;
+        for (const auto& [column, text] : cells)
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(frame.ListView(), row, column, text));
+    }
+    void Save(std::initializer_list<GuiTest::TModalAction> answers = {})
+    {
+        GuiTest::AnswerModals(answers);
+        QTest::mouseClick(&Button("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    }
+    void Reload(std::uint32_t id)
+    {
+        window->FExternalObject = nullptr;
+        window->FObjectId = id;
+        window->FLoadReadOnly = true;
+        window->SetEditMode(1);
+    }
+    void CancelDiscarding()
+    {
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::mouseClick(&Button("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Gxdataspace::TProductsList products;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TOrderWnd> window;
+    GuiTest::TQuietProgress progress;
+};
+
+} // namespace OrderWindowTest
