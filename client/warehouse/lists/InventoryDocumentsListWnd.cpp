@@ -16,6 +16,7 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/frames/AcceptedCell.h"
+#include "client/warehouse/frames/PrintInventoryDocumentsWnd.h"
 #include "client/warehouse/lists/InventoryDocumentsPrinter.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -137,6 +138,7 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("APrintOrg"),
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintCopyOrg"),
+    Rows::OwnAction("APrintDoc"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -153,6 +155,7 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::Put("APrintOrg", "PopupMenu"),
     Rows::Put("APrintCopy", "PopupMenu"),
     Rows::Put("APrintCopyOrg", "PopupMenu"),
+    Rows::Put("APrintDoc", "PopupMenu"),
     Rows::Menu("PopupNew"),
     Rows::Put("ANewGDN", "PopupNew"),
     Rows::Put("ANewGDNCrt", "PopupNew"),
@@ -211,8 +214,10 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     }
     for (const auto& [name, headers] : PrintActions) {
         connect(Action(name), &QAction::triggered, this,
-                [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers); }); });
+                [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers, true); }); });
     }
+    connect(Action("APrintDoc"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsByWindow(); }); });
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
     connect(Action("ACorrect"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { CorrectSelected(); }); });
@@ -401,11 +406,22 @@ void TInventoryDocumentsListWnd::UpdateActions()
         Action(name)->setEnabled(actions.drawInvoice && DrawSaleDocument != nullptr);
     for (const auto& [name, headers] : PrintActions)
         Action(name)->setEnabled(actions.printDocuments && !FPrinter->Busy());
+    // The window may print all shown rows.
+    Action("APrintDoc")->setEnabled(!FPrinter->Busy());
 }
 
-int TInventoryDocumentsListWnd::PrintDocuments(int headers)
+int TInventoryDocumentsListWnd::PrintDocumentsByWindow()
 {
-    const TInventoryDocumentsPrinter::TPrinted printed = FPrinter->Print(headers, true);
+    if (FPrintWnd == nullptr)
+        FPrintWnd = new TPrintInventoryDocumentsWnd(this);
+    if (FPrintWnd->exec() != QDialog::Accepted)
+        return 0;
+    return PrintDocuments(FPrintWnd->GetHeaders(), FPrintWnd->GetSelectedOnly());
+}
+
+int TInventoryDocumentsListWnd::PrintDocuments(int headers, bool selectedOnly)
+{
+    const TInventoryDocumentsPrinter::TPrinted printed = FPrinter->Print(headers, selectedOnly);
     if (printed.refused > 0)
         Velmocommons::WarnMsg(GTL_LngStr(ListSection, "CantPrintIncomplete"));
     return printed.printed;

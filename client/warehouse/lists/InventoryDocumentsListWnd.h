@@ -33,6 +33,7 @@ namespace Clientwarehouse {
 
 class TInventoryDocumentBaseWnd;
 class TInventoryDocumentsPrinter;
+class TPrintInventoryDocumentsWnd;
 struct TInventoryListRow;
 
 // What a cell of the list shows for its stored text: "YES" or "NO" for an accepted value of 1 or
@@ -76,9 +77,11 @@ public:
     void CorrectSelected();
     // A sale document of the kind from the selected dispatched notes, after the refusals.
     void DrawInvoice(std::uint32_t kind);
-    // The selected complete, accepted notes printed with the headers (1 original, 2 copy, 3 both);
-    // one warning when any was refused. The number printed.
-    int PrintDocuments(int headers);
+    // The complete, accepted notes of the selected rows (or of all shown) printed with the headers
+    // (1 original, 2 copy, 3 both); one warning when any was refused. The number printed.
+    int PrintDocuments(int headers, bool selectedOnly);
+    // The same with the range and headers the print window asks for; 0 when it was cancelled.
+    int PrintDocumentsByWindow();
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
@@ -102,6 +105,8 @@ private:
     std::vector<std::string> FParameters;
     bool FLoading = false;
     std::unique_ptr<TInventoryDocumentsPrinter> FPrinter;
+    // Made at its first use, kept with its choices.
+    TPrintInventoryDocumentsWnd* FPrintWnd = nullptr;
 };
 
 } // namespace Clientwarehouse

@@ -40,6 +40,16 @@ std::uint32_t InventoryKindOfItem(int item)
     return item >= 0 && item < InventoryKindItems ? KindItems[item] : 0;
 }
 
+int NoteHeadersOfItem(int item)
+{
+    return item >= 0 && item < NoteHeadersItems ? item + 1 : 0;
+}
+
+int NoteHeadersItem(int headers)
+{
+    return headers >= 1 && headers <= NoteHeadersItems ? headers - 1 : -1;
+}
+
 bool IsDispatchedNoteKind(std::uint32_t kind)
 {
     return NoteKindIndex(DispatchedNoteKinds, kind) >= 0;

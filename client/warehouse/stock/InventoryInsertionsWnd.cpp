@@ -36,7 +36,8 @@ TInventoryInsertionsWnd::TInventoryInsertionsWnd(Clientcommons::TServerConnectio
     FFrame->OnObjectsDeleted = [this](Velmocommons::TObjectsFrame&) { UpdateButtons(); };
     connect(FUi->BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(760, 360);
+    // The columns' shares leave the initial stock's caption whole.
+    resize(1000, 380);
     Velmocommons::GTL_UpdateMe(*this);
 }
 

@@ -6,7 +6,7 @@
 // loaded note, after which drawing again is refused naming the note, and drawing from two notes of
 // which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
 // each with their own type; both copies of the selected notes print the accepted one only and warn
-// once.
+// once, and the print window prints all shown rows with the headers chosen there.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
@@ -375,7 +376,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
         box->button(QMessageBox::Ok)->click();
     };
     GuiTest::AnswerModals({answer});
-    EXPECT_EQ(list->PrintDocuments(3), 1);
+    EXPECT_EQ(list->PrintDocuments(3, true), 1);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(warning,
@@ -386,6 +387,27 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
     EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
     EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
     EXPECT_FALSE(text->contains(QStringLiteral("WYDANIE ZEWNĘTRZNE"))) << "the note not accepted is not printed";
+
+    // The print window: all shown rows, selected or not, with the copies only.
+    list->Frame().SelectNone();
+    warnings = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::Child<QRadioButton>(modal, "RBAll").click();
+        auto& headers = GuiTest::Child<QComboBox>(modal, "CBInventoryDocumentHeaders");
+        headers.setFocus();
+        QTest::keyClick(&headers, Qt::Key_Down);
+        GuiTest::AnswerModals({answer});
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
+    }});
+    Docoutput::SetJobProgress(&progress);
+    EXPECT_EQ(list->PrintDocumentsByWindow(), 1);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(warnings, 1);
+    const std::optional<QString> copies = GuiTest::PdfText(printed);
+    ASSERT_TRUE(copies.has_value());
+    EXPECT_TRUE(copies->contains(QStringLiteral("kopia")));
+    EXPECT_FALSE(copies->contains(QStringLiteral("oryginał"))) << "the copy only";
 }
 
 } // namespace
