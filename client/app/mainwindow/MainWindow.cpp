@@ -26,6 +26,7 @@
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/warehouse/orders/OrderWindows.h"
@@ -529,6 +530,11 @@ void TMainWindow::RegisterOwnWindows()
         auto* list = new Clientinvoicelists::TInvoicesListWnd(c.Connection, c.Settings);
         list->SaveCustomSettings = SaveCustomSettings;
         InvoiceWindows().Bind(*list);
+        // A goods dispatched note drawn from a listed sale document opens in its own window.
+        list->DrawDispatchedNote = [this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
+            return Clientwarehouse::DrawDispatchedNote(
+                FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
+        };
         return list;
     });
     // The saved fiscal receipts open in the fiscal receipt window; their invoices in the invoice windows.

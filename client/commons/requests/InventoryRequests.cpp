@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ExtendedRequest.h"
 #include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/RequestFields.h"
@@ -75,6 +76,19 @@ void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataO
         request.AddValue(Protocol::BusinessFields::InventoryOperationOrderXml, ObjectXmlBase64(*operation.order));
     }
     TakeObjectReply(document, ExecuteText(connection, request), "The document in the reply of the stock operation cannot be read");
+}
+
+void AddProductsToInventory(TServerConnection& connection, const Gxdataspace::TInventoryInsertionsList& insertions)
+{
+    const Gxdataspace::TInitialStocks stocks = Gxdataspace::InitialStocksOf(insertions);
+    if (stocks.ids.empty()) {
+        return;
+    }
+    Datacore::TRequest request = ExtendedRequest(TExtendedAction::SetInitialStocks);
+    request.AddValue(Fields::Id, stocks.ids);
+    request.AddValue("initialstocks", stocks.quantities);
+    request.AddValue("initial_stock_prices", stocks.prices);
+    ExecuteText(connection, request);
 }
 
 void SendStockTaking(TServerConnection& connection, Datacore::TBasicDataObject& stockTaking)

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace Gxdataspace {
+class TInventoryInsertionsList;
+} // namespace Gxdataspace
+
 // The stock questions and operations of the product, stock item and inventory document windows.
 // The connection's failures pass through. GUI thread only.
 namespace Clientcommons {
@@ -31,6 +35,10 @@ struct TInventoryOperation
 };
 void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataObject& document,
                             const TInventoryOperation& operation);
+
+// Puts the products of the insertions not deleted into the stock with their initial stocks and
+// purchase prices (extended action 57); nothing is sent when none is left.
+void AddProductsToInventory(TServerConnection& connection, const Gxdataspace::TInventoryInsertionsList& insertions);
 
 // Finalises the stocktaking (every counted stock item set to its count, with its stock event) and
 // takes the server's answer into it: the frozen book quantities, the flag and the time. The

@@ -8,6 +8,8 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DictionaryListViews.h"
@@ -32,8 +34,10 @@ constexpr Velmocommons::TListFilter ProductsListFilters[] = {
 };
 constexpr Velmocommons::TCommand ProductsListCommands[] = {
     OwnAction("AMinimumStocks"),
+    OwnAction("AAddToInventory"),
     Menu("PopupMenu"),       Put("AOpen", "PopupMenu"),         Put("AAdd", "PopupMenu"),
     Put("ADelete", "PopupMenu"), Put("ASelectAll", "PopupMenu"), Gap("PopupMenu"), Put("AMinimumStocks", "PopupMenu"),
+    Put("AAddToInventory", "PopupMenu"),
     Panel("FiltersPanel", "Top"), Put("TabControl", "FiltersPanel"), Gap("FiltersPanel"),
     Put("SuppliersFilter", "FiltersPanel"),
     Panel("Panel2", "Bottom"), Button("BAdd", "Panel2", "AAdd"), MenuButton("BMenu", "Panel2", "PopupMenu"),
@@ -62,6 +66,8 @@ TProductsListWnd::TProductsListWnd(Clientcommons::TServerConnection& connection,
     Build();
     connect(Action("AMinimumStocks"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { EditMinimumStocks(); }); });
+    connect(Action("AAddToInventory"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { AddToInventory(); }); });
 }
 
 std::vector<std::uint32_t> TProductsListWnd::SelectedStockItems() const
@@ -81,6 +87,41 @@ void TProductsListWnd::UpdateActions()
     QAction* minimums = Action("AMinimumStocks");
     minimums->setVisible(ProductStockCommands().EditMinimumStocks != nullptr);
     minimums->setEnabled(minimums->isVisible() && !SelectedStockItems().empty());
+    QAction* insert = Action("AAddToInventory");
+    insert->setVisible(ProductStockCommands().AddToInventory != nullptr);
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    insert->setEnabled(insert->isVisible() && Frame().GetSelectedCount() > 0 && user.has_value() &&
+                       user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true));
+}
+
+void TProductsListWnd::AddToInventory()
+{
+    const auto selected = Frame().SelectedRecords();
+    const TProductStockCommands& commands = ProductStockCommands();
+    if (selected.empty() || !commands.AddToInventory)
+        return;
+    Gxdataspace::TInventoryInsertionsList insertions;
+    for (const Datacore::TSelectRecord* record : selected) {
+        const auto text = [record](std::uint32_t column) {
+            const Datacore::TSelectField* field = record->GetField(record->GetOwner()->IndexOfColumn(column));
+            return field == nullptr ? std::string() : field->GetText();
+        };
+        const Datacore::TSelectField* stockItem = record->GetField(record->GetOwner()->IndexOfColumn(ListStockItemColumn));
+        if (stockItem != nullptr && !stockItem->IsEmpty() && stockItem->AsUnsigned() != 0) {
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("PRODUCTSLISTWND", "ErrorAlreadyInInventory"));
+            return;
+        }
+        auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+        insertion->SetInserted(true);
+        Gxdataspace::TProduct& product = *insertion->GetProduct();
+        product.SetId(static_cast<std::uint32_t>(Frame().KeyOf(*record)));
+        product.Prop<"name">().SetValue(text(Fieldnames::ColumnId<Gxdataspace::TProduct, "name">()));
+        product.Prop<"ean">().SetValue(text(Fieldnames::ColumnId<Gxdataspace::TProduct, "ean">()));
+    }
+    if (!commands.AddToInventory(insertions))
+        return;
+    Velmocommons::NotifyMsg(Velmocommons::GTL_LngStr("PRODUCTSLISTWND", "SuccessfullyAddedToInventory"));
+    RefreshList();
 }
 
 void TProductsListWnd::EditMinimumStocks()

@@ -32,6 +32,8 @@ public:
     void UpdateActions() override;
     // The minimum stocks of the selected stock-managed products, through the warehouse's window.
     void EditMinimumStocks();
+    // The selected products, none of them in the stock yet, put into it with their initial stocks.
+    void AddToInventory();
     void OnShellLoaded() override;
 
 protected:

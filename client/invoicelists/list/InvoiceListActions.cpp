@@ -21,6 +21,11 @@ constexpr std::array<std::uint32_t, 4> CorrectedKinds{Code(TDocumentKind::Vat), 
                                                       Code(TDocumentKind::VatRr),
                                                       Code(TDocumentKind::Margin)};
 
+// The sale documents a goods dispatched note is drawn from.
+constexpr std::array<std::uint32_t, 6> DispatchingKinds{
+    Code(TDocumentKind::Vat),     Code(TDocumentKind::VatMp),    Code(TDocumentKind::ProForma),
+    Code(TDocumentKind::Receipt), Code(TDocumentKind::Internal), Code(TDocumentKind::Margin)};
+
 } // namespace
 
 TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& selection)
@@ -38,7 +43,22 @@ TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& se
     states.makeFullyPaid = selection.count >= 1 && selection.showPaymentTerms &&
                            (selection.viewKind == 0 ||
                             Gxdataspace::DocumentTypeStoresPaymentInformation(selection.viewKind));
+    states.drawGdn =
+        one && selection.inventoryWrite && std::ranges::find(DispatchingKinds, kind) != DispatchingKinds.end();
     return states;
+}
+
+std::optional<TDrawGdnRefusal> DrawGdnRefusalOf(const TDrawGdnFacts& facts)
+{
+    if (facts.orderExists)
+        return TDrawGdnRefusal{"ORDERS", "ErrorStocksToOrderRelated"};
+    if (facts.attached)
+        return TDrawGdnRefusal{"INVOICESLISTWND", "ErrorInvoiceAlreadyAttachedToInventory"};
+    if (facts.stocksUpdated)
+        return TDrawGdnRefusal{"INVOICESLISTWND", "ErrorInvoiceWithAcceptedDispatch"};
+    if (facts.stockRecords == 0)
+        return TDrawGdnRefusal{"INVOICESLISTWND", "ErrorNoStockManagedProducts"};
+    return std::nullopt;
 }
 
 } // namespace Clientinvoicelists

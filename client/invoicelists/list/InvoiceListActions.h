@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Which document commands of the invoices list are available for a selection. The selection's
 // kind is the view's kind, or in the all-kinds view the kind of the first selected row. Pure rules,
@@ -14,6 +15,8 @@ struct TInvoiceListSelection
     // The first selected row's kind; used in the all-kinds view (view kind 0).
     std::uint32_t firstRowKind = 0;
     bool showPaymentTerms = false;
+    // The user may change the inventory's data.
+    bool inventoryWrite = false;
 };
 
 struct TInvoiceListActionStates
@@ -25,7 +28,25 @@ struct TInvoiceListActionStates
     bool correct = false;
     bool deleteWithSlips = false;
     bool makeFullyPaid = false;
+    bool drawGdn = false;
 };
+
+// The first refusal of drawing a goods dispatched note from a sale document, in the order they are
+// asked: a document of an order that still exists, one already attached to an inventory document,
+// one whose stocks were updated, one without a stock-managed item; its section and key.
+struct TDrawGdnFacts
+{
+    bool orderExists = false;
+    bool attached = false;
+    bool stocksUpdated = false;
+    int stockRecords = 0;
+};
+struct TDrawGdnRefusal
+{
+    const char* section;
+    const char* key;
+};
+std::optional<TDrawGdnRefusal> DrawGdnRefusalOf(const TDrawGdnFacts& facts);
 
 TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& selection);
 

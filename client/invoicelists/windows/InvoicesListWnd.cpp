@@ -2,6 +2,7 @@
 
 #include "client/invoicelists/windows/InvoicesListReport.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -25,7 +26,12 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
@@ -91,10 +97,8 @@ constexpr TNewAction NewActions[] = {
     {"ANewCrt", 5}, {"ANewNote", 4, true}, {"ANewDaily", 10}, {"ANewInternal", 8, true}, {"ANewProForma", 6},
 };
 
-// The commands of later stages: shown in the menu, not yet available. The order group's commands,
-// then the goods dispatched note's.
+// The commands of later stages: shown in the menu, not yet available: the order group's commands.
 constexpr const char* PendingOrderActions[] = {"AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder"};
-constexpr const char* PendingDispatchAction = "ADrawGDN";
 
 QAction* NamedAction(const char* name, QObject* parent)
 {
@@ -174,6 +178,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     ANullify = NamedAction("ANullify", this);
     connect(ACorrect, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(false); }); });
     connect(ANullify, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(true); }); });
+    ADrawGDN = NamedAction("ADrawGDN", this);
+    connect(ADrawGDN, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DrawGdnFromSelected(); }); });
     ActionDelete = NamedAction("ADelete", this);
     ADeleteWithSlips = NamedAction("ADeleteWithSlips", this);
     connect(ADeleteWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DeleteDocuments(true); }); });
@@ -328,7 +334,7 @@ void TInvoicesListWnd::BuildPopupMenu()
     }
     FPopupMenu->addSeparator();
     FPopupMenu->addAction(AMakeFullyPaid);
-    addPending(PendingDispatchAction);
+    FPopupMenu->addAction(ADrawGDN);
     FPopupMenu->addSeparator();
     for (QAction* action : {ActionSelectAll, ActionDelete, ADeleteWithSlips}) {
         FPopupMenu->addAction(action);
@@ -544,8 +550,10 @@ void TInvoicesListWnd::UpdateActions()
 {
     TObjectListWindow::UpdateActions();
     const int selected = Frame().GetSelectedCount();
-    const TInvoiceListActionStates states =
-        InvoiceListActionStates({selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms});
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    const TInvoiceListActionStates states = InvoiceListActionStates(
+        {selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms,
+         user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true)});
     const bool clones = static_cast<bool>(CloneDocument);
     AClone->setEnabled(clones && states.clone);
     ACloneWithSlips->setEnabled(clones && states.cloneWithSlips);
@@ -555,6 +563,7 @@ void TInvoicesListWnd::UpdateActions()
     ANullify->setEnabled(corrections);
     ADeleteWithSlips->setEnabled(states.deleteWithSlips);
     AMakeFullyPaid->setEnabled(states.makeFullyPaid);
+    ADrawGDN->setEnabled(static_cast<bool>(DrawDispatchedNote) && states.drawGdn);
     FBatchActions->UpdateActions(selected);
 }
 
@@ -600,6 +609,52 @@ void TInvoicesListWnd::CorrectSelected(bool nullify)
     if (const std::uint32_t id = CorrectDocument(documents.front(), nullify); id != 0) {
         DocumentCreated(Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice), id);
     }
+}
+
+void TInvoicesListWnd::DrawGdnFromSelected()
+{
+    if (!DrawDispatchedNote || Frame().GetSelectedCount() != 1)
+        return;
+    const std::vector<TListedDocument> documents = ListedDocuments(Frame().SelectedRecords(), ObjectTypeId);
+    if (documents.empty())
+        return;
+    std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(documents.front().typeId, false);
+    auto* sale = dynamic_cast<Gxdataspace::TSaleDocument*>(object.get());
+    if (sale == nullptr)
+        return;
+    sale->SetId(documents.front().id);
+    Clientcommons::TObjectStore store(Connection());
+    {
+        Velmocommons::TWaitCursor wait;
+        store.Load(*sale, Clientcommons::TLoadMode::Edit);
+    }
+    // The document's edit lock goes on every way out.
+    struct TUnlock
+    {
+        Clientcommons::TObjectStore& store;
+        const Datacore::TBasicDataObject& document;
+        ~TUnlock() { Velmocommons::RunGuarded([this] { store.Unlock(document); }); }
+    } unlock{store, *sale};
+    auto* rows = dynamic_cast<Gxdataspace::TStockManagingRecordsListBase*>(sale->GetRecords());
+    if (rows != nullptr)
+        rows->RefreshStockInfo(true);
+    const std::uint32_t orderId = sale->InvoiceData<"order_id">().GetValue();
+    const TDrawGdnFacts facts{orderId != 0 && store.Exists(Gxdataspace::TOrder::TypeId, orderId),
+                              sale->InvoiceData<"inventory_parent_id">().GetValue() != 0 &&
+                                  sale->InvoiceData<"inventory_parent_type">().GetValue() != 0,
+                              sale->InvoiceData<"stocks_updated">().GetValue(),
+                              rows != nullptr ? rows->CountStockRecords() : 0};
+    if (const std::optional<TDrawGdnRefusal> refusal = DrawGdnRefusalOf(facts)) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(refusal->section, refusal->key));
+        return;
+    }
+    const std::uint32_t noteId = DrawDispatchedNote(*sale, *this);
+    if (noteId == 0)
+        return;
+    sale->InvoiceData<"inventory_parent_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
+    sale->InvoiceData<"inventory_parent_id">().SetValue(noteId);
+    store.Update(*sale);
+    RefreshList();
 }
 
 void TInvoicesListWnd::CloneWithSlips()
@@ -695,7 +750,7 @@ void TInvoicesListWnd::OnShellLoaded()
     for (const char* name : PendingOrderActions) {
         findChild<QAction*>(QString::fromLatin1(name))->setText(ListText(name));
     }
-    findChild<QAction*>(QString::fromLatin1(PendingDispatchAction))->setText(ListText(PendingDispatchAction));
+    ADrawGDN->setText(ListText("ADrawGDN"));
     const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},
                                                                              {VatNumberFilter, "VatNumberFilter"},
                                                                              {PeselFilter, "PeselFilter"},

@@ -27,6 +27,10 @@ namespace Clientsales {
 class TInvoiceTypeFrame;
 } // namespace Clientsales
 
+namespace Gxdataspace {
+class TSaleDocument;
+} // namespace Gxdataspace
+
 namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
@@ -35,7 +39,7 @@ class TMySettings;
 // combo), one period of issue at a time, typed filters of the customer, VAT ID, PESEL and products,
 // the payment view options, the cells and sums the display rules decide, new documents of each
 // kind, and the commands on the selected documents: clone, duplicate, clone with payment
-// documents, delete with or without them, make fully paid. Each query run applies the view first, so the
+// documents, delete with or without them, make fully paid, draw a goods dispatched note. Each query run applies the view first, so the
 // columns, widths and parameters always follow the combo and the settings. GUI thread only; the
 // server's errors propagate to the command that ran.
 namespace Clientinvoicelists {
@@ -69,6 +73,9 @@ public:
     // Makes and edits the correction invoice of the document, to zero when nullify; the new id, 0
     // when nothing was saved. Null: the correct and nullify commands are disabled.
     std::function<std::uint32_t(const TListedDocument& document, bool nullify)> CorrectDocument;
+    // Shows a new goods dispatched note filled from the sale document in its window over caller; the
+    // note's id once saved, 0 otherwise. Null: the command is disabled.
+    std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)> DrawDispatchedNote;
 
     // 0 for all kinds.
     std::uint32_t ViewKind() const;
@@ -104,6 +111,9 @@ public:
     void CloneWithSlips();
     // One selected VAT, margin or RR invoice corrected, or with nullify corrected to zero.
     void CorrectSelected(bool nullify);
+    // A goods dispatched note drawn from the one selected sale document, after the refusals in
+    // order, and linked to it; the document's edit lock is released on every way out.
+    void DrawGdnFromSelected();
     // Each selected document deleted by its own request, after the user's confirmation; without
     // the payment documents they stay as documents of their own. A failure stops at that document.
     void DeleteDocuments(bool withPaymentDocuments);
@@ -117,6 +127,7 @@ public:
     QAction* ACorrect = nullptr;
     QAction* ANullify = nullptr;
     QAction* ADeleteWithSlips = nullptr;
+    QAction* ADrawGDN = nullptr;
     Listcontrols::TListFilterWnd* CustomerFilter = nullptr;
     Listcontrols::TListFilterWnd* VatNumberFilter = nullptr;
     Listcontrols::TListFilterWnd* PeselFilter = nullptr;

@@ -4,7 +4,7 @@
 #include "client/commons/documentfactories/DictionaryClones.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/framework/editwindows/ExternalDocumentEditor.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -75,7 +75,7 @@ void TInvoiceCyclesListWnd::NewCycle()
 {
     if (FKindChoice.exec() != QDialog::Accepted)
         return;
-    Velmocommons::TExternalDocumentEditor editor(FEditor, this);
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
     const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     FNewCycle = std::make_unique<Gxdataspace::TInvoiceCycle>();
@@ -92,7 +92,7 @@ void TInvoiceCyclesListWnd::CloneSelected()
     Gxdataspace::TInvoiceCycle source;
     source.SetId(static_cast<std::uint32_t>(keys.front()));
     Clientcommons::TObjectStore(Connection()).Load(source, Clientcommons::TLoadMode::Read);
-    Velmocommons::TExternalDocumentEditor editor(FEditor, this);
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
     const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     ShowSaved(Clientcommons::CloneInvoiceCycleObject(source, context));

@@ -5,6 +5,7 @@
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
 #include "client/sales/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceStockRules.h"
 #include "client/sales/rules/KsefOperationRules.h"
 
 #include <cstdint>
@@ -114,6 +115,10 @@ public:
     // The number search of a duplicate: the stored document picked among the kinds of the filter's
     // bits becomes the one the edited document copies.
     void PickDuplicateSource(std::uint32_t kindFilter);
+    // The items grid's warehouse commands: a goods dispatched note (or for a VAT RR invoice a
+    // received one) numbered, inserted and linked silently, the document's own stock movement, or
+    // the availability check; each after its refusals in order, the document saved first.
+    void RunStockCommand(TInvoiceStockCommand command);
     // A stock document the invoice was drawn from that the server no longer holds is let go.
     void ForgetMissingStockDocument();
     bool StoredDuringShowing() const override { return FSavedDuringShowing; }
@@ -208,6 +213,21 @@ private:
     // The checks before an operation that changes the KSeF state; false when they stopped it.
     bool PrepareKsefOperation(TKsefOperation operation);
     void BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons);
+    // The grid's stock events run the warehouse commands.
+    void BindStockCommands(TProductsGridFrame& grid);
+    TInvoiceStockFacts StockFacts() const;
+    // Shows a refusal; true when the command goes on.
+    bool StockCommandGoesOn(const TStockCommandStart& start);
+    // The rows' stock refreshed and checked for the command, the grid shown again after a change
+    // and the outcome's message; true when the goods fit.
+    bool GoodsFitStockCommand(TInvoiceStockCommand command);
+    // False when a new document is not to be saved.
+    bool NewDocumentMaySave();
+    // The document saved strictly, a stored one too; the showing then counts as saved.
+    bool SaveForStockCommand();
+    void AcceptOwnStocks();
+    // The note of the kind filled from the document, numbered, inserted and linked.
+    void DrawNote(std::uint32_t noteKind);
     // A save for a payment document: a refusal is shown here and answers false.
     bool SaveQuietly();
     // Shows the paper error and answers false below an A5 sheet.

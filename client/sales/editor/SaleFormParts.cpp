@@ -33,6 +33,7 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     places.itemsLayout->addWidget(parts.productsGrid);
     Velmocommons::FollowInTabOrder(places.beforeItems, parts.productsGrid);
     FItemsGrid = parts.productsGrid;
+    BindStockCommands(*parts.productsGrid);
     FIssuerFrame = places.issuer;
 
     if (Clientdictionaries::TCustomerFrame* purchaser = places.purchaser) {

@@ -7,6 +7,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 
@@ -157,6 +158,11 @@ void TGoodsDispatchedNoteWnd::showEvent(QShowEvent* event)
 {
     TInventoryDocumentBaseWnd::showEvent(event);
     FSerialNoFrame->setFocus();
+}
+
+int TGoodsDispatchedNoteWnd::PrintHeaders() const
+{
+    return Settings().GDNHeader;
 }
 
 } // namespace Clientwarehouse

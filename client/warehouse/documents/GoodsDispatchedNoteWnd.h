@@ -53,6 +53,7 @@ protected:
     bool CanAccept() override;
     void AfterAccepted() override;
     bool GoodsListFocused() const override;
+    int PrintHeaders() const override;
     void CorrectedNotePicked(std::uint32_t id) override;
     void ShowControls(const TNoteControls& controls) override;
     void showEvent(QShowEvent* event) override;

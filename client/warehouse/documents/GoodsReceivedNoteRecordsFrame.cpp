@@ -4,6 +4,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/LoadingScope.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -232,12 +233,7 @@ void TGoodsReceivedNoteRecordsFrame::RecordEditEnded(TItem& item, int column)
     if (row == nullptr || Updating() || FWritingRow)
         return;
     // Showing the row again stores its cells, which must not come back here.
-    FWritingRow = true;
-    struct TDone
-    {
-        bool& flag;
-        ~TDone() { flag = false; }
-    } done{FWritingRow};
+    const Velmocommons::TLoadingScope writing(FWritingRow);
     ItemToObject(item, false);
     // A typed name finds its stock item, whose last purchase price a row without one takes.
     if (column == NameColumn)

@@ -5,6 +5,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteData.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
@@ -112,6 +113,11 @@ void TGoodsReceivedNoteWnd::showEvent(QShowEvent* event)
 {
     TInventoryDocumentBaseWnd::showEvent(event);
     FSerialNoFrame->setFocus();
+}
+
+int TGoodsReceivedNoteWnd::PrintHeaders() const
+{
+    return Settings().GRNHeader;
 }
 
 } // namespace Clientwarehouse

@@ -12,6 +12,9 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "client/warehouse/documents/NotePrintout.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -21,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +73,7 @@ TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteK
     panel->setObjectName(QStringLiteral("ActionPanel"));
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
+    BuildOutputButtons(*buttons, *panel);
     buttons->addStretch(1);
     FSave = ActionButton("BSave", "Zapisz", panel);
     FCancel = ActionButton("BCancel", "Anuluj", panel);
@@ -77,6 +82,64 @@ TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteK
     layout->addWidget(panel);
     connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel)
+{
+    QPushButton* print = ActionButton("BPrint", "Drukuj", &panel);
+    QPushButton* preview = ActionButton("BPreview", "Podgląd...", &panel);
+    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    auto* pdf = new QToolButton(&panel);
+    pdf->setObjectName(QStringLiteral("BPDF"));
+    pdf->setText(QStringLiteral("PDF"));
+    pdf->setPopupMode(QToolButton::MenuButtonPopup);
+    pdf->setMenu(new QMenu(pdf));
+    pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QAction* saveAsPdf = pdf->menu()->addAction(QStringLiteral("Zapisz jako PDF..."));
+    saveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    for (QWidget* button : {static_cast<QWidget*>(print), static_cast<QWidget*>(preview),
+                            static_cast<QWidget*>(printer), static_cast<QWidget*>(pdf)})
+        buttons.addWidget(button);
+    FOutputButtons = {print, preview, printer, pdf};
+    FSaveAsPdf = saveAsPdf;
+    connect(print, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
+    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
+    connect(saveAsPdf, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+}
+
+template <typename TOutput> void TInventoryDocumentBaseWnd::RunOutput(TOutput output)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    if (!Docoutput::CheckInventoryDocumentPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
+        return;
+    const TStrictScope strict(FStrictChecks);
+    output();
+}
+
+void TInventoryDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWnd::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TInventoryDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TInventoryDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWnd::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (const Gxdataspace::TInventoryDocument* note = Document())
+        WriteNotePrintout(*note, PrintHeaders(), FSettings, markup);
 }
 
 std::string TInventoryDocumentBaseWnd::Text(const char* key) const
@@ -88,6 +151,9 @@ void TInventoryDocumentBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
     FSave->setText(ToQString(Text("BSave")));
+    for (QAbstractButton* button : FOutputButtons)
+        button->setText(ToQString(Text(button->objectName().toLatin1().constData())));
+    FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     FCancel->setText(ToQString(Text("BCancel")));
     if (FHeader.type != nullptr) {
         const int index = FHeader.type->currentIndex();

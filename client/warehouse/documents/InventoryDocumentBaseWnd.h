@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QAbstractButton;
+class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -91,6 +95,11 @@ public:
     void SetEditMode(int mode) override;
     bool SaveObject(bool closing) override;
     bool CanCloseOnOk() override;
+    // Behind the paper check, with strict checks: a new note is inserted first.
+    void PrintDocument(bool saveFirst, bool switchToEdit) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
+    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void BuildPrintout(std::vector<std::string>& markup) override;
     void done(int result) override;
     void OnShellLoaded() override;
 
@@ -122,6 +131,8 @@ protected:
     }
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
+    // The printed copies: 1 the original, 2 the copy, 3 both.
+    virtual int PrintHeaders() const = 0;
     // What only the note's own window knows of its controls' states.
     virtual TNoteControlFacts ControlFacts() const;
     // The states that are the note's own beyond the header's.
@@ -152,6 +163,9 @@ private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
     bool SaveStrictly();
+    void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
+    // The paper check, then the output under strict checks.
+    template <typename TOutput> void RunOutput(TOutput output);
     void KindSelected(int index);
     void SearchCorrectedNote();
     void IssueDateChanged();
@@ -165,6 +179,8 @@ private:
     QVBoxLayout* FBody = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
+    std::vector<QAbstractButton*> FOutputButtons;
+    QAction* FSaveAsPdf = nullptr;
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
 };

@@ -4,13 +4,15 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/editwindows/ExternalDocumentEditor.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 #include "client/warehouse/rules/NoteKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 
 namespace Clientwarehouse {
 
@@ -56,11 +58,33 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
         OpenNew);
 }
 
+namespace {
+
+Clientcommons::TFactoryContext NoteContext(TInventoryDocumentBaseWnd& window, Clientcommons::TDocumentEditor& editor)
+{
+    return {window.Settings(), editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
+}
+
+} // namespace
+
+std::uint32_t DrawDispatchedNote(TInventoryDocumentBaseWnd& window, const Gxdataspace::TSaleDocument& sale,
+                                 QWidget& caller)
+{
+    Velmocommons::TWindowDocumentEditor editor(window, &caller);
+    Gxdataspace::TGoodsDispatchedNote note;
+    note.Header<"document_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
+    Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, NoteContext(window, editor));
+    sale.FillDerivedDocument(note);
+    if (!editor.EditModal(note, Clientcommons::TEditMode::SaveAsNew))
+        return 0;
+    // The window may have made it a correction, which no sale document names.
+    return note.Header<"document_type">().GetValue() == Gxdataspace::TGoodsDispatchedNote::Kind ? note.GetId() : 0;
+}
+
 std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller)
 {
-    Velmocommons::TExternalDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
+    const Clientcommons::TFactoryContext context = NoteContext(window, editor);
     if (dynamic_cast<TGoodsDispatchedNoteWnd*>(&window) != nullptr && NoteKindIndex(DispatchedNoteKinds, kind) >= 0)
         return Clientcommons::NewGoodsDispatchedNote(kind, nullptr, nullptr, context);
     if (dynamic_cast<TGoodsReceivedNoteWnd*>(&window) != nullptr && NoteKindIndex(ReceivedNoteKinds, kind) >= 0)

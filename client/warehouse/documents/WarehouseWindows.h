@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace Gxdataspace {
+class TSaleDocument;
+} // namespace Gxdataspace
+
 namespace Velmocommons {
 class TWindowRegistry;
 } // namespace Velmocommons
@@ -20,5 +24,9 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows);
 // Opens a new note of the kind in the window over caller, by default the window's owner (a kind the
 // window does not edit opens nothing); the id it was saved with, 0 when nothing was saved.
 std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller = nullptr);
+// Opens in the window over caller a new goods dispatched note with the company's defaults, filled
+// from the sale document; the id it was saved with while still a WZ, 0 otherwise.
+std::uint32_t DrawDispatchedNote(TInventoryDocumentBaseWnd& window, const Gxdataspace::TSaleDocument& sale,
+                                 QWidget& caller);
 
 } // namespace Clientwarehouse

@@ -16,6 +16,8 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/frames/AcceptedCell.h"
+#include "client/warehouse/frames/PrintInventoryDocumentsWnd.h"
+#include "client/warehouse/lists/InventoryDocumentsPrinter.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -69,6 +71,8 @@ constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
     {"ADrawMargin", TDocumentKind::Margin},
     {"ADrawReceipt", TDocumentKind::Receipt},
 };
+// The printed copies of each print action: the original, the copy, both.
+constexpr std::pair<const char*, int> PrintActions[] = {{"APrintOrg", 1}, {"APrintCopy", 2}, {"APrintCopyOrg", 3}};
 // The caption's key of each kind filter's item.
 constexpr std::array<const char*, InventoryKindItems> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
                                                  "CaptionGRNCrt"};
@@ -131,6 +135,10 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("ADrawMP"),
     Rows::OwnAction("ADrawMargin"),
     Rows::OwnAction("ADrawReceipt"),
+    Rows::OwnAction("APrintOrg"),
+    Rows::OwnAction("APrintCopy"),
+    Rows::OwnAction("APrintCopyOrg"),
+    Rows::OwnAction("APrintDoc"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -143,6 +151,11 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::Gap("PopupMenu"),
     Rows::Put("ASelectAll", "PopupMenu"),
     Rows::Put("ADelete", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("APrintOrg", "PopupMenu"),
+    Rows::Put("APrintCopy", "PopupMenu"),
+    Rows::Put("APrintCopyOrg", "PopupMenu"),
+    Rows::Put("APrintDoc", "PopupMenu"),
     Rows::Menu("PopupNew"),
     Rows::Put("ANewGDN", "PopupNew"),
     Rows::Put("ANewGDNCrt", "PopupNew"),
@@ -178,7 +191,8 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
                                                        TInventoryDocumentBaseWnd& dispatchedNotes,
                                                        TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent)
     : TDeclaredListWindow(InventoryListSpec, connection, nullptr, parent), FDispatchedNotes(dispatchedNotes),
-      FReceivedNotes(receivedNotes)
+      FReceivedNotes(receivedNotes),
+      FPrinter(std::make_unique<TInventoryDocumentsPrinter>(*this, dispatchedNotes.Settings()))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.ColumnsReadable = true;
@@ -198,10 +212,18 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
             Velmocommons::RunGuarded([this, kind] { DrawInvoice(Protocol::Code(kind)); });
         });
     }
+    for (const auto& [name, headers] : PrintActions) {
+        connect(Action(name), &QAction::triggered, this,
+                [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers, true); }); });
+    }
+    connect(Action("APrintDoc"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsByWindow(); }); });
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
     connect(Action("ACorrect"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { CorrectSelected(); }); });
 }
+
+TInventoryDocumentsListWnd::~TInventoryDocumentsListWnd() = default;
 
 QSize TInventoryDocumentsListWnd::sizeHint() const
 {
@@ -382,6 +404,27 @@ void TInventoryDocumentsListWnd::UpdateActions()
     Action("ACorrect")->setEnabled(actions.correct);
     for (const auto& [name, kind] : DrawActions)
         Action(name)->setEnabled(actions.drawInvoice && DrawSaleDocument != nullptr);
+    for (const auto& [name, headers] : PrintActions)
+        Action(name)->setEnabled(actions.printDocuments && !FPrinter->Busy());
+    // The window may print all shown rows.
+    Action("APrintDoc")->setEnabled(!FPrinter->Busy());
+}
+
+int TInventoryDocumentsListWnd::PrintDocumentsByWindow()
+{
+    if (FPrintWnd == nullptr)
+        FPrintWnd = new TPrintInventoryDocumentsWnd(this);
+    if (FPrintWnd->exec() != QDialog::Accepted)
+        return 0;
+    return PrintDocuments(FPrintWnd->GetHeaders(), FPrintWnd->GetSelectedOnly());
+}
+
+int TInventoryDocumentsListWnd::PrintDocuments(int headers, bool selectedOnly)
+{
+    const TInventoryDocumentsPrinter::TPrinted printed = FPrinter->Print(headers, selectedOnly);
+    if (printed.refused > 0)
+        Velmocommons::WarnMsg(GTL_LngStr(ListSection, "CantPrintIncomplete"));
+    return printed.printed;
 }
 
 void TInventoryDocumentsListWnd::DeleteSelected()

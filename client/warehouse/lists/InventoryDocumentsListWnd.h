@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,13 @@ class TStockManagingDocument;
 // open in their own note window, new notes of the four kinds, clones and corrections are made here
 // and saved by those windows, and a sale document is drawn from the selected dispatched notes (never
 // from a note of an order, nor twice from one note); under "All" every row is deleted by a request
-// of its own type. Server
+// of its own type; the selected complete, accepted notes print as originals, copies or both. Server
 // errors propagate to the action's handler. Kept by the window manager; GUI thread only.
 namespace Clientwarehouse {
 
 class TInventoryDocumentBaseWnd;
+class TInventoryDocumentsPrinter;
+class TPrintInventoryDocumentsWnd;
 struct TInventoryListRow;
 
 // What a cell of the list shows for its stored text: "YES" or "NO" for an accepted value of 1 or
@@ -45,6 +48,7 @@ public:
     // Both windows are kept by the caller for the program's run.
     TInventoryDocumentsListWnd(Clientcommons::TServerConnection& connection, TInventoryDocumentBaseWnd& dispatchedNotes,
                                TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent = nullptr);
+    ~TInventoryDocumentsListWnd() override;
 
     // Draws a new sale document of the kind (1, 2, 7, 9) from the loaded notes over caller and
     // answers the id it was saved with, 0 when it was not. Unset: the list draws nothing.
@@ -73,6 +77,11 @@ public:
     void CorrectSelected();
     // A sale document of the kind from the selected dispatched notes, after the refusals.
     void DrawInvoice(std::uint32_t kind);
+    // The complete, accepted notes of the selected rows (or of all shown) printed with the headers
+    // (1 original, 2 copy, 3 both); one warning when any was refused. The number printed.
+    int PrintDocuments(int headers, bool selectedOnly);
+    // The same with the range and headers the print window asks for; 0 when it was cancelled.
+    int PrintDocumentsByWindow();
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
@@ -95,6 +104,9 @@ private:
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::vector<std::string> FParameters;
     bool FLoading = false;
+    std::unique_ptr<TInventoryDocumentsPrinter> FPrinter;
+    // Made at its first use, kept with its choices.
+    TPrintInventoryDocumentsWnd* FPrintWnd = nullptr;
 };
 
 } // namespace Clientwarehouse

@@ -4,7 +4,7 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/seller/PartyCountryRule.h"
-#include "client/framework/editwindows/ExternalDocumentEditor.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -304,7 +304,7 @@ void TOrdersListWnd::CloneSelected()
     const std::vector<std::int64_t> keys = Frame().SelectedKeys();
     if (keys.size() != 1)
         return;
-    Velmocommons::TExternalDocumentEditor editor(FEditor, this);
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(),

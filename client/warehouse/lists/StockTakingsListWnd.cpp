@@ -1,9 +1,9 @@
 #include "client/warehouse/lists/StockTakingsListWnd.h"
 
 #include "client/commons/documentfactories/DictionaryClones.h"
-#include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
@@ -75,23 +75,6 @@ constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
     .AlignByType = true,
     .NavyText = true,
     .DrawCell = DrawFinalisedCell,
-};
-
-// Shows the clone in the stocktaking window as a new object to save.
-class TCloneEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    TCloneEditor(TStockTakingWnd& window, QWidget& caller) : FWindow(window), FCaller(caller) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode /*mode*/) override
-    {
-        std::int64_t id = 0;
-        return FWindow.AddExternalObject(FCaller, object, id);
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-private:
-    TStockTakingWnd& FWindow;
-    QWidget& FCaller;
 };
 
 } // namespace
@@ -191,7 +174,7 @@ void TStockTakingsListWnd::CloneSelected()
     Gxdataspace::TStockTaking source;
     source.SetId(static_cast<std::uint32_t>(keys.front()));
     Clientcommons::TObjectStore(Connection()).Load(source, Clientcommons::TLoadMode::Read);
-    TCloneEditor editor(FEditor, *this);
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
     const Clientcommons::TFactoryContext context{FSettings, editor, [](Gxdataspace::TCustomer*) {}, nullptr, 0};
     const std::uint32_t id = Clientcommons::CloneStockTakingObject(source, context);
     if (id == 0)

@@ -4,7 +4,7 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/editwindows/ExternalDocumentEditor.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/orders/OrderWnd.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -36,7 +36,7 @@ void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows)
 
 std::uint32_t NewOrderOfStatus(TOrderWnd& window, std::uint32_t status, QWidget* caller)
 {
-    Velmocommons::TExternalDocumentEditor editor(window, caller);
+    Velmocommons::TWindowDocumentEditor editor(window, caller);
     const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(),

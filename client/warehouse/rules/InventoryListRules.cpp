@@ -40,6 +40,16 @@ std::uint32_t InventoryKindOfItem(int item)
     return item >= 0 && item < InventoryKindItems ? KindItems[item] : 0;
 }
 
+int NoteHeadersOfItem(int item)
+{
+    return item >= 0 && item < NoteHeadersItems ? item + 1 : 0;
+}
+
+int NoteHeadersItem(int headers)
+{
+    return headers >= 1 && headers <= NoteHeadersItems ? headers - 1 : -1;
+}
+
 bool IsDispatchedNoteKind(std::uint32_t kind)
 {
     return NoteKindIndex(DispatchedNoteKinds, kind) >= 0;
@@ -112,6 +122,11 @@ TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow
                           std::ranges::all_of(selected, [](const TInventoryListRow& row) { return IsDispatchedNoteKind(row.kind); });
     actions.printDocuments = !selected.empty();
     return actions;
+}
+
+bool IsPrintableNote(std::uint32_t missingDataFlags, bool accepted)
+{
+    return missingDataFlags == 0 && accepted;
 }
 
 std::vector<TDeleteRequest> InventoryDeleteRequests(std::uint32_t kindFilter,

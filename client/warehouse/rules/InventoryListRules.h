@@ -28,6 +28,12 @@ inline constexpr int InventoryKindItems = 5;
 int InventoryKindItem(std::uint32_t kind);
 std::uint32_t InventoryKindOfItem(int item);
 
+// The printout headers' items: the original (1), the copy (2), both (3). The headers of an item, 0
+// for none; the item of headers, -1 for other headers (the choice then stays).
+inline constexpr int NoteHeadersItems = 3;
+int NoteHeadersOfItem(int item);
+int NoteHeadersItem(int headers);
+
 // All documents for a kind that is none of the four.
 const Protocol::TListView& InventoryListView(std::uint32_t kindFilter);
 Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter);
@@ -98,6 +104,9 @@ struct TInventoryListActions
 };
 
 TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow>& selected, bool invoicingRight);
+
+// A listed note prints only when it is complete and accepted.
+bool IsPrintableNote(std::uint32_t missingDataFlags, bool accepted);
 
 struct TDeleteRequest
 {

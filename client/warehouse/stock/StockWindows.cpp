@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/products/ProductStockCommands.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "client/warehouse/stock/InventoryInsertionsWnd.h"
 #include "client/warehouse/stock/MinimumStocksWnd.h"
 #include "client/warehouse/stock/StockItemEventWnd.h"
 #include "client/warehouse/stock/StockItemEventsListWnd.h"
@@ -27,6 +28,8 @@ void RegisterStockWindows(Velmocommons::TWindowRegistry& windows)
     });
     windows.Register("MinimumStocksWnd", TWindowLifetime::Kept,
                      [](TContext& c) { return new TMinimumStocksWnd(c.Connection, &c.Owner); });
+    windows.Register("InventoryInsertionsWnd", TWindowLifetime::Kept,
+                     [](TContext& c) { return new TInventoryInsertionsWnd(c.Connection, &c.Owner); });
     windows.Register("StockItemEventWnd", TWindowLifetime::Kept,
                      [](TContext& c) { return new TStockItemEventWnd(c.Connection, &c.Owner); });
     windows.Register("StockItemEventsListWnd", TWindowLifetime::Kept, [](TContext& c) {
@@ -42,6 +45,9 @@ void BindProductStockCommands(Velmocommons::TWindowRegistry& windows)
     };
     commands.EditMinimumStocks = [&windows](const std::vector<std::uint32_t>& stockItemIds) {
         return windows.Kept<TMinimumStocksWnd>("MinimumStocksWnd").EditStockItems(stockItemIds);
+    };
+    commands.AddToInventory = [&windows](Gxdataspace::TInventoryInsertionsList& insertions) {
+        return windows.Kept<TInventoryInsertionsWnd>("InventoryInsertionsWnd").AddToInventory(insertions);
     };
     commands.ShowStockHistory = [&windows](QWidget& parent, std::uint32_t stockItemId, const std::string& productName) {
         windows.Kept<TStockItemEventsListWnd>("StockItemEventsListWnd").Show(parent, stockItemId, productName);

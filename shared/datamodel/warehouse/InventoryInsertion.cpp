@@ -47,24 +47,30 @@ Velmocommons::Currency TInventoryInsertionsList::GetTotalNetValue() const
     return SumOverLiveRows<TInventoryInsertion>(*this, &TInventoryInsertion::GetNetValue);
 }
 
+TInitialStocks InitialStocksOf(const TInventoryInsertionsList& insertions)
+{
+    TInitialStocks stocks;
+    for (int i = 0; const TInventoryInsertion* insertion = insertions.GetVisibleItem(i); ++i) {
+        Append(stocks.ids, std::to_string(insertion->GetProduct()->GetId()));
+        Append(stocks.quantities, Velmocommons::FloatToSqlText(insertion->GetQuantity(), -1));
+        Append(stocks.prices, insertion->GetProduct()->Prop<"net_price">().AsString());
+    }
+    return stocks;
+}
+
 void AddProductsToInventory(const TInventoryInsertionsList& insertions)
 {
-    std::string ids, quantities, prices;
-    for (int i = 0; const TInventoryInsertion* insertion = insertions.GetVisibleItem(i); ++i) {
-        Append(ids, std::to_string(insertion->GetProduct()->GetId()));
-        Append(quantities, Velmocommons::FloatToSqlText(insertion->GetQuantity(), -1));
-        Append(prices, insertion->GetProduct()->Prop<"net_price">().AsString());
-    }
-    if (ids.empty())
+    const TInitialStocks stocks = InitialStocksOf(insertions);
+    if (stocks.ids.empty())
         return;
     Datacore::TRequest& request = Datacore::DbClient().Request();
     request.Clear();
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
     request.AddValue(Protocol::RequestFields::ExtendedAction,
                      std::to_string(Protocol::Number(Protocol::TExtendedAction::SetInitialStocks)));
-    request.AddValue(Protocol::RequestFields::Id, ids);
-    request.AddValue("initialstocks", quantities);
-    request.AddValue("initial_stock_prices", prices);
+    request.AddValue(Protocol::RequestFields::Id, stocks.ids);
+    request.AddValue("initialstocks", stocks.quantities);
+    request.AddValue("initial_stock_prices", stocks.prices);
     std::string reply;
     Datacore::DbClient().Execute(reply);
 }

@@ -3,6 +3,8 @@
 #include "shared/datacore/objects/ItemsListBase.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
+#include <string>
+
 namespace Gxdataspace {
 
 // One dictionary product put into the stock for the first time, with its initial quantity and
@@ -29,6 +31,16 @@ public:
     // The sum of the net values of the insertions not deleted.
     virtual Velmocommons::Currency GetTotalNetValue() const;
 };
+
+// What extended action 57 sends of the insertions not deleted, each joined by ";": their product
+// ids, initial quantities and purchase prices; all empty when none is left.
+struct TInitialStocks
+{
+    std::string ids;
+    std::string quantities;
+    std::string prices;
+};
+TInitialStocks InitialStocksOf(const TInventoryInsertionsList& insertions);
 
 // Sends the insertions not deleted to the server (extended action 57): their product ids, initial
 // quantities and purchase prices. Nothing is sent when none is left. The connection's errors pass

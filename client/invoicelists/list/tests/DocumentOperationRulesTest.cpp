@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -49,6 +51,41 @@ TEST(InvoiceListActionStates, FollowTheCountAndTheSelectionsKind)
                   (std::vector<bool>{e.open, e.clone, e.cloneWithSlips, e.duplicate, e.correct, e.deleteWithSlips,
                                      e.makeFullyPaid}))
             << c.name;
+    }
+}
+
+TEST(InvoiceListActionStates, AGoodsDispatchedNoteIsDrawnFromOneSaleWithTheInventoryRight)
+{
+    const struct
+    {
+        TInvoiceListSelection selection;
+        bool drawn;
+    } cases[] = {
+        {{1, 1, 0, true, true}, true},   {{1, 7, 0, true, true}, true},  {{1, 0, 9, true, true}, true},
+        {{1, 1, 0, true, false}, false}, {{2, 1, 0, true, true}, false}, {{1, 3, 0, true, true}, false},
+        {{1, 4, 0, true, true}, false},  {{1, 10, 0, true, true}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InvoiceListActionStates(c.selection).drawGdn, c.drawn)
+            << c.selection.count << " " << c.selection.viewKind << " " << c.selection.firstRowKind;
+}
+
+TEST(DrawGdnRefusal, TheOrdersDocumentFirstThenAttachedUpdatedAndNoStockRows)
+{
+    const struct
+    {
+        TDrawGdnFacts facts;
+        std::string key;
+    } cases[] = {
+        {{true, true, true, 0}, "ErrorStocksToOrderRelated"},
+        {{false, true, true, 0}, "ErrorInvoiceAlreadyAttachedToInventory"},
+        {{false, false, true, 0}, "ErrorInvoiceWithAcceptedDispatch"},
+        {{false, false, false, 0}, "ErrorNoStockManagedProducts"},
+        {{false, false, false, 2}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TDrawGdnRefusal> refusal = DrawGdnRefusalOf(c.facts);
+        EXPECT_EQ(refusal.has_value() ? std::string(refusal->key) : std::string(), c.key);
     }
 }
 

@@ -3,7 +3,8 @@
 // from the stock, quantities and purchase prices), accepted after its questions, so the server's
 // stock rises by the received quantities and the note is stored accepted; a stored note whose
 // quantity is edited and then accepted moves the stock by the edited quantity, which the server
-// holds; a note closed with Cancel stores nothing; Esc in the goods list does not close.
+// holds; the accepted note printed shows its printout; a note closed with Cancel stores
+// nothing; Esc in the goods list does not close.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
@@ -17,9 +18,15 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
+#include "client/render/printing/Printing.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -134,6 +141,22 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());
         EXPECT_FALSE(Records().BInventory->isEnabled());
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd_accepted")));
+        // The accepted note printed: its own printout, the original by the settings.
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString pdf = folder.filePath(QStringLiteral("przyjęcie.pdf"));
+        GuiTest::TQuietProgress progress;
+        Docoutput::SetJobProgress(&progress);
+        GuiTest::UsePdfPrinter(pdf);
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        Docoutput::SetJobProgress(nullptr);
+        EXPECT_TRUE(window->Printed());
+        const std::optional<QString> text = GuiTest::PdfText(pdf);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(text->contains(QStringLiteral("PRZYJĘCIE ZEWNĘTRZNE nr"))) << text->toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("Towar przyjąłem"))) << text->toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
+        EXPECT_FALSE(text->contains(QStringLiteral("kopia")));
         // Esc in the goods list stays there; Cancel after the acceptance still answers OK.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         List().setFocus();

@@ -5,13 +5,16 @@
 // quantities; a new WZ closed with Cancel stores nothing; a VAT invoice drawn from the WZ gets the
 // loaded note, after which drawing again is refused naming the note, and drawing from two notes of
 // which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
-// each with their own type.
+// each with their own type; both copies of the selected notes print the accepted one only and warn
+// once, and the print window prints all shown rows with the headers chosen there.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/render/printing/Printing.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/lists/InventoryDocumentsListWnd.h"
@@ -26,9 +29,11 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
 #include "shared/schema/CoreSchemaTables.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -36,14 +41,18 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QItemSelectionModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -336,6 +345,69 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AllDeletesEachNoteByARequestOfItsO
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(StoredOnServer(TGoodsDispatchedNote::TypeId, dispatchedId));
     EXPECT_FALSE(StoredOnServer(TGoodsReceivedNote::TypeId, receivedId));
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAcceptedNotePrintOneAndWarnOnce)
+{
+    TGoodsReceivedNote received;
+    received.SetId(receivedId);
+    Clientcommons::TObjectStore(server.recorder).Load(received, Clientcommons::TLoadMode::Read);
+    Clientcommons::SendInventoryOperation(server.recorder, received, {.stockIn = true});
+    ASSERT_TRUE(received.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("dokumenty.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    list->RefreshList();
+    list->Frame().SelectAll();
+    QString warning;
+    int warnings = 0;
+    // The documents' progress window may come first; the warning follows the run.
+    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            GuiTest::AnswerModals({answer});
+            return;
+        }
+        ++warnings;
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    GuiTest::AnswerModals({answer});
+    EXPECT_EQ(list->PrintDocuments(3, true), 1);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warning,
+              QString::fromStdString(Velmocommons::GTL_LngStr("INVENTORYDOCUMENTSLISTWND", "CantPrintIncomplete")));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("PRZYJĘCIE ZEWNĘTRZNE nr PZ/1/2026"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
+    EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
+    EXPECT_FALSE(text->contains(QStringLiteral("WYDANIE ZEWNĘTRZNE"))) << "the note not accepted is not printed";
+
+    // The print window: all shown rows, selected or not, with the copies only.
+    list->Frame().SelectNone();
+    warnings = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::Child<QRadioButton>(modal, "RBAll").click();
+        auto& headers = GuiTest::Child<QComboBox>(modal, "CBInventoryDocumentHeaders");
+        headers.setFocus();
+        QTest::keyClick(&headers, Qt::Key_Down);
+        GuiTest::AnswerModals({answer});
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
+    }});
+    Docoutput::SetJobProgress(&progress);
+    EXPECT_EQ(list->PrintDocumentsByWindow(), 1);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(warnings, 1);
+    const std::optional<QString> copies = GuiTest::PdfText(printed);
+    ASSERT_TRUE(copies.has_value());
+    EXPECT_TRUE(copies->contains(QStringLiteral("kopia")));
+    EXPECT_FALSE(copies->contains(QStringLiteral("oryginał"))) << "the copy only";
 }
 
 } // namespace

@@ -150,4 +150,29 @@ TEST(InventoryListRulesTest, AllDeletesEachRowWithItsTypeAChosenKindAtOnce)
     EXPECT_TRUE(InventoryDeleteRequests(0, {}).empty());
 }
 
+TEST(InventoryListRulesTest, OnlyCompleteAcceptedNotesPrint)
+{
+    const struct
+    {
+        std::uint32_t missing;
+        bool accepted;
+        bool printed;
+    } cases[] = {{0, true, true}, {0, false, false}, {0x10, true, false}, {0x2000, false, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPrintableNote(c.missing, c.accepted), c.printed) << c.missing << " " << c.accepted;
+}
+
+TEST(InventoryListRulesTest, HeadersItemsMapOneToThreeAndOthersKeepTheChoice)
+{
+    const std::pair<int, int> items[] = {{0, 1}, {1, 2}, {2, 3}};
+    for (const auto& [item, headers] : items) {
+        EXPECT_EQ(NoteHeadersOfItem(item), headers);
+        EXPECT_EQ(NoteHeadersItem(headers), item);
+    }
+    EXPECT_EQ(NoteHeadersOfItem(-1), 0) << "no selection";
+    EXPECT_EQ(NoteHeadersOfItem(3), 0);
+    EXPECT_EQ(NoteHeadersItem(0), -1);
+    EXPECT_EQ(NoteHeadersItem(4), -1);
+}
+
 } // namespace
