@@ -85,6 +85,27 @@ protected:
         InvoicesListWndOverKvserver::SetUp();
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TCrtInvoiceWnd>(server.recorder, settings, *pick, nullptr);
+        ASSERT_TRUE(printFolder.isValid());
+    }
+    void TearDown() override
+    {
+        Docoutput::SetJobProgress(nullptr);
+        InvoicesListWndOverKvserver::TearDown();
+    }
+
+    // Printing goes to a PDF file of the test's own; its path.
+    QString PrintIntoPdf()
+    {
+        Docoutput::SetJobProgress(&printProgress);
+        const QString path = printFolder.filePath(QStringLiteral("korekta.pdf"));
+        GuiTest::UsePdfPrinter(path);
+        return path;
+    }
+    // The printed text with its white space run together; empty when the file could not be read.
+    static QString PrintedText(const QString& path)
+    {
+        const std::optional<QString> text = GuiTest::PdfText(path);
+        return text ? QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")) : QString();
     }
 
     // A VAT invoice with 3 x 10.00 at 23 % and 2 x 4.50 at 8 %.
@@ -141,6 +162,8 @@ protected:
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TCrtInvoiceWnd> window;
+    QTemporaryDir printFolder;
+    GuiTest::TQuietProgress printProgress;
     // The id the last correction was saved with, 0 when it was not.
     std::uint32_t made = 0;
 };
@@ -327,12 +350,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
 TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRates)
 {
     settings.SeqNoMode = 2;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString printed = folder.filePath(QStringLiteral("korekta.pdf"));
-    GuiTest::TQuietProgress progress;
-    Docoutput::SetJobProgress(&progress);
-    GuiTest::UsePdfPrinter(printed);
+    const QString printed = PrintIntoPdf();
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
@@ -347,11 +365,9 @@ TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRate
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
-    Docoutput::SetJobProgress(nullptr);
     ASSERT_GT(made, 0u);
-    const std::optional<QString> text = GuiTest::PdfText(printed);
-    ASSERT_TRUE(text.has_value());
-    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString flat = PrintedText(printed);
+    ASSERT_FALSE(flat.isEmpty());
     // The flour loses one of its two kilograms: 4.50 net, 0.36 VAT at 8 %; in the mixed mode of the
     // invoice the totals close the items table.
     for (const char* part : {"FAKTURA KORYGOWANA", "Numer kolejny: FV/1/2026", "Przyczyna korekty: Zwrot mąki",
@@ -655,12 +671,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredA
 {
     constexpr std::uint32_t English = 1;
     settings.SeqNoMode = 2;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString printed = folder.filePath(QStringLiteral("correction.pdf"));
-    GuiTest::TQuietProgress progress;
-    Docoutput::SetJobProgress(&progress);
-    GuiTest::UsePdfPrinter(printed);
+    const QString printed = PrintIntoPdf();
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
@@ -734,7 +745,6 @@ TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredA
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
-    Docoutput::SetJobProgress(nullptr);
     ASSERT_GT(made, 0u);
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Towar"), QStringLiteral("Przyczyna"), QStringLiteral("J.m. przed"),
                                      QStringLiteral("J.m. po")}));
@@ -757,9 +767,8 @@ TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredA
                   Gxdataspace::TCrtInvoiceRecord::ColumnId<"name">(), English),
               nullptr);
 
-    const std::optional<QString> text = GuiTest::PdfText(printed);
-    ASSERT_TRUE(text.has_value());
-    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString flat = PrintedText(printed);
+    ASSERT_FALSE(flat.isEmpty());
     EXPECT_TRUE(flat.contains(QStringLiteral("Rye flour"))) << flat.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral(" kgs 1 "))) << flat.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral(" kg 2 "))) << "the before unit untranslated\n" << flat.toStdString();
