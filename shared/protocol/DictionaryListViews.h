@@ -56,7 +56,13 @@ inline constexpr TListView RegonCustomers{Q::CustomerPicker, 16, 421, RegonCusto
 inline constexpr TListColumnWidth InvoiceCyclesColumns[] = {{1422, 0.5}, {1429, 0.2}, {1427, 0.15}, {1428, 0.15}};
 inline constexpr TListView InvoiceCycles{Q::InvoiceCycles, 69, 1421, {}, InvoiceCyclesColumns};
 
+// The price lists: name, type and the number of entries.
+inline constexpr TListColumnWidth PriceListsColumns[] = {{2292, 0.6}, {2294, 0.2}, {2295, 0.2}};
+inline constexpr TListView PriceLists{Q::PriceLists, 101, 2291, {}, PriceListsColumns};
+inline constexpr TListView PriceListsPick{Q::PriceListPicker, 101, 2291, {}, PriceListsColumns};
+
 inline constexpr TListView Dictionaries[] = {Products,   ProductsPick, Users,         Assistants,    Sessions,
-                                              Currencies, Customers,    CustomersPick, RegonCustomers};
+                                              Currencies, Customers,    CustomersPick, RegonCustomers,
+                                              PriceLists, PriceListsPick};
 
 } // namespace Protocol::ListViews

@@ -71,6 +71,7 @@ void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
         auto* list = new TAccountingNotesListWnd(c.Connection, c.Settings, &notes);
         list->NewNote = [&notes] { return NewAccountingNote(notes); };
         list->CloneNote = [&notes](std::uint32_t id) { return CloneAccountingNote(notes, id); };
+        list->SaveCustomSettings = c.SaveCustomSettings;
         return list;
     });
 }

@@ -1,6 +1,8 @@
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 
 #include "client/accountingdocs/accountingnotes/AccountingNotesPrinter.h"
+#include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
+#include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
@@ -42,6 +44,7 @@ constexpr std::pair<const char*, int> PrintActions[] = {{"APrintOriginal", 1}, {
 
 constexpr Velmocommons::TListFilter NotesListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", RecipientColumn, 2},
     {TListFilterKind::Text, "TitleFilter", TitlesColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
@@ -53,11 +56,16 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("APrintOriginal"),
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintBoth"),
+    Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::OwnAction("AView"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("TitleFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -70,6 +78,8 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::Put("APrintOriginal", "PopupMenu"),
     Rows::Put("APrintCopy", "PopupMenu"),
     Rows::Put("APrintBoth", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("AAdvancedPrintDocs", "PopupMenu"),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
@@ -93,12 +103,18 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
                                                  Clientsettings::TMySettings& settings,
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(NotesListSpec, AccountingNotes, connection, settings, editor, parent),
-      FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings))
+      FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),
+      FPrintWnd(new TPrintAccountingNotesWnd(this)),
+      FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))
 {
     for (const auto& [name, headers] : PrintActions) {
         connect(Action(name), &QAction::triggered, this,
                 [this, headers] { Velmocommons::RunGuarded([this, headers] { PrintDocuments(headers); }); });
     }
+    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { AdvancedPrintDocuments(); }); });
+    connect(Action("AView"), &QAction::triggered, this,
+            Velmocommons::Guarded(this, &TAccountingNotesListWnd::ShowViewOptions));
 }
 
 TAccountingNotesListWnd::~TAccountingNotesListWnd() = default;
@@ -110,11 +126,35 @@ void TAccountingNotesListWnd::UpdateActions()
     for (const auto& [name, headers] : PrintActions) {
         Action(name)->setEnabled(printable);
     }
+    Action("AAdvancedPrintDocs")->setEnabled(printable);
 }
 
-int TAccountingNotesListWnd::PrintDocuments(int headers)
+int TAccountingNotesListWnd::AdvancedPrintDocuments()
 {
-    const TAccountingNotesPrinter::TPrinted printed = FPrinter->Print(headers, true);
+    if (FPrintWnd->exec() != QDialog::Accepted) {
+        return 0;
+    }
+    return PrintDocuments(FPrintWnd->GetHeaders(), FPrintWnd->GetSelectedOnly());
+}
+
+void TAccountingNotesListWnd::ShowViewOptions()
+{
+    // The notes have no order terms and no VAT accounting.
+    FPaymentsWnd->Allowed = {};
+    FPaymentsWnd->PlaceAt(*Part("BView"));
+    if (FPaymentsWnd->exec() != QDialog::Accepted) {
+        return;
+    }
+    RefreshWithSettings();
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        Velmocommons::WarnMsg(error);
+    }
+}
+
+int TAccountingNotesListWnd::PrintDocuments(int headers, bool selectedOnly)
+{
+    const TAccountingNotesPrinter::TPrinted printed = FPrinter->Print(headers, selectedOnly);
     if (printed.incomplete > 0) {
         Velmocommons::WarnMsg(Velmocommons::GTL_LngStr(ListSection, "CantPrintIncomplete"));
     }

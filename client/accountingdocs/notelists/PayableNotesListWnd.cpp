@@ -97,8 +97,13 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
 
 TPayableNotesListWnd::~TPayableNotesListWnd() = default;
 
-QWidget* TPayableNotesListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+QWidget* TPayableNotesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
+    if (name == "AdvancedPeriodFilter") {
+        FAdvancedPeriodFrame = new Listcontrols::TPanelPeriodFilterFrame(&panel);
+        AdvancedPeriodFilter().FromColumn = false;
+        return FAdvancedPeriodFrame;
+    }
     FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     // The period is the query's: the filter on the issue date only mirrors it for the header view.
@@ -124,9 +129,52 @@ void TPayableNotesListWnd::OnShellLoaded()
     ShowCaption();
 }
 
+void TPayableNotesListWnd::ApplyXDIMode(int mode)
+{
+    TDeclaredListWindow::ApplyXDIMode(mode);
+    if (FAdvancedPeriodFrame == nullptr || FAdvancedView) {
+        return;
+    }
+    // The advanced view chooses the period in the side panel, from the recent month on; the filter
+    // that mirrors the query's period is the side panel's then.
+    FAdvancedView = mode == 1;
+    FPeriodFrame->setVisible(!FAdvancedView);
+    if (!FAdvancedView) {
+        return;
+    }
+    Listcontrols::TPanelPeriodFilterWnd& advanced = AdvancedPeriodFilter();
+    Filters().Filters().RemoveColumnFilter(IssueDateColumn);
+    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, advanced, 0);
+    advanced.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetDocumentsDateRange();
+    advanced.ReloadValues(Query.result, IssueDateColumn);
+    advanced.SelectKind(Listcontrols::pkCurrentMonth);
+}
+
+void TPayableNotesListWnd::SetDocumentsDateRange()
+{
+    const Clientcommons::TDateRange range = Clientcommons::RequestDocumentsDateRange(Connection(), FKind.documents);
+    PeriodFilter().Periods().RangeFrom = range.first;
+    PeriodFilter().Periods().RangeTo = range.last;
+    if (FAdvancedPeriodFrame != nullptr) {
+        AdvancedPeriodFilter().RangeFrom = range.first;
+        AdvancedPeriodFilter().RangeTo = range.last;
+    }
+}
+
+void TPayableNotesListWnd::RefreshWithSettings()
+{
+    Velmocommons::TWaitCursor wait;
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    RefreshList();
+}
+
 void TPayableNotesListWnd::SetQueryParameters()
 {
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const Listcontrols::TListFilterBase& period =
+        FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     Clientinvoicelists::TInvoiceListSwitches switches;
     switches.paymentTerms = FSettings.ShowPaymentTerms;
@@ -140,10 +188,7 @@ void TPayableNotesListWnd::SetQueryParameters()
     FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString(),
                    FSettings.ShowPaymentTerms ? "1" : "0"};
     Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), FKind.documents);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
+    SetDocumentsDateRange();
 }
 
 void TPayableNotesListWnd::PrepareQuery()

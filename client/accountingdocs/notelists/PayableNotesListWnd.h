@@ -4,6 +4,7 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class TMySettings;
 // payments and "n/a" for no due date; new and cloned notes in the note window, the list refreshed
 // and the new note selected; the selected notes made fully paid in one request. The subclass
 // declares its window (its spec names the own actions ANew, AClone and AMakeFullyPaid and the own
-// part PeriodFilter) and adds its printing. GUI thread only; the server's errors propagate to the
+// part PeriodFilter, and may declare the advanced view's AdvancedPeriodFilter) and adds its printing. GUI thread only; the server's errors propagate to the
 // command that ran.
 namespace Clientaccountingdocs {
 
@@ -55,6 +56,10 @@ public:
     std::function<std::uint32_t(std::uint32_t id)> CloneNote;
 
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    // The advanced view's period in the side panel, of a list that declares the own part
+    // AdvancedPeriodFilter (in a "Left" panel); such a list asks for that period there.
+    Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
+    void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
     void OnShellLoaded() override;
     void UpdateActions() override;
@@ -65,9 +70,13 @@ public:
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
+    // Asks the server again with the settings as they stand now (the payment columns).
+    void RefreshWithSettings();
 
 private:
     void SetQueryParameters();
+    // The first and last issue dates of the saved notes give the period filters their years.
+    void SetDocumentsDateRange();
     void PeriodChanged();
     void ShowCaption();
     void ShowSavedNote(std::uint32_t id);
@@ -79,6 +88,8 @@ private:
     const TPayableNotesKind FKind;
     Clientsettings::TMySettings& FSettings;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    Listcontrols::TPanelPeriodFilterFrame* FAdvancedPeriodFrame = nullptr;
+    bool FAdvancedView = false;
     std::vector<std::string> FParameters;
     bool FLoading = false;
 };

@@ -40,7 +40,7 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
                                    Clientsales::TPaymentDialog& paymentDialog,
                                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TVindicationDocumentBaseWnd("InterestNoteWnd", connection, parent),
-      FUi(std::make_unique<Ui::TInterestNoteWnd>()), FSettings(settings), FOverduePick(overduePick)
+      FUi(std::make_unique<Ui::TInterestNoteWnd>()), FSettings(settings)
 {
     setObjectName(QStringLiteral("InterestNoteWnd"));
     FObjectType = Gxdataspace::TInterestNote::TypeId;
@@ -54,7 +54,7 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
     FUi->LSerialNo->setBuddy(FSerialNoFrame->ESerialNo);
     FRecordsFrame = new TInterestNoteRecordsFrame(overduePick, FUi->GBRecords);
     FUi->RecordsLayout->addWidget(FRecordsFrame);
-    SetRecordsFrame(*FRecordsFrame);
+    BindRecordsFrame(*FRecordsFrame, *FUi->RecipientFrame, overduePick);
     FPaymentsWnd = new TNotePaymentsWnd("InterestNotePaymentsWnd", paymentDialog, this);
     FUi->IssueDateFrame->SetEditable(true);
     FUi->IssuerFrame->BEdit->setVisible(false);
@@ -79,17 +79,6 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) {
         Velmocommons::RunGuarded([this] { IssueDateChanged(); });
     };
-    FRecordsFrame->OnBeforePick = [this] { return BeforePick(); };
-    FRecordsFrame->OnCheckInvoice = [this](const Gxdataspace::TBasicInvoice& invoice) {
-        return CheckSourceInvoiceCurrency(invoice);
-    };
-    FRecordsFrame->OnInvoicePicked = [this](const Gxdataspace::TCustomer& recipient) {
-        if (FNote == nullptr || FNote->GetRecipient() == nullptr)
-            return;
-        FNote->GetRecipient()->AssignValuesDeep(recipient, false);
-        FUi->RecipientFrame->ObjectToControls();
-    };
-    FRecordsFrame->OnRecordsChanged = [this] { UpdateSummary(); };
     Velmocommons::GTL_UpdateMe(*this);
     resize(1000, 760);
 }
@@ -171,15 +160,6 @@ void TInterestNoteWnd::UpdateSummary()
     const std::string total = Gxdataspace::FormatCurrencyAmount(
         FNote->GetRecords()->GetInterestTotal(), FNote->Header<"base_currency">().GetValue(), false, 2);
     FUi->LSummary->setText(ToQString(Velmocommons::GTL_LngStr(ShellSection(), "LSummary", total)));
-}
-
-bool TInterestNoteWnd::BeforePick()
-{
-    ValidateInput(false);
-    const Gxdataspace::TCustomer* recipient = FNote != nullptr ? FNote->GetRecipient() : nullptr;
-    FOverduePick.SetCustomerFilter(recipient != nullptr ? recipient->Prop<"name">().GetValue()
-                                                        : std::string());
-    return true;
 }
 
 void TInterestNoteWnd::ShowPayments()

@@ -70,12 +70,10 @@ protected:
 private:
     void IssueDateChanged();
     void ShowPayments();
-    bool BeforePick();
 
     std::unique_ptr<Ui::TInterestNoteWnd> FUi;
     Clientsettings::TMySettings& FSettings;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
-    TOverdueInvoicesPickWnd& FOverduePick;
     TInterestNoteRecordsFrame* FRecordsFrame = nullptr;
     TNotePaymentsWnd* FPaymentsWnd = nullptr;
     Gxdataspace::TInterestNote* FNote = nullptr;

@@ -59,7 +59,7 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
                            TOverdueInvoicesPickWnd& overduePick, Clientdictionaries::TCustomersPickWnd* customersPick,
                            QWidget* parent)
     : TVindicationDocumentBaseWnd("ReminderWnd", connection, parent), FUi(std::make_unique<Ui::TReminderWnd>()),
-      FSettings(settings), FOverduePick(overduePick)
+      FSettings(settings)
 {
     setObjectName(QStringLiteral("ReminderWnd"));
     FObjectType = Gxdataspace::TReminder::TypeId;
@@ -73,7 +73,7 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
     FUi->LSerialNo->setBuddy(FSerialNoFrame->ESerialNo);
     FRecordsFrame = new TReminderRecordsFrame(overduePick, FUi->GBDocuments);
     FUi->RecordsLayout->addWidget(FRecordsFrame);
-    SetRecordsFrame(*FRecordsFrame);
+    BindRecordsFrame(*FRecordsFrame, *FUi->RecipientFrame, overduePick);
     FUi->IssueDateFrame->SetEditable(true);
     FUi->IssuerFrame->BEdit->setVisible(false);
     FUi->IssuerFrame->BDefault->setVisible(false);
@@ -97,17 +97,6 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
         frame.SaveToObject();
         UpdateDebtControls();
     };
-    FRecordsFrame->OnBeforePick = [this] { return BeforePick(); };
-    FRecordsFrame->OnCheckInvoice = [this](const Gxdataspace::TBasicInvoice& invoice) {
-        return CheckSourceInvoiceCurrency(invoice);
-    };
-    FRecordsFrame->OnInvoicePicked = [this](const Gxdataspace::TCustomer& recipient) {
-        if (FReminder == nullptr || FReminder->GetRecipient() == nullptr)
-            return;
-        FReminder->GetRecipient()->AssignValuesDeep(recipient, false);
-        FUi->RecipientFrame->ObjectToControls();
-    };
-    FRecordsFrame->OnRecordsChanged = [this] { UpdateSummary(); };
     Velmocommons::GTL_UpdateMe(*this);
     resize(1000, 760);
 }
@@ -241,14 +230,6 @@ void TReminderWnd::UpdateDebtControls()
                                                 appointed != nullptr ? appointed->Prop<"timing">().GetValue() : 0);
     FUi->GBDebt->setVisible(controls.debtShown);
     FUi->RequestedPaymentDateModeFrame->setVisible(controls.dateModeShown);
-}
-
-bool TReminderWnd::BeforePick()
-{
-    ValidateInput(false);
-    const Gxdataspace::TCustomer* recipient = FReminder != nullptr ? FReminder->GetRecipient() : nullptr;
-    FOverduePick.SetCustomerFilter(recipient != nullptr ? recipient->Prop<"name">().GetValue() : std::string());
-    return true;
 }
 
 void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)

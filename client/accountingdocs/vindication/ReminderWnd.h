@@ -71,12 +71,10 @@ private:
     void IssueDateChanged();
     void UpdateDebtControls();
     void ReplaceTextsWithTemplate(std::uint32_t kind);
-    bool BeforePick();
 
     std::unique_ptr<Ui::TReminderWnd> FUi;
     Clientsettings::TMySettings& FSettings;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
-    TOverdueInvoicesPickWnd& FOverduePick;
     TReminderRecordsFrame* FRecordsFrame = nullptr;
     Gxdataspace::TReminder* FReminder = nullptr;
     std::uint32_t FLoadedKind = 0;

@@ -9,7 +9,9 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -163,6 +165,29 @@ bool TVindicationDocumentBaseWnd::ConfirmNip(const std::string& nip, const std::
     if (nip.empty() || Velmocommons::IsValidVatEuNumber(nip))
         return true;
     return AskYesNo(prompt);
+}
+
+void TVindicationDocumentBaseWnd::BindRecordsFrame(TVindicationRecordsFrame& frame,
+                                                   Clientdictionaries::TCustomerFrame& recipient,
+                                                   TOverdueInvoicesPickWnd& pick)
+{
+    FRecordsFrame = &frame;
+    frame.OnBeforePick = [this, &pick] {
+        ValidateInput(false);
+        const Gxdataspace::TCustomer* party = FDocument != nullptr ? FDocument->GetRecipient() : nullptr;
+        pick.SetCustomerFilter(party != nullptr ? party->Prop<"name">().GetValue() : std::string());
+        return true;
+    };
+    frame.OnCheckInvoice = [this](const Gxdataspace::TBasicInvoice& invoice) {
+        return CheckSourceInvoiceCurrency(invoice);
+    };
+    frame.OnInvoicePicked = [this, &recipient](const Gxdataspace::TCustomer& party) {
+        if (FDocument == nullptr || FDocument->GetRecipient() == nullptr)
+            return;
+        FDocument->GetRecipient()->AssignValuesDeep(party, false);
+        recipient.ObjectToControls();
+    };
+    frame.OnRecordsChanged = [this] { UpdateSummary(); };
 }
 
 bool TVindicationDocumentBaseWnd::ConfirmSaveChecks()

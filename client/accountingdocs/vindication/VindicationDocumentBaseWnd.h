@@ -14,9 +14,9 @@ class TBasicInvoice;
 class TVindicationDocument;
 } // namespace Gxdataspace
 
-namespace Velmocommons {
-class TObjectsFrame;
-} // namespace Velmocommons
+namespace Clientdictionaries {
+class TCustomerFrame;
+} // namespace Clientdictionaries
 
 // The base of the editors of reminders, demands and interest notes: the subclass lays out its
 // controls in Body(), sets the edited document and its records frame. While a print, preview or
@@ -30,6 +30,9 @@ class TObjectsFrame;
 // VINDICATIONDOCUMENTBASEWND. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
+class TOverdueInvoicesPickWnd;
+class TVindicationRecordsFrame;
+
 class TVindicationDocumentBaseWnd : public Velmocommons::TObjectBaseWndEx
 {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
     TVindicationDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
                                 QWidget* parent = nullptr);
 
+    // The template's text of the item; empty when the template has no such item.
+    static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);
     bool OutputMode() const { return FOutputMode; }
     void done(int result) override;
     void OnShellLoaded() override;
@@ -54,7 +59,12 @@ protected:
     // Not owned; set by the subclass when it shows a document.
     void SetDocument(Gxdataspace::TVindicationDocument* document) { FDocument = document; }
     Gxdataspace::TVindicationDocument* Document() const { return FDocument; }
-    void SetRecordsFrame(Velmocommons::TObjectsFrame& frame) { FRecordsFrame = &frame; }
+    // The document's records frame: a pick first takes the typed controls and filters the pick by
+    // the recipient's name, a picked invoice must match the currency and brings its recipient into
+    // the recipient frame, and every change of the records shows the summary again. All outlive
+    // the window.
+    void BindRecordsFrame(TVindicationRecordsFrame& frame, Clientdictionaries::TCustomerFrame& recipient,
+                          TOverdueInvoicesPickWnd& pick);
     void SetOutputMode(bool on) { FOutputMode = on; }
 
     // strict: the caller checks the gap; the prompt while saving, the warning while outputting.
@@ -79,8 +89,6 @@ protected:
     virtual void SetRecordsRate(double rate) = 0;
     // The text of the window's own section.
     std::string Text(const char* key) const;
-    // The template's text of the item; empty when the template has no such item.
-    static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);
 
     void AfterLoadObject() override;
 
@@ -96,7 +104,7 @@ private:
     // Made at its first use.
     class TVindicationTextEditorWnd* FTextEditor = nullptr;
     Gxdataspace::TVindicationDocument* FDocument = nullptr;
-    Velmocommons::TObjectsFrame* FRecordsFrame = nullptr;
+    TVindicationRecordsFrame* FRecordsFrame = nullptr;
     bool FOutputMode = false;
 };
 

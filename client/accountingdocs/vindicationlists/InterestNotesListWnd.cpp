@@ -3,7 +3,6 @@
 #include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
@@ -94,14 +93,8 @@ TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& c
             [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
     connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    // Before the reports' submenu, which the list's base adds last.
-    QMenu* popup = PopupMenu();
-    FPrintMenu = new QMenu(popup);
-    FPrintMenu->setObjectName(QStringLiteral("popPrintDocuments"));
-    FPrintMenu->addAction(Action("APrintDocs"));
-    FPrintMenu->addAction(Action("AAdvancedPrintDocs"));
-    const QList<QAction*> items = popup->actions();
-    popup->insertMenu(items.size() >= 2 ? items[items.size() - 2] : nullptr, FPrintMenu);
+    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
+                                                                     *Action("AAdvancedPrintDocs"));
     OnShellLoaded();
 }
 
@@ -124,22 +117,12 @@ void TInterestNotesListWnd::UpdateActions()
 
 int TInterestNotesListWnd::PrintDocuments()
 {
-    return Print(true);
+    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
 }
 
 int TInterestNotesListWnd::PrintDocumentsWithSettings()
 {
-    if (FPrinter->Busy() || FPrintRange->exec() != QDialog::Accepted)
-        return 0;
-    return Print(FPrintRange->GetSelectedOnly());
-}
-
-int TInterestNotesListWnd::Print(bool selectedOnly)
-{
-    const TVindicationDocumentsPrinter::TPrinted printed = FPrinter->Print(selectedOnly);
-    if (printed.incomplete > 0)
-        Velmocommons::WarnMsg(Velmocommons::ToStdString(Text("CantPrintIncomplete")));
-    return printed.printed;
+    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
 }
 
 } // namespace Clientaccountingdocs

@@ -36,8 +36,6 @@ public:
     Velmocommons::TPrintInterestNotesWnd& PrintRangeWnd() const { return *FPrintRange; }
 
 private:
-    int Print(bool selectedOnly);
-
     std::unique_ptr<TVindicationDocumentsPrinter> FPrinter;
     Velmocommons::TPrintInterestNotesWnd* FPrintRange = nullptr;
     QMenu* FPrintMenu = nullptr;

@@ -6,7 +6,6 @@
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/LoadingScope.h"
@@ -140,14 +139,8 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
             [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
     connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    // Before the reports' submenu, which the list's base adds last.
-    QMenu* popup = PopupMenu();
-    FPrintMenu = new QMenu(popup);
-    FPrintMenu->setObjectName(QStringLiteral("popPrintDocuments"));
-    FPrintMenu->addAction(Action("APrintDocs"));
-    FPrintMenu->addAction(Action("AAdvancedPrintDocs"));
-    const QList<QAction*> items = popup->actions();
-    popup->insertMenu(items.size() >= 2 ? items[items.size() - 2] : nullptr, FPrintMenu);
+    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
+                                                                     *Action("AAdvancedPrintDocs"));
     OnShellLoaded();
 }
 
@@ -282,22 +275,12 @@ void TRemindersListWnd::ShowSaved(std::uint32_t id)
 
 int TRemindersListWnd::PrintDocuments()
 {
-    return Print(true);
+    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
 }
 
 int TRemindersListWnd::PrintDocumentsWithSettings()
 {
-    if (FPrinter->Busy() || FPrintRange->exec() != QDialog::Accepted)
-        return 0;
-    return Print(FPrintRange->GetSelectedOnly());
-}
-
-int TRemindersListWnd::Print(bool selectedOnly)
-{
-    const TVindicationDocumentsPrinter::TPrinted printed = FPrinter->Print(selectedOnly);
-    if (printed.incomplete > 0)
-        Velmocommons::WarnMsg(Velmocommons::ToStdString(Text("CantPrintIncomplete")));
-    return printed.printed;
+    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
 }
 
 } // namespace Clientaccountingdocs

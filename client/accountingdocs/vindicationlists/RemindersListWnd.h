@@ -66,7 +66,6 @@ private:
     void Requery();
     void ShowCaption();
     void ShowSaved(std::uint32_t id);
-    int Print(bool selectedOnly);
 
     Clientsettings::TMySettings& FSettings;
     TReminderTypeFrameEx* FKindFrame = nullptr;

@@ -1,6 +1,11 @@
 #include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
 
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "shared/datamodel/documents/BasicDocument.h"
+
+#include <QMenu>
 
 namespace Clientaccountingdocs {
 
@@ -15,6 +20,38 @@ TVindicationDocumentsPrinter::TPrinted TVindicationDocumentsPrinter::Print(bool 
     FPrinted = {};
     ProcessSelectedDocuments(selectedOnly);
     return FPrinted;
+}
+
+int TVindicationDocumentsPrinter::PrintAndWarn(bool selectedOnly, const QString& incompleteWarning)
+{
+    const TPrinted printed = Print(selectedOnly);
+    if (printed.incomplete > 0)
+        Velmocommons::WarnMsg(Velmocommons::ToStdString(incompleteWarning));
+    return printed.printed;
+}
+
+int TVindicationDocumentsPrinter::PrintSelected(const QString& incompleteWarning)
+{
+    return PrintAndWarn(true, incompleteWarning);
+}
+
+int TVindicationDocumentsPrinter::PrintInRange(Velmocommons::TPrintRangeWnd& range,
+                                               const QString& incompleteWarning)
+{
+    if (Busy() || range.exec() != QDialog::Accepted)
+        return 0;
+    return PrintAndWarn(range.GetSelectedOnly(), incompleteWarning);
+}
+
+QMenu* TVindicationDocumentsPrinter::AddPrintDocumentsMenu(QMenu& popup, QAction& print, QAction& settings)
+{
+    auto* menu = new QMenu(&popup);
+    menu->setObjectName(QStringLiteral("popPrintDocuments"));
+    menu->addAction(&print);
+    menu->addAction(&settings);
+    const QList<QAction*> items = popup.actions();
+    popup.insertMenu(items.size() >= 2 ? items[items.size() - 2] : nullptr, menu);
+    return menu;
 }
 
 bool TVindicationDocumentsPrinter::AcceptDocument(Datacore::TBasicDataObject& object, std::string& status)

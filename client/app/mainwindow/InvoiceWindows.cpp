@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
+#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
@@ -30,6 +31,7 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
@@ -99,6 +101,12 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          MakeEditor<Clientsales::TMarginInvoiceWnd>},
         {Gxdataspace::TReceipt::TypeId, {Gxdataspace::TReceipt::Kind}, MakeEditor<Clientsales::TReceiptWnd>},
         {Gxdataspace::TRRInvoice::TypeId, {Gxdataspace::TRRInvoice::Kind}, MakeEditor<Clientsales::TRRInvoiceWnd>},
+        {Gxdataspace::TDailyReport::TypeId,
+         {Gxdataspace::TDailyReport::Kind},
+         [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
+             return std::make_unique<Clientaccountingdocs::TDailyReportWnd>(parts.connection, parts.settings,
+                                                                            parts.productsPick, nullptr);
+         }},
     };
     return rows;
 }
@@ -219,11 +227,17 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     };
     if (auto* receiptWindow = dynamic_cast<Clientsales::TFiscalReceiptWnd*>(&made)) {
         receiptWindow->EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
-            return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
+            return EditDrawnInvoice(invoice, caller);
         };
         receiptWindow->RefreshInvoiceLists = [this] {
             if (FRefreshLists)
                 FRefreshLists();
+        };
+    }
+    if (auto* invoiceWindow = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&made)) {
+        invoiceWindow->IssueFiscalReceipt = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
+            return WithCaller(caller,
+                              [&] { return Clientcommons::NewFiscalReceipt(&invoice, nullptr, FactoryContext()); });
         };
     }
     made.PickStoredDocument =
@@ -379,8 +393,21 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)
         return WithCaller(caller, [&] { return Clientcommons::CloneFiscalReceipt(id, FactoryContext()); });
     };
     list.EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
-        return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
+        return EditDrawnInvoice(invoice, caller);
     };
+}
+
+std::uint32_t TInvoiceWindows::EditDrawnInvoice(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)
+{
+    auto& window = static_cast<Clientsales::TRegularInvoiceWnd&>(Window(*InvoiceEditorOfKind(invoice.Header<"document_type">().GetValue())));
+    // The invoice of a receipt gets no receipt of its own and is never internal.
+    window.FiscalRelated = true;
+    struct TRelatedReset
+    {
+        Clientsales::TRegularInvoiceWnd& window;
+        ~TRelatedReset() { window.FiscalRelated = false; }
+    } const reset{window};
+    return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, invoice); });
 }
 
 } // namespace Velmocommons

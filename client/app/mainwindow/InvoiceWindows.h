@@ -17,6 +17,7 @@ class TServerConnection;
 
 namespace Gxdataspace {
 class TBasicInvoice;
+class TRegularInvoice;
 class TStockManagingDocument;
 } // namespace Gxdataspace
 
@@ -40,6 +41,7 @@ class TInvoicesPickWnd;
 namespace Clientsales {
 class TInvoiceBaseWnd;
 class TKsefInvoiceCommands;
+class TRegularInvoiceWnd;
 class TNewCrtInvoiceCITypeWnd;
 class TSettlementsWnd;
 class TOrderMetricsWnd;
@@ -145,6 +147,9 @@ private:
     bool EditNew(const TInvoiceEditorRow& row, Datacore::TBasicDataObject& object,
                  Clientcommons::TEditMode mode);
     Clientcommons::TFactoryContext FactoryContext();
+    // The invoice drawn from a fiscal receipt, edited in the regular invoice window over caller;
+    // its id, 0 when it was not saved.
+    std::uint32_t EditDrawnInvoice(Gxdataspace::TRegularInvoice& invoice, QWidget& caller);
     // Runs work with caller as the modal parent of the windows it opens.
     template <typename TWork> auto WithCaller(QWidget& caller, TWork work);
     Clientinvoicelists::TInvoicesPickWnd& InvoicesPick();

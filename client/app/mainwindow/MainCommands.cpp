@@ -174,8 +174,12 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewOrder", "OrderWnd", 8},
         {"AStockTaking", "StockTakingsListWnd"},
         {"AOrders", "OrdersListWnd"},
+        // A new order of the status the settings name.
+        {"ANewOrderLike", "OrderWnd", 0},
         // The cyclic invoices' list, which makes and opens the cycles.
         {"ACyclicInvoices", "InvoiceCyclesListWnd"},
+        // The price lists.
+        {"APriceLists", "PriceListsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -214,7 +218,7 @@ std::vector<TCommand> BuildTable()
         Run("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", {}, "orders",
             R::Orders),
         // The tool bars' new order of the kind the settings name.
-        Act("ANewOrderLike", {}, "Nowe zamówienie", "New order", R::Orders, {}, "neworder"),
+        Run("ANewOrderLike", {}, "Nowe zamówienie", "New order", {}, "neworder", R::Orders),
 
         Menu("MMNewInvoice", "MMInvoices", "&Nowa faktura", "&New invoice"),
     });
@@ -364,7 +368,7 @@ std::vector<TCommand> BuildTable()
 
     // The two tool bars; the simple one has the large pictures.
     const auto newOrder = [](string_view name, string_view bar) {
-        return DropDown(name, bar, {}, {}, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, false);
+        return DropDown(name, bar, {}, {}, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, true);
     };
     const auto newInvoice = [](string_view name, string_view bar) {
         return DropDown(name, bar, "Nowa faktura", "New invoice", {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, true);

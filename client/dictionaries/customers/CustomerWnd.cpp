@@ -8,6 +8,7 @@
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
+#include "client/dictionaries/pricelists/PriceListsPickWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -38,7 +39,8 @@ constexpr std::uint32_t CustomerDictionaryParam = 0;
 } // namespace
 
 TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectBaseWndEx("CustomerWnd", connection, parent), FUi(std::make_unique<Ui::TCustomerWnd>())
+    : TObjectBaseWndEx("CustomerWnd", connection, parent), FUi(std::make_unique<Ui::TCustomerWnd>()),
+      FPriceListsPick(std::make_unique<TPriceListsPickWnd>(connection))
 {
     setObjectName(QStringLiteral("CustomerWnd"));
     FObjectType = Gxdataspace::TCustomer::TypeId;
@@ -58,6 +60,8 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     CustomerRelationFrame = FUi->CustomerRelationFrame;
     FUi->LRelation->setBuddy(&CustomerRelationFrame->CBDictionary());
     PriceListFrame = FUi->PriceListFrame;
+    // Every price list type is offered here.
+    PriceListFrame->SetPickWindow(FPriceListsPick.get());
     CBActive = FUi->CBActive;
     BankAccountsFrame = FUi->BankAccountsFrame;
     FUi->LBankAccounts->setBuddy(BankAccountsFrame->ENumber);

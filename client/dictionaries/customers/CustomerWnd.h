@@ -36,6 +36,7 @@ class TCustomerContactFrame;
 class TCustomerDetailsFrame;
 class TCustomerFrame;
 class TPriceListSelectFrame;
+class TPriceListsPickWnd;
 class TThirdPartiesFrame;
 
 class TCustomerWnd : public Velmocommons::TObjectBaseWndEx
@@ -78,6 +79,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::TCustomerWnd> FUi;
+    // No child of the window, whose default button its own would take.
+    std::unique_ptr<TPriceListsPickWnd> FPriceListsPick;
     Gxdataspace::TCustomer* FCustomer = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 
+#include "client/dictionaries/pricelists/PriceListsPickWnd.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/products/PriceList.h"
@@ -41,6 +43,7 @@ TPriceListSelectFrame::TPriceListSelectFrame(QWidget* parent) : QWidget(parent)
     layout->addWidget(SBClear);
     setFocusProxy(&DictionaryFrame->CBDictionary());
     connect(SBClear, &QToolButton::clicked, this, [this] { SelectById(0); });
+    connect(SBPick, &QToolButton::clicked, this, Velmocommons::Guarded(this, &TPriceListSelectFrame::ShowDictionary));
 }
 
 void TPriceListSelectFrame::SetDictionary()
@@ -58,6 +61,24 @@ void TPriceListSelectFrame::SelectById(std::uint32_t id)
 std::uint32_t TPriceListSelectFrame::GetSelectedId() const
 {
     return DictionaryFrame->GetSelectedId();
+}
+
+void TPriceListSelectFrame::SetPickWindow(TPriceListsPickWnd* window)
+{
+    FPickWnd = window;
+    SBPick->setVisible(window != nullptr);
+}
+
+void TPriceListSelectFrame::ShowDictionary()
+{
+    if (FPickWnd == nullptr)
+        return;
+    FPickWnd->FTypeFilter = FTypeFilter;
+    const std::optional<std::uint32_t> picked = FPickWnd->PickOne(*this);
+    if (!picked)
+        return;
+    SetDictionary();
+    SelectById(*picked);
 }
 
 } // namespace Clientdictionaries

@@ -12,10 +12,12 @@ class TDictionaryComboFrm;
 
 // The choice of a price list where a customer, the sales settings or a document name one: a drop-
 // down of the cached price lists' names with an empty entry (none) and a clear button. The pick
-// button stays hidden until the price lists' pick window exists. FTypeFilter (0 all, 1 general, 2
-// for selected purchasers) is what the pick window will list. The cache's server errors propagate.
-// GUI thread only.
+// button shows once an owner gives the frame a pick window, which then lists the price lists of
+// FTypeFilter (0 all, 1 general, 2 for selected purchasers); the one picked is chosen. The cache's
+// and the pick's server errors propagate. GUI thread only.
 namespace Clientdictionaries {
+
+class TPriceListsPickWnd;
 
 class TPriceListSelectFrame : public QWidget
 {
@@ -35,6 +37,12 @@ public:
     void SelectById(std::uint32_t id);
     // 0 when none.
     std::uint32_t GetSelectedId() const;
+    // Not owned; null hides the pick button.
+    void SetPickWindow(TPriceListsPickWnd* window);
+    void ShowDictionary();
+
+private:
+    TPriceListsPickWnd* FPickWnd = nullptr;
 };
 
 } // namespace Clientdictionaries

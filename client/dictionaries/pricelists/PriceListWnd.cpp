@@ -29,7 +29,7 @@ constexpr const char* EditorSection = "PRICELISTWND";
 TPriceListWnd::TPriceListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& productEditor,
                              QWidget* parent)
     : TObjectBaseWndEx("PriceListWnd", connection, parent), FUi(std::make_unique<Ui::TPriceListWnd>()),
-      FPick(new TProductsPickWnd(connection, productEditor, this))
+      FPick(std::make_unique<TProductsPickWnd>(connection, productEditor))
 {
     setObjectName(QStringLiteral("PriceListWnd"));
     FObjectType = Gxdataspace::TPriceList::TypeId;
@@ -37,7 +37,7 @@ TPriceListWnd::TPriceListWnd(Clientcommons::TServerConnection& connection, Velmo
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body);
-    Frame().SetPickWindow(FPick);
+    Frame().SetPickWindow(FPick.get());
     setTabOrder(FUi->PriceListItemsFrame, BSave);
     setTabOrder(BSave, BCancel);
     resize(960, 540);

@@ -48,7 +48,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::TPriceListWnd> FUi;
-    TProductsPickWnd* FPick;
+    // No child of the window, whose default button its own would take.
+    std::unique_ptr<TProductsPickWnd> FPick;
     Gxdataspace::TPriceList* FPriceList = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/pricelists/PriceListWnd.h"
+#include "client/dictionaries/pricelists/PriceListsListWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
@@ -44,6 +46,12 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
                      [](TContext& c) { return new TUsersListWnd(c.Connection, c.Windows.Kept<TUserWnd>("UserWnd")); });
     windows.Register("CurrentSessionsListWnd", TWindowLifetime::Child,
                      [](TContext& c) { return new TCurrentSessionsListWnd(c.Connection); });
+    windows.Register("PriceListWnd", TWindowLifetime::Kept, [](TContext& c) {
+        return new TPriceListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd"), &c.Owner);
+    });
+    windows.Register("PriceListsListWnd", TWindowLifetime::Child, [](TContext& c) {
+        return new TPriceListsListWnd(c.Connection, c.Settings, c.Windows.Kept<TPriceListWnd>("PriceListWnd"));
+    });
     windows.Register("CustomersListViewWnd", TWindowLifetime::Kept, [](TContext& c) {
         auto* view = new TCustomersListViewWnd(&c.Owner);
         view->SaveCustomSettings = [&save = c.SaveCustomSettings](std::string& error) { return !save || save(error); };

@@ -98,4 +98,11 @@ std::string PriceModifierText(std::string_view percent)
     return Velmocommons::FloatToLocalText(value, -1, Velmocommons::UserFormatSettings());
 }
 
+std::vector<std::string> PriceListsPickParameters(std::uint32_t typeFilter)
+{
+    if (typeFilter == 0)
+        return {};
+    return {typeFilter == 1 || typeFilter == 2 ? std::to_string(typeFilter) : "0"};
+}
+
 } // namespace Clientdictionaries

@@ -2,9 +2,11 @@
 
 #include "client/dictionaries/rules/ProductRules.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Gxdataspace {
 class TPriceListItem;
@@ -38,5 +40,9 @@ bool EnterItemPrice(Gxdataspace::TPriceListItem& item, TPriceField field, std::s
 std::optional<double> PriceModifierFraction(std::string_view percent, bool minus);
 // The percentage as the edit shows it again: its absolute value, without a sign.
 std::string PriceModifierText(std::string_view percent);
+
+// The price lists pick query's parameters for a type filter: none for 0 (every type), else the
+// type, "0" for one that is neither 1 (general) nor 2 (for selected purchasers).
+std::vector<std::string> PriceListsPickParameters(std::uint32_t typeFilter);
 
 } // namespace Clientdictionaries

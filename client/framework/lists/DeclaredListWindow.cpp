@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -159,7 +160,7 @@ void TDeclaredListWindow::Build()
     std::vector<QWidget*> bottom;
     for (const TCommand& row : FSpec.Commands) {
         if (row.Kind == TCommandKind::ToolBar) {
-            (row.Parent == "Top" ? top : bottom).push_back(BuildPanel(row));
+            (row.Parent == "Top" ? top : row.Parent == "Left" ? FLeftPanels : bottom).push_back(BuildPanel(row));
         }
     }
 
@@ -168,7 +169,21 @@ void TDeclaredListWindow::Build()
     for (QWidget* panel : top) {
         layout->addWidget(panel);
     }
-    layout->addWidget(&Frame(), 1);
+    if (FLeftPanels.empty()) {
+        layout->addWidget(&Frame(), 1);
+    } else {
+        auto* splitter = new QSplitter(Qt::Horizontal, this);
+        splitter->setObjectName(QStringLiteral("Splitter"));
+        splitter->setChildrenCollapsible(false);
+        for (QWidget* panel : FLeftPanels) {
+            splitter->addWidget(panel);
+            // Shown by the advanced view only.
+            panel->setVisible(false);
+        }
+        splitter->addWidget(&Frame());
+        splitter->setStretchFactor(splitter->count() - 1, 1);
+        layout->addWidget(splitter, 1);
+    }
     for (QWidget* panel : bottom) {
         layout->addWidget(panel);
     }
@@ -189,6 +204,7 @@ void TDeclaredListWindow::Build()
         }
     };
     addPanelParts(top);
+    addPanelParts(FLeftPanels);
     order.push_back(&Frame().List());
     addPanelParts(bottom);
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -251,7 +267,8 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(ListPartName(panelRow.Name));
-    auto* row = new QHBoxLayout(panel);
+    QBoxLayout* row = panelRow.Parent == "Left" ? static_cast<QBoxLayout*>(new QVBoxLayout(panel))
+                                                : static_cast<QBoxLayout*>(new QHBoxLayout(panel));
     row->setContentsMargins(0, 0, 0, 0);
     for (const TCommand& item : FSpec.Commands) {
         if (item.Parent != panelRow.Name) {
@@ -340,6 +357,9 @@ void TDeclaredListWindow::UpdateCaption()
 void TDeclaredListWindow::ApplyXDIMode(int mode)
 {
     TObjectListWindowEx::ApplyXDIMode(mode);
+    for (QWidget* panel : FLeftPanels) {
+        panel->setVisible(mode == 1);
+    }
     if (FSpec.HeaderFilters) {
         FFilters->SetHeaderFiltersEnabled(HeaderFiltersEnabled());
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QMenu;
 
@@ -76,6 +77,8 @@ private:
     std::map<std::string, QMenu*, std::less<>> FMenus;
     std::map<std::string, QWidget*, std::less<>> FParts;
     std::map<std::string, Listcontrols::TListAutoSearchFilterWnd*, std::less<>> FTextFilters;
+    // The panels left of the list, beside it under the splitter.
+    std::vector<QWidget*> FLeftPanels;
 };
 
 } // namespace Velmocommons

@@ -8,7 +8,8 @@
 // expressions; any thread.
 namespace Velmocommons::ListCommands {
 
-// A panel above ("Top") or below ("Bottom") the list.
+// A panel above ("Top") or below ("Bottom") the list, or left of it under a splitter ("Left"), which
+// shows in the advanced view only.
 constexpr TCommand Panel(std::string_view name, std::string_view where)
 {
     return {.Kind = TCommandKind::ToolBar, .Name = name, .Parent = where};

@@ -188,10 +188,13 @@ protected:
     // One failing check asked: false when it stops the save.
     virtual bool AskCheck(TInvoiceCheck check);
 
-private:
+    // The body a form is laid out in, and the frames made into its places (a form without a
+    // purchaser has none in its places).
     QWidget& AddFormBody();
     TSaleParts BuildSaleParts(const TSaleFormPlaces& places, Clientcommons::TServerConnection& connection,
                               const TSalePickers& pickers);
+
+private:
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();

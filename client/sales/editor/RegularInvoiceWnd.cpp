@@ -2,8 +2,10 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -19,6 +21,7 @@
 #include "client/sales/rules/InvoiceKindChange.h"
 #include "client/sales/rules/IssueDateFollowers.h"
 #include "client/sales/rules/PickedProductGroups.h"
+#include "client/sales/rules/ReceiptFromInvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -85,6 +88,13 @@ void TRegularInvoiceWnd::BuildControls(const TSalePickers& pickers)
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
     FUi->BAdvancedEx->menu()->addAction(FUi->popSettings);
     FUi->BAdvancedEx->menu()->addAction(FUi->popOrderMetrics);
+    // The receipt button stands first on the action panel.
+    FFiscalReceipt = new QPushButton(this);
+    FFiscalReceipt->setObjectName(QStringLiteral("BFiscalReceipt"));
+    FFiscalReceipt->setAutoDefault(false);
+    auto* actions = static_cast<QBoxLayout*>(findChild<QWidget*>(QStringLiteral("ActionPanel"))->layout());
+    FFiscalReceipt->setParent(actions->parentWidget());
+    actions->insertWidget(0, FFiscalReceipt);
     // The frames made here take their places in the tab order of the form.
     FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
     FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
@@ -101,6 +111,7 @@ void TRegularInvoiceWnd::ConnectControls()
         ProductPicked(product);
     };
     connect(FUi->CBInvoiceType, &QComboBox::activated, this, &TRegularInvoiceWnd::KindSelected);
+    connect(FFiscalReceipt, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { IssueReceipt(); }); });
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->DateOfSaleFrame->OnChange = [this](TDateOfSaleFrame&) { DateOfSaleChanged(); };
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ScopeChanged(); };
@@ -124,6 +135,7 @@ void TRegularInvoiceWnd::OnShellLoaded()
     FUi->CBInvoiceType->addItems(
         ToQString(Text("CBInvoiceType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
     FUi->CBInvoiceType->setCurrentIndex(index < 0 ? 0 : index);
+    FFiscalReceipt->setText(ToQString(Text("BFiscalReceipt")));
     FUi->InvoiceScopeFrame->Rebuild(true);
     FUi->IssuerFrame->ApplyTexts();
     FUi->PaymentTermsFrame->ApplyTexts();
@@ -142,6 +154,7 @@ Gxdataspace::TBasicInvoice* TRegularInvoiceWnd::GetDocument() const
 void TRegularInvoiceWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
+    FHasReceipt = false;
     FRegular = FVariant == TRegularInvoiceVariant::Regular
                    ? dynamic_cast<Gxdataspace::TRegularInvoice*>(FObject)
                    : nullptr;
@@ -220,6 +233,8 @@ void TRegularInvoiceWnd::UpdateControls()
     FUi->PurchaserFrame->setEnabled(controls.purchaserEnabled);
     FUi->DateOfSaleFrame->setEnabled(controls.dateOfSaleEnabled);
     FUi->popOrderMetrics->setEnabled(controls.orderMetricsEnabled);
+    FFiscalReceipt->setVisible(FRegular != nullptr && IssueFiscalReceipt != nullptr);
+    FFiscalReceipt->setEnabled(!FiscalRelated && !FHasReceipt);
 }
 
 Datacore::TBasicObjectList* TRegularInvoiceWnd::Records() const
@@ -233,6 +248,11 @@ void TRegularInvoiceWnd::KindSelected(int index)
 {
     if (FRegular == nullptr)
         return;
+    if (RefusesInternalKind(FiscalRelated || FHasReceipt, RegularInvoiceKindAt(index))) {
+        FUi->CBInvoiceType->setCurrentIndex(RegularInvoiceKindIndex(FRegular->Header<"document_type">().GetValue()));
+        Velmocommons::ErrorMsg(Text("ErrorInternalInFiscalRelated"));
+        return;
+    }
     const TKindChange change =
         ApplyKindChange(*FRegular, RegularInvoiceKindAt(index), FInitialKind, Settings());
     FSerialNoFrame->SetDocument(FDocument, change.numberPreviousKind);
@@ -247,6 +267,40 @@ void TRegularInvoiceWnd::KindSelected(int index)
     UpdateControls();
     if (FDocument->GetId() == 0)
         UpdateCaption();
+}
+
+void TRegularInvoiceWnd::IssueReceipt()
+{
+    if (FRegular == nullptr || !IssueFiscalReceipt)
+        return;
+    TReceiptFromInvoiceFacts facts;
+    facts.hasReceipt = FHasReceipt || Clientcommons::InvoiceHasFiscalReceipt(FConnection, FRegular->GetTypeId(),
+                                                                             FRegular->GetId());
+    facts.kind = RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex());
+    if (const std::optional<TReceiptFromInvoiceCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
+        Velmocommons::ErrorMsg(Text(refusal->key));
+        return;
+    }
+    if (!ValidateInput(true))
+        return;
+    facts.baseCurrency = FRegular->Header<"base_currency">().GetValue();
+    facts.onlyFiscalProducts = FRegular->GetRecords()->AllProductsFiscal();
+    facts.calculationMode = FRegular->InvoiceData<"calculation_mode">().GetValue();
+    facts.stored = FRegular->GetId() != 0;
+    for (const TReceiptFromInvoiceCheck& check : ReceiptChecksAfterValidation(facts)) {
+        if (!check.question) {
+            Velmocommons::ErrorMsg(Text(check.key));
+            return;
+        }
+        if (!Velmocommons::ConfirmMsg(Text(check.key)))
+            return;
+    }
+    if (!SaveObject(false))
+        return;
+    if (IssueFiscalReceipt(*FRegular, *this) == 0)
+        return;
+    FHasReceipt = true;
+    UpdateControls();
 }
 
 void TRegularInvoiceWnd::IssueDateChanged()

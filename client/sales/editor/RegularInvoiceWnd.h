@@ -4,6 +4,8 @@
 #include "client/sales/rules/RegularInvoiceControls.h"
 
 #include <cstdint>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,7 +53,10 @@ class TSaleDocument;
 // copies. Save checks the input in order and says what is missing. Esc closes unless the items grid
 // has the focus. Section REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on
 // it, their failures shown by the close query. Its margin variant (TMarginInvoiceWnd) edits a
-// TMarginInvoice with the same controls, the margin procedure in place of the kind list.
+// TMarginInvoice with the same controls, the margin procedure in place of the kind list. "Paragon..."
+// issues a fiscal receipt for a VAT, VAT MP or pro forma invoice in złoty of fiscal products only,
+// through the owner's receipt window, after the checks of ReceiptFromInvoiceChecks and a save; an
+// invoice tied to a receipt is never switched to internal.
 namespace Clientsales {
 
 class TIssuerSellerDialog;
@@ -69,6 +74,12 @@ public:
                        QWidget* parent = nullptr);
 
     ~TRegularInvoiceWnd() override;
+
+    // Set by the owner: a fiscal receipt made from the stored invoice, edited in the receipt
+    // window over caller; its id, 0 when it was not saved. None: no receipt button.
+    std::function<std::uint32_t(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)> IssueFiscalReceipt;
+    // Set by the opener while the invoice is drawn from a fiscal receipt: no receipt of its own.
+    bool FiscalRelated = false;
 
     void SetEditMode(int mode) override;
     bool ApplyControls(bool validate) override;
@@ -101,6 +112,7 @@ private:
     void UndefinedRecipientToggled(bool checked);
     void SettingsClicked();
     void ProductPicked(const Gxdataspace::TProduct& product);
+    void IssueReceipt();
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRegularInvoiceWnd> FUi;
@@ -113,6 +125,9 @@ private:
     Gxdataspace::TMarginInvoice* FMargin = nullptr;
     std::uint32_t FInitialKind = 0;
     bool FUpdating = false;
+    // A fiscal receipt names the invoice: found when the receipt button asks, or made by it.
+    bool FHasReceipt = false;
+    QPushButton* FFiscalReceipt = nullptr;
 };
 
 } // namespace Clientsales

@@ -35,12 +35,13 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     FItemsGrid = parts.productsGrid;
     FIssuerFrame = places.issuer;
 
-    Clientdictionaries::TCustomerFrame& purchaser = *places.purchaser;
-    purchaser.FPickWnd = pickers.customers;
-    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
-    purchaser.SetShowPickButtons(pickers.customers != nullptr);
-    TProductsGridFrame* grid = parts.productsGrid;
-    purchaser.FOnCustomerChanged = [grid](Clientdictionaries::TCustomerFrame&) { grid->RecipientChanged(); };
+    if (Clientdictionaries::TCustomerFrame* purchaser = places.purchaser) {
+        purchaser->FPickWnd = pickers.customers;
+        purchaser->SetKind(Clientdictionaries::DocumentPartyKind);
+        purchaser->SetShowPickButtons(pickers.customers != nullptr);
+        TProductsGridFrame* grid = parts.productsGrid;
+        purchaser->FOnCustomerChanged = [grid](Clientdictionaries::TCustomerFrame&) { grid->RecipientChanged(); };
+    }
     parts.serialNo->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
         Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
     };

@@ -102,6 +102,8 @@ void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connecti
     FUi->ItemsLayout->addWidget(FProductsGrid);
     setTabOrder(FUi->BInvoice, FProductsGrid);
     FItemsGrid = FProductsGrid;
+    // The goods dispatched note of a receipt has no command here yet.
+    FProductsGrid->StockCommandsAllowed = false;
     FInvoiceMenu = new QMenu(FUi->BInvoice);
     FInvoiceMenu->setObjectName(QStringLiteral("InvoiceMenu"));
     for (const auto& [name, kind] : {std::pair{"popDrawVAT", VatKind}, std::pair{"popDrawMP", VatMpKind},
@@ -338,6 +340,8 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
         return;
     }
     FPrintedUnsaved = true;
+    // The grid takes the printed state: its rows are no longer edited.
+    FProductsGrid->RefreshItems();
     try {
         SaveObject(false);
     } catch (const std::exception& error) {

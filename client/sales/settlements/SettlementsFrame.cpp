@@ -20,6 +20,8 @@ namespace Clientsales {
 namespace {
 
 constexpr std::string_view Section = "SETTLEMENTSFRAME";
+// The edit button's picture of translations (the pictures of the smart list's edit buttons).
+constexpr int TranslationsPicture = 4;
 
 Gxdataspace::TSettlement* SettlementOf(const Listcontrols::TSmartListItem& item)
 {
@@ -106,6 +108,9 @@ void TSettlementsFrame::SetupColumns()
     Listcontrols::TSmartListColumn& reason = columns.Add();
     reason.Editable = true;
     reason.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "REASON_COL")));
+    reason.ShowEditButton = FReasonTranslations != nullptr;
+    reason.EditDialog = FReasonTranslations;
+    reason.EditButtonPicture = TranslationsPicture;
     Listcontrols::TSmartListColumn& amount = columns.Add();
     amount.Editable = true;
     amount.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "AMOUNT_COL")));

@@ -4,6 +4,10 @@
 
 class QPushButton;
 
+namespace Listcontrols {
+class TSmartListEditDialog;
+} // namespace Listcontrols
+
 namespace Gxdataspace {
 class TSettlementsList;
 } // namespace Gxdataspace
@@ -12,7 +16,8 @@ class TSettlementsList;
 // for deleting and moving. Leaving a cell writes its row into the settlement and shows it back
 // normalised (two decimals, the reason trimmed); an amount that is no number keeps its text and
 // is refused when the rows are taken strictly, with the row named, as is a blank reason; the
-// refused cell gets the focus. Section SETTLEMENTSFRAME. GUI thread only.
+// refused cell gets the focus; the reason's edit button opens its translations. Section
+// SETTLEMENTSFRAME. GUI thread only.
 namespace Clientsales {
 
 class TSettlementsFrame : public Velmocommons::TObjectsFrame
@@ -30,6 +35,8 @@ public:
     void SetupColumns() override;
     // Only a settlements list is taken; another list leaves the frame without one.
     void SetObjectList(Datacore::TBasicObjectList* list) override;
+    // The dialog the reason cell's edit button opens on its row; kept by the caller. None: no button.
+    void SetReasonTranslations(Listcontrols::TSmartListEditDialog* dialog) { FReasonTranslations = dialog; }
 
     QPushButton* BUp;
     QPushButton* BDown;
@@ -38,6 +45,8 @@ public:
 private:
     void CellEdited(TItem& item, int column);
     void FocusCell(TItem& item, int column);
+
+    Listcontrols::TSmartListEditDialog* FReasonTranslations = nullptr;
 };
 
 } // namespace Clientsales

@@ -3,6 +3,7 @@
 #include "client/framework/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/settlements/SettlementTranslatedValuesWnd.h"
 #include "client/sales/settlements/SettlementsFrame.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -24,6 +25,7 @@ TSettlementsWnd::TSettlementsWnd(QWidget* parent)
     FUi->setupUi(body);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body);
+    FUi->SettlementsFrame->SetReasonTranslations(new TSettlementTranslatedValuesWnd(this));
     resize(600, 360);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);

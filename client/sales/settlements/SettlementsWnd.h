@@ -16,8 +16,8 @@ class TSettlementsWnd;
 
 // The charges and deductions of one invoice, edited in the invoice's own list: BeginEdit keeps a
 // copy of it and shows its rows, OK takes the rows strictly and stays open while one is refused,
-// CancelEdit puts the copy back. Cancel with typed rows asks before they are discarded. Pops up
-// over the invoice window that opens it. The form is SettlementsWnd.ui; section SETTLEMENTSWND.
+// CancelEdit puts the copy back, the reasons' translations with it. Cancel with typed rows asks
+// before they are discarded. Pops up over the invoice window that opens it. The form is SettlementsWnd.ui; section SETTLEMENTSWND.
 // Made once and kept; GUI thread only.
 namespace Clientsales {
 

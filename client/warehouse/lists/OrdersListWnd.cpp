@@ -26,6 +26,7 @@
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
@@ -50,6 +51,7 @@ constexpr std::uint32_t OrderStatusColumn = Fieldnames::ColumnId<Gxdataspace::TO
 constexpr std::uint32_t OrderCompletionColumn = Fieldnames::ColumnId<Gxdataspace::TOrderData, "completion_date">();
 constexpr std::uint32_t OrderProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 constexpr std::uint32_t OrderVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t OrderPurchaserColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 constexpr const char* OrdersSection = "ORDERSLISTWND";
 
 // The new-document actions and the status each makes.
@@ -58,7 +60,7 @@ constexpr std::pair<const char*, std::uint32_t> NewActions[] = {
 
 constexpr Velmocommons::TListFilter OrdersListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
-    {TListFilterKind::Text, "CustomerFilter", 422, 2},
+    {TListFilterKind::Text, "CustomerFilter", OrderPurchaserColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", OrderVatNumberColumn, 1},
     {TListFilterKind::Text, "ProductsFilter", Views::OrdersHidden[0], 2},
     {TListFilterKind::Search, "SearchPanel", 0, 1},

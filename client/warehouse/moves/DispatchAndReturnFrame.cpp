@@ -84,6 +84,8 @@ TDispatchAndReturnFrame::TDispatchAndReturnFrame(QWidget* parent) : TObjectsFram
     list.OnDrawCell = [](Listcontrols::TSmartListView&, Listcontrols::TSmartListItem& item, int column,
                          const QString& text, const QRect& rect, QPainter& painter, bool& defaultDraw) {
         const Gxdataspace::TStockManagingRecordBase* record = RecordOf(item);
+        // Other cells as the list draws them.
+        defaultDraw = true;
         if (column != MarksCol || record == nullptr)
             return;
         defaultDraw = false;

@@ -42,6 +42,8 @@ TPlannedStocksFrame::TPlannedStocksFrame(QWidget* parent) : TObjectsFrame(parent
     ListView().OnDrawCell = [](Listcontrols::TSmartListView&, Listcontrols::TSmartListItem& item, int column,
                                const QString& text, const QRect& rect, QPainter& painter, bool& defaultDraw) {
         const Gxdataspace::TOrderItem* order = OrderItemOf(item);
+        // Other cells as the list draws them.
+        defaultDraw = true;
         if (column != StatusCol || order == nullptr)
             return;
         defaultDraw = false;

@@ -28,7 +28,9 @@ void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows)
             return new TOrderWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
         },
         [](QWidget& window, int status) {
-            NewOrderOfStatus(dynamic_cast<TOrderWnd&>(window), static_cast<std::uint32_t>(status));
+            auto& orders = dynamic_cast<TOrderWnd&>(window);
+            // Status 0: the kind the settings name for the tool bars' new order.
+            NewOrderOfStatus(orders, static_cast<std::uint32_t>(status != 0 ? status : orders.Settings().OrderStatus));
         });
 }
 

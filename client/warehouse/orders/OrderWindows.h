@@ -9,8 +9,9 @@ class TWindowRegistry;
 } // namespace Velmocommons
 
 // The order window in the program's window registry, opened with a status (1 draft, 2 estimate,
-// 4 offer, 8 order) for a new order with the company's defaults and the user's customer assistant,
-// made by the order factories and saved by the window. GUI thread only.
+// 4 offer, 8 order; 0 the one the settings name) for a new order with the company's defaults and
+// the user's customer assistant, made by the order factories and saved by the window. GUI thread
+// only.
 namespace Clientwarehouse {
 
 class TOrderWnd;

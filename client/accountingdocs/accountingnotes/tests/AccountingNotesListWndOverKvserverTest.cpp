@@ -3,8 +3,13 @@
 // "n/a" for no due date, an overdue note drawn in red; "make fully paid" over three notes is one
 // request with the kind once per id and leaves nothing to pay; the copies of three selected notes,
 // one without its recipient's address (the server stores no note without its number), print two
-// and warn once. The list drawn at 100 % and 200 %.
+// and warn once; the print window's Cancel prints nothing, its range and headers chosen with keys
+// print all shown notes as originals, and it keeps the headers for the next run; "View..." turns
+// the payment columns off, asks again and stores the settings; the advanced view's side panel
+// chooses the period, the recent month first. The list and the print window drawn
+// at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
+#include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -25,11 +30,16 @@
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,12 +81,13 @@ protected:
     // A note issued today for the recipient, debiting the amount, due dueIn days from today (none
     // when dueIn is unset), keeping its payments or not.
     std::uint32_t SaveNote(const std::string& number, const std::string& recipient, double debit,
-                           std::optional<int> dueIn, bool keepsPayments, bool withAddress = true)
+                           std::optional<int> dueIn, bool keepsPayments, bool withAddress = true,
+                           int issuedDaysAgo = 0)
     {
         TAccountingNote note;
         const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
-        note.Header<"date_of_issue">().SetValue(today);
+        note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         note.Header<"base_currency">().SetValue(1u);
         note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
         note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
@@ -234,6 +245,121 @@ TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipient
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
     EXPECT_FALSE(text->contains(QStringLiteral("oryginał"))) << "copies only";
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, ThePrintWindowsCancelPrintsNothingAndItsChoicePrintsAndStays)
+{
+    SaveNote("NK/10/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/11/2026", "Piekarnia Źródło", 300, 7, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("noty.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 2);
+    QAction& command = *list.findChild<QAction*>(QStringLiteral("AAdvancedPrintDocs"));
+    ASSERT_TRUE(command.isEnabled());
+    EXPECT_EQ(command.text(), QStringLiteral("Drukuj dokumenty..."));
+
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        EXPECT_EQ(modal.windowTitle(), QStringLiteral("Drukowanie not księgowych"));
+        EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBSelected").isChecked()) << "offered first";
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("PrintAccountingNotesWnd")));
+        GuiTest::ActivateWindow(modal);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    command.trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(QFile::exists(printed)) << "Cancel prints nothing";
+
+    // All shown notes, originals only: the range and the headers chosen with keys.
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        GuiTest::ActivateWindow(modal);
+        auto& all = GuiTest::Child<QRadioButton>(modal, "RBAll");
+        all.setFocus();
+        QTest::keyClick(&all, Qt::Key_Space);
+        auto& headers = GuiTest::Child<QComboBox>(modal, "CBAccountingNoteHeaders");
+        headers.setFocus();
+        QTest::keyClick(&headers, Qt::Key_Home);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
+    }});
+    EXPECT_EQ(list.AdvancedPrintDocuments(), 2) << "nothing selected, all shown";
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
+    EXPECT_FALSE(text->contains(QStringLiteral("kopia"))) << "originals only";
+
+    // The next showing keeps the choice.
+    int headers = 0;
+    bool selectedOnly = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        headers = list.PrintWindow().GetHeaders();
+        selectedOnly = list.PrintWindow().GetSelectedOnly();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    command.trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(headers, 1);
+    EXPECT_FALSE(selectedOnly);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgainAndStoresTheSettings)
+{
+    SaveNote("NK/12/2026", "Hurtownia „Żółw”", 100, 7, true);
+    TAccountingNotesListWnd& list = OpenList();
+    int stored = 0;
+    list.SaveCustomSettings = [&stored](std::string&) { return ++stored > 0; };
+    ASSERT_GE(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "shown with the payment information";
+    auto& view = GuiTest::Child<QPushButton>(list, "BView");
+    EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
+
+    bool orderTermsOffered = true, accountingOffered = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        GuiTest::ActivateWindow(modal);
+        orderTermsOffered = GuiTest::Child<QCheckBox>(modal, "CBShowOrderTerms").isEnabled();
+        accountingOffered = GuiTest::Child<QCheckBox>(modal, "CBShowAccountingInformation").isEnabled();
+        auto& terms = GuiTest::Child<QCheckBox>(modal, "CBShowPaymentTerms");
+        ASSERT_TRUE(terms.isChecked());
+        terms.setFocus();
+        QTest::keyClick(&terms, Qt::Key_Space);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+    }});
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(orderTermsOffered || accountingOffered) << "notes have neither";
+    EXPECT_FALSE(settings.ShowPaymentTerms);
+    EXPECT_LT(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "asked again without them";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 1);
+    EXPECT_EQ(stored, 1);
+
+    // Cancel changes nothing and stores nothing.
+    GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }});
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.ShowPaymentTerms);
+    EXPECT_EQ(stored, 1);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodFromTheRecentMonth)
+{
+    SaveNote("NK/20/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/1/2025", "Piekarnia Źródło", 300, 7, true, true, 400);
+    TAccountingNotesListWnd& list = OpenList();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
+    EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NK/20/2026"));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2);
+    EXPECT_GE(RowOf(list, QStringLiteral("NK/1/2025")), 0);
 }
 
 } // namespace

@@ -320,6 +320,42 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
     EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Płatne przelewem");
 }
 
+TEST_F(InterestNoteWndOverKvserver, DefaultBringsTheTemplatesTextsWhichOkStores)
+{
+    Docoutput::TDocumentTemplateItem* after = settings.InterestNoteTemplate().FindItem(Docoutput::diAfterText);
+    ASSERT_NE(after, nullptr);
+    after->Text = "Z poważaniem";
+    VindicationTest::TDocumentHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeNote());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_EQ(modal.objectName(), QStringLiteral("InterestNoteTextEditorWnd"));
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Teksty noty odsetkowej"));
+            GuiTest::Child<QPlainTextEdit>(modal, "MAfterText").clear();
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BDefault"), Qt::LeftButton);
+            EXPECT_EQ(GuiTest::Child<QPlainTextEdit>(modal, "MAfterText").toPlainText(), QStringLiteral("Z poważaniem"));
+            auto& fore = GuiTest::Child<QPlainTextEdit>(modal, "MForeText");
+            fore.setFocus();
+            fore.selectAll();
+            GuiTest::TypeText(&fore, QStringLiteral("Naliczyliśmy odsetki."));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("InterestNoteTextEditorWnd")));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BTexts"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewNote(host);
+    ASSERT_GT(id, 0u);
+    TInterestNote stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"fore_text">().GetValue(), "Naliczyliśmy odsetki.");
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"after_text">().GetValue(), "Z poważaniem");
+}
+
 TEST_F(InterestNoteWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
 {
     VindicationTest::TDocumentHost host(*window);

@@ -533,6 +533,34 @@ TEST_F(ReminderWndOverKvserver, TheTextsAreEditedOnTwoPagesAndTakenOnlyWithOk)
     EXPECT_EQ(stored.GetVindicationData()->Prop<"after_text">().GetValue(), "Z poważaniem, Łukasz Żółć");
 }
 
+TEST_F(ReminderWndOverKvserver, TheRemarksAreTypedWithTheRemindersReadyTexts)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_EQ(modal.objectName(), QStringLiteral("ReminderRemarksWnd"));
+            auto& remarks = GuiTest::Child<QPlainTextEdit>(modal, "MText");
+            remarks.setFocus();
+            GuiTest::TypeText(&remarks, QStringLiteral("Prosimy o pilną wpłatę"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("ReminderRemarksWnd")));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Prosimy o pilną wpłatę");
+}
+
 TEST_F(ReminderWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
 {
     TReminderHost host(*window);

@@ -64,7 +64,7 @@ TEST(InvoiceWindowsTest, EveryKindTheNewDocumentMenuOffersHasAnEditorOfItsObject
         EXPECT_EQ(count, 1) << "kind " << kind;
     // Kinds without a window are not offered and open nothing.
     using Protocol::TDocumentKind;
-    for (const TDocumentKind named : {TDocumentKind::DailyReport}) {
+    for (const TDocumentKind named : {TDocumentKind::AccountingNote, TDocumentKind::Order}) {
         const std::uint32_t kind = Protocol::Code(named);
         EXPECT_EQ(InvoiceEditorOfKind(kind), nullptr) << kind;
         EXPECT_FALSE(offered.contains({kind, false})) << kind;

@@ -4,25 +4,37 @@
 // The saved file is checked against the official schema and its sums against the invoices; the
 // JPK_FA taxpayer data come back from the server with the user's settings, cleaned, and serve a
 // second file in the format (3); a cancel in the selection of a quarterly JPK_V7 goes back to the
-// parameters as they were typed; a JPK_FA of no document ends in the report, without a file.
+// parameters as they were typed; a JPK_FA of no document ends in the report, without a file; a
+// month of every kind the register takes (VAT MP, euro, correction, margin, daily report, beside a
+// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums, and
+// a JPK_FA (4) of the same month each of its invoices with their sums, in złoty or in any currency.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -39,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 namespace {
@@ -76,6 +89,24 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it)
         texts.push_back((*it)[1]);
     return texts;
+}
+
+// The child elements by name of the first element of that name whose key child holds the key (a
+// register row by its DowodSprzedazy, an invoice by its P_2A).
+std::map<std::string, std::string> ElementWith(const std::string& xml, const std::string& name,
+                                               const std::string& keyChild, const std::string& key)
+{
+    const std::regex row("<(?:\\w+:)?" + name + ">([\\s\\S]*?)</(?:\\w+:)?" + name + ">");
+    const std::regex element("<(?:\\w+:)?(\\w+)>([^<]*)</");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
+        const std::string body = (*it)[1];
+        std::map<std::string, std::string> values;
+        for (auto e = std::sregex_iterator(body.begin(), body.end(), element); e != std::sregex_iterator(); ++e)
+            values[(*e)[1]] = (*e)[2];
+        if (values[keyChild] == key)
+            return values;
+    }
+    return {};
 }
 
 class JpkRunsOverKvserver : public SettingsTestFolder
@@ -139,6 +170,140 @@ protected:
         ASSERT_GT(receipt.SaveToServer(), 0u);
     }
 
+    static Velmocommons::TDateTime June(int day) { return *Velmocommons::TryEncodeDate(2026, 6, day); }
+
+    static void SetHeader(Gxdataspace::TBasicInvoice& document, std::uint32_t kind, const char* number, int day)
+    {
+        document.Header<"document_type">().SetValue(kind);
+        document.Header<"serial_no">().SetValue(number);
+        document.Header<"date_of_issue">().SetValue(June(day));
+        document.Header<"base_currency">().SetValue(1u);
+        document.InvoiceData<"vat_date">().SetValue(June(day));
+        document.InvoiceData<"calculation_mode">().SetValue(1u);
+    }
+
+    static void SetParties(Gxdataspace::TCustomer& issuer, Gxdataspace::TCustomer* recipient)
+    {
+        GxdataspaceTest::SetParty(issuer, "Sklep „Łąka” sp. z o.o.", "ul. Żółkiewskiego 12, 00-950 Warszawa",
+                                  "5261040828");
+        if (recipient != nullptr)
+            GxdataspaceTest::SetParty(*recipient, "Hurtownia Świętokrzyska S.A.",
+                                      "ul. Żeromskiego 12, 25-001 Kielce", "6570011469");
+    }
+
+    static void AddNetRow(Datacore::TBasicObjectList& rows, std::int64_t netGrosze, double rate)
+    {
+        auto& list = dynamic_cast<Gxdataspace::TRegularInvoiceRecordsListBase&>(rows);
+        GxdataspaceTest::TRowSpec spec{netGrosze, rate};
+        spec.name = "Krzesło dębowe";
+        GxdataspaceTest::AddRow(list, spec)->SetInserted(true);
+    }
+
+    static void Store(Datacore::TBasicDataObject& document, const char* number)
+    {
+        EXPECT_GT(document.SaveToServer(), 0u) << number;
+    }
+
+    // The euro's id in the server's currency dictionary.
+    static std::uint32_t EuroId()
+    {
+        const Gxdataspace::TCurrenciesList& currencies = Gxdataspace::Currencies();
+        for (int index = 0; index < currencies.GetItemCount(); ++index)
+            if (currencies.GetItem(index)->Prop<"iso">().GetValue() == "EUR")
+                return currencies.GetItem(index)->GetId();
+        ADD_FAILURE() << "no euro among " << currencies.GetItemCount() << " currencies";
+        return 0;
+    }
+
+    // A VAT invoice of June at one rate, in złoty or in euro at 4.30 (recalculated into złoty or not).
+    static void SaveJuneInvoice(std::uint32_t kind, const char* number, std::int64_t netGrosze, double rate,
+                                bool euro = false, bool recalculated = false, bool splitPayment = false)
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        SetHeader(invoice, kind, number, 10);
+        invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(June(9));
+        invoice.InvoiceData<"split_payment">().SetValue(splitPayment);
+        if (euro) {
+            invoice.Header<"base_currency">().SetValue(EuroId());
+            invoice.Header<"recalc_currency">().SetValue(1u);
+            invoice.Header<"recalc_between_currencies">().SetValue(recalculated);
+            invoice.Header<"exchange_rate">().SetValue(4.30);
+            invoice.Header<"denominator">().SetValue(1);
+        }
+        SetParties(*invoice.GetSeller(), invoice.GetPurchaser());
+        AddNetRow(*invoice.GetRecords(), netGrosze, rate);
+        Store(invoice, number);
+    }
+
+    // A month of every kind the register takes, and two documents it leaves out.
+    static void SaveJuneOfEveryKind()
+    {
+        SaveJuneInvoice(1, "FV/1/06/2026", 10000, 23);
+        SaveJuneInvoice(2, "FV MP/1/06/2026", 20000, 8, false, false, true);
+        SaveJuneInvoice(1, "FV EUR/1/06/2026", 10000, 23, true, true);
+        SaveJuneInvoice(1, "FV EUR/2/06/2026", 5000, 23, true, false);
+
+        // 100.00 at 23 % corrected down to 60.00.
+        Gxdataspace::TCrtInvoice correction;
+        SetHeader(correction, Gxdataspace::TCrtInvoice::Kind, "KOR/1/06/2026", 15);
+        correction.Corrected<"ci_serial_no">().SetValue("FV/1/05/2026");
+        correction.Corrected<"ci_type">().SetValue(1u);
+        correction.Corrected<"ci_date_of_sale">().SetValue(*Velmocommons::TryEncodeDate(2026, 5, 20));
+        SetParties(*correction.GetIssuer(), correction.GetRecipient());
+        GxdataspaceTest::AddItem(correction, {23, 10000, 2300, 12300}, {23, 6000, 1380, 7380}).SetInserted(true);
+        Store(correction, "KOR/1/06/2026");
+
+        Gxdataspace::TMarginInvoice margin;
+        SetHeader(margin, Gxdataspace::TMarginInvoice::Kind, "FM/1/06/2026", 18);
+        margin.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(June(17));
+        margin.GetMarginInvoiceData()->Prop<"procedure">().SetValue(1u);
+        SetParties(*margin.GetIssuer(), margin.GetRecipient());
+        GxdataspaceTest::TGrossRowSpec travel{123000};
+        travel.name = "Wycieczka do Zakopanego";
+        GxdataspaceTest::AddGrossRow(*margin.GetRecords(), travel).SetInserted(true);
+        Store(margin, "FM/1/06/2026");
+
+        Gxdataspace::TReceipt bill;
+        SetHeader(bill, Gxdataspace::TReceipt::Kind, "R/1/06/2026", 20);
+        SetParties(*bill.GetIssuer(), bill.GetRecipient());
+        GxdataspaceTest::AddGrossRow(*bill.GetRecords(), GxdataspaceTest::TGrossRowSpec{5000}).SetInserted(true);
+        Store(bill, "R/1/06/2026");
+
+        Gxdataspace::TDailyReport daily;
+        SetHeader(daily, Gxdataspace::TDailyReport::Kind, "RD/30/06/2026", 30);
+        daily.GetDateOfSaleProperty()->SetValue(June(29));
+        SetParties(*daily.GetSeller(), nullptr);
+        AddNetRow(*daily.GetRecords(), 10000, 23);
+        AddNetRow(*daily.GetRecords(), 5000, 8);
+        Store(daily, "RD/30/06/2026");
+    }
+
+    // The taxpayer data a JPK_FA run starts from, as an earlier run stored them.
+    void StoreTaxpayerSettings()
+    {
+        settings.JpkFaTaxOffice = "1471";
+        settings.JpkFaFullName = "Sklep „Łąka” sp. z o.o.";
+        settings.JpkFaNIP = "5261040828";
+        settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
+        settings.JpkFaHouse = "12";
+        settings.JpkFaZip = "00-950";
+    }
+
+    // The period typed into the JPK_FA parameters' date frames, then Enter.
+    static GuiTest::TModalAction FaPeriod(const char* begin, const char* end)
+    {
+        return [begin, end](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            for (const auto& [frame, day] : {std::pair{"BeginDateFrame", begin}, {"EndDateFrame", end}}) {
+                QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
+                edit.setFocus();
+                edit.selectAll();
+                QTest::keyClicks(&edit, day);
+            }
+            QTest::keyClick(&modal, Qt::Key_Return);
+        };
+    }
+
     QString SavePath(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
     // The document shown for confirmation, then Enter confirms it.
@@ -159,6 +324,36 @@ protected:
                 dialog != nullptr && !dialog->selectedFiles().isEmpty())
                 proposed = QFileInfo(dialog->selectedFiles().front()).fileName();
             GuiTest::ChooseFile(path)(modal);
+        };
+    }
+
+    // A monthly period of 2026 chosen with keys: the month by its first letters.
+    static void TypeMonthOf2026(QWidget& modal, const char* month)
+    {
+        GuiTest::ActivateWindow(modal);
+        auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
+        monthly.setFocus();
+        QTest::keyClick(&monthly, Qt::Key_Space);
+        auto& months = Child<QComboBox>(modal, "CBMonth");
+        months.setFocus();
+        QTest::keyClick(&months, Qt::Key_Home);
+        QTest::keyClicks(&months, month);
+        auto& year = Child<QSpinBox>(modal, "SEYear");
+        year.setFocus();
+        QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&year, "2026");
+    }
+
+    // The numbers the selection lists, then Enter goes on with them all ticked.
+    static GuiTest::TModalAction ListAndGoOn(QStringList& listed)
+    {
+        return [&listed](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            auto& view = Child<QTableView>(modal, "SelectionView");
+            for (int row = 0; row < view.model()->rowCount(); ++row)
+                listed.push_back(view.model()->index(row, 0).data().toString());
+            view.setFocus();
+            QTest::keyClick(&view, Qt::Key_Return);
         };
     }
 
@@ -192,19 +387,8 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
     QString shown, notice;
     const QString path = SavePath("JPK_V7_2026-03.xml");
     GuiTest::AnswerModals({[](QWidget& modal) {
-                               GuiTest::ActivateWindow(modal);
-                               auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
-                               monthly.setFocus();
-                               QTest::keyClick(&monthly, Qt::Key_Space);
-                               auto& month = Child<QComboBox>(modal, "CBMonth");
-                               month.setFocus();
-                               QTest::keyClick(&month, Qt::Key_Home);
-                               QTest::keyClicks(&month, "mar");
-                               auto& year = Child<QSpinBox>(modal, "SEYear");
-                               year.setFocus();
-                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
-                               QTest::keyClicks(&year, "2026");
-                               QTest::keyClick(&year, Qt::Key_Return);
+                               TypeMonthOf2026(modal, "mar");
+                               QTest::keyClick(&Child<QSpinBox>(modal, "SEYear"), Qt::Key_Return);
                            },
                            SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(path),
                            GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
@@ -412,28 +596,13 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
 
 TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothing)
 {
-    settings.JpkFaTaxOffice = "1471";
-    settings.JpkFaFullName = "Sklep „Łąka” sp. z o.o.";
-    settings.JpkFaNIP = "5261040828";
-    settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
-    settings.JpkFaHouse = "12";
-    settings.JpkFaZip = "00-950";
+    StoreTaxpayerSettings();
     int rows = -1;
     QString question;
     QStringList report;
     // January holds no invoice.
     GuiTest::AnswerModals(
-        {[](QWidget& modal) {
-             GuiTest::ActivateWindow(modal);
-             for (const auto& [frame, day] :
-                  {std::pair{"BeginDateFrame", "01.01.2026"}, {"EndDateFrame", "31.01.2026"}}) {
-                 QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
-                 edit.setFocus();
-                 edit.selectAll();
-                 QTest::keyClicks(&edit, day);
-             }
-             QTest::keyClick(&modal, Qt::Key_Return);
-         },
+        {FaPeriod("01.01.2026", "31.01.2026"),
          [&rows](QWidget& modal) {
              GuiTest::ActivateWindow(modal);
              auto& view = Child<QTableView>(modal, "SelectionView");
@@ -457,6 +626,161 @@ TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothin
     ASSERT_FALSE(report.isEmpty());
     EXPECT_TRUE(report.front().contains(QStringLiteral("\"LiczbaFaktur\""))) << report.front().toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
+}
+
+TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndSums)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveJuneOfEveryKind());
+    QStringList listed;
+    QString shown, notice;
+    const QString path = SavePath("JPK_V7_2026-06.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               TypeMonthOf2026(modal, "cz");
+                               for (const char* kind : {"CBVatMP", "CBMargin", "CBDaily"}) {
+                                   auto& box = Child<QCheckBox>(modal, kind);
+                                   ASSERT_FALSE(box.isChecked()) << kind;
+                                   box.setFocus();
+                                   QTest::keyClick(&box, Qt::Key_Space);
+                               }
+                               QTest::keyClick(&modal, Qt::Key_Return);
+                           },
+                           ListAndGoOn(listed),
+                           Confirm(shown), GuiTest::ChooseFile(path),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"FM/1/06/2026", "FV EUR/1/06/2026", "FV MP/1/06/2026", "FV/1/06/2026",
+                                   "KOR/1/06/2026", "RD/30/06/2026"}))
+        << "neither the bill nor the euro invoice without złoty values";
+    EXPECT_EQ(notice, QStringLiteral("Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"6"});
+    using TSaleRow = std::map<std::string, std::string>;
+    const auto row = [&saved](const char* number) {
+        return ElementWith(saved, "SprzedazWiersz", "DowodSprzedazy", number);
+    };
+    // The fields a row names, each of a rate's fields written whatever its amount.
+    const auto expectFields = [&row](const char* number, const TSaleRow& wanted) {
+        const TSaleRow found = row(number);
+        for (const auto& [name, value] : wanted) {
+            const auto it = found.find(name);
+            EXPECT_EQ(it == found.end() ? "(none)" : it->second, value) << number << " " << name;
+        }
+    };
+    const std::string buyer = "Hurtownia Świętokrzyska S.A.";
+    expectFields("FV/1/06/2026", {{"NrKontrahenta", "6570011469"}, {"NazwaKontrahenta", buyer},
+                                  {"DataWystawienia", "2026-06-10"}, {"DataSprzedazy", "2026-06-09"},
+                                  {"BFK", "1"}, {"K_19", "100.00"}, {"K_20", "23.00"}, {"K_17", "0.00"}});
+    // VAT MP at 8 %; the format (3) has no split-payment mark on sales.
+    expectFields("FV MP/1/06/2026", {{"K_17", "200.00"}, {"K_18", "16.00"}, {"K_19", "0.00"}});
+    EXPECT_FALSE(row("FV MP/1/06/2026").contains("MPP"));
+    // Euro recalculated at 4.30.
+    expectFields("FV EUR/1/06/2026", {{"K_19", "430.00"}, {"K_20", "98.90"}});
+    // A correction carries its differences and no date of sale.
+    expectFields("KOR/1/06/2026", {{"DataWystawienia", "2026-06-15"}, {"K_19", "-40.00"}, {"K_20", "-9.20"}});
+    EXPECT_FALSE(row("KOR/1/06/2026").contains("DataSprzedazy"));
+    // A margin invoice gives its gross sale only.
+    expectFields("FM/1/06/2026", {{"DataWystawienia", "2026-06-18"}, {"DataSprzedazy", "2026-06-17"},
+                                  {"SprzedazVAT_Marza", "1230.00"}, {"K_19", "0.00"}, {"K_20", "0.00"}});
+    // The daily report: no buyer, the internal mark, its date of sale and both rates.
+    expectFields("RD/30/06/2026", {{"NrKontrahenta", "BRAK"}, {"NazwaKontrahenta", "BRAK"}, {"DI", "1"},
+                                   {"TypDokumentu", "WEW"}, {"DataWystawienia", "2026-06-30"},
+                                   {"DataSprzedazy", "2026-06-29"}, {"K_19", "100.00"}, {"K_20", "23.00"},
+                                   {"K_17", "50.00"}, {"K_18", "4.00"}});
+    EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"6"});
+    // 23.00 + 16.00 + 98.90 - 9.20 + 23.00 + 4.00
+    EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"155.70"});
+}
+
+TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSumsInZlotyOrInEuro)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveJuneOfEveryKind());
+    StoreTaxpayerSettings();
+    QStringList listed;
+    QString shown, notice;
+    const QString path = SavePath("JPK_FA_2026-06.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& plnOnly = Child<QRadioButton>(modal, "RBPLNOnly");
+                               plnOnly.setFocus();
+                               QTest::keyClick(&plnOnly, Qt::Key_Space);
+                               FaPeriod("01.06.2026", "30.06.2026")(modal);
+                           },
+                           ListAndGoOn(listed),
+                           Confirm(shown), GuiTest::ChooseFile(path),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"FM/1/06/2026", "FV EUR/1/06/2026", "FV MP/1/06/2026", "FV/1/06/2026",
+                                   "KOR/1/06/2026"}))
+        << "in złoty only, and neither the bill nor the daily report";
+    EXPECT_EQ(notice, QStringLiteral("Dokument JPK-FA został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+              std::vector<std::string>())
+        << saved;
+    using TFields = std::map<std::string, std::string>;
+    const auto expectInvoice = [&saved](const char* number, const TFields& wanted) {
+        const TFields found = ElementWith(saved, "Faktura", "P_2A", number);
+        for (const auto& [name, value] : wanted) {
+            const auto it = found.find(name);
+            EXPECT_EQ(it == found.end() ? "(none)" : it->second, value) << number << " " << name;
+        }
+    };
+    expectInvoice("FV/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "100.00"}, {"P_14_1", "23.00"},
+                                   {"P_15", "123.00"}, {"RodzajFaktury", "VAT"}});
+    // VAT MP: the cash method and the split payment marks.
+    expectInvoice("FV MP/1/06/2026", {{"P_13_2", "200.00"}, {"P_14_2", "16.00"}, {"P_15", "216.00"},
+                                      {"P_16", "true"}, {"P_18A", "true"}});
+    // The euro invoice in złoty, recalculated at 4.30.
+    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "430.00"}, {"P_14_1", "98.90"},
+                                       {"P_15", "528.90"}});
+    expectInvoice("FM/1/06/2026", {{"P_15", "1230.00"}, {"P_106E_2", "true"}, {"P_6", "2026-06-17"}});
+    expectInvoice("KOR/1/06/2026", {{"P_13_1", "-40.00"}, {"P_14_1", "-9.20"}, {"P_15", "-49.20"},
+                                    {"RodzajFaktury", "KOREKTA"}, {"NrFaKorygowanej", "FV/1/05/2026"}});
+    EXPECT_EQ(Elements(saved, "LiczbaFaktur"), std::vector<std::string>{"5"});
+    // 123.00 + 216.00 + 528.90 + 1230.00 - 49.20
+    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"2048.70"});
+    EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"5"});
+
+    // Again in any currency: both euro invoices in euro, the VAT of the recalculated one in złoty too.
+    const QString anyPath = SavePath("JPK_FA_2026-06_any.xml");
+    int rows = 0;
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& any = Child<QRadioButton>(modal, "RBAnyCurrency");
+                               any.setFocus();
+                               QTest::keyClick(&any, Qt::Key_Space);
+                               QTest::keyClick(&modal, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(anyPath),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 6) << "the euro invoice without złoty values too";
+    const std::string any = TestSupport::ReadFile(anyPath.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  any, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+              std::vector<std::string>())
+        << any;
+    const TFields recalculated = ElementWith(any, "Faktura", "P_2A", "FV EUR/1/06/2026");
+    EXPECT_EQ(recalculated.at("KodWaluty"), "EUR");
+    EXPECT_EQ(recalculated.at("P_13_1"), "100.00");
+    EXPECT_EQ(recalculated.at("P_14_1W"), "98.90");
+    EXPECT_EQ(recalculated.at("P_15"), "123.00");
+    const TFields euroOnly = ElementWith(any, "Faktura", "P_2A", "FV EUR/2/06/2026");
+    EXPECT_EQ(euroOnly.at("KodWaluty"), "EUR");
+    EXPECT_EQ(euroOnly.at("P_15"), "61.50");
+    EXPECT_FALSE(euroOnly.contains("P_14_1W")) << "no złoty values to give";
 }
 
 } // namespace

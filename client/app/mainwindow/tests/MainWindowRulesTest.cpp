@@ -129,8 +129,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
             expected.insert(order);
         }
-        // The orders department's saved orders.
+        // The orders department's saved orders and the tool bars' new order.
         expected.insert("AOrders");
+        expected.insert("ANewOrderLike");
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
@@ -147,7 +148,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 expected.insert(ksef);
             }
             for (const char* kind :
-                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR"}) {
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR", "Daily"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }

@@ -182,8 +182,10 @@ TEST_F(PriceListWndOverKvserver, ATypedPriceListIsSavedAndReadBackEqual)
     EXPECT_EQ(Cell(frame, nail, Frame::NetColumn), QStringLiteral("90,00"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("PriceListWnd")));
 
-    editor.BSave->click();
-    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    auto& name = GuiTest::Child<QLineEdit>(editor, "EName");
+    name.setFocus();
+    QTest::keyClick(&name, Qt::Key_Return);
+    ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";
     ASSERT_NE(editor.FObjectId, 0u);
     const auto stored = Stored(editor.FObjectId);
     EXPECT_EQ(stored->Prop<"name">().GetValue(), "Hurt");

@@ -97,4 +97,15 @@ TEST(PriceListRules, ABlankNameIsRefused)
     EXPECT_EQ(CheckPriceListName(" Hurt "), TPriceListFault::None);
 }
 
+TEST(PriceListRules, ThePickAsksForTheFilteredTypeOrEvery)
+{
+    const struct
+    {
+        std::uint32_t filter;
+        std::vector<std::string> parameters;
+    } cases[] = {{0, {}}, {1, {"1"}}, {2, {"2"}}, {3, {"0"}}, {7, {"0"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PriceListsPickParameters(c.filter), c.parameters) << c.filter;
+}
+
 } // namespace

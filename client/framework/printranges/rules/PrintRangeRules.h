@@ -9,7 +9,7 @@
 // language shells').
 namespace Velmocommons {
 
-enum class TPrintRangeKind { Reminders, InterestNotes, PaymentDocuments };
+enum class TPrintRangeKind { Reminders, InterestNotes, PaymentDocuments, AccountingNotes };
 
 // The range a window offers when it is first shown; later showings keep the last choice.
 inline constexpr bool SelectedOnlyAtFirst = true;

@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,9 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
         for (const char* name : {"BPrint", "BSave", "PaymentModeFrame", "CBNIP", "ENIP", "BFiscalDevice"})
             EXPECT_FALSE(Part<QWidget>(name).isEnabled()) << name;
         EXPECT_TRUE(Part<QPushButton>("BInvoice").isEnabled());
+        EXPECT_FALSE(Grid().BAddFiscal->isEnabled()) << "no rows added to a printed receipt";
+        EXPECT_FALSE(Grid().BDelete->isEnabled());
+        EXPECT_FALSE(Grid().BGDN->isEnabled()) << "no goods dispatched note command yet";
         EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QPushButton>("BCancel").text()), QStringLiteral("Zamknij"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("FiscalReceiptWnd_printed")));
         QTest::mouseClick(&Part<QPushButton>("BHideImportantNote"), Qt::LeftButton);

@@ -2,22 +2,30 @@
 // amount with three decimals shows rounded once its cell is left and reaches the list on OK; a
 // blank reason and an amount that is no number are refused with the window left open and the
 // refused cell selected, the typed text kept; Cancel asks before typed rows are discarded and puts
-// the list back; the window drawn at 100 % and 200 %.
+// the list back; a reason's English translation typed in the dialog its cell's edit button opens
+// is kept on OK and put back on Cancel; the windows drawn at 100 % and 200 %.
+#include "client/dictionaries/translations/TranslatedValuesFrame.h"
+#include "client/sales/settlements/SettlementTranslatedValuesWnd.h"
 #include "client/sales/settlements/SettlementsFrame.h"
 #include "client/sales/settlements/SettlementsWnd.h"
 
+#include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -177,6 +185,58 @@ TEST_F(SettlementsWnd, CancelWithoutTypingAsksNothing)
     EXPECT_FALSE(window.Edit(list, host));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Rows(list), (std::vector<TRow>{{"Opakowanie zwrotne", 2500}}));
+}
+
+// The reason's translations not left empty, by language.
+std::map<std::uint32_t, std::string> Translations(const Gxdataspace::TSettlement& settlement)
+{
+    std::map<std::uint32_t, std::string> texts;
+    const Gxdataspace::TTranslatedValuesList& values = *settlement.GetTranslatedValues();
+    for (int i = 0; i < values.GetItemCount(); ++i)
+        if (const Gxdataspace::TTranslatedValue* value = values.GetItem(i);
+            value != nullptr && value->IsNotDeleted() && !value->GetValue().empty())
+            texts[value->Prop<"language">().GetValue()] = value->GetValue();
+    return texts;
+}
+
+TEST_F(SettlementsWnd, AReasonsTranslationIsKeptOnOkAndPutBackOnCancel)
+{
+    constexpr int EnglishRow = 1;
+    constexpr int TextColumn = 1;
+    for (const auto& [text, ok] : {std::pair{"Returnable packaging", true}, std::pair{"Deposit", false}}) {
+        SCOPED_TRACE(text);
+        int languages = 0;
+        GuiTest::AnswerModals({[&](QWidget&) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            EXPECT_TRUE(Frame().ListView().Columns().GetColumns(TSettlementsFrame::ReasonColumn).ShowEditButton);
+            GuiTest::AnswerModals({[&](QWidget& modal) {
+                auto& dialog = dynamic_cast<Clientsales::TSettlementTranslatedValuesWnd&>(modal);
+                ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+                Listcontrols::TSmartListView& view = dialog.Frame().ListView();
+                languages = dialog.Frame().GetItemCount();
+                view.Items().Select(view.Items().GetItems(EnglishRow), TextColumn);
+                view.setFocus();
+                GuiTest::TypeText(&view, QStringLiteral("x"));
+                ASSERT_TRUE(view.Editing());
+                auto* line = qobject_cast<QLineEdit*>(view.window()->focusWidget());
+                ASSERT_NE(line, nullptr);
+                line->selectAll();
+                QTest::keyClick(line, Qt::Key_Backspace);
+                GuiTest::TypeText(line, QString::fromUtf8(text));
+                QTest::keyClick(line, Qt::Key_Return);
+                if (ok)
+                    EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("SettlementTranslatedValuesWnd")));
+                QTest::mouseClick(&GuiTest::Child<QPushButton>(dialog, "BOK"), Qt::LeftButton);
+            }});
+            Frame().ListView().OpenEditDialog(Row(Frame(), 0), TSettlementsFrame::ReasonColumn);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            QTest::mouseClick(&Button(ok ? "BOK" : "BCancel"), Qt::LeftButton);
+        }});
+        EXPECT_EQ(window.Edit(list, host), ok);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(languages, 7) << "PL to U3";
+        EXPECT_EQ(Translations(*list.GetVisibleItem(0)), (std::map<std::uint32_t, std::string>{{1, "Returnable packaging"}}));
+    }
 }
 
 } // namespace

@@ -33,6 +33,7 @@ TEST(PrintRangeRules, OnlyPaymentDocumentsNeedAnA4Sheet)
         {"payment documents on A5", TPrintRangeKind::PaymentDocuments, {148, 210}, true},
         {"reminders on A5", TPrintRangeKind::Reminders, {148, 210}, false},
         {"interest notes on A6", TPrintRangeKind::InterestNotes, {105, 148}, false},
+        {"accounting notes on A5", TPrintRangeKind::AccountingNotes, {148, 210}, false},
     };
     for (const TCase& c : cases) {
         const TFixedSheetSizeSource sheets(c.sheet);

@@ -1,0 +1,194 @@
+#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
+
+#include "client/accountingdocs/rules/DailyReportRules.h"
+#include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/TabOrder.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/products/Product.h"
+
+#include <QKeyEvent>
+
+#include "ui_DailyReportWnd.h" // made by uic from DailyReportWnd.ui
+
+namespace Clientaccountingdocs {
+
+TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                                 Clientdictionaries::TProductsPickWnd& productsPick,
+                                 Clientsales::TIssuerSellerDialog* sellerDialog, QWidget* parent)
+    : TInvoiceBaseWnd("DailyReportWnd", connection, settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TDailyReportWnd>())
+{
+    setObjectName(QStringLiteral("DailyReportWnd"));
+    FObjectType = Gxdataspace::TDailyReport::TypeId;
+    BuildControls(productsPick, sellerDialog);
+    ConnectControls();
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(1120, 700);
+}
+
+TDailyReportWnd::~TDailyReportWnd() = default;
+
+void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick,
+                                    Clientsales::TIssuerSellerDialog* sellerDialog)
+{
+    FUi->setupUi(&AddFormBody());
+    Clientsales::TSaleFormPlaces places;
+    places.numberBox = FUi->GBParameters;
+    places.numberLayout = FUi->SerialNoLayout;
+    places.itemsBox = FUi->GBItems;
+    places.itemsLayout = FUi->ItemsLayout;
+    places.beforeItems = FUi->BAdvanced;
+    places.issuer = FUi->IssuerFrame;
+    const Clientsales::TSaleParts parts = BuildSaleParts(places, FConnection, {productsPick, nullptr, sellerDialog});
+    FSerialNoFrame = parts.serialNo;
+    FProductsGrid = parts.productsGrid;
+    for (Velmocommons::TTDateFrame* frame : {FUi->IssueDateFrame, FUi->DateOfSaleFrame, FUi->DuplicateFrame})
+        frame->SetEditable(true);
+    Velmocommons::FollowInTabOrder(FUi->GBParameters, FSerialNoFrame);
+}
+
+void TDailyReportWnd::ConnectControls()
+{
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
+    FUi->DateOfSaleFrame->OnChange = [this](Velmocommons::TTDateFrame&) { SaleDateChanged(); };
+    FProductsGrid->OnProductPicked = [this](Clientsales::TProductsGridFrame&, Gxdataspace::TProduct& product) {
+        ProductPicked(product);
+    };
+    connect(FUi->BAdvanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
+}
+
+void TDailyReportWnd::OnShellLoaded()
+{
+    TInvoiceBaseWnd::OnShellLoaded();
+    FUi->IssuerFrame->ApplyTexts();
+}
+
+Gxdataspace::TBasicInvoice* TDailyReportWnd::GetDocument() const
+{
+    return FDocument;
+}
+
+void TDailyReportWnd::SetEditMode(int mode)
+{
+    TInvoiceBaseWnd::SetEditMode(mode);
+    FDocument = dynamic_cast<Gxdataspace::TDailyReport*>(FObject);
+    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
+        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
+    ObjectToControls(true);
+}
+
+void TDailyReportWnd::ObjectToControls(bool firstTime)
+{
+    if (FDocument == nullptr)
+        return;
+    FUpdating = true;
+    Gxdataspace::TDailyReport& report = *FDocument;
+    if (firstTime)
+        ForgetMissingStockDocument();
+    UpdateCaption();
+    FSerialNoFrame->SetDocument(&report, 0);
+    FSerialNoFrame->SetShowSearch(DailyReportControlsOf(report.Header<"duplicate">().GetValue()).duplicateShown);
+    FUi->IssueDateFrame->SetDate(report.Header<"date_of_issue">().GetValue());
+    FUi->DateOfSaleFrame->SetDate(report.GetDateOfSaleProperty()->GetValue());
+    FUi->DuplicateFrame->SetDate(report.Header<"duplicate_date">().GetValue());
+    AdvancedOptions().SetInvoice(&report);
+    if (firstTime)
+        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+    const bool detailed = DailyReportShowsDetailed(report.GetReportTypeProperty()->GetValue());
+    FUi->RBDetailed->setChecked(detailed);
+    FUi->RBSummary->setChecked(!detailed);
+    FUi->IssuerFrame->SetDocument(&report);
+    FUi->IssuerFrame->ReloadIssuer();
+    FProductsGrid->SetObjectList(report.GetRecords());
+    FProductsGrid->RefreshItems();
+    FUpdating = false;
+    UpdateControls();
+}
+
+void TDailyReportWnd::UpdateControls()
+{
+    UpdateActionStates();
+    if (FDocument == nullptr)
+        return;
+    const TDailyReportControls controls = DailyReportControlsOf(FDocument->Header<"duplicate">().GetValue());
+    FUi->LDuplicate->setVisible(controls.duplicateShown);
+    FUi->DuplicateFrame->setVisible(controls.duplicateShown);
+}
+
+void TDailyReportWnd::IssueDateChanged()
+{
+    if (FDocument == nullptr || FUpdating)
+        return;
+    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    FSerialNoFrame->SetDocument(FDocument, 0);
+}
+
+void TDailyReportWnd::SaleDateChanged()
+{
+    if (FDocument == nullptr || FUpdating)
+        return;
+    FDocument->GetDateOfSaleProperty()->SetValue(FUi->DateOfSaleFrame->GetDate());
+}
+
+void TDailyReportWnd::ProductPicked(const Gxdataspace::TProduct& product)
+{
+    if (FDocument == nullptr)
+        return;
+    auto& groups = FDocument->InvoiceData<"product_groups">();
+    groups.SetValue(DailyReportGroupsAfterPick(FDocument->Header<"document_type">().GetValue(),
+                                               FDocument->InvoiceData<"legacy_product_groups">().GetValue(),
+                                               groups.GetValue(), product.Prop<"groups">().GetValue()));
+}
+
+bool TDailyReportWnd::ApplyControls(bool validate)
+{
+    if (FDocument == nullptr)
+        return false;
+    Gxdataspace::TDailyReport& report = *FDocument;
+    report.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
+    report.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    report.GetDateOfSaleProperty()->SetValue(FUi->DateOfSaleFrame->GetDate());
+    report.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
+    report.GetReportTypeProperty()->SetValue(DailyReportTypeOf(FUi->RBDetailed->isChecked()));
+    FUi->IssuerFrame->CommitIssuer();
+    if (!FProductsGrid->ValidateItems(validate))
+        return false;
+    report.UpdateProductGroupsFromRecords();
+    if (!validate)
+        return true;
+    if (const std::optional<std::string> refusal = Clientcommons::DocumentDateRefusal(
+            FConnection, Gxdataspace::TDailyReport::Kind, report.Header<"date_of_issue">().GetValue())) {
+        Velmocommons::ErrorMsg(*refusal);
+        return false;
+    }
+    return AskInvoiceChecks(DailyReportCheckFacts(report));
+}
+
+void TDailyReportWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && DailyReportEscCloses(FProductsGrid->ListView().Editing())) {
+        event->accept();
+        reject();
+        return;
+    }
+    TInvoiceBaseWnd::keyPressEvent(event);
+}
+
+void TDailyReportWnd::showEvent(QShowEvent* event)
+{
+    TInvoiceBaseWnd::showEvent(event);
+    FSerialNoFrame->setFocus();
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include <memory>
+
+namespace Ui {
+class TDailyReportWnd;
+} // namespace Ui
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+namespace Clientdictionaries {
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Gxdataspace {
+class TDailyReport;
+class TProduct;
+} // namespace Gxdataspace
+
+namespace Clientsales {
+class TIssuerSellerDialog;
+} // namespace Clientsales
+
+// The editor of daily reports, one day's sales summed up without a buyer (a TDailyReport, kind 10),
+// laid out by DailyReportWnd.ui, whose object names are the section's keys: number, issue, sale and
+// duplicate dates, the report type (a detailed list or the summary only), the seller and the items
+// grid. A typed issue date numbers the report again; a duplicate's number search picks the stored
+// report it copies; a picked product's groups join a report that keeps its own. Save checks the
+// number, the seller's and the rows' blanks in order, through the rules of DailyReportRules.
+// Section DAILYREPORTWND. Made once and kept; GUI thread only, server requests on it.
+namespace Clientaccountingdocs {
+
+class TDailyReportWnd : public Clientsales::TInvoiceBaseWnd
+{
+    Q_OBJECT
+
+public:
+    // All are the caller's and outlive the window; sellerDialog may be null (no seller editing).
+    TDailyReportWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                    Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog,
+                    QWidget* parent = nullptr);
+    ~TDailyReportWnd() override;
+
+    void SetEditMode(int mode) override;
+    bool ApplyControls(bool validate) override;
+    void ObjectToControls(bool firstTime) override;
+    void OnShellLoaded() override;
+
+protected:
+    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void showEvent(QShowEvent* event) override;
+    // Esc in the items grid closes the window too, once no cell is being edited.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog);
+    void ConnectControls();
+    void UpdateControls();
+    void IssueDateChanged();
+    void SaleDateChanged();
+    void ProductPicked(const Gxdataspace::TProduct& product);
+
+    Clientcommons::TServerConnection& FConnection;
+    std::unique_ptr<Ui::TDailyReportWnd> FUi;
+    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Gxdataspace::TDailyReport* FDocument = nullptr;
+    bool FUpdating = false;
+};
+
+} // namespace Clientaccountingdocs

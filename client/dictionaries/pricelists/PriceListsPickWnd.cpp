@@ -1,0 +1,64 @@
+#include "client/dictionaries/pricelists/PriceListsPickWnd.h"
+
+#include "client/dictionaries/rules/PriceListRules.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/PickDialogHost.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "shared/protocol/DictionaryListViews.h"
+
+#include <QAbstractItemView>
+#include <QTableView>
+
+namespace Clientdictionaries {
+
+namespace {
+
+using namespace Velmocommons::ListCommands;
+
+constexpr Velmocommons::TCommand PriceListsPickCommands[] = {
+    Panel("Panel2", "Bottom"),
+    Gap("Panel2"),
+    Button("BPick", "Panel2", "APick", true),
+    Button("BCancel", "Panel2", "ACancel"),
+};
+constexpr Velmocommons::TListWindowSpec PriceListsPickSpec{
+    .Name = "PriceListsPickWnd",
+    .Section = "PRICELISTSPICKWND",
+    .View = Protocol::ListViews::PriceListsPick,
+    .Filters = {},
+    .Commands = PriceListsPickCommands,
+    .Pick = true,
+    .NavyText = true,
+};
+
+} // namespace
+
+TPriceListsPickWnd::TPriceListsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TDeclaredListWindow(PriceListsPickSpec, connection, nullptr, parent)
+{
+    Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { PrepareQueryParameters(); };
+    Frame().ColumnDecimals = {2, 2, 2};
+    setMinimumSize(420, 280);
+    Build();
+}
+
+void TPriceListsPickWnd::PrepareQueryParameters()
+{
+    FParameters = PriceListsPickParameters(FTypeFilter);
+    Query.SetParameters(FParameters.empty() ? nullptr : &FParameters);
+}
+
+std::optional<std::uint32_t> TPriceListsPickWnd::PickOne(QWidget& caller)
+{
+    const bool accepted =
+        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("PriceListsPickHost"), QSize(640, 360), [this] {
+            PrepareQuery();
+            RunQuery();
+            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
+        });
+    if (!accepted || Frame().SelectedKeys().empty())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(Frame().SelectedKeys().front());
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,60 @@
+// The fiscal receipt of an invoice by table: the refusals before the validation in their order, the
+// checks after it in theirs (errors before questions), and the internal kind refused for an invoice
+// tied to a receipt.
+#include "client/sales/rules/ReceiptFromInvoiceChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Clientsales;
+
+std::string Keys(const std::vector<TReceiptFromInvoiceCheck>& checks)
+{
+    std::string keys;
+    for (const TReceiptFromInvoiceCheck& check : checks)
+        keys += std::string(keys.empty() ? "" : " ") + check.key + (check.question ? "?" : "!");
+    return keys;
+}
+
+TEST(ReceiptFromInvoiceChecks, AReceiptOrTheInternalKindIsRefusedBeforeTheValidation)
+{
+    const std::pair<TReceiptFromInvoiceFacts, const char*> cases[] = {
+        {{.hasReceipt = true, .kind = 8}, "ErrorAlreadyHasFiscalReceipt"},
+        {{.kind = 8}, "ErrorInternalInFiscalRelated"},
+        {{.kind = 1}, ""},
+        {{.kind = 2, .baseCurrency = 3, .onlyFiscalProducts = false}, ""},
+    };
+    for (const auto& [facts, key] : cases) {
+        const std::optional<TReceiptFromInvoiceCheck> refusal = ReceiptRefusalBeforeValidation(facts);
+        EXPECT_EQ(refusal ? std::string(refusal->key) : std::string(), key) << key;
+        EXPECT_FALSE(refusal && refusal->question);
+    }
+}
+
+TEST(ReceiptFromInvoiceChecks, AfterTheValidationTheCurrencyAndProductsRefuseAndTheRestAsks)
+{
+    const std::pair<TReceiptFromInvoiceFacts, const char*> cases[] = {
+        {{.kind = 1, .stored = true}, ""},
+        {{.kind = 1, .stored = false}, "BeforeFiscalReceiptSavePrompt?"},
+        {{.kind = 1, .calculationMode = 1, .stored = true}, "CalculationModesDifferPrompt?"},
+        {{.kind = 1, .calculationMode = 3, .stored = false}, "CalculationModesDifferPrompt? BeforeFiscalReceiptSavePrompt?"},
+        {{.kind = 1, .baseCurrency = 2, .onlyFiscalProducts = false, .calculationMode = 1},
+         "ErrorFiscalReceiptNotInPLN! ErrorNonFiscalProducts! CalculationModesDifferPrompt? "
+         "BeforeFiscalReceiptSavePrompt?"},
+        {{.kind = 6, .onlyFiscalProducts = false, .stored = true}, "ErrorNonFiscalProducts!"},
+    };
+    for (const auto& [facts, keys] : cases)
+        EXPECT_EQ(Keys(ReceiptChecksAfterValidation(facts)), keys) << keys;
+}
+
+TEST(ReceiptFromInvoiceChecks, OnlyAnInvoiceTiedToAReceiptRefusesTheInternalKind)
+{
+    EXPECT_TRUE(RefusesInternalKind(true, 8));
+    EXPECT_FALSE(RefusesInternalKind(true, 1));
+    EXPECT_FALSE(RefusesInternalKind(false, 8));
+}
+
+} // namespace
