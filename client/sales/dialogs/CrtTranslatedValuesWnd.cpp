@@ -1,7 +1,7 @@
 #include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
 
+#include "client/dictionaries/rules/CrtTranslatedColumns.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/sales/options/CrtTranslatedColumns.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -25,13 +25,13 @@ Gxdataspace::TTranslatedValuesList* TCrtTranslatedValuesWnd::GetValuesList()
 
 void TCrtTranslatedValuesWnd::GetColumnCaption(std::uint32_t columnId, std::string& caption)
 {
-    if (const auto look = CrtTranslatedColumnLook(columnId))
+    if (const auto look = Clientdictionaries::CrtTranslatedColumnLook(columnId))
         caption = Velmocommons::GTL_LngStr(ShellSection(), look->captionKey);
 }
 
 void TCrtTranslatedValuesWnd::GetColumnWeights(std::uint32_t columnId, int& weight, int& base)
 {
-    if (const auto look = CrtTranslatedColumnLook(columnId)) {
+    if (const auto look = Clientdictionaries::CrtTranslatedColumnLook(columnId)) {
         weight = look->weight.weight;
         base = look->weight.base;
     }
@@ -40,7 +40,7 @@ void TCrtTranslatedValuesWnd::GetColumnWeights(std::uint32_t columnId, int& weig
 void TCrtTranslatedValuesWnd::GetColumnAlignment(std::uint32_t columnId,
                                                  Clientdictionaries::TTranslatedAlignment& alignment)
 {
-    if (const auto look = CrtTranslatedColumnLook(columnId))
+    if (const auto look = Clientdictionaries::CrtTranslatedColumnLook(columnId))
         alignment = look->alignment;
 }
 

@@ -1,6 +1,6 @@
 // The look of a correction row's translatable columns: captions, weights and alignments of the
 // four columns, none for any other, and the shares the units get beside the name and reason.
-#include "client/sales/options/CrtTranslatedColumns.h"
+#include "client/dictionaries/rules/CrtTranslatedColumns.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/products/Product.h"
@@ -11,9 +11,7 @@
 
 namespace {
 
-using namespace Clientsales;
-using Clientdictionaries::TColumnWeight;
-using Clientdictionaries::TTranslatedAlignment;
+using namespace Clientdictionaries;
 using Gxdataspace::TCrtInvoiceRecord;
 
 TEST(CrtTranslatedColumns, TheFourColumnsHaveTheirCaptionsWeightsAndAlignments)
@@ -56,7 +54,7 @@ TEST(CrtTranslatedColumns, TheUnitsAreNarrowerThanTheNameAndReason)
     std::vector<TColumnWeight> weights;
     for (const std::uint32_t id : {1122u, 1123u, 1107u, 1108u})
         weights.push_back(CrtTranslatedColumnLook(id)->weight);
-    const std::vector<double> shares = Clientdictionaries::TranslatedColumnShares(weights, 4, 4);
+    const std::vector<double> shares = TranslatedColumnShares(weights, 4, 4);
     ASSERT_EQ(shares.size(), 5u);
     EXPECT_DOUBLE_EQ(shares[1], shares[2]);
     EXPECT_DOUBLE_EQ(shares[3], shares[4]);

@@ -1,13 +1,11 @@
-#include "client/sales/options/CrtTranslatedColumns.h"
+#include "client/dictionaries/rules/CrtTranslatedColumns.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 
-namespace Clientsales {
+namespace Clientdictionaries {
 
 namespace {
 
-using Clientdictionaries::TTranslatedAlignment;
-using Clientdictionaries::TTranslatedColumnLook;
 using Gxdataspace::TCrtInvoiceRecord;
 
 struct TCrtColumn
@@ -33,4 +31,4 @@ std::optional<TTranslatedColumnLook> CrtTranslatedColumnLook(std::uint32_t colum
     return std::nullopt;
 }
 
-} // namespace Clientsales
+} // namespace Clientdictionaries

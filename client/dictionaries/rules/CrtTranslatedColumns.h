@@ -8,9 +8,9 @@
 // How the translations dialog of a correction row lays out the row's translatable columns, free of
 // Qt: the product name and the reason, wide and left-aligned, and the units before and after,
 // narrow and centred (caption keys of section CRTTRANSLATEDVALUESWND, weights of 100).
-namespace Clientsales {
+namespace Clientdictionaries {
 
 // None for any other column: the dialog leaves it as the base frame has it.
-std::optional<Clientdictionaries::TTranslatedColumnLook> CrtTranslatedColumnLook(std::uint32_t columnId);
+std::optional<TTranslatedColumnLook> CrtTranslatedColumnLook(std::uint32_t columnId);
 
-} // namespace Clientsales
+} // namespace Clientdictionaries
