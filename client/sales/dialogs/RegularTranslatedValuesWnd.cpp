@@ -7,7 +7,7 @@
 namespace Clientsales {
 
 TRegularTranslatedValuesWnd::TRegularTranslatedValuesWnd(QWidget* parent)
-    : TTranslatedValuesBaseWnd("RegularTranslatedValuesWnd", parent)
+    : TItemTranslatedValuesWnd("RegularTranslatedValuesWnd", parent)
 {
     setObjectName(QStringLiteral("RegularTranslatedValuesWnd"));
 }
@@ -17,23 +17,6 @@ Gxdataspace::TTranslatedValuesList* TRegularTranslatedValuesWnd::GetValuesList()
     const Gxdataspace::TProduct* product =
         Item != nullptr ? ProductCopyOf(static_cast<Datacore::TBasicDataObject*>(Item->Data)) : nullptr;
     return product != nullptr ? product->GetTranslatedValues() : nullptr;
-}
-
-void TRegularTranslatedValuesWnd::Edit(Listcontrols::TSmartListItem& row)
-{
-    Item = &row;
-    exec();
-}
-
-void TRegularTranslatedValuesWnd::DropCopy(Listcontrols::TSmartListItem* row)
-{
-    Item = row;
-    MakeBackup();
-}
-
-void TRegularTranslatedValuesWnd::PutBackCopy()
-{
-    CancelChanges();
 }
 
 } // namespace Clientsales

@@ -9,6 +9,7 @@
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
 #include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -116,14 +117,25 @@ TExtendedItemOptionsWnd& TGridDocumentCommands::ItemOptionsWindow()
         m_itemOptionsWnd = std::make_unique<TExtendedItemOptionsWnd>(&m_grid);
         m_itemOptionsWnd->OnApplyToAll = [this](TExtendedItemOptionsWnd& sender) { CopyItemOptionToAll(sender); };
     }
-    if (ItemOptionsTranslateNames(Rules().Mode(), Rules().Facts().kind)) {
+    m_itemOptionsWnd->SetTranslatedValues(TranslationsWindow());
+    return *m_itemOptionsWnd;
+}
+
+TItemTranslatedValuesWnd* TGridDocumentCommands::TranslationsWindow()
+{
+    switch (ItemOptionsTranslations(Rules().Mode(), Rules().Facts().kind)) {
+    case TItemTranslations::ItemTexts:
         if (m_translatedValuesWnd == nullptr)
             m_translatedValuesWnd = std::make_unique<TRegularTranslatedValuesWnd>(&m_grid);
-        m_itemOptionsWnd->SetTranslatedValues(m_translatedValuesWnd.get());
-    } else {
-        m_itemOptionsWnd->SetTranslatedValues(nullptr);
+        return m_translatedValuesWnd.get();
+    case TItemTranslations::CorrectionRow:
+        if (m_crtTranslatedValuesWnd == nullptr)
+            m_crtTranslatedValuesWnd = std::make_unique<TCrtTranslatedValuesWnd>(&m_grid);
+        return m_crtTranslatedValuesWnd.get();
+    case TItemTranslations::None:
+        break;
     }
-    return *m_itemOptionsWnd;
+    return nullptr;
 }
 
 TInvoiceRemarksWnd& TGridDocumentCommands::RemarksWindow()

@@ -33,6 +33,8 @@ class TInvoiceRemarksWnd;
 class TItemsGridRules;
 class TKsefAdditionalDescriptionsWnd;
 class TProductsGridFrame;
+class TCrtTranslatedValuesWnd;
+class TItemTranslatedValuesWnd;
 class TRegularTranslatedValuesWnd;
 
 class TGridDocumentCommands
@@ -63,6 +65,8 @@ public:
 private:
     const TItemsGridRules& Rules() const;
     Clientdictionaries::TPriceListSelectWnd& PriceListWindow();
+    // The translations dialog the grid's mode and kind give; null for none.
+    TItemTranslatedValuesWnd* TranslationsWindow();
     TInvoiceRemarksWnd& RemarksWindow();
     TInventoryRemarksWnd& InventoryRemarksWindow();
     TKsefAdditionalDescriptionsWnd& KsefDescriptionsWindow();
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
     std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
     std::unique_ptr<TRegularTranslatedValuesWnd> m_translatedValuesWnd;
+    std::unique_ptr<TCrtTranslatedValuesWnd> m_crtTranslatedValuesWnd;
     std::unique_ptr<TInvoiceRemarksWnd> m_remarksWnd;
     std::unique_ptr<TInventoryRemarksWnd> m_inventoryRemarksWnd;
     std::unique_ptr<TKsefAdditionalDescriptionsWnd> m_ksefWnd;

@@ -19,10 +19,12 @@
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/dictionaries/translations/TranslatedValuesFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -33,7 +35,10 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/products/TranslatedValue.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
@@ -80,6 +85,27 @@ protected:
         InvoicesListWndOverKvserver::SetUp();
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TCrtInvoiceWnd>(server.recorder, settings, *pick, nullptr);
+        ASSERT_TRUE(printFolder.isValid());
+    }
+    void TearDown() override
+    {
+        Docoutput::SetJobProgress(nullptr);
+        InvoicesListWndOverKvserver::TearDown();
+    }
+
+    // Printing goes to a PDF file of the test's own; its path.
+    QString PrintIntoPdf()
+    {
+        Docoutput::SetJobProgress(&printProgress);
+        const QString path = printFolder.filePath(QStringLiteral("korekta.pdf"));
+        GuiTest::UsePdfPrinter(path);
+        return path;
+    }
+    // The printed text with its white space run together; empty when the file could not be read.
+    static QString PrintedText(const QString& path)
+    {
+        const std::optional<QString> text = GuiTest::PdfText(path);
+        return text ? QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")) : QString();
     }
 
     // A VAT invoice with 3 x 10.00 at 23 % and 2 x 4.50 at 8 %.
@@ -136,6 +162,8 @@ protected:
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TCrtInvoiceWnd> window;
+    QTemporaryDir printFolder;
+    GuiTest::TQuietProgress printProgress;
     // The id the last correction was saved with, 0 when it was not.
     std::uint32_t made = 0;
 };
@@ -322,12 +350,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
 TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRates)
 {
     settings.SeqNoMode = 2;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString printed = folder.filePath(QStringLiteral("korekta.pdf"));
-    GuiTest::TQuietProgress progress;
-    Docoutput::SetJobProgress(&progress);
-    GuiTest::UsePdfPrinter(printed);
+    const QString printed = PrintIntoPdf();
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
@@ -342,11 +365,9 @@ TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRate
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
-    Docoutput::SetJobProgress(nullptr);
     ASSERT_GT(made, 0u);
-    const std::optional<QString> text = GuiTest::PdfText(printed);
-    ASSERT_TRUE(text.has_value());
-    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString flat = PrintedText(printed);
+    ASSERT_FALSE(flat.isEmpty());
     // The flour loses one of its two kilograms: 4.50 net, 0.36 VAT at 8 %; in the mixed mode of the
     // invoice the totals close the items table.
     for (const char* part : {"FAKTURA KORYGOWANA", "Numer kolejny: FV/1/2026", "Przyczyna korekty: Zwrot mąki",
@@ -644,6 +665,114 @@ TEST_F(CrtInvoiceWndOverKvserver, TheOriginalAdditionalPurchasersAreEditedAndCan
     EXPECT_EQ(originals.GetItem(0)->GetParty()->Prop<"name">().GetValue(), "Wspólnik Łukasz");
     EXPECT_EQ(originals.GetItem(1)->GetParty()->Prop<"name">().GetValue(), "Wspólniczka Ewa");
     EXPECT_TRUE(originals.GetItem(1)->Prop<"use">().GetValue());
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredAndPrintedInEnglish)
+{
+    constexpr std::uint32_t English = 1;
+    settings.SeqNoMode = 2;
+    const QString printed = PrintIntoPdf();
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    // Alt+Enter in a line's name cell opens the item options, their translations button the row's
+    // translations, where the answer runs; then the options close with OK.
+    const auto inTranslations = [&](int line, const GuiTest::TModalAction& answer) {
+        GuiTest::AnswerModals({[&](QWidget& options) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(options));
+            auto& translations = GuiTest::Child<QToolButton>(options, "SBTranslatedValues");
+            ASSERT_TRUE(translations.isEnabled());
+            GuiTest::AnswerModals({answer});
+            translations.setFocus();
+            QTest::keyClick(&translations, Qt::Key_Space);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            QTest::mouseClick(dynamic_cast<Clientsales::TExtendedItemOptionsWnd&>(options).BOK, Qt::LeftButton);
+        }});
+        List().Items().Select(List().Items().GetItems(line), Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_VERIFY(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    };
+    const auto typeCell = [](QWidget& dialog, Listcontrols::TSmartListView& view, int row, int column,
+                             const QString& text) {
+        view.Items().Select(view.Items().GetItems(row), column);
+        view.setFocus();
+        GuiTest::TypeText(&view, text.left(1));
+        ASSERT_TRUE(view.Editing());
+        auto* editor = qobject_cast<QLineEdit*>(dialog.focusWidget());
+        ASSERT_NE(editor, nullptr);
+        GuiTest::TypeText(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    int englishRow = -1;
+    QStringList captions;
+    QList<Qt::Alignment> alignments;
+    QString shownFromBefore;
+    host.drive = [&] {
+        // From the flour's after line: the English name and unit after are typed.
+        ASSERT_NO_FATAL_FAILURE(inTranslations(3, [&](QWidget& dialog) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+            auto& frame = GuiTest::Child<Clientdictionaries::TTranslatedValuesFrame>(dialog, "TranslatedValuesFrame");
+            Listcontrols::TSmartListView& view = frame.ListView();
+            for (int i = 1; i < view.Columns().Count(); ++i) {
+                captions << view.Columns().GetColumns(i).Caption();
+                alignments << (view.Columns().GetColumns(i).Alignment() & Qt::AlignHorizontal_Mask);
+            }
+            for (int i = 0; i < frame.GetItemCount(); ++i)
+                if (view.Items().GetItems(i).GetValues(0).toString() ==
+                    QString::fromStdString(Velmocommons::LanguageCodeToStringEx(English)))
+                    englishRow = i;
+            ASSERT_GE(englishRow, 0);
+            ASSERT_NO_FATAL_FAILURE(typeCell(dialog, view, englishRow, 1, QStringLiteral("Rye flour")));
+            ASSERT_NO_FATAL_FAILURE(typeCell(dialog, view, englishRow, 4, QStringLiteral("kgs")));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("CrtTranslatedValuesWnd")));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(dialog, "BOK"), Qt::LeftButton);
+        }));
+        // From its before line: the same translations; Cancel with nothing typed asks nothing.
+        ASSERT_NO_FATAL_FAILURE(inTranslations(2, [&](QWidget& dialog) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+            auto& frame = GuiTest::Child<Clientdictionaries::TTranslatedValuesFrame>(dialog, "TranslatedValuesFrame");
+            shownFromBefore = frame.ListView().Items().GetItems(englishRow).GetValues(1).toString();
+            QTest::keyClick(&frame.ListView(), Qt::Key_Escape);
+        }));
+        Shown().Header<"language">().SetValue(English);
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Zwrot mąki"));
+        TypeIntoCell(3, TGridColumn::Quantity, QStringLiteral("1"));
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(window->Printed());
+        QTest::keyClick(&Part<QLineEdit>("EReason"), Qt::Key_Escape);
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Towar"), QStringLiteral("Przyczyna"), QStringLiteral("J.m. przed"),
+                                     QStringLiteral("J.m. po")}));
+    EXPECT_EQ(alignments, (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter}));
+    EXPECT_EQ(shownFromBefore, QStringLiteral("Rye flour"));
+
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    ASSERT_EQ(stored.GetRecords()->GetItemCount(), 2);
+    const Gxdataspace::TTranslatedValuesList& values = *stored.GetRecords()->GetCrtRecord(1)->GetTranslatedValues();
+    const Gxdataspace::TTranslatedValue* name = values.FindValue(Gxdataspace::TCrtInvoiceRecord::ColumnId<"name">(), English);
+    const Gxdataspace::TTranslatedValue* after = values.FindValue(Gxdataspace::TCrtInvoiceRecord::AfterUnitKey, English);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(name->GetValue(), "Rye flour");
+    EXPECT_EQ(after->GetValue(), "kgs");
+    EXPECT_EQ(values.FindValue(Gxdataspace::TCrtInvoiceRecord::BeforeUnitKey, English), nullptr) << "left empty";
+    EXPECT_EQ(stored.GetRecords()->GetCrtRecord(0)->GetTranslatedValues()->FindValue(
+                  Gxdataspace::TCrtInvoiceRecord::ColumnId<"name">(), English),
+              nullptr);
+
+    const QString flat = PrintedText(printed);
+    ASSERT_FALSE(flat.isEmpty());
+    EXPECT_TRUE(flat.contains(QStringLiteral("Rye flour"))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral(" kgs 1 "))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral(" kg 2 "))) << "the before unit untranslated\n" << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("Mąka"))) << flat.toStdString();
 }
 
 } // namespace

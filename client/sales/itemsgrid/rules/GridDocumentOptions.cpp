@@ -60,10 +60,13 @@ bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind)
     return mode == TProductsGridMode::Correction || Gxdataspace::DocumentTypeItemsHaveProductGroups(kind);
 }
 
-bool ItemOptionsTranslateNames(TProductsGridMode mode, std::uint32_t kind)
+TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t kind)
 {
-    return mode != TProductsGridMode::Correction && NameOpensItemOptions(mode, kind) &&
-           Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind);
+    if (mode == TProductsGridMode::Correction)
+        return TItemTranslations::CorrectionRow;
+    return NameOpensItemOptions(mode, kind) && Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind)
+               ? TItemTranslations::ItemTexts
+               : TItemTranslations::None;
 }
 
 bool NameCellPicksProduct(TProductsGridMode mode)

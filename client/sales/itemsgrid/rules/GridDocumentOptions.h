@@ -62,9 +62,16 @@ bool ModeTakesDocumentTaxRate(TProductsGridMode mode);
 // The name cell's button opens the item options window: in a correction, and for the kinds whose
 // items carry product groups.
 bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind);
-// The item options translate the item's name, description and unit for the kinds that print their
-// own item texts (sale, internal and dispatch documents); a correction's items have their own.
-bool ItemOptionsTranslateNames(TProductsGridMode mode, std::uint32_t kind);
+// Which texts the item options translate: the item's name, description and unit for the kinds that
+// print their own item texts (sale, internal and dispatch documents), a correction row's name,
+// reason and units in a correction, none elsewhere.
+enum class TItemTranslations
+{
+    None,
+    ItemTexts,
+    CorrectionRow
+};
+TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t kind);
 // The name cell's button, F2 and Ctrl+Enter fill its row from the products dictionary: every mode
 // but a correction, whose rows are before/after pairs of one corrected item.
 bool NameCellPicksProduct(TProductsGridMode mode);

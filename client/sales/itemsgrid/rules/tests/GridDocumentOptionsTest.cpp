@@ -97,22 +97,23 @@ TEST(GridDocumentOptions, TheNameCellOpensItemOptionsForKindsWithProductGroupsAn
     EXPECT_FALSE(NameOpensItemOptions(M::FiscalReceipt, 22));
 }
 
-TEST(GridDocumentOptions, TheItemOptionsTranslateNamesOfKindsThatPrintTheirOwnItemTexts)
+TEST(GridDocumentOptions, TheItemOptionsTranslateItemTextsOfKindsThatPrintThemAndCorrectionRows)
 {
     using M = TProductsGridMode;
+    using T = TItemTranslations;
     const struct
     {
         M mode;
         std::uint32_t kind;
-        bool translates;
+        T translations;
     } cases[] = {
-        {M::Regular, 1, true},      {M::Regular, 2, true},       {M::Regular, 6, true},
-        {M::Regular, 8, true},      {M::Order, 23, true},        {M::Regular, 18, true},
-        {M::Regular, 3, false},     {M::Regular, 20, false},     {M::Correction, 4, false},
-        {M::Receipt, 7, false},     {M::FiscalReceipt, 22, false},
+        {M::Regular, 1, T::ItemTexts},       {M::Regular, 2, T::ItemTexts},   {M::Regular, 6, T::ItemTexts},
+        {M::Regular, 8, T::ItemTexts},       {M::Order, 23, T::ItemTexts},    {M::Regular, 18, T::ItemTexts},
+        {M::Regular, 3, T::None},            {M::Regular, 20, T::None},       {M::Correction, 4, T::CorrectionRow},
+        {M::Receipt, 7, T::None},            {M::FiscalReceipt, 22, T::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ItemOptionsTranslateNames(c.mode, c.kind), c.translates)
+        EXPECT_EQ(ItemOptionsTranslations(c.mode, c.kind), c.translations)
             << "mode " << static_cast<int>(c.mode) << ", kind " << c.kind;
 }
 
