@@ -7,6 +7,7 @@
 #include "shared/companysettings/messages/MessageTemplates.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -142,6 +143,8 @@ TEST_F(SendEmailWndTest, WithoutAnAccountItWarnsAndRefusesToSend)
         }
         GuiTest::PressAndKeep(QMessageBox::Ok, warning)(modal);
         QTimer::singleShot(0, &window, [&] {
+            // A click reaches the window only once the warning no longer blocks it.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &window; }));
             GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
             QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSend"), Qt::LeftButton);
             EXPECT_TRUE(window.isVisible());
