@@ -301,7 +301,13 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     setTabOrder(CustomerFilter->Combo(), VatNumberFilter->Combo());
     setTabOrder(VatNumberFilter->Combo(), PeselFilter->Combo());
     setTabOrder(PeselFilter->Combo(), ProductsFilter->Combo());
-    setTabOrder(ProductsFilter->Combo(), &frame.List());
+    // The View button, then the list and the buttons under it: left out, Tab went round the filters
+    // and the View button for good and never reached New.
+    setTabOrder(ProductsFilter->Combo(), FViewButton);
+    setTabOrder(FViewButton, &frame.List());
+    setTabOrder(&frame.List(), menuButton);
+    setTabOrder(menuButton, FNewButton);
+    setTabOrder(FNewButton, refreshButton);
 
     AssignActionHandlers();
 }

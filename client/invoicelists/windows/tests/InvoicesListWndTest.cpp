@@ -15,6 +15,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -96,6 +97,29 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
         ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) << kind;
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesList%1").arg(kind)));
+    }
+}
+
+// Before, Tab from the filters went round them and the View button for good and never reached the
+// list or the buttons under it.
+TEST_F(InvoicesListWndOverKvserver, TabGoesFromTheFiltersThroughTheListToTheButtonsUnderIt)
+{
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(GuiTest::ActivateWindow(*list->window()));
+    list->CustomerFilter->Combo()->setFocus();
+    std::vector<QString> stops;
+    for (int press = 0; press < 12 && QApplication::focusWidget() != nullptr; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.push_back(QApplication::focusWidget()->objectName());
+    }
+    std::ptrdiff_t previous = -1;
+    // New is disabled here: no window makes invoices.
+    for (const char* name : {"BView", "List", "BMenu", "Button1"}) {
+        const auto found = std::find(stops.begin(), stops.end(), QLatin1String(name));
+        ASSERT_NE(found, stops.end()) << name << " never had the focus";
+        EXPECT_GT(found - stops.begin(), previous) << name;
+        previous = found - stops.begin();
     }
 }
 

@@ -15,9 +15,12 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,32 @@ TEST_F(IssuerFrameTest, TheButtonsGoThroughTheSellerDialog)
     QTest::mouseClick(frame.BEdit, Qt::LeftButton);
     EXPECT_TRUE(frame.Changed());
     EXPECT_EQ(dialog.loads, 3);
+}
+
+// Before, a window that hid the buttons left the frame's focus on the hidden button: Tab stopped
+// before the frame for good.
+TEST(IssuerFrameTab, TabPassesTheFrameWithItsButtonsShownOrHidden)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* frame = new TIssuerFrame(&window);
+        auto* after = new QLineEdit(&window);
+        for (QWidget* part : {static_cast<QWidget*>(before), static_cast<QWidget*>(frame), static_cast<QWidget*>(after)}) {
+            layout->addWidget(part);
+        }
+        frame->BDefault->setVisible(shown);
+        frame->BEdit->setVisible(shown);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        before->setFocus();
+        for (int press = 0; press < 6 && QApplication::focusWidget() != after; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
 }
 
 } // namespace
