@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/accounts/BankAccountRules.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ TBankAccountSelectFrame::TBankAccountSelectFrame(QWidget* parent) : QWidget(pare
     layout->addWidget(ENumber, 1);
     layout->addWidget(SBEdit);
     layout->addWidget(SBDelete);
-    setFocusProxy(SBEdit);
+    Velmocommons::FocusShownProxy(*this, *SBEdit, *ENumber);
 }
 
 void TBankAccountSelectFrame::SetDeleteEnabled(bool enabled)

@@ -9,4 +9,8 @@ namespace Velmocommons {
 
 void FollowInTabOrder(QWidget* previous, QWidget* frame);
 
+// Gives frame's focus to preferred while a window shows it, else to fallback: a hidden focus proxy
+// takes no focus, and Tab then stopped before the frame for good. GUI thread only.
+void FocusShownProxy(QWidget& frame, QWidget& preferred, QWidget& fallback);
+
 } // namespace Velmocommons

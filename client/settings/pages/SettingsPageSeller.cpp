@@ -17,7 +17,6 @@ TSettingsPageSeller::TSettingsPageSeller(QWidget* parent) : TSettingsPage("Setti
     // The bank accounts window does not exist yet: the summary shows the accounts, nothing edits them.
     SellerFrame->BankAccountSelectFrame->SBEdit->hide();
     SellerFrame->BankAccountSelectFrame->SBDelete->hide();
-    SellerFrame->BankAccountSelectFrame->setFocusProxy(SellerFrame->BankAccountSelectFrame->ENumber);
     auto* layout = new QVBoxLayout(GBDefaultData);
     layout->addWidget(SellerFrame);
     Body().addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/IssuerText.h"
@@ -10,7 +11,6 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,22 +49,11 @@ TIssuerFrame::TIssuerFrame(QWidget* parent)
     layout->addWidget(BDefault, 0, 1);
     layout->addWidget(BEdit, 1, 1);
     layout->setColumnStretch(0, 1);
-    setFocusProxy(BDefault);
-    BDefault->installEventFilter(this);
+    Velmocommons::FocusShownProxy(*this, *BDefault, *MIssuer);
     setTabOrder(BDefault, BEdit);
     ApplyTexts();
     connect(BDefault, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { RestoreDefault(); }); });
     connect(BEdit, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditIssuer(); }); });
-}
-
-bool TIssuerFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // A window that hides the buttons leaves the text to take the frame's focus: a hidden focus
-    // proxy takes none, and Tab then stopped before the frame for good.
-    if (watched == BDefault && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        setFocusProxy(event->type() == QEvent::ShowToParent ? static_cast<QWidget*>(BDefault) : MIssuer);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 Gxdataspace::TCustomer* TIssuerFrame::GetIssuer() const

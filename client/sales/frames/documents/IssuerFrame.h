@@ -41,9 +41,6 @@ public:
     QPushButton* BEdit;
     QPlainTextEdit* MIssuer;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void RestoreDefault();
     void EditIssuer();
