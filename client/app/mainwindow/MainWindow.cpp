@@ -14,6 +14,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
@@ -119,7 +120,9 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
     Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
-    Clientwarehouse::RegisterOrderWindows(*FRegistry);
+    Clientwarehouse::RegisterOrderWindows(*FRegistry, [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
+        return InvoiceWindows().EditNewDocument(invoice, caller);
+    });
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterSupplyWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
