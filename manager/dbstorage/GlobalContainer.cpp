@@ -82,8 +82,15 @@ void TGlobalContainer::WriteHeader(Datacore::TStreamWriter& stream) const
 
 void TGlobalContainer::WriteObjects(Datacore::TStreamWriter& stream) const
 {
+    // Only the properties of the tag written in the header, or a reader of that tag loses its step.
+    const std::string& tag = FOwner->DataVersionTag();
     for (const auto& record : FObjects) {
-        record->SaveToStream(stream);
+        stream.WriteInt<std::uint32_t>(record->GetId());
+        for (int i = 0; i < record->GetPropertyCount(); ++i) {
+            if (record->GetProperty(i)->ExistsInDataVersion(tag)) {
+                record->GetProperty(i)->WriteToStream(stream);
+            }
+        }
     }
 }
 
