@@ -788,7 +788,7 @@ void TManagerMainWindow::RunDatabaseOperation(const QString& caption, bool resto
 
 void TManagerMainWindow::ShowOperationResult(const TOperationResult& result)
 {
-    if (result.Succeeded) {
+    if (result.Succeeded || result.Notice) {
         NotifyMsg(result.Message);
     } else if (!result.Message.empty()) {
         ErrorMsg(result.Message);

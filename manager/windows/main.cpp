@@ -9,6 +9,7 @@
 #include "manager/SystemdServiceController.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 #include "manager/windows/ManagerMainWindow.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/MyApplication.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ void RestartAsRoot()
 int main(int argc, char** argv)
 {
     SetMyAppProgramKind(TProgramKind::Manager);
+    // The predecessor import makes its records through the business factory.
+    Gxdataspace::RegisterDataModel();
     QApplication application(argc, argv);
     application.setApplicationDisplayName(QString::fromStdString(MyApp().Title()));
     if (!RegisterInterfaceLanguages()) {
