@@ -63,6 +63,8 @@ int main(int argc, char** argv)
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;
         return 1;
     }
+    // Dates and times shown in the Polish shell's form, whatever the process locale.
+    ApplyInterfaceFormats(0);
     try {
         const Kvmanager::TManagerSettings settings =
             Kvmanager::TManagerSettings::Load(Kvmanager::TManagerSettings::DefaultFile());
