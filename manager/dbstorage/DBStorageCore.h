@@ -21,6 +21,25 @@ struct TArchiveInformation
     Velmocommons::TDateTime Created = 0;
 };
 
+// What to do with the duplicates of an object: Action 0 nothing, 1 refuse, 2 delete them, 3
+// overwrite them; Scope 1 looks only at the records listed in the type's directory.
+struct TDuplicatePolicy
+{
+    std::int32_t Action = 0;
+    std::int32_t Scope = 0;
+};
+
+// A look-up through a column index: the key in Parameters, the result column described, its
+// values the ids found.
+struct TStorageQuery
+{
+    std::vector<std::string> Parameters;
+    std::vector<std::string> ColumnIds;
+    std::vector<std::string> ColumnAliases;
+    std::vector<std::string> ColumnTypes;
+    std::vector<std::string> Values;
+};
+
 // The in-memory engine of the predecessor's file database: one container per object type, and its
 // archives, which carry the containers in one stream:
 //
@@ -83,6 +102,42 @@ public:
     virtual bool IsContainerInVersion(std::string_view sinceVersion, std::string_view version) const = 0;
 
     [[noreturn]] static void RaiseCorrupted();
+
+    // Object trees on the flat records (StorageObjectTrees.cpp). A sub-object's id lives in its
+    // owner's property at the sub-object's link column; a list's items hold the owner's id at the
+    // list's link column and, when it has one, the owner's type id at its parent-type column. A
+    // referential object is never inserted, saved or deleted with its owner. A type without a
+    // container is EStorageError ERROR_DBQUERY_FAILED; nothing done before a failure is undone.
+    void InsertObject(Datacore::TBasicDataObject& object);
+    // A new record of the object's values under the next id, which the object takes.
+    void InsertRecord(Datacore::TBasicDataObject& object);
+    // The tree filled from the records; an id not stored leaves the object as it is.
+    void LoadObject(Datacore::TBasicDataObject& object);
+    // ERROR_OBJECT_DOESNT_EXIST for an id not stored (nothing for a referential object).
+    void LoadRecord(Datacore::TBasicDataObject& object);
+    // The list items marked inserted are inserted, deleted deleted and modified saved.
+    void SaveObject(Datacore::TBasicDataObject& object);
+    // The saved columns copied into the record, its indices kept true; ERROR_OBJECT_DOESNT_EXIST
+    // for an id not stored.
+    void UpdateRecord(Datacore::TBasicDataObject& object);
+    void DeleteObject(Datacore::TBasicDataObject& object);
+    // The stored record with its whole tree; nothing for an id not stored.
+    void DeleteById(std::uint32_t typeId, std::uint32_t id);
+    // A directory entry for the object when asked and its type keeps a directory.
+    void AddDirectoryEntry(const Datacore::TBasicDataObject& object, bool add);
+    // The records the type's directory lists, with their entries; without a directory every record.
+    void ClearDirectoryObjects(std::uint32_t typeId);
+    // The ids of the object's duplicates; with Action 1 ERROR_DUPLICATED_OBJECT at the first one.
+    void FindDuplicates(const Datacore::TBasicDataObject& object, const TDuplicatePolicy& policy,
+                        std::vector<std::uint32_t>& ids);
+    // Deletes (Action 2) or overwrites (Action 3) the duplicates; the first overwritten id, else 0.
+    std::uint32_t ResolveDuplicates(const Datacore::TBasicDataObject& object, const TDuplicatePolicy* policy);
+    static void AddResultColumn(TStorageQuery& query, std::uint32_t columnId, std::int32_t typeCode,
+                                const std::string& alias);
+    // The ids of the type's records whose indexed column holds the first parameter, in index order;
+    // ERROR_INVALID_REQUEST without parameters.
+    void SelectIdsByIndex(TStorageQuery& query, std::uint32_t typeId, std::uint32_t columnId,
+                          std::uint32_t indexColumnId);
 
 protected:
     // Run once a whole archive has been read.
