@@ -51,6 +51,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -141,6 +142,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Arrange(FWindows.Mode());
     OnShellLoaded();
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
+    QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
 }
 
 TMainWindow::~TMainWindow()
