@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPeriodCase{"QuarterIV", Quarterly, 2025, 3, 4, Day(2025, 10, 1), Day(2025, 12, 31), 4, 2025},
                     TPeriodCase{"Range", Arbitrary, 2025, 3, 1, Day(2024, 5, 6), Day(2024, 7, 8), 0, 0},
                     TPeriodCase{"NoneChecked", None, 2025, 3, 1, Day(2024, 5, 6), Day(2024, 7, 8), 0, 0}),
-    [](const testing::TestParamInfo<TPeriodCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TPeriodCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(InitialTaxationPeriod, StartsOnTodaysMonthAndQuarter)
 {
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSwitchCase{"ArbitraryOffToMonths", Arbitrary, false, {true, true, true}, true, Monthly},
                     TSwitchCase{"ArbitraryOffToQuarters", Arbitrary, false, {false, true, true}, true, Quarterly},
                     TSwitchCase{"ArbitraryNotAllowed", Arbitrary, true, {true, true, false}, false, None}),
-    [](const testing::TestParamInfo<TSwitchCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TSwitchCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 class TaxationPeriodFrame : public testing::Test
 {
