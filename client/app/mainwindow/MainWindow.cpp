@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/DesignerExampleTable.h"
 #include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
@@ -143,6 +144,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     OnShellLoaded();
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
+    RegisterDesignerExamples();
 }
 
 TMainWindow::~TMainWindow()
