@@ -21,6 +21,8 @@
 #include "client/numbering/SeqNoTemplatesWnd.h"
 #include "client/settings/pages/SettingsPageSales.h"
 #include "client/settings/pages/SettingsPageSeller.h"
+#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/seller/SellerFrame.h"
 #include "client/settings/systempages/DesignerExamples.h"
 #include "client/settings/systempages/SettingsPageDocuments.h"
 #include "client/settings/systempages/SettingsPageEmail.h"
@@ -380,6 +382,44 @@ TEST_F(SettingsDialogOverKvserver, EachDesignerButtonOpensItsKindWithItsOwnExamp
                                      QStringLiteral("Wezwania do zapłaty]"), QStringLiteral("Noty odsetkowe]"),
                                      QStringLiteral("Noty księgowe]"), QStringLiteral("WZ/WZK]"), QStringLiteral("PZ/PZK]"),
                                      QStringLiteral("Zamówienia]")}));
+}
+
+TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
+{
+    auto* account = live.BankAccountTemplates().AddItem();
+    account->Number = "PL61109010140000071219812874";
+    account->BankName = "Bank Łódzki";
+    for (const char* name : {"Zarząd", "BDO"}) {
+        auto* field = live.SellerCustomFields().AddItem();
+        field->Name = name;
+        field->Value = std::string(name) + ": wartość";
+    }
+    exchange.SaveGlobalSettings(live);
+    // Saved without opening a list: all four stay as they were.
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        shown.SelectPage(shown.Page<Companysettingspages::TSettingsPageSeller>());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    EXPECT_EQ(StoredTemplate()->BankAccountTemplates().GetItemCount(), 1);
+    EXPECT_EQ(StoredTemplate()->SellerCustomFields().GetItemCount(), 2);
+
+    // The custom fields confirmed unchanged, the bank accounts cleared.
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageSeller>();
+        shown.SelectPage(page);
+        GuiTest::AnswerModals({[&](QWidget& fields) {
+            EXPECT_EQ(fields.objectName(), QStringLiteral("SellerCustomFieldsWnd"));
+            Click(fields, "BOK");
+        }});
+        Click(*page, "BCustomFields");
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        page->SellerFrame->BankAccountSelectFrame->SBDelete->click();
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    const std::unique_ptr<TMySettings> stored = StoredTemplate();
+    EXPECT_EQ(stored->BankAccountTemplates().GetItemCount(), 0);
+    ASSERT_EQ(stored->SellerCustomFields().GetItemCount(), 2);
+    EXPECT_EQ(stored->SellerCustomFields().GetItems(0)->Value, "Zarząd: wartość");
 }
 
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
