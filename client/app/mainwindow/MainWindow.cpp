@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/DesignerExampleTable.h"
 #include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
@@ -51,6 +52,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -141,6 +143,8 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Arrange(FWindows.Mode());
     OnShellLoaded();
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
+    QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
+    RegisterDesignerExamples();
 }
 
 TMainWindow::~TMainWindow()
