@@ -220,7 +220,8 @@ std::string WriteMime(const TMailMessage& message, const std::string& messageIdL
     mime += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
     mime += "This is a multi-part message in MIME format.\r\n";
     mime += "--" + boundary + "\r\n";
-    mime += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    mime += std::string("Content-Type: ") + (message.PlainTextBody ? "text/plain" : "text/html") +
+            "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
     mime += Base64Lines(message.HtmlBody);
     for (std::size_t i = 0; i < attachments.size(); ++i) {
         const TMailAttachment& attachment = message.Attachments[i];
