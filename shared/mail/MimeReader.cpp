@@ -379,6 +379,16 @@ int MonthNumber(std::string_view name)
     return 0;
 }
 
+// "<address>" alone is the address.
+std::string MailboxText(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.size() > 2 && text.front() == '<' && text.back() == '>' && text.find('<', 1) == std::string_view::npos) {
+        text = text.substr(1, text.size() - 2);
+    }
+    return std::string(text);
+}
+
 } // namespace
 
 std::string DecodeHeaderText(std::string_view text)
@@ -463,10 +473,10 @@ TMimeHeaders ReadMimeHeaders(std::string_view message)
     TEntity entity = SplitEntity(message);
     TMimeHeaders headers;
     headers.Subject = DecodeHeaderText(HeaderValue(entity.Lines, "Subject"));
-    headers.From = DecodeHeaderText(HeaderValue(entity.Lines, "From"));
+    headers.From = MailboxText(DecodeHeaderText(HeaderValue(entity.Lines, "From")));
     for (const char* field : {"To", "Cc"}) {
         for (const std::string& recipient : SplitOutsideQuotes(HeaderValue(entity.Lines, field), ',')) {
-            const std::string decoded(Trimmed(DecodeHeaderText(recipient)));
+            const std::string decoded = MailboxText(DecodeHeaderText(recipient));
             if (!decoded.empty()) {
                 headers.Recipients.push_back(decoded);
             }

@@ -116,7 +116,6 @@ TEmailAccountInput InputFromAccount(const TEmailAccount& account)
     input.Pop3UseTLS = account.Pop3UseTLS;
     input.Pop3TLSMode = account.Pop3TLSMode;
     input.Pop3TLSVersion = account.Pop3TLSVersion;
-    input.TrustedCertificateFile = account.TrustedCertificateFile;
     return input;
 }
 
@@ -137,7 +136,6 @@ void SaveInputToAccount(const TEmailAccountInput& input, TEmailAccount& account)
     account.Pop3TLSMode = input.Pop3TLSMode;
     account.Pop3TLSVersion = input.Pop3TLSVersion;
     account.Pop3Username = input.CommonUser ? std::string() : TrimmedField(input.Pop3Username);
-    account.TrustedCertificateFile = TrimmedField(input.TrustedCertificateFile);
 }
 
 } // namespace Remotefilestorage

@@ -28,7 +28,6 @@ struct TEmailAccountInput
     bool Pop3UseTLS = false;
     int Pop3TLSMode = mtmImplicit;
     int Pop3TLSVersion = 3;
-    std::string TrustedCertificateFile;
 };
 
 enum class TEmailAccountFinding {
@@ -67,7 +66,8 @@ std::string Pop3PortAfterTlsClick(int tlsMode, const std::string& typedPort);
 std::string EmailAccountCaption(const TEmailAccount& account);
 
 TEmailAccountInput InputFromAccount(const TEmailAccount& account);
-// Texts trimmed, ports read as FieldNumber reads them; no POP3 user with the common user.
+// Texts trimmed, ports read as FieldNumber reads them; no POP3 user with the common user. The
+// trusted certificate file is a key of remote.ini the editor leaves alone.
 void SaveInputToAccount(const TEmailAccountInput& input, TEmailAccount& account);
 
 } // namespace Remotefilestorage

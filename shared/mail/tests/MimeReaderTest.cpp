@@ -68,7 +68,7 @@ TEST(MimeReader, ReadsTheHeaders)
     const Mail::TMimeHeaders headers = Mail::ReadMimeHeaders(
         "Subject: =?UTF-8?B?xbvDs8WCdA==?=\r\n =?UTF-8?B?IGvDs8WCa28=?= plain\r\n"
         "From: \"Kopie, firma\" <kopie@firma.test>\r\n"
-        "To: a@b.test, \"X, Y\" <c@d.test>\r\n"
+        "To: <a@b.test>, \"X, Y\" <c@d.test>\r\n"
         "Date: Mon, 28 Dec 2026 16:04:42 +0100\r\n\r\nbody");
     EXPECT_EQ(headers.Subject, "Żółt kółko plain");
     EXPECT_EQ(headers.From, "\"Kopie, firma\" <kopie@firma.test>");
