@@ -5,8 +5,8 @@
 
 namespace Remotefilestorage {
 
-std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName,
-                                const std::string& archive, std::time_t date)
+std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName, std::string archive,
+                                std::time_t date)
 {
     const Velmocommons::TVersionInfo version = Velmocommons::BuildVersionInfo();
     Mail::TMailMessage message;
@@ -17,7 +17,7 @@ std::string BuildArchiveMessage(const TEmailAccount& account, const std::string&
     message.SenderName = account.SenderName;
     message.Recipient = account.SenderAddress;
     message.MailAgent = version.ProductName + " " + version.FileVersion;
-    message.Attachments.push_back({{}, archive, objectName, "application/zip"});
+    message.Attachments.push_back({{}, std::move(archive), objectName, "application/zip"});
     return Mail::WriteMime(message, Mail::NewMessageIdLocalPart(), date);
 }
 

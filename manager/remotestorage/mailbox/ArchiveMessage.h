@@ -9,7 +9,8 @@
 // object name as subject and as the attachment's name, a fixed Polish body line naming the product.
 namespace Remotefilestorage {
 
-std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName,
-                                const std::string& archive, std::time_t date);
+// The archive is moved into the message, not copied.
+std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName, std::string archive,
+                                std::time_t date);
 
 } // namespace Remotefilestorage

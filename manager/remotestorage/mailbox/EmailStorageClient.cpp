@@ -343,14 +343,14 @@ void TEmailStorageClient::Store(std::istream& data, TRemoteItem*& stored, int ki
     }
     stored = nullptr;
     data.seekg(0);
-    const std::string archive((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
+    std::string archive((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
     auto file = std::unique_ptr<TEmailFile>(static_cast<TEmailFile*>(NewFile(Current)));
     file->ArchiveSize = static_cast<std::uint32_t>(archive.size());
     file->StoredSize = static_cast<std::int32_t>(file->ArchiveSize);
     file->Kind = kind;
     file->BuildName();
 
-    const std::string mime = BuildArchiveMessage(*account, file->Name, archive, std::time(nullptr));
+    const std::string mime = BuildArchiveMessage(*account, file->Name, std::move(archive), std::time(nullptr));
     TransferTotal = static_cast<std::int64_t>(mime.size());
     file->StoredSize = static_cast<std::int32_t>(static_cast<std::uint32_t>(mime.size()));
 
