@@ -8,6 +8,7 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
 
 #include <QCheckBox>
@@ -41,6 +42,31 @@ bool IgnoreMailboxFileError(const char* doing, const std::string& message)
 
 } // namespace
 
+// After a step, also one that failed: the step's own clean-up, then the list and the actions as the
+// client now stands.
+class TEmailStorageWnd::TShowAfter
+{
+public:
+    explicit TShowAfter(TEmailStorageWnd& window, std::function<void()> cleanUp = {})
+        : FWindow(window), FCleanUp(std::move(cleanUp))
+    {
+    }
+    ~TShowAfter()
+    {
+        if (FCleanUp) {
+            FCleanUp();
+        }
+        FWindow.ShowDirectory();
+        FWindow.UpdateActionStates();
+    }
+    TShowAfter(const TShowAfter&) = delete;
+    TShowAfter& operator=(const TShowAfter&) = delete;
+
+private:
+    TEmailStorageWnd& FWindow;
+    std::function<void()> FCleanUp;
+};
+
 TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     : TBaseForm("EMAILFILESTORAGEWND", parent), FClient(client)
 {
@@ -50,16 +76,7 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
         Named(new QCheckBox(QStringLiteral("Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"), this),
               "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = Named(new QTableWidget(0, 5, this), "List");
-    List->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
-                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
-                                     QStringLiteral("Rodzaj")});
-    List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->verticalHeader()->hide();
-    List->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    List->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    List = NewStorageList(this);
     List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -214,20 +231,11 @@ void TEmailStorageWnd::ConnectStorage()
     FClient.OnGetUserName = [this](TEmailStorageClient&, std::string& value) {
         return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (POP3)"), value, false);
     };
-    const auto unbind = [this] {
+    const TShowAfter show(*this, [this] {
         FClient.OnGetPassword = nullptr;
         FClient.OnGetUserName = nullptr;
-    };
-    try {
-        RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Connect(); });
-    } catch (...) {
-        unbind();
-        UpdateActionStates();
-        throw;
-    }
-    unbind();
-    ShowDirectory();
-    UpdateActionStates();
+    });
+    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Connect(); });
 }
 
 void TEmailStorageWnd::DisconnectStorage()
@@ -242,15 +250,8 @@ void TEmailStorageWnd::RefreshDirectory()
     if (!FClient.IsConnected()) {
         return;
     }
-    try {
-        RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Refresh(); });
-    } catch (...) {
-        ShowDirectory();
-        UpdateActionStates();
-        throw;
-    }
-    ShowDirectory();
-    UpdateActionStates();
+    const TShowAfter show(*this);
+    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Refresh(); });
 }
 
 void TEmailStorageWnd::StoreDatabase()
@@ -342,18 +343,11 @@ void TEmailStorageWnd::DeleteSelectedItems()
             return;
         }
     }
-    try {
-        RunScan(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
-            FClient.DeleteItems(selected);
-            FClient.Refresh();
-        });
-    } catch (...) {
-        ShowDirectory();
-        UpdateActionStates();
-        throw;
-    }
-    ShowDirectory();
-    UpdateActionStates();
+    const TShowAfter show(*this);
+    RunScan(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
+        FClient.DeleteItems(selected);
+        FClient.Refresh();
+    });
 }
 
 void TEmailStorageWnd::ShowItemProperties()
@@ -402,43 +396,13 @@ void TEmailStorageWnd::EditSettings()
 
 std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
 {
-    std::vector<TRemoteItem*> items;
-    for (int row = 0; row < List->rowCount(); ++row) {
-        if (List->item(row, 0) != nullptr && List->item(row, 0)->isSelected()) {
-            items.push_back(FShown[static_cast<std::size_t>(row)]);
-        }
-    }
-    return items;
+    return SelectedStorageItems(*List, FShown);
 }
 
 void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    std::vector<TRemoteItem*> items;
-    if (FClient.IsConnected() && FClient.Current != nullptr) {
-        for (unsigned i = 0; i < FClient.Current->Count(); ++i) {
-            TRemoteItem* item = FClient.Current->GetItem(i);
-            if (IsFtpItemShown(*item, CBShowOnlyRecognizedFiles->isChecked())) {
-                items.push_back(item);
-            }
-        }
-    }
-    FShown = SortedFtpItems(std::move(items), FSortColumn, FSortAscending);
-    const QSignalBlocker blocker(List);
-    List->clearContents();
-    List->setRowCount(static_cast<int>(FShown.size()));
-    for (std::size_t row = 0; row < FShown.size(); ++row) {
-        const TFtpRowTexts texts = EmailRowTexts(*FShown[row]);
-        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
-        for (int column = 0; column < 5; ++column) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[column]));
-            cell->setTextAlignment(column == fcName ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            List->setItem(static_cast<int>(row), column, cell);
-        }
-        if (FShown[row] == select) {
-            List->selectRow(static_cast<int>(row));
-            List->scrollToItem(List->item(static_cast<int>(row), 0));
-        }
-    }
+    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, EmailRowTexts, select);
 }
 
 void TEmailStorageWnd::UpdateActionStates()

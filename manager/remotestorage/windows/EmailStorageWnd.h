@@ -60,6 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TShowAfter;
+
     void ConnectStorage();
     void DisconnectStorage();
     void RefreshDirectory();

@@ -7,6 +7,7 @@
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
 
 #include <QCheckBox>
@@ -44,16 +45,7 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
         new QCheckBox(QStringLiteral("Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"), this),
         "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = Named(new QTableWidget(0, 5, this), "List");
-    List->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
-                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
-                                     QStringLiteral("Rodzaj")});
-    List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->verticalHeader()->hide();
-    List->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    List->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    List = NewStorageList(this);
     List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -457,45 +449,13 @@ void TFtpStorageWnd::KeepAliveTimerTick()
 
 std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
 {
-    std::vector<TRemoteItem*> items;
-    for (int row = 0; row < List->rowCount(); ++row) {
-        if (List->item(row, 0) != nullptr && List->item(row, 0)->isSelected()) {
-            items.push_back(FShown[static_cast<std::size_t>(row)]);
-        }
-    }
-    return items;
+    return SelectedStorageItems(*List, FShown);
 }
 
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    std::vector<TRemoteItem*> items;
-    if (FClient.IsConnected() && FClient.Current != nullptr) {
-        for (unsigned i = 0; i < FClient.Current->Count(); ++i) {
-            TRemoteItem* item = FClient.Current->GetItem(i);
-            if (IsFtpItemShown(*item, CBShowOnlyRecognizedFiles->isChecked())) {
-                items.push_back(item);
-            }
-        }
-    }
-    FShown = SortedFtpItems(std::move(items), FSortColumn, FSortAscending);
-    const QSignalBlocker blocker(List);
-    List->clearContents();
-    List->setRowCount(static_cast<int>(FShown.size()));
-    for (std::size_t row = 0; row < FShown.size(); ++row) {
-        const TFtpRowTexts texts = FtpRowTexts(*FShown[row]);
-        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
-        for (int column = 0; column < 5; ++column) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[column]));
-            if (column == fcArchiveSize || column == fcStoredSize) {
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            List->setItem(static_cast<int>(row), column, cell);
-        }
-        if (FShown[row] == select) {
-            List->selectRow(static_cast<int>(row));
-            List->scrollToItem(List->item(static_cast<int>(row), 0));
-        }
-    }
+    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, FtpRowTexts, select);
 }
 
 void TFtpStorageWnd::UpdateActionStates()
