@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/DesignerExampleTable.h"
 #include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
@@ -53,6 +54,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -146,6 +148,8 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Arrange(FWindows.Mode());
     OnShellLoaded();
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
+    QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
+    RegisterDesignerExamples();
 }
 
 TMainWindow::~TMainWindow()
