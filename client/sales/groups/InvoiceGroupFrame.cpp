@@ -58,6 +58,8 @@ TInvoiceGroupFrame::TInvoiceGroupFrame(Clientcommons::TServerConnection& connect
     FFrame->TypeColumn = GroupTypeColumn;
     FFrame->HiddenColumns = {GroupTypeColumn, GroupKeyColumn, GroupDuplicateColumn};
     FFrame->ColumnLayout = {0.14, 0.14, 0.14, 0.11, 0.11, 0.11, 0.09, 0.14};
+    // Amounts as money.
+    FFrame->ColumnDecimals.assign(FFrame->ColumnLayout.size(), 2);
     FFrame->AlignByType = true;
     FFrame->ColumnsReadable = true;
     FFrame->SetOnCellText(GroupCellText);
