@@ -589,6 +589,19 @@ void TOrderWnd::AddInvoice()
     const Clientsales::TGroupedInvoiceRun run{
         *FGroupedInvoiceWnd, static_cast<std::uint32_t>(FSettings.InvoiceType), FSettings.StorePaymentInformation,
         [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
+    // The dialog's choices make an invoice, not typed work on the order: Cancel asks no more than it
+    // did before.
+    const bool typedBefore = InputTyped();
+    struct TKeepInput
+    {
+        TOrderWnd& window;
+        bool typed;
+        ~TKeepInput()
+        {
+            if (!typed)
+                window.RememberShownInput();
+        }
+    } keepInput{*this, typedBefore};
     if (Clientsales::NewInvoiceInGroup(run, *FOrder) == 0)
         return;
     FInvoiceGroupFrame->Reload();
