@@ -54,8 +54,8 @@ class EmailStorageWindow : public testing::Test
 {
 protected:
     EmailStorageWindow()
-        : Smtp(TSmtpSecurity::StartTls, Address, Password)
-        , Pop3(TSmtpSecurity::StartTls, Address, Password, Mailbox)
+        : Smtp(TSmtpSecurity::StartTls, Address, Password),
+          Pop3(TSmtpSecurity::StartTls, Address, Password, Mailbox)
     {
         Smtp.DeliverTo(Mailbox);
         Client.MailboxFolder = (TestSupport::FreshTestFolder("mailboxwnd") / "Remote" / "Mailbox").string();
@@ -117,7 +117,8 @@ protected:
         EXPECT_EQ(missing, QStringLiteral("Należy podać adres email."));
         ASSERT_EQ(Client.GetAccounts()->Count(), 1u);
         // The trusted certificate is a key of remote.ini the dialog leaves alone.
-        Client.GetAccounts()->GetEmailAccount(0)->TrustedCertificateFile = Pop3.RootCertificateFile().string();
+        Client.GetAccounts()->GetEmailAccount(0)->TrustedCertificateFile =
+            Pop3.RootCertificateFile().string();
     }
 
     void ConnectWithPassword()
@@ -206,7 +207,8 @@ TEST_F(EmailStorageWindow, StoresRetrievesAndDeletesAnArchiveMessage)
     QTest::mouseClick(Window.BItemProperties, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(recipients, QString::fromUtf8(Address));
-    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: ") + QString::fromStdString(name))) << headers.toStdString();
+    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: ") + QString::fromStdString(name)))
+        << headers.toStdString();
 
     const auto saved = TestSupport::FreshTestFolder("mailboxwnd-save") / "kopia.bck";
     GuiTest::AnswerModals(
