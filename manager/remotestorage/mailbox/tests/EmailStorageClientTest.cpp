@@ -353,6 +353,22 @@ TEST(EmailStorageClient, PromptsDecideWhetherToConnect)
     EXPECT_TRUE(own.Smtp.Received().empty());
 }
 
+TEST(EmailStorageClient, ANoToTheScanQuestionReadsNoHeadersAndStaysDisconnected)
+{
+    TMailboxFixture fixture;
+    fixture.Mailbox->Add(Message(Address, ArchiveName(10), Bytes(10)));
+    fixture.Mailbox->Add(Message(Address, ArchiveName(20), Bytes(20)));
+    std::int64_t asked = 0;
+    fixture.Client.OnMailboxScanCount = [&](TEmailStorageClient&, std::int64_t count) {
+        asked = count;
+        return false;
+    };
+    EXPECT_FALSE(fixture.Client.Connect());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(fixture.Client.IsConnected());
+    EXPECT_EQ(fixture.Pop3.TopCount(), 0);
+}
+
 TEST(EmailStorageClient, AnAbortedStoreLeavesNothingAndTheNextOneWorks)
 {
     TMailboxFixture fixture;

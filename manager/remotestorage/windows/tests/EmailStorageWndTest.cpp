@@ -6,6 +6,7 @@
 #include "manager/remotestorage/windows/EmailAccountWnd.h"
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
+#include "shared/mail/MimeWriter.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeMailbox.h"
@@ -43,6 +44,17 @@ std::string Bytes(std::size_t size)
         bytes[i] = static_cast<char>((i * 131) % 253);
     }
     return bytes;
+}
+
+// A message of the account's own address, as the mailbox could hold it.
+std::string OwnMessage(const std::string& subject)
+{
+    Mail::TMailMessage message;
+    message.SenderAddress = message.Recipient = Address;
+    message.Subject = subject;
+    message.HtmlBody = "x";
+    message.Attachments.push_back({{}, "zip", subject, "application/zip"});
+    return Mail::WriteMime(message, Mail::NewMessageIdLocalPart(), 1767225600);
 }
 
 void Click(QCheckBox* box)
@@ -247,6 +259,36 @@ TEST_F(EmailStorageWindow, ConnectsOnlyWithAnAccountAndConfiguresOnlyDisconnecte
     TypeAccount();
     ConnectWithPassword();
     EXPECT_TRUE(Refusal(Window.BSettings).startsWith(QStringLiteral("W celu zmiany parametrów kont email")));
+}
+
+TEST_F(EmailStorageWindow, RetrievesOnlyDatabaseArchivesAndDeletesOnlyArchives)
+{
+    TEmailFile settings(nullptr);
+    settings.Kind = akSettings;
+    settings.ArchiveSize = 3;
+    settings.BuildName();
+    Mailbox->Add(OwnMessage(settings.Name));
+    Mailbox->Add(OwnMessage("Zwykła wiadomość"));
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    ConnectWithPassword();
+    ASSERT_EQ(Window.ShownItems().size(), 1u) << "only the archive is shown at first";
+    Window.List->selectRow(0);
+    EXPECT_EQ(Window.List->item(0, 4)->text(), QStringLiteral("USTAWIENIA"));
+    EXPECT_TRUE(Refusal(Window.BRestore).startsWith(QStringLiteral("Wybrany obiekt nie został rozpoznany")));
+
+    Click(Window.CBShowOnlyRecognizedFiles);
+    ASSERT_EQ(Window.ShownItems().size(), 2u);
+    Window.List->selectAll();
+    QString refused;
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refused)});
+    QTest::mouseClick(Window.BDelete, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refused, QStringLiteral("Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub "
+                                      "ustawieniami."));
+    EXPECT_EQ(Mailbox->Messages().size(), 2u);
+    EXPECT_EQ(Pop3.RetrCount(), 0);
 }
 
 } // namespace
