@@ -282,11 +282,13 @@ TEST_F(EmailStorageWindow, RetrievesOnlyDatabaseArchivesAndDeletesOnlyArchives)
     ASSERT_EQ(Window.ShownItems().size(), 2u);
     Window.List->selectAll();
     QString refused;
-    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refused)});
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refused)});
     QTest::mouseClick(Window.BDelete, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(refused, QStringLiteral("Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub "
-                                      "ustawieniami."));
+    EXPECT_EQ(refused,
+              QStringLiteral("Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub "
+                             "ustawieniami."));
     EXPECT_EQ(Mailbox->Messages().size(), 2u);
     EXPECT_EQ(Pop3.RetrCount(), 0);
 }
