@@ -190,9 +190,21 @@ void TEmailStorageWnd::BindMailboxFileErrors()
 void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(TProgressTask&)>& work)
 {
     RunUnderProgress(this, caption, FProgress, [&](TProgressTask& task) {
-        FClient.OnMailboxScanCount = [](TEmailStorageClient&, std::int64_t count) {
-            return !AsksBeforeScanning(count) ||
-                   OnGuiThread([&] { return Velmocommons::ConfirmMsg(LargeNewCountWarning(count)); });
+        // Abort waits for the headers: the listing before them is one short reply.
+        const auto enableAbort = [this](bool enabled) {
+            OnGuiThread([&] {
+                if (FProgress != nullptr) {
+                    FProgress->SetAbortEnabled(enabled);
+                }
+            });
+        };
+        FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
+        FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
+            const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
+                return Velmocommons::ConfirmMsg(LargeNewCountWarning(count));
+            });
+            enableAbort(true);
+            return confirmed;
         };
         FClient.OnMailboxScanProgress = [&task](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
                                                 std::int64_t total) {
@@ -202,6 +214,7 @@ void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(
             abort = task.Aborted();
         };
         const auto unbind = [this] {
+            FClient.OnMailboxScanBegin = nullptr;
             FClient.OnMailboxScanCount = nullptr;
             FClient.OnMailboxScanProgress = nullptr;
         };

@@ -3,6 +3,7 @@
 // refusals for the stored-now row, a refresh, the properties and headers, a retrieve into a file and
 // into the restorer, a delete; screenshots.
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
+#include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/windows/EmailAccountWnd.h"
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
@@ -13,6 +14,7 @@
 #include "testsupport/mail/FakePop3Server.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -133,14 +135,17 @@ protected:
             Pop3.RootCertificateFile().string();
     }
 
+    static void TypePassword(QWidget& prompt)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Hasło użytkownika (POP3)"));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QString::fromUtf8(Password));
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
+    }
+
     void ConnectWithPassword()
     {
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
-            EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Hasło użytkownika (POP3)"));
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QString::fromUtf8(Password));
-            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
-        }})});
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({TypePassword})});
         QTest::mouseClick(Window.BConnect, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(Client.IsConnected());
@@ -291,6 +296,34 @@ TEST_F(EmailStorageWindow, RetrievesOnlyDatabaseArchivesAndDeletesOnlyArchives)
                              "ustawieniami."));
     EXPECT_EQ(Mailbox->Messages().size(), 2u);
     EXPECT_EQ(Pop3.RetrCount(), 0);
+}
+
+TEST_F(EmailStorageWindow, AsksBeforeReadingTheHeadersOfMoreThan2500NewMessages)
+{
+    for (int i = 0; i < 2501; ++i) {
+        Mailbox->Add("Subject: x\r\n\r\nx\r\n");
+    }
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    QString warning;
+    bool abortEnabled = true;
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+        {TypePassword, [&](QWidget& box) {
+             for (QWidget* widget : QApplication::topLevelWidgets()) {
+                 if (auto* progress = qobject_cast<Velmocommons::TProgressWnd*>(widget);
+                     progress && progress->isVisible()) {
+                     abortEnabled = progress->GetAbortEnabled();
+                 }
+             }
+             GuiTest::PressAndKeep(QMessageBox::No, warning)(box);
+         }})});
+    QTest::mouseClick(Window.BConnect, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(warning.contains(QStringLiteral("(2501)"))) << warning.toStdString();
+    EXPECT_FALSE(abortEnabled) << "the listing runs before Abort can stop anything";
+    EXPECT_FALSE(Client.IsConnected());
+    EXPECT_EQ(Pop3.TopCount(), 0);
 }
 
 } // namespace
