@@ -78,7 +78,7 @@ TEST_F(SendEmailWndTest, SendChecksTheAddressTheSubjectAndThePathInTurn)
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(modal.windowTitle(), QStringLiteral("Wyślij dokument PDF e-mailem"));
             EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EAddress").text(), QStringLiteral("jan@przykład.pl"));
-            EXPECT_EQ(GuiTest::Child<QComboBox>(modal, "CBTemplates").currentText(), QStringLiteral("Przypomnienie"));
+            EXPECT_EQ(GuiTest::Child<QComboBox>(modal, "CBTemplates").currentText(), QStringLiteral("Przypomnienie (domyślny)"));
             EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "EAttachmentPath").isEnabled());
             EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BSettings").isVisible());
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("SendEmailWnd")));
