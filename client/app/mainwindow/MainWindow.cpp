@@ -32,6 +32,7 @@
 #include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/stock/StockWindows.h"
+#include "client/warehouse/supplies/SupplyWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -124,6 +125,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientwarehouse::RegisterOrderWindows(*FRegistry);
     Clientwarehouse::RegisterStockWindows(*FRegistry);
+    Clientwarehouse::RegisterSupplyWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });

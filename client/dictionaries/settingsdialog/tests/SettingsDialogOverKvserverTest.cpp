@@ -587,4 +587,53 @@ TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnIt
     EXPECT_EQ(template_->EmailPort, 25);
 }
 
+// The e-mail page's "Szablony..." opens the message templates window; a template added there with
+// keys, its subject and its bold body saved and made the default, reaches the company's settings on
+// the server once the dialog's OK stores the page, after the templates from before.
+TEST_F(SettingsDialogOverKvserver, AMessageTemplateAddedFromTheEmailPageReachesTheServer)
+{
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageEmail>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        ASSERT_TRUE(page->BTemplates->isVisible());
+        GuiTest::AnswerModals({[&](QWidget& templates) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(templates));
+            GuiTest::AnswerModals({[](QWidget& prompt) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+                auto& name = GuiTest::Child<QLineEdit>(prompt, "EValue");
+                GuiTest::TypeText(&name, QStringLiteral("Oferta źródłowa"));
+                QTest::keyClick(&name, Qt::Key_Return);
+            }});
+            QTest::mouseClick(&GuiTest::Child<QToolButton>(templates, "SBAdd"), Qt::LeftButton);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(templates));
+            auto& title = GuiTest::Child<QLineEdit>(templates, "ETitle");
+            GuiTest::TypeText(&title, QStringLiteral("Oferta handlowa"));
+            QTest::keyClick(&title, Qt::Key_Tab);
+            auto& body = GuiTest::Child<QPlainTextEdit>(templates, "MMessage");
+            EXPECT_TRUE(body.hasFocus()) << "Tab leads from the subject to the body";
+            GuiTest::TypeText(&body, QStringLiteral("Dzień dobry"));
+            QTest::keyClick(&body, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&body, Qt::Key_B, Qt::ControlModifier);
+            QTest::mouseClick(&GuiTest::Child<QToolButton>(templates, "SBSave"), Qt::LeftButton);
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(templates, "BDefault"), Qt::LeftButton);
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(templates, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(page->BTemplates, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    const std::unique_ptr<TMySettings> onServer = StoredTemplate();
+    const Clientsettings::TMessageTemplates& templates = onServer->EmailTemplates();
+    ASSERT_EQ(templates.getCount(), 3);
+    EXPECT_EQ(templates.First()->Description, "Podstawowy");
+    const Clientsettings::TMessageTemplate* added = templates.GetDefault();
+    ASSERT_EQ(added, templates.Last());
+    EXPECT_EQ(added->Description, "Oferta źródłowa");
+    EXPECT_EQ(added->Title, "Oferta handlowa");
+    EXPECT_EQ(added->Content, "[B]Dzień dobry[/B]");
+}
+
 } // namespace
