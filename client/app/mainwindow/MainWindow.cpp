@@ -38,6 +38,8 @@
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/windows/HTMLTipWnd.h"
+#include "client/framework/windows/Hints.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -584,11 +586,22 @@ void TMainWindow::RegisterOwnWindows()
             if (SettingsHomes == nullptr) {
                 return;
             }
+            ShowSettingsHintOnce();
             Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
                                              static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
             RefreshState();
         });
+}
+
+void TMainWindow::ShowSettingsHintOnce()
+{
+    if (FHintWnd == nullptr)
+        FHintWnd = std::make_unique<THTMLTipWnd>(this);
+    // The user's answer is kept quietly: a failed save is no reason to hold up the settings.
+    std::string ignored;
+    if (ShowSettingsHint(*FHintWnd, FSettings.SettingsHint) && SaveCustomSettings)
+        SaveCustomSettings(ignored);
 }
 
 bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
