@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/DesignerExampleTable.h"
 #include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
@@ -31,6 +32,7 @@
 #include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/stock/StockWindows.h"
+#include "client/warehouse/supplies/SupplyWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -51,6 +53,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -120,6 +123,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientwarehouse::RegisterOrderWindows(*FRegistry);
     Clientwarehouse::RegisterStockWindows(*FRegistry);
+    Clientwarehouse::RegisterSupplyWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
@@ -141,6 +145,8 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Arrange(FWindows.Mode());
     OnShellLoaded();
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
+    QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
+    RegisterDesignerExamples();
 }
 
 TMainWindow::~TMainWindow()

@@ -3,6 +3,7 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "client/dictionaries/settingsdialog/SettingsPageList.h"
 #include "client/framework/forms/TranslatedWindow.h"
+#include "client/framework/frames/EmbeddedBrowserFilter.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
 
@@ -133,6 +134,8 @@ private:
     std::unique_ptr<TInvoiceWindows> FInvoiceWindows;
     std::unique_ptr<TMainKsef> FKsef;
     bool FFirstActivation = true;
+    // On the application for the main window's life: embedded HTML views act as no browser.
+    TEmbeddedBrowserFilter FBrowserFilter;
 };
 
 } // namespace Velmocommons

@@ -395,16 +395,8 @@ std::optional<std::string> TObjectBaseWnd::AskCertificatePassword()
 
 bool TObjectBaseWnd::SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password)
 {
-    Docoutput::TPDFSignatureParams params;
-    params.InputFileName = path;
-    params.OutputFileName = path;
-    params.SignatureFieldName = "Digital signature";
-    params.PFXFileName = request.CertificateFile;
-    params.PFXPassword = password;
-    params.Reason = request.Reason;
-    params.Location = request.Location;
-    params.ContactInfo = request.ContactInfo;
-    const Docoutput::TSignPdfResult result = Docoutput::SignPDF(params);
+    const Docoutput::TSignPdfResult result = Docoutput::SignPDF(Docoutput::InPlaceSignature(
+        path, request.CertificateFile, password, request.Reason, request.Location, request.ContactInfo));
     if (!result.Ok()) {
         ErrorMsg(result.Message);
     }

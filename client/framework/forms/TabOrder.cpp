@@ -37,6 +37,26 @@ private:
     QWidget& FFallback;
 };
 
+// Qt's Tab expects a frame that hands its focus to a widget inside it (a compound widget) in front
+// of its children, and setting such a proxy is what puts it there.
+void KeepInFrontOfItsChildren(QWidget& frame)
+{
+    QWidget* proxy = frame.focusProxy();
+    if (proxy != nullptr && frame.isAncestorOf(proxy)) {
+        frame.setFocusProxy(nullptr);
+        frame.setFocusProxy(proxy);
+    }
+}
+
+// The frames around widget, which a move of widget alone leaves behind.
+void KeepFramesAroundInFront(QWidget& widget)
+{
+    for (QWidget* frame = widget.parentWidget(); frame != nullptr && !frame->isWindow();
+         frame = frame->parentWidget()) {
+        KeepInFrontOfItsChildren(*frame);
+    }
+}
+
 } // namespace
 
 void FollowInTabOrder(QWidget* previous, QWidget* frame)
@@ -50,6 +70,23 @@ void FollowInTabOrder(QWidget* previous, QWidget* frame)
     for (QWidget* widget : widgets) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;
+    }
+    for (QWidget* widget : widgets) {
+        KeepFramesAroundInFront(*widget);
+    }
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    for (QWidget* widget : widgets) {
+        KeepFramesAroundInFront(*widget);
     }
 }
 

@@ -267,7 +267,7 @@ TEST_F(SettingsPagesTest, AnUnknownSecurityOptionAndFontFaceLeaveTheirCombos)
     EXPECT_TRUE(page->ValidatePage());
     page->SaveToSettings(settings);
     EXPECT_EQ(settings.EmailDefaultFontFace, "");
-    EXPECT_FALSE(page->BTemplates->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->BTemplates->isVisibleTo(page.get())) << "the message templates open from the page";
 }
 
 TEST_F(SettingsPagesTest, AutomaticNumberingEnablesTheTemplatesWhoseEditsWaitForTheSave)
