@@ -90,6 +90,7 @@ struct TReceiptLock
 
 constexpr Velmocommons::TListFilter FiscalReceiptsFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "ProductsFilter", Fieldnames::ComputedFieldId<"fiscalreceipt_products">(), 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
@@ -100,6 +101,8 @@ constexpr Velmocommons::TCommand FiscalReceiptsCommands[] = {
     Rows::OwnAction("ADrawVATMPInvoice"),
     Rows::OwnAction("ADrawProforma"),
     Rows::OwnAction("ADrawGDN"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("ProductsFilter", "FiltersPanel"),
@@ -162,8 +165,12 @@ TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection&
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
 }
 
-QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
+    if (name == "AdvancedPeriodFilter") {
+        FAdvancedPeriodFrame = Velmocommons::MakeAdvancedQueryPeriodFilter(panel);
+        return FAdvancedPeriodFrame;
+    }
     FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
     return FPeriodFrame;
 }
@@ -171,6 +178,29 @@ QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
 Listcontrols::TListPeriodFilterExWnd& TFiscalReceiptsListWnd::PeriodFilter() const
 {
     return *FPeriodFrame->GetFilterWnd();
+}
+
+void TFiscalReceiptsListWnd::ApplyXDIMode(int mode)
+{
+    TDeclaredListWindow::ApplyXDIMode(mode);
+    // The window is made again for another view, so the advanced view is never left.
+    if (FAdvancedView || mode != 1)
+        return;
+    FAdvancedView = true;
+    FPeriodFrame->setVisible(false);
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetDocumentsDateRange();
+    Velmocommons::UseAdvancedQueryPeriod(*this, AdvancedPeriodFilter(), IssueDateColumn, [this] { PeriodChanged(); });
+}
+
+void TFiscalReceiptsListWnd::SetDocumentsDateRange()
+{
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
+    PeriodFilter().Periods().RangeFrom = range.first;
+    PeriodFilter().Periods().RangeTo = range.last;
+    AdvancedPeriodFilter().RangeFrom = range.first;
+    AdvancedPeriodFilter().RangeTo = range.last;
 }
 
 void TFiscalReceiptsListWnd::OnShellLoaded()
@@ -212,13 +242,11 @@ void TFiscalReceiptsListWnd::SetQueryParameters()
         Protocol::FiscalReceiptListViews::FiscalReceipts, {.objectsHistory = user && user->ProvideObjectsHistory});
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const Listcontrols::TListFilterBase& period =
+        FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
     Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
+    SetDocumentsDateRange();
 }
 
 void TFiscalReceiptsListWnd::ShowCaption()

@@ -2,6 +2,7 @@
 
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,8 @@ class TRegularInvoice;
 class TSaleDocument;
 } // namespace Gxdataspace
 
-// The saved fiscal receipts of a period (query 93): number padded to six digits, date and time,
+// The saved fiscal receipts of a period (query 93), chosen above the list or, in the advanced view,
+// in the side panel's period tree: number padded to six digits, date and time,
 // totals, payment mode, printed as a check picture, invoice and order (with the object history's
 // columns when the server keeps it), the caption with the number of all receipts and of those
 // shown. Rows open in the fiscal receipt window; New and Clone go through the owner's factories;
@@ -50,7 +52,10 @@ public:
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& receipt, QWidget& caller)> DrawDispatchedNote;
 
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+    // The advanced view's period in the side panel.
+    Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
 
+    void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
     void UpdateActions() override;
     void OnShellLoaded() override;
@@ -66,6 +71,8 @@ protected:
 
 private:
     void SetQueryParameters();
+    // The first and last issue dates of the saved receipts give the period filters their years.
+    void SetDocumentsDateRange();
     void ShowCaption();
     void PeriodChanged();
     void AddNewReceipt();
@@ -75,6 +82,8 @@ private:
 
     Clientsettings::TMySettings& FSettings;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    Listcontrols::TPanelPeriodFilterFrame* FAdvancedPeriodFrame = nullptr;
+    bool FAdvancedView = false;
     std::vector<std::string> FParameters;
     bool FLoading = false;
 };

@@ -5,7 +5,8 @@
 // loaded with its lock tells; a cancelled invoice window releases the lock, a saved one writes only
 // the receipt's link; a goods dispatched note is refused in order (an invoice, no stock-managed
 // goods, a warehouse document already, the stock already moved), each receipt unlocked, and a saved
-// note is linked to its receipt.
+// note is linked to its receipt; the advanced view chooses the period in the side panel's tree,
+// from the current month on.
 #include "client/framework/lists/ObjectEditor.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -33,9 +34,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -342,6 +346,32 @@ TEST_F(FiscalReceiptsListWndOverKvserver, AGoodsDispatchedNoteIsRefusedInOrderAn
     EXPECT_EQ(DrawGdn(free, true), QStringLiteral("Dokument magazynowy powiązany z tym paragonem fiskalnym już istnieje."));
     EXPECT_TRUE(UnlockedSince(before, free));
     EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromThisMonth)
+{
+    TFiscalReceipt old;
+    old.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - 400);
+    old.GetFiscalReceiptData()->Prop<"ordinal_number">().SetValue(7);
+    const std::uint32_t oldId = old.SaveToServer();
+    list->ApplyXDIMode(1);
+    list->PrepareQuery();
+    list->RunQuery();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(*list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(list->Frame().GetRecordCount(), 3) << "this month's receipts";
+    EXPECT_EQ(NumberText(oldId), QStringLiteral("(none)"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").width(), 100) << "the tree is readable";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("FiscalReceiptsListWnd_advanced")));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list->AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 4);
+    EXPECT_EQ(NumberText(oldId), QStringLiteral("000007"));
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Zapisane paragony fiskalne (łącznie: 4 / widocznych: 4)"));
 }
 
 } // namespace
