@@ -674,6 +674,11 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
         FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
             return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
         });
+        // The goods dispatched notes of fiscal receipts open in the note's window.
+        FInvoiceWindows->SetDrawDispatchedNote([this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
+            return Clientwarehouse::DrawDispatchedNote(
+                FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
+        });
     }
     return *FInvoiceWindows;
 }
