@@ -234,6 +234,7 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
             if (FRefreshLists)
                 FRefreshLists();
         };
+        receiptWindow->EditDrawnGdn = FDrawDispatchedNote;
     }
     if (auto* invoiceWindow = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&made)) {
         invoiceWindow->IssueFiscalReceipt = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
@@ -404,6 +405,7 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)
     list.EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
         return EditDrawnInvoice(invoice, caller);
     };
+    list.DrawDispatchedNote = FDrawDispatchedNote;
 }
 
 std::uint32_t TInvoiceWindows::EditDrawnInvoice(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)

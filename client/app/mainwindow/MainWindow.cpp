@@ -41,6 +41,8 @@
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/windows/HTMLTipWnd.h"
+#include "client/framework/windows/Hints.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -601,11 +603,22 @@ void TMainWindow::RegisterOwnWindows()
             if (SettingsHomes == nullptr) {
                 return;
             }
+            ShowSettingsHintOnce();
             Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
                                              static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
             RefreshState();
         });
+}
+
+void TMainWindow::ShowSettingsHintOnce()
+{
+    if (FHintWnd == nullptr)
+        FHintWnd = std::make_unique<THTMLTipWnd>(this);
+    // The user's answer is kept quietly: a failed save is no reason to hold up the settings.
+    std::string ignored;
+    if (ShowSettingsHint(*FHintWnd, FSettings.SettingsHint) && SaveCustomSettings)
+        SaveCustomSettings(ignored);
 }
 
 bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
@@ -660,6 +673,11 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
         });
         FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
             return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
+        });
+        // The goods dispatched notes of fiscal receipts open in the note's window.
+        FInvoiceWindows->SetDrawDispatchedNote([this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
+            return Clientwarehouse::DrawDispatchedNote(
+                FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
         });
     }
     return *FInvoiceWindows;
