@@ -67,6 +67,11 @@ TEST_F(DBStorageCore, ReadsAnArchivePlainOrZipped)
         storage.ReadArchiveInformation(Saved(Archive(Newest), zip), information);
         EXPECT_EQ(information.Signature, Newest);
         EXPECT_DOUBLE_EQ(information.Created, Created);
+        // Only the header is read.
+        EXPECT_EQ(storage.GetObjectCount(Customers), 2u);
+        TDBStorage fresh;
+        fresh.ReadArchiveInformation(Saved(Archive(Newest), zip), information);
+        EXPECT_EQ(fresh.GetObjectCount(Customers), 0u);
     }
 }
 

@@ -84,6 +84,23 @@ protected:
         return at == std::string::npos ? 0 : std::stoi(log.substr(at + 18));
     }
 
+    // The rows of tb_interestrates at the file's second rate.
+    int RatesOfTheFile() const
+    {
+        sqlite3* database = nullptr;
+        int rows = -1;
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_open((FSettings.DataFolder / "kv.dat").c_str(), &database) == SQLITE_OK &&
+            sqlite3_prepare_v2(database, "SELECT count(*) FROM tb_interestrates WHERE rate = 12.5", -1, &count,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            rows = sqlite3_column_int(count, 0);
+        }
+        sqlite3_finalize(count);
+        sqlite3_close(database);
+        return rows;
+    }
+
     TManagerSettings FSettings;
 };
 
@@ -187,6 +204,62 @@ TEST_F(ImportDataTab, AFileThatIsNoArchiveStopsNothing)
     window.close();
     server.Stop();
     EXPECT_TRUE(server.WaitForState(ServiceStopped, 30s));
+}
+
+TEST_F(ImportDataTab, LoadsAndRestoresTheInterestRatesAndSearchesInVain)
+{
+    TPidFileServiceController server(KVSERVER_PATH, FSettings.DataFolder);
+    server.Start();
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    const std::filesystem::path rates = FSettings.DataFolder / "stawki.csv";
+    TestSupport::WriteFile(rates, "2024-01-01,11.25\n2024-07-01,12.5\n");
+    TManagerMainWindow window(FSettings, server);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentWidget(window.ImportDataTab);
+    TImportDataTab& tab = *window.ImportDataTab;
+    EXPECT_FALSE(tab.BStartDelayImport->isEnabled());
+
+    GuiTest::AnswerModals({GuiTest::ChooseFile(QString::fromStdString(rates.string()))});
+    QTest::mouseClick(tab.SBDelayImportPath, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(tab.EDelayImportPath->text().toStdString(), rates.string());
+    ASSERT_TRUE(tab.BStartDelayImport->isEnabled());
+
+    QString question;
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question),
+                           GuiTest::InOrderPastProgress({GuiTest::PressAndKeep(QMessageBox::Ok, message)})});
+    QTest::mouseClick(tab.BStartDelayImport, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Czy chcesz zaimportować tabelę stawek odsetek")));
+    EXPECT_EQ(message, QStringLiteral("Operacja importu tabeli stawek odsetek ustawowych zakończona pomyślnie."));
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    EXPECT_EQ(RatesOfTheFile(), 1);
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes),
+                           GuiTest::InOrderPastProgress({GuiTest::PressAndKeep(QMessageBox::Ok, message)})});
+    QTest::mouseClick(tab.BRestoreDefaultDelay, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Operacja przywracania domyślnej tabeli stawek odsetek ustawowych zakończona "
+                                      "pomyślnie."));
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+
+    // Linux keeps no uninstall entries: the warning, and the path stays.
+    tab.ELmImportPath->setText(QStringLiteral("/dane/lm.dat"));
+    QString warning;
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
+    QTest::mouseClick(tab.BSearchForLmDatabase, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(warning, QStringLiteral("Nie można odnaleźć pliku zawierającego bazę danych programu Lumeo. Należy "
+                                      "wskazać go ręcznie."));
+    EXPECT_EQ(tab.ELmImportPath->text(), QStringLiteral("/dane/lm.dat"));
+    window.close();
+    server.Stop();
+    EXPECT_TRUE(server.WaitForState(ServiceStopped, 30s));
+
+    // The shipped table is back, without the rates of the file.
+    EXPECT_EQ(RatesOfTheFile(), 0);
 }
 
 } // namespace
