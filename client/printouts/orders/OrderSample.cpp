@@ -14,7 +14,9 @@ namespace {
 
 constexpr int CompletionDays = 7;
 
-void FillSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings)
+} // namespace
+
+void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings)
 {
     if (!settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty()) {
         seller.Prop<"name">().SetValue(settings.SellerName);
@@ -33,8 +35,6 @@ void FillSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySetting
     seller.Prop<"account">().SetValue("12345678901234567890123456");
 }
 
-} // namespace
-
 void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettings& settings,
                      Velmocommons::TDateTime now)
 {
@@ -50,7 +50,7 @@ void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettin
     order.Header<"serial_no">().SetValue("Z/1/05/09");
     order.Header<"date_of_issue">().SetValue(now);
     order.GetOrderData()->Prop<"completion_date">().SetValue(now + CompletionDays);
-    FillSeller(*order.GetIssuer(), settings);
+    FillSampleSeller(*order.GetIssuer(), settings);
     order.Header<"place_of_issue">().SetValue(settings.PlaceOfIssue);
     Gxdataspace::TCustomer& purchaser = *order.GetRecipient();
     purchaser.Prop<"name">().SetValue("Jan Kowalski");

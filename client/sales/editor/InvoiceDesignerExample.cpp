@@ -1,6 +1,7 @@
 #include "client/sales/editor/InvoiceDesignerExample.h"
 
 #include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/orders/OrderSample.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
@@ -20,25 +21,6 @@ constexpr int OriginalAndCopyOnOnePage = 3;
 bool NamesTheSeller(const Clientsettings::TMySettings& settings)
 {
     return !settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty();
-}
-
-void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings)
-{
-    if (NamesTheSeller(settings)) {
-        seller.Prop<"name">().SetValue(settings.SellerName);
-        seller.Prop<"nip">().SetValue(settings.SellerNIP);
-        seller.Prop<"address">().SetValue(settings.SellerAddress);
-        seller.Prop<"phone">().SetValue(settings.SellerPhone);
-        seller.Prop<"fax">().SetValue(settings.SellerFax);
-        seller.Prop<"email">().SetValue(settings.SellerEmail);
-        seller.Prop<"website">().SetValue(settings.SellerWebsite);
-        return;
-    }
-    seller.Prop<"name">().SetValue("Przedsiębiorstwo Usługowe „Przykład” Sp. z o.o.");
-    seller.Prop<"address">().SetValue("ul. Przykładowa 1\r\n00-001 Warszawa");
-    seller.Prop<"nip">().SetValue("123-456-78-90");
-    seller.Prop<"phone">().SetValue("22 123 45 67");
-    seller.Prop<"account">().SetValue("12345678901234567890123456");
 }
 
 } // namespace
@@ -63,7 +45,7 @@ void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Clientset
     invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(now);
     invoice.Header<"base_currency">().SetValue(1u);
     invoice.Header<"remarks">().SetValue("Tutaj wpisano uwagi do faktury");
-    FillSampleSeller(*invoice.GetSeller(), settings);
+    Docoutput::FillSampleSeller(*invoice.GetSeller(), settings);
     invoice.Header<"place_of_issue">().SetValue(NamesTheSeller(settings) ? settings.PlaceOfIssue : "Warszawa");
     Gxdataspace::TCustomer& purchaser = *invoice.GetPurchaser();
     purchaser.Prop<"name">().SetValue("Jan Kowalski");
