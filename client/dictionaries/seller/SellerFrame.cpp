@@ -6,6 +6,7 @@
 #include "client/dictionaries/seller/PartyControls.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -129,14 +130,11 @@ TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
 
-    QWidget* order[] = {EName,  MAddress, &Country1Frame->CBDictionary(), MCorrespondenceAddress,
-                        &CorrespondenceCountryFrame->CBDictionary(), ENIP, EEori, EKrs, ERegon, EBdo, EGln,
-                        EPhone, EFax, EEmail, EWebsite, &TaxpayerStatusFrame->CBDictionary(),
-                        BankAccountSelectFrame->SBEdit, BankAccountSelectFrame->SBDelete, BActualIssuers,
-                        BCustomFields};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    Velmocommons::ChainTabOrder({EName, MAddress, &Country1Frame->CBDictionary(), MCorrespondenceAddress,
+                                 &CorrespondenceCountryFrame->CBDictionary(), ENIP, EEori, EKrs, ERegon, EBdo,
+                                 EGln, EPhone, EFax, EEmail, EWebsite, &TaxpayerStatusFrame->CBDictionary(),
+                                 BankAccountSelectFrame->SBEdit, BankAccountSelectFrame->SBDelete,
+                                 BActualIssuers, BCustomFields});
     UpdateButtons();
     OnShellLoaded("SUBJECTFRAME");
 }

@@ -63,18 +63,17 @@ bool IsCompound(const QWidget& widget)
     return proxy != nullptr && widget.isAncestorOf(proxy);
 }
 
-// What moves in the tab order for widget: the outermost frame around it that hands its focus to it
-// and holds no other widget of the order. Moved alone, widget left such a frame behind, and Tab onto
-// the frame gave the focus back to widget.
+// What moves in the tab order for widget: the outermost frame around it that hands its focus to it,
+// short of one that holds the whole order. Moved alone, widget left such a frame behind, and Tab
+// onto the frame gave the focus back to widget.
 QWidget* TabStopOf(QWidget* widget, const std::vector<QWidget*>& order)
 {
     QWidget* stop = widget;
     for (QWidget* frame = widget->parentWidget(); frame != nullptr && !frame->isWindow();
          frame = frame->parentWidget()) {
-        const bool holdsAnother = std::any_of(order.begin(), order.end(), [&](const QWidget* other) {
-            return other != widget && frame->isAncestorOf(other);
-        });
-        if (DeepestProxy(*frame) != widget || holdsAnother) {
+        const bool holdsAll = std::all_of(order.begin(), order.end(),
+                                          [&](const QWidget* other) { return frame->isAncestorOf(other); });
+        if (DeepestProxy(*frame) != widget || holdsAll) {
             break;
         }
         stop = frame;
@@ -128,9 +127,19 @@ private:
 
 void ChainInOrder(const std::vector<QWidget*>& order)
 {
-    std::vector<QWidget*> stops;
+    std::vector<QWidget*> moved;
     for (QWidget* widget : order) {
-        stops.push_back(TabStopOf(widget, order));
+        moved.push_back(TabStopOf(widget, order));
+    }
+    // A widget inside a frame that moves goes with it.
+    std::vector<QWidget*> stops;
+    for (QWidget* stop : moved) {
+        const bool carried = std::any_of(moved.begin(), moved.end(), [&](const QWidget* frame) {
+            return frame != stop && frame->isAncestorOf(stop);
+        });
+        if (!carried && (stops.empty() || stops.back() != stop)) {
+            stops.push_back(stop);
+        }
     }
     const TMovableFrames movable(stops);
     for (std::size_t next = 1; next < stops.size(); ++next) {

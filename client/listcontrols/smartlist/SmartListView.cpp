@@ -695,6 +695,19 @@ void TSmartListView::CancelEditing()
     item.SetValues(column, backup);
 }
 
+bool TSmartListView::SelectFirstCell()
+{
+    for (int i = 0; i < FItems->Count(); ++i) {
+        for (int c = 0; c < FColumns->Count(); ++c) {
+            if (CanSelect({i, c})) {
+                MoveTo({i, c}, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void TSmartListView::SetFocus()
 {
     if (FNavigationMode == nmControls) {
@@ -712,15 +725,8 @@ void TSmartListView::SetFocus()
         setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (FItems->SelectedCell().item < 0) {
-        for (int i = 0; i < FItems->Count(); ++i) {
-            for (int c = 0; c < FColumns->Count(); ++c) {
-                if (CanSelect({i, c})) {
-                    MoveTo({i, c}, true);
-                    return;
-                }
-            }
-        }
+    if (FItems->SelectedCell().item < 0 && SelectFirstCell()) {
+        return;
     }
     setFocus(Qt::OtherFocusReason);
 }
@@ -953,6 +959,13 @@ bool TSmartListView::event(QEvent* event)
 void TSmartListView::keyPressEvent(QKeyEvent* event)
 {
     const TSmartListCellPos selected = FItems->SelectedCell();
+    bool known = false;
+    const TGridKey key = GridKeyOf(event->key(), known);
+    // A grid that Tab reached has no cell yet: a key that moves takes the first one.
+    if (FNavigationMode == nmGrid && selected.item < 0 && known && key != TGridKey::Tab &&
+        key != TGridKey::Enter && key != TGridKey::F2 && SelectFirstCell()) {
+        return;
+    }
     if (FNavigationMode != nmGrid || selected.item < 0) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -963,8 +976,6 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         if (code == 0)
             return;
     }
-    bool known = false;
-    const TGridKey key = GridKeyOf(event->key(), known);
     if (known) {
         const TGrid grid(*this);
         const TSmartListNavigation navigation(grid);

@@ -146,6 +146,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Selects the first cell that can be; false when none can.
+    bool SelectFirstCell();
     friend class TSmartListBar;
     friend class TSmartListItem;
     friend class TSmartListItems;

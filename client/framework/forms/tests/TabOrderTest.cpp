@@ -100,6 +100,28 @@ TEST_F(TabOrderTest, ANestedFrameGoesWithItsListAndAPlainFrameStandsForItsContro
     EXPECT_EQ(Round(*first), (std::vector<QWidget*>{first, last, plainEdit, plainButton, inner->Combo}));
 }
 
+TEST_F(TabOrderTest, AFrameWhoseProxyAndAnotherControlAreListedMovesOnce)
+{
+    QLineEdit* first = Edit();
+    QLineEdit* last = Edit();
+    // As the bank account summary: an edit button it hands its focus to, and a delete button.
+    auto* account = new QWidget(&window);
+    auto* row = new QHBoxLayout(account);
+    auto* number = new QLineEdit(account);
+    number->setFocusPolicy(Qt::ClickFocus);
+    auto* edit = new QToolButton(account);
+    auto* remove = new QToolButton(account);
+    for (QToolButton* button : {edit, remove}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        row->addWidget(button);
+    }
+    row->insertWidget(0, number);
+    account->setFocusProxy(edit);
+    layout->addWidget(account);
+    Velmocommons::ChainTabOrder({first, edit, remove, last});
+    EXPECT_EQ(Round(*first), (std::vector<QWidget*>{first, edit, remove, last}));
+}
+
 TEST_F(TabOrderTest, AFrameThatFollowsMovesAsAWhole)
 {
     QLineEdit* first = Edit();

@@ -108,6 +108,18 @@ TEST(SmartListViewTest, GridKeysMoveTheSelection)
     }
 }
 
+TEST(SmartListViewTest, AKeyThatMovesTakesTheFirstCellOfAGridReachedWithoutOne)
+{
+    for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_PageDown}) {
+        SCOPED_TRACE(key);
+        TListFixture list(nmGrid);
+        list.view.setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(list.view.Items().SelectedCell().item, -1);
+        list.Key(key);
+        EXPECT_EQ(list.view.Items().SelectedCell(), (TSmartListCellPos{0, Name}));
+    }
+}
+
 TEST(SmartListViewTest, TabOnTheLastCellAsksForANewItem)
 {
     for (const TNavigationMode mode : {nmGrid, nmControls}) {
