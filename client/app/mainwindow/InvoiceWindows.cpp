@@ -1,4 +1,5 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
@@ -317,6 +318,14 @@ std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
         return 0;
     }
     return WithCaller(caller, [&] { return Clientcommons::NewInvoiceFromNotes(kind, notes, FactoryContext()); });
+}
+
+std::uint32_t TInvoiceWindows::EditNewDocument(Gxdataspace::TBasicInvoice& document, QWidget& caller)
+{
+    if (!HasWindowForKind(document.Header<"document_type">().GetValue())) {
+        return 0;
+    }
+    return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, document); });
 }
 
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)

@@ -111,6 +111,9 @@ public:
     // when it was not saved or the kind has no window.
     std::uint32_t DrawFromNotes(Gxdataspace::TDocumentType kind,
                                 const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller);
+    // A new sale document made elsewhere (an order's invoice in its group), edited in its kind's
+    // window over caller; its id, 0 when it was not saved or the kind has no window.
+    std::uint32_t EditNewDocument(Gxdataspace::TBasicInvoice& document, QWidget& caller);
     // The stored invoice in its kind's window over caller; true when the window saved it.
     bool EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller);
     // Opens the stored document that a payment document's parent link names; false when the link
