@@ -2,7 +2,7 @@
 // the same reply run first, in the same run: the list's own formatting (the numbers padded to six
 // digits and their cells' texts), and for comparison the texts of every shown cell of every row,
 // which the list draws only for the rows on screen. Counters: ms per run, rows and ratio_to_parse.
-// Target: the list's formatting within 1.5x the bare parse.
+// Target: the list's formatting, and every cell's text too, within 1.5x the bare parse.
 #include "bench/support/BenchSize.h"
 #include "bench/support/ParseRatio.h"
 #include "client/framework/results/ValueTexts.h"

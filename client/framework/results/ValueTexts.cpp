@@ -6,11 +6,11 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <QDate>
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace Velmocommons {
 
@@ -27,16 +27,105 @@ QDate ToQDate(TDateTime value)
     return QDate(parts.year, parts.month, parts.day);
 }
 
-QTime ToQTime(TDateTime value)
+// The value's digits, at least that many, zeros in front; value not below 0.
+void AppendDigits(QString& text, int value, int digits)
 {
-    const TTimeParts parts = DecodeTime(value);
-    return QTime(parts.hour, parts.minute, parts.second);
+    char reversed[12];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && count < 12);
+    for (int zeros = digits - count; zeros > 0; --zeros)
+        text += u'0';
+    while (count > 0)
+        text += QLatin1Char(reversed[--count]);
 }
 
-// Seconds matter in event lists; the locale's long form would add a time zone.
-QString TimeFormat()
+// Seconds matter in event lists; the locale's long form would add a time zone. Written digit by
+// digit: a time pattern is parsed again at every call, which a long list pays for every cell.
+QString ClockText(TDateTime value)
 {
-    return QStringLiteral("HH:mm:ss");
+    const TTimeParts parts = DecodeTime(value);
+    QString text;
+    text.reserve(8);
+    AppendDigits(text, parts.hour, 2);
+    text += u':';
+    AppendDigits(text, parts.minute, 2);
+    text += u':';
+    AppendDigits(text, parts.second, 2);
+    return text;
+}
+
+// The locale's short date pattern read once into its day, month and year fields and the literal
+// text between them, so that a date is written without parsing the pattern again. A pattern with
+// other fields (names of days or months, quoted text) or a locale without Latin digits is left to
+// the locale.
+class TShortDatePattern
+{
+public:
+    explicit TShortDatePattern(const QLocale& locale) : FLocale(locale)
+    {
+        const QString pattern = locale.dateFormat(QLocale::ShortFormat);
+        FReadable = locale.zeroDigit() == QStringLiteral("0") && !pattern.isEmpty();
+        for (qsizetype at = 0; FReadable && at < pattern.size();) {
+            const QChar letter = pattern[at];
+            qsizetype end = at;
+            while (end < pattern.size() && pattern[end] == letter)
+                ++end;
+            const int count = static_cast<int>(end - at);
+            if (letter == u'd' || letter == u'M')
+                FReadable = count <= 2;
+            else if (letter == u'y')
+                FReadable = count == 2 || count == 4;
+            else if (letter.isLetter() || letter == u'\'')
+                FReadable = false;
+            FParts.push_back({letter, count, pattern.mid(at, count)});
+            at = end;
+        }
+    }
+
+    bool IsFor(const QLocale& locale) const { return FLocale == locale; }
+
+    QString Text(const QDate& date) const
+    {
+        if (!FReadable || date.year() < 1 || date.year() > 9999)
+            return FLocale.toString(date, QLocale::ShortFormat);
+        QString text;
+        text.reserve(12);
+        for (const TPart& part : FParts) {
+            if (part.letter == u'd')
+                AppendDigits(text, date.day(), part.count);
+            else if (part.letter == u'M')
+                AppendDigits(text, date.month(), part.count);
+            else if (part.letter == u'y')
+                AppendDigits(text, part.count == 2 ? date.year() % 100 : date.year(), part.count);
+            else
+                text += part.literal;
+        }
+        return text;
+    }
+
+private:
+    struct TPart
+    {
+        QChar letter;
+        int count;
+        QString literal;
+    };
+
+    QLocale FLocale;
+    bool FReadable = false;
+    std::vector<TPart> FParts;
+};
+
+QString ShortDateText(TDateTime value, const QLocale& locale)
+{
+    // The list's cells are drawn on the GUI thread, all in one locale.
+    thread_local std::optional<TShortDatePattern> pattern;
+    if (!pattern || !pattern->IsFor(locale))
+        pattern.emplace(locale);
+    return pattern->Text(ToQDate(value));
 }
 
 int DecimalsOfText(std::string_view text)
@@ -71,9 +160,20 @@ QString FormatNumberText(std::string_view text, int decimals, const QLocale& loc
 QString GroupedNumberText(double value, int decimals, const QLocale& locale)
 {
     // Every three integer digits are grouped: the locale's own rule leaves four-digit numbers whole.
-    QLocale plain = locale;
-    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    QString text = plain.toString(value, 'f', decimals);
+    // With Latin digits the C form takes the locale's sign and point: a copy of the locale with
+    // other options would cost an allocation at every cell.
+    QString text;
+    if (locale.zeroDigit() == QStringLiteral("0")) {
+        text = QString::number(value, 'f', decimals);
+        if (text.startsWith(u'-'))
+            text.replace(0, 1, locale.negativeSign());
+        if (const qsizetype point = text.indexOf(u'.'); point >= 0)
+            text.replace(point, 1, locale.decimalPoint());
+    } else {
+        QLocale plain = locale;
+        plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        text = plain.toString(value, 'f', decimals);
+    }
     const qsizetype digitsStart = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 0;
     qsizetype digitsEnd = text.indexOf(locale.decimalPoint());
     if (digitsEnd < 0) {
@@ -99,17 +199,15 @@ QString ValueDisplayText(std::string_view text, std::uint32_t columnType, std::o
                                                          : FromUtf8(text);
         case ctDate: {
             const TDateTime date = SqlTextToDate(text);
-            return date == 0 ? QString() : locale.toString(ToQDate(date), QLocale::ShortFormat);
+            return date == 0 ? QString() : ShortDateText(date, locale);
         }
         case ctDateTime: {
             const TDateTime moment = SqlTextToDateTime(text);
-            return moment == 0 ? QString()
-                               : locale.toString(ToQDate(moment), QLocale::ShortFormat) + QChar(u' ') +
-                                     ToQTime(moment).toString(TimeFormat());
+            return moment == 0 ? QString() : ShortDateText(moment, locale) + QChar(u' ') + ClockText(moment);
         }
         case ctTime: {
             const TDateTime time = SqlTextToTime(text);
-            return time == 0 ? QString() : ToQTime(time).toString(TimeFormat());
+            return time == 0 ? QString() : ClockText(time);
         }
         case ctBoolean: {
             return FromUtf8(YesNoText(IntegerSortKey(text) != 0));

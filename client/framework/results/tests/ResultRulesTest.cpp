@@ -13,6 +13,9 @@
 #include "CannedResults.h"
 #include "shared/schema/CoreSchemaTables.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -62,6 +65,33 @@ TEST(ValueTextsTest, ShowsEachTypeInThePolishForm)
     for (const TValueCase& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(c.type));
         EXPECT_EQ(ValueDisplayText(c.text, c.type, c.decimals, Polish), c.shown);
+    }
+}
+
+// The cells write dates, times and numbers themselves, the way each locale writes them; a locale
+// with other digits or fields is left to Qt. The locales group every three digits, as the cells do.
+TEST(ValueTextsTest, DatesTimesAndNumbersAreWrittenAsTheLocaleWritesThem)
+{
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::Japanese, QLocale::Japan),
+                               QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Hungarian, QLocale::Hungary),
+                               QLocale(QLocale::Korean, QLocale::SouthKorea)};
+    const QDate dates[] = {QDate(2024, 5, 15), QDate(2024, 1, 5), QDate(1999, 12, 31), QDate(2009, 10, 1)};
+    const double numbers[] = {0, -0.12345, 1234.5, -1234567.125, 999999.995, 12.005, 100000000000000.5, -7};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const QDate& date : dates) {
+            const std::string iso = date.toString(Qt::ISODate).toStdString();
+            const QString shown = locale.toString(date, QLocale::ShortFormat);
+            EXPECT_EQ(ValueDisplayText(iso, ctDate, {}, locale), shown) << iso;
+            EXPECT_EQ(ValueDisplayText(iso + " 08:05:09", ctDateTime, {}, locale), shown + QStringLiteral(" 08:05:09"))
+                << iso;
+        }
+        EXPECT_EQ(ValueDisplayText("23:59:58", ctTime, {}, locale), QStringLiteral("23:59:58"));
+        for (const double number : numbers)
+            for (const int decimals : {0, 2, 4})
+                EXPECT_EQ(GroupedNumberText(number, decimals, locale), locale.toString(number, 'f', decimals))
+                    << number << " " << decimals;
     }
 }
 
