@@ -1,5 +1,5 @@
 // An FA(3) invoice of 10,000 rows (the schema's most) shown as a page, against libxml2 writing the
-// same document out in the same run: the page should cost no more than a few serialisations.
+// same document out in the same run: the page should cost no more than three serialisations.
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
 
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"

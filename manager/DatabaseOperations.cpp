@@ -1,12 +1,16 @@
 #include "manager/DatabaseOperations.h"
 
 #include "manager/InProcessServer.h"
+#include "manager/StorageImportList.h"
+#include "manager/dbstorage/Gxdbstorage.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "shared/datamodel/core/DataVersions.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace Kvmanager {
 
@@ -15,8 +19,15 @@ namespace {
 constexpr const char* BackupFailed =
     "Wystąpił błąd, archiwum bazy danych nie zostało utworzone lub nie jest poprawne. Komunikat błędu: ";
 constexpr const char* RestoreFailed = "Wystąpił błąd, baza danych nie została przywrócona. Komunikat błędu: ";
+constexpr const char* RestoreConnecting = "Podłączanie do bazy danych...";
+constexpr const char* ImportConnecting = "Podłączanie się do bazy danych...";
+constexpr const char* ImportFailed = "Błąd podczas wykonywania operacji. Komunikat błędu: ";
+constexpr const char* LoadingFailed =
+    "Nie można wczytać archiwum, baza danych nie została zmodyfikowana. Komunikat błędu :";
+// The type of the statutory interest rates (tb_interestrates).
+constexpr std::uint32_t InterestRateType = 90;
 
-// The write-ahead files this process may leave take the owner of the database file.
+// The write-ahead files this process may leave take the owner and mode of the database file.
 void GiveSideFilesTheDatabaseOwner(const std::filesystem::path& database)
 {
     struct stat owner
@@ -27,8 +38,14 @@ void GiveSideFilesTheDatabaseOwner(const std::filesystem::path& database)
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string side = database.string() + suffix;
-        if (::access(side.c_str(), F_OK) == 0 && ::chown(side.c_str(), owner.st_uid, owner.st_gid) != 0) {
+        if (::access(side.c_str(), F_OK) != 0) {
+            continue;
+        }
+        if (::chown(side.c_str(), owner.st_uid, owner.st_gid) != 0) {
             // Only root changes owners; a manager run as the service's own user has nothing to mend.
+        }
+        if (::chmod(side.c_str(), owner.st_mode & 07777) != 0) {
+            // Nor can it change the mode of a file it does not own.
         }
     }
 }
@@ -132,13 +149,11 @@ void TDatabaseOperations::RestartServiceAfterOperation(TOperationResult& result)
     }
 }
 
-template <typename TRead> TOperationResult TDatabaseOperations::RunRestore(TRead read)
+template <typename TWork>
+TOperationResult TDatabaseOperations::RunWithServiceStopped(TWork work, const std::string& connecting,
+                                                            const std::string& failedPrefix)
 {
     TOperationResult result;
-    result.Message = MissingDatabaseMessage(FDataFolder);
-    if (!result.Message.empty()) {
-        return result;
-    }
     Status("Zatrzymywanie usługi...");
     try {
         if (!StopServiceForOperation(result)) {
@@ -150,19 +165,17 @@ template <typename TRead> TOperationResult TDatabaseOperations::RunRestore(TRead
     }
     const std::filesystem::path database = FDataFolder / DatabaseFile;
     try {
-        Status("Podłączanie do bazy danych...");
+        Status(connecting);
         TInProcessServer server(FDataFolder, OnProgress);
-        Status("Przywracanie bazy danych...");
-        read(server);
+        result.Message = work(server);
         result.Succeeded = true;
-        result.Message = "Baza danych została pomyślnie przywrócona.";
     } catch (const Velmoserver::ECorruptedStorage&) {
         result.Message = "Nieprawidłowe archiwum.";
     } catch (const Velmoserver::EAbort&) {
         result.Aborted = true;
         result.Message = "Operacja przerwana. Baza danych nie uległa modyfikacji.";
     } catch (const std::exception& failure) {
-        result.Message = std::string(RestoreFailed) + failure.what();
+        result.Message = failedPrefix + failure.what();
     }
     GiveSideFilesTheDatabaseOwner(database);
     RestartServiceAfterOperation(result);
@@ -171,12 +184,94 @@ template <typename TRead> TOperationResult TDatabaseOperations::RunRestore(TRead
 
 TOperationResult TDatabaseOperations::Restore(const std::filesystem::path& archive)
 {
-    return RunRestore([&](TInProcessServer& server) { server.ReadArchiveFromFile(archive); });
+    if (std::string missing = MissingDatabaseMessage(FDataFolder); !missing.empty()) {
+        return {.Message = std::move(missing)};
+    }
+    return RunWithServiceStopped(
+        [&](TInProcessServer& server) {
+            Status("Przywracanie bazy danych...");
+            server.ReadArchiveFromFile(archive);
+            return std::string("Baza danych została pomyślnie przywrócona.");
+        },
+        RestoreConnecting, RestoreFailed);
 }
 
 TOperationResult TDatabaseOperations::RestoreFromStream(std::istream& archive)
 {
-    return RunRestore([&](TInProcessServer& server) { server.ReadArchive(archive); });
+    if (std::string missing = MissingDatabaseMessage(FDataFolder); !missing.empty()) {
+        return {.Message = std::move(missing)};
+    }
+    return RunWithServiceStopped(
+        [&](TInProcessServer& server) {
+            Status("Przywracanie bazy danych...");
+            server.ReadArchive(archive);
+            return std::string("Baza danych została pomyślnie przywrócona.");
+        },
+        RestoreConnecting, RestoreFailed);
+}
+
+TOperationResult TDatabaseOperations::ImportPredecessorData(const std::filesystem::path& source)
+{
+    if (std::string missing = MissingDatabaseMessage(FDataFolder); !missing.empty()) {
+        return {.Message = std::move(missing)};
+    }
+    Status("Wczytywanie danych źródłowych...");
+    Dbstorage::TDBStorage storage;
+    storage.SetDataVersionTag(std::string(Gxdataspace::CurrentGxDataVersion));
+    storage.SetArchiveSignature(std::string(Gxdataspace::CurrentGxBackupVersion));
+    try {
+        storage.LoadArchiveFromFile(source);
+    } catch (const std::exception& failure) {
+        return {.Message = std::string(LoadingFailed) + failure.what()};
+    }
+    if (Aborted && Aborted()) {
+        return {.Aborted = true,
+                .Notice = true,
+                .Message = "Operacja przerwana na żądanie, baza danych nie została zmodyfikowana."};
+    }
+    return RunWithServiceStopped(
+        [&](TInProcessServer& server) {
+            Status("Importowanie rekordów...");
+            server.ImportObjectList(TStorageImportList(storage));
+            Status("Defragmentowanie bazy danych...");
+            server.Vacuum();
+            return std::string("Import danych z programu Lumeo zakończony pomyślnie.");
+        },
+        ImportConnecting, ImportFailed);
+}
+
+TOperationResult TDatabaseOperations::ImportInterestRates(const std::filesystem::path& csv)
+{
+    if (std::string missing = MissingDatabaseMessage(FDataFolder); !missing.empty()) {
+        return {.Message = std::move(missing)};
+    }
+    std::ifstream file(csv, std::ios::binary);
+    std::stringstream rates;
+    if (!file || !(rates << file.rdbuf())) {
+        return {.Message = "Nie można odczytać pliku " + csv.string() + "."};
+    }
+    return RunWithServiceStopped(
+        [&](TInProcessServer& server) {
+            Status("Importowanie stawek odsetek ustawowych...");
+            server.ImportCsvTable(InterestRateType, rates);
+            return std::string("Operacja importu tabeli stawek odsetek ustawowych zakończona pomyślnie.");
+        },
+        ImportConnecting, "");
+}
+
+TOperationResult TDatabaseOperations::RestoreDefaultInterestRates()
+{
+    if (std::string missing = MissingDatabaseMessage(FDataFolder); !missing.empty()) {
+        return {.Message = std::move(missing)};
+    }
+    return RunWithServiceStopped(
+        [&](TInProcessServer& server) {
+            Status("Przywracanie domyślnej tabeli stawek odsetek ustawowych...");
+            server.RestoreDefaultInterestRates();
+            return std::string(
+                "Operacja przywracania domyślnej tabeli stawek odsetek ustawowych zakończona pomyślnie.");
+        },
+        ImportConnecting, "");
 }
 
 } // namespace Kvmanager

@@ -6,6 +6,10 @@
 #include <iosfwd>
 #include <memory>
 
+namespace Velmoserver {
+class TBulkImportStorage;
+} // namespace Velmoserver
+
 namespace Kvmanager {
 
 class TManagerKvServer;
@@ -29,9 +33,17 @@ public:
     void WriteArchive(std::ostream& archive);
     void ReadArchiveFromFile(const std::filesystem::path& archive);
     void ReadArchive(std::istream& archive);
+    // The data tables replaced by the objects in one transaction; Velmoserver::EAbort, with the
+    // transaction rolled back, when the progress handler asked to stop.
+    void ImportObjectList(const Velmoserver::TBulkImportStorage& storage);
+    // False when the database could not be defragmented.
+    bool Vacuum();
+    void ImportCsvTable(std::uint32_t typeId, std::istream& csv);
+    void RestoreDefaultInterestRates();
 
 private:
     std::unique_ptr<TManagerKvServer> FServer;
+    bool FAbortRequested = false;
 };
 
 } // namespace Kvmanager

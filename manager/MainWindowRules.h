@@ -16,6 +16,12 @@ inline constexpr const char* CloseWithChangesQuestion =
     "Zmieniono konfigurację serwera, ale jej nie zapisano. Jeśli zamkniesz teraz Menedżera, zmiany zostaną "
     "utracone. Na pewno chcesz go zamknąć?";
 
+// The paragraph of every question before an operation that stops the service.
+inline constexpr const char* ServiceParagraph =
+    "Jeżeli usługa serwera jest uruchomiona, na czas wykonywania operacji zostanie zatrzymana i nie będzie "
+    "dostępna. Zaleca się uprzednie wylogowanie wszystkich użytkowników pracujących w aplikacji klienckiej i "
+    "ponowne zalogowanie dopiero po całkowitym zakończeniu operacji.";
+
 struct TServiceView
 {
     std::string Label; // "Stan usługi: " and the state in capitals

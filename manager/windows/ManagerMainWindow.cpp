@@ -12,6 +12,8 @@
 #include "manager/NetworkInterfaces.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 #include "manager/windows/AutobackupSchedulerFrame.h"
+#include "manager/windows/ImportDataTab.h"
+#include "manager/windows/OperationResultBox.h"
 #include "manager/windows/RemoteStorageMenu.h"
 #include "server/registers/regon/RegonClient.h"
 #include "shared/foundation/application/MyApplication.h"
@@ -53,10 +55,6 @@ using Velmocommons::TKsefKeyFilePathFrame;
 namespace {
 
 constexpr const char* ArchiveFilter = "Pliki kopii zapasowych (*.bck);;Wszystkie pliki (*)";
-constexpr const char* ServiceParagraph =
-    "Jeżeli usługa serwera jest uruchomiona, na czas wykonywania operacji zostanie zatrzymana i nie będzie "
-    "dostępna. Zaleca się uprzednie wylogowanie wszystkich użytkowników pracujących w aplikacji klienckiej i "
-    "ponowne zalogowanie dopiero po całkowitym zakończeniu operacji.";
 
 std::string Std(const QString& text)
 {
@@ -94,6 +92,7 @@ TManagerMainWindow::TManagerMainWindow(TManagerSettings settings, TServiceContro
     PageControl->addTab(MakeKsefTab(), QStringLiteral("KSeF"));
     PageControl->addTab(MakeRegonTab(), QStringLiteral("Rejestry"));
     PageControl->addTab(MakeBackupTab(), QStringLiteral("Archiwizacja"));
+    PageControl->addTab(MakeImportTab(), QStringLiteral("Import danych"));
 
     WarnImage = Named(new QLabel(this), "WarnImage");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -398,6 +397,20 @@ QWidget* TManagerMainWindow::MakeRegonTab()
     return tab;
 }
 
+QWidget* TManagerMainWindow::MakeImportTab()
+{
+    ImportDataTab = new TImportDataTab(FSettings.DataFolder, FService);
+    ImportDataTab->OnOperation = [this](bool running) {
+        if (running) {
+            ServiceTimer->stop();
+            return;
+        }
+        ServiceTimer->start();
+        UpdateServiceStatus();
+    };
+    return ImportDataTab;
+}
+
 QWidget* TManagerMainWindow::MakeBackupTab()
 {
     auto* tab = Named(new QWidget, "TSLocalBackup");
@@ -479,6 +492,10 @@ void TManagerMainWindow::reject()
 
 void TManagerMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (ImportDataTab->Busy()) {
+        event->ignore();
+        return;
+    }
     if (FConfigChanged && !ConfirmMsg(CloseWithChangesQuestion)) {
         event->ignore();
         return;
@@ -784,18 +801,6 @@ void TManagerMainWindow::RunDatabaseOperation(const QString& caption, bool resto
     ServiceTimer->start();
     ShowOperationResult(result);
     UpdateServiceStatus();
-}
-
-void TManagerMainWindow::ShowOperationResult(const TOperationResult& result)
-{
-    if (result.Succeeded) {
-        NotifyMsg(result.Message);
-    } else if (!result.Message.empty()) {
-        ErrorMsg(result.Message);
-    }
-    if (!result.ServiceProblem.empty()) {
-        ErrorMsg(result.ServiceProblem);
-    }
 }
 
 } // namespace Kvmanager

@@ -26,6 +26,7 @@ class TKsefFilePathFrame;
 namespace Kvmanager {
 
 class TAutobackupSchedulerFrame;
+class TImportDataTab;
 struct TOperationResult;
 class TRemoteStorageMenu;
 
@@ -90,6 +91,8 @@ public:
     std::filesystem::path RemoteStorageFile;
     TRemoteStorageMenu* BRemoteDataStorage;
 
+    TImportDataTab* ImportDataTab;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +105,7 @@ private:
     QWidget* MakeKsefTab();
     QWidget* MakeRegonTab();
     QWidget* MakeBackupTab();
+    QWidget* MakeImportTab();
     QGroupBox* MakeKsefGroup(const QString& title, int firstPath);
 
     void UpdateServiceStatus();
@@ -126,7 +130,6 @@ private:
     void BRestoreDatabaseFromArchiveClick();
     // Runs the operation under the progress window and shows what it ended with.
     void RunDatabaseOperation(const QString& caption, bool restore, const QString& archive);
-    void ShowOperationResult(const TOperationResult& result);
 
     TManagerSettings FSettings;
     TServiceController& FService;

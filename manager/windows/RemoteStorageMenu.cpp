@@ -1,6 +1,7 @@
 #include "manager/windows/RemoteStorageMenu.h"
 
 #include "client/framework/forms/GuardedHandler.h"
+#include "manager/remotestorage/windows/EmailStorageWnd.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 
 #include <QAction>
@@ -24,15 +25,27 @@ TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile
     popFtp->setObjectName(QStringLiteral("popFtp"));
     popEmail = popRemoteDataStorage->addAction(QStringLiteral("Skrzynka email (POP3 && SMTP)..."));
     popEmail->setObjectName(QStringLiteral("popEmail"));
-    popEmail->setEnabled(false);
     setMenu(popRemoteDataStorage);
     connect(popFtp, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { popFtpClick(); }); });
+    connect(popEmail, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { popEmailClick(); }); });
 }
 
 void TRemoteStorageMenu::popFtpClick()
 {
     Remotefilestorage::TFtpStorageWnd window(Remotefilestorage::GetFtpStorageClient(), this->window());
+    ShowBrowser(window);
+}
+
+void TRemoteStorageMenu::popEmailClick()
+{
+    Remotefilestorage::TEmailStorageWnd window(Remotefilestorage::GetEmailStorageClient(), this->window());
+    ShowBrowser(window);
+}
+
+template <typename TBrowser> void TRemoteStorageMenu::ShowBrowser(TBrowser& window)
+{
     window.OnGetDatabaseArchive = FWriter;
     window.OnRestoreDatabaseArchive = FRestorer;
     window.OnSettingsChanged = [this] {

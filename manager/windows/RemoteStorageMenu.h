@@ -13,10 +13,10 @@ class QMenu;
 namespace Kvmanager {
 
 // "Zdalny magazyn danych...": the menu of the remote storage windows on the "Archiwizacja" tab. It
-// opens the FTP browser over the process's FTP client with the main window's archive closures and
-// saves remote.ini, quietly, after every change of the settings. The mailbox item stays disabled
-// until the mailbox client is built. OnBrowserShown tells when a browser opens and closes: the
-// archive closures use the service from the browser's worker meanwhile. GUI thread only.
+// opens the FTP or the mailbox browser over the process's client with the main window's archive
+// closures and saves remote.ini, quietly, after every change of the settings. OnBrowserShown tells
+// when a browser opens and closes: the archive closures use the service from the browser's worker
+// meanwhile. GUI thread only.
 class TRemoteStorageMenu : public QToolButton
 {
     Q_OBJECT
@@ -36,6 +36,8 @@ public:
 
 private:
     void popFtpClick();
+    void popEmailClick();
+    template <typename TBrowser> void ShowBrowser(TBrowser& window);
 
     const std::filesystem::path& FSettingsFile;
     Remotefilestorage::TArchiveWriter FWriter;

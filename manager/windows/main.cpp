@@ -9,6 +9,7 @@
 #include "manager/SystemdServiceController.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 #include "manager/windows/ManagerMainWindow.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/MyApplication.h"
 
 #include <QApplication>
@@ -54,12 +55,16 @@ void RestartAsRoot()
 int main(int argc, char** argv)
 {
     SetMyAppProgramKind(TProgramKind::Manager);
+    // The predecessor import makes its records through the business factory.
+    Gxdataspace::RegisterDataModel();
     QApplication application(argc, argv);
     application.setApplicationDisplayName(QString::fromStdString(MyApp().Title()));
     if (!RegisterInterfaceLanguages()) {
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;
         return 1;
     }
+    // Dates and times shown in the Polish shell's form, whatever the process locale.
+    ApplyInterfaceFormats(0);
     try {
         const Kvmanager::TManagerSettings settings =
             Kvmanager::TManagerSettings::Load(Kvmanager::TManagerSettings::DefaultFile());
@@ -86,7 +91,8 @@ int main(int argc, char** argv)
         }
         const std::filesystem::path remoteStorageFile =
             Kvmanager::TManagerSettings::DefaultFile().parent_path() / "remote.ini";
-        Remotefilestorage::InitializeRemoteStorage();
+        Remotefilestorage::InitializeRemoteStorage(std::filesystem::path(MyApp().GetUserDataDirectory()) /
+                                                   "Remote" / "Mailbox");
         Remotefilestorage::LoadRemoteStorageSettings(remoteStorageFile);
         Kvmanager::TManagerMainWindow window(settings, *service);
         window.RemoteStorageFile = remoteStorageFile;

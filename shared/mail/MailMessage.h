@@ -30,6 +30,7 @@ struct TMailMessage
     std::string Recipient;
     std::string Subject;
     std::string HtmlBody;
+    bool PlainTextBody = false; // HtmlBody holds plain text, sent as text/plain
     TMailPriority Priority = TMailPriority::Normal;
     bool ReturnReceipt = false; // Disposition-Notification-To the sender
     std::string MailAgent;      // X-Mailer; none when empty

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -107,9 +108,6 @@ std::string QuotedParameter(std::string_view text)
 
 std::string AttachmentBytes(const TMailAttachment& attachment)
 {
-    if (attachment.Path.empty()) {
-        return attachment.Data;
-    }
     std::ifstream in(attachment.Path, std::ios::binary);
     if (!in) {
         throw EAttachmentError(attachment.Name);
@@ -177,26 +175,52 @@ std::string EncodeHeaderText(std::string_view text)
     return encoded;
 }
 
+namespace {
+
+// The base64 lines of the bytes after out's end, a block of whole lines at a time, so that the
+// encoded text passes through a small buffer only.
+void AppendBase64Lines(std::string& out, std::string_view bytes)
+{
+    constexpr std::size_t LineBytes = Base64LineLength / 4 * 3;
+    constexpr std::size_t BlockBytes = LineBytes * 1024;
+    const std::size_t lineCount = (bytes.size() + LineBytes - 1) / LineBytes;
+    out.reserve(out.size() + (bytes.size() + 2) / 3 * 4 + 2 * lineCount);
+    for (std::size_t from = 0; from < bytes.size(); from += BlockBytes) {
+        const std::string block = Velmocommons::StrConv_Base64Encode(bytes.substr(from, BlockBytes));
+        for (std::size_t line = 0; line < block.size(); line += Base64LineLength) {
+            out.append(block, line, Base64LineLength);
+            out.append("\r\n", 2);
+        }
+    }
+}
+
+} // namespace
+
 std::string Base64Lines(std::string_view bytes)
 {
-    const std::string flat = Velmocommons::StrConv_Base64Encode(bytes);
     std::string lines;
-    lines.reserve(flat.size() + flat.size() / Base64LineLength * 2 + 2);
-    for (std::size_t at = 0; at < flat.size(); at += Base64LineLength) {
-        lines.append(flat, at, Base64LineLength);
-        lines += "\r\n";
-    }
+    AppendBase64Lines(lines, bytes);
     return lines;
 }
 
 std::string WriteMime(const TMailMessage& message, const std::string& messageIdLocalPart, std::time_t date)
 {
-    std::vector<std::string> attachments;
-    for (const TMailAttachment& attachment : message.Attachments) {
-        attachments.push_back(AttachmentBytes(attachment));
+    // Files are read first; bytes in memory are encoded from where they stand.
+    std::vector<std::string> read(message.Attachments.size());
+    std::vector<std::string_view> attachments;
+    std::size_t encodedSize = message.HtmlBody.size() * 4 / 3;
+    for (std::size_t i = 0; i < message.Attachments.size(); ++i) {
+        const TMailAttachment& attachment = message.Attachments[i];
+        if (!attachment.Path.empty()) {
+            read[i] = AttachmentBytes(attachment);
+        }
+        attachments.push_back(attachment.Path.empty() ? std::string_view(attachment.Data)
+                                                      : std::string_view(read[i]));
+        encodedSize += attachments.back().size() / 57 * 78 + 1024;
     }
     const std::string boundary = NewBoundary();
     std::string mime;
+    mime.reserve(encodedSize + 4096);
     mime += "Date: " + RfcDate(date) + "\r\n";
     mime += "From: " + Mailbox(message.SenderName, message.SenderAddress) + "\r\n";
     if (!message.ReplyToAddress.empty()) {
@@ -220,8 +244,9 @@ std::string WriteMime(const TMailMessage& message, const std::string& messageIdL
     mime += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
     mime += "This is a multi-part message in MIME format.\r\n";
     mime += "--" + boundary + "\r\n";
-    mime += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-    mime += Base64Lines(message.HtmlBody);
+    mime += std::string("Content-Type: ") + (message.PlainTextBody ? "text/plain" : "text/html") +
+            "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    AppendBase64Lines(mime, message.HtmlBody);
     for (std::size_t i = 0; i < attachments.size(); ++i) {
         const TMailAttachment& attachment = message.Attachments[i];
         const std::string type = attachment.ContentType.empty() ? "application/octet-stream" : attachment.ContentType;
@@ -230,7 +255,7 @@ std::string WriteMime(const TMailMessage& message, const std::string& messageIdL
         mime += "Content-Transfer-Encoding: base64\r\n";
         mime += "Content-Disposition: attachment; filename=" + QuotedParameter(attachment.Name) +
                 ";\r\n filename*=" + ExtendedValue(attachment.Name) + "\r\n\r\n";
-        mime += Base64Lines(attachments[i]);
+        AppendBase64Lines(mime, attachments[i]);
     }
     mime += "--" + boundary + "--\r\n";
     return mime;

@@ -97,6 +97,7 @@ TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAdd
     limits.ConnectTimeoutMs = 0;
     Restclient::ConfigureSecureTransfer(curl, limits);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    Restclient::SetMinimumTlsVersion(curl, settings.TlsVersion);
     const std::string scheme = UsesImplicitTls(settings) ? "smtps://" : "smtp://";
     const std::string url = scheme + settings.Host + ":" + std::to_string(settings.Port) + "/" +
                             [&] {

@@ -6,8 +6,9 @@
 #include <string>
 
 // Sends one message, already in its MIME form, over SMTP through libcurl: implicit TLS on the port
-// of implicit TLS (465; smtps), STARTTLS required on any other port when TLS is on, TLS 1.2 or newer with the
-// server's certificate and name verified (the system's store, or a trusted certificate file).
+// of implicit TLS (465; smtps), STARTTLS required on any other port when TLS is on, TLS 1.2 or
+// newer unless the settings offer older, with the server's certificate and name verified (the
+// system's store, or a trusted certificate file).
 // The transfer runs on the calling thread; another thread may ask it to stop through the control,
 // and reads its progress there. A connection that shows no activity for the stall limit ends.
 namespace Mail {
@@ -21,6 +22,8 @@ struct TSmtpSettings
     std::string Password;
     std::string TrustedCertificatesFile; // PEM; empty: the system's store
     int ImplicitTlsPort = 465;
+    // The lowest TLS version offered: 1 TLS 1.0, 2 TLS 1.1, any other TLS 1.2.
+    int TlsVersion = 3;
     std::chrono::milliseconds StallLimit = std::chrono::minutes(1);
 };
 

@@ -68,4 +68,12 @@ void ConfigureSecureTransfer(CURL* curl, const TTransferLimits& limits)
     }
 }
 
+void SetMinimumTlsVersion(CURL* curl, int accountVersion)
+{
+    const long version = accountVersion == 1   ? CURL_SSLVERSION_TLSv1_0
+                         : accountVersion == 2 ? CURL_SSLVERSION_TLSv1_1
+                                               : CURL_SSLVERSION_TLSv1_2;
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, version);
+}
+
 } // namespace Restclient

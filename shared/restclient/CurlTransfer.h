@@ -69,4 +69,8 @@ std::size_t AppendToBody(char* data, std::size_t size, std::size_t count, void* 
 // Puts the shared security options and the limits on the handle.
 void ConfigureSecureTransfer(CURL* curl, const TTransferLimits& limits);
 
+// The lowest TLS version offered as the FTP and mailbox accounts number it: 1 TLS 1.0, 2 TLS 1.1,
+// any other TLS 1.2. The older two work only where OpenSSL's security level allows them.
+void SetMinimumTlsVersion(CURL* curl, int accountVersion);
+
 } // namespace Restclient

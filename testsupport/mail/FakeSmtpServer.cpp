@@ -2,15 +2,9 @@
 
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/files/TestFiles.h"
-#include "testsupport/ksef/TestCa.h"
+#include "testsupport/mail/FakeMailLine.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,106 +23,9 @@ struct TFakeSmtpServer::TTls
 
 namespace {
 
-// The connection of one client: its socket, and TLS once it began.
-class TLine
-{
-public:
-    TLine(int fd, SSL_CTX* context, const std::atomic<bool>& stopping)
-        : FFd(fd)
-        , FContext(context)
-        , FStopping(stopping)
-    {
-    }
-    ~TLine()
-    {
-        if (FSsl != nullptr) {
-            SSL_shutdown(FSsl);
-            SSL_free(FSsl);
-        }
-    }
-
-    bool StartTls()
-    {
-        FSsl = SSL_new(FContext);
-        SSL_set_fd(FSsl, FFd);
-        return SSL_accept(FSsl) == 1;
-    }
-    bool OverTls() const { return FSsl != nullptr; }
-
-    bool Write(const std::string& text)
-    {
-        const std::string line = text + "\r\n";
-        if (FSsl != nullptr) {
-            return SSL_write(FSsl, line.data(), static_cast<int>(line.size())) > 0;
-        }
-        return ::send(FFd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-    }
-
-    // One line without its CR LF; false when the client left or the server stops.
-    bool ReadLine(std::string& line, std::size_t chunk = 4096)
-    {
-        for (;;) {
-            const std::size_t end = FBuffer.find("\r\n");
-            if (end != std::string::npos) {
-                line = FBuffer.substr(0, end);
-                FBuffer.erase(0, end + 2);
-                return true;
-            }
-            if (!Fill(chunk)) {
-                return false;
-            }
-        }
-    }
-
-private:
-    bool Fill(std::size_t chunk)
-    {
-        while (FSsl == nullptr || SSL_pending(FSsl) == 0) {
-            if (FStopping) {
-                return false;
-            }
-            pollfd wait{FFd, POLLIN, 0};
-            const int ready = ::poll(&wait, 1, 50);
-            if (ready > 0) {
-                break;
-            }
-            if (ready < 0) {
-                return false;
-            }
-        }
-        std::string data(chunk, '\0');
-        const int read = FSsl != nullptr ? SSL_read(FSsl, data.data(), static_cast<int>(chunk))
-                                         : static_cast<int>(::recv(FFd, data.data(), chunk, 0));
-        if (read <= 0) {
-            return false;
-        }
-        FBuffer.append(data, 0, static_cast<std::size_t>(read));
-        return true;
-    }
-
-    int FFd;
-    SSL_CTX* FContext;
-    const std::atomic<bool>& FStopping;
-    SSL* FSsl = nullptr;
-    std::string FBuffer;
-};
-
 std::string Base64Decoded(const std::string& text)
 {
     return Velmocommons::StrConv_Base64Decode(text);
-}
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix)
-{
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string Angled(const std::string& text)
@@ -148,43 +45,22 @@ TFakeSmtpServer::TFakeSmtpServer(TSmtpSecurity security, std::string user, std::
     , FBehaviour(behaviour)
     , FTls(std::make_unique<TTls>())
 {
-    // A client that hangs up while TLS writes would end the test process otherwise.
-    ::signal(SIGPIPE, SIG_IGN);
-    const KsefTest::TIssued server = KsefTest::SharedTestCa().IssueServer();
-    FTls->Context = SSL_CTX_new(TLS_server_method());
-    if (FTls->Context == nullptr || SSL_CTX_use_certificate(FTls->Context, server.Certificate.get()) != 1 ||
-        SSL_CTX_use_PrivateKey(FTls->Context, server.Key.get()) != 1) {
-        throw std::runtime_error("fake SMTP: no TLS context");
-    }
-    FRootFile = TestSupport::FreshTestFolder("smtp") / "root.pem";
-    KsefTest::SharedTestCa().WriteRootPem(FRootFile);
-
-    FListener = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    ::setsockopt(FListener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (behaviour == TSmtpBehaviour::SlowData) {
-        // A small receive window keeps the client's upload waiting on the slow reads.
-        const int small = 4096;
-        ::setsockopt(FListener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(FListener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(FListener, 4) != 0 ||
-        ::getsockname(FListener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        throw std::runtime_error("fake SMTP: cannot listen");
-    }
-    FPort = ntohs(address.sin_port);
-    FThread = std::thread([this] { Serve(); });
+    FTls->Context = NewFakeServerContext("smtp", FRootFile);
+    // A small receive window keeps a slow server's client waiting on the slow reads.
+    FListener = ListenOnLoopback(FPort, behaviour == TSmtpBehaviour::SlowData ? 4096 : 0);
+    FThread =
+        std::thread([this] { ServeConnections(FListener, FStopping, [this](int client) { Talk(client); }); });
 }
 
 TFakeSmtpServer::~TFakeSmtpServer()
 {
-    FStopping = true;
-    ::shutdown(FListener, SHUT_RDWR);
-    FThread.join();
-    ::close(FListener);
+    StopServing(FListener, FStopping, FThread);
+}
+
+void TFakeSmtpServer::DeliverTo(std::shared_ptr<TFakeMailbox> mailbox)
+{
+    std::lock_guard lock(FLock);
+    FMailbox = std::move(mailbox);
 }
 
 std::vector<TReceivedMail> TFakeSmtpServer::Received() const
@@ -193,25 +69,9 @@ std::vector<TReceivedMail> TFakeSmtpServer::Received() const
     return FReceived;
 }
 
-void TFakeSmtpServer::Serve()
-{
-    while (!FStopping) {
-        pollfd wait{FListener, POLLIN, 0};
-        if (::poll(&wait, 1, 50) <= 0) {
-            continue;
-        }
-        const int client = ::accept(FListener, nullptr, nullptr);
-        if (client < 0) {
-            continue;
-        }
-        Talk(client);
-        ::close(client);
-    }
-}
-
 void TFakeSmtpServer::Talk(int client)
 {
-    TLine line(client, FTls->Context, FStopping);
+    TMailLine line(client, FTls->Context, FStopping);
     if (FBehaviour == TSmtpBehaviour::Silent) {
         std::string ignored;
         while (line.ReadLine(ignored)) {
@@ -305,6 +165,9 @@ void TFakeSmtpServer::Talk(int client)
             {
                 std::lock_guard lock(FLock);
                 FReceived.push_back(mail);
+                if (FMailbox) {
+                    FMailbox->Add(mail.Data);
+                }
             }
             line.Write("250 OK queued");
         } else if (StartsWithNoCase(command, "RSET")) {

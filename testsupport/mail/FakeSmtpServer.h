@@ -5,7 +5,10 @@
 // trusted certificates). It takes AUTH PLAIN and LOGIN against one user, records every message it
 // accepted, and can read the message slowly (so that a test presses Abort during the transfer) or
 // never answer at all (for the stall limit). One connection at a time, on its own thread; it
-// stops with the object.
+// stops with the object. Given a mailbox, it delivers every accepted message there too, where the
+// fake POP3 server reads it.
+
+#include "testsupport/mail/FakeMailbox.h"
 
 #include <atomic>
 #include <filesystem>
@@ -52,12 +55,12 @@ public:
     int Port() const { return FPort; }
     const std::filesystem::path& RootCertificateFile() const { return FRootFile; }
     std::vector<TReceivedMail> Received() const;
+    void DeliverTo(std::shared_ptr<TFakeMailbox> mailbox);
     // Logins the server refused.
     int RefusedLogins() const { return FRefused; }
 
 private:
     struct TTls;
-    void Serve();
     void Talk(int client);
 
     TSmtpSecurity FSecurity;
@@ -72,6 +75,7 @@ private:
     std::atomic<int> FRefused{0};
     mutable std::mutex FLock;
     std::vector<TReceivedMail> FReceived;
+    std::shared_ptr<TFakeMailbox> FMailbox;
     std::thread FThread;
 };
 

@@ -180,6 +180,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACyclicInvoices", "InvoiceCyclesListWnd"},
         // The price lists.
         {"APriceLists", "PriceListsListWnd"},
+        // The saved supplies, which make and open the supplies.
+        {"ASuppliesList", "SuppliesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {

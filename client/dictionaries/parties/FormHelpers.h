@@ -3,13 +3,13 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
 
-#include <initializer_list>
 #include <string>
 
 // Small helpers the dictionaries' windows and frames share while building their controls: object
@@ -27,17 +27,7 @@ inline std::string TrimmedText(const QString& text)
 
 using Velmocommons::ActionButton;
 
-// Tab moves through the widgets in the order given.
-inline void ChainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
-}
+using Velmocommons::ChainTabOrder;
 
 // A dialog's OK (default) and Cancel buttons, right-aligned in a row for the caller's layout; their
 // clicks are the caller's to connect.

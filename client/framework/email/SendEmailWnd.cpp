@@ -1,17 +1,16 @@
 #include "client/framework/email/SendEmailWnd.h"
 
-#include "client/commons/email/BodyMarkup.h"
 #include "client/commons/email/SignatureWindowRules.h"
-#include "client/framework/email/PreviewEmailWnd.h"
+#include "client/framework/email/ComposeEmailFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/ValueDialogRules.h"
-#include "shared/companysettings/messages/MessageTemplates.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "ui_SendEmailWnd.h" // made by uic from SendEmailWnd.ui
 
 #include <QFileDialog>
+#include <algorithm>
 #include <QTimer>
 
 namespace Velmocommons {
@@ -33,9 +32,7 @@ TSendEmailWnd::TSendEmailWnd(QWidget* parent)
     FUi->BSettings->hide();
     connect(FUi->CBStoreAttachment, &QCheckBox::toggled, this, &TSendEmailWnd::UpdateControls);
     connect(FUi->SBAttachmentPath, &QToolButton::clicked, this, &TSendEmailWnd::ChooseAttachmentPath);
-    connect(FUi->CBTemplates, &QComboBox::activated, this, &TSendEmailWnd::ApplyTemplate);
     connect(FUi->BSend, &QPushButton::clicked, this, &TSendEmailWnd::Send);
-    connect(FUi->BPreview, &QPushButton::clicked, this, &TSendEmailWnd::Preview);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     GTL_UpdateMe(*this);
     UpdateControls();
@@ -46,28 +43,21 @@ TSendEmailWnd::~TSendEmailWnd() = default;
 void TSendEmailWnd::Prepare(const Clientcommons::TSendEmailProposal& proposal)
 {
     FUi->EAddress->setText(ToQString(proposal.Address));
-    FUi->ETitle->setText(ToQString(proposal.Subject));
-    FUi->MMessage->setPlainText(ToQString(proposal.Body));
+    FUi->ComposeFrame->SetTitle(proposal.Subject);
+    FUi->ComposeFrame->SetMessage(proposal.Body);
     FUi->EAttachmentPath->setText(ToQString(proposal.AttachmentPath));
     FUi->EAttachmentPath->end(false);
-    FFontFamily = proposal.FontFamily;
-    FFontSize = proposal.FontSize;
+    FUi->ComposeFrame->FontFamily = proposal.FontFamily;
+    FUi->ComposeFrame->FontSize = static_cast<int>(proposal.FontSize);
     FPriority = proposal.Priority;
     FReturnReceipt = proposal.ReturnReceipt;
 }
 
 void TSendEmailWnd::SetTemplates(const Clientsettings::TMessageTemplates& templates)
 {
-    FTemplates.clear();
-    FUi->CBTemplates->clear();
-    for (int index = 0; index < templates.getCount(); ++index) {
-        const Clientsettings::TMessageTemplate& item = *templates.Pointer(index);
-        FTemplates.push_back({item.Title, item.Content});
-        FUi->CBTemplates->addItem(ToQString(item.Description));
-        if (&item == templates.GetDefault()) {
-            FUi->CBTemplates->setCurrentIndex(index);
-        }
-    }
+    FTemplates.Copy(templates);
+    FUi->ComposeFrame->SetTemplates(&FTemplates);
+    FUi->ComposeFrame->MarkTemplate(FTemplates.GetDefault());
 }
 
 void TSendEmailWnd::SetSignAllowed(bool allowed)
@@ -104,12 +94,22 @@ std::string TSendEmailWnd::GetRecipient() const
 
 std::string TSendEmailWnd::GetSubject() const
 {
-    return ToStdString(FUi->ETitle->text());
+    return FUi->ComposeFrame->GetTitle();
 }
 
 std::string TSendEmailWnd::GetMessage() const
 {
-    return ToStdString(FUi->MMessage->toPlainText());
+    return FUi->ComposeFrame->GetMessage();
+}
+
+const std::string& TSendEmailWnd::GetFontFamily() const
+{
+    return FUi->ComposeFrame->FontFamily;
+}
+
+unsigned TSendEmailWnd::GetFontSize() const
+{
+    return static_cast<unsigned>(std::max(FUi->ComposeFrame->FontSize, 1));
 }
 
 bool TSendEmailWnd::GetStoreAttachment() const
@@ -160,26 +160,6 @@ void TSendEmailWnd::ChooseAttachmentPath()
     }
 }
 
-void TSendEmailWnd::ApplyTemplate(int index)
-{
-    if (index < 0 || index >= static_cast<int>(FTemplates.size())) {
-        return;
-    }
-    const TTemplate& chosen = FTemplates[static_cast<std::size_t>(index)];
-    if (!Clientcommons::TrimmedText(chosen.Title).empty()) {
-        FUi->ETitle->setText(ToQString(chosen.Title));
-    }
-    FUi->MMessage->setPlainText(ToQString(chosen.Content));
-}
-
-void TSendEmailWnd::Preview()
-{
-    if (!FPreview) {
-        FPreview = std::make_unique<TPreviewEmailWnd>();
-    }
-    FPreview->Show(this, Clientcommons::MarkupToHtml(GetMessage(), FFontFamily, FFontSize));
-}
-
 void TSendEmailWnd::Send()
 {
     if (!FAccountConfigured) {
@@ -194,7 +174,7 @@ void TSendEmailWnd::Send()
     }
     ErrorMsg(GTL_LngStr(Section, refusal.MessageKey));
     QWidget* field = refusal.Field == Clientcommons::TSendEmailField::Address   ? static_cast<QWidget*>(FUi->EAddress)
-                     : refusal.Field == Clientcommons::TSendEmailField::Subject ? static_cast<QWidget*>(FUi->ETitle)
+                     : refusal.Field == Clientcommons::TSendEmailField::Subject ? &FUi->ComposeFrame->TitleEdit()
                                                                                 : FUi->EAttachmentPath;
     if (field->isEnabled()) {
         field->setFocus();

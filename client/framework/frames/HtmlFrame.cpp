@@ -1,4 +1,5 @@
 #include "client/framework/frames/HtmlFrame.h"
+#include "client/framework/forms/ExternalLinks.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -16,7 +17,10 @@ THtmlFrame::THtmlFrame(QWidget* parent) : QWidget(parent), FZoom(96), FBrowser(n
     FZoom = THtmlZoom(logicalDpiX());
     FBaseFont = FBrowser->font();
     FBrowser->setObjectName(QStringLiteral("WebBrowser"));
-    FBrowser->setOpenExternalLinks(true);
+    // A page never leads the browser elsewhere (a local file, another page): a clicked link goes
+    // to the desktop, and only when it is a web or e-mail address.
+    FBrowser->setOpenLinks(false);
+    connect(FBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenExternalLink(url); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FBrowser);

@@ -10,7 +10,8 @@ class QTextBrowser;
 
 // An HTML file shown in a text browser, with zoom steps: the invoice visualizer and the VAT register
 // reports carry it. The zoom scales the fonts from the browser's own font size (100 %). Owners set
-// FileName, call LoadFile and show Zoom() in a box of their own. GUI thread only.
+// FileName, call LoadFile and show Zoom() in a box of their own. A clicked link opens outside the
+// program when it is a web or e-mail address, never in the browser. GUI thread only.
 namespace Velmocommons {
 
 class THtmlFrame : public QWidget

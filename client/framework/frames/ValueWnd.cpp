@@ -11,9 +11,13 @@
 
 namespace Velmocommons {
 
-TValueWnd::TValueWnd(QWidget* parent) : TBaseForm("ValueWnd", parent)
+TValueWnd::TValueWnd(QWidget* parent) : TValueWnd("ValueWnd", parent)
 {
-    setObjectName(QStringLiteral("ValueWnd"));
+}
+
+TValueWnd::TValueWnd(std::string section, QWidget* parent) : TBaseForm(section, parent)
+{
+    setObjectName(QString::fromStdString(section));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(ToQString(GTL_LngStr("VALUEWND", "ValueWnd")));
     EValue = new QLineEdit(this);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QLineEdit;
 class QPushButton;
 
@@ -38,6 +40,9 @@ public:
     virtual void SetPasswordChar(char passwordChar);
 
 protected:
+    // A prompt of its own section, which includes [VALUEWND]; its name is its caption's key.
+    TValueWnd(std::string section, QWidget* parent);
+
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -14,6 +14,9 @@ namespace Velmocommons {
 QString IndentedXml(const QByteArray& document)
 {
     QXmlStreamReader reader(document);
+    // Names and declarations pass as written: with namespaces resolved, the writer would invent
+    // prefixes of its own ("n1:Envelope").
+    reader.setNamespaceProcessing(false);
     QByteArray indented;
     QXmlStreamWriter writer(&indented);
     writer.setAutoFormatting(true);
@@ -22,6 +25,13 @@ QString IndentedXml(const QByteArray& document)
         reader.readNext();
         // Blank text between elements gives way to the writer's own line breaks.
         if (reader.isWhitespace()) {
+            continue;
+        }
+        if (reader.isStartElement()) {
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            }
             continue;
         }
         writer.writeCurrentToken(reader);

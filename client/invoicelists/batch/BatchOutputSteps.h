@@ -57,6 +57,9 @@ public:
     virtual TOutputFailure Print(const std::vector<std::string>& markup) = 0;
     // Writes the whole file or none; a file it replaces stays as it was when the write fails.
     virtual TOutputFailure WritePdf(const std::vector<std::string>& markup, const std::string& path) = 0;
+    // Signs the file just written in place, with the certificate chosen before the batch; after a
+    // failure the file is gone, so that no unsigned file stands where a signed one was asked for.
+    virtual TOutputFailure SignPdf(const std::string& path) = 0;
     // Whether the file that exists from before may be replaced.
     virtual bool AskOverwrite(const std::string& path) = 0;
     // The progress: the number of the document at hand, and 0-100 when one is done.

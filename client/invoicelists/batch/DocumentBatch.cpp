@@ -29,6 +29,12 @@ void SaveDocument(const Gxdataspace::TBasicDocument& document, const std::vector
         return;
     }
     names.Written(target.path);
+    if (options.sign) {
+        if (const TOutputFailure failure = steps.SignPdf(target.path)) {
+            CountFailure(report, failure);
+            return;
+        }
+    }
     report.written.push_back(target.path);
     ++report.done;
 }

@@ -10,7 +10,8 @@
 // in the given order: each is loaded, skipped when it misses data, otherwise rendered and printed,
 // followed by the payment documents of the chosen kinds it prints with itself, or written under its
 // file name (TBatchFileNames; a file from before is replaced only after the
-// user's Yes when asked, and only by a complete new one). The steps' abort is asked before each
+// user's Yes when asked, and only by a complete new one), then signed when asked (a file whose
+// signature failed counts as failed). The steps' abort is asked before each
 // document, so an abort stops before the next one; what is done stays done. A failed output does
 // not stop the batch: the report counts it with the first reason. A step's exception propagates.
 // Runs on the caller's thread.
@@ -24,6 +25,7 @@ struct TBatchOptions
     // Saving: the target folder and whether a file from before is asked about.
     std::string folder;
     bool askOverwrite = false;
+    bool sign = false;
     // Printing: the attached payment documents printed after each document.
     TAttachedSlips attached;
 };

@@ -1,11 +1,14 @@
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 
+#include "client/commons/email/RememberedSecrets.h"
+#include "client/framework/email/PasswordWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/DocsProgressWnd.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/printing/Printing.h"
+#include "client/render/signing/SignPdf.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -13,6 +16,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace Clientinvoicelists {
@@ -29,10 +33,13 @@ TOutputFailure FailureOf(const Docoutput::TJobResult& result)
 
 } // namespace
 
-TInvoiceBatchSteps::TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress)
-    : FSettings(settings), FProgress(progress)
+TInvoiceBatchSteps::TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+                                       std::optional<Velmocommons::TSignatureRequest> signature)
+    : FSettings(settings), FProgress(progress), FSignature(std::move(signature))
 {
 }
+
+TInvoiceBatchSteps::~TInvoiceBatchSteps() = default;
 
 std::unique_ptr<Gxdataspace::TBasicDocument> TInvoiceBatchSteps::Load(const TBatchRow& row)
 {
@@ -90,6 +97,34 @@ TOutputFailure TInvoiceBatchSteps::WritePdf(const std::vector<std::string>& mark
     return FailureOf(Docoutput::SaveDocumentToPDF(markup, Velmocommons::ToQString(path), params, false));
 }
 
+TOutputFailure TInvoiceBatchSteps::SignPdf(const std::string& path)
+{
+    Clientcommons::TRememberedSecrets& secrets = Clientcommons::RememberedSecrets();
+    const Velmocommons::TSignatureRequest& request = FSignature.value();
+    std::optional<std::string> password = secrets.CertificatePassword(request.CertificateFile);
+    if (!password) {
+        if (!FPasswordWnd) {
+            FPasswordWnd = std::make_unique<Velmocommons::TCertificatePasswordWnd>();
+        }
+        password = FPasswordWnd->Ask(&FProgress);
+    }
+    std::error_code ignored;
+    if (!password) {
+        FSigningCancelled = true;
+        std::filesystem::remove(path, ignored);
+        return Velmocommons::GTL_LngStr("SAVEDOCSWND", "SigningCancelled");
+    }
+    const Docoutput::TSignPdfResult result = Docoutput::SignPDF(Docoutput::InPlaceSignature(
+        path, request.CertificateFile, *password, request.Reason, request.Location, request.ContactInfo));
+    if (!result.Ok()) {
+        secrets.ForgetCertificate();
+        std::filesystem::remove(path, ignored);
+        return result.Message;
+    }
+    secrets.RememberCertificate(request.CertificateFile, *password);
+    return std::nullopt;
+}
+
 bool TInvoiceBatchSteps::AskOverwrite(const std::string& path)
 {
     return Velmocommons::MsgBox(Velmocommons::GTL_LngStr("GENERAL", "FileOverwritePrompt", path),
@@ -108,7 +143,7 @@ void TInvoiceBatchSteps::ShowPosition(int percent)
 
 bool TInvoiceBatchSteps::Aborted()
 {
-    return !FProgress.GoOnBetweenDocuments();
+    return FSigningCancelled || !FProgress.GoOnBetweenDocuments();
 }
 
 } // namespace Clientinvoicelists

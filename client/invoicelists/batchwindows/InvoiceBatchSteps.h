@@ -1,6 +1,10 @@
 #pragma once
 
+#include "client/framework/editwindows/DocumentOutputFlow.h"
 #include "client/invoicelists/batch/BatchOutputSteps.h"
+
+#include <memory>
+#include <optional>
 
 namespace Clientsettings {
 class TMySettings;
@@ -11,9 +15,12 @@ class TMySettings;
 // current printer's sheet and followed by the printouts of the payment documents it prints with
 // itself (each as its own window lays it out), printed on the current printer or written as PDF pages drawn as pictures
 // in the printer's page layout (through the printing gate: the whole file or none), the user is
-// asked before a file from before is replaced, and the progress window shows the number and the
-// position and answers the abort. GUI thread only; server errors propagate.
+// asked before a file from before is replaced, each file is signed in place when a signature was
+// chosen (the password remembered for its certificate, else asked once; a cancelled password ends
+// the batch), and the progress window shows the number and the position and answers the abort.
+// GUI thread only; server errors propagate.
 namespace Velmocommons {
+class TCertificatePasswordWnd;
 class TDocsProgressWnd;
 } // namespace Velmocommons
 
@@ -24,7 +31,9 @@ using Velmocommons::TDocsProgressWnd;
 class TInvoiceBatchSteps final : public TBatchOutputSteps
 {
 public:
-    TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress);
+    TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+                       std::optional<Velmocommons::TSignatureRequest> signature = std::nullopt);
+    ~TInvoiceBatchSteps() override;
 
     std::unique_ptr<Gxdataspace::TBasicDocument> Load(const TBatchRow& row) override;
     std::vector<std::string> Markup(const Gxdataspace::TBasicDocument& document, int copyHeaders,
@@ -33,6 +42,7 @@ public:
                                                          const TAttachedSlips& kinds) override;
     TOutputFailure Print(const std::vector<std::string>& markup) override;
     TOutputFailure WritePdf(const std::vector<std::string>& markup, const std::string& path) override;
+    TOutputFailure SignPdf(const std::string& path) override;
     bool AskOverwrite(const std::string& path) override;
     void ShowDocument(const std::string& number) override;
     void ShowPosition(int percent) override;
@@ -41,6 +51,9 @@ public:
 private:
     Clientsettings::TMySettings& FSettings;
     TDocsProgressWnd& FProgress;
+    std::optional<Velmocommons::TSignatureRequest> FSignature;
+    std::unique_ptr<Velmocommons::TCertificatePasswordWnd> FPasswordWnd;
+    bool FSigningCancelled = false;
 };
 
 } // namespace Clientinvoicelists

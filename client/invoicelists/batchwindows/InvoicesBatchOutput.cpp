@@ -8,6 +8,7 @@
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/invoicelists/batchwindows/PrintDocsWnd.h"
+#include "client/framework/email/DigitalSignatureWnd.h"
 #include "client/invoicelists/batchwindows/SaveDocsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -61,13 +62,14 @@ void TInvoicesBatchOutput::ProcessDocuments(int copyHeaders, bool save)
     if (save) {
         options.folder = FSaveDocsWnd->GetDirectory();
         options.askOverwrite = FSaveDocsWnd->GetOverwritePrompt();
+        options.sign = FSaveDocsWnd->GetSignDigitally();
         // The folder remembered from an earlier run may be gone since.
         if (!FolderExists(options.folder)) {
             Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("SAVEDOCSWND", "DirectoryDoesntExist"));
             return;
         }
     }
-    if (!CheckInvoicePaper()) {
+    if (!CheckInvoicePaper() || (options.sign && !AskSignature())) {
         return;
     }
     Run(Rows(false), options);
@@ -82,9 +84,13 @@ void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
         if (FSaveDocsWnd->exec() != QDialog::Accepted) {
             return;
         }
-        Run(Rows(FSaveDocsWnd->GetAllVisible()),
-            {FSaveDocsWnd->GetCopyHeaders(), FSaveDocsWnd->GetCopyCount(), true, FSaveDocsWnd->GetDirectory(),
-             FSaveDocsWnd->GetOverwritePrompt()});
+        TBatchOptions options{FSaveDocsWnd->GetCopyHeaders(), FSaveDocsWnd->GetCopyCount(), true,
+                              FSaveDocsWnd->GetDirectory(), FSaveDocsWnd->GetOverwritePrompt()};
+        options.sign = FSaveDocsWnd->GetSignDigitally();
+        if (options.sign && !AskSignature()) {
+            return;
+        }
+        Run(Rows(FSaveDocsWnd->GetAllVisible()), options);
         return;
     }
     if (FPrintDocsWnd->exec() != QDialog::Accepted) {
@@ -96,12 +102,35 @@ void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
     Run(Rows(FPrintDocsWnd->AllVisible()), options);
 }
 
+Velmocommons::TDigitalSignatureWnd& TInvoicesBatchOutput::SignatureWnd()
+{
+    if (!FSignatureWnd) {
+        FSignatureWnd = std::make_unique<Velmocommons::TDigitalSignatureWnd>();
+        FSignatureWnd->SetCertificateFile(FSettings.CertificateFile);
+        FSignatureWnd->SetSignatureReason(FSettings.SignatureReason);
+        FSignatureWnd->SetSignatureLocation(FSettings.SignatureLocation);
+        FSignatureWnd->SetSignatureContact(FSettings.SignatureContact);
+    }
+    return *FSignatureWnd;
+}
+
+std::optional<Velmocommons::TSignatureRequest> TInvoicesBatchOutput::AskSignature()
+{
+    FSignature.reset();
+    Velmocommons::TDigitalSignatureWnd& window = SignatureWnd();
+    if (window.Execute(&FOwner) && !window.GetCertificateFile().empty()) {
+        FSignature = Velmocommons::TSignatureRequest{window.GetCertificateFile(), window.GetSignatureReason(),
+                                                     window.GetSignatureLocation(), window.GetSignatureContact()};
+    }
+    return FSignature;
+}
+
 void TInvoicesBatchOutput::Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options)
 {
     TDocsProgressWnd& progress = ProgressWnd(options.save);
     const bool ran = FRun.Run(FOwner, progress, [&] {
         FReport = {};
-        TInvoiceBatchSteps steps(FSettings, progress);
+        TInvoiceBatchSteps steps(FSettings, progress, options.sign ? FSignature : std::nullopt);
         FReport = RunDocumentBatch(rows, options, steps);
     });
     if (ran) {

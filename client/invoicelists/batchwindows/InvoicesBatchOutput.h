@@ -1,11 +1,13 @@
 #pragma once
 
+#include "client/framework/editwindows/DocumentOutputFlow.h"
 #include "client/framework/lists/DocumentsRun.h"
 #include "client/invoicelists/batch/DocumentBatch.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +16,7 @@ class TMySettings;
 } // namespace Clientsettings
 
 namespace Velmocommons {
+class TDigitalSignatureWnd;
 class TDocsProgressWnd;
 class TSelectResultFrame;
 } // namespace Velmocommons
@@ -23,7 +26,9 @@ class TSelectResultFrame;
 // the commands after the print or save dialog, which may take every visible row. A quick save goes
 // to the save dialog's folder and overwrite choice as last left, and refuses a folder that no
 // longer exists. While a batch runs the owner window is disabled and Busy answers true; the
-// progress window shows; both come back on every way out. After the run one warning names the
+// progress window shows; both come back on every way out. Signed saving asks the certificate and
+// the signature's texts first (the settings' ones proposed); Cancel there, or no certificate, ends
+// it before anything is saved. After the run one warning names the
 // skipped incomplete documents and one error the failed outputs. Server errors propagate to the
 // command's handler. GUI thread only.
 namespace Clientinvoicelists {
@@ -52,10 +57,13 @@ public:
     TPrintDocsWnd& PrintDocsWnd() const { return *FPrintDocsWnd; }
     TSaveDocsWnd& SaveDocsWnd() const { return *FSaveDocsWnd; }
     TDocsProgressWnd& ProgressWnd(bool save) const { return save ? *FSaveProgress : *FPrintProgress; }
+    Velmocommons::TDigitalSignatureWnd& SignatureWnd();
 
 private:
     std::vector<TBatchRow> Rows(bool allVisible) const;
     void Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options);
+    // The signature chosen for a signed save; none when the user gave up.
+    std::optional<Velmocommons::TSignatureRequest> AskSignature();
     void Report() const;
 
     Clientsettings::TMySettings& FSettings;
@@ -66,6 +74,8 @@ private:
     TSaveDocsWnd* FSaveDocsWnd;
     std::unique_ptr<TDocsProgressWnd> FPrintProgress;
     std::unique_ptr<TDocsProgressWnd> FSaveProgress;
+    std::unique_ptr<Velmocommons::TDigitalSignatureWnd> FSignatureWnd;
+    std::optional<Velmocommons::TSignatureRequest> FSignature;
     Velmocommons::TDocumentsRun FRun;
     TBatchReport FReport;
 };

@@ -59,7 +59,6 @@ TSaveDocsWnd::TSaveDocsWnd(Clientsettings::TMySettings& settings, QWidget* paren
     SBDirectory = NamedWidget<QToolButton>(GBDirectory, "SBDirectory");
     SBDirectory->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     CBSignDigitally = NamedWidget<QCheckBox>(GBDirectory, "CBSignDigitally");
-    CBSignDigitally->hide();
     CBOverwritePrompt = NamedWidget<QCheckBox>(GBDirectory, "CBOverwritePrompt");
     CBOverwritePrompt->setChecked(true);
     auto* directory = new QGridLayout(GBDirectory);
@@ -121,6 +120,11 @@ std::string TSaveDocsWnd::GetDirectory() const
 bool TSaveDocsWnd::GetOverwritePrompt() const
 {
     return CBOverwritePrompt->isChecked();
+}
+
+bool TSaveDocsWnd::GetSignDigitally() const
+{
+    return CBSignDigitally->isChecked();
 }
 
 bool TSaveDocsWnd::GetAllVisible() const

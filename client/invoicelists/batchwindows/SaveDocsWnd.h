@@ -27,8 +27,7 @@ class TMySettings;
 // ("Directory doesn't exist."), remembers one that does in the settings (in memory only, even
 // when the paper check then fails) and closes with OK when the printer's sheet holds an invoice.
 // Each showing starts the copies from the settings; the range, the folder and the boxes keep their
-// last state. The signing box stays hidden until files can be signed. Section SAVEDOCSWND. GUI
-// thread only.
+// last state, the signing box too. Section SAVEDOCSWND. GUI thread only.
 namespace Clientinvoicelists {
 
 class TSaveDocsWnd : public Velmocommons::TBaseForm
@@ -41,6 +40,7 @@ public:
     // The folder without its outer blanks.
     std::string GetDirectory() const;
     bool GetOverwritePrompt() const;
+    bool GetSignDigitally() const;
     bool GetAllVisible() const;
     bool GetSelectedOnly() const;
     int GetCopyHeaders() const;

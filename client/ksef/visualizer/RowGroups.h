@@ -17,6 +17,8 @@ std::vector<TInfo> GroupRows(const std::vector<const TRow*>& rows, TNumberOf num
     std::vector<TInfo> groups;
     // The latest group of each number.
     std::unordered_map<int, std::size_t> latest;
+    groups.reserve(rows.size());
+    latest.reserve(rows.size());
     for (const TRow* row : rows) {
         const int number = numberOf(*row);
         const bool before = isBefore(*row);

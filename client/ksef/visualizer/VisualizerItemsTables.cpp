@@ -7,7 +7,9 @@
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Ksefvisualizer {
@@ -129,8 +131,8 @@ void RateCell(std::string& out, const TItemFields& f, bool margin)
 
 struct TColumn
 {
-    const char* Title;
-    const char* CellClass;
+    std::string_view Title;
+    std::string_view CellClass;
     // Whether the row fills the column; the ordinal column is always shown.
     bool (*Fills)(const TItemFields&, bool margin);
     // Appends the cell's content, escaped.
@@ -200,23 +202,62 @@ bool IsBefore(const Xsd::TXsdElement& marker)
     return !marker.Omitted && marker.Value->GetValue() == 1;
 }
 
+// One cell line of a row: the column's class with the frame suffix, and the content.
+std::string CellLine(const TColumn& column, std::string_view suffix, const TItemFields& row, bool margin)
+{
+    std::string cell;
+    cell.reserve(64);
+    cell.append("<td class=\"").append(column.CellClass).append(" ").append(suffix).append("\">");
+    column.Content(cell, row, margin);
+    cell.append("</td>");
+    return cell;
+}
+
+// One line of the table: the row it shows, its frame suffix and where the cells that the row fills
+// begin in the table's list of cells. Those cells are made while the row's elements are at hand:
+// a large tree walked a second time costs more than the whole page. A cell of a shown column that
+// the row does not fill is made when the line is written.
+template <class TRow> struct TTableLine
+{
+    const TRow* Row;
+    std::string_view DataSuffix;
+    std::size_t FirstCell;
+    TColumnSet Filled;
+};
+
 // Writes the header cells, then the lines of the groups, into out; gives the number of columns.
 template <class TInfo>
 int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& groups, bool margin)
 {
-    // The fields of each group's current row and row before (when a pair), read once.
-    std::vector<std::pair<TItemFields, TItemFields>> fields;
-    fields.reserve(groups.size());
+    using TRow = std::remove_cv_t<std::remove_pointer_t<decltype(TInfo::Row)>>;
+    std::size_t lineCount = groups.size();
+    for (const TInfo& group : groups)
+        lineCount += group.RowBefore != nullptr ? 1 : 0;
+    std::vector<TTableLine<TRow>> lines;
+    lines.reserve(lineCount);
+    std::vector<std::string> cells;
+    cells.reserve(lineCount * 8);
     TColumnSet shown{};
     shown[0] = true;
-    for (const TInfo& group : groups) {
-        auto& read = fields.emplace_back(FieldsOf(*group.Row), TItemFields{});
-        if (group.RowBefore != nullptr)
-            read.second = FieldsOf(*group.RowBefore);
+    const auto read = [&](const TRow& row, std::string_view suffix) {
+        const TItemFields fields = FieldsOf(row);
+        TTableLine<TRow>& line = lines.emplace_back(TTableLine<TRow>{&row, suffix, cells.size(), {}});
         for (std::size_t c = 1; c < Columns.size(); ++c)
-            shown[c] = shown[c] || Columns[c].Fills(read.first, margin) ||
-                       (group.RowBefore != nullptr && Columns[c].Fills(read.second, margin));
+            if (Columns[c].Fills(fields, margin)) {
+                shown[c] = line.Filled[c] = true;
+                cells.push_back(CellLine(Columns[c], suffix, fields, margin));
+            }
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].RowBefore == nullptr) {
+            read(*groups[g].Row, "");
+            continue;
+        }
+        const bool afterSingle = g > 0 && groups[g - 1].RowBefore == nullptr;
+        read(*groups[g].RowBefore, afterSingle ? " framed-top" : "");
+        read(*groups[g].Row, " framed-bottom");
     }
+
     std::size_t last = 0;
     int count = 0;
     for (std::size_t c = 0; c < Columns.size(); ++c)
@@ -224,6 +265,7 @@ int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& gro
             last = c;
             ++count;
         }
+    out.reserve(out.size() + 3 + static_cast<std::size_t>(count) + lineCount * (2 + static_cast<std::size_t>(count)));
     out.push_back("<table>");
     out.push_back("<tr>");
     for (std::size_t c = 0; c < Columns.size(); ++c)
@@ -232,32 +274,36 @@ int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& gro
                           StrForRender(Columns[c].Title) + "</th>");
     out.push_back("</tr>");
 
-    auto writeLine = [&](const TItemFields& row, std::string_view dataSuffix, const std::string* ordinal) {
+    const auto writeLine = [&](const TTableLine<TRow>& line, std::string ordinal) {
         out.push_back("<tr>");
-        if (ordinal != nullptr)
-            out.push_back(*ordinal);
-        for (std::size_t c = 1; c < Columns.size(); ++c)
-            if (shown[c]) {
-                std::string& cell = out.emplace_back();
-                cell.reserve(64);
-                cell.append("<td class=\"").append(Columns[c].CellClass).append(" ").append(dataSuffix).append("\">");
-                Columns[c].Content(cell, row, margin);
-                cell.append("</td>");
+        if (!ordinal.empty())
+            out.push_back(std::move(ordinal));
+        std::size_t next = line.FirstCell;
+        std::optional<TItemFields> fields;
+        for (std::size_t c = 1; c < Columns.size(); ++c) {
+            if (!shown[c])
+                continue;
+            if (line.Filled[c]) {
+                out.push_back(std::move(cells[next++]));
+                continue;
             }
+            if (!fields)
+                fields = FieldsOf(*line.Row);
+            out.push_back(CellLine(Columns[c], line.DataSuffix, *fields, margin));
+        }
         out.push_back("</tr>");
     };
+    std::size_t at = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::string number = std::to_string(g + 1);
         if (groups[g].RowBefore == nullptr) {
-            const std::string ordinal = "<td class=\"cell-no \">" + number + "</td>";
-            writeLine(fields[g].first, "", &ordinal);
+            writeLine(lines[at++], "<td class=\"cell-no \">" + number + "</td>");
             continue;
         }
-        const bool afterSingle = g > 0 && groups[g - 1].RowBefore == nullptr;
-        const std::string top = afterSingle ? " framed-top" : "";
-        const std::string ordinal = "<td class=\"cell-no " + top + " framed-bottom\" rowspan=\"2\">" + number + "</td>";
-        writeLine(fields[g].second, top, &ordinal);
-        writeLine(fields[g].first, " framed-bottom", nullptr);
+        const TTableLine<TRow>& first = lines[at++];
+        writeLine(first, "<td class=\"cell-no " + std::string(first.DataSuffix) + " framed-bottom\" rowspan=\"2\">" +
+                             number + "</td>");
+        writeLine(lines[at++], std::string());
     }
     return count;
 }

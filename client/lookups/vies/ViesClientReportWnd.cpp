@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/frames/XmlFrame.h"
+#include "client/framework/xml/XmlPreviewWnd.h"
 #include "client/lookups/regon/LookupWindows.h"
 #include "client/lookups/reports/ReportWords.h"
 #include "client/lookups/reports/ViesClientReportScript.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -105,6 +104,8 @@ TViesClientReportWnd::TViesClientReportWnd(QWidget* parent) : TBaseForm(ReportSe
     OnShellLoaded();
 }
 
+TViesClientReportWnd::~TViesClientReportWnd() = default;
+
 void TViesClientReportWnd::ReportToControls()
 {
     const TViesReport& report = *Report;
@@ -147,19 +148,12 @@ void TViesClientReportWnd::ShowSource()
     if (!file.open() || file.write(SourceBytes(*Report)) < 0 || !file.flush()) {
         throw Velmocommons::Exception(Velmocommons::ToStdString(file.errorString()));
     }
-    Velmocommons::TBaseForm preview("XmlPreviewWnd", this);
-    preview.setObjectName(QStringLiteral("XmlPreviewWnd"));
-    preview.setWindowTitle(LookupText(ReportSection, "popShowSource").remove(QStringLiteral("...")));
-    auto* frame = new Velmocommons::TXmlFrame(&preview);
-    frame->FileName = file.fileName();
-    frame->ShowFile();
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &preview);
-    connect(close, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&preview);
-    layout->addWidget(frame, 1);
-    layout->addWidget(close);
-    preview.resize(640, 480);
-    preview.exec();
+    file.close();
+    if (FXmlPreview == nullptr)
+        FXmlPreview = std::make_unique<Velmocommons::TXmlPreviewWnd>();
+    FXmlPreview->FFileName = file.fileName();
+    FXmlPreview->ShowFile();
+    FXmlPreview->ShowModal(this);
 }
 
 void TViesClientReportWnd::SaveSource()

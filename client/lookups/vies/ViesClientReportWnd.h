@@ -3,10 +3,16 @@
 #include "client/framework/forms/BaseForm.h"
 #include "client/lookups/reports/ViesReport.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace Velmocommons {
+class TXmlPreviewWnd;
+}
 
 // The report of one VIES check: its facts, the service's own answer to view or save, the report to
 // PDF or the printer. Select (only for a valid number) closes with OK, Close with Cancel. Built once
@@ -19,6 +25,7 @@ class TViesClientReportWnd : public Velmocommons::TBaseForm
 
 public:
     explicit TViesClientReportWnd(QWidget* parent = nullptr);
+    ~TViesClientReportWnd() override;
 
     // Not owned; set before ReportToControls and kept while the window shows it.
     const TViesReport* Report = nullptr;
@@ -67,6 +74,9 @@ private:
     void Print();
     // countrycode + vatnumber + "_" + now + suffix.
     std::string ProposedName(std::string_view suffix) const;
+
+    // The service's answer shown as a file; made at its first use.
+    std::unique_ptr<Velmocommons::TXmlPreviewWnd> FXmlPreview;
 };
 
 } // namespace Clientlookups

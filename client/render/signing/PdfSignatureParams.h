@@ -20,4 +20,12 @@ struct TPDFSignatureParams
     std::string ContactInfo;
 };
 
+// The signature of a file in place, in the field every document window and list signs.
+inline TPDFSignatureParams InPlaceSignature(const std::string& path, const std::string& certificateFile,
+                                            const std::string& password, const std::string& reason,
+                                            const std::string& location, const std::string& contact)
+{
+    return {path, "", "Digital signature", path, certificateFile, password, reason, location, contact};
+}
+
 } // namespace Docoutput

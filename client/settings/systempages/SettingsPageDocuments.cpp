@@ -1,11 +1,15 @@
 #include "client/settings/systempages/SettingsPageDocuments.h"
 
+#include "client/framework/designer/DesignerWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/TranslatorWnd.h"
 #include "client/settings/remarks/DefaultRemarksWnd.h"
 #include "client/settings/rules/SettingsCodes.h"
+#include "client/settings/systempages/DesignerExamples.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,10 +21,66 @@ namespace Companysettingspages {
 
 namespace {
 
-constexpr const char* DesignerNames[] = {
-    "BInvoiceDesigner",     "BReminderDesigner",           "BDemandDesigner",           "BInterestNoteDesigner",
-    "BAccountingNoteDesigner", "BGoodsDispatchedNoteDesigner", "BGoodsReceivedNoteDesigner", "BOrderDesigner",
+// One row per layout kind, in the order of the buttons.
+struct TDesignerKind
+{
+    const char* Button;
+    TLayoutDesignKind Kind;
+    const char* CaptionKey;
+    // The table's caption on the designer's page.
+    const char* TableCaptionKey;
 };
+
+constexpr TDesignerKind DesignerKinds[] = {
+    {"BInvoiceDesigner", TLayoutDesignKind::Invoice, "InvoiceDesignerCaption", "Products"},
+    {"BReminderDesigner", TLayoutDesignKind::Reminder, "ReminderDesignerCaption", "ReminderRecords"},
+    {"BDemandDesigner", TLayoutDesignKind::Demand, "DemandDesignerCaption", "ReminderRecords"},
+    {"BInterestNoteDesigner", TLayoutDesignKind::InterestNote, "InterestNoteDesignerCaption", "InterestNoteRecords"},
+    {"BAccountingNoteDesigner", TLayoutDesignKind::AccountingNote, "AccountingNoteDesignerCaption", "AccountingNoteRecords"},
+    {"BGoodsDispatchedNoteDesigner", TLayoutDesignKind::GoodsDispatchedNote, "GoodsDispatchedNoteDesignerCaption",
+     "GoodsDispatchedNoteRecords"},
+    {"BGoodsReceivedNoteDesigner", TLayoutDesignKind::GoodsReceivedNote, "GoodsReceivedNoteDesignerCaption",
+     "GoodsReceivedNoteRecords"},
+    {"BOrderDesigner", TLayoutDesignKind::Order, "OrderDesignerCaption", "OrderRecords"},
+};
+
+Docoutput::TDocumentTemplate& TemplateOf(Clientsettings::TMySettings& settings, TLayoutDesignKind kind)
+{
+    switch (kind) {
+    case TLayoutDesignKind::Reminder:
+        return settings.ReminderTemplate();
+    case TLayoutDesignKind::Demand:
+        return settings.DemandTemplate();
+    case TLayoutDesignKind::InterestNote:
+        return settings.InterestNoteTemplate();
+    case TLayoutDesignKind::AccountingNote:
+        return settings.AccountingNoteTemplate();
+    case TLayoutDesignKind::GoodsDispatchedNote:
+        return settings.GoodsDispatchedNoteTemplate();
+    case TLayoutDesignKind::GoodsReceivedNote:
+        return settings.GoodsReceivedNoteTemplate();
+    case TLayoutDesignKind::Order:
+        return settings.OrderTemplate();
+    case TLayoutDesignKind::Invoice:
+        break;
+    }
+    return settings.InvoiceTemplate();
+}
+
+// The settings' texts before and after a vindication document's body; none for the other kinds.
+std::pair<std::string, std::string> DefaultTextsOf(const Clientsettings::TMySettings& settings, TLayoutDesignKind kind)
+{
+    switch (kind) {
+    case TLayoutDesignKind::Reminder:
+        return {settings.GetDefaultReminderForeText(), settings.GetDefaultReminderAfterText()};
+    case TLayoutDesignKind::Demand:
+        return {settings.GetDefaultDemandForeText(), settings.GetDefaultDemandAfterText()};
+    case TLayoutDesignKind::InterestNote:
+        return {settings.GetDefaultInterestNoteForeText(), {}};
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
@@ -28,14 +88,13 @@ TSettingsPageDocuments::TSettingsPageDocuments(QWidget* parent) : TSettingsPage(
 {
     QGroupBox* layout = Group("GBLayout");
     auto* layoutButtons = new QVBoxLayout(layout);
-    for (const char* name : DesignerNames) {
-        QPushButton* button = Button(layout, name);
-        button->hide();
-        layoutButtons->addWidget(button);
+    for (const TDesignerKind& kind : DesignerKinds) {
+        QPushButton* button = Button(layout, kind.Button);
+        layoutButtons->addWidget(button, 0, Qt::AlignLeft);
         DesignerButtons.push_back(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, &kind] { Velmocommons::RunGuarded([this, &kind] { EditLayout(kind.Kind); }); });
     }
-    // Until the designer exists the group has nothing to show.
-    layout->hide();
 
     QGroupBox* translator = Group("GBTranslator");
     auto* translatorLayout = new QVBoxLayout(translator);
@@ -67,6 +126,42 @@ TSettingsPageDocuments::TSettingsPageDocuments(QWidget* parent) : TSettingsPage(
     });
     connect(BDefaultRemarks, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditDefaultRemarks(); }); });
+}
+
+Velmocommons::TDesignerWnd& TSettingsPageDocuments::DesignerWnd()
+{
+    if (FDesignerWnd == nullptr)
+        FDesignerWnd = new Velmocommons::TDesignerWnd(this);
+    return *FDesignerWnd;
+}
+
+bool TSettingsPageDocuments::EditLayout(TLayoutDesignKind kind)
+{
+    if (FEdited == nullptr)
+        return false;
+    const TDesignerKind& row = DesignerKinds[static_cast<std::size_t>(kind)];
+    Docoutput::TDocumentTemplate& stored = TemplateOf(*FEdited, kind);
+    // The designer edits a copy: a cancelled design leaves the settings' template as it was.
+    const std::unique_ptr<Docoutput::TDocumentTemplate> working = stored.Prolifer();
+    working->Copy(stored);
+    Velmocommons::TDesignerWnd& designer = DesignerWnd();
+    const Clientsettings::TMySettings& settings = *FEdited;
+    designer.OnDesignerExample = [kind, &settings](Velmocommons::TDesignerWnd& sender) {
+        if (const TDesignerExample& example = DesignerExample(kind))
+            example(sender, settings);
+    };
+    designer.AdditionalCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr("SettingsPageDocuments", row.CaptionKey));
+    designer.TableCaptionKey = row.TableCaptionKey;
+    const auto [fore, after] = DefaultTextsOf(settings, kind);
+    designer.DefaultForeText = Velmocommons::ToQString(fore);
+    designer.DefaultAfterText = Velmocommons::ToQString(after);
+    designer.DocumentTemplate = working.get();
+    const bool saved = designer.Edit(this);
+    designer.DocumentTemplate = nullptr;
+    designer.OnDesignerExample = {};
+    if (saved)
+        stored.Copy(*working);
+    return saved;
 }
 
 void TSettingsPageDocuments::EditDefaultRemarks()

@@ -1,5 +1,6 @@
 #include "client/settings/systempages/SettingsPageEmail.h"
 
+#include "client/framework/email/MessageTemplatesWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/settings/rules/EmailRules.h"
@@ -78,7 +79,6 @@ TSettingsPageEmail::TSettingsPageEmail(QWidget* parent) : TSettingsPage("Setting
     QCheckBox* receipt = Check(message, "CBReturnReceipt");
     messageForm->addRow(receipt);
     BTemplates = Button(message, "BTemplates");
-    BTemplates->hide();
     messageForm->addRow(BTemplates);
     Body().addStretch(1);
 
@@ -92,12 +92,16 @@ TSettingsPageEmail::TSettingsPageEmail(QWidget* parent) : TSettingsPage("Setting
     BindText(EHost, &S::EmailHost);
     BindCheck(receipt, &S::EmailReturnReceipt);
     connect(CBConfigureSMTP, &QCheckBox::clicked, this, [this] { UpdateControls(); });
+    connect(BTemplates, &QPushButton::clicked, this, &TSettingsPageEmail::EditTemplates);
     connect(CBSecurityOption, &QComboBox::activated, this,
             [this](int item) { CBPort->setCurrentText(QString::number(SmtpPortOfSecurityItem(item))); });
 }
 
+TSettingsPageEmail::~TSettingsPageEmail() = default;
+
 void TSettingsPageEmail::LoadPage(S& settings)
 {
+    FTemplates.Copy(settings.EmailTemplates());
     CBPort->setCurrentText(QString::number(settings.EmailPort));
     if (const std::optional<int> item = SecurityItemOf(settings.EmailUseSSL, settings.EmailSecurityOption)) {
         CBSecurityOption->setCurrentIndex(*item);
@@ -111,6 +115,7 @@ void TSettingsPageEmail::LoadPage(S& settings)
 
 void TSettingsPageEmail::SavePage(S& settings)
 {
+    settings.EmailTemplates().Copy(FTemplates);
     settings.EmailPort = SmtpPortOfText(ToStdString(CBPort->currentText()));
     const TSmtpSecurity security = SecurityOfItem(CBSecurityOption->currentIndex(), settings.EmailSecurityOption);
     settings.EmailUseSSL = security.UseSsl;
@@ -121,6 +126,19 @@ void TSettingsPageEmail::SavePage(S& settings)
     settings.EmailDefaultFontFace = ToStdString(CBDefaultFontFace->currentText());
     settings.EmailDefaultFontSize = FontSizeOfText(ToStdString(CBDefaultFontSize->currentText()),
                                                    settings.EmailDefaultFontSize);
+}
+
+void TSettingsPageEmail::EditTemplates()
+{
+    if (!FTemplatesWnd) {
+        FTemplatesWnd = std::make_unique<Velmocommons::TMessageTemplatesWnd>();
+    }
+    FTemplatesWnd->SetFontFamily(ToStdString(CBDefaultFontFace->currentText()));
+    FTemplatesWnd->SetFontSize(FontSizeOfText(ToStdString(CBDefaultFontSize->currentText()), 10));
+    FTemplatesWnd->LoadTemplates(FTemplates);
+    if (FTemplatesWnd->Execute(window())) {
+        FTemplatesWnd->SaveTemplates(FTemplates);
+    }
 }
 
 void TSettingsPageEmail::UpdateControls()

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "client/settings/pages/SettingsPage.h"
+#include "shared/companysettings/messages/MessageTemplates.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace Velmocommons {
+class TMessageTemplatesWnd;
+}
+
 // The e-mail page: the SMTP account (kept only when configured; the password is kept as typed and
-// stored enciphered by the settings), the message defaults, and the check that a configured account
-// names at least its login, host and sender. The only page that can refuse its values. Section
+// stored enciphered by the settings), the message defaults, the message templates (edited in their
+// window on the page's copy, stored with the page), and the check that a configured account names
+// at least its login, host and sender. The only page that can refuse its values. Section
 // [SETTINGSPAGEEMAIL]. GUI thread only.
 namespace Companysettingspages {
 
@@ -19,6 +27,7 @@ class TSettingsPageEmail : public TSettingsPage
 
 public:
     explicit TSettingsPageEmail(QWidget* parent = nullptr);
+    ~TSettingsPageEmail() override;
 
     bool ValidatePage() override;
 
@@ -34,7 +43,7 @@ public:
     QComboBox* CBPriority;
     QComboBox* CBDefaultFontFace;
     QComboBox* CBDefaultFontSize;
-    // Opens the message templates window once it is built; hidden until then.
+    // Opens the message templates window.
     QPushButton* BTemplates;
 
 protected:
@@ -43,6 +52,10 @@ protected:
     void UpdateControls() override;
 
 private:
+    void EditTemplates();
+
+    Clientsettings::TMessageTemplates FTemplates;
+    std::unique_ptr<Velmocommons::TMessageTemplatesWnd> FTemplatesWnd;
     // The labels and inputs of the account, enabled with CBConfigureSMTP.
     std::vector<QWidget*> FAccount;
 };

@@ -5,8 +5,10 @@
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/lists/OrdersListWnd.h"
 #include "client/warehouse/lists/StockTakingsListWnd.h"
+#include "client/warehouse/lists/SuppliesListWnd.h"
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/stock/StockTakingWnd.h"
+#include "client/warehouse/supplies/SupplyWnd.h"
 
 namespace Clientwarehouse {
 
@@ -28,6 +30,9 @@ void RegisterInventoryListWindows(Velmocommons::TWindowRegistry& windows,
     });
     windows.Register("OrdersListWnd", Velmocommons::TWindowLifetime::Child, [](TContext& c) {
         return new TOrdersListWnd(c.Connection, c.Settings, c.Windows.Kept<TOrderWnd>("OrderWnd"), c.SaveCustomSettings);
+    });
+    windows.Register("SuppliesListWnd", Velmocommons::TWindowLifetime::Child, [](TContext& c) {
+        return new TSuppliesListWnd(c.Connection, c.Settings, c.Windows.Kept<TSupplyWnd>("SupplyWnd"));
     });
 }
 

@@ -16,10 +16,10 @@
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/orders/OrderWnd.h"
+#include "client/warehouse/lists/VatNumberFilters.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/rules/OrdersListRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -29,7 +29,6 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
-#include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/OrderListViews.h"
 
@@ -122,11 +121,6 @@ std::optional<TOrderProgress> OrderProgressOf(const Datacore::TSelectRecord& rec
     return value.has_value() ? std::optional(static_cast<TOrderProgress>(*value)) : std::nullopt;
 }
 
-QString StripVatNumber(const QString& text)
-{
-    return Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(text)));
-}
-
 } // namespace
 
 TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
@@ -149,15 +143,7 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     Build();
-    TextFilter("VatNumberFilter")->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = StripVatNumber(value);
-    };
-    if (auto* search = dynamic_cast<Listcontrols::TListSearchFrame*>(Part("SearchPanel"))) {
-        search->OnAdjustPhrase = [](Listcontrols::TListSearchFrame& panel, QString& phrase) {
-            if (panel.GetColumn() == OrderVatNumberColumn)
-                phrase = StripVatNumber(phrase);
-        };
-    }
+    StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);
     for (const auto& [name, status] : NewActions) {
         connect(Action(name), &QAction::triggered, this,

@@ -5,6 +5,8 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/frames/SalesTexts.h"
+#include "client/warehouse/moves/StockMarksCell.h"
+#include "client/warehouse/rules/StockMarks.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/products/Product.h"
@@ -13,8 +15,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QColor>
-#include <QFont>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -60,14 +60,6 @@ bool IsDecimal(const Gxdataspace::TStockManagingRecordBase& record)
     return quantity == nullptr || quantity->Prop<"is_decimal">().GetValue();
 }
 
-std::string MarksText(const Gxdataspace::TStockManagingRecordBase& record)
-{
-    const bool stock = record.stockItemId != 0;
-    const bool fiscal = record.GetProduct() != nullptr && record.GetProduct()->Prop<"fiscal">().GetValue();
-    const char* key = stock && fiscal ? "InventoryFiscalAbbr" : stock ? "InventoryAbbr" : fiscal ? "FiscalAbbr" : nullptr;
-    return key == nullptr ? std::string() : Velmocommons::GTL_LngStr("PRODUCTSGRIDFRAME", key);
-}
-
 } // namespace
 
 TDispatchAndReturnFrame::TDispatchAndReturnFrame(QWidget* parent) : TObjectsFrame(parent)
@@ -89,13 +81,7 @@ TDispatchAndReturnFrame::TDispatchAndReturnFrame(QWidget* parent) : TObjectsFram
         if (column != MarksCol || record == nullptr)
             return;
         defaultDraw = false;
-        painter.save();
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.setPen(record->shortage ? QColor(Qt::red) : QColor(Qt::gray));
-        painter.drawText(rect, Qt::AlignCenter, text);
-        painter.restore();
+        DrawStockMarksCell(painter, rect, text, record->shortage);
     };
 }
 
@@ -141,7 +127,7 @@ void TDispatchAndReturnFrame::ObjectToItem(TItem& item)
     const Gxdataspace::TProductQuantity* quantity = record->GetQuantityObject();
     const int resolution = quantity == nullptr ? -1 : quantity->Prop<"resolution">().GetValue();
     const Gxdataspace::TProduct* product = record->GetProduct();
-    item.SetValues(MarksCol, ToQString(MarksText(*record)));
+    item.SetValues(MarksCol, ToQString(StockMarksText(*record)));
     item.SetValues(NameCol, product == nullptr ? QString() : ToQString(product->Prop<"name">().GetValue()));
     item.SetValues(OrderedCol, ToQString(Gxdataspace::FormatQuantityText(values.ordered, resolution, true, decimal)));
     item.SetValues(UnitCol, product == nullptr ? QString() : ToQString(product->Prop<"unit_type">().GetValue()));

@@ -8,15 +8,7 @@ namespace Clientwarehouse {
 
 namespace {
 
-struct TBlank
-{
-    std::uint32_t bit;
-    const char* promptKey;
-    const char* warningKey;
-    TOrderPage page;
-};
-
-constexpr TBlank Blanks[] = {
+constexpr TBlankCheck Blanks[] = {
     {Gxdataspace::TOrder::MissingRecipient, "PurchaserBlanksPrompt", "PurchaserBlanksWarn", TOrderPage::Order},
     {Gxdataspace::TOrder::MissingIssuer, "SellerBlanksPrompt", "SellerBlanksWarn", TOrderPage::Order},
     {Gxdataspace::TOrder::MissingItems, "ProductsBlanksPrompt", "ProductsBlanksWarn", TOrderPage::Products},
@@ -26,22 +18,31 @@ constexpr std::uint32_t DomesticTerritoriality = 0;
 
 } // namespace
 
+bool AppendBlankChecks(std::span<const TBlankCheck> blanks, std::uint32_t missingDataFlags, bool strict, bool draft,
+                       std::vector<TOrderCheck>& failing)
+{
+    for (const TBlankCheck& blank : blanks) {
+        if ((missingDataFlags & blank.bit) == 0)
+            continue;
+        if (strict) {
+            failing.push_back({TOrderCheckAnswer::Refuse, blank.warningKey, blank.page});
+            return false;
+        }
+        if (!draft)
+            failing.push_back({TOrderCheckAnswer::Ask, blank.promptKey, blank.page});
+    }
+    return true;
+}
+
 std::vector<TOrderCheck> FailingOrderChecks(const TOrderCheckFacts& facts)
 {
     if (facts.missingDataFlags & OrderMissingSerialNo)
         return {{TOrderCheckAnswer::Refuse, "ErrorNoSerialNo", TOrderPage::Order}};
     std::vector<TOrderCheck> failing;
-    for (const TBlank& blank : Blanks) {
-        if ((facts.missingDataFlags & blank.bit) == 0)
-            continue;
-        if (facts.strict) {
-            failing.push_back({TOrderCheckAnswer::Refuse, blank.warningKey, blank.page});
-            return failing;
-        }
-        // A draft keeps what is missing without a question.
-        if (facts.status != Gxdataspace::OrderDraft)
-            failing.push_back({TOrderCheckAnswer::Ask, blank.promptKey, blank.page});
-    }
+    // A draft keeps what is missing without a question.
+    if (!AppendBlankChecks(Blanks, facts.missingDataFlags, facts.strict, facts.status == Gxdataspace::OrderDraft,
+                           failing))
+        return failing;
     if (!facts.undefinedRecipient && facts.territoriality == DomesticTerritoriality && !facts.purchaserNip.empty() &&
         !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
         failing.push_back({TOrderCheckAnswer::Ask, "InvalidNIPPrompt", TOrderPage::Order});

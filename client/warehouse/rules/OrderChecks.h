@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ struct TOrderCheckFacts
 };
 
 inline constexpr std::uint32_t OrderMissingSerialNo = 1;
+
+// A missing-data bit of a document's parties or items: asked, unless a draft keeps it silently, or
+// refused with its warning where complete data is needed.
+struct TBlankCheck
+{
+    std::uint32_t bit;
+    const char* promptKey;
+    const char* warningKey;
+    TOrderPage page;
+};
+
+// Appends the failing blanks in table order; false once one refused, which ends the list.
+bool AppendBlankChecks(std::span<const TBlankCheck> blanks, std::uint32_t missingDataFlags, bool strict, bool draft,
+                       std::vector<TOrderCheck>& failing);
 
 // The checks that fail, in order; a refusal ends the list.
 std::vector<TOrderCheck> FailingOrderChecks(const TOrderCheckFacts& facts);

@@ -17,6 +17,13 @@ TTypedPrice ReadTypedPrice(std::string_view text)
     return price;
 }
 
+TTypedPrice ReadWrittenPrice(std::string_view text)
+{
+    TTypedPrice price = ReadTypedPrice(text);
+    price.decimals = std::min(Velmocommons::CountDecimalDigits(text), 4u);
+    return price;
+}
+
 void ApplyTypedPrice(Gxdataspace::TProduct& product, std::string_view text)
 {
     const TTypedPrice price = ReadTypedPrice(text);
@@ -28,6 +35,16 @@ std::string PurchasePriceText(const Gxdataspace::TProduct& product)
 {
     return Velmocommons::CurrencyToText(product.Prop<"net_price">().GetValue(),
                                         product.Prop<"price_resolution">().GetValue());
+}
+
+std::string PurchasePriceText(Velmocommons::Currency price, unsigned decimals)
+{
+    return Velmocommons::CurrencyToLocalText(price, static_cast<int>(decimals), true);
+}
+
+std::string ReceivedQuantityText(double quantity)
+{
+    return Velmocommons::FloatToLocalText(quantity, std::max(Velmocommons::CountDecimalPlaces(quantity), 0), true);
 }
 
 std::string ValueText(Velmocommons::Currency value)

@@ -21,9 +21,14 @@ struct TTypedPrice
 };
 
 TTypedPrice ReadTypedPrice(std::string_view text);
+// A supply's price keeps exactly the decimals written, at most 4: "12" has none.
+TTypedPrice ReadWrittenPrice(std::string_view text);
 // The product copy's net price, which the warehouse rows use as the purchase price.
 void ApplyTypedPrice(Gxdataspace::TProduct& product, std::string_view text);
 std::string PurchasePriceText(const Gxdataspace::TProduct& product);
+std::string PurchasePriceText(Velmocommons::Currency price, unsigned decimals);
+// A received quantity with as many decimals as it has, grouped.
+std::string ReceivedQuantityText(double quantity);
 std::string ValueText(Velmocommons::Currency value);
 
 } // namespace Clientwarehouse

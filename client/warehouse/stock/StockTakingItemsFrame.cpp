@@ -8,14 +8,13 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/frames/SalesTexts.h"
+#include "client/warehouse/frames/RowsByName.h"
 #include "client/warehouse/rules/StockTakingRules.h"
 #include "client/warehouse/stock/StockItemsPickWnd.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -224,30 +223,12 @@ void TStockTakingItemsFrame::SortByName()
 
 void TStockTakingItemsFrame::SortRowsByName()
 {
-    Velmocommons::TWaitCursor wait;
-    ValidateItems(false);
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(GetItemCount()));
-    for (int row = 0; row < GetItemCount(); ++row)
-        names.push_back(ToStdString(ListView().Items().GetItems(row).GetValues(NameColumn).toString()));
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    const auto compare = [&collator](const std::string& a, const std::string& b) {
-        return collator.compare(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
-                                QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
-    };
     struct TResume
     {
         TStockTakingItemsFrame& frame;
-        ~TResume()
-        {
-            frame.ListView().setUpdatesEnabled(true);
-            frame.UpdateButtons();
-        }
+        ~TResume() { frame.UpdateButtons(); }
     } resume{*this};
-    ListView().setUpdatesEnabled(false);
-    for (const auto& [first, second] : SortingExchanges(names, compare))
-        SwapItems(ListView().Items().GetItems(first), ListView().Items().GetItems(second));
+    Clientwarehouse::SortRowsByName(*this, NameColumn);
 }
 
 void TStockTakingItemsFrame::UpdateButtons()

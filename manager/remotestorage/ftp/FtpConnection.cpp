@@ -74,18 +74,6 @@ int Progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off
     return (*transfer->Progress)(transfer->Source != nullptr ? uploaded : downloaded) ? 1 : 0;
 }
 
-long SslVersionOf(int tlsVersion)
-{
-    switch (tlsVersion) {
-    case 1:
-        return CURL_SSLVERSION_TLSv1_0;
-    case 2:
-        return CURL_SSLVERSION_TLSv1_1;
-    default:
-        return CURL_SSLVERSION_TLSv1_2;
-    }
-}
-
 } // namespace
 
 TFtpConnection::TFtpConnection(TFtpEndpoint endpoint)
@@ -99,7 +87,7 @@ TFtpConnection::TFtpConnection(TFtpEndpoint endpoint)
     Restclient::ConfigureSecureTransfer(curl, limits);
     // The shared set-up is for HTTPS; FTP differs in its protocols and may offer older TLS.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, SslVersionOf(FEndpoint.TlsVersion));
+    Restclient::SetMinimumTlsVersion(curl, FEndpoint.TlsVersion);
     curl_easy_setopt(curl, CURLOPT_USE_SSL,
                      static_cast<long>(FEndpoint.UseTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
     curl_easy_setopt(curl, CURLOPT_USERNAME, FEndpoint.UserName.c_str());

@@ -35,6 +35,7 @@ template <typename TAccount, typename TVisit> void VisitFields(TAccount& account
     visit("Pop3UseTLS", account.Pop3UseTLS);
     tls("Pop3TLSMode", account.Pop3TLSMode, "Pop3TLSVersion", account.Pop3TLSVersion);
     visit("CommonUser", account.CommonUser);
+    visit("TrustedCertificateFile", account.TrustedCertificateFile);
 }
 
 void Correct(int& value, int low, int high, int fallback)

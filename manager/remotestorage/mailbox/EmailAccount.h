@@ -34,6 +34,9 @@ struct TEmailAccountFields
     int Pop3TLSVersion = 3;
     int Pop3TLSMode = mtmImplicit;
     bool CommonUser = true;
+    // PEM, for both servers; empty: the system's store. Admits a server whose certificate no
+    // public authority signed.
+    std::string TrustedCertificateFile;
 };
 
 class TEmailAccount : public TAccessAccount, public TEmailAccountFields

@@ -164,9 +164,7 @@ void TEmailDirectory::LoadFromFile(const std::string& path)
 void TEmailDirectory::SyncWithUidl(const std::vector<std::string>& uidl)
 {
     for (unsigned i = 0; i < Count();) {
-        const std::string& known = GetFile(i)->Uidl;
-        if (std::none_of(uidl.begin(), uidl.end(),
-                         [&](const std::string& line) { return SameLine(line, known); })) {
+        if (MessageNumberOf(uidl, GetFile(i)->Uidl) == 0) {
             Remove(GetItem(i));
         } else {
             ++i;
@@ -184,6 +182,16 @@ void TEmailDirectory::SyncWithUidl(const std::vector<std::string>& uidl)
             Add(file);
         }
     }
+}
+
+int MessageNumberOf(const std::vector<std::string>& uidl, const std::string& line)
+{
+    for (std::size_t i = 0; i < uidl.size(); ++i) {
+        if (SameLine(uidl[i], line)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace Remotefilestorage

@@ -61,4 +61,8 @@ public:
     std::int32_t FormatVersion = 1;
 };
 
+// The message number of the line among the UIDL listing's lines (1 for the first), compared whole
+// and regardless of case; 0 when it is not there.
+int MessageNumberOf(const std::vector<std::string>& uidl, const std::string& line);
+
 } // namespace Remotefilestorage

@@ -6,9 +6,7 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
-std::string Trimmed(const std::string& text)
+std::string TrimmedField(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) {
@@ -16,8 +14,6 @@ std::string Trimmed(const std::string& text)
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-} // namespace
 
 int FieldNumber(const std::string& text)
 {
@@ -32,13 +28,13 @@ int FieldNumber(const std::string& text)
 
 TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input)
 {
-    if (Trimmed(input.SessionName).empty()) {
+    if (TrimmedField(input.SessionName).empty()) {
         return TFtpAccountCheck::NoSessionName;
     }
-    if (Trimmed(input.Host).empty()) {
+    if (TrimmedField(input.Host).empty()) {
         return TFtpAccountCheck::NoHost;
     }
-    if (Trimmed(input.Port).empty()) {
+    if (TrimmedField(input.Port).empty()) {
         return TFtpAccountCheck::NoPort;
     }
     const int port = FieldNumber(input.Port);
@@ -93,10 +89,10 @@ TFtpAccountInput InputFromAccount(const TFtpAccount& account)
 
 void SaveInputToAccount(const TFtpAccountInput& input, TFtpAccount& account)
 {
-    account.SessionName = Trimmed(input.SessionName);
-    account.Host = Trimmed(input.Host);
-    account.Username = Trimmed(input.Username);
-    account.DefaultDir = Trimmed(input.DefaultDir);
+    account.SessionName = TrimmedField(input.SessionName);
+    account.Host = TrimmedField(input.Host);
+    account.Username = TrimmedField(input.Username);
+    account.DefaultDir = TrimmedField(input.DefaultDir);
     account.Port = FieldNumber(input.Port);
     account.NoopInterval = FieldNumber(input.NoopInterval);
     account.UseTLS = input.UseTLS;

@@ -39,6 +39,8 @@ TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input);
 std::string FtpAccountCheckText(TFtpAccountCheck check);
 // Only the digits and a leading minus count ("21a" is 21, "abc" 0); a number past 32 bits is -1.
 int FieldNumber(const std::string& text);
+// Without the blanks and tabs around it.
+std::string TrimmedField(const std::string& text);
 // The implicit mode has its own port; the explicit one leaves the typed port.
 std::string PortAfterTlsChoice(int tlsMode, const std::string& typedPort);
 

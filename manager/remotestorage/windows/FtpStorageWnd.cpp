@@ -2,20 +2,16 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/frames/ValueWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
-#include "client/ksef/windows/GuiThreadCall.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
-#include "shared/foundation/dates/DateFormat.h"
-#include "shared/foundation/files/FileUtils.h"
+#include "manager/remotestorage/windows/StorageList.h"
+#include "manager/remotestorage/windows/StorageProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,32 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-
 namespace Remotefilestorage {
 
 namespace {
 
-using Ksefwindows::OnGuiThread;
 using Velmocommons::TProgressTask;
-
-// A one-value prompt; false when it was cancelled.
-bool AskValue(QWidget* parent, const QString& title, std::string& value, bool password)
-{
-    Velmocommons::TValueWnd prompt(parent);
-    prompt.setWindowTitle(title);
-    if (password) {
-        prompt.SetPasswordChar('*');
-    }
-    prompt.SetValue(QString());
-    if (prompt.exec() != QDialog::Accepted) {
-        return false;
-    }
-    value = prompt.GetValue().toStdString();
-    return true;
-}
 
 } // namespace
 
@@ -69,16 +44,7 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
         new QCheckBox(QStringLiteral("Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"), this),
         "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = Named(new QTableWidget(0, 5, this), "List");
-    List->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
-                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
-                                     QStringLiteral("Rodzaj")});
-    List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->verticalHeader()->hide();
-    List->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    List->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    List = NewStorageList(this);
     List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -203,48 +169,28 @@ bool TFtpStorageWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TFtpStorageWnd::RunOnWorker(const QString& caption, const std::function<void(TProgressTask&)>& work)
 {
-    Velmocommons::TProgressWnd progress(this);
-    progress.setWindowTitle(caption);
-    FProgress = &progress;
     FBusy = true;
     try {
-        progress.Run(work);
-    } catch (const EAbort&) {
+        RunUnderProgress(this, caption, FProgress, work);
     } catch (...) {
-        FProgress = nullptr;
         FBusy = false;
         UpdateActionStates();
         throw;
     }
-    FProgress = nullptr;
     FBusy = false;
 }
 
 void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
                                       std::int64_t total, bool storing)
 {
-    const int percent =
-        total > 0
-            ? static_cast<int>(std::round(static_cast<double>(position) * 100 / static_cast<double>(total)))
-            : 0;
-    task.SetPosition(percent);
-    task.SetStatus(std::to_string(percent) + "%");
-    if (!task.Aborted()) {
-        return;
+    if (TransferProgressStep(task, FProgress, position, total,
+                             storing ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo "
+                                       "wysłane na serwer, to pozostanie na nim w tej postaci, jednak będzie "
+                                       "wewnętrznie nieprawidłowe i nie da się odzyskać z niego danych lub "
+                                       "ustawień."
+                                     : "Na pewno przerwać pobieranie?")) {
+        abort = true;
     }
-    abort = OnGuiThread([&] {
-        const bool confirmed = Velmocommons::ConfirmMsg(
-            storing
-                ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo wysłane na serwer, to "
-                  "pozostanie na nim w tej postaci, jednak będzie wewnętrznie nieprawidłowe i nie da się "
-                  "odzyskać z niego danych lub ustawień."
-                : "Na pewno przerwać pobieranie?");
-        if (!confirmed && FProgress != nullptr) {
-            FProgress->Reset();
-            FProgress->SetPosition(percent);
-        }
-        return confirmed;
-    });
 }
 
 void TFtpStorageWnd::ConnectStorage()
@@ -261,11 +207,10 @@ void TFtpStorageWnd::ConnectStorage()
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
-        return OnGuiThread([&] { return AskValue(this, QStringLiteral("Hasło"), password, true); });
+        return AskStorageValue(this, QStringLiteral("Hasło"), password, true);
     };
     FClient.OnGetUserName = [this](TFtpStorageClient&, std::string& userName) {
-        return OnGuiThread(
-            [&] { return AskValue(this, QStringLiteral("Nazwa użytkownika"), userName, false); });
+        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika"), userName, false);
     };
     const auto unbind = [this] {
         FClient.OnGetPassword = nullptr;
@@ -351,69 +296,14 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
             "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
         return;
     }
-    std::filesystem::path target;
-    if (saveToFile) {
-        const QString proposed = QString::fromStdString(
-            Velmocommons::SanitizedFileName("Orvanta - baza danych - " +
-                                            Velmocommons::FormatDateTime("yyyymmdd hhnn", file->TimeStamp)) +
-            ".bck");
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Zapisz archiwum bazy danych"), QDir::home().filePath(proposed),
-            QStringLiteral("Archiwa bazy danych (*.bck)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (chosen.isEmpty()) {
-            return;
-        }
-        target = chosen.toStdString();
-    } else if (!OnRestoreDatabaseArchive ||
-               !Velmocommons::ConfirmMsg(
-                   "Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego w "
-                   "wybranym archiwum? Dotychczasowe dane zostaną całkowicie zastąpione "
-                   "danymi z archiwum. Tego nie można cofnąć!")) {
-        return;
-    }
-    std::string notice;
-    RunOnWorker(QStringLiteral("Pobieranie z serwera FTP"), [&](TProgressTask& task) {
-        FClient.OnRetrieveProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                         std::int64_t total) {
+    RetrieveDatabaseArchive(
+        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, QStringLiteral("Pobieranie z serwera FTP"),
+        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
+            RunOnWorker(caption, work);
+        },
+        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
             TransferProgress(task, abort, position, total, false);
-        };
-        const auto unbind = [&] { FClient.OnRetrieveProgress = nullptr; };
-        try {
-            if (saveToFile) {
-                // The file appears only when it is whole.
-                const std::filesystem::path partial = target.string() + ".part";
-                try {
-                    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-                    FClient.Retrieve(file, out);
-                    out.close();
-                    if (!out) {
-                        throw Velmocommons::EFileError("Nie można zapisać pliku " + target.string() + ".");
-                    }
-                    std::filesystem::rename(partial, target);
-                } catch (...) {
-                    std::error_code ignored;
-                    std::filesystem::remove(partial, ignored);
-                    throw;
-                }
-            } else {
-                FClient.OnDatabaseRetrieved = [&](TRemoteFileStorageClient&, TRemoteFile*,
-                                                  std::istream& archive) {
-                    notice = OnRestoreDatabaseArchive(archive, task);
-                    return true;
-                };
-                FClient.RetrieveDatabaseToHandler(file);
-                FClient.OnDatabaseRetrieved = nullptr;
-            }
-        } catch (...) {
-            FClient.OnDatabaseRetrieved = nullptr;
-            unbind();
-            throw;
-        }
-        unbind();
-    });
-    if (!notice.empty()) {
-        Velmocommons::NotifyMsg(notice);
-    }
+        });
     UpdateActionStates();
 }
 
@@ -436,8 +326,8 @@ void TFtpStorageWnd::DeleteSelectedItems()
 void TFtpStorageWnd::CreateDirectory()
 {
     std::string name;
-    if (!FClient.IsConnected() || !AskValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) ||
-        name.empty()) {
+    if (!FClient.IsConnected() ||
+        !AskStorageValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) || name.empty()) {
         return;
     }
     FClient.OnGetDirectoryName = [&](TFtpStorageClient&, std::string& value) {
@@ -560,45 +450,14 @@ void TFtpStorageWnd::KeepAliveTimerTick()
 
 std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
 {
-    std::vector<TRemoteItem*> items;
-    for (int row = 0; row < List->rowCount(); ++row) {
-        if (List->item(row, 0) != nullptr && List->item(row, 0)->isSelected()) {
-            items.push_back(FShown[static_cast<std::size_t>(row)]);
-        }
-    }
-    return items;
+    return SelectedStorageItems(*List, FShown);
 }
 
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    std::vector<TRemoteItem*> items;
-    if (FClient.IsConnected() && FClient.Current != nullptr) {
-        for (unsigned i = 0; i < FClient.Current->Count(); ++i) {
-            TRemoteItem* item = FClient.Current->GetItem(i);
-            if (IsFtpItemShown(*item, CBShowOnlyRecognizedFiles->isChecked())) {
-                items.push_back(item);
-            }
-        }
-    }
-    FShown = SortedFtpItems(std::move(items), FSortColumn, FSortAscending);
-    const QSignalBlocker blocker(List);
-    List->clearContents();
-    List->setRowCount(static_cast<int>(FShown.size()));
-    for (std::size_t row = 0; row < FShown.size(); ++row) {
-        const TFtpRowTexts texts = FtpRowTexts(*FShown[row]);
-        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
-        for (int column = 0; column < 5; ++column) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[column]));
-            if (column == fcArchiveSize || column == fcStoredSize) {
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            List->setItem(static_cast<int>(row), column, cell);
-        }
-        if (FShown[row] == select) {
-            List->selectRow(static_cast<int>(row));
-            List->scrollToItem(List->item(static_cast<int>(row), 0));
-        }
-    }
+    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
+                              FtpRowTexts, select);
 }
 
 void TFtpStorageWnd::UpdateActionStates()

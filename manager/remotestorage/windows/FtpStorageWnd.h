@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/BaseForm.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
+#include "manager/remotestorage/windows/StorageProgress.h"
 
 #include <functional>
 #include <iosfwd>
@@ -21,11 +22,6 @@ class TProgressWnd;
 } // namespace Velmocommons
 
 namespace Remotefilestorage {
-
-// The database archive written for a store, and a retrieved one restored; both run on the progress
-// window's worker and raise Velmocommons::Exception on failure. The restorer answers the text to show.
-using TArchiveWriter = std::function<void(std::ostream& archive, Velmocommons::TProgressTask& task)>;
-using TArchiveRestorer = std::function<std::string(std::istream& archive, Velmocommons::TProgressTask& task)>;
 
 // The FTP server as remote backup storage: pick an account, connect (the password is asked for and
 // kept nowhere), walk the directories, store a fresh database archive, retrieve one into a file or

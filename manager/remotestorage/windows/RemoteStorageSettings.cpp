@@ -3,6 +3,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "manager/remotestorage/core/RemoteFileStorage.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
+#include "manager/remotestorage/mailbox/EmailStorageClient.h"
 
 #include <string>
 
@@ -21,11 +22,14 @@ std::string FillIn(std::string text, const std::filesystem::path& file, const st
 
 } // namespace
 
-void InitializeRemoteStorage()
+void InitializeRemoteStorage(const std::filesystem::path& mailboxFolder)
 {
     ResetRemoteFileStorage();
     ResetFtpStorageClient();
+    ResetEmailStorageClient();
     GetRemoteFileStorage().Register(&GetFtpStorageClient());
+    GetRemoteFileStorage().Register(&GetEmailStorageClient());
+    GetEmailStorageClient().MailboxFolder = mailboxFolder.string();
 }
 
 bool LoadRemoteStorageSettings(const std::filesystem::path& file)

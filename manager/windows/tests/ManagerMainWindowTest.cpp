@@ -230,7 +230,7 @@ TEST_F(ManagerMainWindow, EachTabAtBothScales)
     EXPECT_EQ(shown.DaysOfWeek, 21u);
     EXPECT_EQ(shown.Rows[0], (TScheduleRow{true, 6, 30}));
     EXPECT_EQ(shown.Rows[1], (TScheduleRow{false, 22, 15}));
-    const char* const names[] = {"Service", "Server", "Network", "Ksef", "Regon", "Backup"};
+    const char* const names[] = {"Service", "Server", "Network", "Ksef", "Regon", "Backup", "Import"};
     for (int tab = 0; tab < window.PageControl->count(); ++tab) {
         window.PageControl->setCurrentIndex(tab);
         if (tab == 2) {

@@ -1,13 +1,18 @@
 // The remote storage menu of the "Archiwizacja" tab end to end: a running kvserver under the pid-file
-// controller, the FTP browser opened from the menu over the fake FTP server, a store of the real
-// database, and a retrieve into a restore that brings the archived rows back and restarts the service.
+// controller, the FTP browser opened from the menu over the fake FTP server and the mailbox browser
+// over the fake SMTP and POP3 servers, a store of the real database, and a retrieve into a restore
+// that brings the archived rows back and restarts the service.
 #include "manager/windows/RemoteStorageMenu.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
+#include "manager/remotestorage/mailbox/EmailStorageClient.h"
+#include "manager/remotestorage/windows/EmailStorageWnd.h"
 #include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/windows/ManagerMainWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/ftp/FakeFtpServer.h"
+#include "testsupport/mail/FakePop3Server.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -76,7 +81,7 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnFtpAndRestoresItFromThere)
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(5);
-    EXPECT_FALSE(window.BRemoteDataStorage->popEmail->isEnabled());
+    EXPECT_TRUE(window.BRemoteDataStorage->popEmail->isEnabled());
 
     QString notice;
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -127,6 +132,116 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnFtpAndRestoresItFromThere)
     server.Stop();
     EXPECT_TRUE(server.WaitForState(ServiceStopped, 30s));
     std::filesystem::remove_all(settings.DataFolder);
+}
+
+// A kvserver of its own under the pid-file controller over a fresh data folder.
+struct TRunningServer
+{
+    explicit TRunningServer(const char* name)
+    {
+        settings.DataFolder = std::filesystem::temp_directory_path() /
+                              (std::string("kvmanager-") + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(settings.DataFolder);
+        std::filesystem::create_directories(settings.DataFolder);
+        std::ofstream(settings.ServerIniFile()) << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n";
+        server = std::make_unique<TPidFileServiceController>(KVSERVER_PATH, settings.DataFolder);
+        server->Start();
+    }
+    ~TRunningServer()
+    {
+        server->Stop();
+        server->WaitForState(ServiceStopped, 30s);
+        std::filesystem::remove_all(settings.DataFolder);
+    }
+    std::filesystem::path Database() const { return settings.DataFolder / "kv.dat"; }
+
+    TManagerSettings settings;
+    std::unique_ptr<TPidFileServiceController> server;
+};
+
+TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
+{
+    TRunningServer running("mailbox");
+    TPidFileServiceController& server = *running.server;
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    const std::string archived =
+        Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
+    ASSERT_FALSE(archived.empty());
+
+    auto mailbox = std::make_shared<MailTest::TFakeMailbox>();
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne");
+    MailTest::TFakePop3Server pop3(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne",
+                                   mailbox);
+    smtp.DeliverTo(mailbox);
+    Remotefilestorage::ResetEmailStorageClient();
+    auto& client = Remotefilestorage::GetEmailStorageClient();
+    client.MailboxFolder = (running.settings.DataFolder / "Remote" / "Mailbox").string();
+    auto* account = static_cast<Remotefilestorage::TEmailAccount*>(client.GetAccounts()->AddNewAccount());
+    client.GetAccounts()->SetActive(account);
+    account->SenderAddress = "kopie@firma.test";
+    account->SenderName = "Kopie";
+    account->SmtpHost = account->Pop3Host = "127.0.0.1";
+    account->SmtpPort = smtp.Port();
+    account->Pop3Port = pop3.Port();
+    account->SmtpUsername = "kopie@firma.test";
+    account->SmtpUseTLS = account->Pop3UseTLS = true;
+    account->TrustedCertificateFile = pop3.RootCertificateFile().string();
+
+    TManagerMainWindow window(running.settings, server);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentIndex(5);
+
+    QString notice;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& browser = dynamic_cast<Remotefilestorage::TEmailStorageWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(browser));
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QStringLiteral("tajne"));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
+        }})});
+        QTest::mouseClick(browser.BConnect, Qt::LeftButton);
+        ASSERT_TRUE(client.IsConnected());
+        QTest::mouseClick(browser.BStoreData, Qt::LeftButton);
+        ASSERT_EQ(mailbox->Messages().size(), 1u);
+        const auto received = smtp.Received();
+        ASSERT_EQ(received.size(), 1u);
+        const std::string name = browser.ShownItems().at(0)->Name;
+        const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+        ASSERT_TRUE(parsed.Ok) << parsed.Error;
+        EXPECT_EQ(parsed.Subject, name);
+        EXPECT_EQ(parsed.To, "kopie@firma.test");
+        ASSERT_EQ(parsed.Parts.size(), 2u);
+        EXPECT_EQ(parsed.Parts[1].FileName, name);
+        EXPECT_EQ(parsed.Parts[1].Bytes.size(),
+                  static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().at(0))->ArchiveSize);
+
+        server.Stop();
+        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
+        ASSERT_TRUE(Query(running.Database(),
+                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+                    "1");
+        server.Start();
+        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+
+        // Listed from the POP3 server, the archive is no longer a row of this session only.
+        QTest::mouseClick(browser.BRefresh, Qt::LeftButton);
+        ASSERT_EQ(browser.ShownItems().size(), 1u);
+        browser.List->selectRow(0);
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
+        QTest::mouseClick(browser.BRestore, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        client.Disconnect();
+        browser.reject();
+    }});
+    window.BRemoteDataStorage->popEmail->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
+    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    EXPECT_EQ(Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
+    window.close();
 }
 
 } // namespace

@@ -279,6 +279,8 @@ TEST_F(SettingsExchangeTest, AFailedSaveWarnsUnlessQuiet)
                   "Nie można zapisać osobistych ustawień użytkownika; komunikat błędu: Nie można "
                   "pobrać ustawień.."),
               std::string::npos)
+        << prompt.warnings[0];    EXPECT_TRUE(prompt.warnings[0].ends_with(
+        ". Jeśli wprowadziłeś zmiany w ustawieniach, mogą one zostać utracone z chwilą zamknięcia programu."))
         << prompt.warnings[0];
 }
 
@@ -325,15 +327,23 @@ TEST_F(SettingsExchangeTest, AnUnreadableOrUnwritableLocalFileWarnsNamingTheFile
     EXPECT_FALSE(Exchange(connection)->LoadConnectionSettings(kept));
     EXPECT_EQ(kept.Host, "kept");
     ASSERT_EQ(prompt.warnings.size(), 1u);
-    EXPECT_NE(prompt.warnings[0].find("(plik " + Velmocommons::MyApp().IniFile() + ")"), std::string::npos)
+    EXPECT_TRUE(prompt.warnings[0].starts_with("Nie można odczytać lokalnych ustawień komputera (plik " +
+                                                Velmocommons::MyApp().IniFile() + "); komunikat błędu: "))
         << prompt.warnings[0];
+    EXPECT_TRUE(prompt.warnings[0].ends_with(". Zastosowane zostaną ustawienia domyślne.")) << prompt.warnings[0];
 
     std::filesystem::remove(FFolder / "kvclient.ini");
     std::filesystem::create_directory(FFolder / "kvclient.ini");
     EXPECT_FALSE(Exchange(connection)->SaveLocalSettings({}, true));
     EXPECT_EQ(prompt.warnings.size(), 1u);
     EXPECT_FALSE(Exchange(connection)->SaveLocalSettings({}, false));
-    EXPECT_EQ(prompt.warnings.size(), 2u);
+    ASSERT_EQ(prompt.warnings.size(), 2u);
+    EXPECT_TRUE(prompt.warnings[1].starts_with("Nie można zapisać lokalnych ustawień komputera (plik " +
+                                                Velmocommons::MyApp().IniFile() + "); komunikat błędu: "))
+        << prompt.warnings[1];
+    EXPECT_TRUE(prompt.warnings[1].ends_with(
+        ". Jeśli wprowadziłeś zmiany w ustawieniach, mogą one zostać utracone z chwilą zamknięcia programu."))
+        << prompt.warnings[1];
 }
 
 } // namespace

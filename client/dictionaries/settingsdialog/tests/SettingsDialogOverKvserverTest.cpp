@@ -8,6 +8,8 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
+#include "client/framework/designer/DesignerWnd.h"
+#include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
@@ -17,8 +19,13 @@
 #include "client/numbering/AccountWnd.h"
 #include "client/numbering/SeqNoModeFrame.h"
 #include "client/numbering/SeqNoTemplatesWnd.h"
+#include "client/settings/pages/SettingsPageInvoices.h"
 #include "client/settings/pages/SettingsPageSales.h"
 #include "client/settings/pages/SettingsPageSeller.h"
+#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/seller/SellerFrame.h"
+#include "client/settings/systempages/DesignerExamples.h"
+#include "client/settings/systempages/SettingsPageDocuments.h"
 #include "client/settings/systempages/SettingsPageEmail.h"
 #include "client/settings/systempages/SettingsPageFiscalDevices.h"
 #include "client/settings/systempages/SettingsPageLocalization.h"
@@ -37,11 +44,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +276,175 @@ TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
     }
 }
 
+// Drags the block by a point inside it to the page point where that point should land.
+void DragBlock(Velmocommons::TDesignerWnd& designer, Docoutput::TDocItemType type, QPoint to)
+{
+    Velmocommons::TDocItemFrm& frame = *designer.FindFrame(type);
+    const QPoint grip(30, 30);
+    QTest::mousePress(&frame, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&frame, frame.mapFromParent(to + grip));
+    QTest::mouseRelease(&frame, Qt::LeftButton, {}, frame.mapFromParent(to + grip));
+}
+
+// The layout's cells row by row, two letters a row.
+std::string Cells(const Docoutput::TDocumentTemplate& layout)
+{
+    using namespace Docoutput;
+    static const std::map<TDocItemType, char> letters{
+        {diNone, '.'}, {diDocHeader, 'H'}, {diIssuer, 'I'}, {diRecipient, 'R'}, {diDateLocation, 'D'},
+        {diLogo, 'L'}, {diTable, 'T'},     {diIssuerSignature, 'S'}, {diRecipientSignature, 's'}, {diPageFooter, 'F'},
+        {diForeText, 'f'}, {diAfterText, 'a'}, {diStamp, 'P'}, {diGeneric, 'G'}, {diPageHeader, 'h'}};
+    std::string cells;
+    for (int y = 0; y < layout.GetMatrixHeight(); ++y)
+        cells += std::string{letters.at(layout.GetMatrix(0, y)), letters.at(layout.GetMatrix(1, y)), ' '};
+    return cells;
+}
+
+TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelledOneIsNot)
+{
+    using namespace Docoutput;
+    const std::string reminderBefore = Cells(live.ReminderTemplate());
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageDocuments>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        ASSERT_EQ(page->DesignerButtons.size(), 8u);
+        ASSERT_TRUE(page->DesignerButtons[0]->isVisible());
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& designer = dynamic_cast<Velmocommons::TDesignerWnd&>(modal);
+            ASSERT_TRUE(GuiTest::ActivateWindow(designer));
+            EXPECT_EQ(designer.windowTitle(), QStringLiteral("Projektant układu dokumentu [Faktury i rachunki]"));
+            DragBlock(designer, diLogo, {50, 90});
+            designer.FindFrame(diRecipient)->findChild<QToolButton*>(QStringLiteral("BExpandRight"))->click();
+            // Dropped between the issuer's row and the recipient's: a row opens for it.
+            DragBlock(designer, diDateLocation, {325, 140});
+            GuiTest::AnswerModals({[&](QWidget& margins) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(margins));
+                auto* spacing = Child<QSpinBox>(margins, "EVertSpacing");
+                spacing->setFocus();
+                spacing->selectAll();
+                GuiTest::TypeText(spacing, QStringLiteral("29"));
+                QTest::keyClick(spacing, Qt::Key_Return);
+            }});
+            Click(designer, "BMargins");
+            Click(designer, "BSave");
+        }});
+        QTest::mouseClick(page->DesignerButtons[0], Qt::LeftButton);
+        // A designer closed with Escape leaves its layout as it was.
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& designer = dynamic_cast<Velmocommons::TDesignerWnd&>(modal);
+            ASSERT_TRUE(GuiTest::ActivateWindow(designer));
+            EXPECT_FALSE(designer.DefaultForeText.isEmpty());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(designer, QStringLiteral("DesignerWnd_reminder")));
+            designer.FindFrame(diRecipient)->findChild<QToolButton*>(QStringLiteral("BExpandRight"))->click();
+            QTest::keyClick(&designer, Qt::Key_Escape);
+        }});
+        QTest::mouseClick(page->DesignerButtons[1], Qt::LeftButton);
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    const std::unique_ptr<TMySettings> template_ = StoredTemplate();
+    for (TMySettings* settings : {template_.get(), &live}) {
+        EXPECT_EQ(Cells(settings->InvoiceTemplate()), "H. LI .D RR TT sS .. .. .. FF ");
+        EXPECT_DOUBLE_EQ(settings->InvoiceTemplate().DocumentSpacing().VertSpacing, 0.29);
+        EXPECT_EQ(settings->InvoiceTemplate().DocumentSpacing().TopMargin, 15);
+        EXPECT_EQ(Cells(settings->ReminderTemplate()), reminderBefore);
+    }
+}
+
+TEST_F(SettingsDialogOverKvserver, EachDesignerButtonOpensItsKindWithItsOwnExample)
+{
+    using Companysettingspages::TLayoutDesignKind;
+    std::vector<int> examples;
+    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
+        Companysettingspages::SetDesignerExample(TLayoutDesignKind(kind),
+                                                 [&examples, kind](Velmocommons::TDesignerWnd&, const TMySettings&) {
+                                                     examples.push_back(kind);
+                                                 });
+    QStringList captions;
+    Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageDocuments>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        for (QPushButton* button : page->DesignerButtons) {
+            GuiTest::AnswerModals({[&](QWidget& modal) {
+                auto& designer = dynamic_cast<Velmocommons::TDesignerWnd&>(modal);
+                captions << designer.windowTitle().section(QLatin1Char('['), 1);
+                Click(designer, "BExample");
+                QTest::keyClick(&designer, Qt::Key_Escape);
+            }});
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTest::mouseClick(shown.BCancel, Qt::LeftButton);
+    });
+    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
+        Companysettingspages::SetDesignerExample(TLayoutDesignKind(kind), {});
+    EXPECT_EQ(examples, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Faktury i rachunki]"), QStringLiteral("Przypomnienia]"),
+                                     QStringLiteral("Wezwania do zapłaty]"), QStringLiteral("Noty odsetkowe]"),
+                                     QStringLiteral("Noty księgowe]"), QStringLiteral("WZ/WZK]"), QStringLiteral("PZ/PZK]"),
+                                     QStringLiteral("Zamówienia]")}));
+}
+
+TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
+{
+    auto* account = live.BankAccountTemplates().AddItem();
+    account->Number = "PL61109010140000071219812874";
+    account->BankName = "Bank Łódzki";
+    for (const char* name : {"Zarząd", "BDO"}) {
+        auto* field = live.SellerCustomFields().AddItem();
+        field->Name = name;
+        field->Value = std::string(name) + ": wartość";
+    }
+    exchange.SaveGlobalSettings(live);
+    // Saved without opening a list: all four stay as they were.
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        shown.SelectPage(shown.Page<Companysettingspages::TSettingsPageSeller>());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    EXPECT_EQ(StoredTemplate()->BankAccountTemplates().GetItemCount(), 1);
+    EXPECT_EQ(StoredTemplate()->SellerCustomFields().GetItemCount(), 2);
+
+    // The custom fields confirmed unchanged, the bank accounts cleared.
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageSeller>();
+        shown.SelectPage(page);
+        GuiTest::AnswerModals({[&](QWidget& fields) {
+            EXPECT_EQ(fields.objectName(), QStringLiteral("SellerCustomFieldsWnd"));
+            Click(fields, "BOK");
+        }});
+        Click(*page, "BCustomFields");
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        page->SellerFrame->BankAccountSelectFrame->SBDelete->click();
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    const std::unique_ptr<TMySettings> stored = StoredTemplate();
+    EXPECT_EQ(stored->BankAccountTemplates().GetItemCount(), 0);
+    ASSERT_EQ(stored->SellerCustomFields().GetItemCount(), 2);
+    EXPECT_EQ(stored->SellerCustomFields().GetItems(0)->Value, "Zarząd: wartość");
+}
+
+TEST_F(SettingsDialogOverKvserver, TheKsefFooterIsStoredTrimmed)
+{
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageInvoices>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        GuiTest::AnswerModals({[&](QWidget& footer) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(footer));
+            auto* memo = Child<QPlainTextEdit>(footer, "Memo");
+            memo->setFocus();
+            GuiTest::TypeText(memo, QStringLiteral("  Dziękujemy za zakupy — Łódź  "));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(footer, QStringLiteral("KsefFooterWnd_settings")));
+            Click(footer, "BOK");
+        }});
+        Click(*page, "BKsefFooter");
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    EXPECT_EQ(StoredTemplate()->KsefFooter, "Dziękujemy za zakupy — Łódź");
+}
+
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
 {
     TUserClient user;
@@ -407,6 +585,55 @@ TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnIt
     EXPECT_EQ(template_->EmailFrom, "jan@example.pl");
     EXPECT_FALSE(template_->EmailUseSSL);
     EXPECT_EQ(template_->EmailPort, 25);
+}
+
+// The e-mail page's "Szablony..." opens the message templates window; a template added there with
+// keys, its subject and its bold body saved and made the default, reaches the company's settings on
+// the server once the dialog's OK stores the page, after the templates from before.
+TEST_F(SettingsDialogOverKvserver, AMessageTemplateAddedFromTheEmailPageReachesTheServer)
+{
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageEmail>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        ASSERT_TRUE(page->BTemplates->isVisible());
+        GuiTest::AnswerModals({[&](QWidget& templates) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(templates));
+            GuiTest::AnswerModals({[](QWidget& prompt) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+                auto& name = GuiTest::Child<QLineEdit>(prompt, "EValue");
+                GuiTest::TypeText(&name, QStringLiteral("Oferta źródłowa"));
+                QTest::keyClick(&name, Qt::Key_Return);
+            }});
+            QTest::mouseClick(&GuiTest::Child<QToolButton>(templates, "SBAdd"), Qt::LeftButton);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(templates));
+            auto& title = GuiTest::Child<QLineEdit>(templates, "ETitle");
+            GuiTest::TypeText(&title, QStringLiteral("Oferta handlowa"));
+            QTest::keyClick(&title, Qt::Key_Tab);
+            auto& body = GuiTest::Child<QPlainTextEdit>(templates, "MMessage");
+            EXPECT_TRUE(body.hasFocus()) << "Tab leads from the subject to the body";
+            GuiTest::TypeText(&body, QStringLiteral("Dzień dobry"));
+            QTest::keyClick(&body, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&body, Qt::Key_B, Qt::ControlModifier);
+            QTest::mouseClick(&GuiTest::Child<QToolButton>(templates, "SBSave"), Qt::LeftButton);
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(templates, "BDefault"), Qt::LeftButton);
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(templates, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(page->BTemplates, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    const std::unique_ptr<TMySettings> onServer = StoredTemplate();
+    const Clientsettings::TMessageTemplates& templates = onServer->EmailTemplates();
+    ASSERT_EQ(templates.getCount(), 3);
+    EXPECT_EQ(templates.First()->Description, "Podstawowy");
+    const Clientsettings::TMessageTemplate* added = templates.GetDefault();
+    ASSERT_EQ(added, templates.Last());
+    EXPECT_EQ(added->Description, "Oferta źródłowa");
+    EXPECT_EQ(added->Title, "Oferta handlowa");
+    EXPECT_EQ(added->Content, "[B]Dzień dobry[/B]");
 }
 
 } // namespace

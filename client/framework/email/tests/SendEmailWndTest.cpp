@@ -23,6 +23,19 @@ namespace {
 
 using Velmocommons::TSendEmailWnd;
 
+// Answers the next message box with action and passes over the send window itself, which the poll
+// may see before the box that comes over it.
+GuiTest::TModalAction OnMessageBox(GuiTest::TModalAction action)
+{
+    return [action](QWidget& modal) {
+        if (qobject_cast<QMessageBox*>(&modal) == nullptr) {
+            GuiTest::AnswerModals({OnMessageBox(action)});
+            return;
+        }
+        action(modal);
+    };
+}
+
 class SendEmailWndTest : public testing::Test
 {
 protected:
@@ -65,7 +78,7 @@ TEST_F(SendEmailWndTest, SendChecksTheAddressTheSubjectAndThePathInTurn)
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(modal.windowTitle(), QStringLiteral("Wyślij dokument PDF e-mailem"));
             EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EAddress").text(), QStringLiteral("jan@przykład.pl"));
-            EXPECT_EQ(GuiTest::Child<QComboBox>(modal, "CBTemplates").currentText(), QStringLiteral("Przypomnienie"));
+            EXPECT_EQ(GuiTest::Child<QComboBox>(modal, "CBTemplates").currentText(), QStringLiteral("Przypomnienie (domyślny)"));
             EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "EAttachmentPath").isEnabled());
             EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BSettings").isVisible());
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("SendEmailWnd")));
@@ -136,22 +149,20 @@ TEST_F(SendEmailWndTest, WithoutAnAccountItWarnsAndRefusesToSend)
     window.SetAccountConfigured(false);
     QString warning;
     QString refusal;
-    // The warning may come before the poll sees the window beneath it: the same answer serves both.
-    const GuiTest::TModalAction answer = [&](QWidget& modal) {
-        if (qobject_cast<QMessageBox*>(&modal) == nullptr) {
-            return;
-        }
-        GuiTest::PressAndKeep(QMessageBox::Ok, warning)(modal);
-        QTimer::singleShot(0, &window, [&] {
-            // A click reaches the window only once the warning no longer blocks it.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &window; }));
-            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    GuiTest::AnswerModals({OnMessageBox(GuiTest::PressAndKeep(QMessageBox::Ok, warning))});
+    QTimer::singleShot(0, &window, [&] {
+        // Send is clicked only once the warning is answered and no longer blocks the window.
+        const bool warned = QTest::qWaitFor(
+            [&] { return !warning.isEmpty() && QApplication::activeModalWidget() == &window; });
+        EXPECT_TRUE(warned) << "no warning over the window";
+        if (warned) {
+            GuiTest::AnswerModals({OnMessageBox(GuiTest::PressAndKeep(QMessageBox::Ok, refusal))});
             QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSend"), Qt::LeftButton);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "Send showed no refusal";
             EXPECT_TRUE(window.isVisible());
-            window.reject();
-        });
-    };
-    GuiTest::AnswerModals({answer, answer});
+        }
+        window.reject();
+    });
     EXPECT_FALSE(window.Execute(nullptr));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     const QString prompt = QStringLiteral("Aby wysyłać dokumenty e-mailem, należy najpierw skonfigurować dostęp do "

@@ -4,9 +4,11 @@
 #include "client/framework/frames/HtmlZoom.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +96,54 @@ TEST(HtmlFrame, ShowsAFileAndScalesItsFonts)
     ASSERT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("frames_html")));
 }
 
+// Records what the frame hands to the desktop for web addresses.
+class THtmlFrameLinkRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    THtmlFrameLinkRecorder()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
+    }
+    ~THtmlFrameLinkRecorder() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    QList<QUrl> Opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& url) { Opened.append(url); }
+};
+
+TEST(HtmlFrame, ALinkGoesToTheDesktopOnlyForTheWebAndTheBrowserStaysOnItsPage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("faktura.html"));
+    const QString other = folder.filePath(QStringLiteral("inna.html"));
+    for (const auto& [name, text] : {std::pair{path, "<html><body><p>Kod QR</p></body></html>"},
+                                     std::pair{other, "<html><body><p>Inna strona</p></body></html>"}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    THtmlFrameLinkRecorder recorder;
+    THtmlFrame frame;
+    frame.FileName = path;
+    ASSERT_TRUE(frame.LoadFile());
+    const QUrl web(QStringLiteral("https://qr-test.ksef.mf.gov.pl/invoice/5265877635/02-03-2026/abc"));
+    for (const QUrl& url : {web, QUrl::fromLocalFile(other), QUrl(QStringLiteral("inna.html"))})
+        Q_EMIT frame.WebBrowser().anchorClicked(url);
+    ASSERT_EQ(recorder.Opened.size(), 1);
+    EXPECT_EQ(recorder.Opened.front(), web);
+    EXPECT_TRUE(frame.WebBrowser().toPlainText().contains(QStringLiteral("Kod QR")));
+    EXPECT_FALSE(frame.WebBrowser().toPlainText().contains(QStringLiteral("Inna strona")));
+}
+
 } // namespace
+
+#include "HtmlFrameTest.moc"

@@ -1,5 +1,6 @@
 // The batch loop with scripted steps over a real temporary folder: file names of equal numbers,
-// files from earlier runs, the overwrite question, failed writes, abort and incomplete documents.
+// files from earlier runs, the overwrite question, failed writes, signatures, abort and incomplete
+// documents.
 #include "client/invoicelists/batch/DocumentBatch.h"
 
 #include "shared/datamodel/documents/BasicDocument.h"
@@ -37,6 +38,8 @@ public:
     std::map<std::string, std::vector<std::string>> attached;
     std::vector<TAttachedSlips> attachedKinds;
     std::set<std::string> failingPrints;
+    std::set<std::string> failingSignatures;
+    std::vector<std::string> signedPaths;
 
     std::unique_ptr<Gxdataspace::TBasicDocument> Load(const TBatchRow& row) override
     {
@@ -79,6 +82,16 @@ public:
             return "disk full";
         }
         TestSupport::WriteFile(path, markup.front());
+        return std::nullopt;
+    }
+    // A failed signature removes the file, as the real step does.
+    TOutputFailure SignPdf(const std::string& path) override
+    {
+        if (failingSignatures.contains(path)) {
+            fs::remove(path);
+            return "wrong password";
+        }
+        signedPaths.push_back(path);
         return std::nullopt;
     }
     bool AskOverwrite(const std::string& path) override
@@ -191,6 +204,26 @@ TEST_F(DocumentBatch, AFailedNameIsNotTakenAsWrittenByTheBatch)
     Save({1, 2}, true);
     EXPECT_EQ(steps.asked, (std::vector<std::string>{Path("FV 7.pdf"), Path("FV 7.pdf")}));
     EXPECT_FALSE(fs::exists(folder / "FV 7 (1).pdf"));
+}
+
+TEST_F(DocumentBatch, SignedSavingSignsEveryWrittenFileAndCountsAFailedSignature)
+{
+    steps.numbers = {{1, "FV/1"}, {2, "FV/2"}, {3, "FV/3"}};
+    steps.failingPaths = {Path("FV_2.pdf")};
+    steps.failingSignatures = {Path("FV_3.pdf")};
+    TBatchOptions options{1, 1, true, folder.string(), false};
+    options.sign = true;
+    const TBatchReport report = RunDocumentBatch(Rows({1, 2, 3}), options, steps);
+    EXPECT_EQ(steps.signedPaths, std::vector<std::string>{Path("FV_1.pdf")}) << "a failed write is not signed";
+    EXPECT_EQ(report.written, std::vector<std::string>{Path("FV_1.pdf")});
+    EXPECT_EQ(report.done, 1u);
+    EXPECT_EQ(report.failed, 2u);
+    EXPECT_EQ(report.firstFailure, "disk full");
+    EXPECT_FALSE(fs::exists(Path("FV_3.pdf")));
+    options.sign = false;
+    steps.signedPaths.clear();
+    EXPECT_EQ(RunDocumentBatch(Rows({1}), options, steps).done, 1u);
+    EXPECT_TRUE(steps.signedPaths.empty()) << "unsigned unless asked";
 }
 
 TEST_F(DocumentBatch, AbortStopsBeforeTheNextRowAndKeepsWhatWasDone)

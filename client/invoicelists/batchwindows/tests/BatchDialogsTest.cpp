@@ -116,7 +116,8 @@ TEST_F(BatchDialogs, SaveDocsStartsOnlyIntoAFolderThatExistsAndRemembersIt)
     TModalDispatcher answers;
     answers.dialog = [&](QWidget&) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Zapisywanie dokumentów do PDF"));
-        EXPECT_FALSE(window.CBSignDigitally->isVisible());
+        EXPECT_TRUE(window.CBSignDigitally->isVisible());
+        EXPECT_FALSE(window.CBSignDigitally->isChecked()) << "unsigned unless asked";
         EXPECT_TRUE(window.CBOverwritePrompt->isChecked());
         EXPECT_TRUE(window.GetSelectedOnly());
         EXPECT_EQ(window.GetCopyCount(), 3);

@@ -20,6 +20,8 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/ksef/TestPkcs12.h"
+#include "client/commons/email/RememberedSecrets.h"
 
 #include "ModalDispatcher.h"
 
@@ -246,6 +248,80 @@ TEST_F(InvoicesBatchOverKvserver, QuickSaveKeepsAFileAnsweredNoAndReportsAFailed
     EXPECT_EQ(report.refused, 1u);
     EXPECT_EQ(report.failed, 1u);
     EXPECT_EQ(report.done, 1u);
+}
+
+// The save dialog's signing box: the certificate and texts of the settings are proposed once, the
+// password is asked for the first file only and every file passes pdfsig; a second batch with the
+// same certificate asks no password; Cancel in the signature window saves nothing.
+TEST_F(InvoicesBatchOverKvserver, SignedSavingAsksTheSignatureOnceAndSignsEveryFile)
+{
+    const fs::path certificate = folder / "certyfikat firmowy.p12";
+    TestSupport::WriteFile(certificate, KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(
+                                                                 KsefTest::TKeyKind::Rsa2048, "Anna Żuraw", 91),
+                                                             "hasło ź"));
+    const fs::path target = folder / "podpisane";
+    fs::create_directory(target);
+    settings.CertificateFile = certificate.string();
+    settings.SignatureReason = "Zatwierdzenie faktury";
+    SaveInvoice("FV/1/2026");
+    SaveInvoice("FV/2/2026");
+    Clientcommons::RememberedSecrets().ForgetAll();
+    TInvoicesListWnd& list = OpenList();
+    TSaveDocsWnd& dialog = list.BatchOutput().SaveDocsWnd();
+    TModalDispatcher answers;
+    QString proposedCertificate;
+    QString proposedReason;
+    int passwords = 0;
+    bool cancelSignature = false;
+    answers.dialog = [&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        if (&modal == &dialog) {
+            dialog.EDirectory->clear();
+            dialog.EDirectory->setFocus();
+            GuiTest::TypeText(dialog.EDirectory, QString::fromStdString(target.string()));
+            if (!dialog.CBSignDigitally->isChecked()) {
+                dialog.CBSignDigitally->setFocus();
+                QTest::keyClick(dialog.CBSignDigitally, Qt::Key_Space);
+            }
+            EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("SaveDocsWnd_Signed")));
+            QTimer::singleShot(0, dialog.BStart, &QPushButton::click);
+        } else if (modal.objectName() == QStringLiteral("DigitalSignatureWnd")) {
+            proposedCertificate = GuiTest::Child<QLineEdit>(modal, "ECertificateFile").text();
+            proposedReason = GuiTest::Child<QLineEdit>(modal, "ESignatureReason").text();
+            QTimer::singleShot(0, &modal, [&modal, cancel = cancelSignature] {
+                QTest::keyClick(&modal, cancel ? Qt::Key_Escape : Qt::Key_Return);
+            });
+        } else {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("CertificatePasswordWnd"));
+            ++passwords;
+            auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
+            GuiTest::TypeText(&edit, QStringLiteral("hasło ź"));
+            QTimer::singleShot(0, &edit, [&edit] { QTest::keyClick(&edit, Qt::Key_Return); });
+        }
+    };
+    Command(list, "ASaveDoc").trigger();
+
+    EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().toStdString();
+    EXPECT_EQ(proposedCertificate.toStdString(), certificate.string());
+    EXPECT_EQ(proposedReason, QStringLiteral("Zatwierdzenie faktury"));
+    EXPECT_EQ(passwords, 1);
+    ASSERT_EQ(list.BatchOutput().LastReport().written.size(), 2u);
+    for (const std::string& file : list.BatchOutput().LastReport().written) {
+        const QString report = GuiTest::PdfSignatures(QString::fromStdString(file));
+        EXPECT_EQ(report.count(QStringLiteral("Signature is Valid.")), 1) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Anna Żuraw"))) << report.toStdString();
+    }
+
+    Command(list, "ASaveDoc").trigger();
+    EXPECT_EQ(passwords, 1) << "the password of the same certificate is kept";
+    EXPECT_EQ(list.BatchOutput().LastReport().written.size(), 2u);
+
+    fs::remove_all(target);
+    fs::create_directory(target);
+    cancelSignature = true;
+    Command(list, "ASaveDoc").trigger();
+    EXPECT_TRUE(fs::is_empty(target)) << "no signature chosen: nothing saved";
+    Clientcommons::RememberedSecrets().ForgetAll();
 }
 
 TEST_F(InvoicesBatchOverKvserver, QuickSaveRefusesAFolderThatIsGone)

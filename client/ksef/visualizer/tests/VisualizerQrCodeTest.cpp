@@ -68,8 +68,9 @@ TEST(VisualizerQrCode, ThePictureReadsBackAsTheLinkFivePixelsAModuleWithAQuietZo
         const auto [width, height] = PictureSize(png);
         EXPECT_EQ(width, height);
         EXPECT_EQ(width % 5, 0u);
-        if (c.modules != 0)
+        if (c.modules != 0) {
             EXPECT_EQ(width, (c.modules + 2 * 3) * 5);
+        }
     }
 }
 

@@ -65,6 +65,38 @@ TEST(VisualizerRows, ColumnsAreThoseSomeRowFillsTheLastOnTheRightEdge)
     EXPECT_TRUE(Section(Render(*empty), "Sprzedane towary i usługi").empty());
 }
 
+// A column that some row fills still gets a cell, empty and framed as the line is, in every other row.
+TEST(VisualizerRows, RowsThatLeaveAShownColumnEmptyGetAnEmptyCellFramedAsTheirLine)
+{
+    TInvoiceXml xml;
+    xml.Fa = Row(1, "<P_7>A</P_7>") + Row(2, "<P_11>5.00</P_11><StanPrzed>1</StanPrzed>") +
+             Row(2, "<P_7>B</P_7><P_11>7.00</P_11>");
+    auto document = Read(xml);
+    const TLines table = Table(Render(*document), "Sprzedane towary i usługi");
+    const TLines expected = {"<table>",
+                             "<tr>",
+                             "<th >Lp.</th>",
+                             "<th >Towar lub usługa</th>",
+                             "<th  class=\"right-edge\">Wartość netto</th>",
+                             "</tr>",
+                             "<tr>",
+                             "<td class=\"cell-no \">1</td>",
+                             "<td class=\"cell-product \">A</td>",
+                             "<td class=\"cell-amount \"></td>",
+                             "</tr>",
+                             "<tr>",
+                             "<td class=\"cell-no  framed-top framed-bottom\" rowspan=\"2\">2</td>",
+                             "<td class=\"cell-product  framed-top\"></td>",
+                             "<td class=\"cell-amount  framed-top\">5.00</td>",
+                             "</tr>",
+                             "<tr>",
+                             "<td class=\"cell-product  framed-bottom\">B</td>",
+                             "<td class=\"cell-amount  framed-bottom\">7.00</td>",
+                             "</tr>",
+                             "</table>"};
+    EXPECT_EQ(table, expected);
+}
+
 TEST(VisualizerRows, CellsOfQuantityProductAndRate)
 {
     struct TCase

@@ -34,8 +34,9 @@ TEST(VisualizerWriters, TheTitleIsTheKsefNumberElseTheInvoiceNumber)
         visualizer.WritePageHead();
         ASSERT_EQ(head.size(), c.title.empty() ? 2u : 3u) << c.ksefNumber;
         EXPECT_EQ(head[0], "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-        if (!c.title.empty())
+        if (!c.title.empty()) {
             EXPECT_EQ(head[1], c.title);
+        }
         EXPECT_TRUE(head.back().starts_with("<style>body { font-family: Arial;"));
         EXPECT_TRUE(head.back().ends_with("</style></head><body><center><div class=\"document-container\">"));
     }
@@ -123,8 +124,9 @@ TEST(VisualizerWriters, CountryCodesShowTheServicesNameButNotUnderTaxPrefixOrEuC
             visualizer.CountryNameFunction = +polish;
         const TLines page = Render(visualizer, *document);
         EXPECT_EQ(asked, c.asked);
-        if (c.service == TService::Hook)
+        if (c.service == TService::Hook) {
             EXPECT_EQ(seen, &visualizer);
+        }
         const TLines parties = Section(page, "Sprzedawca");
         EXPECT_TRUE(Contains(parties, KeyValue("Kraj", c.buyerCountry, 1)));
         // Never a service's name: the tax prefix and the EU code keep their own texts.

@@ -1,6 +1,8 @@
 // The VIES look-up against a real kvserver whose VIES client asks a fake service on 127.0.0.1: a
 // valid check fills the customer, a name the service does not know ("---") keeps the customer's,
 // and nothing of an earlier check in the same look-up remains.
+#include "client/framework/frames/XmlFrame.h"
+#include "client/framework/xml/XmlPreviewWnd.h"
 #include "client/lookups/vies/ViesClientCountryCodeFrame.h"
 #include "client/lookups/vies/ViesLookup.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -230,6 +233,32 @@ TEST_F(ViesLookupOverKvserver, TheReportAndTheServicesAnswerAreSaved)
                                  "Data zapytania: 2024-01-31 00:00:00"}) {
         EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected << "\n" << text->toStdString();
     }
+}
+
+TEST_F(ViesLookupOverKvserver, TheServicesAnswerIsShownInTheXmlPreview)
+{
+    answers = {CheckVatResponse("true", "ŻÓŁW GMBH", "STR. 1")};
+    QString shown;
+    QString size;
+    GuiTest::AnswerModals({Verify(), [&](QWidget& modal) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               GuiTest::AnswerModals({[&](QWidget& preview) {
+                                   auto& window = dynamic_cast<Velmocommons::TXmlPreviewWnd&>(preview);
+                                   shown = window.XmlFrame().WebBrowser().toPlainText();
+                                   size = GuiTest::Child<QLabel>(window, "LFileSize").text();
+                                   EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("XmlPreviewWnd_vies")));
+                                   QTest::keyClick(&window, Qt::Key_Escape);
+                               }});
+                               lookup.ReportWnd.popShowSource->trigger();
+                               GuiTest::AnswerModals({[&](QWidget& again) { QTest::keyClick(&again, Qt::Key_Escape); }});
+                               lookup.ReportWnd.BClose->click();
+                           }});
+    EXPECT_FALSE(lookup.CheckCustomer(customer, &parent));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(shown.contains(QStringLiteral("<ns2:name>ŻÓŁW GMBH</ns2:name>"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\n<env:Envelope xmlns:env="))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\n    <env:Body>"))) << shown.toStdString();
+    EXPECT_TRUE(size.startsWith(QStringLiteral("Rozmiar pliku: 0,"))) << size.toStdString();
 }
 
 } // namespace

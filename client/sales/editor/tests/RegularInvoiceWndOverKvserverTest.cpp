@@ -10,6 +10,9 @@
 // 100 % and 200 %.
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
@@ -39,6 +42,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -377,6 +381,51 @@ TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)
         int previous = -1;
         for (const char* name : expected) {
             const int index = firstStopIn(name);
+            EXPECT_GT(index, previous) << name;
+            previous = std::max(previous, index);
+        }
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+// Tab pressed from the kind list goes round the whole form in the order of its layout and comes
+// back to the list: no frame sends it back to a control it passed (the number's frame sent it from
+// the grid's buttons to the number, the purchaser's NIP kind from its pick button to the kind).
+TEST_F(RegularInvoiceWndOverKvserver, TabPressedGoesRoundEveryControlInTheLayoutOrder)
+{
+    // With the purchaser's pick buttons shown.
+    Clientdictionaries::TCustomerWnd customerEditor{server.recorder};
+    Clientdictionaries::TCustomersListViewWnd customersView;
+    Clientdictionaries::TCustomersPickWnd customersPick{server.recorder, customerEditor, customersView};
+    window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, &customersPick, nullptr);
+    struct TWindowFirst
+    {
+        std::unique_ptr<TRegularInvoiceWnd>& window;
+        ~TWindowFirst() { window.reset(); } // it holds the pick
+    } windowFirst{window};
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        QWidget& first = Part<QComboBox>("CBInvoiceType");
+        const GuiTest::TTabRound round = GuiTest::PressTabRound(first);
+        EXPECT_EQ(round.StuckAt, nullptr) << GuiTest::WidgetPath(round.StuckAt).toStdString();
+        EXPECT_EQ(round.ReturnedTo, &first) << "Tab came back to " << GuiTest::WidgetPath(round.ReturnedTo).toStdString()
+                                            << " after " << GuiTest::WidgetPaths(round.Visited).toStdString();
+        EXPECT_EQ(GuiTest::UnreachedStops(*window, round), std::vector<QWidget*>{})
+            << GuiTest::WidgetPaths(GuiTest::UnreachedStops(*window, round)).toStdString();
+        const auto firstVisitIn = [&](const char* name) {
+            QWidget& target = Part<QWidget>(name);
+            const auto found = std::find_if(round.Visited.begin(), round.Visited.end(), [&](QWidget* visited) {
+                return visited == &target || target.isAncestorOf(visited);
+            });
+            return found == round.Visited.end() ? -1 : static_cast<int>(found - round.Visited.begin());
+        };
+        int previous = -1;
+        for (const char* name : {"CBInvoiceType", "SerialNoFrame", "IssueDateFrame", "DateOfSaleFrame",
+                                 "InvoiceScopeFrame", "BAdvancedEx", "EName", "SBName", "ENIP", "NipType2Frame",
+                                 "SBNIP", "PaymentTermsFrame", "EAgreement", "ProductsGridFrame", "BAddFromList",
+                                 "BComment", "BPrint", "BSave", "BCancel"}) {
+            const int index = firstVisitIn(name);
             EXPECT_GT(index, previous) << name;
             previous = std::max(previous, index);
         }

@@ -29,6 +29,8 @@ QLineEdit* DateEdit(QWidget* parent, const char* name)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
+    // Shown, not typed: Tab goes to the frame's button, which sets the dates.
+    edit->setFocusPolicy(Qt::ClickFocus);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, Qt::darkBlue);
     edit->setPalette(palette);

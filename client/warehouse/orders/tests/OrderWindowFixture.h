@@ -35,6 +35,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/ObjectWindowHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,30 +76,7 @@ const TStockedProduct ProductA{"Wiertarka Łucznik", 23, 10};
 const TStockedProduct ProductB{"Żarówka ciepła", 8, 4};
 
 // Shows the factory's order in the window and lets the test's step work it.
-class TOrderWindowHost : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TOrderWindowHost(TOrderWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.FObjectId = object.GetId();
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        // The showing ends in the event loop, which takes the input a later Cancel compares with.
-        QCoreApplication::processEvents();
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    TOrderWnd& FWindow;
-};
+using TOrderWindowHost = GuiTest::TObjectWindowHost;
 
 class OrderWndOverKvserver : public testing::Test
 {

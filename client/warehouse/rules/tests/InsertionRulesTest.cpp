@@ -88,4 +88,27 @@ TEST_F(InsertionRulesTest, AddingNeedsARowThatIsNotDeleted)
     EXPECT_FALSE(AddToInventoryEnabled(insertions));
 }
 
+TEST_F(InsertionRulesTest, ASupplyPriceKeepsTheDecimalsWrittenAndAReceivedQuantityItsOwn)
+{
+    const struct
+    {
+        const char* typed;
+        std::int64_t scaled;
+        unsigned decimals;
+        const char* shown;
+    } prices[] = {
+        {"12,125", 121250, 3, "12,125"}, {"12", 120000, 0, "12"}, {"1234,5", 12345000, 1, "1 234,5"},
+        {"0,12345", 1235, 4, "0,1235"},
+    };
+    for (const auto& c : prices) {
+        const TTypedPrice price = ReadWrittenPrice(c.typed);
+        EXPECT_EQ(price.amount, Currency::FromScaled(c.scaled)) << c.typed;
+        EXPECT_EQ(price.decimals, c.decimals) << c.typed;
+        EXPECT_EQ(PurchasePriceText(price.amount, price.decimals), c.shown) << c.typed;
+    }
+    const std::pair<double, const char*> received[] = {{2.5, "2,5"}, {8, "8"}, {1250.25, "1 250,25"}, {0, "0"}};
+    for (const auto& [quantity, shown] : received)
+        EXPECT_EQ(ReceivedQuantityText(quantity), shown) << quantity;
+}
+
 } // namespace

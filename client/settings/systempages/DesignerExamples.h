@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace Clientsettings {
+class TMySettings;
+}
+
+namespace Velmocommons {
+class TDesignerWnd;
+}
+
+// The example printouts of the layout designers, one per layout kind, registered by the
+// application at start-up: the documents page calls them without knowing any document window.
+// An example reads the designer's template and previews (and may print) a sample document of the
+// kind. GUI thread only.
+namespace Companysettingspages {
+
+enum class TLayoutDesignKind { Invoice, Reminder, Demand, InterestNote, AccountingNote, GoodsDispatchedNote, GoodsReceivedNote, Order };
+inline constexpr int LayoutDesignKindCount = 8;
+
+using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Clientsettings::TMySettings& settings)>;
+
+void SetDesignerExample(TLayoutDesignKind kind, TDesignerExample example);
+// Empty when none is registered.
+const TDesignerExample& DesignerExample(TLayoutDesignKind kind);
+
+} // namespace Companysettingspages

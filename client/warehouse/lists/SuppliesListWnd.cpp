@@ -1,0 +1,226 @@
+#include "client/warehouse/lists/SuppliesListWnd.h"
+
+#include "client/commons/documentfactories/OrderFactories.h"
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/requests/ProgressStateTexts.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/CheckStateImages.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/warehouse/lists/VatNumberFilters.h"
+#include "client/warehouse/rules/InventoryListRules.h"
+#include "client/warehouse/supplies/SupplyWnd.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/OrderListViews.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+namespace Clientwarehouse {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+namespace Views = Protocol::OrderListViews;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t SupplyCreationColumn = Fieldnames::ListColumnId<"SUPPLY_CREATION_DATE">();
+constexpr std::uint32_t SupplyProgressColumn = Fieldnames::ComputedFieldId<"supply_progress">();
+constexpr std::uint32_t SupplyVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t SupplySupplierColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr const char* SuppliesSection = "SUPPLIESLISTWND";
+
+constexpr Velmocommons::TListFilter SuppliesListFilters[] = {
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", SupplySupplierColumn, 2},
+    {TListFilterKind::Text, "ProductsFilter", Views::SuppliesHidden[0], 2},
+    {TListFilterKind::Text, "VatNumberFilter", SupplyVatNumberColumn, 1},
+    {TListFilterKind::Search, "SearchPanel", 0, 1},
+};
+constexpr Velmocommons::TCommand SuppliesListCommands[] = {
+    Rows::OwnAction("ANew"),
+    Rows::OwnAction("AClone"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Put("CustomerFilter", "FiltersPanel"),
+    Rows::Put("ProductsFilter", "FiltersPanel"),
+    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Button("BNew", "Panel2", "ANew"),
+    Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Put("SearchPanel", "Panel2"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BRefresh", "Panel2", "ARefresh"),
+};
+constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
+    .Name = "SuppliesListWnd",
+    .Section = SuppliesSection,
+    .View = Views::Supplies,
+    .Filters = SuppliesListFilters,
+    .Commands = SuppliesListCommands,
+    .HeaderFilters = true,
+    .AlignByType = true,
+    .NavyText = true,
+};
+
+Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
+                                              Clientcommons::TDocumentEditor& editor)
+{
+    return {settings, editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0u};
+}
+
+} // namespace
+
+TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                                   TSupplyWnd& editor, QWidget* parent)
+    : TDeclaredListWindow(SuppliesListSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.ColumnsReadable = true;
+    setMinimumWidth(900);
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
+    frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                           std::uint32_t column, const QString&) {
+        if (column != SupplyProgressColumn)
+            return false;
+        if ((cell.state & QStyle::State_Selected) != 0)
+            painter.fillRect(cell.rect, cell.palette.highlight());
+        // Nothing, partly and fully received as the unchecked, half and fully checked pictures.
+        const Datacore::TSelectField* field =
+            const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(SupplyProgressColumn);
+        if (field != nullptr) {
+            if (const std::optional<std::int32_t> progress = Clientcommons::ProgressStateValue(field->GetText()))
+                Velmocommons::DrawCheckStateImage(painter, cell.rect, *progress);
+        }
+        return true;
+    });
+    // Supplies are added through New, which prepares them with the company's defaults.
+    ActionAdd->setEnabled(false);
+    ActionAddExternal->setEnabled(false);
+    ActionPick->setEnabled(false);
+    Build();
+    StripTypedVatNumbers(*this, SupplyVatNumberColumn);
+    connect(Action("ANew"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { NewSupply(); }); });
+    connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
+}
+
+QSize TSuppliesListWnd::sizeHint() const
+{
+    return {1100, 520};
+}
+
+QWidget* TSuppliesListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+{
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, SupplyCreationColumn, [this] { PeriodChanged(); });
+    return FPeriodFrame;
+}
+
+Listcontrols::TListPeriodFilterExWnd& TSuppliesListWnd::PeriodFilter() const
+{
+    return *FPeriodFrame->GetFilterWnd();
+}
+
+void TSuppliesListWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FPeriodFrame != nullptr)
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    ShowCaption();
+}
+
+void TSuppliesListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
+}
+
+void TSuppliesListWnd::SetQueryParameters()
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    frame.ColumnLayout = ScaledViewWidths(Views::Supplies, user.has_value() && user->ProvideObjectsHistory);
+    frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Supplies);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TSuppliesListWnd::ShowCaption()
+{
+    if (FPeriodFrame == nullptr || !isVisible())
+        return;
+    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Supplies);
+    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+        SuppliesSection, "Caption",
+        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
+}
+
+void TSuppliesListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TSuppliesListWnd::PeriodChanged()
+{
+    if (FLoading)
+        return;
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+void TSuppliesListWnd::ShowSaved(std::uint32_t id)
+{
+    if (id == 0)
+        return;
+    RefreshList();
+    Frame().SelectByKey(id);
+    Q_EMIT ObjectsChanged();
+}
+
+void TSuppliesListWnd::NewSupply()
+{
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
+    ShowSaved(Clientcommons::NewSupply(nullptr, nullptr, FactoryContext(FSettings, editor)));
+}
+
+void TSuppliesListWnd::CloneSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (keys.size() != 1)
+        return;
+    Velmocommons::TWindowDocumentEditor editor(FEditor, this);
+    ShowSaved(Clientcommons::CloneSupply(static_cast<std::uint32_t>(keys.front()), FactoryContext(FSettings, editor)));
+}
+
+} // namespace Clientwarehouse

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <string>
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+// The saved supplies of a period by creation date, filtered by supplier, VAT number (letters and
+// digits only, in the filter and the search) and goods; the progress of their receipts as a
+// picture. Rows open in the supply window; New makes a supply with the company's defaults there
+// and Clone copies the one selected; after either the list is read again and the saved one
+// selected. Server errors propagate to the action's handler. Kept by the window manager; GUI
+// thread only.
+namespace Clientwarehouse {
+
+class TSupplyWnd;
+
+class TSuppliesListWnd : public Velmocommons::TDeclaredListWindow
+{
+    Q_OBJECT
+
+public:
+    // The settings and the editor are kept by the caller for the program's run.
+    TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                     TSupplyWnd& editor, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+
+    void PrepareQuery() override;
+    void UpdateActions() override;
+    void OnShellLoaded() override;
+
+    void NewSupply();
+    void CloneSelected();
+
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
+private:
+    void SetQueryParameters();
+    void ShowCaption();
+    void PeriodChanged();
+    void ShowSaved(std::uint32_t id);
+
+    Clientsettings::TMySettings& FSettings;
+    TSupplyWnd& FEditor;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+};
+
+} // namespace Clientwarehouse

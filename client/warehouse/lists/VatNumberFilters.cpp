@@ -1,0 +1,33 @@
+#include "client/warehouse/lists/VatNumberFilters.h"
+
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/filters/windows/ListSearchFrame.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+
+namespace Clientwarehouse {
+
+namespace {
+
+QString StripVatNumber(const QString& text)
+{
+    return Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(text)));
+}
+
+} // namespace
+
+void StripTypedVatNumbers(Velmocommons::TDeclaredListWindow& list, std::uint32_t vatNumberColumn)
+{
+    list.TextFilter("VatNumberFilter")->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+        value = StripVatNumber(value);
+    };
+    if (auto* search = dynamic_cast<Listcontrols::TListSearchFrame*>(list.Part("SearchPanel"))) {
+        search->OnAdjustPhrase = [vatNumberColumn](Listcontrols::TListSearchFrame& panel, QString& phrase) {
+            if (panel.GetColumn() == vatNumberColumn)
+                phrase = StripVatNumber(phrase);
+        };
+    }
+}
+
+} // namespace Clientwarehouse

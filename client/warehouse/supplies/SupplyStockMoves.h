@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/warehouse/rules/MoveRules.h"
+
+#include <string_view>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Gxdataspace {
+class TSupply;
+} // namespace Gxdataspace
+
+// A receipt (mode 2) or return (4) of a stored supply's items, once the dispatch and return window
+// set their move quantities: each row takes its move, cut to what it still awaits or to what it
+// received, then, as the operation says, nothing more, the stocks move, or the stocks move with a
+// numbered goods received (PZ) or dispatched (WZ) note, stored by the server together with the
+// supply. A failed server request gives the rows back their received quantities and passes on. GUI
+// thread only.
+namespace Clientwarehouse {
+
+// The key (section SUPPLYWND) of the notice of what reached the server; empty when nothing did.
+std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                                 Gxdataspace::TSupply& supply, TMoveMode mode, TStockOperation operation);
+
+} // namespace Clientwarehouse

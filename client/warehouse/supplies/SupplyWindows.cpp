@@ -1,0 +1,21 @@
+#include "client/warehouse/supplies/SupplyWindows.h"
+
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/lists/WindowRegistry.h"
+#include "client/warehouse/supplies/SupplyWnd.h"
+
+namespace Clientwarehouse {
+
+void RegisterSupplyWindows(Velmocommons::TWindowRegistry& windows)
+{
+    using TContext = Velmocommons::TWindowRegistry::TContext;
+    windows.Register("SupplyWnd", Velmocommons::TWindowLifetime::Kept, [](TContext& c) {
+        // The pick window lives as long as the supply window, beside it under the owner.
+        auto& pick = *new Clientdictionaries::TProductsPickWnd(
+            c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
+        return new TSupplyWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+    });
+}
+
+} // namespace Clientwarehouse

@@ -1,0 +1,199 @@
+#include "manager/dbstorage/DBStorageCore.h"
+
+#include "manager/dbstorage/ArchiveFile.h"
+#include "server/framework/backup/ArchiveZip.h"
+#include "server/framework/backup/StorageErrors.h"
+#include "shared/foundation/dates/DateUtils.h"
+
+#include <bit>
+#include <fstream>
+
+namespace Dbstorage {
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+        throw Velmocommons::EFileError("Nie można zapisać pliku " + path.string() + ".");
+    }
+}
+
+} // namespace
+
+TDBStorageCore::TDBStorageCore() = default;
+
+TDBStorageCore::~TDBStorageCore() = default;
+
+void TDBStorageCore::RaiseCorrupted()
+{
+    throw Velmoserver::ECorruptedStorage();
+}
+
+TGlobalContainer* TDBStorageCore::AddContainer(std::uint32_t typeId, std::string sinceVersion,
+                                               std::string fileName, bool hasDirectory,
+                                               std::uint32_t directoryTypeId, const TColumnSet& columns)
+{
+    if (TGlobalContainer* existing = FindContainer(typeId)) {
+        return existing;
+    }
+    auto container = std::make_unique<TGlobalContainer>(typeId, this, std::move(sinceVersion));
+    container->SetFileName(std::move(fileName));
+    container->SetDirectory(hasDirectory, directoryTypeId);
+    container->SetColumns(columns);
+    FContainerIndex.Set(typeId, container.get());
+    return FContainers.emplace_back(std::move(container)).get();
+}
+
+TGlobalContainer& TDBStorageCore::ContainerOf(std::uint32_t typeId) const
+{
+    TGlobalContainer* container = FindContainer(typeId);
+    if (container == nullptr) {
+        throw EStorageError(Protocol::ERROR_DBQUERY_FAILED);
+    }
+    return *container;
+}
+
+void TDBStorageCore::ClearContainer(std::uint32_t typeId)
+{
+    ContainerOf(typeId).Clear();
+}
+
+bool TDBStorageCore::ObjectExists(std::uint32_t typeId, std::uint32_t id) const
+{
+    return ContainerOf(typeId).GetObjectById(id) != nullptr;
+}
+
+std::uint32_t TDBStorageCore::GetObjectCount(std::uint32_t typeId) const
+{
+    return ContainerOf(typeId).GetCount();
+}
+
+void TDBStorageCore::ClearAllContainers()
+{
+    for (const auto& container : FContainers) {
+        container->Clear();
+    }
+}
+
+void TDBStorageCore::WriteArchiveHeader(Datacore::TStreamWriter& stream) const
+{
+    stream.WriteBytes(FArchiveSignature);
+    stream.WriteDouble(Velmocommons::Now());
+}
+
+void TDBStorageCore::WriteContainers(Datacore::TStreamWriter& stream) const
+{
+    for (const auto& container : FContainers) {
+        if (!container->FileName().empty()) {
+            container->WriteToStream(stream);
+        }
+    }
+}
+
+void TDBStorageCore::WriteArchive(Datacore::TStreamWriter& stream) const
+{
+    WriteArchiveHeader(stream);
+    WriteContainers(stream);
+}
+
+void TDBStorageCore::SaveArchiveToFile(const std::filesystem::path& path, bool zip) const
+{
+    std::string bytes;
+    Datacore::TStreamWriter stream(bytes);
+    WriteArchive(stream);
+    if (!zip) {
+        WriteFile(path, bytes);
+        return;
+    }
+    const std::filesystem::path plain = path.string() + ".plain";
+    WriteFile(plain, bytes);
+    try {
+        Velmoserver::ZipArchiveFile(plain, path);
+    } catch (...) {
+        std::filesystem::remove(plain);
+        throw;
+    }
+    std::filesystem::remove(plain);
+}
+
+void TDBStorageCore::ReadArchiveHeader(Datacore::TStreamReader& stream, TArchiveInformation& information)
+{
+    information = {};
+    if (stream.Remaining() < ArchiveHeaderSize) {
+        RaiseCorrupted();
+    }
+    const std::string signature(stream.ReadBytes(SignatureSize));
+    if (!IsKnownArchiveSignature(signature)) {
+        RaiseCorrupted();
+    }
+    information.Signature = signature;
+    information.Created = stream.ReadDouble();
+}
+
+void TDBStorageCore::ReadArchiveInformation(const std::filesystem::path& path, TArchiveInformation& information)
+{
+    const std::string bytes = ReadArchiveFile(path);
+    Datacore::TStreamReader stream(bytes);
+    ReadArchiveHeader(stream, information);
+}
+
+TDBStorageCore::TContainerList TDBStorageCore::CloneContainers() const
+{
+    TContainerList clones;
+    for (const auto& container : FContainers) {
+        if (container->FileName().empty()) {
+            continue;
+        }
+        auto clone = std::make_unique<TGlobalContainer>(container->TypeId(), container->Owner(),
+                                                        container->SinceVersion());
+        clone->SetFileName(container->FileName());
+        clone->SetDirectory(container->HasDirectory(), container->DirectoryTypeId());
+        clone->SetColumns(container->Columns());
+        for (std::uint32_t i = 0; i < container->GetIndexCount(); ++i) {
+            clone->AddIndex(container->GetIndex(i)->GetKeyColumn());
+        }
+        clones.push_back(std::move(clone));
+    }
+    return clones;
+}
+
+void TDBStorageCore::ReplaceContainers(TContainerList clones)
+{
+    auto clone = clones.begin();
+    for (auto& container : FContainers) {
+        if (!container->FileName().empty() && clone != clones.end()) {
+            container = std::move(*clone++);
+            FContainerIndex.Set(container->TypeId(), container.get());
+        }
+    }
+}
+
+void TDBStorageCore::ReadArchive(std::string_view bytes)
+{
+    // An empty file holds no archive: taken as one, it would empty the storage and then the
+    // database it is imported into.
+    if (bytes.empty()) {
+        RaiseCorrupted();
+    }
+    Datacore::TStreamReader stream(bytes);
+    TArchiveInformation information;
+    ReadArchiveHeader(stream, information);
+    TContainerList clones = CloneContainers();
+    for (const auto& clone : clones) {
+        clone->ReadFromStream(stream, information.Signature);
+    }
+    ReplaceContainers(std::move(clones));
+    AfterArchiveRead(information);
+}
+
+void TDBStorageCore::LoadArchiveFromFile(const std::filesystem::path& path)
+{
+    ReadArchive(ReadArchiveFile(path));
+}
+
+void TDBStorageCore::AfterArchiveRead(const TArchiveInformation&) {}
+
+} // namespace Dbstorage

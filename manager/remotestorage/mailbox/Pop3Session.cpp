@@ -1,0 +1,221 @@
+#include "manager/remotestorage/mailbox/Pop3Session.h"
+
+#include "manager/remotestorage/core/RemoteStorageClient.h"
+#include "shared/restclient/CurlTransfer.h"
+
+#include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace Remotefilestorage {
+
+struct TPop3Session::THandle
+{
+    TPop3Endpoint Endpoint;
+    Restclient::TCurlHandle Curl;
+    char Error[CURL_ERROR_SIZE] = {};
+    // The connection's socket while libcurl keeps it open.
+    curl_socket_t Socket = CURL_SOCKET_BAD;
+};
+
+namespace {
+
+struct TTransfer
+{
+    std::string Body;
+    std::string Replies;
+    std::size_t MaxBytes = 0;
+    const TPop3Progress* Progress = nullptr;
+    bool Overflow = false;
+};
+
+std::size_t WriteDown(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* transfer = static_cast<TTransfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->MaxBytes != 0 && transfer->Body.size() + bytes > transfer->MaxBytes) {
+        transfer->Overflow = true;
+        return 0;
+    }
+    transfer->Body.append(data, bytes);
+    return bytes;
+}
+
+std::size_t ReplyDown(char* data, std::size_t size, std::size_t count, void* user)
+{
+    static_cast<TTransfer*>(user)->Replies.append(data, size * count);
+    return size * count;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t)
+{
+    auto* transfer = static_cast<TTransfer*>(user);
+    return transfer->Progress != nullptr && *transfer->Progress && (*transfer->Progress)(downloaded) ? 1 : 0;
+}
+
+int RememberSocket(void* user, curl_socket_t socket, curlsocktype)
+{
+    static_cast<TPop3Session::THandle*>(user)->Socket = socket;
+    return CURL_SOCKOPT_OK;
+}
+
+int ForgetSocket(void* user, curl_socket_t socket)
+{
+    auto* handle = static_cast<TPop3Session::THandle*>(user);
+    if (handle->Socket == socket) {
+        handle->Socket = CURL_SOCKET_BAD;
+    }
+    return ::close(socket);
+}
+
+std::string BaseUrl(const TPop3Endpoint& endpoint)
+{
+    const bool ipv6 = endpoint.Host.find(':') != std::string::npos;
+    return std::string(endpoint.UseTls && endpoint.ImplicitTls ? "pop3s://" : "pop3://") +
+           (ipv6 ? "[" + endpoint.Host + "]" : endpoint.Host) + ":" + std::to_string(endpoint.Port) + "/";
+}
+
+} // namespace
+
+TPop3Session::TPop3Session(const TPop3Endpoint& endpoint) : FHandle(std::make_unique<THandle>())
+{
+    FHandle->Endpoint = endpoint;
+    FHandle->Endpoint.Password.clear();
+    CURL* curl = FHandle->Curl.Get();
+    Restclient::TTransferLimits limits;
+    limits.TrustedCertificatesFile = endpoint.TrustedCertificatesFile;
+    limits.ConnectTimeoutMs = endpoint.ConnectTimeoutMs;
+    limits.LowSpeedSeconds = endpoint.LowSpeedSeconds;
+    Restclient::ConfigureSecureTransfer(curl, limits);
+    // The shared set-up is for HTTPS; POP3 differs in its protocols and may offer older TLS.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "pop3,pop3s");
+    Restclient::SetMinimumTlsVersion(curl, endpoint.TlsVersion);
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     static_cast<long>(endpoint.UseTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    curl_easy_setopt(curl, CURLOPT_USERNAME, endpoint.UserName.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, endpoint.Password.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, FHandle->Error);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteDown);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReplyDown);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, RememberSocket);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, FHandle.get());
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, ForgetSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, FHandle.get());
+}
+
+TPop3Session::~TPop3Session()
+{
+    // Without Quit the connection is cut before libcurl says QUIT on closing the handle: the server
+    // then removes none of the messages this session marked.
+    if (FHandle != nullptr && FHandle->Socket != CURL_SOCKET_BAD) {
+        ::shutdown(FHandle->Socket, SHUT_RDWR);
+    }
+}
+
+namespace {
+
+void Run(TPop3Session::THandle* session, TTransfer& transfer, const std::string& path, const char* command,
+         bool noBody)
+{
+    if (session == nullptr) {
+        throw EPop3Error("The POP3 session has ended.");
+    }
+    TPop3Session::THandle& handle = *session;
+    CURL* curl = handle.Curl.Get();
+    handle.Error[0] = '\0';
+    const std::string url = BaseUrl(handle.Endpoint) + path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+    if (code == CURLE_OK) {
+        return;
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        throw EAbort();
+    }
+    if (transfer.Overflow) {
+        throw EPop3Error("The message is too large.");
+    }
+    throw EPop3Error(handle.Error[0] != '\0' ? std::string(handle.Error)
+                                             : std::string(curl_easy_strerror(code)));
+}
+
+} // namespace
+
+std::vector<std::string> TPop3Session::Uidl()
+{
+    TTransfer transfer;
+    Run(FHandle.get(), transfer, "", "UIDL", false);
+    std::vector<std::string> lines;
+    std::istringstream body(transfer.Body);
+    std::string line;
+    while (std::getline(body, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string TPop3Session::Top(int n)
+{
+    TTransfer transfer;
+    const std::string command = "TOP " + std::to_string(n) + " 0";
+    Run(FHandle.get(), transfer, "", command.c_str(), false);
+    return transfer.Body;
+}
+
+std::int64_t TPop3Session::Size(int n)
+{
+    TTransfer transfer;
+    const std::string command = "LIST " + std::to_string(n);
+    Run(FHandle.get(), transfer, "", command.c_str(), true);
+    // The last reply is "+OK n size".
+    const std::size_t reply = transfer.Replies.rfind("+OK ");
+    if (reply == std::string::npos) {
+        throw EPop3Error("The server gave no size of the message.");
+    }
+    std::istringstream words(transfer.Replies.substr(reply + 4));
+    long long number = 0;
+    long long size = -1;
+    if (!(words >> number >> size) || number != n || size < 0) {
+        throw EPop3Error("The server gave no size of the message.");
+    }
+    return size;
+}
+
+std::string TPop3Session::Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress)
+{
+    TTransfer transfer;
+    transfer.MaxBytes = maxBytes;
+    transfer.Progress = &progress;
+    Run(FHandle.get(), transfer, std::to_string(n), nullptr, false);
+    return std::move(transfer.Body);
+}
+
+void TPop3Session::Delete(int n)
+{
+    TTransfer transfer;
+    Run(FHandle.get(), transfer, std::to_string(n), "DELE", true);
+}
+
+void TPop3Session::Quit()
+{
+    // libcurl says QUIT and waits for the answer as it closes the handle's connection.
+    FHandle.reset();
+}
+
+} // namespace Remotefilestorage

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shared/foundation/application/Exceptions.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One POP3 session on one libcurl handle: it logs in with the first command and keeps the
+// connection for the ones after. Quit ends it with QUIT, which makes the server remove the
+// messages marked by Delete; a session destroyed without Quit cuts the connection, so the server
+// removes none of them. TLS verifies the server's certificate and name: explicit TLS (STLS) is
+// required, never only tried. A call raises EPop3Error in libcurl's words, or
+// Remotefilestorage::EAbort when the progress asked to stop.
+namespace Remotefilestorage {
+
+class EPop3Error : public Velmocommons::Exception
+{
+public:
+    using Velmocommons::Exception::Exception;
+};
+
+struct TPop3Endpoint
+{
+    std::string Host;
+    int Port = 110;
+    std::string UserName;
+    std::string Password;
+    bool UseTls = false;
+    bool ImplicitTls = false;
+    // 1 TLS 1.0, 2 TLS 1.1, 3 TLS 1.2: the lowest version offered.
+    int TlsVersion = 3;
+    std::string TrustedCertificatesFile;
+    long ConnectTimeoutMs = 30000;
+    // A transfer that moves nothing for this long ends.
+    long LowSpeedSeconds = 30;
+};
+
+// Bytes received so far; true stops the transfer.
+using TPop3Progress = std::function<bool(std::int64_t position)>;
+
+class TPop3Session
+{
+public:
+    explicit TPop3Session(const TPop3Endpoint& endpoint);
+    ~TPop3Session();
+    TPop3Session(const TPop3Session&) = delete;
+    TPop3Session& operator=(const TPop3Session&) = delete;
+
+    // The lines of the UIDL listing ("number unique-id"), in the server's order.
+    std::vector<std::string> Uidl();
+    // The header block of message n (TOP n 0).
+    std::string Top(int n);
+    // The size the server gives for message n (LIST n).
+    std::int64_t Size(int n);
+    // Message n whole (RETR n); past maxBytes the transfer ends with an error.
+    std::string Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress);
+    void Delete(int n);
+    // No call may follow.
+    void Quit();
+
+    struct THandle;
+
+private:
+    std::unique_ptr<THandle> FHandle;
+};
+
+} // namespace Remotefilestorage

@@ -1,0 +1,103 @@
+#include "manager/remotestorage/windows/EmailItemWnds.h"
+
+#include "manager/remotestorage/rules/EmailBrowserRules.h"
+#include "manager/remotestorage/windows/NamedWidget.h"
+
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Remotefilestorage {
+
+namespace {
+
+QLabel* ValueLabel(const std::string& text, QWidget* parent, const char* name)
+{
+    auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+TEmailItemPropertiesWnd::TEmailItemPropertiesWnd(const TEmailFile& item,
+                                                 std::function<void(QWidget* over)> showHeaders,
+                                                 QWidget* parent)
+    : TBaseForm("EMAILFILESTORAGEITEMPROPERTIESWND", parent)
+{
+    setObjectName(QStringLiteral("EmailFileStorageItemPropertiesWnd"));
+    setWindowTitle(QStringLiteral("Fizyczne właściwości obiektu na serwerze"));
+    const TEmailItemProperties properties = EmailItemProperties(item);
+    ESubject = Named(new QLineEdit(QString::fromStdString(properties.Subject), this), "ESubject");
+    ESubject->setReadOnly(true);
+    ESubject->setFrame(false);
+    ESubject->setCursorPosition(0);
+    ESubject->setMinimumWidth(ESubject->fontMetrics().horizontalAdvance(ESubject->text()) + 16);
+    LFromValue = ValueLabel(properties.From, this, "LFromValue");
+    LRecipientsValue = ValueLabel(properties.Recipients, this, "LRecipientsValue");
+    LSizeValue = ValueLabel(properties.Size, this, "LSizeValue");
+    LDateTimeValue = ValueLabel(properties.DateTime, this, "LDateTimeValue");
+    BShowHeaders = Named(new QPushButton(QStringLiteral("Pokaż nagłówki..."), this), "BShowHeaders");
+    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BClose->setDefault(true);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Temat:"), ESubject);
+    form->addRow(QStringLiteral("Od:"), LFromValue);
+    form->addRow(QStringLiteral("Do:"), LRecipientsValue);
+    form->addRow(QStringLiteral("Rozmiar:"), LSizeValue);
+    form->addRow(QStringLiteral("Data / czas:"), LDateTimeValue);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BShowHeaders);
+    buttons->addStretch();
+    buttons->addWidget(BClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(BShowHeaders, &QPushButton::clicked, this, [this, showHeaders = std::move(showHeaders)] {
+        if (showHeaders) {
+            showHeaders(this);
+        }
+    });
+    connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TEmailItemHeadersWnd::TEmailItemHeadersWnd(const std::vector<std::string>& lines, QWidget* parent)
+    : TBaseForm("EMAILFILESTORAGEITEMHEADERSWND", parent)
+{
+    setObjectName(QStringLiteral("EmailFileStorageItemHeadersWnd"));
+    setWindowTitle(QStringLiteral("Nagłówki wiadomości email"));
+    MHeaders = Named(new QPlainTextEdit(this), "MHeaders");
+    MHeaders->setReadOnly(true);
+    MHeaders->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    MHeaders->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList text;
+    for (const std::string& line : lines) {
+        text << QString::fromStdString(line);
+    }
+    MHeaders->setPlainText(text.join(QLatin1Char('\n')));
+    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BClose->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MHeaders, 1);
+    layout->addLayout(buttons);
+    resize(662, 477);
+    setMinimumSize(600, 400);
+    connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEmailItemHeadersWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    MHeaders->moveCursor(QTextCursor::Start);
+    BClose->setFocus();
+}
+
+} // namespace Remotefilestorage

@@ -1,0 +1,451 @@
+#include "manager/remotestorage/windows/EmailStorageWnd.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/windows/ProgressWnd.h"
+#include "client/ksef/windows/GuiThreadCall.h"
+#include "manager/remotestorage/rules/EmailBrowserRules.h"
+#include "manager/remotestorage/windows/EmailItemWnds.h"
+#include "manager/remotestorage/windows/EmailSettingsWnd.h"
+#include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/StorageList.h"
+#include "manager/remotestorage/windows/StorageProgress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Remotefilestorage {
+
+namespace {
+
+using Ksefwindows::OnGuiThread;
+using Velmocommons::TProgressTask;
+
+const char* const ScanCaption = "Aktualizowanie informacji o skrzynce";
+
+// A question about the local mailbox file on the GUI thread; true ignores the error.
+bool IgnoreMailboxFileError(const char* doing, const std::string& message)
+{
+    return OnGuiThread([&] {
+        return Velmocommons::ConfirmMsg(std::string("Błąd podczas ") + doing +
+                                        " lokalnego pliku skrzynki pocztowej. Komunikat błędu: " + message +
+                                        ". Zaignorować błąd i mimo wszystko kontynuować operację?");
+    });
+}
+
+} // namespace
+
+// After a step, also one that failed: the step's own clean-up, then the list and the actions as the
+// client now stands.
+class TEmailStorageWnd::TShowAfter
+{
+public:
+    explicit TShowAfter(TEmailStorageWnd& window, std::function<void()> cleanUp = {})
+        : FWindow(window), FCleanUp(std::move(cleanUp))
+    {
+    }
+    ~TShowAfter()
+    {
+        if (FCleanUp) {
+            FCleanUp();
+        }
+        FWindow.ShowDirectory();
+        FWindow.UpdateActionStates();
+    }
+    TShowAfter(const TShowAfter&) = delete;
+    TShowAfter& operator=(const TShowAfter&) = delete;
+
+private:
+    TEmailStorageWnd& FWindow;
+    std::function<void()> FCleanUp;
+};
+
+TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
+    : TBaseForm("EMAILFILESTORAGEWND", parent), FClient(client)
+{
+    setObjectName(QStringLiteral("EmailFileStorageWnd"));
+    setWindowTitle(QStringLiteral("Zdalny magazyn danych - skrzynka email"));
+    CBShowOnlyRecognizedFiles =
+        Named(new QCheckBox(
+                  QStringLiteral("Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"), this),
+              "CBShowOnlyRecognizedFiles");
+    CBShowOnlyRecognizedFiles->setChecked(true);
+    List = NewStorageList(this);
+    List->installEventFilter(this);
+    CBAccounts = Named(new QComboBox(this), "CBAccounts");
+    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CBAccounts->setMinimumContentsLength(30);
+    BConnect = Named(new QPushButton(QStringLiteral("Połącz"), this), "BConnect");
+    BDisconnect = Named(new QPushButton(QStringLiteral("Rozłącz"), this), "BDisconnect");
+    BStoreData = Named(new QPushButton(QStringLiteral("Archiwizuj dane"), this), "BStoreData");
+    BRestore = Named(new QPushButton(QStringLiteral("Pobierz i przywróć"), this), "BRestore");
+    BRetrieve = Named(new QPushButton(QStringLiteral("Pobierz i zapisz"), this), "BRetrieve");
+    BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
+    BItemProperties = Named(new QPushButton(QStringLiteral("Właściwości"), this), "BItemProperties");
+    BRefresh = Named(new QPushButton(QStringLiteral("Odśwież"), this), "BRefresh");
+    BSettings = Named(new QPushButton(QStringLiteral("Konfiguracja"), this), "BSettings");
+
+    auto* account = new QHBoxLayout;
+    account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
+    account->addWidget(CBAccounts, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
+                                BItemProperties, BRefresh, BSettings}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CBShowOnlyRecognizedFiles);
+    layout->addWidget(List, 1);
+    layout->addLayout(account);
+    layout->addLayout(buttons);
+    resize(sizeHint().width(), 560);
+    setMinimumSize(600, 400);
+
+    connect(BConnect, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::ConnectStorage));
+    connect(BDisconnect, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::DisconnectStorage));
+    connect(BStoreData, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::StoreDatabase));
+    connect(BRestore, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); }); });
+    connect(BRetrieve, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
+    connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::DeleteSelectedItems));
+    connect(BItemProperties, &QPushButton::clicked, this,
+            Guarded(this, &TEmailStorageWnd::ShowItemProperties));
+    connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::RefreshDirectory));
+    connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::EditSettings));
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
+    connect(List, &QTableWidget::itemSelectionChanged, this, &TEmailStorageWnd::UpdateActionStates);
+    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        FSortAscending = column == FSortColumn ? !FSortAscending : true;
+        FSortColumn = column;
+        ShowDirectory();
+    });
+    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
+        FClient.GetAccounts()->SetActive(
+            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
+        UpdateActionStates();
+    });
+}
+
+TEmailStorageWnd::~TEmailStorageWnd()
+{
+    FClient.OnMailboxReadError = nullptr;
+    FClient.OnMailboxCreateError = nullptr;
+    FClient.OnMailboxWriteError = nullptr;
+}
+
+void TEmailStorageWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    LoadAccounts();
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TEmailStorageWnd::LoadAccounts()
+{
+    FillEmailAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
+}
+
+bool TEmailStorageWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != List || event->type() != QEvent::KeyPress) {
+        return TBaseForm::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    std::function<void()> action;
+    if (key->key() == Qt::Key_Delete) {
+        action = [this] { DeleteSelectedItems(); };
+    } else if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_R) {
+        action = [this] { RefreshDirectory(); };
+    }
+    if (!action) {
+        return TBaseForm::eventFilter(watched, event);
+    }
+    Velmocommons::RunGuarded(action);
+    return true;
+}
+
+void TEmailStorageWnd::BindMailboxFileErrors()
+{
+    FClient.OnMailboxReadError = [](TEmailStorageClient&, const std::string& message) {
+        return IgnoreMailboxFileError("odczytu z", message);
+    };
+    FClient.OnMailboxCreateError = [](TEmailStorageClient&, const std::string& message) {
+        return IgnoreMailboxFileError("tworzenia", message);
+    };
+    FClient.OnMailboxWriteError = [](TEmailStorageClient&, const std::string& message) {
+        return IgnoreMailboxFileError("zapisu do", message);
+    };
+}
+
+void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(TProgressTask&)>& work)
+{
+    RunUnderProgress(this, caption, FProgress, [&](TProgressTask& task) {
+        // Abort waits for the headers: the listing before them is one short reply.
+        const auto enableAbort = [this](bool enabled) {
+            OnGuiThread([&] {
+                if (FProgress != nullptr) {
+                    FProgress->SetAbortEnabled(enabled);
+                }
+            });
+        };
+        FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
+        FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
+            const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
+                return Velmocommons::ConfirmMsg(LargeNewCountWarning(count));
+            });
+            enableAbort(true);
+            return confirmed;
+        };
+        FClient.OnMailboxScanProgress = [&task](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
+                                                std::int64_t total) {
+            const int percent = ProgressPercent(position, total);
+            task.SetPosition(percent);
+            task.SetStatus(std::to_string(percent) + "%");
+            abort = task.Aborted();
+        };
+        const auto unbind = [this] {
+            FClient.OnMailboxScanBegin = nullptr;
+            FClient.OnMailboxScanCount = nullptr;
+            FClient.OnMailboxScanProgress = nullptr;
+        };
+        try {
+            work(task);
+        } catch (...) {
+            unbind();
+            throw;
+        }
+        unbind();
+    });
+}
+
+void TEmailStorageWnd::ConnectStorage()
+{
+    if (FClient.IsConnected()) {
+        return;
+    }
+    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
+    FClient.GetAccounts()->SetActive(selected);
+    if (selected == nullptr) {
+        Velmocommons::ErrorMsg(
+            "Aby ustanowić połączenie należy wybrać z listy konto email; w razie potrzeby należy "
+            "wprowadzić parametry konta w oknie konfiguracji.");
+        return;
+    }
+    BindMailboxFileErrors();
+    FClient.OnGetPassword = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, QStringLiteral("Hasło użytkownika (POP3)"), value, true);
+    };
+    FClient.OnGetUserName = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (POP3)"), value, false);
+    };
+    const TShowAfter show(*this, [this] {
+        FClient.OnGetPassword = nullptr;
+        FClient.OnGetUserName = nullptr;
+    });
+    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Connect(); });
+}
+
+void TEmailStorageWnd::DisconnectStorage()
+{
+    FClient.Disconnect();
+    ShowDirectory();
+    UpdateActionStates();
+}
+
+void TEmailStorageWnd::RefreshDirectory()
+{
+    if (!FClient.IsConnected()) {
+        return;
+    }
+    const TShowAfter show(*this);
+    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Refresh(); });
+}
+
+void TEmailStorageWnd::StoreDatabase()
+{
+    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
+        return;
+    }
+    TRemoteItem* stored = nullptr;
+    RunUnderProgress(this, QStringLiteral("Wysyłanie do serwera SMTP"), FProgress, [&](TProgressTask& task) {
+        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
+            OnGetDatabaseArchive(archive, task);
+            return true;
+        };
+        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
+                                      std::int64_t total) {
+            abort = abort ||
+                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać wysyłanie?");
+        };
+        FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
+            return AskStorageValue(this, QStringLiteral("Hasło użytkownika (SMTP)"), value, true);
+        };
+        FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
+            return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (SMTP)"), value, false);
+        };
+        const auto unbind = [this] {
+            FClient.OnGetDatabaseData = nullptr;
+            FClient.OnStoreProgress = nullptr;
+            FClient.OnGetSmtpPassword = nullptr;
+            FClient.OnGetSmtpUserName = nullptr;
+        };
+        try {
+            FClient.StoreDatabaseFromHandler(stored);
+        } catch (...) {
+            unbind();
+            throw;
+        }
+        unbind();
+    });
+    if (auto* file = dynamic_cast<TEmailFile*>(stored)) {
+        file->StoredNow = true;
+    }
+    ShowDirectory(stored);
+    UpdateActionStates();
+}
+
+void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    auto* file = selected.empty() ? nullptr : dynamic_cast<TEmailFile*>(selected.front());
+    if (file == nullptr) {
+        return;
+    }
+    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Retrieve); !refusal.empty()) {
+        Velmocommons::ErrorMsg(refusal);
+        return;
+    }
+    if (file->Kind != akDatabase) {
+        Velmocommons::ErrorMsg(
+            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        return;
+    }
+    RetrieveDatabaseArchive(
+        this, FClient, file, saveToFile, OnRestoreDatabaseArchive,
+        QStringLiteral("Pobieranie z serwera POP3"),
+        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
+            RunUnderProgress(this, caption, FProgress, work);
+        },
+        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
+            abort = abort ||
+                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać pobieranie?");
+        });
+    UpdateActionStates();
+}
+
+void TEmailStorageWnd::DeleteSelectedItems()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    if (selected.empty() || !FClient.IsConnected()) {
+        return;
+    }
+    if (const std::string refusal = StoredNowRefusal(*selected.front(), TEmailAction::Delete);
+        !refusal.empty()) {
+        Velmocommons::ErrorMsg(refusal);
+        return;
+    }
+    if (!Velmocommons::ConfirmMsg("Na pewno usunąć zaznaczone obiekty?")) {
+        return;
+    }
+    for (const TRemoteItem* item : selected) {
+        const auto* file = dynamic_cast<const TRemoteFile*>(item);
+        if (file != nullptr && file->Kind != akDatabase && file->Kind != akSettings) {
+            Velmocommons::ErrorMsg(
+                "Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub ustawieniami.");
+            return;
+        }
+    }
+    const TShowAfter show(*this);
+    RunScan(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
+        FClient.DeleteItems(selected);
+        FClient.Refresh();
+    });
+}
+
+void TEmailStorageWnd::ShowItemProperties()
+{
+    const std::vector<TRemoteItem*> selected = SelectedItems();
+    auto* file = selected.empty() ? nullptr : dynamic_cast<TEmailFile*>(selected.front());
+    if (file == nullptr) {
+        return;
+    }
+    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Properties); !refusal.empty()) {
+        Velmocommons::ErrorMsg(refusal);
+        return;
+    }
+    if (file->StoredSize == 0) {
+        RunUnderProgress(this, QString::fromUtf8(ScanCaption), FProgress,
+                         [&](TProgressTask&) { FClient.UpdateItemSize(file); });
+    }
+    TEmailItemPropertiesWnd properties(
+        *file,
+        [this, file](QWidget* over) {
+            Velmocommons::RunGuarded([&] {
+                std::vector<std::string> lines;
+                RunUnderProgress(this, QString::fromUtf8(ScanCaption), FProgress,
+                                 [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
+                TEmailItemHeadersWnd(lines, over).exec();
+            });
+        },
+        this);
+    properties.exec();
+}
+
+void TEmailStorageWnd::EditSettings()
+{
+    if (FClient.IsConnected()) {
+        Velmocommons::ErrorMsg(
+            "W celu zmiany parametrów kont email należy najpierw zakończyć aktywne połączenie.");
+        return;
+    }
+    TEmailSettingsWnd settings(*FClient.GetAccounts(), this);
+    settings.exec();
+    LoadAccounts();
+    UpdateActionStates();
+    if (OnSettingsChanged) {
+        OnSettingsChanged();
+    }
+}
+
+std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
+{
+    return SelectedStorageItems(*List, FShown);
+}
+
+void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)
+{
+    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
+                              EmailRowTexts, select);
+}
+
+void TEmailStorageWnd::UpdateActionStates()
+{
+    const TEmailActionStates states =
+        EmailActionStates(FClient.IsConnected(), static_cast<int>(SelectedItems().size()));
+    if (!FClient.IsConnected() && List->rowCount() > 0) {
+        ShowDirectory();
+    }
+    BConnect->setVisible(states.ConnectVisible);
+    BDisconnect->setVisible(states.DisconnectVisible);
+    BStoreData->setEnabled(states.StoreDatabase && OnGetDatabaseArchive != nullptr);
+    BRetrieve->setEnabled(states.Retrieve);
+    BRestore->setEnabled(states.Retrieve && OnRestoreDatabaseArchive != nullptr);
+    BDelete->setEnabled(states.Delete);
+    BItemProperties->setEnabled(states.Properties);
+    BRefresh->setEnabled(states.Refresh);
+    CBAccounts->setEnabled(states.AccountChoice);
+    CBShowOnlyRecognizedFiles->setVisible(states.ShowOnlyRecognized);
+}
+
+} // namespace Remotefilestorage

@@ -1,0 +1,70 @@
+#include "manager/remotestorage/windows/StorageList.h"
+
+#include "manager/remotestorage/windows/NamedWidget.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace Remotefilestorage {
+
+QTableWidget* NewStorageList(QWidget* parent)
+{
+    auto* list = Named(new QTableWidget(0, 5, parent), "List");
+    list->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
+                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
+                                     QStringLiteral("Rodzaj")});
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    return list;
+}
+
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
+                                           bool onlyRecognised, int column, bool ascending,
+                                           const TRowTexts& rowTexts, const TRemoteItem* select)
+{
+    std::vector<TRemoteItem*> items;
+    for (unsigned i = 0; current != nullptr && i < current->Count(); ++i) {
+        TRemoteItem* item = current->GetItem(i);
+        if (IsFtpItemShown(*item, onlyRecognised)) {
+            items.push_back(item);
+        }
+    }
+    std::vector<TRemoteItem*> shown = SortedFtpItems(std::move(items), column, ascending);
+    const QSignalBlocker blocker(&list);
+    list.clearContents();
+    list.setRowCount(static_cast<int>(shown.size()));
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        const TFtpRowTexts texts = rowTexts(*shown[row]);
+        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
+        for (int cellColumn = 0; cellColumn < 5; ++cellColumn) {
+            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[cellColumn]));
+            if (cellColumn == fcArchiveSize || cellColumn == fcStoredSize) {
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            list.setItem(static_cast<int>(row), cellColumn, cell);
+        }
+        if (shown[row] == select) {
+            list.selectRow(static_cast<int>(row));
+            list.scrollToItem(list.item(static_cast<int>(row), 0));
+        }
+    }
+    return shown;
+}
+
+std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list,
+                                               const std::vector<TRemoteItem*>& shown)
+{
+    std::vector<TRemoteItem*> items;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (list.item(row, 0) != nullptr && list.item(row, 0)->isSelected()) {
+            items.push_back(shown[static_cast<std::size_t>(row)]);
+        }
+    }
+    return items;
+}
+
+} // namespace Remotefilestorage

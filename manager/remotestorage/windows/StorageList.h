@@ -1,0 +1,28 @@
+#pragma once
+
+#include "manager/remotestorage/rules/FtpBrowserRules.h"
+
+#include <functional>
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+
+// The list of a storage browser: its columns, the rows of the shown entries in the browser's order
+// and the entries selected. Both browsers show their entries through it.
+namespace Remotefilestorage {
+
+using TRowTexts = std::function<TFtpRowTexts(const TRemoteItem& item)>;
+
+// Five columns (name, created, archive size, physical size, kind), whole rows selected, several at
+// once, nothing edited.
+QTableWidget* NewStorageList(QWidget* parent);
+// The rows of current's shown entries (none without current), sorted by the column; select's row
+// is selected and scrolled to. The entries in the rows' order.
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
+                                           bool onlyRecognised, int column, bool ascending,
+                                           const TRowTexts& rowTexts, const TRemoteItem* select);
+std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list,
+                                               const std::vector<TRemoteItem*>& shown);
+
+} // namespace Remotefilestorage

@@ -1,0 +1,65 @@
+#pragma once
+
+// A fake POP3 server on a free port of 127.0.0.1 over a fake mailbox: plain, with STLS, or with
+// implicit TLS, its certificate from the test CA. It takes USER and PASS against one user, numbers
+// the messages as they are at login, and removes the ones marked by DELE only when the client
+// says QUIT. A test can make TOP fail for one message and counts the commands. One connection at a
+// time, on its own thread; it stops with the object.
+
+#include "testsupport/mail/FakeMailbox.h"
+#include "testsupport/mail/FakeSmtpServer.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace MailTest {
+
+class TFakePop3Server
+{
+public:
+    TFakePop3Server(TSmtpSecurity security, std::string user, std::string password,
+                    std::shared_ptr<TFakeMailbox> mailbox);
+    ~TFakePop3Server();
+    TFakePop3Server(const TFakePop3Server&) = delete;
+    TFakePop3Server& operator=(const TFakePop3Server&) = delete;
+
+    int Port() const { return FPort; }
+    const std::filesystem::path& RootCertificateFile() const { return FRootFile; }
+    // TOP answers -ERR for the message of this id.
+    void FailTopFor(const std::string& uid);
+    int TopCount() const { return FTops; }
+    int RetrCount() const { return FRetrs; }
+    int RefusedLogins() const { return FRefused; }
+    // Sessions that ended with QUIT, and those whose client left without it.
+    int Quits() const { return FQuits; }
+    int Dropped() const { return FDropped; }
+
+private:
+    struct TTls;
+    void Talk(int client);
+
+    TSmtpSecurity FSecurity;
+    std::string FUser;
+    std::string FPassword;
+    std::shared_ptr<TFakeMailbox> FMailbox;
+    std::unique_ptr<TTls> FTls;
+    std::filesystem::path FRootFile;
+    int FListener = -1;
+    int FPort = 0;
+    std::atomic<bool> FStopping{false};
+    std::atomic<int> FTops{0};
+    std::atomic<int> FRetrs{0};
+    std::atomic<int> FRefused{0};
+    std::atomic<int> FQuits{0};
+    std::atomic<int> FDropped{0};
+    mutable std::mutex FLock;
+    std::set<std::string> FFailingTops;
+    std::thread FThread;
+};
+
+} // namespace MailTest
