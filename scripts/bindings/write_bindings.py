@@ -2,8 +2,9 @@
 """Writes the C++ of the schema bindings from the tables beside this script.
 
     write_bindings.py            writes, under each table's output folder (shared/statutory/edeclaration
-                                 unless the table names another), generated/ (the value types and
-                                 element classes), and for the e-Declaration types tests/schemas/ (a
+                                 unless the table names another), generated/ (the value types, the
+                                 sources that make their factories once, and element classes), and
+                                 for the e-Declaration types tests/schemas/ (a
                                  test schema per version with an official file) and tests/generated/
                                  (the element tables' test binding)
     write_bindings.py --check    compares each table with its official or test file and exits 1 on
@@ -354,6 +355,14 @@ def write_unit(model, namespaces, lists):
         for row in sorted(ns.rows.values(), key=lambda r: r.code):
             out.append("using %s = Edeclaration::TEdValue<TTag, %d>;\n" % (row.cls, row.code))
         out.append("using %s = Edeclaration::TEdValueFactory<TTag>;\n\n} // namespace %s\n" % (ns.factory, ns.name))
+        out.append("\nextern template class Edeclaration::TEdValueFactory<%s::TTag>;\n" % ns.name)
+    return "".join(out)
+
+
+def write_unit_factories(model, namespaces):
+    """The source that makes the value factories of one unit's namespaces, once for every user."""
+    out = [HEADER, '#include "%s"\n\n' % unit_header(model, namespaces[0].unit)]
+    out += ["template class Edeclaration::TEdValueFactory<%s::TTag>;\n" % ns.name for ns in namespaces]
     return "".join(out)
 
 
@@ -571,6 +580,7 @@ def generated_files(model):
     for unit in units:
         members = [ns for ns in namespaces.values() if ns.unit == unit]
         files[unit_header(model, unit)] = write_unit(model, members, lists)
+        files[unit_header(model, unit)[:-2] + ".cpp"] = write_unit_factories(model, members)
     return files
 
 

@@ -15,6 +15,14 @@ set(cases
   "table column as list column|no such list column|std::to_string(Gxserver::ListColumnId<\"PAYMENTTERMS_DATE\">())"
   "computed as list column|no such list column|std::to_string(Gxserver::ListColumnId<\"CUSTOMER_VAT_NUMBER\">())")
 file(MAKE_DIRECTORY "${WORK}")
+# The head is the same for every case: compiled once as a precompiled header, each case only
+# instantiates its names over it.
+file(WRITE "${WORK}/head.h" "${head}")
+execute_process(COMMAND "${COMPILER}" -std=c++20 -x c++-header "-I${ROOT}" "${WORK}/head.h" -o "${WORK}/head.h.gch"
+                RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the head does not compile:\n${errors}")
+endif()
 set(failures "")
 set(index 0)
 foreach(case IN LISTS cases)
@@ -23,8 +31,8 @@ foreach(case IN LISTS cases)
   set(expected "${CMAKE_MATCH_2}")
   set(expression "${CMAKE_MATCH_3}")
   set(source "${WORK}/case${index}.cpp")
-  file(WRITE "${source}" "${head}std::string Names() { return ${expression}; }\n")
-  execute_process(COMMAND "${COMPILER}" -std=c++20 -fsyntax-only "-I${ROOT}" "${source}"
+  file(WRITE "${source}" "#include \"head.h\"\nstd::string Names() { return ${expression}; }\n")
+  execute_process(COMMAND "${COMPILER}" -std=c++20 -fsyntax-only -Winvalid-pch "-I${ROOT}" "${source}"
                   RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
   if(expected STREQUAL "")
     if(NOT result EQUAL 0)

@@ -12,6 +12,7 @@
 // windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
@@ -25,7 +26,6 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"

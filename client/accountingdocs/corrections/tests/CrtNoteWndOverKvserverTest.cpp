@@ -6,6 +6,7 @@
 // The window drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
@@ -14,7 +15,6 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
-#include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"

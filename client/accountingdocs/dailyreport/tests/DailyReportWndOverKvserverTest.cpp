@@ -12,7 +12,6 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/editor/tests/SaleWindowKeys.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
@@ -22,6 +21,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QApplication>

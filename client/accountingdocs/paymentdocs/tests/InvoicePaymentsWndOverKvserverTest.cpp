@@ -18,7 +18,6 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/frames/PaymentsFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
@@ -29,6 +28,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 // after the input is checked; a new invoice of fiscal products is saved on Yes and its receipt,
 // filled from it, is made through the owner's factory; the receipt then stored names the invoice,
 // so the button refuses a second one and the kind can no longer become internal.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/documentfactories/FiscalReceiptFactories.h"
@@ -16,6 +15,7 @@
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
 

@@ -2,8 +2,6 @@
 // paid in cash, typed key by key, is stored with its full payment dated the sale date and a KP of
 // the same amount with the first KP number; a refused insert leaves no transfer form or payment in
 // the document, and the save that follows stores each once.
-#include "InvoiceWindowHost.h"
-
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -25,6 +23,7 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QComboBox>

@@ -9,8 +9,6 @@
 // address stored into the purchaser, asking the account's password once, and a refused login shows
 // the error and returns to the send window without a second save; a sheet below A5 stops every
 // output before anything is saved.
-#include "InvoiceWindowHost.h"
-
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -36,6 +34,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"

@@ -5,7 +5,6 @@
 // pieces, after which drawing is disabled; with manual numbering drawing refuses before anything is
 // saved; the availability check reports what is available; a stored invoice whose quantity is
 // edited and then accepted moves the stock by the edited quantity, which the server holds.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -26,6 +25,7 @@
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>

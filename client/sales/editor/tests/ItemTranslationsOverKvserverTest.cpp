@@ -3,8 +3,6 @@
 // name typed for the item through its options (Alt+Enter in the name cell, then the translations
 // dialog) is printed instead, and cancelling the options undoes what the translations dialog
 // accepted; the item's dialog at 100 % and 200 %.
-#include "InvoiceWindowHost.h"
-
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -27,6 +25,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QComboBox>

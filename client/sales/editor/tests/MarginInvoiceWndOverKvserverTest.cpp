@@ -4,7 +4,6 @@
 // the total, and opened again by its id showing what was saved; an untouched procedure is saved as
 // the default the new invoice took; the kind list never shows and the procedure takes its place in
 // the tab order; the window drawn at 100 % and 200 %.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -19,6 +18,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QLabel>

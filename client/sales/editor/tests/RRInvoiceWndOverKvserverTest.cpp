@@ -4,7 +4,6 @@
 // the groups' captions and back, mixed -> net goes to every row; the milk fund per unit rounded to
 // whole PLN from the grid's funds button; saved as PDF, read back equal and
 // opened again by its id; the window and its dialog drawn at 100 % and 200 %.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -23,6 +22,7 @@
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QCheckBox>

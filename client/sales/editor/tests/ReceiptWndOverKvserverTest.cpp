@@ -3,7 +3,6 @@
 // stays unsaved on No; with the NIP emptied it saves without the question, as PDF, read back equal,
 // its PDF naming the purchaser, the products and the total, and opened again by its id; the window
 // drawn at 100 % and 200 %.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -18,6 +17,7 @@
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QGroupBox>

@@ -8,8 +8,6 @@
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
 // 100 % and 200 %.
-#include "InvoiceWindowHost.h"
-
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
@@ -42,6 +40,7 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
 

@@ -3,7 +3,6 @@
 // -30,005 on an invoice of 1 000,00 gross are saved with it and read back equal, and its PDF,
 // read back with pdftotext, lists both rows and the amount due after them; a receipt has no such
 // command.
-#include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -19,6 +18,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QPushButton>

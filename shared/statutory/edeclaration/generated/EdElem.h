@@ -94,6 +94,8 @@ using TeDElemValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDElem_v10_0E
 
+extern template class Edeclaration::TEdValueFactory<eDElem_v10_0E::TTag>;
+
 namespace eDElem_v8_0E {
 
 struct TTag
@@ -183,6 +185,8 @@ using TeDWybor1_3 = Edeclaration::TEdValue<TTag, 167>;
 using TeDElemValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDElem_v8_0E
+
+extern template class Edeclaration::TEdValueFactory<eDElem_v8_0E::TTag>;
 
 namespace eDElem_v6_0E {
 
@@ -274,6 +278,8 @@ using TeDElemValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDElem_v6_0E
 
+extern template class Edeclaration::TEdValueFactory<eDElem_v6_0E::TTag>;
+
 namespace eDElem_v5_0E {
 
 struct TTag
@@ -364,6 +370,8 @@ using TeDElemValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDElem_v5_0E
 
+extern template class Edeclaration::TEdValueFactory<eDElem_v5_0E::TTag>;
+
 namespace eDElem_v4_0E {
 
 struct TTag
@@ -453,3 +461,5 @@ using TeDWybor1_3 = Edeclaration::TEdValue<TTag, 167>;
 using TeDElemValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDElem_v4_0E
+
+extern template class Edeclaration::TEdValueFactory<eDElem_v4_0E::TTag>;

@@ -27,3 +27,5 @@ using TeDEULanguageCode_Type = Edeclaration::TEdValue<TTag, 229>;
 using TeDKodyCechKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyCechKraj_v3_0E
+
+extern template class Edeclaration::TEdValueFactory<eDKodyCechKraj_v3_0E::TTag>;

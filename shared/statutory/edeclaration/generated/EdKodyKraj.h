@@ -18,6 +18,8 @@ using TeDKodyKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyKraj_v13_0E
 
+extern template class Edeclaration::TEdValueFactory<eDKodyKraj_v13_0E::TTag>;
+
 namespace eDKodyKraj_v8_0E {
 
 struct TTag
@@ -31,6 +33,8 @@ using TeDKodKraju = Edeclaration::TEdValue<TTag, 240>;
 using TeDKodyKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyKraj_v8_0E
+
+extern template class Edeclaration::TEdValueFactory<eDKodyKraj_v8_0E::TTag>;
 
 namespace eDKodyKraj_v6_0E {
 
@@ -46,6 +50,8 @@ using TeDKodyKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyKraj_v6_0E
 
+extern template class Edeclaration::TEdValueFactory<eDKodyKraj_v6_0E::TTag>;
+
 namespace eDKodyKraj_v5_0E {
 
 struct TTag
@@ -60,6 +66,8 @@ using TeDKodyKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyKraj_v5_0E
 
+extern template class Edeclaration::TEdValueFactory<eDKodyKraj_v5_0E::TTag>;
+
 namespace eDKodyKraj_v4_1E {
 
 struct TTag
@@ -73,3 +81,5 @@ using TeDKodKraju = Edeclaration::TEdValue<TTag, 240>;
 using TeDKodyKrajValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDKodyKraj_v4_1E
+
+extern template class Edeclaration::TEdValueFactory<eDKodyKraj_v4_1E::TTag>;

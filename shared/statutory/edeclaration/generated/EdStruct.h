@@ -87,3 +87,5 @@ using TeDTekstowy1 = Edeclaration::TEdValue<TTag, 168>;
 using TeDStructValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDStruct_v12_0E
+
+extern template class Edeclaration::TEdValueFactory<eDStruct_v12_0E::TTag>;

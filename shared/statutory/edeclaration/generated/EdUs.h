@@ -18,6 +18,8 @@ using TeDUsValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDUs_v8_0E
 
+extern template class Edeclaration::TEdValueFactory<eDUs_v8_0E::TTag>;
+
 namespace eDUs_v7_0E {
 
 struct TTag
@@ -31,6 +33,8 @@ using TeDKodUS = Edeclaration::TEdValue<TTag, 192>;
 using TeDUsValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDUs_v7_0E
+
+extern template class Edeclaration::TEdValueFactory<eDUs_v7_0E::TTag>;
 
 namespace eDUs_v6_0E {
 
@@ -46,6 +50,8 @@ using TeDUsValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDUs_v6_0E
 
+extern template class Edeclaration::TEdValueFactory<eDUs_v6_0E::TTag>;
+
 namespace eDUs_v5_0E {
 
 struct TTag
@@ -60,6 +66,8 @@ using TeDUsValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDUs_v5_0E
 
+extern template class Edeclaration::TEdValueFactory<eDUs_v5_0E::TTag>;
+
 namespace eDUs_v4_0E {
 
 struct TTag
@@ -73,3 +81,5 @@ using TeDKodUS = Edeclaration::TEdValue<TTag, 192>;
 using TeDUsValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace eDUs_v4_0E
+
+extern template class Edeclaration::TEdValueFactory<eDUs_v4_0E::TTag>;

@@ -173,17 +173,13 @@ public:
     }
 };
 
-// Answers the codes of the tag's rows and nothing else (the built-in codes included).
+// Answers the codes of the tag's rows and nothing else (the built-in codes included). Making one
+// instantiates the class of every row, so each generated header declares its factories extern
+// and its source beside it makes them once.
 template <class Tag> class TEdValueFactory : public Xsd::TXsdValueFactory
 {
 public:
-    std::unique_ptr<Xsd::TXsdValue> CreateValue(int typeCode, Xsd::TXsdAtom* owner) override
-    {
-        // Factories are asked in turn: most codes asked of this one belong to another.
-        if (typeCode < LowestCode || typeCode > HighestCode)
-            return nullptr;
-        return Create(typeCode, owner, std::make_index_sequence<std::size(Tag::Rows)>());
-    }
+    std::unique_ptr<Xsd::TXsdValue> CreateValue(int typeCode, Xsd::TXsdAtom* owner) override;
 
 private:
     static constexpr auto CodeBefore = [](const TEdRow& a, const TEdRow& b) { return a.Code < b.Code; };
@@ -204,5 +200,14 @@ private:
         return value;
     }
 };
+
+template <class Tag>
+std::unique_ptr<Xsd::TXsdValue> TEdValueFactory<Tag>::CreateValue(int typeCode, Xsd::TXsdAtom* owner)
+{
+    // Factories are asked in turn: most codes asked of this one belong to another.
+    if (typeCode < LowestCode || typeCode > HighestCode)
+        return nullptr;
+    return Create(typeCode, owner, std::make_index_sequence<std::size(Tag::Rows)>());
+}
 
 } // namespace Edeclaration

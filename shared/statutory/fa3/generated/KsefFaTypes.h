@@ -143,3 +143,5 @@ using TKsefFa_KolTyp = Edeclaration::TEdValue<TTag, 345>;
 using TKsefFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace KsefFa_v3_0
+
+extern template class Edeclaration::TEdValueFactory<KsefFa_v3_0::TTag>;

@@ -36,6 +36,8 @@ using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkFa_v1_0
 
+extern template class Edeclaration::TEdValueFactory<JpkFa_v1_0::TTag>;
+
 namespace JpkFa_v2_0 {
 
 struct TTag
@@ -66,6 +68,8 @@ using TJpkFa_IlosciJPK = Edeclaration::TEdValue<TTag, 261>;
 using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkFa_v2_0
+
+extern template class Edeclaration::TEdValueFactory<JpkFa_v2_0::TTag>;
 
 namespace JpkFa_v3_0 {
 
@@ -109,6 +113,8 @@ using TJpkFa_DataT = Edeclaration::TEdValue<TTag, 263>;
 using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkFa_v3_0
+
+extern template class Edeclaration::TEdValueFactory<JpkFa_v3_0::TTag>;
 
 namespace JpkFa_v4_0 {
 
@@ -162,3 +168,5 @@ using TJpkFa_Procentowy = Edeclaration::TEdValue<TTag, 268>;
 using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkFa_v4_0
+
+extern template class Edeclaration::TEdValueFactory<JpkFa_v4_0::TTag>;

@@ -106,6 +106,8 @@ using TJpkV7ValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkV7_v3_0
 
+extern template class Edeclaration::TEdValueFactory<JpkV7_v3_0::TTag>;
+
 namespace JpkV7_v2_0 {
 
 struct TTag
@@ -201,6 +203,8 @@ using TJpkV7ValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkV7_v2_0
 
+extern template class Edeclaration::TEdValueFactory<JpkV7_v2_0::TTag>;
+
 namespace JpkV7_v1_0 {
 
 struct TTag
@@ -285,3 +289,5 @@ using TJpkV7_Kwota2NieujemnaPouczenia = Edeclaration::TEdValue<TTag, 328>;
 using TJpkV7ValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkV7_v1_0
+
+extern template class Edeclaration::TEdValueFactory<JpkV7_v1_0::TTag>;
