@@ -126,6 +126,13 @@ void TRestRequest::Execute()
             SentBody = body->Text;
         }
         break;
+    case TRestMethod::Patch:
+        // JSON patches go out as the UTF-8 they are.
+        sendsContent = true;
+        if (body != nullptr) {
+            sent = body->Kind == TRestBodyKind::Stream ? body->Stream : body->Text;
+        }
+        break;
     case TRestMethod::Put:
         sendsContent = true;
         if (body != nullptr && body->Kind == TRestBodyKind::Stream) {
@@ -140,6 +147,8 @@ void TRestRequest::Execute()
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         if (Method == TRestMethod::Put) {
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        } else if (Method == TRestMethod::Patch) {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
         }
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, sent.data());

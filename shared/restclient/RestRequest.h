@@ -34,6 +34,7 @@ enum class TRestMethod
     Post = 1,
     Put = 2,
     Delete = 4,
+    Patch = 5,
 };
 
 // One HTTP call: made, filled, executed once, read. An HTTP error status raises nothing: the
@@ -44,7 +45,7 @@ public:
     const TRestClient* Client = nullptr;
     TRestResponse Response;
     std::string Resource;
-    // Only the first body is sent, and only by POST and PUT.
+    // Only the first body is sent, and only by POST, PUT and PATCH.
     TRestBodyList Bodies;
     TRestParamsList Headers;
     TRestParamsList QueryParams;

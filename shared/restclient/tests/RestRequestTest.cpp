@@ -169,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"PutText", TRestMethod::Put, 1, "PUT", "{\"a\":\"\xB9\"}\r\n", "",
                   "application/json; charset=UTF-8"},
         TBodyCase{"PutStream", TRestMethod::Put, 2, "PUT", std::string("\0\1\2", 3), "", "application/octet-stream"},
+        // A patch keeps its UTF-8.
+        TBodyCase{"PatchText", TRestMethod::Patch, 1, "PATCH", "{\"a\":\"ą\"}", "",
+                  "application/json; charset=UTF-8"},
         TBodyCase{"GetSendsNoBody", TRestMethod::Get, 1, "GET", "", "", "application/json; charset=UTF-8"},
         TBodyCase{"DeleteSendsNoBody", TRestMethod::Delete, 1, "DELETE", "", "", "application/json; charset=UTF-8"}),
     [](const auto& testInfo) { return testInfo.param.Name; });
