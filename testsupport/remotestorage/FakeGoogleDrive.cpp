@@ -1,6 +1,7 @@
 #include "testsupport/remotestorage/FakeGoogleDrive.h"
 
 #include <jansson.h>
+#include <openssl/evp.h>
 
 #include <cstdlib>
 #include <regex>
@@ -58,6 +59,24 @@ std::string Member(const std::string& body, const char* name)
     const json_t* value = json_object_get(document, name);
     std::string text = json_is_string(value) ? json_string_value(value) : "";
     json_decref(document);
+    return text;
+}
+
+// The RFC 7636 S256 of the verifier, computed here on its own.
+std::string S256(const std::string& verifier)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(verifier.data(), verifier.size(), digest, &length, EVP_sha256(), nullptr);
+    unsigned char encoded[EVP_MAX_MD_SIZE * 2];
+    const int size = EVP_EncodeBlock(encoded, digest, static_cast<int>(length));
+    std::string text(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(size));
+    for (char& c : text) {
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
+    }
+    while (!text.empty() && text.back() == '=') {
+        text.pop_back();
+    }
     return text;
 }
 
@@ -146,6 +165,10 @@ void TFakeGoogleDrive::Answer(const httplib::Request& request, httplib::Response
         AnswerToken(request, response);
         return;
     }
+    if (request.path == "/auth") {
+        AnswerAuthorization(request, response);
+        return;
+    }
     if (request.path == "/revoke") {
         FRevoked.push_back(request.get_param_value("token"));
         Json(response, 200, "{}");
@@ -170,8 +193,57 @@ void TFakeGoogleDrive::Answer(const httplib::Request& request, httplib::Response
     }
 }
 
+int TFakeGoogleDrive::ExchangedCodes() const
+{
+    const std::lock_guard lock(FMutex);
+    return FExchanged;
+}
+
+void TFakeGoogleDrive::AnswerAuthorization(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string redirect = request.get_param_value("redirect_uri");
+    const std::string state = httplib::detail::encode_query_param(request.get_param_value("state"));
+    if (request.get_param_value("response_type") != "code" || request.get_param_value("code_challenge_method") != "S256" ||
+        request.get_param_value("access_type") != "offline") {
+        Json(response, 400, R"({"error":"invalid_request"})");
+        return;
+    }
+    response.status = 302;
+    if (DenyAccess) {
+        response.set_header("Location", redirect + "?error=access_denied&state=" + state);
+        return;
+    }
+    // A slash and a plus, as Google's codes carry, so that decoding once matters.
+    const std::string code = "4/0Ab+kod" + std::to_string(FCodes.size() + 1);
+    FCodes[code] = {request.get_param_value("code_challenge"), redirect};
+    response.set_header("Location", redirect + "?code=" + httplib::detail::encode_query_param(code) +
+                                        "&scope=" + httplib::detail::encode_query_param(request.get_param_value("scope")) +
+                                        "&state=" + state);
+}
+
+void TFakeGoogleDrive::AnswerCodeExchange(const httplib::Request& request, httplib::Response& response)
+{
+    const auto found = FCodes.find(request.get_param_value("code"));
+    if (found == FCodes.end() || found->second.RedirectUri != request.get_param_value("redirect_uri") ||
+        found->second.Challenge != S256(request.get_param_value("code_verifier"))) {
+        Json(response, 400, R"({"error":"invalid_grant"})");
+        return;
+    }
+    FCodes.erase(found);
+    ++FExchanged;
+    FAccessToken = "access-1";
+    RefreshToken = "refresh-1";
+    json_t* reply = json_pack("{s:s, s:s, s:i, s:s}", "access_token", "access-1", "refresh_token", "refresh-1",
+                              "expires_in", 3600, "token_type", "Bearer");
+    Json(response, 200, Dump(reply));
+}
+
 void TFakeGoogleDrive::AnswerToken(const httplib::Request& request, httplib::Response& response)
 {
+    if (request.get_param_value("grant_type") == "authorization_code") {
+        AnswerCodeExchange(request, response);
+        return;
+    }
     if (request.get_param_value("grant_type") != "refresh_token" ||
         request.get_param_value("refresh_token") != RefreshToken) {
         Json(response, 400, R"({"error":"invalid_grant","error_description":"Bad Request"})");

@@ -79,6 +79,13 @@ public:
     // Tokens the revocation endpoint received.
     std::vector<std::string> RevokedTokens() const;
 
+    // The authorisation endpoint: 302 to the redirect URI with a code and the state, or with
+    // error=access_denied when DenyAccess is set.
+    std::string AuthorizationUrl() const { return Origin() + "/auth"; }
+    bool DenyAccess = false;
+    // Codes exchanged with the right PKCE verifier and redirect URI.
+    int ExchangedCodes() const;
+
     void ScriptChunks(std::deque<TChunkAnswer> answers);
     void ScriptReplies(std::deque<TScriptedReply> replies);
     TDownloadFault DownloadFault = TDownloadFault::None;
@@ -91,6 +98,15 @@ private:
     void AnswerDrive(const httplib::Request& request, httplib::Response& response);
     void AnswerUpload(const httplib::Request& request, httplib::Response& response);
     void AnswerToken(const httplib::Request& request, httplib::Response& response);
+    void AnswerAuthorization(const httplib::Request& request, httplib::Response& response);
+    void AnswerCodeExchange(const httplib::Request& request, httplib::Response& response);
+    struct TIssuedCode
+    {
+        std::string Challenge;
+        std::string RedirectUri;
+    };
+    std::map<std::string, TIssuedCode> FCodes;
+    int FExchanged = 0;
     std::string NewId();
 
     mutable std::mutex FMutex;

@@ -103,11 +103,6 @@ bool TGoogleDriveStorageClient::Disconnect()
     return true;
 }
 
-bool TGoogleDriveStorageClient::Connect()
-{
-    return false;
-}
-
 bool TGoogleDriveStorageClient::GetClientCredentials(std::string& id, std::string& secret) const
 {
     if (ConfiguredClientId.empty()) {

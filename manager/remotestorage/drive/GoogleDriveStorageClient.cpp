@@ -66,7 +66,10 @@ TGoogleDriveStorageClient::TGoogleDriveStorageClient()
     MakeRoot();
 }
 
-TGoogleDriveStorageClient::~TGoogleDriveStorageClient() = default;
+TGoogleDriveStorageClient::~TGoogleDriveStorageClient()
+{
+    StopRedirectListener();
+}
 
 Restclient::TRestClient TGoogleDriveStorageClient::DriveClient() const
 {

@@ -4,12 +4,14 @@
 #include "manager/remotestorage/core/RemoteStorageClient.h"
 #include "manager/remotestorage/drive/DriveUrls.h"
 #include "manager/remotestorage/drive/GoogleDriveItems.h"
+#include "manager/remotestorage/drive/RedirectListener.h"
 #include "shared/restclient/RestRequest.h"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace Remotefilestorage {
 inline constexpr const char* GoogleDriveSectionName = "GOOGLEDRIVEFILESTORAGE";
 // The remembered sign-in's target in the credential store (product code KV).
 inline constexpr const char* GoogleDriveCredentialTarget = "Norwick_RDS_KV_GD";
+inline constexpr const char* ListenerErrorText = "Unable to initialize the OAuth2 HTTP listener.";
 inline constexpr const char* ErrorUnableRefreshTokenText =
     "Unable to refresh session. If this error persists, sign out from the session and then sign in again.";
 
@@ -36,6 +39,18 @@ struct TGoogleEndpoints
     std::string Scope = "https://www.googleapis.com/auth/drive.file";
     // A PEM file of certificates to trust; empty: the system's store.
     std::string TrustedCertificatesFile;
+};
+
+// The pages the browser shows after the redirect; "%" takes the error code.
+struct TSignInTexts
+{
+    std::string Success = "Logowanie przebiegło poprawnie - aplikacja uzyskała dane dostępowe do usługi. Możesz "
+                          "teraz zamknąć to okno przeglądarki i powrócić do pracy w aplikacji.";
+    std::string AccessDenied = "Odmowa dostępu - aplikacja nie uzyskała danych dostępowych do usługi.";
+    std::string AuthorizationError =
+        "Wystąpił błąd autoryzacji OAuth 2.0 . Kod błędu %. Aplikacja nie uzyskała danych dostępowych do usługi.";
+    std::string CodeChangeError =
+        "Wystąpił błąd autoryzacji OAuth 2.0 . Kod błędu %. Aplikacja nie uzyskała danych dostępowych do usługi.";
 };
 
 // What the sign-in holds; only the refresh token is ever remembered, in the credential store.
@@ -94,6 +109,15 @@ public:
     bool Disconnect() override;
     bool IsConnected() const override { return !Tokens.AccessToken.empty() && !Tokens.RefreshToken.empty(); }
 
+    // Starts the browser sign-in and returns at once; OnAuthorizationFinished (on the listener's
+    // thread) tells that the redirect came. False when connected, busy or without a client id.
+    // Cancels: the wait ends without tokens and a late redirect finds no listener.
+    bool CancelAuthorization();
+    // A free loopback port not drawn before in this process; raises when none is left.
+    void StartRedirectListener();
+    void StopRedirectListener();
+    std::uint16_t ListenerPort() const { return RedirectListener != nullptr ? RedirectListener->Port() : 0; }
+
     bool IsBusy() const { return Operation.load(std::memory_order_acquire) != gdoNone; }
     void EndOperation() { Operation.store(gdoNone, std::memory_order_release); }
 
@@ -143,6 +167,12 @@ public:
     std::string ConfiguredClientSecret;
     // Not owned; null: sign-ins are never remembered.
     const TCredentialStore* Credentials = nullptr;
+    // Opens the authorisation URL in the user's browser.
+    std::function<void(const std::string& url)> OpenBrowser;
+    std::function<void()> OnAuthorizationStarted;
+    std::function<void()> OnAuthorizationFinished;
+    TSignInTexts SignInTexts;
+    std::vector<std::uint16_t> TriedPorts;
     std::atomic<int> Operation{gdoNone};
     std::int64_t TransferTotal = 0;
     std::string UserName;
@@ -190,6 +220,14 @@ private:
     Restclient::TRestClient DriveClient() const;
     // Takes a token reply's tokens; false, changing nothing, without an access token.
     bool AcceptTokenReply(const std::string& content);
+    TRedirectReply HandleRedirectRequest(const std::string& queryText);
+    bool ExchangeCode(const std::string& code, std::string& error);
+    std::string RedirectUri() const;
+
+    std::string SignInState;
+    std::string CodeVerifier;
+    // Last, so that it stops before the members its handler reads go.
+    std::unique_ptr<TRedirectListener> RedirectListener;
     [[noreturn]] void RaiseRequestError(const Restclient::TRestRequest& request, const std::filesystem::path& report);
     std::string ParentIdOf(const TRemoteDirectory* dir) const;
     void SendChunk(Restclient::TRestRequest& request, const std::string& bytes, std::int64_t offset, std::int64_t last,
