@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+
 namespace Restclient {
 
 namespace {
@@ -67,8 +69,10 @@ void TRestRequest::Execute()
     FullUrl = QueryParams.IsEmpty() ? Url : Url + "?" + EncodedPairs(QueryParams);
     SentBody.clear();
 
-    TCurlHandle handle;
-    CURL* curl = handle.Get();
+    std::optional<TCurlHandle> ownHandle;
+    CURL* curl = Client->Connection != nullptr ? Client->Connection->Get() : ownHandle.emplace().Get();
+    // A reused handle keeps its connection but none of the last call's options.
+    curl_easy_reset(curl);
     TCurlHeaderList headers;
     const std::string& token = !BearerToken.empty() ? BearerToken : Client->BearerToken;
     if (!token.empty()) {

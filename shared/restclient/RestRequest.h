@@ -10,6 +10,7 @@
 namespace Restclient {
 
 class TCancelFlag;
+class TCurlHandle;
 
 // Where requests go and how the transport may take them. Owned by the caller; it outlives Execute.
 struct TRestClient
@@ -26,6 +27,9 @@ struct TRestClient
     long LowSpeedSeconds = 30;
     // Set from another thread, it ends a call in flight with ECallAborted.
     const TCancelFlag* CancelFlag = nullptr;
+    // Not owned; when set, calls on one thread reuse its connection (a chunked upload's many
+    // requests then pay one TLS handshake). Null: every call has a handle of its own.
+    TCurlHandle* Connection = nullptr;
 };
 
 enum class TRestMethod

@@ -128,6 +128,14 @@ std::vector<TFakeDriveFile> TFakeGoogleDrive::Files() const
     return files;
 }
 
+void TFakeGoogleDrive::Clear()
+{
+    const std::lock_guard lock(FMutex);
+    FFiles.clear();
+    FOrder.clear();
+    FUploads.clear();
+}
+
 std::string TFakeGoogleDrive::AccessToken() const
 {
     const std::lock_guard lock(FMutex);

@@ -67,6 +67,8 @@ public:
     // A copy; an empty record when there is no such id.
     TFakeDriveFile File(const std::string& id) const;
     std::vector<TFakeDriveFile> Files() const;
+    // Forgets every file and upload session.
+    void Clear();
 
     // The token that Drive requests must carry, and the refresh token the token endpoint takes.
     std::string AccessToken() const;

@@ -3,6 +3,7 @@
 #include "manager/remotestorage/drive/DriveErrorReport.h"
 #include "manager/remotestorage/drive/DriveJson.h"
 #include "shared/foundation/files/JsonRead.h"
+#include "shared/restclient/CurlTransfer.h"
 
 #include <jansson.h>
 
@@ -473,6 +474,8 @@ void TGoogleDriveStorageClient::Store(std::istream& data, TRemoteItem*& stored, 
     }
     Restclient::TRestClient client = DriveClient();
     client.BaseUrl = Endpoints.UploadApiBase;
+    Restclient::TCurlHandle connection;
+    client.Connection = &connection;
     TRestRequest start;
     start.Client = &client;
     start.Method = TRestMethod::Post;
@@ -556,7 +559,9 @@ void TGoogleDriveStorageClient::Retrieve(TRemoteFile* file, std::ostream& dest)
     if (driveFile == nullptr) {
         throw Velmocommons::Exception("The item is not a Google Drive file.");
     }
-    const Restclient::TRestClient client = DriveClient();
+    Restclient::TRestClient client = DriveClient();
+    Restclient::TCurlHandle connection;
+    client.Connection = &connection;
     TRestRequest request;
     request.Client = &client;
     request.Resource = "/files/" + driveFile->Id;
