@@ -358,13 +358,13 @@ bool TGoogleDriveStorageClient::ToggleReadOnly(TRemoteItem* item)
     return true;
 }
 
-bool TGoogleDriveStorageClient::FetchItemMetadata(TRemoteItem* item)
+bool TGoogleDriveStorageClient::ReadResource(TRemoteItem* item, int operation, std::string& content)
 {
     const TGoogleDriveMetadata* metadata = DriveMetadataOf(item);
     if (!IsConnected() || metadata == nullptr) {
         return false;
     }
-    TOperationScope scope(*this, gdoReadingMetadata);
+    TOperationScope scope(*this, operation);
     if (!scope.Owned()) {
         return false;
     }
@@ -375,7 +375,17 @@ bool TGoogleDriveStorageClient::FetchItemMetadata(TRemoteItem* item)
     request.QueryParams.Add("fields", "*");
     request.QueryParams.Add(SupportsAllDrives, "true");
     ExecuteRequest(request);
-    const TJsonPtr reply = ParseJsonObject(request.Response.Content);
+    content = request.Response.Content;
+    return true;
+}
+
+bool TGoogleDriveStorageClient::FetchItemMetadata(TRemoteItem* item)
+{
+    std::string content;
+    if (!ReadResource(item, gdoReadingMetadata, content)) {
+        return false;
+    }
+    const TJsonPtr reply = ParseJsonObject(content);
     if (reply == nullptr) {
         return false;
     }
@@ -391,23 +401,7 @@ bool TGoogleDriveStorageClient::FetchItemMetadata(TRemoteItem* item)
 
 bool TGoogleDriveStorageClient::GetItemMetadataText(TRemoteItem* item, std::string& text)
 {
-    const TGoogleDriveMetadata* metadata = DriveMetadataOf(item);
-    if (!IsConnected() || metadata == nullptr) {
-        return false;
-    }
-    TOperationScope scope(*this, gdoReadingMetadataText);
-    if (!scope.Owned()) {
-        return false;
-    }
-    const Restclient::TRestClient client = DriveClient();
-    TRestRequest request;
-    request.Client = &client;
-    request.Resource = "/files/" + metadata->Id;
-    request.QueryParams.Add(SupportsAllDrives, "true");
-    request.QueryParams.Add("fields", "*");
-    ExecuteRequest(request);
-    text = request.Response.Content;
-    return true;
+    return ReadResource(item, gdoReadingMetadataText, text);
 }
 
 bool TGoogleDriveStorageClient::FetchUserInfo()

@@ -230,6 +230,8 @@ private:
     std::unique_ptr<TRedirectListener> RedirectListener;
     [[noreturn]] void RaiseRequestError(const Restclient::TRestRequest& request, const std::filesystem::path& report);
     std::string ParentIdOf(const TRemoteDirectory* dir) const;
+    // The item's whole resource as Drive sends it; false, sending nothing, when refused.
+    bool ReadResource(TRemoteItem* item, int operation, std::string& content);
     void SendChunk(Restclient::TRestRequest& request, const std::string& bytes, std::int64_t offset, std::int64_t last,
                    const TQueryPairs& pairs);
     bool PromptedPatch(TRemoteItem* item, const std::function<bool(TGoogleDriveStorageClient&, std::string&)>& prompt,
