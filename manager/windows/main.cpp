@@ -91,8 +91,8 @@ int main(int argc, char** argv)
         }
         const std::filesystem::path remoteStorageFile =
             Kvmanager::TManagerSettings::DefaultFile().parent_path() / "remote.ini";
-        Remotefilestorage::InitializeRemoteStorage(
-            std::filesystem::path(MyApp().GetUserDataDirectory()) / "Remote" / "Mailbox");
+        Remotefilestorage::InitializeRemoteStorage(std::filesystem::path(MyApp().GetUserDataDirectory()) /
+                                                   "Remote" / "Mailbox");
         Remotefilestorage::LoadRemoteStorageSettings(remoteStorageFile);
         Kvmanager::TManagerMainWindow window(settings, *service);
         window.RemoteStorageFile = remoteStorageFile;

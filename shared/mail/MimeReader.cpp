@@ -70,7 +70,8 @@ std::string HeaderValue(const std::vector<std::string>& lines, std::string_view 
 {
     const std::string wanted = Lower(name) + ":";
     for (const std::string& line : lines) {
-        if (line.size() >= wanted.size() && Lower(std::string_view(line).substr(0, wanted.size())) == wanted) {
+        if (line.size() >= wanted.size() &&
+            Lower(std::string_view(line).substr(0, wanted.size())) == wanted) {
             return std::string(Trimmed(std::string_view(line).substr(wanted.size())));
         }
     }
@@ -79,9 +80,12 @@ std::string HeaderValue(const std::vector<std::string>& lines, std::string_view 
 
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -89,7 +93,8 @@ std::string PercentDecoded(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -138,7 +143,8 @@ std::optional<std::string> EncodedWord(std::string_view text, std::size_t& used)
         return std::nullopt;
     }
     const std::size_t charsetEnd = text.find('?', 2);
-    if (charsetEnd == std::string_view::npos || charsetEnd + 2 >= text.size() || text[charsetEnd + 2] != '?') {
+    if (charsetEnd == std::string_view::npos || charsetEnd + 2 >= text.size() ||
+        text[charsetEnd + 2] != '?') {
         return std::nullopt;
     }
     const std::size_t end = text.find("?=", charsetEnd + 3);
@@ -254,7 +260,8 @@ TContentField ReadContentField(std::string_view text)
                 if (index == 0) {
                     // charset'language'text: only UTF-8 and ASCII are taken.
                     const std::size_t first = value.find('\'');
-                    const std::size_t second = first == std::string::npos ? first : value.find('\'', first + 1);
+                    const std::size_t second =
+                        first == std::string::npos ? first : value.find('\'', first + 1);
                     if (second != std::string::npos) {
                         if (!DecodableCharset(value.substr(0, first)) && first != 0) {
                             joined.clear();
@@ -306,8 +313,10 @@ std::vector<std::string_view> MultipartParts(std::string_view body, const std::s
                 if (partStart) {
                     // The line break before a delimiter belongs to the delimiter.
                     std::size_t partEnd = at;
-                    if (partEnd > *partStart && body[partEnd - 1] == '\n') --partEnd;
-                    if (partEnd > *partStart && body[partEnd - 1] == '\r') --partEnd;
+                    if (partEnd > *partStart && body[partEnd - 1] == '\n')
+                        --partEnd;
+                    if (partEnd > *partStart && body[partEnd - 1] == '\r')
+                        --partEnd;
                     parts.push_back(body.substr(*partStart, partEnd - *partStart));
                 }
                 if (tail == "--") {
@@ -345,7 +354,8 @@ std::optional<TMimeAttachment> FindAttachment(std::string_view text, std::size_t
     }
     const TContentField disposition = ReadContentField(HeaderValue(entity.Lines, "Content-Disposition"));
     std::string name;
-    if (const auto filename = disposition.Parameters.find("filename"); filename != disposition.Parameters.end()) {
+    if (const auto filename = disposition.Parameters.find("filename");
+        filename != disposition.Parameters.end()) {
         name = filename->second;
     } else if (const auto typeName = type.Parameters.find("name"); typeName != type.Parameters.end()) {
         name = typeName->second;
@@ -383,7 +393,8 @@ int MonthNumber(std::string_view name)
 std::string MailboxText(std::string_view text)
 {
     text = Trimmed(text);
-    if (text.size() > 2 && text.front() == '<' && text.back() == '>' && text.find('<', 1) == std::string_view::npos) {
+    if (text.size() > 2 && text.front() == '<' && text.back() == '>' &&
+        text.find('<', 1) == std::string_view::npos) {
         text = text.substr(1, text.size() - 2);
     }
     return std::string(text);
@@ -433,13 +444,15 @@ std::optional<std::time_t> ParseMailDate(std::string_view text)
     std::string word;
     for (const char c : rest) {
         if (c == ' ' || c == '\t') {
-            if (!word.empty()) words.push_back(word);
+            if (!word.empty())
+                words.push_back(word);
             word.clear();
         } else {
             word += c;
         }
     }
-    if (!word.empty()) words.push_back(word);
+    if (!word.empty())
+        words.push_back(word);
     if (words.size() < 4) {
         return std::nullopt;
     }

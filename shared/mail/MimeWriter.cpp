@@ -214,7 +214,8 @@ std::string WriteMime(const TMailMessage& message, const std::string& messageIdL
         if (!attachment.Path.empty()) {
             read[i] = AttachmentBytes(attachment);
         }
-        attachments.push_back(attachment.Path.empty() ? std::string_view(attachment.Data) : std::string_view(read[i]));
+        attachments.push_back(attachment.Path.empty() ? std::string_view(attachment.Data)
+                                                      : std::string_view(read[i]));
         encodedSize += attachments.back().size() / 57 * 78 + 1024;
     }
     const std::string boundary = NewBoundary();

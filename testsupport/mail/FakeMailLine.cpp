@@ -16,9 +16,7 @@
 namespace MailTest {
 
 TMailLine::TMailLine(int fd, SSL_CTX* context, const std::atomic<bool>& stopping)
-    : FFd(fd)
-    , FContext(context)
-    , FStopping(stopping)
+    : FFd(fd), FContext(context), FStopping(stopping)
 {
 }
 
@@ -126,13 +124,39 @@ int ListenOnLoopback(int& port, int receiveBuffer)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0 ||
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, 4) != 0 ||
         ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(listener);
         throw std::runtime_error("fake mail server: cannot listen");
     }
     port = ntohs(address.sin_port);
     return listener;
+}
+
+void ServeConnections(int listener, const std::atomic<bool>& stopping,
+                      const std::function<void(int client)>& talk)
+{
+    while (!stopping) {
+        pollfd wait{listener, POLLIN, 0};
+        if (::poll(&wait, 1, 50) <= 0) {
+            continue;
+        }
+        const int client = ::accept(listener, nullptr, nullptr);
+        if (client < 0) {
+            continue;
+        }
+        talk(client);
+        ::close(client);
+    }
+}
+
+void StopServing(int listener, std::atomic<bool>& stopping, std::thread& thread)
+{
+    stopping = true;
+    ::shutdown(listener, SHUT_RDWR);
+    thread.join();
+    ::close(listener);
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)

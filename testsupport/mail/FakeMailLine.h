@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace MailTest {
 
@@ -43,6 +45,13 @@ SSL_CTX* NewFakeServerContext(const char* folderName, std::filesystem::path& roo
 
 // A socket listening on 127.0.0.1 at a free port; receiveBuffer 0 keeps the system's size.
 int ListenOnLoopback(int& port, int receiveBuffer = 0);
+
+// Accepts one connection at a time on listener and hands it to talk, closing it after, until
+// stopping is set.
+void ServeConnections(int listener, const std::atomic<bool>& stopping,
+                      const std::function<void(int client)>& talk);
+// Ends ServeConnections on thread and closes the listener.
+void StopServing(int listener, std::atomic<bool>& stopping, std::thread& thread);
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 

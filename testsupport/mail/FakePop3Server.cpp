@@ -2,10 +2,6 @@
 
 #include "testsupport/mail/FakeMailLine.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <sstream>
 #include <vector>
 
@@ -57,45 +53,24 @@ std::size_t NumberOf(const std::string& argument, std::size_t count)
 
 TFakePop3Server::TFakePop3Server(TSmtpSecurity security, std::string user, std::string password,
                                  std::shared_ptr<TFakeMailbox> mailbox)
-    : FSecurity(security)
-    , FUser(std::move(user))
-    , FPassword(std::move(password))
-    , FMailbox(std::move(mailbox))
-    , FTls(std::make_unique<TTls>())
+    : FSecurity(security), FUser(std::move(user)), FPassword(std::move(password)),
+      FMailbox(std::move(mailbox)), FTls(std::make_unique<TTls>())
 {
     FTls->Context = NewFakeServerContext("pop3", FRootFile);
     FListener = ListenOnLoopback(FPort);
-    FThread = std::thread([this] { Serve(); });
+    FThread =
+        std::thread([this] { ServeConnections(FListener, FStopping, [this](int client) { Talk(client); }); });
 }
 
 TFakePop3Server::~TFakePop3Server()
 {
-    FStopping = true;
-    ::shutdown(FListener, SHUT_RDWR);
-    FThread.join();
-    ::close(FListener);
+    StopServing(FListener, FStopping, FThread);
 }
 
 void TFakePop3Server::FailTopFor(const std::string& uid)
 {
     std::lock_guard lock(FLock);
     FFailingTops.insert(uid);
-}
-
-void TFakePop3Server::Serve()
-{
-    while (!FStopping) {
-        pollfd wait{FListener, POLLIN, 0};
-        if (::poll(&wait, 1, 50) <= 0) {
-            continue;
-        }
-        const int client = ::accept(FListener, nullptr, nullptr);
-        if (client < 0) {
-            continue;
-        }
-        Talk(client);
-        ::close(client);
-    }
 }
 
 void TFakePop3Server::Talk(int client)
@@ -126,7 +101,8 @@ void TFakePop3Server::Talk(int client)
                 line.Write("STLS");
             }
             line.Write(".");
-        } else if (StartsWithNoCase(command, "STLS") && FSecurity == TSmtpSecurity::StartTls && !line.OverTls()) {
+        } else if (StartsWithNoCase(command, "STLS") && FSecurity == TSmtpSecurity::StartTls &&
+                   !line.OverTls()) {
             line.Write("+OK Begin TLS negotiation");
             if (!line.StartTls()) {
                 return;
@@ -170,11 +146,13 @@ void TFakePop3Server::Talk(int client)
         } else if (StartsWithNoCase(command, "LIST") || StartsWithNoCase(command, "UIDL")) {
             const bool uidl = StartsWithNoCase(command, "UIDL");
             const auto entry = [&](std::size_t i) {
-                return std::to_string(i + 1) + " " + (uidl ? messages[i].Uid : std::to_string(messages[i].Data.size()));
+                return std::to_string(i + 1) + " " +
+                       (uidl ? messages[i].Uid : std::to_string(messages[i].Data.size()));
             };
             if (!argument.empty()) {
                 const TFakeMessage* found = message(argument);
-                line.Write(found == nullptr ? "-ERR No such message" : "+OK " + entry(NumberOf(argument, messages.size()) - 1));
+                line.Write(found == nullptr ? "-ERR No such message"
+                                            : "+OK " + entry(NumberOf(argument, messages.size()) - 1));
                 continue;
             }
             std::string listing = "+OK\r\n";
@@ -204,7 +182,8 @@ void TFakePop3Server::Talk(int client)
                 line.Write("-ERR No such message");
                 continue;
             }
-            line.WriteRaw("+OK " + std::to_string(found->Data.size()) + " octets\r\n" + MultiLine(found->Data));
+            line.WriteRaw("+OK " + std::to_string(found->Data.size()) + " octets\r\n" +
+                          MultiLine(found->Data));
         } else if (StartsWithNoCase(command, "DELE ")) {
             if (message(argument) == nullptr) {
                 line.Write("-ERR No such message");

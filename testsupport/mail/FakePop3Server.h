@@ -41,7 +41,6 @@ public:
 
 private:
     struct TTls;
-    void Serve();
     void Talk(int client);
 
     TSmtpSecurity FSecurity;

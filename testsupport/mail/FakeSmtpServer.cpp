@@ -5,8 +5,6 @@
 #include "testsupport/mail/FakeMailLine.h"
 
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,15 +48,13 @@ TFakeSmtpServer::TFakeSmtpServer(TSmtpSecurity security, std::string user, std::
     FTls->Context = NewFakeServerContext("smtp", FRootFile);
     // A small receive window keeps a slow server's client waiting on the slow reads.
     FListener = ListenOnLoopback(FPort, behaviour == TSmtpBehaviour::SlowData ? 4096 : 0);
-    FThread = std::thread([this] { Serve(); });
+    FThread =
+        std::thread([this] { ServeConnections(FListener, FStopping, [this](int client) { Talk(client); }); });
 }
 
 TFakeSmtpServer::~TFakeSmtpServer()
 {
-    FStopping = true;
-    ::shutdown(FListener, SHUT_RDWR);
-    FThread.join();
-    ::close(FListener);
+    StopServing(FListener, FStopping, FThread);
 }
 
 void TFakeSmtpServer::DeliverTo(std::shared_ptr<TFakeMailbox> mailbox)
@@ -71,22 +67,6 @@ std::vector<TReceivedMail> TFakeSmtpServer::Received() const
 {
     std::lock_guard lock(FLock);
     return FReceived;
-}
-
-void TFakeSmtpServer::Serve()
-{
-    while (!FStopping) {
-        pollfd wait{FListener, POLLIN, 0};
-        if (::poll(&wait, 1, 50) <= 0) {
-            continue;
-        }
-        const int client = ::accept(FListener, nullptr, nullptr);
-        if (client < 0) {
-            continue;
-        }
-        Talk(client);
-        ::close(client);
-    }
 }
 
 void TFakeSmtpServer::Talk(int client)

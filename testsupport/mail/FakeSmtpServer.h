@@ -61,7 +61,6 @@ public:
 
 private:
     struct TTls;
-    void Serve();
     void Talk(int client);
 
     TSmtpSecurity FSecurity;

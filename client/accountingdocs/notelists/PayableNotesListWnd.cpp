@@ -6,6 +6,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -100,8 +101,7 @@ TPayableNotesListWnd::~TPayableNotesListWnd() = default;
 QWidget* TPayableNotesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
     if (name == "AdvancedPeriodFilter") {
-        FAdvancedPeriodFrame = new Listcontrols::TPanelPeriodFilterFrame(&panel);
-        AdvancedPeriodFilter().FromColumn = false;
+        FAdvancedPeriodFrame = Velmocommons::MakeAdvancedQueryPeriodFilter(panel);
         return FAdvancedPeriodFrame;
     }
     FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
@@ -142,14 +142,9 @@ void TPayableNotesListWnd::ApplyXDIMode(int mode)
     if (!FAdvancedView) {
         return;
     }
-    Listcontrols::TPanelPeriodFilterWnd& advanced = AdvancedPeriodFilter();
-    Filters().Filters().RemoveColumnFilter(IssueDateColumn);
-    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, advanced, 0);
-    advanced.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
     const Velmocommons::TLoadingScope loading(FLoading);
     SetDocumentsDateRange();
-    advanced.ReloadValues(Query.result, IssueDateColumn);
-    advanced.SelectKind(Listcontrols::pkCurrentMonth);
+    Velmocommons::UseAdvancedQueryPeriod(*this, AdvancedPeriodFilter(), IssueDateColumn, [this] { PeriodChanged(); });
 }
 
 void TPayableNotesListWnd::SetDocumentsDateRange()

@@ -4,6 +4,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/printouts/invoice/InvoiceScript.h"
@@ -49,17 +50,10 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     FUi->CBDocType->addItems({QStringLiteral("Przychodowy (KP)"), QStringLiteral("Rozchodowy (KW)")});
     BindSharedControls({FUi->LAttachedTo, FUi->CBPrintWithParent, FUi->EAmount, FUi->CBAmountFromParent,
                         FUi->EAgreement, FUi->CurrencyLayout});
-    setTabOrder(FUi->CBDocType, FSerialNoFrame->ESerialNo);
-    setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
-    setTabOrder(FUi->IssueDateFrame, FUi->CBPrintWithParent);
-    setTabOrder(FUi->CBPrintWithParent, FUi->ERemitter);
-    setTabOrder(FUi->ERemitter, FUi->SBRemitter);
-    setTabOrder(FUi->SBRemitter, FUi->ERecipient);
-    setTabOrder(FUi->ERecipient, FUi->SBRecipient);
-    setTabOrder(FUi->SBRecipient, FUi->EAmount);
-    setTabOrder(FUi->EAmount, &CurrencyFrame());
-    setTabOrder(&CurrencyFrame(), FUi->CBAmountFromParent);
-    setTabOrder(FUi->CBAmountFromParent, FUi->EAgreement);
+    Velmocommons::ChainTabOrder({FUi->CBDocType, FSerialNoFrame->ESerialNo, FUi->IssueDateFrame,
+                                 FUi->CBPrintWithParent, FUi->ERemitter, FUi->SBRemitter, FUi->ERecipient,
+                                 FUi->SBRecipient, FUi->EAmount, &CurrencyFrame(), FUi->CBAmountFromParent,
+                                 FUi->EAgreement});
     AddOutputButtons(*FUi->EAgreement);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
     connect(FUi->SBRemitter, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(true); }); });

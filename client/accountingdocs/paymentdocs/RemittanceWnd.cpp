@@ -4,6 +4,7 @@
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/printouts/invoice/InvoiceScript.h"
@@ -53,15 +54,11 @@ TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Cli
     BindSharedControls({FUi->LAttachedTo, FUi->CBPrintWithParent, FUi->EAmount, FUi->CBAmountFromParent,
                         FUi->EAgreement, FUi->CurrencyLayout});
     FUi->LCurrency->setBuddy(&CurrencyFrame());
-    QWidget* const order[] = {FUi->CBRecipient,     FUi->SBRecipient,        FUi->CBRecipientsAccount,
-                              FUi->CBRemitter,      FUi->SBRemitter,         FUi->CBRemittersAccount,
-                              FUi->EAmount,         &CurrencyFrame(),        FUi->CBAmountFromParent,
-                              FUi->CBPaymentMode,   FUi->EAgreement,         FUi->CBPrintWithParent,
-                              FUi->CBPrintOnForm,   FUi->RBOutgoing,         FUi->RBIncoming,
-                              FUi->RBPostal,        FUi->RBForCustomer};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    Velmocommons::ChainTabOrder({FUi->CBRecipient, FUi->SBRecipient, FUi->CBRecipientsAccount,
+                                 FUi->CBRemitter, FUi->SBRemitter, FUi->CBRemittersAccount, FUi->EAmount,
+                                 &CurrencyFrame(), FUi->CBAmountFromParent, FUi->CBPaymentMode,
+                                 FUi->EAgreement, FUi->CBPrintWithParent, FUi->CBPrintOnForm, FUi->RBOutgoing,
+                                 FUi->RBIncoming, FUi->RBPostal, FUi->RBForCustomer});
     AddOutputButtons(*FUi->RBForCustomer);
     for (QRadioButton* direction : {FUi->RBIncoming, FUi->RBOutgoing}) {
         connect(direction, &QRadioButton::toggled, this, [this](bool checked) {

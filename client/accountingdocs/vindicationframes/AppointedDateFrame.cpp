@@ -1,6 +1,7 @@
 #include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
 
 #include "client/accountingdocs/rules/AppointedDateRules.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/sales/frames/PaymentTimingFrame.h"
@@ -29,7 +30,9 @@ TAppointedDateFrame::TAppointedDateFrame(QWidget* parent)
     row->addWidget(EPaymentTimingCounter);
     row->addWidget(SBPaymentMaturity);
     row->addWidget(PaymentTimingFrame, 1);
-    setFocusProxy(PaymentTimingFrame->CBPaymentTiming);
+    // Tab comes to the first control the timing shows: the list alone skipped the date button.
+    Velmocommons::FocusFirstShown(
+        *this, {EPaymentTimingCounter, SBPaymentMaturity, PaymentTimingFrame->CBPaymentTiming});
     PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { TimingChosen(); };
     connect(SBPaymentMaturity, &QToolButton::clicked, this, &TAppointedDateFrame::OpenCalendar);
     Arrange();

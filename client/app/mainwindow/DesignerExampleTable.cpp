@@ -8,8 +8,10 @@
 #include "client/printouts/orders/OrderSample.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/editor/InvoiceDesignerExample.h"
 #include "client/settings/systempages/DesignerExamples.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
 #include "shared/foundation/dates/DateUtils.h"
 
@@ -49,6 +51,13 @@ struct TExampleRow
 };
 
 const TExampleRow ExampleRows[] = {
+    {TLayoutDesignKind::Invoice,
+     [](const auto& layout, const auto& settings, const auto& sheets) {
+         Gxdataspace::TRegularInvoice invoice;
+         std::vector<std::string> markup;
+         Clientsales::BuildDesignerExample(invoice, settings, layout, sheets, markup);
+         return markup;
+     }},
     {TLayoutDesignKind::Reminder,
      [](const auto& layout, const auto& settings, const auto& sheets) {
          return Clientaccountingdocs::ReminderSampleMarkup(Gxdataspace::KindReminder, settings, layout, sheets,

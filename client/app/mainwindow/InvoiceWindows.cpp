@@ -1,4 +1,5 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
@@ -233,6 +234,7 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
             if (FRefreshLists)
                 FRefreshLists();
         };
+        receiptWindow->EditDrawnGdn = FDrawDispatchedNote;
     }
     if (auto* invoiceWindow = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&made)) {
         invoiceWindow->IssueFiscalReceipt = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
@@ -318,6 +320,14 @@ std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
     return WithCaller(caller, [&] { return Clientcommons::NewInvoiceFromNotes(kind, notes, FactoryContext()); });
 }
 
+std::uint32_t TInvoiceWindows::EditNewDocument(Gxdataspace::TBasicInvoice& document, QWidget& caller)
+{
+    if (!HasWindowForKind(document.Header<"document_type">().GetValue())) {
+        return 0;
+    }
+    return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, document); });
+}
+
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
     const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);
@@ -395,6 +405,7 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)
     list.EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& invoice, QWidget& caller) {
         return EditDrawnInvoice(invoice, caller);
     };
+    list.DrawDispatchedNote = FDrawDispatchedNote;
 }
 
 std::uint32_t TInvoiceWindows::EditDrawnInvoice(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)

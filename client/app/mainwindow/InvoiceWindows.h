@@ -18,6 +18,7 @@ class TServerConnection;
 namespace Gxdataspace {
 class TBasicInvoice;
 class TRegularInvoice;
+class TSaleDocument;
 class TStockManagingDocument;
 } // namespace Gxdataspace
 
@@ -110,6 +111,9 @@ public:
     // when it was not saved or the kind has no window.
     std::uint32_t DrawFromNotes(Gxdataspace::TDocumentType kind,
                                 const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller);
+    // A new sale document made elsewhere (an order's invoice in its group), edited in its kind's
+    // window over caller; its id, 0 when it was not saved or the kind has no window.
+    std::uint32_t EditNewDocument(Gxdataspace::TBasicInvoice& document, QWidget& caller);
     // The stored invoice in its kind's window over caller; true when the window saved it.
     bool EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller);
     // Opens the stored document that a payment document's parent link names; false when the link
@@ -141,6 +145,10 @@ public:
     // Opens the company's seller data; true when they were stored. The windows offer it to
     // administrators when the seller is missing.
     void SetEditCompanySeller(std::function<bool()> edit) { FEditCompanySeller = std::move(edit); }
+    // Edits the goods dispatched note drawn from a sale document over caller; the note's saved id,
+    // 0 when it was not saved. The fiscal receipts list and window draw their notes through it.
+    using TDrawDispatchedNote = std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)>;
+    void SetDrawDispatchedNote(TDrawDispatchedNote draw) { FDrawDispatchedNote = std::move(draw); }
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -177,6 +185,7 @@ private:
     Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
     TShowPayments FShowPayments;
     std::function<bool()> FEditCompanySeller;
+    TDrawDispatchedNote FDrawDispatchedNote;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };

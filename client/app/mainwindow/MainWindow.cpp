@@ -15,6 +15,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
@@ -27,9 +28,11 @@
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/settings/pages/StockScopeFrames.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
+#include "client/warehouse/moves/StocksAvailabilityFrame.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/stock/StockWindows.h"
 #include "client/warehouse/supplies/SupplyWindows.h"
@@ -38,6 +41,8 @@
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/windows/HTMLTipWnd.h"
+#include "client/framework/windows/Hints.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -121,7 +126,9 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
     Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
-    Clientwarehouse::RegisterOrderWindows(*FRegistry);
+    Clientwarehouse::RegisterOrderWindows(*FRegistry, [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
+        return InvoiceWindows().EditNewDocument(invoice, caller);
+    });
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterSupplyWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
@@ -147,6 +154,18 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
     RegisterDesignerExamples();
+    // The orders settings page shows the planned stocks window's scope frames, without their date.
+    Companysettingspages::SetStockScopeFrameMaker([](Companysettingspages::TStockScopeKind kind, QWidget& parent) {
+        auto* frame = new Clientwarehouse::TStocksAvailabilityFrame(&parent);
+        frame->SetKind(kind == Companysettingspages::TStockScopeKind::Ordered
+                           ? Clientwarehouse::TStocksAvailabilityFrame::TKind::Ordered
+                           : Clientwarehouse::TStocksAvailabilityFrame::TKind::Supplies);
+        frame->SetDateAllowed(false);
+        frame->Rebuild();
+        return Companysettingspages::TStockScopeFrame{
+            frame, [frame] { return static_cast<std::uint32_t>(frame->Scope()); },
+            [frame](std::uint32_t scope) { frame->SelectScope(static_cast<Clientwarehouse::TAvailabilityScope>(scope)); }};
+    });
 }
 
 TMainWindow::~TMainWindow()
@@ -584,11 +603,22 @@ void TMainWindow::RegisterOwnWindows()
             if (SettingsHomes == nullptr) {
                 return;
             }
+            ShowSettingsHintOnce();
             Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
                                              static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
             RefreshState();
         });
+}
+
+void TMainWindow::ShowSettingsHintOnce()
+{
+    if (FHintWnd == nullptr)
+        FHintWnd = std::make_unique<THTMLTipWnd>(this);
+    // The user's answer is kept quietly: a failed save is no reason to hold up the settings.
+    std::string ignored;
+    if (ShowSettingsHint(*FHintWnd, FSettings.SettingsHint) && SaveCustomSettings)
+        SaveCustomSettings(ignored);
 }
 
 bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
@@ -643,6 +673,11 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
         });
         FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
             return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
+        });
+        // The goods dispatched notes of fiscal receipts open in the note's window.
+        FInvoiceWindows->SetDrawDispatchedNote([this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
+            return Clientwarehouse::DrawDispatchedNote(
+                FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
         });
     }
     return *FInvoiceWindows;

@@ -37,6 +37,7 @@ class TSettingsHomes;
 // construction. Section [KV220ORV26]. GUI thread only.
 namespace Velmocommons {
 
+class THTMLTipWnd;
 class TInvoiceWindows;
 class TMainKsef;
 class TWindowRegistry;
@@ -119,6 +120,8 @@ private:
     void RefreshKsefActions();
     // The company's settings in the settings dialog opened on the page; true when stored.
     bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
+    // The settings tip while its flag says so, the flag stored with the user's settings.
+    void ShowSettingsHintOnce();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -136,6 +139,8 @@ private:
     bool FFirstActivation = true;
     // On the application for the main window's life: embedded HTML views act as no browser.
     TEmbeddedBrowserFilter FBrowserFilter;
+    // The settings tip, made at its first showing.
+    std::unique_ptr<THTMLTipWnd> FHintWnd;
 };
 
 } // namespace Velmocommons

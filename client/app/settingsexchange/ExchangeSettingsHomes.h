@@ -1,14 +1,16 @@
 #pragma once
 
 #include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/commons/email/SignatureSettings.h"
 #include "client/dictionaries/settingsdialog/SettingsHomes.h"
 
 // The settings dialog's homes over the client's settings exchange: the company's template, the
 // user's own settings (sent from the dialog's copy, so that the live settings change only once the
-// server took them) and the local file of the connection it was given. GUI thread only.
+// server took them) and the local file of the connection it was given; the signature window
+// memorises its texts through the same stores. GUI thread only.
 namespace Velmocommons {
 
-class TExchangeSettingsHomes : public Clientdictionaries::TSettingsHomes
+class TExchangeSettingsHomes : public Clientdictionaries::TSettingsHomes, public Clientcommons::TSignatureSettingsHome
 {
 public:
     // All stay the caller's and outlive this object.

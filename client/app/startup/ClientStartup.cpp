@@ -7,6 +7,7 @@
 #include "client/commons/datainteraction/DataInteraction.h"
 #include "client/commons/requests/CurrencyCodes.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
@@ -45,11 +46,14 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     // Unticking the setting stops saved PDF files from opening, from the next load on.
     FSettingsExchange.SetLoadedHandler(
         [](const Clientsettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
+    // The signature window shows and memorises the live settings' certificate and texts.
+    TDigitalSignatureWndEx::SetSettingsPlace(&FSettings, &FSettingsHomes);
 }
 
 TClientStartup::~TClientStartup()
 {
     Datacore::SetDbClient(FPreviousDataCoreConnection);
+    TDigitalSignatureWndEx::SetSettingsPlace(nullptr, nullptr);
     FConnection.Client().SetLoginPrompt(nullptr);
     FConnection.Client().SetRequestWait(nullptr);
 }

@@ -17,6 +17,8 @@ TCurrencyFrame::TCurrencyFrame(TCurrencySelectWnd& selectWnd, QWidget* parent)
     EISO = new QLineEdit(this);
     EISO->setObjectName(QStringLiteral("EISO"));
     EISO->setReadOnly(true);
+    // Shown, not typed: Tab goes to the frame's button, which changes the currency.
+    EISO->setFocusPolicy(Qt::ClickFocus);
     EISO->setPlaceholderText(QStringLiteral("PLN"));
     EISO->setMaximumWidth(EISO->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 12);
     SBChange = new QToolButton(this);

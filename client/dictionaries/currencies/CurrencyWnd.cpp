@@ -5,6 +5,7 @@
 #include "client/dictionaries/currencies/CurrencyRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "shared/datamodel/dictionaries/Currency.h"
@@ -66,15 +67,10 @@ TCurrencyWnd::TCurrencyWnd(Clientcommons::TServerConnection& connection, QWidget
     SetReadOnlyLook(FUi->EDenominator, true);
     FUi->RateDateFrame->SetEditable(true);
     connect(FUi->SBClearExchangeRatesTableNo, &QToolButton::clicked, FUi->EExchangeRateTableNo, &QLineEdit::clear);
-    setTabOrder(FUi->ENamePL, FUi->ENameEN);
-    setTabOrder(FUi->ENameEN, FUi->ESign);
-    setTabOrder(FUi->ESign, FUi->ENamePLPlural24);
-    setTabOrder(FUi->ENamePLPlural24, FUi->ENamePLPlural59);
-    setTabOrder(FUi->ENamePLPlural59, FUi->ECurrentRate);
-    setTabOrder(FUi->ECurrentRate, &FUi->RateDateFrame->EDate());
-    setTabOrder(&FUi->RateDateFrame->EDate(), FUi->EExchangeRateTableNo);
-    setTabOrder(FUi->EExchangeRateTableNo, BSave);
-    setTabOrder(BSave, BCancel);
+    Velmocommons::ChainTabOrder({FUi->ENamePL, FUi->ENameEN, FUi->ESign, FUi->ENamePLPlural24,
+                                 FUi->ENamePLPlural59, FUi->ECurrentRate, &FUi->RateDateFrame->EDate(),
+                                 FUi->EExchangeRateTableNo, FUi->SBClearExchangeRatesTableNo, BSave,
+                                 BCancel});
     setMinimumWidth(440);
     BindFields();
     Velmocommons::GTL_UpdateMe(*this);

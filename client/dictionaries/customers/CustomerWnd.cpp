@@ -11,6 +11,7 @@
 #include "client/dictionaries/pricelists/PriceListsPickWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
@@ -85,8 +86,8 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
 
     CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
     CustomerContactFrame->FOnShowPage = [this](QWidget&) { ShowContactPage(); };
-    setTabOrder(CustomerFrame->BActualRecipients, &CustomerRelationFrame->CBDictionary());
-    setTabOrder(&CustomerRelationFrame->CBDictionary(), PriceListFrame->DictionaryFrame);
+    Velmocommons::ChainTabOrder({CustomerFrame->BActualRecipients, &CustomerRelationFrame->CBDictionary(),
+                                 PriceListFrame->DictionaryFrame});
     setMinimumSize(640, 560);
     Velmocommons::GTL_UpdateMe(*this);
 }

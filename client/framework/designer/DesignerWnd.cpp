@@ -4,6 +4,7 @@
 #include "client/framework/designer/ColorsWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/DocItemTextWnd.h"
+#include "client/framework/designer/ImageParamsWnd.h"
 #include "client/framework/designer/MarginsWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
@@ -193,6 +194,22 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
 {
     if (frame.Item == nullptr)
         return;
+    if (frame.Item->ItemType == diLogo || frame.Item->ItemType == diStamp) {
+        TImageParamsWnd image(this);
+        image.setWindowTitle(ToQString(GTL_LngStr("ImageParamsWnd", frame.Item->ItemType == diLogo ? "Logo" : "Stamp")));
+        image.ShowPrintOption = true;
+        if (ChooseImageFile)
+            image.ChooseFile = ChooseImageFile;
+        image.LoadData(*frame.Item);
+        image.SetPrint(frame.Item->Print);
+        if (image.exec() == QDialog::Accepted) {
+            image.SaveData(*frame.Item);
+            frame.Item->Print = image.GetPrint();
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
     if (frame.Item->ItemType == diForeText || frame.Item->ItemType == diAfterText) {
         TDocItemTextWnd editor(this);
         editor.DefaultText = frame.DefaultText;

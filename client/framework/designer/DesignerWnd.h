@@ -46,6 +46,8 @@ public:
     QString DefaultForeText;
     QString DefaultAfterText;
     QString AdditionalCaption;
+    // When set, the image dialogs ask it for a picture's file instead of the file dialog.
+    std::function<QString(QWidget& parent, const QString& start)> ChooseImageFile;
     // The table's caption key for the template's kind ("Products", "ReminderRecords", ...).
     const char* TableCaptionKey = "Products";
 

@@ -105,6 +105,9 @@ void TDocItemFrm::LoadData(TDocumentTemplateItem& item)
         FAlign[i]->setChecked(Alignments[i] == item.Align);
     }
     FSettings->setVisible(HasSettings(item.ItemType));
+    QPalette palette = FCaption->palette();
+    palette.setColor(QPalette::WindowText, TextColor);
+    FCaption->setPalette(palette);
     RefreshCaption();
     update();
 }
@@ -168,9 +171,6 @@ void TDocItemFrm::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::white);
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    QPalette palette = FCaption->palette();
-    palette.setColor(QPalette::WindowText, TextColor);
-    FCaption->setPalette(palette);
 }
 
 void TDocItemFrm::mousePressEvent(QMouseEvent* event)

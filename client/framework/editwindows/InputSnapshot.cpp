@@ -79,7 +79,8 @@ std::vector<std::string> InputSnapshot(const QWidget& window)
 {
     std::vector<std::string> values;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (InsideSmartList(*widget, window)) {
+        // A dialog the window keeps as its child holds input of its own, not the window's.
+        if (widget->window() != window.window() || InsideSmartList(*widget, window)) {
             continue;
         }
         std::vector<std::string> own;

@@ -8,7 +8,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/email/PasswordWnd.h"
-#include "client/framework/email/DigitalSignatureWnd.h"
+#include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -375,9 +375,9 @@ void TObjectBaseWnd::OpenWrittenPdf(const std::string& path)
 std::optional<TSignatureRequest> TObjectBaseWnd::AskSignature()
 {
     if (!FDigitalSignatureWnd) {
-        FDigitalSignatureWnd = std::make_unique<TDigitalSignatureWnd>();
+        FDigitalSignatureWnd = std::make_unique<TDigitalSignatureWndEx>(FStore.Connection());
     }
-    TDigitalSignatureWnd& window = *FDigitalSignatureWnd;
+    TDigitalSignatureWndEx& window = *FDigitalSignatureWnd;
     if (!window.Execute(this)) {
         return std::nullopt;
     }

@@ -34,7 +34,7 @@ class TPrintPreviewWnd;
 namespace Velmocommons {
 
 class TCertificatePasswordWnd;
-class TDigitalSignatureWnd;
+class TDigitalSignatureWndEx;
 class TProgressWnd;
 class TSendEmailWnd;
 class TSMTPPasswordWnd;
@@ -157,7 +157,7 @@ private:
     bool FScreenWatched = false;
     std::optional<std::vector<std::string>> FShownInput;
     // Made at the first signature.
-    std::unique_ptr<TDigitalSignatureWnd> FDigitalSignatureWnd;
+    std::unique_ptr<TDigitalSignatureWndEx> FDigitalSignatureWnd;
     std::unique_ptr<TCertificatePasswordWnd> FCertificatePasswordWnd;
     std::unique_ptr<TSendEmailWnd> FSendEmailWnd;
     std::unique_ptr<TSMTPPasswordWnd> FSmtpPasswordWnd;

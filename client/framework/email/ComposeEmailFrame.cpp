@@ -114,17 +114,6 @@ void TComposeEmailFrame::SetManageTemplates(bool manage)
     UpdateControls();
 }
 
-void TComposeEmailFrame::SelectTemplate(const Clientsettings::TMessageTemplate* item)
-{
-    const int entry = FTemplates != nullptr && item != nullptr ? FTemplates->getIndex(item) : -1;
-    if (entry < 0) {
-        return;
-    }
-    FUi->CBTemplates->setCurrentIndex(entry);
-    FCurrentTemplate = FTemplates->Pointer(entry);
-    LoadCurrentTemplate();
-}
-
 void TComposeEmailFrame::MarkTemplate(const Clientsettings::TMessageTemplate* item)
 {
     const int entry = FTemplates != nullptr && item != nullptr ? FTemplates->getIndex(item) : -1;

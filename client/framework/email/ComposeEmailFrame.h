@@ -53,13 +53,9 @@ public:
     void SetTitle(const std::string& text);
     // Lists the templates with none selected; null lists none.
     void SetTemplates(Clientsettings::TMessageTemplates* templates);
-    Clientsettings::TMessageTemplates* Templates() const { return FTemplates; }
     void SetManageTemplates(bool manage);
-    // Selects and loads the template when the list holds it.
-    void SelectTemplate(const Clientsettings::TMessageTemplate* item);
     // Shows the template chosen without loading it (the proposal already holds its texts).
     void MarkTemplate(const Clientsettings::TMessageTemplate* item);
-    const Clientsettings::TMessageTemplate* CurrentTemplate() const { return FCurrentTemplate; }
     bool Modified() const { return FModified; }
     // Where a refused subject takes the focus.
     QLineEdit& TitleEdit() const;

@@ -22,19 +22,25 @@ std::string TrimmedEdit(const QLineEdit& edit)
 
 } // namespace
 
-TDigitalSignatureWnd::TDigitalSignatureWnd(QWidget* parent)
-    : TBaseForm("DigitalSignatureWnd", parent)
+TDigitalSignatureWnd::TDigitalSignatureWnd(QWidget* parent) : TDigitalSignatureWnd("DigitalSignatureWnd", parent)
+{
+}
+
+TDigitalSignatureWnd::TDigitalSignatureWnd(std::string section, QWidget* parent)
+    : TBaseForm(section, parent)
     , FUi(std::make_unique<Ui::TDigitalSignatureWnd>())
 {
     FUi->setupUi(this);
+    // The window's name is its caption's key in its section.
+    setObjectName(QString::fromStdString(section));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
-    connect(FUi->ECertificateFile, &QLineEdit::textChanged, this, &TDigitalSignatureWnd::UpdateButtons);
+    connect(FUi->ECertificateFile, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     connect(FUi->SBFile, &QToolButton::clicked, this, &TDigitalSignatureWnd::ChooseCertificateFile);
     connect(FUi->BNext, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     GTL_UpdateMe(*this);
-    UpdateButtons();
+    UpdateControls();
 }
 
 TDigitalSignatureWnd::~TDigitalSignatureWnd() = default;
@@ -47,7 +53,7 @@ bool TDigitalSignatureWnd::Execute(QWidget* parent)
         ~TPopupScope() { Window.UninitializeDynamicPopup(); }
     } scope{*this};
     InitializeDynamicPopup(parent);
-    UpdateButtons();
+    UpdateControls();
     FUi->ECertificateFile->setFocus();
     return exec() == Accepted;
 }
@@ -92,7 +98,7 @@ void TDigitalSignatureWnd::SetSignatureContact(const std::string& contact)
     FUi->ESignatureContact->setText(ToQString(contact));
 }
 
-void TDigitalSignatureWnd::UpdateButtons()
+void TDigitalSignatureWnd::UpdateControls()
 {
     FUi->BNext->setEnabled(Clientcommons::CanGoOnWithCertificate(ToStdString(FUi->ECertificateFile->text())));
 }
@@ -108,7 +114,7 @@ void TDigitalSignatureWnd::ChooseCertificateFile()
     }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         FUi->ECertificateFile->setText(dialog.selectedFiles().front());
-        UpdateButtons();
+        UpdateControls();
     }
 }
 

@@ -35,8 +35,15 @@ public:
     void SetSignatureLocation(const std::string& location);
     void SetSignatureContact(const std::string& contact);
 
+protected:
+    // A kind of the window with its own section, which includes [DIGITALSIGNATUREWND].
+    TDigitalSignatureWnd(std::string section, QWidget* parent);
+
+    Ui::TDigitalSignatureWnd& Form() const { return *FUi; }
+    // Run whenever the certificate file changes: Next only with a file named.
+    virtual void UpdateControls();
+
 private:
-    void UpdateButtons();
     void ChooseCertificateFile();
     std::unique_ptr<Ui::TDigitalSignatureWnd> FUi;
 };

@@ -61,11 +61,6 @@ bool TMessageTemplatesWnd::Execute(QWidget* parent)
     return exec() == Accepted;
 }
 
-TComposeEmailFrame& TMessageTemplatesWnd::ComposeFrame() const
-{
-    return *FUi->ComposeFrame;
-}
-
 void TMessageTemplatesWnd::Confirm()
 {
     if (FUi->ComposeFrame->ConfirmSaveChanges()) {

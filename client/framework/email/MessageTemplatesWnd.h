@@ -16,8 +16,6 @@ class TMessageTemplatesWnd;
 // typed work is discarded. The e-mail settings page opens it. Made once and kept. GUI thread only.
 namespace Velmocommons {
 
-class TComposeEmailFrame;
-
 class TMessageTemplatesWnd : public TBaseForm
 {
     Q_OBJECT
@@ -35,8 +33,6 @@ public:
     void SaveTemplates(Clientsettings::TMessageTemplates& destination) const;
     // Shown modally over parent; true after OK.
     bool Execute(QWidget* parent);
-
-    TComposeEmailFrame& ComposeFrame() const;
 
 public Q_SLOTS:
     void reject() override;

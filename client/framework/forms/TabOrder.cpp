@@ -4,56 +4,149 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Velmocommons {
 
 namespace {
 
-// Follows the preferred proxy's explicit showing and hiding.
+// Follows the candidates' explicit showing and hiding.
 class TShownProxyFilter : public QObject
 {
 public:
-    TShownProxyFilter(QWidget& frame, QWidget& preferred, QWidget& fallback)
-        : QObject(&frame), FFrame(frame), FPreferred(preferred), FFallback(fallback)
+    TShownProxyFilter(QWidget& frame, std::vector<QWidget*> candidates)
+        : QObject(&frame), FFrame(frame), FCandidates(std::move(candidates))
     {
-        preferred.installEventFilter(this);
-        FFrame.setFocusProxy(&FPreferred);
+        for (QWidget* candidate : FCandidates) {
+            candidate->installEventFilter(this);
+        }
+        FocusFirstShown();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &FPreferred && event->type() == QEvent::ShowToParent) {
-            FFrame.setFocusProxy(&FPreferred);
-        } else if (watched == &FPreferred && event->type() == QEvent::HideToParent) {
-            FFrame.setFocusProxy(&FFallback);
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            FocusFirstShown();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void FocusFirstShown()
+    {
+        const auto shown = std::find_if(FCandidates.begin(), FCandidates.end() - 1,
+                                        [](const QWidget* candidate) { return !candidate->isHidden(); });
+        if (FFrame.focusProxy() != *shown) {
+            FFrame.setFocusProxy(*shown);
+        }
+    }
+
     QWidget& FFrame;
-    QWidget& FPreferred;
-    QWidget& FFallback;
+    const std::vector<QWidget*> FCandidates;
 };
 
-// Qt's Tab expects a frame that hands its focus to a widget inside it (a compound widget) in front
-// of its children, and setting such a proxy is what puts it there.
-void KeepInFrontOfItsChildren(QWidget& frame)
+QWidget* DeepestProxy(const QWidget& widget)
 {
-    QWidget* proxy = frame.focusProxy();
-    if (proxy != nullptr && frame.isAncestorOf(proxy)) {
-        frame.setFocusProxy(nullptr);
-        frame.setFocusProxy(proxy);
+    QWidget* proxy = widget.focusProxy();
+    while (proxy != nullptr && proxy->focusProxy() != nullptr) {
+        proxy = proxy->focusProxy();
+    }
+    return proxy;
+}
+
+// A frame that hands its focus to a widget inside it: Qt's Tab expects it in front of its children.
+bool IsCompound(const QWidget& widget)
+{
+    const QWidget* proxy = DeepestProxy(widget);
+    return proxy != nullptr && widget.isAncestorOf(proxy);
+}
+
+// What moves in the tab order for widget: the outermost frame around it that hands its focus to it
+// and holds no other widget of the order. Moved alone, widget left such a frame behind, and Tab onto
+// the frame gave the focus back to widget.
+QWidget* TabStopOf(QWidget* widget, const std::vector<QWidget*>& order)
+{
+    QWidget* stop = widget;
+    for (QWidget* frame = widget->parentWidget(); frame != nullptr && !frame->isWindow();
+         frame = frame->parentWidget()) {
+        const bool holdsAnother = std::any_of(order.begin(), order.end(), [&](const QWidget* other) {
+            return other != widget && frame->isAncestorOf(other);
+        });
+        if (DeepestProxy(*frame) != widget || holdsAnother) {
+            break;
+        }
+        stop = frame;
+    }
+    return stop;
+}
+
+// The widgets inside frame that take the focus, in the order of the focus chain.
+std::vector<QWidget*> FocusTakersIn(QWidget& frame)
+{
+    std::vector<QWidget*> widgets;
+    for (QWidget* next = frame.nextInFocusChain(); frame.isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            widgets.push_back(next);
+    }
+    return widgets;
+}
+
+// Qt moves a compound frame together with its children, but refuses a widget without a focus
+// policy: such frames take one while they move. A frame's policy goes down its proxies too, so
+// theirs come back as they were.
+class TMovableFrames
+{
+public:
+    explicit TMovableFrames(const std::vector<QWidget*>& stops)
+    {
+        for (QWidget* stop : stops) {
+            if (stop->focusPolicy() != Qt::NoFocus || !IsCompound(*stop)) {
+                continue;
+            }
+            for (QWidget* widget = stop; widget != nullptr; widget = widget->focusProxy()) {
+                FPolicies.emplace_back(widget, widget->focusPolicy());
+            }
+            stop->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+    ~TMovableFrames()
+    {
+        // Each frame first, then its proxies down, so each keeps its own.
+        for (const auto& [widget, policy] : FPolicies) {
+            widget->setFocusPolicy(policy);
+        }
+    }
+    TMovableFrames(const TMovableFrames&) = delete;
+    TMovableFrames& operator=(const TMovableFrames&) = delete;
+
+private:
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> FPolicies;
+};
+
+void ChainInOrder(const std::vector<QWidget*>& order)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : order) {
+        stops.push_back(TabStopOf(widget, order));
+    }
+    const TMovableFrames movable(stops);
+    for (std::size_t next = 1; next < stops.size(); ++next) {
+        QWidget::setTabOrder(stops[next - 1], stops[next]);
     }
 }
 
-// The frames around widget, which a move of widget alone leaves behind.
-void KeepFramesAroundInFront(QWidget& widget)
+// A frame without a focus policy of its own that is no compound stands for its widgets.
+void AppendTabStops(std::vector<QWidget*>& order, QWidget* widget)
 {
-    for (QWidget* frame = widget.parentWidget(); frame != nullptr && !frame->isWindow();
-         frame = frame->parentWidget()) {
-        KeepInFrontOfItsChildren(*frame);
+    if (widget->focusPolicy() != Qt::NoFocus || IsCompound(*widget)) {
+        order.push_back(widget);
+        return;
+    }
+    for (QWidget* inside : FocusTakersIn(*widget)) {
+        order.push_back(inside);
     }
 }
 
@@ -61,38 +154,33 @@ void KeepFramesAroundInFront(QWidget& widget)
 
 void FollowInTabOrder(QWidget* previous, QWidget* frame)
 {
-    std::vector<QWidget*> widgets;
-    for (QWidget* next = frame->nextInFocusChain(); frame->isAncestorOf(next);
-         next = next->nextInFocusChain()) {
-        if (next->focusPolicy() != Qt::NoFocus)
-            widgets.push_back(next);
-    }
-    for (QWidget* widget : widgets) {
-        QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-    for (QWidget* widget : widgets) {
-        KeepFramesAroundInFront(*widget);
-    }
+    std::vector<QWidget*> order{previous};
+    AppendTabStops(order, frame);
+    ChainInOrder(order);
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> widgets)
 {
-    QWidget* previous = nullptr;
+    ChainTabOrder(std::vector<QWidget*>(widgets));
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& widgets)
+{
+    std::vector<QWidget*> order;
     for (QWidget* widget : widgets) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, widget);
-        }
-        previous = widget;
+        AppendTabStops(order, widget);
     }
-    for (QWidget* widget : widgets) {
-        KeepFramesAroundInFront(*widget);
-    }
+    ChainInOrder(order);
 }
 
 void FocusShownProxy(QWidget& frame, QWidget& preferred, QWidget& fallback)
 {
-    new TShownProxyFilter(frame, preferred, fallback);
+    FocusFirstShown(frame, {&preferred, &fallback});
+}
+
+void FocusFirstShown(QWidget& frame, std::initializer_list<QWidget*> candidates)
+{
+    new TShownProxyFilter(frame, std::vector<QWidget*>(candidates));
 }
 
 } // namespace Velmocommons

@@ -3,6 +3,7 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/ListWindowKeys.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -52,17 +52,6 @@ std::vector<double> FillingShares(std::span<const Protocol::TListColumnWidth> co
 }
 
 // The widget that takes the focus for a part: a filter's value edit, else the part itself.
-QWidget* ListPartFocus(QWidget* part)
-{
-    if (part == nullptr) {
-        return nullptr;
-    }
-    if (part->focusPolicy() != Qt::NoFocus) {
-        return part;
-    }
-    return part->findChild<QLineEdit*>();
-}
-
 } // namespace
 
 TDeclaredListWindow::TDeclaredListWindow(const TListWindowSpec& spec, Clientcommons::TServerConnection& connection,
@@ -197,7 +186,8 @@ void TDeclaredListWindow::Build()
                     continue;
                 }
                 const std::string_view part = row.Kind == TCommandKind::Place ? row.Target : row.Name;
-                if (QWidget* focus = ListPartFocus(Part(part)); focus != nullptr) {
+                // A part without a focus of its own (a filter's frame) stands for its controls.
+                if (QWidget* focus = Part(part); focus != nullptr) {
                     order.push_back(focus);
                 }
             }
@@ -207,9 +197,7 @@ void TDeclaredListWindow::Build()
     addPanelParts(FLeftPanels);
     order.push_back(&Frame().List());
     addPanelParts(bottom);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    ChainTabOrder(order);
     BindKeys();
     OnShellLoaded();
 }

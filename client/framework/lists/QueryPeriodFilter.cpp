@@ -30,4 +30,21 @@ Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindo
     return frame;
 }
 
+Listcontrols::TPanelPeriodFilterFrame* MakeAdvancedQueryPeriodFilter(QWidget& panel)
+{
+    auto* frame = new Listcontrols::TPanelPeriodFilterFrame(&panel);
+    frame->GetFilterWnd()->FromColumn = false;
+    return frame;
+}
+
+void UseAdvancedQueryPeriod(TDeclaredListWindow& window, Listcontrols::TPanelPeriodFilterWnd& advanced,
+                            std::uint32_t dateColumn, std::function<void()> changed)
+{
+    window.Filters().Filters().RemoveColumnFilter(dateColumn);
+    window.Filters().Filters().AddColumnFilter(dateColumn, PeriodRawValues, advanced, 0);
+    advanced.OnChange = [changed](Listcontrols::TListFilterBase&) { changed(); };
+    advanced.ReloadValues(window.Query.result, dateColumn);
+    advanced.SelectKind(Listcontrols::pkCurrentMonth);
+}
+
 } // namespace Velmocommons

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,5 +19,13 @@ class TDeclaredListWindow;
 
 Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindow& window, QWidget& panel,
                                                               std::uint32_t dateColumn, std::function<void()> changed);
+
+// The advanced view's period tree of the side panel, over panel, its years from its range.
+Listcontrols::TPanelPeriodFilterFrame* MakeAdvancedQueryPeriodFilter(QWidget& panel);
+// The tree takes the period filter's place: the date column's filter mirrors it, changed runs
+// after the user chose another node, and the current month is chosen (changed then runs unless the
+// caller's loading guard stops it). The caller sets the tree's range first.
+void UseAdvancedQueryPeriod(TDeclaredListWindow& window, Listcontrols::TPanelPeriodFilterWnd& advanced,
+                            std::uint32_t dateColumn, std::function<void()> changed);
 
 } // namespace Velmocommons

@@ -30,6 +30,15 @@ bool TWindowRegistry::Has(std::string_view name) const
     return FEntries.find(name) != FEntries.end();
 }
 
+TWindowLifetime TWindowRegistry::Lifetime(std::string_view name) const
+{
+    const auto found = FEntries.find(name);
+    if (found == FEntries.end()) {
+        throw std::logic_error("No window " + std::string(name) + " is registered.");
+    }
+    return found->second.Lifetime;
+}
+
 std::vector<std::string> TWindowRegistry::Names() const
 {
     std::vector<std::string> names;

@@ -56,6 +56,8 @@ public:
     // A name registered twice is a fault of the program (std::logic_error).
     void Register(std::string name, TWindowLifetime lifetime, TFactory make, TOpening opening = {});
     bool Has(std::string_view name) const;
+    // std::logic_error for a name not registered.
+    TWindowLifetime Lifetime(std::string_view name) const;
     std::vector<std::string> Names() const;
 
     // The kept window of that name, made now at its first use; std::logic_error for a name not

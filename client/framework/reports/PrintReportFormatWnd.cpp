@@ -5,8 +5,6 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "ui_PrintReportFormatWnd.h" // made by uic from PrintReportFormatWnd.ui
 
-#include <QFontDatabase>
-
 namespace Velmocommons {
 
 TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent) : TPrintReportFormatWnd("PrintReportFormatWnd", parent) {}
@@ -18,7 +16,6 @@ TPrintReportFormatWnd::TPrintReportFormatWnd(const char* name, QWidget* parent)
     setObjectName(QString::fromLatin1(name));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
-    FUi->CBFonts->addItems(QFontDatabase::families());
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FUi->BDefault, &QPushButton::clicked, this, [this] {

@@ -49,6 +49,8 @@ TSelectResultFrame::TSelectResultFrame(Clientcommons::TServerConnection& connect
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows are chosen whole with the arrows; Tab went from cell to cell round the rows for good.
+    m_list->setTabKeyNavigation(false);
     m_list->installEventFilter(this);
     m_layout->addWidget(m_list, 1);
     setFocusProxy(m_list);

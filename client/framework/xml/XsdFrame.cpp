@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace Velmocommons {
 
@@ -24,9 +23,23 @@ namespace {
 
 constexpr const char* Section = "XsdFrame";
 
-// The node's data: the atom, or the value of a values list.
-constexpr int AtomRole = Qt::UserRole;
-constexpr int ValueRole = Qt::UserRole + 1;
+// A node that shows an atom, and one that shows a value of a values list: each knows what it shows.
+class TAtomNode : public QTreeWidgetItem
+{
+public:
+    static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
+    explicit TAtomNode(Xsd::TXsdAtom& atom) : QTreeWidgetItem(NodeType), Atom(atom) {}
+    TAtomNode(QTreeWidgetItem* parent, Xsd::TXsdAtom& atom) : QTreeWidgetItem(parent, NodeType), Atom(atom) {}
+    Xsd::TXsdAtom& Atom;
+};
+
+class TValueNode : public QTreeWidgetItem
+{
+public:
+    static constexpr int NodeType = QTreeWidgetItem::UserType + 2;
+    TValueNode(QTreeWidgetItem* parent, Xsd::TXsdValue& value) : QTreeWidgetItem(parent, NodeType), Value(value) {}
+    Xsd::TXsdValue& Value;
+};
 
 QAction* MenuItem(QMenu& menu, const char* name)
 {
@@ -82,7 +95,6 @@ TXsdFrame::TXsdFrame(QWidget* parent)
 
 void TXsdFrame::BuildTree()
 {
-    ClearNodeLists();
     FTreeView->setUpdatesEnabled(false);
     struct TUpdateScope
     {
@@ -100,25 +112,22 @@ void TXsdFrame::BuildTree()
 
 void TXsdFrame::AddAtomNode(Xsd::TXsdAtom& atom, QTreeWidgetItem* parent)
 {
-    auto* node = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTreeView);
-    node->setData(0, AtomRole, QVariant::fromValue(static_cast<void*>(&atom)));
+    // A root is built apart and then handed to the view whole: one notice instead of one a node.
+    auto* node = parent != nullptr ? new TAtomNode(parent, atom) : new TAtomNode(atom);
     node->setText(0, ToQString(XsdNodeText(atom)));
-    FAtomNodes.push_back(node);
     if (atom.Kind() == Xsd::XsdKindValuesList) {
         const auto& list = static_cast<const Xsd::TXsdValuesList&>(atom);
-        for (int i = 0; i < list.Count(); ++i) {
-            auto* valueNode = new QTreeWidgetItem(node);
-            valueNode->setText(0, ToQString(list.ValueAt(i)->GetText()));
-            valueNode->setData(0, ValueRole, QVariant::fromValue(static_cast<void*>(list.ValueAt(i))));
-            FValueNodes.push_back(valueNode);
+        for (int i = 0; i < list.Count(); ++i)
+            (new TValueNode(node, *list.ValueAt(i)))->setText(0, ToQString(list.ValueAt(i)->GetText()));
+    } else {
+        for (int i = 0; i < atom.ChildCount(); ++i) {
+            Xsd::TXsdAtom& child = *atom.Child(i);
+            if (IsShownXsdChild(child))
+                AddAtomNode(child, node);
         }
-        return;
     }
-    for (int i = 0; i < atom.ChildCount(); ++i) {
-        Xsd::TXsdAtom& child = *atom.Child(i);
-        if (IsShownXsdChild(child))
-            AddAtomNode(child, node);
-    }
+    if (parent == nullptr)
+        FTreeView->addTopLevelItem(node);
 }
 
 void TXsdFrame::ExpandToDepth(QTreeWidgetItem& node, int level)
@@ -132,27 +141,26 @@ void TXsdFrame::ExpandToDepth(QTreeWidgetItem& node, int level)
 
 bool TXsdFrame::IsAtomNode(const QTreeWidgetItem* node) const
 {
-    return node != nullptr && std::find(FAtomNodes.begin(), FAtomNodes.end(), node) != FAtomNodes.end();
+    return node != nullptr && node->type() == TAtomNode::NodeType;
 }
 
 bool TXsdFrame::IsValueNode(const QTreeWidgetItem* node) const
 {
-    return node != nullptr && std::find(FValueNodes.begin(), FValueNodes.end(), node) != FValueNodes.end();
+    return node != nullptr && node->type() == TValueNode::NodeType;
 }
 
-void TXsdFrame::ClearNodeLists()
+Xsd::TXsdAtom* TXsdFrame::AtomOf(const QTreeWidgetItem* node) const
 {
-    FAtomNodes.clear();
-    FValueNodes.clear();
+    return IsAtomNode(node) ? &static_cast<const TAtomNode*>(node)->Atom : nullptr;
 }
 
 const Xsd::TXsdValue* TXsdFrame::SelectedValue() const
 {
     const QTreeWidgetItem* node = FTreeView->currentItem();
     if (IsValueNode(node))
-        return static_cast<const Xsd::TXsdValue*>(node->data(0, ValueRole).value<void*>());
-    if (IsAtomNode(node))
-        return static_cast<const Xsd::TXsdAtom*>(node->data(0, AtomRole).value<void*>())->Value.get();
+        return &static_cast<const TValueNode*>(node)->Value;
+    if (const Xsd::TXsdAtom* atom = AtomOf(node))
+        return atom->Value.get();
     return nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <vector>
 
 class QAction;
 class QMenu;
@@ -32,6 +31,8 @@ public:
     QMenu& PopupMenu() const { return *FPopupMenu; }
     // The menu's items enabled for the selected node.
     virtual void UpdatePopupMenu();
+    // The atom an atom node shows; null for any other node.
+    Xsd::TXsdAtom* AtomOf(const QTreeWidgetItem* node) const;
 
     Xsd::TXsdStructure* FStructure = nullptr;
     // Levels expanded after building: the document and its children shown, closed.
@@ -42,7 +43,7 @@ protected:
     virtual void ExpandToDepth(QTreeWidgetItem& node, int level);
     virtual bool IsAtomNode(const QTreeWidgetItem* node) const;
     virtual bool IsValueNode(const QTreeWidgetItem* node) const;
-    virtual void ClearNodeLists();
+
 
 private:
     void popExpandWholeBranchClick();
@@ -56,8 +57,6 @@ private:
     QAction* FExpandWholeBranch;
     QAction* FCollapseWholeBranch;
     QAction* FCopyValue;
-    std::vector<QTreeWidgetItem*> FAtomNodes;
-    std::vector<QTreeWidgetItem*> FValueNodes;
 };
 
 } // namespace Velmocommons

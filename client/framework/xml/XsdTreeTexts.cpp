@@ -51,6 +51,15 @@ bool IsShownXsdChild(const Xsd::TXsdAtom& child)
     return !element->IsList() || element->HasItems();
 }
 
+std::string XsdEnumerationCaption(const std::string& value, const std::string& label, bool showValue, bool showLabel)
+{
+    if (showValue && !showLabel)
+        return value;
+    if (showLabel && !showValue)
+        return label;
+    return value + " - " + label;
+}
+
 std::string XmlFileSizeText(std::optional<std::uintmax_t> bytes)
 {
     const std::string size = bytes ? FloatToLocalText(double(*bytes) / 1024.0, 2, true) + "K" : std::string("???");

@@ -20,6 +20,10 @@ std::string XsdNodeText(const Xsd::TXsdAtom& atom);
 // a choice that is not chosen, no list without items.
 bool IsShownXsdChild(const Xsd::TXsdAtom& child);
 
+// An enumeration item's caption: the value alone, the label alone, or (both or neither asked for)
+// value, " - " and label.
+std::string XsdEnumerationCaption(const std::string& value, const std::string& label, bool showValue, bool showLabel);
+
 // XMLPREVIEWWND/FileSize with the size in KiB to two decimals and "K" ("1,50K"), or "???" when the
 // size is unknown.
 std::string XmlFileSizeText(std::optional<std::uintmax_t> bytes);

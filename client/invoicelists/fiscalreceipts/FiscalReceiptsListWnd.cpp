@@ -20,7 +20,9 @@
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
@@ -68,8 +70,27 @@ bool DrawPrintedCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
     return true;
 }
 
+// The receipt's edit lock, released on every way out but an update that released it.
+struct TReceiptLock
+{
+    Clientcommons::TObjectStore& store;
+    Gxdataspace::TFiscalReceipt& receipt;
+    bool released = false;
+    ~TReceiptLock()
+    {
+        if (released)
+            return;
+        try {
+            store.Unlock(receipt);
+        } catch (const std::exception&) {
+            // The server releases a session's locks at its end too.
+        }
+    }
+};
+
 constexpr Velmocommons::TListFilter FiscalReceiptsFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "ProductsFilter", Fieldnames::ComputedFieldId<"fiscalreceipt_products">(), 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
@@ -79,6 +100,9 @@ constexpr Velmocommons::TCommand FiscalReceiptsCommands[] = {
     Rows::OwnAction("ADrawVATInvoice"),
     Rows::OwnAction("ADrawVATMPInvoice"),
     Rows::OwnAction("ADrawProforma"),
+    Rows::OwnAction("ADrawGDN"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("ProductsFilter", "FiltersPanel"),
@@ -131,6 +155,9 @@ TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection&
         connect(Action(name), &QAction::triggered, this,
                 [this, kind = kind] { Velmocommons::RunGuarded([this, kind] { DrawInvoice(kind); }); });
     }
+    draw->addSeparator();
+    draw->addAction(Action("ADrawGDN"));
+    connect(Action("ADrawGDN"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DrawGdn(); }); });
     const QList<QAction*> items = PopupMenu()->actions();
     PopupMenu()->insertMenu(items.size() > 2 ? items[2] : nullptr, draw);
     connect(Action("ANewFiscalReceipt"), &QAction::triggered, this,
@@ -138,8 +165,12 @@ TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection&
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
 }
 
-QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
+    if (name == "AdvancedPeriodFilter") {
+        FAdvancedPeriodFrame = Velmocommons::MakeAdvancedQueryPeriodFilter(panel);
+        return FAdvancedPeriodFrame;
+    }
     FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
     return FPeriodFrame;
 }
@@ -147,6 +178,29 @@ QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
 Listcontrols::TListPeriodFilterExWnd& TFiscalReceiptsListWnd::PeriodFilter() const
 {
     return *FPeriodFrame->GetFilterWnd();
+}
+
+void TFiscalReceiptsListWnd::ApplyXDIMode(int mode)
+{
+    TDeclaredListWindow::ApplyXDIMode(mode);
+    // The window is made again for another view, so the advanced view is never left.
+    if (FAdvancedView || mode != 1)
+        return;
+    FAdvancedView = true;
+    FPeriodFrame->setVisible(false);
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetDocumentsDateRange();
+    Velmocommons::UseAdvancedQueryPeriod(*this, AdvancedPeriodFilter(), IssueDateColumn, [this] { PeriodChanged(); });
+}
+
+void TFiscalReceiptsListWnd::SetDocumentsDateRange()
+{
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
+    PeriodFilter().Periods().RangeFrom = range.first;
+    PeriodFilter().Periods().RangeTo = range.last;
+    AdvancedPeriodFilter().RangeFrom = range.first;
+    AdvancedPeriodFilter().RangeTo = range.last;
 }
 
 void TFiscalReceiptsListWnd::OnShellLoaded()
@@ -162,14 +216,17 @@ void TFiscalReceiptsListWnd::OnShellLoaded()
 void TFiscalReceiptsListWnd::UpdateActions()
 {
     TDeclaredListWindow::UpdateActions();
-    const TFiscalReceiptListCommands commands =
-        FiscalReceiptListCommandsOf(static_cast<int>(Frame().SelectedKeys().size()));
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    const TFiscalReceiptListCommands commands = FiscalReceiptListCommandsOf(
+        static_cast<int>(Frame().SelectedKeys().size()),
+        user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true));
     Action("AClone")->setEnabled(commands.clone && CloneReceipt != nullptr);
     Action("ANewFiscalReceipt")->setEnabled(NewReceipt != nullptr);
     for (const auto& [name, kind] : DrawActions)
         Action(name)->setEnabled(commands.drawInvoice && EditDrawnInvoice != nullptr);
+    Action("ADrawGDN")->setEnabled(commands.drawGdn && DrawDispatchedNote != nullptr);
     if (auto* draw = findChild<QMenu*>(QStringLiteral("popDrawInvoice")))
-        draw->setEnabled(commands.drawInvoice && EditDrawnInvoice != nullptr);
+        draw->setEnabled(commands.drawInvoice && (EditDrawnInvoice != nullptr || DrawDispatchedNote != nullptr));
 }
 
 bool TFiscalReceiptsListWnd::ConfirmDelete()
@@ -185,13 +242,11 @@ void TFiscalReceiptsListWnd::SetQueryParameters()
         Protocol::FiscalReceiptListViews::FiscalReceipts, {.objectsHistory = user && user->ProvideObjectsHistory});
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const Listcontrols::TListFilterBase& period =
+        FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
     Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
+    SetDocumentsDateRange();
 }
 
 void TFiscalReceiptsListWnd::ShowCaption()
@@ -282,23 +337,7 @@ void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
     Gxdataspace::TFiscalReceipt receipt;
     receipt.SetId(static_cast<std::uint32_t>(Frame().SelectedKeys().front()));
     store.Load(receipt, Clientcommons::TLoadMode::Edit);
-    // The lock is released on every way out but a stored link, whose update releases it.
-    struct TUnlock
-    {
-        Clientcommons::TObjectStore& store;
-        Gxdataspace::TFiscalReceipt& receipt;
-        bool released = false;
-        ~TUnlock()
-        {
-            if (released)
-                return;
-            try {
-                store.Unlock(receipt);
-            } catch (const std::exception&) {
-                // The server releases a session's locks at its end too.
-            }
-        }
-    } unlock{store, receipt};
+    TReceiptLock unlock{store, receipt};
     // Another user may have drawn an invoice or the row may be stale: the locked receipt decides.
     const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
     if (!MayDrawInvoice(data.Prop<"invoice_id">().GetValue() != 0, data.Prop<"printed">().GetValue()))
@@ -326,6 +365,42 @@ void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
     }
     unlock.released = true;
     RefreshList();
+}
+
+void TFiscalReceiptsListWnd::DrawGdn()
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (selected.size() != 1 || !DrawDispatchedNote)
+        return;
+    const Datacore::TSelectField* invoiceField = FieldOf(*selected.front(), InvoiceColumn);
+    if (invoiceField != nullptr && !invoiceField->IsEmpty()) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Section, "ErrorReceiptInvoiceAssociated"));
+        return;
+    }
+    Clientcommons::TObjectStore store(Connection());
+    Gxdataspace::TFiscalReceipt receipt;
+    receipt.SetId(static_cast<std::uint32_t>(Frame().SelectedKeys().front()));
+    {
+        Velmocommons::TWaitCursor wait;
+        store.Load(receipt, Clientcommons::TLoadMode::Edit);
+        receipt.GetRecords()->RefreshStockInfo(false);
+    }
+    TReceiptLock unlock{store, receipt};
+    // The locked receipt decides: another user may have invoiced it or drawn its note meanwhile.
+    const TReceiptGdnFacts facts{
+        receipt.GetFiscalReceiptData()->Prop<"invoice_id">().GetValue() != 0, receipt.GetRecords()->CountStockRecords(),
+        receipt.InvoiceData<"inventory_parent_id">().GetValue() != 0, receipt.InvoiceData<"stocks_updated">().GetValue()};
+    if (const char* refusal = ReceiptGdnRefusalKey(facts)) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Section, refusal));
+        return;
+    }
+    const std::uint32_t noteId = DrawDispatchedNote(receipt, *this);
+    if (noteId == 0)
+        return;
+    receipt.InvoiceData<"inventory_parent_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
+    receipt.InvoiceData<"inventory_parent_id">().SetValue(noteId);
+    store.Update(receipt, {.dismiss = true});
+    unlock.released = true;
 }
 
 } // namespace Clientinvoicelists

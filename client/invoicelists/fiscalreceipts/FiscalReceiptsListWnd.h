@@ -2,6 +2,7 @@
 
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,16 +15,20 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TRegularInvoice;
+class TSaleDocument;
 } // namespace Gxdataspace
 
-// The saved fiscal receipts of a period (query 93): number padded to six digits, date and time,
+// The saved fiscal receipts of a period (query 93), chosen above the list or, in the advanced view,
+// in the side panel's period tree: number padded to six digits, date and time,
 // totals, payment mode, printed as a check picture, invoice and order (with the object history's
 // columns when the server keeps it), the caption with the number of all receipts and of those
 // shown. Rows open in the fiscal receipt window; New and Clone go through the owner's factories;
 // a VAT, VAT MP or pro forma invoice is drawn from one printed receipt without an invoice, checked
 // on the row and again on the receipt loaded with its edit lock, which a cancelled invoice window
-// releases; after a save only the receipt's invoice link is written. Server errors propagate to the
-// action's handler. Kept by the window manager; GUI thread only.
+// releases; after a save only the receipt's invoice link is written. A goods dispatched note is drawn
+// from one receipt without an invoice or a warehouse document, checked on the receipt loaded with
+// its edit lock, and linked to it once saved. Server errors propagate to the action's handler. Kept
+// by the window manager; GUI thread only.
 namespace Clientinvoicelists {
 
 class TFiscalReceiptsListWnd : public Velmocommons::TDeclaredListWindow
@@ -42,9 +47,15 @@ public:
     // Set by the owner: edits the invoice drawn from a receipt over the list; its saved id, 0 when
     // it was not saved. None: no invoice is drawn.
     std::function<std::uint32_t(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)> EditDrawnInvoice;
+    // Set by the owner: edits the goods dispatched note drawn from a receipt over the list; its
+    // saved id, 0 when it was not saved. None: no note is drawn.
+    std::function<std::uint32_t(const Gxdataspace::TSaleDocument& receipt, QWidget& caller)> DrawDispatchedNote;
 
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+    // The advanced view's period in the side panel.
+    Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
 
+    void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
     void UpdateActions() override;
     void OnShellLoaded() override;
@@ -52,12 +63,16 @@ public:
 
     // An invoice of the kind (1 VAT, 2 VAT MP, 6 pro forma) from the selected receipt.
     void DrawInvoice(std::uint32_t kind);
+    // A goods dispatched note from the selected receipt.
+    void DrawGdn();
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
     void SetQueryParameters();
+    // The first and last issue dates of the saved receipts give the period filters their years.
+    void SetDocumentsDateRange();
     void ShowCaption();
     void PeriodChanged();
     void AddNewReceipt();
@@ -67,6 +82,8 @@ private:
 
     Clientsettings::TMySettings& FSettings;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    Listcontrols::TPanelPeriodFilterFrame* FAdvancedPeriodFrame = nullptr;
+    bool FAdvancedView = false;
     std::vector<std::string> FParameters;
     bool FLoading = false;
 };

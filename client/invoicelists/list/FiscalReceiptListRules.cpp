@@ -6,10 +6,10 @@
 
 namespace Clientinvoicelists {
 
-TFiscalReceiptListCommands FiscalReceiptListCommandsOf(int selectedCount)
+TFiscalReceiptListCommands FiscalReceiptListCommandsOf(int selectedCount, bool inventoryWrite)
 {
     const bool one = selectedCount == 1;
-    return {one, one};
+    return {one, one, one && inventoryWrite};
 }
 
 std::string PaddedReceiptNumber(const std::string& number)
@@ -38,6 +38,19 @@ TReceiptInvoiceRefusal ReceiptInvoiceRefusal(bool invoiced, bool printed)
     if (!printed)
         return TReceiptInvoiceRefusal::NotPrinted;
     return TReceiptInvoiceRefusal::None;
+}
+
+const char* ReceiptGdnRefusalKey(const TReceiptGdnFacts& facts)
+{
+    if (facts.invoiced)
+        return "ErrorReceiptInvoiceAssociated";
+    if (facts.stockRecords == 0)
+        return "ErrorNoStockManagedProducts";
+    if (facts.attached)
+        return "ErrorGDNAlreadyExists";
+    if (facts.stocksUpdated)
+        return "ErrorStocksAlreadyUpdated";
+    return nullptr;
 }
 
 } // namespace Clientinvoicelists

@@ -1,11 +1,11 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 
-#include "client/invoicelists/windows/InvoicesListReport.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/LoadingScope.h"
@@ -21,23 +21,24 @@
 #include "client/invoicelists/list/PaymentViewOptions.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
+#include "client/invoicelists/windows/InvoicesListReport.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKinds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -297,17 +298,11 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     layout->addWidget(filters);
     layout->addWidget(&frame, 1);
     layout->addWidget(buttons);
-    setTabOrder(FTypeFrame->CBInvoiceType, CustomerFilter->Combo());
-    setTabOrder(CustomerFilter->Combo(), VatNumberFilter->Combo());
-    setTabOrder(VatNumberFilter->Combo(), PeselFilter->Combo());
-    setTabOrder(PeselFilter->Combo(), ProductsFilter->Combo());
     // The View button, then the list and the buttons under it: left out, Tab went round the filters
     // and the View button for good and never reached New.
-    setTabOrder(ProductsFilter->Combo(), FViewButton);
-    setTabOrder(FViewButton, &frame.List());
-    setTabOrder(&frame.List(), menuButton);
-    setTabOrder(menuButton, FNewButton);
-    setTabOrder(FNewButton, refreshButton);
+    Velmocommons::ChainTabOrder({FTypeFrame->CBInvoiceType, FPeriodFrame, CustomerFilter->Combo(),
+                                 VatNumberFilter->Combo(), PeselFilter->Combo(), ProductsFilter->Combo(),
+                                 FViewButton, &frame.List(), menuButton, FNewButton, refreshButton});
 
     AssignActionHandlers();
 }

@@ -28,6 +28,7 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TBasicInvoice;
+class TSaleDocument;
 class TSettlementsList;
 } // namespace Gxdataspace
 
@@ -94,6 +95,10 @@ public:
     // Set by the main window: opens the company's seller data (the settings' seller page); true
     // when they were stored. The missing-seller question then offers it, and the invoice takes them.
     std::function<bool()> EditCompanySeller;
+    // Set by the owner of a window that issues its goods dispatched notes through the note's
+    // window: edits the note drawn from the document over caller and answers its saved id, 0 when
+    // it was not saved. None: the note is numbered and inserted silently.
+    std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)> EditDrawnGdn;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -142,6 +147,8 @@ public:
     void AfterPaymentDocumentEdited(Datacore::TBasicDataObject&) override {}
 
 protected:
+    // The grid's stock events run the warehouse commands.
+    void BindStockCommands(TProductsGridFrame& grid);
     // The correction windows answer these themselves.
     virtual bool CanShowKsefStructure() { return true; }
     virtual bool CanShowKsefVisualization() { return true; }
@@ -213,8 +220,6 @@ private:
     // The checks before an operation that changes the KSeF state; false when they stopped it.
     bool PrepareKsefOperation(TKsefOperation operation);
     void BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons);
-    // The grid's stock events run the warehouse commands.
-    void BindStockCommands(TProductsGridFrame& grid);
     TInvoiceStockFacts StockFacts() const;
     // Shows a refusal; true when the command goes on.
     bool StockCommandGoesOn(const TStockCommandStart& start);
@@ -226,8 +231,11 @@ private:
     // The document saved strictly, a stored one too; the showing then counts as saved.
     bool SaveForStockCommand();
     void AcceptOwnStocks();
-    // The note of the kind filled from the document, numbered, inserted and linked.
+    // The note of the kind filled from the document, numbered, inserted and linked; a dispatched
+    // note through EditDrawnGdn when it is set.
     void DrawNote(std::uint32_t noteKind);
+    // The document names the note and is saved again.
+    void LinkNote(std::uint32_t noteKind, std::uint32_t noteId);
     // A save for a payment document: a refusal is shown here and answers false.
     bool SaveQuietly();
     // Shows the paper error and answers false below an A5 sheet.

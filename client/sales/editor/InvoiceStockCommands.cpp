@@ -72,6 +72,7 @@ TInvoiceStockFacts TInvoiceBaseWnd::StockFacts() const
     facts.linked = document.InvoiceData<"inventory_parent_id">().GetValue() != 0;
     facts.stocksUpdated = document.InvoiceData<"stocks_updated">().GetValue();
     facts.autoNumbering = FSettings.SeqNoMode == 2;
+    facts.throughWindow = static_cast<bool>(EditDrawnGdn);
     facts.undefinedRecipient = document.Header<"undefined_recipient">().GetValue();
     return facts;
 }
@@ -170,9 +171,16 @@ void TInvoiceBaseWnd::AcceptOwnStocks()
 void TInvoiceBaseWnd::DrawNote(std::uint32_t noteKind)
 {
     const bool dispatched = noteKind == Gxdataspace::TGoodsDispatchedNote::Kind;
+    Gxdataspace::TBasicInvoice& document = *GetDocument();
+    if (dispatched && EditDrawnGdn) {
+        // The user fills the note in its window: no question before, no notice after.
+        const std::uint32_t noteId = EditDrawnGdn(dynamic_cast<const Gxdataspace::TSaleDocument&>(document), *this);
+        if (noteId != 0)
+            LinkNote(noteKind, noteId);
+        return;
+    }
     if (!Confirmed(Text(dispatched ? "DrawGDNPrompt" : "DrawGRNPrompt")))
         return;
-    Gxdataspace::TBasicInvoice& document = *GetDocument();
     std::unique_ptr<Gxdataspace::TInventoryDocument> note;
     if (dispatched) {
         auto made = std::make_unique<Gxdataspace::TGoodsDispatchedNote>();
@@ -197,14 +205,20 @@ void TInvoiceBaseWnd::DrawNote(std::uint32_t noteKind)
         return;
     }
     note->SetId(Store().Insert(*note));
+    LinkNote(noteKind, note->GetId());
+    if (note->GetId() != 0)
+        Velmocommons::NotifyMsg(Text(dispatched ? "GDNIssuedSuccessfully" : "GRNIssuedSuccessfully"));
+}
+
+void TInvoiceBaseWnd::LinkNote(std::uint32_t noteKind, std::uint32_t noteId)
+{
+    Gxdataspace::TBasicInvoice& document = *GetDocument();
     document.InvoiceData<"inventory_parent_type">().SetValue(noteKind);
-    document.InvoiceData<"inventory_parent_id">().SetValue(note->GetId());
+    document.InvoiceData<"inventory_parent_id">().SetValue(noteId);
     SaveObject(false);
     // The document now names its stock movement: the grid reads it again and offers no more.
     FItemsGrid->RefreshItems();
     UpdateActionStates();
-    if (note->GetId() != 0)
-        Velmocommons::NotifyMsg(Text(dispatched ? "GDNIssuedSuccessfully" : "GRNIssuedSuccessfully"));
 }
 
 } // namespace Clientsales

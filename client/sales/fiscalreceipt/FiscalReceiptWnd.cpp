@@ -102,8 +102,7 @@ void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connecti
     FUi->ItemsLayout->addWidget(FProductsGrid);
     setTabOrder(FUi->BInvoice, FProductsGrid);
     FItemsGrid = FProductsGrid;
-    // The goods dispatched note of a receipt has no command here yet.
-    FProductsGrid->StockCommandsAllowed = false;
+    BindStockCommands(*FProductsGrid);
     FInvoiceMenu = new QMenu(FUi->BInvoice);
     FInvoiceMenu->setObjectName(QStringLiteral("InvoiceMenu"));
     for (const auto& [name, kind] : {std::pair{"popDrawVAT", VatKind}, std::pair{"popDrawMP", VatMpKind},

@@ -33,10 +33,12 @@ class TRegularInvoice;
 // order, its payment mode and purchaser's NIP, the items grid and the important note. Print asks,
 // checks the input strictly, prints on the registry's active handler under a wait cursor and saves
 // the printed receipt; a printed receipt is read-only and draws one VAT, VAT MP or pro forma
-// invoice, which the owner's invoice window edits, and then stores only its link to it. A save the
-// server refuses after printing keeps the receipt printed: Save retries it, Print is never offered
-// again, and closing asks before the printed receipt is dropped. Section FISCALRECEIPTWND. Made once
-// and kept; GUI thread only, server requests on it.
+// invoice, which the owner's invoice window edits, and then stores only its link to it. The items
+// grid's warehouse commands are the base's; a goods dispatched note opens in the owner's note
+// window (EditDrawnGdn) and is linked once saved. A save the server refuses after printing keeps
+// the receipt printed: Save retries it, Print is never offered again, and closing asks before the
+// printed receipt is dropped. Section FISCALRECEIPTWND. Made once and kept; GUI thread only,
+// server requests on it.
 namespace Clientsales {
 
 class TFiscalPaymentModeFrame;

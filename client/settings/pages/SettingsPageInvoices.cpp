@@ -1,8 +1,12 @@
 #include "client/settings/pages/SettingsPageInvoices.h"
 
+#include "client/commons/seller/TemplateFills.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
+#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/sales/dialogs/KsefFooterWnd.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -12,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,8 +46,14 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     form->addRow(CBUseLanguage2, DocLanguage2Frame);
     BKsefAdditionalDescriptions = Button(invoices, "BKsefAdditionalDescriptions");
     BKsefFooter = Button(invoices, "BKsefFooter");
-    BKsefAdditionalDescriptions->hide();
-    BKsefFooter->hide();
+    auto* ksef = new QHBoxLayout;
+    ksef->addWidget(BKsefAdditionalDescriptions);
+    ksef->addWidget(BKsefFooter);
+    ksef->addStretch(1);
+    form->addRow(ksef);
+    connect(BKsefAdditionalDescriptions, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditKsefDescriptions(); }); });
+    connect(BKsefFooter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditKsefFooter(); }); });
 
     QGroupBox* rr = Group("GBRRInvoices");
     auto* rrForm = new QFormLayout(rr);
@@ -102,6 +113,35 @@ void TSettingsPageInvoices::LoadPage(S& settings)
     DocLanguage2Frame->SetSelection(static_cast<int>(settings.DocsLanguage2));
     CBTaxRateRR->setCurrentText(Velmocommons::ToQString(Velmocommons::VatRateToText(settings.TaxRateRR, true, false)));
     SelectCode(VatRRFundFrame, VatRRFundChoice(settings.VatRRFund, settings.CompensateVatRRFund));
+    Clientcommons::FillKsefDescriptions(settings.KsefAdditionalDescriptionTemplates(), FKsefDescriptions);
+    FKsefDescriptionsChanged = false;
+    FKsefFooter = settings.KsefFooter;
+}
+
+void TSettingsPageInvoices::EditKsefDescriptions()
+{
+    if (FKsefDescriptionsWnd == nullptr)
+        FKsefDescriptionsWnd = new Clientsales::TKsefAdditionalDescriptionsWnd(this);
+    Gxdataspace::TKsefAdditionalDescriptionsList copy;
+    copy.AssignAsNew(FKsefDescriptions, false);
+    FKsefDescriptionsWnd->SetList(&copy);
+    FKsefDescriptionsWnd->SetTemplatesMode(true);
+    FKsefDescriptionsWnd->LoadToControls();
+    if (FKsefDescriptionsWnd->exec() == QDialog::Accepted) {
+        FKsefDescriptions.AssignAsNew(copy, false);
+        FKsefDescriptionsChanged = true;
+    }
+    FKsefDescriptionsWnd->SetList(nullptr);
+}
+
+void TSettingsPageInvoices::EditKsefFooter()
+{
+    if (FKsefFooterWnd == nullptr)
+        FKsefFooterWnd = new Clientsales::TKsefFooterWnd(this);
+    FKsefFooterWnd->SetFooterText(FKsefFooter);
+    FKsefFooterWnd->SetShowDefault(false);
+    if (FKsefFooterWnd->exec() == QDialog::Accepted)
+        FKsefFooter = Velmocommons::ToStdString(Velmocommons::ToQString(FKsefFooterWnd->GetFooterText()).trimmed());
 }
 
 void TSettingsPageInvoices::SavePage(S& settings)
@@ -123,6 +163,9 @@ void TSettingsPageInvoices::SavePage(S& settings)
         settings.VatRRFund = fund.Fund;
         settings.CompensateVatRRFund = fund.Compensate;
     }
+    if (FKsefDescriptionsChanged)
+        Clientcommons::KsefDescriptionsToTemplates(FKsefDescriptions, settings.KsefAdditionalDescriptionTemplates());
+    settings.KsefFooter = FKsefFooter;
 }
 
 void TSettingsPageInvoices::UpdateControls()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "client/settings/pages/SettingsPage.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -12,12 +15,15 @@ class TDocLanguageFrame;
 namespace Clientsales {
 class TCopyHeadersFrame;
 class TInvoiceModeFrame;
+class TKsefAdditionalDescriptionsWnd;
+class TKsefFooterWnd;
 }
 
 // The invoices page: the default kind, place, calculation method and print languages of a new
 // invoice, the defaults of VAT RR invoices (who prints them, their rate and the promotion fund
-// deducted, 100 for none) and the margin scheme. The KSeF description and footer buttons stay
-// hidden until their windows exist. Section [SETTINGSPAGEINVOICES]. GUI thread only.
+// deducted, 100 for none) and the margin scheme; the KSeF descriptions (written back only when their
+// window was confirmed) and the KSeF footer (stored trimmed). Section [SETTINGSPAGEINVOICES]. GUI
+// thread only.
 namespace Companysettingspages {
 
 class TSettingsPageInvoices : public TSettingsPage
@@ -43,6 +49,16 @@ protected:
     void LoadPage(S& settings) override;
     void SavePage(S& settings) override;
     void UpdateControls() override;
+
+private:
+    void EditKsefDescriptions();
+    void EditKsefFooter();
+
+    Gxdataspace::TKsefAdditionalDescriptionsList FKsefDescriptions;
+    bool FKsefDescriptionsChanged = false;
+    std::string FKsefFooter;
+    Clientsales::TKsefAdditionalDescriptionsWnd* FKsefDescriptionsWnd = nullptr;
+    Clientsales::TKsefFooterWnd* FKsefFooterWnd = nullptr;
 };
 
 } // namespace Companysettingspages

@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace Companysettingspages {
 
@@ -50,8 +53,20 @@ TSettingsPageOrders::TSettingsPageOrders(QWidget* parent) : TSettingsPage("Setti
     inStock->setEnabled(false);
     CBOrdered = Check(stocks, "CBOrdered");
     CBSupplies = Check(stocks, "CBSupplies");
-    for (QCheckBox* box : {inStock, CBOrdered, CBSupplies}) {
-        stocksLayout->addWidget(box);
+    stocksLayout->addWidget(inStock);
+    // Each count's scope at the right of its box, when the application gave the frames.
+    const TStockScopeFrameMaker& makeScope = StockScopeFrameMaker();
+    for (auto [box, kind, scope] : {std::tuple{CBOrdered, TStockScopeKind::Ordered, &OrderedScope},
+                                    std::tuple{CBSupplies, TStockScopeKind::Supplies, &SuppliesScope}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        if (makeScope) {
+            *scope = makeScope(kind, *stocks);
+            row->addWidget(scope->widget, 1);
+            QWidget* widget = scope->widget;
+            connect(box, &QCheckBox::toggled, widget, &QWidget::setEnabled);
+        }
+        stocksLayout->addLayout(row);
     }
     Body().addStretch(1);
 
@@ -73,6 +88,13 @@ void TSettingsPageOrders::LoadPage(S& settings)
     OrderDocsLanguage2Frame->SetSelection(static_cast<int>(settings.OrderDocsLanguage2));
     CBOrdered->setChecked((settings.OrderStocksAvailability & StocksOrdered) != 0);
     CBSupplies->setChecked((settings.OrderStocksAvailability & StocksSupplies) != 0);
+    for (auto [scope, stored, box] : {std::tuple{&OrderedScope, settings.OrderStocksAvailabilityOrdered, CBOrdered},
+                                      std::tuple{&SuppliesScope, settings.OrderStocksAvailabilitySupplies, CBSupplies}}) {
+        if (scope->widget != nullptr) {
+            scope->select(stored);
+            scope->widget->setEnabled(box->isChecked());
+        }
+    }
 }
 
 void TSettingsPageOrders::SavePage(S& settings)
@@ -84,6 +106,10 @@ void TSettingsPageOrders::SavePage(S& settings)
         settings.OrderDocsLanguage2 = static_cast<std::uint32_t>(OrderDocsLanguage2Frame->Selection());
     }
     settings.OrderStocksAvailability = StocksAvailabilityOf(CBOrdered->isChecked(), CBSupplies->isChecked());
+    if (OrderedScope.widget != nullptr)
+        settings.OrderStocksAvailabilityOrdered = OrderedScope.scope();
+    if (SuppliesScope.widget != nullptr)
+        settings.OrderStocksAvailabilitySupplies = SuppliesScope.scope();
 }
 
 void TSettingsPageOrders::UpdateControls()

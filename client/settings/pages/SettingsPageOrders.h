@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/settings/pages/SettingsPage.h"
+#include "client/settings/pages/StockScopeFrames.h"
 
 class QCheckBox;
 
@@ -10,7 +11,8 @@ class TDocLanguageFrame;
 
 // The orders page: the defaults of a new order (kind, status, print languages, completion date and
 // the statuses of its items) and what the planning of stock availability counts besides the current
-// stock (orders' reservations, planned supplies). Section [SETTINGSPAGEORDERS]. GUI thread only.
+// stock (orders' reservations, planned supplies) and how far ahead each counts, in the frames the
+// application registered (none without them). Section [SETTINGSPAGEORDERS]. GUI thread only.
 namespace Companysettingspages {
 
 class TSettingsPageOrders : public TSettingsPage
@@ -25,6 +27,9 @@ public:
     Velmocommons::TDocLanguageFrame* OrderDocsLanguage2Frame;
     QCheckBox* CBOrdered;
     QCheckBox* CBSupplies;
+    // Empty widgets when no frame is registered.
+    TStockScopeFrame OrderedScope;
+    TStockScopeFrame SuppliesScope;
 
 protected:
     void LoadPage(S& settings) override;

@@ -78,9 +78,15 @@ void TStocksAvailabilityFrame::Rebuild()
     FDate->SetDate(Velmocommons::Now());
 }
 
+void TStocksAvailabilityFrame::SetDateAllowed(bool allowed)
+{
+    FDateAllowed = allowed;
+    UpdateDateVisibility();
+}
+
 void TStocksAvailabilityFrame::UpdateDateVisibility()
 {
-    FDate->setVisible(Scope() == TAvailabilityScope::ToDate);
+    FDate->setVisible(FDateAllowed && Scope() == TAvailabilityScope::ToDate);
 }
 
 } // namespace Clientwarehouse

@@ -29,6 +29,8 @@ public:
 
     // Before the first texts.
     void SetKind(TKind kind) { FKind = kind; }
+    // The date entry may show (the default); the settings keep no date, so their page allows none.
+    void SetDateAllowed(bool allowed);
     TAvailabilityScope Scope() const;
     void SelectScope(TAvailabilityScope scope);
     Velmocommons::TDateTime Date() const;
@@ -43,6 +45,7 @@ private:
     void UpdateDateVisibility();
 
     TKind FKind = TKind::Ordered;
+    bool FDateAllowed = true;
     QComboBox* FCombo = nullptr;
     Velmocommons::TTDateFrame* FDate = nullptr;
 };

@@ -17,15 +17,17 @@ using TContext = Velmocommons::TWindowRegistry::TContext;
 
 } // namespace
 
-void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows)
+void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoice editNewInvoice)
 {
     windows.Register(
         "OrderWnd", Velmocommons::TWindowLifetime::Kept,
-        [](TContext& c) {
+        [editNewInvoice = std::move(editNewInvoice)](TContext& c) {
             // The pick window lives as long as the order window, beside it under the owner.
             auto& pick = *new Clientdictionaries::TProductsPickWnd(
                 c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
-            return new TOrderWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+            auto* window = new TOrderWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+            window->EditNewInvoice = editNewInvoice;
+            return window;
         },
         [](QWidget& window, int status) {
             auto& orders = dynamic_cast<TOrderWnd&>(window);

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
+
+namespace Gxdataspace {
+class TSaleDocument;
+} // namespace Gxdataspace
 
 namespace Velmocommons {
 class TWindowRegistry;
@@ -16,7 +21,10 @@ namespace Clientwarehouse {
 
 class TOrderWnd;
 
-void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows);
+// Edits an order's new invoice in the window of its kind over caller; the id it was saved with.
+using TEditNewInvoice = std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice, QWidget& caller)>;
+
+void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoice editNewInvoice);
 
 // Opens a new order of the status in the window over caller, by default the window's owner; the id
 // it was saved with, 0 when nothing was saved.

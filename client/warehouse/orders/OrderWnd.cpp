@@ -14,6 +14,9 @@
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/groups/GroupedInvoices.h"
+#include "client/sales/groups/InvoiceGroupFrame.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksWnd.h"
@@ -25,6 +28,7 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -133,6 +137,12 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     FProductsGrid->OnPlannedStocks = [this](Clientsales::TProductsGridFrame&) {
         Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
     };
+    FInvoiceGroupFrame = new Clientsales::TInvoiceGroupFrame(connection, FUi->TSInvoices);
+    FUi->InvoicesLayout->addWidget(FInvoiceGroupFrame);
+    FInvoiceGroupFrame->OnAddNewInvoice = [this](Clientsales::TInvoiceGroupFrame&) {
+        Velmocommons::RunGuarded([this] { AddInvoice(); });
+    };
+    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
@@ -259,6 +269,7 @@ void TOrderWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DevicesFrame->ApplyTexts();
     FUi->MaterialsFrame->ApplyTexts();
+    FInvoiceGroupFrame->ApplyTexts();
     for (const char* name : {"BPreview", "BPrint", "BPrinter", "BPdfEmail"})
         GuiChild<QAbstractButton>(name).setText(ToQString(Text(name)));
     GuiChild<QMenu>("PdfMenu").menuAction()->setText(ToQString(Text("popPdf")));
@@ -344,6 +355,8 @@ void TOrderWnd::ObjectToControls(bool firstTime)
         FUi->RemarksFrame->SetMemoText(order.Header<"remarks">().GetValue());
         FUi->ProductionRemarksFrame->SetMemoText(data.Prop<"production_remarks">().GetValue());
         FUi->ManagementRemarksFrame->SetMemoText(data.Prop<"management_remarks">().GetValue());
+        FInvoiceGroupFrame->SetParentId(order.GetId());
+        FInvoiceGroupFrame->Reload();
     }
     UpdateControls();
 }
@@ -554,6 +567,33 @@ void TOrderWnd::CheckPlannedStocks()
     FPlannedStocksWnd->exec();
     FPlannedStocksChecked = true;
     FProductsGrid->RefreshItems();
+}
+
+void TOrderWnd::AddInvoice()
+{
+    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    if (items == nullptr || !EditNewInvoice)
+        return;
+    if (items->CountNotDeleted() == 0) {
+        Velmocommons::ErrorMsg(Text("ErrorCantInvoiceEmptyOrder"));
+        return;
+    }
+    if (FOrder->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnAddInvoicePrompt")))
+        return;
+    {
+        Velmocommons::TWaitCursor wait;
+        const TStrictScope strict(FStrictChecks);
+        if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
+            return;
+    }
+    const Clientsales::TGroupedInvoiceRun run{
+        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(FSettings.InvoiceType), FSettings.StorePaymentInformation,
+        [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
+    if (Clientsales::NewInvoiceInGroup(run, *FOrder) == 0)
+        return;
+    FInvoiceGroupFrame->Reload();
+    if (RefreshLists)
+        RefreshLists();
 }
 
 void TOrderWnd::keyPressEvent(QKeyEvent* event)

@@ -23,8 +23,14 @@ class TProductsPickWnd;
 } // namespace Clientdictionaries
 
 namespace Clientsales {
+class TInvoiceGroupFrame;
+class TNewGrouppedInvoiceWnd;
 class TProductsGridFrame;
 } // namespace Clientsales
+
+namespace Gxdataspace {
+class TSaleDocument;
+} // namespace Gxdataspace
 
 namespace Clientsettings {
 class TMySettings;
@@ -71,6 +77,9 @@ public:
 
     // Set by the main window: refreshes the open lists after a save.
     std::function<void()> RefreshLists;
+    // Set by the main window: edits a new invoice of the order in the window of its kind over
+    // caller; the id it was saved with, 0 for none. Unset: the order makes no invoices.
+    std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice, QWidget& caller)> EditNewInvoice;
 
     void SetEditMode(int mode) override;
     bool ApplyControls(bool validate) override;
@@ -92,6 +101,10 @@ public:
     void DispatchOrReturn(int mode);
     // Whether the items will be available; the window keeps its choices for the order.
     void CheckPlannedStocks();
+    // A new invoice in the order's group (whole, down payment or final), saving a new order first.
+    void AddInvoice();
+    Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
+    Clientsales::TInvoiceGroupFrame& InvoiceGroupFrame() const { return *FInvoiceGroupFrame; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +142,8 @@ private:
     TAdvancedOrderWnd* FAdvancedWnd = nullptr;
     TDispatchAndReturnWnd* FDispatchWnd = nullptr;
     TPlannedStocksWnd* FPlannedStocksWnd = nullptr;
+    Clientsales::TInvoiceGroupFrame* FInvoiceGroupFrame = nullptr;
+    Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
     // The planned stocks were checked for the order shown.
     bool FPlannedStocksChecked = false;
     Gxdataspace::TOrder* FOrder = nullptr;

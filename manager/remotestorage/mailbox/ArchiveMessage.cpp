@@ -5,8 +5,8 @@
 
 namespace Remotefilestorage {
 
-std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName, std::string archive,
-                                std::time_t date)
+std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName,
+                                std::string archive, std::time_t date)
 {
     const Velmocommons::TVersionInfo version = Velmocommons::BuildVersionInfo();
     Mail::TMailMessage message;

@@ -10,7 +10,7 @@
 namespace Remotefilestorage {
 
 // The archive is moved into the message, not copied.
-std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName, std::string archive,
-                                std::time_t date);
+std::string BuildArchiveMessage(const TEmailAccount& account, const std::string& objectName,
+                                std::string archive, std::time_t date);
 
 } // namespace Remotefilestorage

@@ -38,8 +38,10 @@ bool SameAddress(const std::string& left, const std::string& right)
 {
     const std::string a = Mail::AddressOf(left);
     const std::string b = Mail::AddressOf(right);
-    return !a.empty() && a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return !a.empty() && a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -185,7 +187,8 @@ bool TEmailStorageClient::SaveMailboxFile()
     const std::string path = GetMailboxFilePath();
     try {
         static_cast<TEmailDirectory*>(Root.get())->SaveToFile(path);
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::permissions(path,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace);
     } catch (const std::exception& error) {
         if (!OnMailboxWriteError) {
@@ -294,7 +297,9 @@ bool TEmailStorageClient::ReadPendingHeaders(TSession& session, const std::vecto
         const Mail::TMimeHeaders headers = Mail::ReadMimeHeaders(block);
         file->Name = headers.Subject;
         file->Modified =
-            headers.Date ? Velmocommons::UtcToLocal(UnixEpochDays + static_cast<double>(*headers.Date) / 86400.0) : 0;
+            headers.Date
+                ? Velmocommons::UtcToLocal(UnixEpochDays + static_cast<double>(*headers.Date) / 86400.0)
+                : 0;
         file->Kind = akUnrecognised;
         file->ParseName();
         file->HeadersPending = false;
@@ -350,7 +355,8 @@ void TEmailStorageClient::Store(std::istream& data, TRemoteItem*& stored, int ki
     file->Kind = kind;
     file->BuildName();
 
-    const std::string mime = BuildArchiveMessage(*account, file->Name, std::move(archive), std::time(nullptr));
+    const std::string mime =
+        BuildArchiveMessage(*account, file->Name, std::move(archive), std::time(nullptr));
     TransferTotal = static_cast<std::int64_t>(mime.size());
     file->StoredSize = static_cast<std::int32_t>(static_cast<std::uint32_t>(mime.size()));
 
@@ -375,7 +381,8 @@ void TEmailStorageClient::Store(std::istream& data, TRemoteItem*& stored, int ki
     settings.Host = account->SmtpHost;
     settings.Port = account->SmtpPort;
     settings.UseTls = account->SmtpUseTLS;
-    settings.ImplicitTlsPort = account->SmtpUseTLS && account->SmtpTLSMode == mtmImplicit ? account->SmtpPort : 0;
+    settings.ImplicitTlsPort =
+        account->SmtpUseTLS && account->SmtpTLSMode == mtmImplicit ? account->SmtpPort : 0;
     settings.TlsVersion = account->SmtpTLSVersion;
     settings.UserName = FSmtpUserName;
     settings.Password = FSmtpPassword;
@@ -392,8 +399,8 @@ void TEmailStorageClient::Store(std::istream& data, TRemoteItem*& stored, int ki
     if (OnStoreBegin) {
         OnStoreBegin(*this);
     }
-    const Mail::TSmtpResult result = Mail::SendMime(settings, account->SenderAddress, account->SenderAddress, mime,
-                                                    control);
+    const Mail::TSmtpResult result =
+        Mail::SendMime(settings, account->SenderAddress, account->SenderAddress, mime, control);
     if (OnStoreEnd) {
         OnStoreEnd(*this);
     }

@@ -146,7 +146,8 @@ void Run(TPop3Session::THandle* session, TTransfer& transfer, const std::string&
     if (transfer.Overflow) {
         throw EPop3Error("The message is too large.");
     }
-    throw EPop3Error(handle.Error[0] != '\0' ? std::string(handle.Error) : std::string(curl_easy_strerror(code)));
+    throw EPop3Error(handle.Error[0] != '\0' ? std::string(handle.Error)
+                                             : std::string(curl_easy_strerror(code)));
 }
 
 } // namespace

@@ -22,22 +22,33 @@ std::vector<TEmailAccountFinding> CheckEmailAccountInput(const TEmailAccountInpu
         findings.push_back(finding);
         return findings;
     };
-    if (TrimmedField(input.SenderAddress).empty()) return stop(NoSenderAddress);
-    if (TrimmedField(input.SenderName).empty()) return stop(NoSenderName);
-    if (TrimmedField(input.SmtpHost).empty()) return stop(NoSmtpHost);
-    if (TrimmedField(input.SmtpPort).empty()) return stop(NoSmtpPort);
-    if (OutOfRange(input.SmtpPort)) findings.push_back(SmtpPortOutOfRange);
-    if (TrimmedField(input.SmtpUsername).empty()) return stop(NoSmtpUsername);
-    if (TrimmedField(input.Pop3Host).empty()) return stop(NoPop3Host);
-    if (TrimmedField(input.Pop3Port).empty()) return stop(NoPop3Port);
-    if (OutOfRange(input.Pop3Port)) findings.push_back(Pop3PortOutOfRange);
-    if (!input.CommonUser && TrimmedField(input.Pop3Username).empty()) return stop(NoPop3Username);
+    if (TrimmedField(input.SenderAddress).empty())
+        return stop(NoSenderAddress);
+    if (TrimmedField(input.SenderName).empty())
+        return stop(NoSenderName);
+    if (TrimmedField(input.SmtpHost).empty())
+        return stop(NoSmtpHost);
+    if (TrimmedField(input.SmtpPort).empty())
+        return stop(NoSmtpPort);
+    if (OutOfRange(input.SmtpPort))
+        findings.push_back(SmtpPortOutOfRange);
+    if (TrimmedField(input.SmtpUsername).empty())
+        return stop(NoSmtpUsername);
+    if (TrimmedField(input.Pop3Host).empty())
+        return stop(NoPop3Host);
+    if (TrimmedField(input.Pop3Port).empty())
+        return stop(NoPop3Port);
+    if (OutOfRange(input.Pop3Port))
+        findings.push_back(Pop3PortOutOfRange);
+    if (!input.CommonUser && TrimmedField(input.Pop3Username).empty())
+        return stop(NoPop3Username);
     return findings;
 }
 
 bool IsQuestion(TEmailAccountFinding finding)
 {
-    return finding == TEmailAccountFinding::SmtpPortOutOfRange || finding == TEmailAccountFinding::Pop3PortOutOfRange;
+    return finding == TEmailAccountFinding::SmtpPortOutOfRange ||
+           finding == TEmailAccountFinding::Pop3PortOutOfRange;
 }
 
 TEmailAccountPage PageOf(TEmailAccountFinding finding)
@@ -61,18 +72,28 @@ std::string EmailAccountFindingText(TEmailAccountFinding finding)
 {
     using enum TEmailAccountFinding;
     switch (finding) {
-    case NoSenderAddress: return "Należy podać adres email.";
-    case NoSenderName: return "Należy podać nazwę posiadacza adresu email.";
-    case NoSmtpHost: return "Należy podać nazwę lub adres hosta (serwera) SMTP.";
-    case NoSmtpPort: return "Należy podać numer portu serwera SMTP.";
+    case NoSenderAddress:
+        return "Należy podać adres email.";
+    case NoSenderName:
+        return "Należy podać nazwę posiadacza adresu email.";
+    case NoSmtpHost:
+        return "Należy podać nazwę lub adres hosta (serwera) SMTP.";
+    case NoSmtpPort:
+        return "Należy podać numer portu serwera SMTP.";
     case SmtpPortOutOfRange:
-        return "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?";
-    case NoSmtpUsername: return "Należy podać nazwę użytkownika (login) serwera SMTP.";
-    case NoPop3Host: return "Należy podać nazwę lub adres hosta (serwera) POP3.";
-    case NoPop3Port: return "Należy podać numer portu serwera POP3.";
+        return "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno "
+               "kontynuować?";
+    case NoSmtpUsername:
+        return "Należy podać nazwę użytkownika (login) serwera SMTP.";
+    case NoPop3Host:
+        return "Należy podać nazwę lub adres hosta (serwera) POP3.";
+    case NoPop3Port:
+        return "Należy podać numer portu serwera POP3.";
     case Pop3PortOutOfRange:
-        return "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?";
-    case NoPop3Username: return "Należy podać nazwę użytkownika (login) serwera POP3.";
+        return "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno "
+               "kontynuować?";
+    case NoPop3Username:
+        return "Należy podać nazwę użytkownika (login) serwera POP3.";
     }
     return {};
 }

@@ -31,10 +31,13 @@ std::string LargeNewCountWarning(std::int64_t pendingCount)
 {
     return "W wybranej skrzynce pocztowej znaleziono znaczną ilość (" + std::to_string(pendingCount) +
            ") wymagających przetworzenia przez program wiadomości email. W celu wykorzystania skrzynki do "
-           "archiwizowania danych i ustawień konieczne jest pobranie określonego zakresu informacji na temat jej "
-           "zawartości, co jednak może zająć określony czas zależny m.in. od wydajności łącza internetowego oraz "
+           "archiwizowania danych i ustawień konieczne jest pobranie określonego zakresu informacji na temat "
+           "jej "
+           "zawartości, co jednak może zająć określony czas zależny m.in. od wydajności łącza internetowego "
+           "oraz "
            "serwera pocztowego. Operacja ta musi zostać wykonana przynajmniej raz, jednak może być ponownie "
-           "konieczna również w przyszłości. W związku z tym zaleca się, aby z funkcji archiwizacyjnych korzystać "
+           "konieczna również w przyszłości. W związku z tym zaleca się, aby z funkcji archiwizacyjnych "
+           "korzystać "
            "poprzez skrzynkę, na której nie jest trwale składowana znaczna ilość wiadomości, a najlepiej "
            "wyodrębnioną tylko do tego celu. Mimo to kontynuować?";
 }
@@ -53,8 +56,10 @@ std::string StoredNowRefusal(const TRemoteItem& firstSelected, TEmailAction acti
         return "Nie można usunąć archiwum, gdyż jako nowo utworzony obiekt zostało ono jedynie dodane do już "
                "widocznej listy. Aby usunąć archiwum, najpierw odśwież listę.";
     case TEmailAction::Properties:
-        return "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo utworzony obiekt "
-               "został on jedynie dodany do już widocznej listy. Aby uzyskać taką informację, najpierw odśwież "
+        return "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo utworzony "
+               "obiekt "
+               "został on jedynie dodany do już widocznej listy. Aby uzyskać taką informację, najpierw "
+               "odśwież "
                "listę.";
     }
     return {};
@@ -78,8 +83,9 @@ TEmailItemProperties EmailItemProperties(const TEmailFile& file)
     TEmailItemProperties properties;
     properties.Subject = file.Name;
     properties.DateTime = Velmocommons::FormatDateTime("yyyy-mm-dd hh:nn:ss", file.Modified);
-    properties.Size = Velmocommons::FloatToLocalText(static_cast<double>(static_cast<std::uint32_t>(file.StoredSize)),
-                                                     0, Velmocommons::UserFormatSettings());
+    properties.Size =
+        Velmocommons::FloatToLocalText(static_cast<double>(static_cast<std::uint32_t>(file.StoredSize)), 0,
+                                       Velmocommons::UserFormatSettings());
     properties.From = file.From;
     for (const std::string& recipient : file.Recipients) {
         properties.Recipients += (properties.Recipients.empty() ? "" : "; ") + recipient;
@@ -89,7 +95,8 @@ TEmailItemProperties EmailItemProperties(const TEmailFile& file)
 
 int ProgressPercent(std::int64_t position, std::int64_t total)
 {
-    return total > 0 ? static_cast<int>(std::round(static_cast<double>(position) * 100 / static_cast<double>(total)))
+    return total > 0 ? static_cast<int>(
+                           std::round(static_cast<double>(position) * 100 / static_cast<double>(total)))
                      : 0;
 }
 

@@ -19,7 +19,8 @@ void FillAccountsCombo(QComboBox& combo, const TAccessAccountsLib& accounts, con
     combo.clear();
     for (unsigned i = 0; i < accounts.Count(); ++i) {
         TAccessAccount* account = accounts.GetAccount(i);
-        combo.addItem(QString::fromStdString(caption(*account)), QVariant::fromValue(static_cast<void*>(account)));
+        combo.addItem(QString::fromStdString(caption(*account)),
+                      QVariant::fromValue(static_cast<void*>(account)));
         if (account == selected) {
             combo.setCurrentIndex(static_cast<int>(i));
         }

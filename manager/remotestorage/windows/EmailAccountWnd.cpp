@@ -97,8 +97,9 @@ TEmailAccountWnd::TEmailAccountWnd(QWidget* parent) : TBaseForm("EMAILFILESTORAG
     EPop3Host = Named(new QLineEdit(pop3), "EPop3Host");
     EPop3Port = PortEdit(pop3, "EPop3Port");
     EPop3Username = Named(new QLineEdit(pop3), "EPop3Username");
-    CBCommonUser = Named(new QCheckBox(QStringLiteral("Logowanie do POP3 tym samym użytkownikiem co do SMTP"), pop3),
-                         "CBCommonUser");
+    CBCommonUser =
+        Named(new QCheckBox(QStringLiteral("Logowanie do POP3 tym samym użytkownikiem co do SMTP"), pop3),
+              "CBCommonUser");
     CBPop3UseTLS = Named(new QCheckBox(QStringLiteral("Wymagaj TLS:"), pop3), "CBPop3UseTLS");
     CBPop3TLSMode = TlsModeCombo(pop3, "CBPop3TLSMode");
     CBPop3TLSVersion = TlsVersionCombo(pop3, "CBPop3TLSVersion");
@@ -129,8 +130,8 @@ TEmailAccountWnd::TEmailAccountWnd(QWidget* parent) : TBaseForm("EMAILFILESTORAG
     });
     connect(CBPop3UseTLS, &QCheckBox::clicked, this, [this] {
         if (!FLoading) {
-            EPop3Port->setText(
-                QString::fromStdString(Pop3PortAfterTlsClick(TlsModeOf(CBPop3TLSMode), FieldText(EPop3Port))));
+            EPop3Port->setText(QString::fromStdString(
+                Pop3PortAfterTlsClick(TlsModeOf(CBPop3TLSMode), FieldText(EPop3Port))));
             UpdateControlStates();
         }
     });
@@ -212,16 +213,24 @@ QLineEdit* TEmailAccountWnd::FieldOf(TEmailAccountFinding finding) const
 {
     using enum TEmailAccountFinding;
     switch (finding) {
-    case NoSenderAddress: return ESenderAddress;
-    case NoSenderName: return ESenderName;
-    case NoSmtpHost: return ESmtpHost;
+    case NoSenderAddress:
+        return ESenderAddress;
+    case NoSenderName:
+        return ESenderName;
+    case NoSmtpHost:
+        return ESmtpHost;
     case NoSmtpPort:
-    case SmtpPortOutOfRange: return ESmtpPort;
-    case NoSmtpUsername: return ESmtpUsername;
-    case NoPop3Host: return EPop3Host;
+    case SmtpPortOutOfRange:
+        return ESmtpPort;
+    case NoSmtpUsername:
+        return ESmtpUsername;
+    case NoPop3Host:
+        return EPop3Host;
     case NoPop3Port:
-    case Pop3PortOutOfRange: return EPop3Port;
-    case NoPop3Username: return EPop3Username;
+    case Pop3PortOutOfRange:
+        return EPop3Port;
+    case NoPop3Username:
+        return EPop3Username;
     }
     return ESenderAddress;
 }

@@ -26,7 +26,8 @@ QLabel* ValueLabel(const std::string& text, QWidget* parent, const char* name)
 } // namespace
 
 TEmailItemPropertiesWnd::TEmailItemPropertiesWnd(const TEmailFile& item,
-                                                 std::function<void(QWidget* over)> showHeaders, QWidget* parent)
+                                                 std::function<void(QWidget* over)> showHeaders,
+                                                 QWidget* parent)
     : TBaseForm("EMAILFILESTORAGEITEMPROPERTIESWND", parent)
 {
     setObjectName(QStringLiteral("EmailFileStorageItemPropertiesWnd"));

@@ -14,7 +14,8 @@ std::string EmailCaption(const TAccessAccount& account)
 
 } // namespace
 
-void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts, const TAccessAccount* selected)
+void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts,
+                            const TAccessAccount* selected)
 {
     FillAccountsCombo(combo, accounts, selected, EmailCaption);
 }

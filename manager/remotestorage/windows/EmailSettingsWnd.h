@@ -22,6 +22,7 @@ protected:
 };
 
 // Fills the combo with the mailbox accounts' captions, each entry carrying its account.
-void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts, const TAccessAccount* selected);
+void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts,
+                            const TAccessAccount* selected);
 
 } // namespace Remotefilestorage

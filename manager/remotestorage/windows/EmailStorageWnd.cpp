@@ -73,7 +73,8 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     setObjectName(QStringLiteral("EmailFileStorageWnd"));
     setWindowTitle(QStringLiteral("Zdalny magazyn danych - skrzynka email"));
     CBShowOnlyRecognizedFiles =
-        Named(new QCheckBox(QStringLiteral("Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"), this),
+        Named(new QCheckBox(
+                  QStringLiteral("Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"), this),
               "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
     List = NewStorageList(this);
@@ -95,8 +96,8 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
     account->addWidget(CBAccounts, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete, BItemProperties,
-                                BRefresh, BSettings}) {
+    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
+                                BItemProperties, BRefresh, BSettings}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -116,7 +117,8 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     connect(BRetrieve, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
     connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::DeleteSelectedItems));
-    connect(BItemProperties, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::ShowItemProperties));
+    connect(BItemProperties, &QPushButton::clicked, this,
+            Guarded(this, &TEmailStorageWnd::ShowItemProperties));
     connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::RefreshDirectory));
     connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::EditSettings));
     connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
@@ -127,7 +129,8 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
         ShowDirectory();
     });
     connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
+        FClient.GetAccounts()->SetActive(
+            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
         UpdateActionStates();
     });
 }
@@ -187,9 +190,21 @@ void TEmailStorageWnd::BindMailboxFileErrors()
 void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(TProgressTask&)>& work)
 {
     RunUnderProgress(this, caption, FProgress, [&](TProgressTask& task) {
-        FClient.OnMailboxScanCount = [](TEmailStorageClient&, std::int64_t count) {
-            return !AsksBeforeScanning(count) ||
-                   OnGuiThread([&] { return Velmocommons::ConfirmMsg(LargeNewCountWarning(count)); });
+        // Abort waits for the headers: the listing before them is one short reply.
+        const auto enableAbort = [this](bool enabled) {
+            OnGuiThread([&] {
+                if (FProgress != nullptr) {
+                    FProgress->SetAbortEnabled(enabled);
+                }
+            });
+        };
+        FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
+        FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
+            const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
+                return Velmocommons::ConfirmMsg(LargeNewCountWarning(count));
+            });
+            enableAbort(true);
+            return confirmed;
         };
         FClient.OnMailboxScanProgress = [&task](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
                                                 std::int64_t total) {
@@ -199,6 +214,7 @@ void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(
             abort = task.Aborted();
         };
         const auto unbind = [this] {
+            FClient.OnMailboxScanBegin = nullptr;
             FClient.OnMailboxScanCount = nullptr;
             FClient.OnMailboxScanProgress = nullptr;
         };
@@ -220,8 +236,9 @@ void TEmailStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg("Aby ustanowić połączenie należy wybrać z listy konto email; w razie potrzeby należy "
-                               "wprowadzić parametry konta w oknie konfiguracji.");
+        Velmocommons::ErrorMsg(
+            "Aby ustanowić połączenie należy wybrać z listy konto email; w razie potrzeby należy "
+            "wprowadzić parametry konta w oknie konfiguracji.");
         return;
     }
     BindMailboxFileErrors();
@@ -267,7 +284,8 @@ void TEmailStorageWnd::StoreDatabase()
         };
         FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
                                       std::int64_t total) {
-            abort = abort || TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać wysyłanie?");
+            abort = abort ||
+                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać wysyłanie?");
         };
         FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
             return AskStorageValue(this, QStringLiteral("Hasło użytkownika (SMTP)"), value, true);
@@ -308,16 +326,19 @@ void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
         return;
     }
     if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg("Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        Velmocommons::ErrorMsg(
+            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
         return;
     }
     RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, QStringLiteral("Pobieranie z serwera POP3"),
+        this, FClient, file, saveToFile, OnRestoreDatabaseArchive,
+        QStringLiteral("Pobieranie z serwera POP3"),
         [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
             RunUnderProgress(this, caption, FProgress, work);
         },
         [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            abort = abort || TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać pobieranie?");
+            abort = abort ||
+                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać pobieranie?");
         });
     UpdateActionStates();
 }
@@ -328,7 +349,8 @@ void TEmailStorageWnd::DeleteSelectedItems()
     if (selected.empty() || !FClient.IsConnected()) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*selected.front(), TEmailAction::Delete); !refusal.empty()) {
+    if (const std::string refusal = StoredNowRefusal(*selected.front(), TEmailAction::Delete);
+        !refusal.empty()) {
         Velmocommons::ErrorMsg(refusal);
         return;
     }
@@ -382,7 +404,8 @@ void TEmailStorageWnd::ShowItemProperties()
 void TEmailStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg("W celu zmiany parametrów kont email należy najpierw zakończyć aktywne połączenie.");
+        Velmocommons::ErrorMsg(
+            "W celu zmiany parametrów kont email należy najpierw zakończyć aktywne połączenie.");
         return;
     }
     TEmailSettingsWnd settings(*FClient.GetAccounts(), this);
@@ -402,7 +425,8 @@ std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
 void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
     FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, EmailRowTexts, select);
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
+                              EmailRowTexts, select);
 }
 
 void TEmailStorageWnd::UpdateActionStates()

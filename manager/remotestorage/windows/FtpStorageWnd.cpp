@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace Remotefilestorage {
 
 namespace {
@@ -299,7 +298,9 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
     }
     RetrieveDatabaseArchive(
         this, FClient, file, saveToFile, OnRestoreDatabaseArchive, QStringLiteral("Pobieranie z serwera FTP"),
-        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) { RunOnWorker(caption, work); },
+        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
+            RunOnWorker(caption, work);
+        },
         [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
             TransferProgress(task, abort, position, total, false);
         });
@@ -325,8 +326,8 @@ void TFtpStorageWnd::DeleteSelectedItems()
 void TFtpStorageWnd::CreateDirectory()
 {
     std::string name;
-    if (!FClient.IsConnected() || !AskStorageValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) ||
-        name.empty()) {
+    if (!FClient.IsConnected() ||
+        !AskStorageValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) || name.empty()) {
         return;
     }
     FClient.OnGetDirectoryName = [&](TFtpStorageClient&, std::string& value) {
@@ -455,7 +456,8 @@ std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
     FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, FtpRowTexts, select);
+                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
+                              FtpRowTexts, select);
 }
 
 void TFtpStorageWnd::UpdateActionStates()

@@ -22,9 +22,9 @@ QTableWidget* NewStorageList(QWidget* parent)
     return list;
 }
 
-std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current, bool onlyRecognised,
-                                           int column, bool ascending, const TRowTexts& rowTexts,
-                                           const TRemoteItem* select)
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
+                                           bool onlyRecognised, int column, bool ascending,
+                                           const TRowTexts& rowTexts, const TRemoteItem* select)
 {
     std::vector<TRemoteItem*> items;
     for (unsigned i = 0; current != nullptr && i < current->Count(); ++i) {
@@ -55,7 +55,8 @@ std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDire
     return shown;
 }
 
-std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list, const std::vector<TRemoteItem*>& shown)
+std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list,
+                                               const std::vector<TRemoteItem*>& shown)
 {
     std::vector<TRemoteItem*> items;
     for (int row = 0; row < list.rowCount(); ++row) {

@@ -19,9 +19,10 @@ using TRowTexts = std::function<TFtpRowTexts(const TRemoteItem& item)>;
 QTableWidget* NewStorageList(QWidget* parent);
 // The rows of current's shown entries (none without current), sorted by the column; select's row
 // is selected and scrolled to. The entries in the rows' order.
-std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current, bool onlyRecognised,
-                                           int column, bool ascending, const TRowTexts& rowTexts,
-                                           const TRemoteItem* select);
-std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list, const std::vector<TRemoteItem*>& shown);
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
+                                           bool onlyRecognised, int column, bool ascending,
+                                           const TRowTexts& rowTexts, const TRemoteItem* select);
+std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list,
+                                               const std::vector<TRemoteItem*>& shown);
 
 } // namespace Remotefilestorage

@@ -82,7 +82,8 @@ std::filesystem::path ChooseArchiveFile(QWidget* parent, const TRemoteFile& file
     return chosen.isEmpty() ? std::filesystem::path() : std::filesystem::path(chosen.toStdString());
 }
 
-void RetrieveIntoFile(TRemoteFileStorageClient& client, TRemoteFile* file, const std::filesystem::path& target)
+void RetrieveIntoFile(TRemoteFileStorageClient& client, TRemoteFile* file,
+                      const std::filesystem::path& target)
 {
     const std::filesystem::path partial = target.string() + ".part";
     try {
@@ -102,9 +103,9 @@ void RetrieveIntoFile(TRemoteFileStorageClient& client, TRemoteFile* file, const
 
 } // namespace
 
-void RetrieveDatabaseArchive(QWidget* parent, TRemoteFileStorageClient& client, TRemoteFile* file, bool saveToFile,
-                             const TArchiveRestorer& restorer, const QString& caption, const TWorkerRun& run,
-                             const TTransferStep& progress)
+void RetrieveDatabaseArchive(QWidget* parent, TRemoteFileStorageClient& client, TRemoteFile* file,
+                             bool saveToFile, const TArchiveRestorer& restorer, const QString& caption,
+                             const TWorkerRun& run, const TTransferStep& progress)
 {
     std::filesystem::path target;
     if (saveToFile) {
@@ -112,9 +113,10 @@ void RetrieveDatabaseArchive(QWidget* parent, TRemoteFileStorageClient& client, 
         if (target.empty()) {
             return;
         }
-    } else if (!restorer || !Velmocommons::ConfirmMsg("Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego "
-                                                      "w wybranym archiwum? Dotychczasowe dane zostaną całkowicie "
-                                                      "zastąpione danymi z archiwum. Tego nie można cofnąć!")) {
+    } else if (!restorer ||
+               !Velmocommons::ConfirmMsg("Czy na pewno chcesz przywrócić bazę danych do stanu zapisanego "
+                                         "w wybranym archiwum? Dotychczasowe dane zostaną całkowicie "
+                                         "zastąpione danymi z archiwum. Tego nie można cofnąć!")) {
         return;
     }
     std::string notice;

@@ -30,8 +30,8 @@ using TArchiveRestorer = std::function<std::string(std::istream& archive, Velmoc
 using TWorkerRun = std::function<void(const QString& caption,
                                       const std::function<void(Velmocommons::TProgressTask&)>& work)>;
 // A transfer's progress: the position of the total; setting abort stops it.
-using TTransferStep = std::function<void(Velmocommons::TProgressTask& task, bool& abort, std::int64_t position,
-                                         std::int64_t total)>;
+using TTransferStep = std::function<void(Velmocommons::TProgressTask& task, bool& abort,
+                                         std::int64_t position, std::int64_t total)>;
 
 // A one-value prompt on the GUI thread; false when it was cancelled.
 bool AskStorageValue(QWidget* parent, const QString& title, std::string& value, bool password);
@@ -49,8 +49,8 @@ bool TransferProgressStep(Velmocommons::TProgressTask& task, Velmocommons::TProg
 // A database archive retrieved into a file the user chooses (which appears only once it is whole)
 // or, after the question, into the restorer, whose notice is shown; run through the browser's
 // worker with its progress. Nothing when the user declines.
-void RetrieveDatabaseArchive(QWidget* parent, TRemoteFileStorageClient& client, TRemoteFile* file, bool saveToFile,
-                             const TArchiveRestorer& restorer, const QString& caption, const TWorkerRun& run,
-                             const TTransferStep& progress);
+void RetrieveDatabaseArchive(QWidget* parent, TRemoteFileStorageClient& client, TRemoteFile* file,
+                             bool saveToFile, const TArchiveRestorer& restorer, const QString& caption,
+                             const TWorkerRun& run, const TTransferStep& progress);
 
 } // namespace Remotefilestorage

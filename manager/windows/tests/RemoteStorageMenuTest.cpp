@@ -164,12 +164,14 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
     TRunningServer running("mailbox");
     TPidFileServiceController& server = *running.server;
     ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    const std::string archived = Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
+    const std::string archived =
+        Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
     ASSERT_FALSE(archived.empty());
 
     auto mailbox = std::make_shared<MailTest::TFakeMailbox>();
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne");
-    MailTest::TFakePop3Server pop3(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne", mailbox);
+    MailTest::TFakePop3Server pop3(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne",
+                                   mailbox);
     smtp.DeliverTo(mailbox);
     Remotefilestorage::ResetEmailStorageClient();
     auto& client = Remotefilestorage::GetEmailStorageClient();
@@ -218,7 +220,8 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
         server.Stop();
         ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
         ASSERT_TRUE(Query(running.Database(),
-                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") == "1");
+                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+                    "1");
         server.Start();
         ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
 

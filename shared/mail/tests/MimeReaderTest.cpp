@@ -14,20 +14,21 @@ struct TAttachmentCase
     std::string Bytes;
 };
 
-const std::string Nested = "Subject: x\r\n"
-                           "Content-Type: multipart/mixed; boundary=\"outer\"\r\n\r\n"
-                           "--outer\r\n"
-                           "Content-Type: multipart/alternative; boundary=inner\r\n\r\n"
-                           "--inner\r\nContent-Type: text/plain\r\n\r\ntekst\r\n--inner--\r\n"
-                           "--outer\r\n"
-                           "Content-Type: multipart/mixed; boundary=\"deep\"\r\n\r\n"
-                           "--deep\r\n"
-                           "Content-Type: application/zip\r\n"
-                           "Content-Transfer-Encoding: quoted-printable\r\n"
-                           "Content-Disposition: attachment;\r\n filename*0*=UTF-8''za%C5%BC;\r\n filename*1=\"ó.zip\"\r\n\r\n"
-                           "a=3Db=\r\nc\r\n"
-                           "--deep--\r\n"
-                           "--outer--\r\n";
+const std::string Nested =
+    "Subject: x\r\n"
+    "Content-Type: multipart/mixed; boundary=\"outer\"\r\n\r\n"
+    "--outer\r\n"
+    "Content-Type: multipart/alternative; boundary=inner\r\n\r\n"
+    "--inner\r\nContent-Type: text/plain\r\n\r\ntekst\r\n--inner--\r\n"
+    "--outer\r\n"
+    "Content-Type: multipart/mixed; boundary=\"deep\"\r\n\r\n"
+    "--deep\r\n"
+    "Content-Type: application/zip\r\n"
+    "Content-Transfer-Encoding: quoted-printable\r\n"
+    "Content-Disposition: attachment;\r\n filename*0*=UTF-8''za%C5%BC;\r\n filename*1=\"ó.zip\"\r\n\r\n"
+    "a=3Db=\r\nc\r\n"
+    "--deep--\r\n"
+    "--outer--\r\n";
 
 TEST(MimeReader, FindsTheFirstAttachmentInAnyNesting)
 {
@@ -39,7 +40,8 @@ TEST(MimeReader, FindsTheFirstAttachmentInAnyNesting)
     written.Attachments.push_back({{}, std::string("\0\x01\xff zip", 7), "kopia ąę.zip", "application/zip"});
     written.Attachments.push_back({{}, "second", "second.zip", "application/zip"});
     const std::vector<TAttachmentCase> cases = {
-        {"the writer's own message", Mail::WriteMime(written, "id", 0), "kopia ąę.zip", std::string("\0\x01\xff zip", 7)},
+        {"the writer's own message", Mail::WriteMime(written, "id", 0), "kopia ąę.zip",
+         std::string("\0\x01\xff zip", 7)},
         {"nested, quoted-printable, RFC 2231 continued", Nested, "zażó.zip", "a=bc"},
         {"an encoded-word name on the type",
          "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
@@ -65,11 +67,11 @@ TEST(MimeReader, AnswersNoneOrRaisesForWhatHoldsNoArchive)
 
 TEST(MimeReader, ReadsTheHeaders)
 {
-    const Mail::TMimeHeaders headers = Mail::ReadMimeHeaders(
-        "Subject: =?UTF-8?B?xbvDs8WCdA==?=\r\n =?UTF-8?B?IGvDs8WCa28=?= plain\r\n"
-        "From: \"Kopie, firma\" <kopie@firma.test>\r\n"
-        "To: <a@b.test>, \"X, Y\" <c@d.test>\r\n"
-        "Date: Mon, 28 Dec 2026 16:04:42 +0100\r\n\r\nbody");
+    const Mail::TMimeHeaders headers =
+        Mail::ReadMimeHeaders("Subject: =?UTF-8?B?xbvDs8WCdA==?=\r\n =?UTF-8?B?IGvDs8WCa28=?= plain\r\n"
+                              "From: \"Kopie, firma\" <kopie@firma.test>\r\n"
+                              "To: <a@b.test>, \"X, Y\" <c@d.test>\r\n"
+                              "Date: Mon, 28 Dec 2026 16:04:42 +0100\r\n\r\nbody");
     EXPECT_EQ(headers.Subject, "Żółt kółko plain");
     EXPECT_EQ(headers.From, "\"Kopie, firma\" <kopie@firma.test>");
     EXPECT_EQ(headers.Recipients, (std::vector<std::string>{"a@b.test", "\"X, Y\" <c@d.test>"}));

@@ -38,6 +38,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
+#include "client/framework/windows/HTMLTipWnd.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -388,6 +389,34 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
     QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(remitter, Customer);
+}
+
+TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclined)
+{
+    Clientsettings::TMySettings& settings = startup->Settings();
+    settings.SettingsHint = true;
+    QStringList shown;
+    const auto escape = [&](QWidget& modal) {
+        shown << QLatin1String(modal.metaObject()->className());
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    };
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               shown << QLatin1String(modal.metaObject()->className());
+                               auto& tip = dynamic_cast<Velmocommons::THTMLTipWnd&>(modal);
+                               EXPECT_TRUE(GuiTest::SaveScreenshots(tip, QStringLiteral("HTMLTipWnd_settings")));
+                               tip.CBDontShow->setChecked(true);
+                               tip.BClose->click();
+                           },
+                           escape});
+    mainWindow->Action("AGlobalSettings")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.SettingsHint);
+    GuiTest::AnswerModals({escape});
+    mainWindow->Action("AGlobalSettings")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Velmocommons::THTMLTipWnd"),
+                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd"),
+                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd")}));
 }
 
 } // namespace

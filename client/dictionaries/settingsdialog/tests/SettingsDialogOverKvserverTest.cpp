@@ -19,6 +19,7 @@
 #include "client/numbering/AccountWnd.h"
 #include "client/numbering/SeqNoModeFrame.h"
 #include "client/numbering/SeqNoTemplatesWnd.h"
+#include "client/settings/pages/SettingsPageInvoices.h"
 #include "client/settings/pages/SettingsPageSales.h"
 #include "client/settings/pages/SettingsPageSeller.h"
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
@@ -421,6 +422,27 @@ TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
     EXPECT_EQ(stored->BankAccountTemplates().GetItemCount(), 0);
     ASSERT_EQ(stored->SellerCustomFields().GetItemCount(), 2);
     EXPECT_EQ(stored->SellerCustomFields().GetItems(0)->Value, "Zarząd: wartość");
+}
+
+TEST_F(SettingsDialogOverKvserver, TheKsefFooterIsStoredTrimmed)
+{
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageInvoices>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        GuiTest::AnswerModals({[&](QWidget& footer) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(footer));
+            auto* memo = Child<QPlainTextEdit>(footer, "Memo");
+            memo->setFocus();
+            GuiTest::TypeText(memo, QStringLiteral("  Dziękujemy za zakupy — Łódź  "));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(footer, QStringLiteral("KsefFooterWnd_settings")));
+            Click(footer, "BOK");
+        }});
+        Click(*page, "BKsefFooter");
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    }));
+    EXPECT_EQ(StoredTemplate()->KsefFooter, "Dziękujemy za zakupy — Łódź");
 }
 
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)

@@ -10,6 +10,11 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -194,6 +199,53 @@ TEST_F(DesignerWnd, ColoursAreChosenAndAMissingFontIsKept)
     }});
     GuiTest::Child<QPushButton>(Designer, "BColors").click();
     EXPECT_EQ(Layout.DocumentColors().Lines, clBlack);
+}
+
+TEST_F(DesignerWnd, TheLogosPictureIsSizedAtItsResolutionAndABigFileIsRefused)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString logo = folder.filePath(QStringLiteral("logo.png"));
+    QImage picture(1181, 591, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(logo));
+    const QString big = folder.filePath(QStringLiteral("duże.png"));
+    QFile bigFile(big);
+    ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
+    bigFile.write(QByteArray(1024 * 1024 + 1, 'x'));
+    bigFile.close();
+    QStringList offered{logo, big};
+    Designer.ChooseImageFile = [&](QWidget&, const QString&) { return offered.takeFirst(); };
+
+    QString refusal;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_EQ(modal.windowTitle(), QStringLiteral("Logo"));
+        GuiTest::Child<QToolButton>(modal, "SBFile").click();
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "EWidth").value(), 100);
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "EHeight").value(), 50);
+        GuiTest::Child<QPushButton>(modal, "B600dpi").click();
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "EWidth").value(), 50);
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "EHeight").value(), 25);
+        // With the proportions kept, a typed width sets the height.
+        auto& width = GuiTest::Child<QSpinBox>(modal, "EWidth");
+        width.setFocus();
+        width.selectAll();
+        GuiTest::TypeText(&width, QStringLiteral("80"));
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "EHeight").value(), 40);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("ImageParamsWnd")));
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        GuiTest::Child<QToolButton>(modal, "SBFile").click();
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EFile").text(), logo);
+        GuiTest::Child<QPushButton>(modal, "BOK").click();
+    }});
+    Frame(diLogo).findChild<QToolButton*>(QStringLiteral("BSettings"))->click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal, QStringLiteral("Plik obrazu jest za duży: może mieć najwyżej 1 MB."));
+    const TDocumentImage& image = Layout.FindItem(diLogo)->Image;
+    EXPECT_EQ(image.Path, logo.toStdString());
+    EXPECT_EQ(image.Width, 80);
+    EXPECT_EQ(image.Height, 40);
 }
 
 TEST_F(DesignerWnd, SaveGivesOkAndEscapeCancel)

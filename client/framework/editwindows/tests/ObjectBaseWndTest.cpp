@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -85,6 +86,7 @@ public:
         edit = new QLineEdit(this);
         Body().addWidget(edit);
     }
+    using TObjectBaseWndEx::InputTyped;
     void ObjectToControls(bool) override { edit->setText(QString::fromStdString(Name())); }
     bool ApplyControls(bool validate) override
     {
@@ -275,6 +277,27 @@ TEST_F(ObjectBaseWndTest, EscCancelAndTheCloseBoxAskBeforeDroppingTypedInput)
         EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Jan Nowak") << "nothing was applied";
     }
     EXPECT_EQ(hooks.saved, 0);
+}
+
+TEST_F(ObjectBaseWndTest, AKeptChildDialogsInputIsNotTheWindows)
+{
+    TNameWnd window{client};
+    TCustomerAssistant external;
+    external.FindProperty(FullName)->SetAsUtf8("Jan Nowak");
+    // A dialog the window keeps, as the order window keeps its grouped invoice dialog.
+    auto* dialog = new QDialog(&window);
+    auto* percent = new QLineEdit(dialog);
+    percent->setObjectName(QStringLiteral("EDownpaymentPercent"));
+    window.FExternalObject = &external;
+    window.SetEditMode(2);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    // The showing takes the input once its event loop ran.
+    QCoreApplication::processEvents();
+    percent->setText(QStringLiteral("30"));
+    EXPECT_FALSE(window.InputTyped());
+    window.edit->setText(QStringLiteral("Jan Kowalski"));
+    EXPECT_TRUE(window.InputTyped()) << "the window's own input still counts";
 }
 
 TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)

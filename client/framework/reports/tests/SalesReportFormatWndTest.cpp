@@ -8,6 +8,8 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -58,6 +60,41 @@ TEST(SalesReportFormatWnd, TheRegisterEditsItsOwnFormatInItsOwnWindow)
     EXPECT_EQ(register_.MarginBottom, 10);
     EXPECT_EQ(register_.FontName, "Arial");
     EXPECT_NE(Clientcommons::DefaultReportFormats().Lists.FontSize, 8);
+    Clientcommons::ReportFormats() = before;
+}
+
+// The font is picked in a font list of the installed families, each drawn in its own face; the
+// keyboard moves the choice, and OK stores the family chosen.
+TEST(SalesReportFormatWnd, TheFontIsPickedFromTheInstalledFamiliesByKeys)
+{
+    GuiTest::UseClientLanguages(0);
+    TPrintReportFormatWnd& lists = ReportFormatWindow();
+    auto* fonts = dynamic_cast<QFontComboBox*>(&GuiTest::Child<QComboBox>(lists, "CBFonts"));
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_FALSE(fonts->isEditable()) << "a typed name that is no font is never stored";
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    ASSERT_GT(fonts->count(), 0);
+    for (int index = 0; index < fonts->count(); ++index)
+        EXPECT_TRUE(families.contains(fonts->itemText(index))) << fonts->itemText(index).toStdString();
+
+    const TReportFormats before = Clientcommons::ReportFormats();
+    Clientcommons::TReportFormat format{fonts->itemText(0).toStdString(), 9, 10, 10, 10, 10};
+    QString last;
+    GuiTest::AnswerModals({[&last](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& combo = GuiTest::Child<QComboBox>(modal, "CBFonts");
+        EXPECT_EQ(combo.currentIndex(), 0);
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_End);
+        last = combo.itemText(combo.count() - 1);
+        EXPECT_EQ(combo.currentText(), last);
+        QTest::keyClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::Key_Return);
+    }});
+    EXPECT_TRUE(lists.Edit(format, Clientcommons::DefaultReportFormats().Lists));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(format.FontName, last.toStdString());
+    EXPECT_EQ(format.FontSize, 9);
     Clientcommons::ReportFormats() = before;
 }
 

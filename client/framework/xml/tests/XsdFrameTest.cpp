@@ -3,6 +3,7 @@
 // and a value copied; the preview windows around the frames.
 #include "client/framework/frames/XmlFrame.h"
 #include "client/framework/xml/XmlPreviewWnd.h"
+#include "client/framework/xml/XsdEnumarationComboFrame.h"
 #include "client/framework/xml/XsdFrame.h"
 #include "client/framework/xml/XsdPreviewWnd.h"
 #include "client/framework/xml/XsdTreeTexts.h"
@@ -14,11 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -99,7 +102,8 @@ TEST_F(XsdFrameOfAnInvoice, NumbersListItemsAndShowsEnumerationTexts)
     EXPECT_EQ(jst->text(0), QStringLiteral("JST: 2 (Nie)"));
     EXPECT_NE(Find(Root(), QStringLiteral("KodWaluty: PLN")), nullptr);
     EXPECT_EQ(Find(Root(), QStringLiteral("KodWaluty: PLN"))->text(0), QStringLiteral("KodWaluty: PLN"));
-    auto* atom = static_cast<Xsd::TXsdAtom*>(jst->data(0, Qt::UserRole).value<void*>());
+    Xsd::TXsdAtom* atom = Frame.AtomOf(jst);
+    ASSERT_NE(atom, nullptr);
     ASSERT_TRUE(atom->Value->SetEnumDescription(atom->Value->GetValue(), "  Bez jednostki podrzędnej  "));
     Frame.BuildTree();
     EXPECT_NE(Find(Root(), QStringLiteral("JST: 2 (Bez jednostki podrzędnej)")), nullptr);
@@ -152,6 +156,59 @@ TEST_F(XsdFrameOfAnInvoice, PreviewWindowShowsTheTree)
     EXPECT_EQ(window.XsdFrame().TreeView().topLevelItem(0)->childCount(), Root().childCount());
     window.show();
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("XsdPreviewWnd")));
+}
+
+TEST_F(XsdFrameOfAnInvoice, TheEnumerationComboListsAndSelectsTheItems)
+{
+    QTreeWidgetItem* kind = Find(Root(), QStringLiteral("RodzajFaktury: "));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(Frame.AtomOf(kind), nullptr);
+    Xsd::TXsdValue* value = Frame.AtomOf(kind)->Value.get();
+    ASSERT_GT(value->EnumCount(), 2);
+    TXsdEnumarationComboFrame combo;
+    int changes = 0;
+    combo.FOnChange = [&](TXsdEnumarationComboFrame&) { ++changes; };
+    combo.FValue = value;
+    combo.FillItems();
+    EXPECT_EQ(combo.GetItemCount(), value->EnumCount());
+    EXPECT_EQ(combo.CBDictionary().itemText(0), QStringLiteral("VAT"));
+    combo.FShowLabel = true;
+    combo.FShowValue = false;
+    combo.FillItems();
+    EXPECT_EQ(combo.CBDictionary().itemText(0), QStringLiteral("Faktura podstawowa"));
+    combo.FShowLabel = false;
+    combo.FillItems();
+    EXPECT_EQ(combo.CBDictionary().itemText(0), QStringLiteral("VAT - Faktura podstawowa"));
+
+    combo.SelectValue(Velmocommons::TMultiVar(std::string("KOR")));
+    EXPECT_EQ(combo.GetValue(), Velmocommons::TMultiVar(std::string("KOR")));
+    combo.SelectValue(Velmocommons::TMultiVar(std::string("BRAK")));
+    EXPECT_EQ(combo.CBDictionary().currentIndex(), -1);
+    EXPECT_EQ(combo.GetValue(), Velmocommons::TMultiVar(std::string()));
+
+    combo.FEmptyItem = true;
+    combo.FEmptyItemText = "(dowolny)";
+    combo.FillItems();
+    EXPECT_EQ(combo.GetItemCount(), value->EnumCount() + 1);
+    combo.SetEmptyItemText("(każdy)");
+    EXPECT_EQ(combo.CBDictionary().itemText(0), QStringLiteral("(każdy)"));
+    combo.SelectValue(Velmocommons::TMultiVar(std::string("BRAK")));
+    EXPECT_EQ(combo.CBDictionary().currentIndex(), 0);
+    EXPECT_EQ(changes, 0) << "filling and selecting in code tell nothing";
+
+    combo.show();
+    combo.CBDictionary().setFocus();
+    QTest::keyClick(&combo.CBDictionary(), Qt::Key_Down);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(combo.GetValue(), Velmocommons::TMultiVar(std::string("VAT")));
+}
+
+TEST(XsdEnumerationCaption, ShowsTheValueTheLabelOrBoth)
+{
+    EXPECT_EQ(XsdEnumerationCaption("VAT", "Faktura", true, false), "VAT");
+    EXPECT_EQ(XsdEnumerationCaption("VAT", "Faktura", false, true), "Faktura");
+    EXPECT_EQ(XsdEnumerationCaption("VAT", "Faktura", true, true), "VAT - Faktura");
+    EXPECT_EQ(XsdEnumerationCaption("VAT", "Faktura", false, false), "VAT - Faktura");
 }
 
 TEST(XmlFileSizeText, ShowsKibibytesOrQuestionMarks)

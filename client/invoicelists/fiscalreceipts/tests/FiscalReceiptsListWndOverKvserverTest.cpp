@@ -3,7 +3,10 @@
 // shown ones; Clone and the invoice submenu need exactly one row; an invoice is refused for a
 // receipt that has one and for an unprinted one, also when the row is stale and only the receipt
 // loaded with its lock tells; a cancelled invoice window releases the lock, a saved one writes only
-// the receipt's link.
+// the receipt's link; a goods dispatched note is refused in order (an invoice, no stock-managed
+// goods, a warehouse document already, the stock already moved), each receipt unlocked, and a saved
+// note is linked to its receipt; the advanced view chooses the period in the side panel's tree,
+// from the current month on.
 #include "client/framework/lists/ObjectEditor.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -14,6 +17,11 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -26,9 +34,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -85,6 +96,64 @@ protected:
         data.Prop<"invoice_id">().SetValue(invoiceId);
         data.Prop<"invoice_object_type">().SetValue(invoiceId != 0 ? Gxdataspace::TRegularInvoice::TypeId : 0u);
         return receipt.SaveToServer();
+    }
+    std::uint32_t SaveProduct(const char* name, bool stock)
+    {
+        Gxdataspace::TProduct product;
+        product.Prop<"name">().SetValue(name);
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(23.0);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(100000));
+        product.RecalculateDependentPrice();
+        const std::uint32_t id = product.SaveToServer(std::nullopt, 1);
+        if (stock) {
+            Gxdataspace::TInventoryInsertionsList insertions;
+            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+            insertion->GetProduct()->Assign(product, false);
+            insertion->SetQuantity(10);
+            Gxdataspace::AddProductsToInventory(insertions);
+        }
+        return id;
+    }
+    // A printed receipt of two pieces of the product, changed as asked before it is saved.
+    template <typename TChange> std::uint32_t StoreSale(std::uint32_t productId, TChange change)
+    {
+        TFiscalReceipt receipt;
+        receipt.GetFiscalReceiptData()->Prop<"printed">().SetValue(true);
+        Gxdataspace::TProduct product;
+        product.SetId(productId);
+        product.LoadFromServer(0);
+        auto* row = static_cast<Gxdataspace::TRegInvoiceRecordBase*>(receipt.GetRecords()->AddNew());
+        row->SetInserted(true);
+        row->GetProduct()->Assign(product, false);
+        row->SetQuantity(2);
+        change(receipt);
+        return receipt.SaveToServer();
+    }
+    // The goods dispatched note drawn from the receipt of the id; when refused, the error box's text.
+    QString DrawGdn(std::uint32_t id, bool refused)
+    {
+        list->Frame().SelectByKey(id);
+        list->UpdateActions();
+        EXPECT_TRUE(Action("ADrawGDN").isEnabled());
+        QString error;
+        if (refused)
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        Action("ADrawGDN").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return error;
+    }
+    bool UnlockedSince(std::size_t first, std::uint32_t id) const
+    {
+        for (std::size_t index = first; index < server.recorder.requests.size(); ++index) {
+            const Datacore::TRequest& request = server.recorder.requests[index];
+            if (ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::Action) ==
+                    std::to_string(Protocol::ActionUnlockObjects) &&
+                ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::Id) == std::to_string(id))
+                return true;
+        }
+        return false;
     }
     std::unique_ptr<TFiscalReceipt> Loaded(std::uint32_t id) const
     {
@@ -216,6 +285,93 @@ TEST_F(FiscalReceiptsListWndOverKvserver, ASavedInvoiceWritesOnlyTheReceiptsLink
     // The list shows the invoice and refuses a second one.
     EXPECT_EQ(DrawVat(printedId, true), QStringLiteral("Z tym paragonem fiskalnym jest już powiązana faktura."));
     EXPECT_EQ(invoiceWindows, 1);
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, AGoodsDispatchedNoteIsRefusedInOrderAndASavedOneIsLinked)
+{
+    const std::uint32_t stocked = SaveProduct("Łożysko 6204", true);
+    const std::uint32_t plain = SaveProduct("Usługa montażu", false);
+    const std::uint32_t noGoods = StoreSale(plain, [](TFiscalReceipt&) {});
+    const std::uint32_t attached = StoreSale(stocked, [](TFiscalReceipt& r) {
+        r.InvoiceData<"inventory_parent_type">().SetValue(18u);
+        r.InvoiceData<"inventory_parent_id">().SetValue(77u);
+        r.InvoiceData<"stocks_updated">().SetValue(true);
+    });
+    const std::uint32_t moved = StoreSale(stocked, [](TFiscalReceipt& r) { r.InvoiceData<"stocks_updated">().SetValue(true); });
+    const std::uint32_t free = StoreSale(stocked, [](TFiscalReceipt&) {});
+    int drawn = 0;
+    std::uint32_t savedNote = 0;
+    std::string filledFrom;
+    list->DrawDispatchedNote = [&](const Gxdataspace::TSaleDocument& receipt, QWidget&) {
+        ++drawn;
+        filledFrom = std::to_string(receipt.GetId());
+        return savedNote;
+    };
+    list->PrepareQuery();
+    list->RunQuery();
+
+    // The row tells of the invoice: nothing is loaded.
+    EXPECT_EQ(DrawGdn(invoicedId, true),
+              QStringLiteral("Nie można wystawić dokumentu WZ do paragonu fiskalnego powiązanego z fakturą. Wystaw "
+                             "dokument WZ lub przyjmij wydanie z poziomu tej faktury."));
+    const std::pair<std::uint32_t, QString> refusals[] = {
+        {noGoods, QStringLiteral("Ten paragon fiskalny nie zawiera towarów magazynowych.")},
+        {attached, QStringLiteral("Dokument magazynowy powiązany z tym paragonem fiskalnym już istnieje.")},
+        {moved, QStringLiteral("Towary wymienione w tym paragonie fiskalnym zostały już wydane.")},
+    };
+    for (const auto& [id, text] : refusals) {
+        const std::size_t before = server.recorder.requests.size();
+        EXPECT_EQ(DrawGdn(id, true), text);
+        EXPECT_TRUE(UnlockedSince(before, id)) << id;
+    }
+    EXPECT_EQ(drawn, 0) << "no note window for a refused receipt";
+
+    // A note window closed without saving changes nothing and releases the receipt.
+    std::size_t before = server.recorder.requests.size();
+    EXPECT_EQ(DrawGdn(free, false), QString());
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(filledFrom, std::to_string(free));
+    EXPECT_TRUE(UnlockedSince(before, free));
+    EXPECT_EQ(Loaded(free)->InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+
+    // A saved note is linked to the receipt, which another note then refuses.
+    savedNote = 555;
+    EXPECT_EQ(DrawGdn(free, false), QString());
+    const std::unique_ptr<TFiscalReceipt> linked = Loaded(free);
+    EXPECT_EQ(linked->InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
+    EXPECT_EQ(linked->InvoiceData<"inventory_parent_id">().GetValue(), 555u);
+    EXPECT_TRUE(linked->GetFiscalReceiptData()->Prop<"printed">().GetValue());
+    EXPECT_EQ(linked->GetRecords()->GetItemCount(), 1);
+    before = server.recorder.requests.size();
+    EXPECT_EQ(DrawGdn(free, true), QStringLiteral("Dokument magazynowy powiązany z tym paragonem fiskalnym już istnieje."));
+    EXPECT_TRUE(UnlockedSince(before, free));
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(FiscalReceiptsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromThisMonth)
+{
+    TFiscalReceipt old;
+    old.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - 400);
+    old.GetFiscalReceiptData()->Prop<"ordinal_number">().SetValue(7);
+    const std::uint32_t oldId = old.SaveToServer();
+    list->ApplyXDIMode(1);
+    list->PrepareQuery();
+    list->RunQuery();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(*list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(list->Frame().GetRecordCount(), 3) << "this month's receipts";
+    EXPECT_EQ(NumberText(oldId), QStringLiteral("(none)"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").width(), 100) << "the tree is readable";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("FiscalReceiptsListWnd_advanced")));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list->AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 4);
+    EXPECT_EQ(NumberText(oldId), QStringLiteral("000007"));
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Zapisane paragony fiskalne (łącznie: 4 / widocznych: 4)"));
 }
 
 } // namespace

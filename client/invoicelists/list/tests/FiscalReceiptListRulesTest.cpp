@@ -1,6 +1,6 @@
-// The saved fiscal receipts' list by table: its commands by the selection's size, the number
-// column's padding, the order of the draw refusals, and the view's widths with and without the
-// object history, each set summing to 1.
+// The saved fiscal receipts' list by table: its commands by the selection and the warehouse right,
+// the number column's padding, the order of the invoice's and the note's refusals, and the view's
+// widths with and without the object history, each set summing to 1.
 #include "client/invoicelists/list/FiscalReceiptListRules.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "shared/protocol/FiscalReceiptListViews.h"
@@ -8,18 +8,52 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
 
 namespace {
 
 using namespace Clientinvoicelists;
 
-TEST(FiscalReceiptListRules, CloneAndInvoicingNeedExactlyOneRow)
+TEST(FiscalReceiptListRules, CloneAndDrawingNeedExactlyOneRowAndTheNoteTheWarehouse)
 {
-    const std::pair<int, TFiscalReceiptListCommands> cases[] = {
-        {0, {false, false}}, {1, {true, true}}, {2, {false, false}}, {40, {false, false}},
+    struct TCase
+    {
+        int selected;
+        bool inventoryWrite;
+        TFiscalReceiptListCommands commands;
     };
-    for (const auto& [selected, commands] : cases)
-        EXPECT_EQ(FiscalReceiptListCommandsOf(selected), commands) << selected;
+    const TCase cases[] = {
+        {0, true, {false, false, false}},  {1, true, {true, true, true}},    {1, false, {true, true, false}},
+        {2, true, {false, false, false}},  {40, true, {false, false, false}}, {0, false, {false, false, false}},
+    };
+    for (const auto& [selected, write, commands] : cases)
+        EXPECT_EQ(FiscalReceiptListCommandsOf(selected, write), commands) << selected << " " << write;
+}
+
+TEST(FiscalReceiptListRules, TheNoteIsRefusedInOrderForAnInvoiceTheGoodsAndAnEarlierMove)
+{
+    struct TCase
+    {
+        TReceiptGdnFacts facts;
+        const char* key;
+    };
+    const TCase cases[] = {
+        {{false, 2, false, false}, nullptr},
+        {{true, 2, false, false}, "ErrorReceiptInvoiceAssociated"},
+        {{true, 0, true, true}, "ErrorReceiptInvoiceAssociated"},
+        {{false, 0, false, false}, "ErrorNoStockManagedProducts"},
+        // No stock-managed product is named even before an existing note.
+        {{false, 0, true, true}, "ErrorNoStockManagedProducts"},
+        {{false, 1, true, false}, "ErrorGDNAlreadyExists"},
+        {{false, 1, true, true}, "ErrorGDNAlreadyExists"},
+        {{false, 1, false, true}, "ErrorStocksAlreadyUpdated"},
+    };
+    for (const auto& [facts, key] : cases) {
+        const char* refusal = ReceiptGdnRefusalKey(facts);
+        EXPECT_EQ(refusal == nullptr ? std::string("none") : std::string(refusal),
+                  key == nullptr ? std::string("none") : std::string(key))
+            << facts.invoiced << facts.stockRecords << facts.attached << facts.stocksUpdated;
+    }
 }
 
 TEST(FiscalReceiptListRules, NumbersArePaddedToSixDigits)

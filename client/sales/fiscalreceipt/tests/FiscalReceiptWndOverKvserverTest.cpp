@@ -4,6 +4,8 @@
 // only the receipt's invoice link. On the vendor's fake printer over 127.0.0.1 every device failure
 // shows one error and leaves the receipt unprinted and unsaved, disconnected; a save that fails
 // after printing keeps the receipt printed, never prints it twice and asks before it is dropped.
+// A goods dispatched note of the printed receipt opens in the owner's note window, also under
+// manual numbering, and a saved one is linked to the receipt, which then draws no second one.
 // The window drawn at 100 % and 200 % unprinted, printed and with the note hidden.
 #include "client/commons/documentfactories/FiscalReceiptFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
@@ -28,6 +30,8 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/fiscal/FakeNovitusPrinter.h"
@@ -124,7 +128,7 @@ protected:
         product.Prop<"calc_by">().SetValue(2u);
         product.Prop<"gross_price">().SetValue(Currency::FromScaled(550 * 100));
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        productId = product.SaveToServer(std::nullopt, 1);
         settings.SellerName = "Piekarnia Łąkowa";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
@@ -216,6 +220,7 @@ protected:
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TFiscalReceiptWnd> window;
+    std::uint32_t productId = 0;
 };
 
 TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDrawsOneInvoice)
@@ -243,7 +248,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
         EXPECT_TRUE(Part<QPushButton>("BInvoice").isEnabled());
         EXPECT_FALSE(Grid().BAddFiscal->isEnabled()) << "no rows added to a printed receipt";
         EXPECT_FALSE(Grid().BDelete->isEnabled());
-        EXPECT_FALSE(Grid().BGDN->isEnabled()) << "no goods dispatched note command yet";
+        EXPECT_TRUE(Grid().BGDN->isEnabled()) << "a printed receipt's goods are dispatched from it";
         EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QPushButton>("BCancel").text()), QStringLiteral("Zamknij"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("FiscalReceiptWnd_printed")));
         QTest::mouseClick(&Part<QPushButton>("BHideImportantNote"), Qt::LeftButton);
@@ -332,6 +337,58 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
     EXPECT_EQ(invoice.Header<"serial_no">().GetValue(), invoiceNumber);
     EXPECT_EQ(invoice.Header<"document_type">().GetValue(), 1u);
     EXPECT_EQ(invoice.GetGrossTotal(), Currency::FromScaled(1650 * 100));
+}
+
+TEST_F(FiscalReceiptWndOverKvserver, ADispatchedNoteOpensInTheNoteWindowAndASavedOneIsLinked)
+{
+    TProduct stocked;
+    stocked.SetId(productId);
+    stocked.LoadFromServer(0);
+    Gxdataspace::TInventoryInsertionsList insertions;
+    auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+    insertion->GetProduct()->Assign(stocked, false);
+    insertion->SetQuantity(10);
+    Gxdataspace::AddProductsToInventory(insertions);
+    // The note's window numbers it: no automatic numbering is needed.
+    settings.SeqNoMode = 0;
+    std::uint32_t noteId = 0;
+    std::vector<std::uint32_t> drawnFrom;
+    window->EditDrawnGdn = [&](const Gxdataspace::TSaleDocument& receipt, QWidget& caller) {
+        EXPECT_EQ(&caller, window.get());
+        EXPECT_EQ(receipt.GetRecords()->GetItemCount(), 1);
+        drawnFrom.push_back(receipt.GetId());
+        return noteId;
+    };
+    TReceiptHost host(*window);
+    std::uint32_t stored = 0;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeReceipt(QStringLiteral("2")));
+        ASSERT_NO_FATAL_FAILURE(Print());
+        stored = window->Object()->GetId();
+        ASSERT_GT(stored, 0u);
+        ASSERT_TRUE(Grid().popDrawGDN->isEnabled());
+        // Closed without saving: no question, no notice, no link.
+        Grid().popDrawGDN->trigger();
+        ASSERT_EQ(drawnFrom, std::vector<std::uint32_t>{stored});
+        EXPECT_EQ(static_cast<TFiscalReceipt*>(window->Object())->InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+        EXPECT_TRUE(Grid().popDrawGDN->isEnabled());
+        noteId = 777;
+        Grid().popDrawGDN->trigger();
+        EXPECT_EQ(drawnFrom.size(), 2u);
+        EXPECT_FALSE(Grid().popDrawGDN->isEnabled()) << "a linked receipt draws no second note";
+        QTest::keyClick(&Part<QPushButton>("BCancel"), Qt::Key_Escape);
+    };
+    EXPECT_GT(NewReceipt(host), 0u);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "no box asked or told";
+    ASSERT_GT(stored, 0u);
+    TFiscalReceipt linked;
+    linked.SetId(stored);
+    linked.LoadFromServer(0);
+    EXPECT_EQ(linked.InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
+    EXPECT_EQ(linked.InvoiceData<"inventory_parent_id">().GetValue(), 777u);
+    EXPECT_TRUE(linked.GetFiscalReceiptData()->Prop<"printed">().GetValue());
+    EXPECT_EQ(linked.GetFiscalReceiptData()->Prop<"ordinal_number">().GetValue(), 1);
+    EXPECT_EQ(linked.GetRecords()->GetItemCount(), 1);
 }
 
 TEST_F(FiscalReceiptWndOverKvserver, EachDeviceFailureShowsOneErrorAndLeavesTheReceiptUnprintedAndUnsaved)

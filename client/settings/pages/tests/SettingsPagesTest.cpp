@@ -195,6 +195,44 @@ TEST_F(SettingsPagesTest, TheStockPlanningBitsLoadAndSaveWithTheCurrentStock)
     EXPECT_EQ(settings.OrderStocksAvailability, 7U);
 }
 
+TEST_F(SettingsPagesTest, TheRegisteredScopeFramesShowAndStoreHowFarAheadEachCountGoes)
+{
+    // A stand-in for the planned stocks window's frame: a spin box holding the scope.
+    SetStockScopeFrameMaker([](TStockScopeKind kind, QWidget& parent) {
+        auto* box = new QSpinBox(&parent);
+        box->setObjectName(kind == TStockScopeKind::Ordered ? QStringLiteral("OrderedScope")
+                                                            : QStringLiteral("SuppliesScope"));
+        box->setRange(1, 3);
+        return TStockScopeFrame{box, [box] { return static_cast<std::uint32_t>(box->value()); },
+                                [box](std::uint32_t scope) { box->setValue(static_cast<int>(scope)); }};
+    });
+    settings.OrderStocksAvailability = 2;
+    settings.OrderStocksAvailabilityOrdered = 3;
+    settings.OrderStocksAvailabilitySupplies = 2;
+    auto page = Loaded<TSettingsPageOrders>();
+    SetStockScopeFrameMaker({});
+    auto& ordered = GuiTest::Child<QSpinBox>(*page, "OrderedScope");
+    auto& supplies = GuiTest::Child<QSpinBox>(*page, "SuppliesScope");
+    EXPECT_EQ(ordered.value(), 3);
+    EXPECT_EQ(supplies.value(), 2);
+    EXPECT_TRUE(ordered.isEnabled());
+    EXPECT_FALSE(supplies.isEnabled()) << "planned supplies are not counted";
+    page->CBSupplies->setChecked(true);
+    EXPECT_TRUE(supplies.isEnabled());
+    ordered.setValue(1);
+    supplies.setValue(3);
+    page->SaveToSettings(settings);
+    EXPECT_EQ(settings.OrderStocksAvailabilityOrdered, 1u);
+    EXPECT_EQ(settings.OrderStocksAvailabilitySupplies, 3u);
+    EXPECT_EQ(settings.OrderStocksAvailability, 7u);
+
+    // Without frames the page keeps the stored scopes.
+    auto plain = Loaded<TSettingsPageOrders>();
+    EXPECT_EQ(plain->OrderedScope.widget, nullptr);
+    plain->SaveToSettings(settings);
+    EXPECT_EQ(settings.OrderStocksAvailabilitySupplies, 3u);
+}
+
 TEST_F(SettingsPagesTest, AHeaderPairOfNoButtonShowsNeverAndSavesIt)
 {
     settings.EnforcePolishHeaders = false;

@@ -59,6 +59,7 @@ TEST(EmailAccount, SavesAndLoadsEveryField)
     account.Pop3TLSVersion = 1;
     account.Pop3TLSMode = mtmExplicit;
     account.CommonUser = false;
+    account.TrustedCertificateFile = "/etc/kv/poczta.pem";
     TIniFile ini;
     account.SaveToIni(ini, "EMAILFILESTORAGE", 3);
     EXPECT_EQ(ini.ReadString("EMAILFILESTORAGE", "SmtpTLSVersion003", ""), "2");
@@ -82,7 +83,10 @@ TEST(EmailAccount, SavesAndLoadsEveryField)
         EXPECT_EQ(read->Pop3TLSVersion, 1);
         EXPECT_EQ(read->Pop3TLSMode, mtmExplicit);
         EXPECT_FALSE(read->CommonUser);
+        EXPECT_EQ(read->TrustedCertificateFile, "/etc/kv/poczta.pem");
     }
+    // Empty by default: the system's store.
+    EXPECT_EQ(TEmailAccount().TrustedCertificateFile, "");
 }
 
 TEST(EmailAccount, TheMailboxFileNameKeepsTheAddressAndReplacesWhatNoFileNameHolds)

@@ -43,8 +43,8 @@ std::string Message(const std::string& from, const std::string& subject, const s
     message.Subject = subject;
     message.HtmlBody = "x";
     if (!attachment.empty()) {
-        message.Attachments.push_back({{}, attachment, attachmentName.empty() ? subject : attachmentName,
-                                       "application/zip"});
+        message.Attachments.push_back(
+            {{}, attachment, attachmentName.empty() ? subject : attachmentName, "application/zip"});
     }
     return Mail::WriteMime(message, Mail::NewMessageIdLocalPart(), 1767225600);
 }
@@ -63,8 +63,7 @@ std::string ArchiveName(std::size_t size)
 struct TMailboxFixture
 {
     explicit TMailboxFixture(TSmtpSecurity security = TSmtpSecurity::Plain)
-        : Smtp(security, Address, Password)
-        , Pop3(security, Address, Password, Mailbox)
+        : Smtp(security, Address, Password), Pop3(security, Address, Password, Mailbox)
     {
         Smtp.DeliverTo(Mailbox);
         Folder = TestSupport::FreshTestFolder("mailbox-client") / "Remote" / "Mailbox";
@@ -97,7 +96,10 @@ struct TMailboxFixture
     }
 
     TEmailAccount& Account() { return *Client.GetAccounts()->GetActiveEmailAccount(); }
-    TEmailFile* Find(const std::string& name) { return static_cast<TEmailFile*>(Client.Current->FindByName(name)); }
+    TEmailFile* Find(const std::string& name)
+    {
+        return static_cast<TEmailFile*>(Client.Current->FindByName(name));
+    }
 
     TRemoteItem* Store(const std::string& archive)
     {
@@ -182,7 +184,8 @@ TEST_P(MailboxSecurity, StoresListsRetrievesAndDeletesAnArchive)
 }
 
 INSTANTIATE_TEST_SUITE_P(MailSecurities, MailboxSecurity,
-                         testing::Values(TSmtpSecurity::Plain, TSmtpSecurity::StartTls, TSmtpSecurity::ImplicitTls));
+                         testing::Values(TSmtpSecurity::Plain, TSmtpSecurity::StartTls,
+                                         TSmtpSecurity::ImplicitTls));
 
 TEST(EmailStorageClient, AReconnectReadsTheHeadersOfNewMessagesOnly)
 {
@@ -202,7 +205,8 @@ TEST(EmailStorageClient, AReconnectReadsTheHeadersOfNewMessagesOnly)
         pending = count;
         return true;
     };
-    again.OnMailboxScanProgress = [&](TRemoteFileStorageClient&, bool&, std::int64_t position, std::int64_t total) {
+    again.OnMailboxScanProgress = [&](TRemoteFileStorageClient&, bool&, std::int64_t position,
+                                      std::int64_t total) {
         positions.push_back(position);
         EXPECT_EQ(total, 3);
     };
@@ -255,7 +259,8 @@ TEST(EmailStorageClient, ARetrieveRefusesWhatNoLongerCarriesTheArchive)
          InvalidResourceText},
         {"an attachment of another name",
          [](TMailboxFixture& f, const std::string& uid) {
-             f.Mailbox->Replace(uid, Message(Address, f.Client.Current->GetItem(0)->Name, Bytes(10), "inny.zip"));
+             f.Mailbox->Replace(uid,
+                                Message(Address, f.Client.Current->GetItem(0)->Name, Bytes(10), "inny.zip"));
          },
          InvalidResourceText},
         {"no attachment",
@@ -309,7 +314,9 @@ TEST(EmailStorageClient, ADeleteWithAVanishedMessageRemovesNone)
     ASSERT_TRUE(fixture.Client.Connect());
     fixture.Mailbox->Remove({secondUid});
     const int quits = fixture.Pop3.Quits();
-    EXPECT_EQ(ErrorOf([&] { fixture.Client.DeleteItems({fixture.Find(first), fixture.Find(second)}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  fixture.Client.DeleteItems({fixture.Find(first), fixture.Find(second)});
+              }),
               ResourceNotFoundText);
     EXPECT_EQ(fixture.Mailbox->Messages().size(), 1u);
     EXPECT_EQ(fixture.Pop3.Quits(), quits);
@@ -344,6 +351,22 @@ TEST(EmailStorageClient, PromptsDecideWhetherToConnect)
     TRemoteItem* stored = own.Store(Bytes(10));
     EXPECT_EQ(stored, nullptr);
     EXPECT_TRUE(own.Smtp.Received().empty());
+}
+
+TEST(EmailStorageClient, ANoToTheScanQuestionReadsNoHeadersAndStaysDisconnected)
+{
+    TMailboxFixture fixture;
+    fixture.Mailbox->Add(Message(Address, ArchiveName(10), Bytes(10)));
+    fixture.Mailbox->Add(Message(Address, ArchiveName(20), Bytes(20)));
+    std::int64_t asked = 0;
+    fixture.Client.OnMailboxScanCount = [&](TEmailStorageClient&, std::int64_t count) {
+        asked = count;
+        return false;
+    };
+    EXPECT_FALSE(fixture.Client.Connect());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(fixture.Client.IsConnected());
+    EXPECT_EQ(fixture.Pop3.TopCount(), 0);
 }
 
 TEST(EmailStorageClient, AnAbortedStoreLeavesNothingAndTheNextOneWorks)

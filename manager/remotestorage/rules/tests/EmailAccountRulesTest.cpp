@@ -81,7 +81,8 @@ TEST(EmailAccountRules, FindsTheFaultsInTheirOrder)
 
 TEST(EmailAccountRules, NamesThePageTextAndKindOfEachFinding)
 {
-    const struct {
+    const struct
+    {
         TEmailAccountFinding Finding;
         TEmailAccountPage Page;
         const char* Text;
@@ -92,13 +93,17 @@ TEST(EmailAccountRules, NamesThePageTextAndKindOfEachFinding)
         {NoSmtpHost, TEmailAccountPage::Smtp, "Należy podać nazwę lub adres hosta (serwera) SMTP.", false},
         {NoSmtpPort, TEmailAccountPage::Smtp, "Należy podać numer portu serwera SMTP.", false},
         {SmtpPortOutOfRange, TEmailAccountPage::Smtp,
-         "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?", true},
-        {NoSmtpUsername, TEmailAccountPage::Smtp, "Należy podać nazwę użytkownika (login) serwera SMTP.", false},
+         "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?",
+         true},
+        {NoSmtpUsername, TEmailAccountPage::Smtp, "Należy podać nazwę użytkownika (login) serwera SMTP.",
+         false},
         {NoPop3Host, TEmailAccountPage::Pop3, "Należy podać nazwę lub adres hosta (serwera) POP3.", false},
         {NoPop3Port, TEmailAccountPage::Pop3, "Należy podać numer portu serwera POP3.", false},
         {Pop3PortOutOfRange, TEmailAccountPage::Pop3,
-         "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?", true},
-        {NoPop3Username, TEmailAccountPage::Pop3, "Należy podać nazwę użytkownika (login) serwera POP3.", false},
+         "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?",
+         true},
+        {NoPop3Username, TEmailAccountPage::Pop3, "Należy podać nazwę użytkownika (login) serwera POP3.",
+         false},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.Text);

@@ -22,7 +22,8 @@ TEST(EmailBrowserRules, RefusesMessagesStoredSinceTheLastScan)
     root.Add(stored);
     auto* listed = new TEmailFile(&root);
     root.Add(listed);
-    const struct {
+    const struct
+    {
         TEmailAction Action;
         const char* Start;
     } table[] = {

@@ -3,15 +3,18 @@
 // refusals for the stored-now row, a refresh, the properties and headers, a retrieve into a file and
 // into the restorer, a delete; screenshots.
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
+#include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/windows/EmailAccountWnd.h"
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
+#include "shared/mail/MimeWriter.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeMailbox.h"
 #include "testsupport/mail/FakePop3Server.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -45,6 +48,17 @@ std::string Bytes(std::size_t size)
     return bytes;
 }
 
+// A message of the account's own address, as the mailbox could hold it.
+std::string OwnMessage(const std::string& subject)
+{
+    Mail::TMailMessage message;
+    message.SenderAddress = message.Recipient = Address;
+    message.Subject = subject;
+    message.HtmlBody = "x";
+    message.Attachments.push_back({{}, "zip", subject, "application/zip"});
+    return Mail::WriteMime(message, Mail::NewMessageIdLocalPart(), 1767225600);
+}
+
 void Click(QCheckBox* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -54,8 +68,8 @@ class EmailStorageWindow : public testing::Test
 {
 protected:
     EmailStorageWindow()
-        : Smtp(TSmtpSecurity::StartTls, Address, Password)
-        , Pop3(TSmtpSecurity::StartTls, Address, Password, Mailbox)
+        : Smtp(TSmtpSecurity::StartTls, Address, Password),
+          Pop3(TSmtpSecurity::StartTls, Address, Password, Mailbox)
     {
         Smtp.DeliverTo(Mailbox);
         Client.MailboxFolder = (TestSupport::FreshTestFolder("mailboxwnd") / "Remote" / "Mailbox").string();
@@ -117,17 +131,21 @@ protected:
         EXPECT_EQ(missing, QStringLiteral("Należy podać adres email."));
         ASSERT_EQ(Client.GetAccounts()->Count(), 1u);
         // The trusted certificate is a key of remote.ini the dialog leaves alone.
-        Client.GetAccounts()->GetEmailAccount(0)->TrustedCertificateFile = Pop3.RootCertificateFile().string();
+        Client.GetAccounts()->GetEmailAccount(0)->TrustedCertificateFile =
+            Pop3.RootCertificateFile().string();
+    }
+
+    static void TypePassword(QWidget& prompt)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Hasło użytkownika (POP3)"));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QString::fromUtf8(Password));
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
     }
 
     void ConnectWithPassword()
     {
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
-            EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Hasło użytkownika (POP3)"));
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QString::fromUtf8(Password));
-            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
-        }})});
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({TypePassword})});
         QTest::mouseClick(Window.BConnect, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(Client.IsConnected());
@@ -206,7 +224,8 @@ TEST_F(EmailStorageWindow, StoresRetrievesAndDeletesAnArchiveMessage)
     QTest::mouseClick(Window.BItemProperties, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(recipients, QString::fromUtf8(Address));
-    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: ") + QString::fromStdString(name))) << headers.toStdString();
+    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: ") + QString::fromStdString(name)))
+        << headers.toStdString();
 
     const auto saved = TestSupport::FreshTestFolder("mailboxwnd-save") / "kopia.bck";
     GuiTest::AnswerModals(
@@ -245,6 +264,66 @@ TEST_F(EmailStorageWindow, ConnectsOnlyWithAnAccountAndConfiguresOnlyDisconnecte
     TypeAccount();
     ConnectWithPassword();
     EXPECT_TRUE(Refusal(Window.BSettings).startsWith(QStringLiteral("W celu zmiany parametrów kont email")));
+}
+
+TEST_F(EmailStorageWindow, RetrievesOnlyDatabaseArchivesAndDeletesOnlyArchives)
+{
+    TEmailFile settings(nullptr);
+    settings.Kind = akSettings;
+    settings.ArchiveSize = 3;
+    settings.BuildName();
+    Mailbox->Add(OwnMessage(settings.Name));
+    Mailbox->Add(OwnMessage("Zwykła wiadomość"));
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    ConnectWithPassword();
+    ASSERT_EQ(Window.ShownItems().size(), 1u) << "only the archive is shown at first";
+    Window.List->selectRow(0);
+    EXPECT_EQ(Window.List->item(0, 4)->text(), QStringLiteral("USTAWIENIA"));
+    EXPECT_TRUE(Refusal(Window.BRestore).startsWith(QStringLiteral("Wybrany obiekt nie został rozpoznany")));
+
+    Click(Window.CBShowOnlyRecognizedFiles);
+    ASSERT_EQ(Window.ShownItems().size(), 2u);
+    Window.List->selectAll();
+    QString refused;
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refused)});
+    QTest::mouseClick(Window.BDelete, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refused,
+              QStringLiteral("Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub "
+                             "ustawieniami."));
+    EXPECT_EQ(Mailbox->Messages().size(), 2u);
+    EXPECT_EQ(Pop3.RetrCount(), 0);
+}
+
+TEST_F(EmailStorageWindow, AsksBeforeReadingTheHeadersOfMoreThan2500NewMessages)
+{
+    for (int i = 0; i < 2501; ++i) {
+        Mailbox->Add("Subject: x\r\n\r\nx\r\n");
+    }
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    QString warning;
+    bool abortEnabled = true;
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+        {TypePassword, [&](QWidget& box) {
+             for (QWidget* widget : QApplication::topLevelWidgets()) {
+                 if (auto* progress = qobject_cast<Velmocommons::TProgressWnd*>(widget);
+                     progress && progress->isVisible()) {
+                     abortEnabled = progress->GetAbortEnabled();
+                 }
+             }
+             GuiTest::PressAndKeep(QMessageBox::No, warning)(box);
+         }})});
+    QTest::mouseClick(Window.BConnect, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(warning.contains(QStringLiteral("(2501)"))) << warning.toStdString();
+    EXPECT_FALSE(abortEnabled) << "the listing runs before Abort can stop anything";
+    EXPECT_FALSE(Client.IsConnected());
+    EXPECT_EQ(Pop3.TopCount(), 0);
 }
 
 } // namespace

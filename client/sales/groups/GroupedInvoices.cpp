@@ -1,0 +1,74 @@
+#include "client/sales/groups/GroupedInvoices.h"
+
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/orders/InvoiceGroup.h"
+#include "shared/datamodel/sales/OrderInvoices.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+
+#include <memory>
+
+namespace Clientsales {
+
+namespace {
+
+// The group's invoices are let go of however the run ends.
+class TGroupLocks
+{
+public:
+    explicit TGroupLocks(Gxdataspace::TInvoiceGroup& group) : FGroup(group) {}
+    ~TGroupLocks() { Release(); }
+    TGroupLocks(const TGroupLocks&) = delete;
+    TGroupLocks& operator=(const TGroupLocks&) = delete;
+
+    void Release()
+    {
+        if (FHeld) {
+            FHeld = false;
+            FGroup.UnlockOnServer();
+        }
+    }
+
+private:
+    Gxdataspace::TInvoiceGroup& FGroup;
+    bool FHeld = true;
+};
+
+constexpr std::uint32_t LockedLoad = 2;
+
+} // namespace
+
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace::TStockManagingDocument& order)
+{
+    // The group reads its order only.
+    Gxdataspace::TInvoiceGroup group(const_cast<Gxdataspace::TStockManagingDocument&>(order));
+    TGroupLocks locks(group);
+    group.LoadFromServer(LockedLoad);
+    run.dialog.SetGroup(group, order, run.defaultInvoiceKind);
+    if (run.dialog.exec() != QDialog::Accepted)
+        return 0;
+    const std::uint32_t kind = run.dialog.InvoiceKind();
+    std::unique_ptr<Datacore::TBasicDataObject> made =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    auto* invoice = dynamic_cast<Gxdataspace::TSaleDocument*>(made.get());
+    if (invoice == nullptr)
+        return 0;
+    invoice->Header<"document_type">().SetValue(kind);
+    Gxdataspace::GroupedInvoiceParams params;
+    params.group = &group;
+    params.order = &order;
+    run.dialog.FillParams(params);
+    if (!Gxdataspace::FillFromInvoices(*invoice, params)) {
+        Velmocommons::ErrorMsg(params.errorText);
+        return 0;
+    }
+    invoice->InvoiceData<"store_payment_information">().SetValue(
+        run.storePaymentInformation && Gxdataspace::DocumentTypeStoresPaymentInformation(kind));
+    locks.Release();
+    return run.edit ? run.edit(*invoice) : 0;
+}
+
+} // namespace Clientsales

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Gxdataspace {
+class TSaleDocument;
+class TStockManagingDocument;
+} // namespace Gxdataspace
+
+// A new invoice in a stored order's group: the order's invoices load under their edit locks, the
+// grouped invoice dialog chooses what the invoice covers, a new sale document of the chosen kind
+// fills itself from the order and the group (a refusal shows its own message), then the locks are
+// let go before the caller edits the invoice in the window of its kind. The locks are let go on
+// every way out, Cancel and errors included, so another session can lock those invoices again.
+// GUI thread only; the server's errors pass on.
+namespace Clientsales {
+
+class TNewGrouppedInvoiceWnd;
+
+struct TGroupedInvoiceRun
+{
+    TNewGrouppedInvoiceWnd& dialog;
+    std::uint32_t defaultInvoiceKind = 0;
+    // Whether payment information is stored with invoices of the kinds that keep it.
+    bool storePaymentInformation = true;
+    // Edits the filled invoice in the window of its kind; the id it was saved with, 0 for none.
+    std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice)> edit;
+};
+
+// The saved invoice's id; 0 when nothing was saved.
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace::TStockManagingDocument& order);
+
+} // namespace Clientsales
