@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+
 namespace Restclient {
 
 namespace {
@@ -67,8 +69,10 @@ void TRestRequest::Execute()
     FullUrl = QueryParams.IsEmpty() ? Url : Url + "?" + EncodedPairs(QueryParams);
     SentBody.clear();
 
-    TCurlHandle handle;
-    CURL* curl = handle.Get();
+    std::optional<TCurlHandle> ownHandle;
+    CURL* curl = Client->Connection != nullptr ? Client->Connection->Get() : ownHandle.emplace().Get();
+    // A reused handle keeps its connection but none of the last call's options.
+    curl_easy_reset(curl);
     TCurlHeaderList headers;
     const std::string& token = !BearerToken.empty() ? BearerToken : Client->BearerToken;
     if (!token.empty()) {
@@ -126,6 +130,13 @@ void TRestRequest::Execute()
             SentBody = body->Text;
         }
         break;
+    case TRestMethod::Patch:
+        // JSON patches go out as the UTF-8 they are.
+        sendsContent = true;
+        if (body != nullptr) {
+            sent = body->Kind == TRestBodyKind::Stream ? body->Stream : body->Text;
+        }
+        break;
     case TRestMethod::Put:
         sendsContent = true;
         if (body != nullptr && body->Kind == TRestBodyKind::Stream) {
@@ -140,6 +151,8 @@ void TRestRequest::Execute()
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         if (Method == TRestMethod::Put) {
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        } else if (Method == TRestMethod::Patch) {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
         }
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, sent.data());

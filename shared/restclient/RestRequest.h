@@ -10,6 +10,7 @@
 namespace Restclient {
 
 class TCancelFlag;
+class TCurlHandle;
 
 // Where requests go and how the transport may take them. Owned by the caller; it outlives Execute.
 struct TRestClient
@@ -26,6 +27,9 @@ struct TRestClient
     long LowSpeedSeconds = 30;
     // Set from another thread, it ends a call in flight with ECallAborted.
     const TCancelFlag* CancelFlag = nullptr;
+    // Not owned; when set, calls on one thread reuse its connection (a chunked upload's many
+    // requests then pay one TLS handshake). Null: every call has a handle of its own.
+    TCurlHandle* Connection = nullptr;
 };
 
 enum class TRestMethod
@@ -34,6 +38,7 @@ enum class TRestMethod
     Post = 1,
     Put = 2,
     Delete = 4,
+    Patch = 5,
 };
 
 // One HTTP call: made, filled, executed once, read. An HTTP error status raises nothing: the
@@ -44,7 +49,7 @@ public:
     const TRestClient* Client = nullptr;
     TRestResponse Response;
     std::string Resource;
-    // Only the first body is sent, and only by POST and PUT.
+    // Only the first body is sent, and only by POST, PUT and PATCH.
     TRestBodyList Bodies;
     TRestParamsList Headers;
     TRestParamsList QueryParams;

@@ -57,6 +57,7 @@ THttpsTestServer::THttpsTestServer(THandler handler, TTlsCeiling ceiling) : FHan
     FServer->Post(".*", record);
     FServer->Put(".*", record);
     FServer->Delete(".*", record);
+    FServer->Patch(".*", record);
     FPort = FServer->bind_to_any_port("127.0.0.1");
     if (FPort <= 0) {
         ADD_FAILURE() << "no loopback port";

@@ -1,4 +1,5 @@
 #include "shared/restclient/CancelFlag.h"
+#include "shared/restclient/CurlTransfer.h"
 #include "shared/restclient/RestErrors.h"
 #include "shared/restclient/RestRequest.h"
 #include "testsupport/files/TestFiles.h"
@@ -169,9 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"PutText", TRestMethod::Put, 1, "PUT", "{\"a\":\"\xB9\"}\r\n", "",
                   "application/json; charset=UTF-8"},
         TBodyCase{"PutStream", TRestMethod::Put, 2, "PUT", std::string("\0\1\2", 3), "", "application/octet-stream"},
+        // A patch keeps its UTF-8.
+        TBodyCase{"PatchText", TRestMethod::Patch, 1, "PATCH", "{\"a\":\"ą\"}", "",
+                  "application/json; charset=UTF-8"},
         TBodyCase{"GetSendsNoBody", TRestMethod::Get, 1, "GET", "", "", "application/json; charset=UTF-8"},
         TBodyCase{"DeleteSendsNoBody", TRestMethod::Delete, 1, "DELETE", "", "", "application/json; charset=UTF-8"}),
     [](const auto& testInfo) { return testInfo.param.Name; });
+
+TEST_F(RestRequestTest, ASharedConnectionCarriesNothingOfTheLastCall)
+{
+    Restclient::TCurlHandle connection;
+    FClient.Connection = &connection;
+    TRestRequest first;
+    first.Client = &FClient;
+    first.Method = TRestMethod::Put;
+    first.Resource = "a";
+    first.Range = "bytes=0-9";
+    first.Bodies.AddStream("abc");
+    first.Execute();
+    TRestRequest second;
+    second.Client = &FClient;
+    second.Resource = "b";
+    second.Execute();
+    const auto requests = FServer.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Header("Range"), "bytes=0-9");
+    EXPECT_EQ(requests[1].Method, "GET");
+    EXPECT_FALSE(requests[1].HasHeader("Range"));
+    EXPECT_EQ(requests[1].Body, "");
+    EXPECT_EQ(second.Response.StatusCode, 200);
+}
 
 TEST_F(RestRequestTest, FormParametersArePostedEncodedWithoutBody)
 {
