@@ -8,6 +8,7 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
 
@@ -82,25 +83,20 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(30);
-    BConnect = Named(new QPushButton(QStringLiteral("Połącz"), this), "BConnect");
-    BDisconnect = Named(new QPushButton(QStringLiteral("Rozłącz"), this), "BDisconnect");
-    BStoreData = Named(new QPushButton(QStringLiteral("Archiwizuj dane"), this), "BStoreData");
-    BRestore = Named(new QPushButton(QStringLiteral("Pobierz i przywróć"), this), "BRestore");
-    BRetrieve = Named(new QPushButton(QStringLiteral("Pobierz i zapisz"), this), "BRetrieve");
-    BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
-    BItemProperties = Named(new QPushButton(QStringLiteral("Właściwości"), this), "BItemProperties");
-    BRefresh = Named(new QPushButton(QStringLiteral("Odśwież"), this), "BRefresh");
-    BSettings = Named(new QPushButton(QStringLiteral("Konfiguracja"), this), "BSettings");
 
     auto* account = new QHBoxLayout;
     account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
     account->addWidget(CBAccounts, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
-                                BItemProperties, BRefresh, BSettings}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = NewStorageButtons(
+        *this, {{&BConnect, "BConnect", "Połącz", [this] { ConnectStorage(); }},
+                {&BDisconnect, "BDisconnect", "Rozłącz", [this] { DisconnectStorage(); }},
+                {&BStoreData, "BStoreData", "Archiwizuj dane", [this] { StoreDatabase(); }},
+                {&BRestore, "BRestore", "Pobierz i przywróć", [this] { RetrieveSelectedItem(false); }},
+                {&BRetrieve, "BRetrieve", "Pobierz i zapisz", [this] { RetrieveSelectedItem(true); }},
+                {&BDelete, "BDelete", "Usuń", [this] { DeleteSelectedItems(); }},
+                {&BItemProperties, "BItemProperties", "Właściwości", [this] { ShowItemProperties(); }},
+                {&BRefresh, "BRefresh", "Odśwież", [this] { RefreshDirectory(); }},
+                {&BSettings, "BSettings", "Konfiguracja", [this] { EditSettings(); }}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
@@ -109,18 +105,6 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     resize(sizeHint().width(), 560);
     setMinimumSize(600, 400);
 
-    connect(BConnect, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::ConnectStorage));
-    connect(BDisconnect, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::DisconnectStorage));
-    connect(BStoreData, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::StoreDatabase));
-    connect(BRestore, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); }); });
-    connect(BRetrieve, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
-    connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::DeleteSelectedItems));
-    connect(BItemProperties, &QPushButton::clicked, this,
-            Guarded(this, &TEmailStorageWnd::ShowItemProperties));
-    connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::RefreshDirectory));
-    connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TEmailStorageWnd::EditSettings));
     connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
     connect(List, &QTableWidget::itemSelectionChanged, this, &TEmailStorageWnd::UpdateActionStates);
     connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {

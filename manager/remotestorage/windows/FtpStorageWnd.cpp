@@ -7,6 +7,7 @@
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
 
@@ -49,16 +50,6 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(30);
-    BConnect = Named(new QPushButton(QStringLiteral("Połącz"), this), "BConnect");
-    BDisconnect = Named(new QPushButton(QStringLiteral("Rozłącz"), this), "BDisconnect");
-    BStoreData = Named(new QPushButton(QStringLiteral("Archiwizuj dane"), this), "BStoreData");
-    BRestore = Named(new QPushButton(QStringLiteral("Pobierz i przywróć"), this), "BRestore");
-    BRetrieve = Named(new QPushButton(QStringLiteral("Pobierz i zapisz"), this), "BRetrieve");
-    BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
-    BCreateDirectory = Named(new QPushButton(QStringLiteral("Utwórz katalog"), this), "BCreateDirectory");
-    BItemProperties = Named(new QPushButton(QStringLiteral("Właściwości"), this), "BItemProperties");
-    BRefresh = Named(new QPushButton(QStringLiteral("Odśwież"), this), "BRefresh");
-    BSettings = Named(new QPushButton(QStringLiteral("Konfiguracja"), this), "BSettings");
     KeepAliveTimer = Named(new QTimer(this), "KeepAliveTimer");
 
     auto* top = new QHBoxLayout;
@@ -68,14 +59,19 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     auto* account = new QHBoxLayout;
     account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
     account->addWidget(CBAccounts, 1);
-    auto* buttons = new QHBoxLayout;
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
-    for (QPushButton* button : {BConnect, BDisconnect, BStoreData, BRestore, BRetrieve, BDelete,
-                                BCreateDirectory, BItemProperties, BRefresh, BSettings}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = NewStorageButtons(
+        *this, {{&BConnect, "BConnect", "Połącz", [this] { ConnectStorage(); }},
+                {&BDisconnect, "BDisconnect", "Rozłącz", [this] { DisconnectStorage(); }},
+                {&BStoreData, "BStoreData", "Archiwizuj dane", [this] { StoreDatabase(); }},
+                {&BRestore, "BRestore", "Pobierz i przywróć", [this] { RetrieveSelectedItem(false); }},
+                {&BRetrieve, "BRetrieve", "Pobierz i zapisz", [this] { RetrieveSelectedItem(true); }},
+                {&BDelete, "BDelete", "Usuń", [this] { DeleteSelectedItems(); }},
+                {&BCreateDirectory, "BCreateDirectory", "Utwórz katalog", [this] { CreateDirectory(); }},
+                {&BItemProperties, "BItemProperties", "Właściwości", [this] { ShowItemProperties(); }},
+                {&BRefresh, "BRefresh", "Odśwież", [this] { RefreshDirectory(); }},
+                {&BSettings, "BSettings", "Konfiguracja", [this] { EditSettings(); }}});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(CBShowOnlyRecognizedFiles);
@@ -85,18 +81,6 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     resize(sizeHint().width(), 560);
     setMinimumSize(700, 400);
 
-    connect(BConnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ConnectStorage));
-    connect(BDisconnect, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DisconnectStorage));
-    connect(BStoreData, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::StoreDatabase));
-    connect(BRestore, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(false); }); });
-    connect(BRetrieve, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { RetrieveSelectedItem(true); }); });
-    connect(BDelete, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::DeleteSelectedItems));
-    connect(BCreateDirectory, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::CreateDirectory));
-    connect(BItemProperties, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowItemProperties));
-    connect(BRefresh, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::RefreshDirectory));
-    connect(BSettings, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::EditSettings));
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
     connect(BGoToDefault, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowDefaultDirectory));
     connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
