@@ -53,7 +53,7 @@ public:
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TInterestNoteWnd() override;
 
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Clientsettings::TMySettings& Settings() const override { return FSettings; }
     TNotePaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
 
     bool ApplyControls(bool validate) override;

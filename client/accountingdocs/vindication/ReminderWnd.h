@@ -52,7 +52,7 @@ public:
                  QWidget* parent = nullptr);
     ~TReminderWnd() override;
 
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Clientsettings::TMySettings& Settings() const override { return FSettings; }
 
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;

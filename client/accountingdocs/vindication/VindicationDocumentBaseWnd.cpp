@@ -4,8 +4,13 @@
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
 #include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
+#include "client/commons/datainteraction/DocumentFileName.h"
+#include "client/commons/email/SendEmailRules.h"
+#include "client/commons/email/SetupEmailer.h"
+#include "client/commons/email/SignatureWindowRules.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -17,12 +22,15 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include <exception>
@@ -73,6 +81,11 @@ void TVindicationDocumentBaseWnd::BuildOutputButtons()
     BPDF->setMenu(menu);
     FSaveAsPdf = menu->addAction(QString());
     FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    FSaveAsSignedPdf = menu->addAction(QString());
+    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
+    menu->addSeparator();
+    FSendByEmail = menu->addAction(QString());
+    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
     row->insertWidget(at++, BPDF);
     const auto guarded = [this](auto work) { return [work] { Velmocommons::RunGuarded(work); }; };
     connect(BPrint, &QPushButton::clicked, this, guarded([this] { PrintDocument(true, false); }));
@@ -81,6 +94,8 @@ void TVindicationDocumentBaseWnd::BuildOutputButtons()
     // A click opens the menu at the button's corner too, not only its arrow.
     connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
     connect(FSaveAsPdf, &QAction::triggered, this, guarded([this] { SavePdf(true, false, false); }));
+    connect(FSaveAsSignedPdf, &QAction::triggered, this, guarded([this] { SaveSignedPdf(true, false, false); }));
+    connect(FSendByEmail, &QAction::triggered, this, guarded([this] { SendByEmail(true, false, false); }));
 }
 
 void TVindicationDocumentBaseWnd::OnShellLoaded()
@@ -92,6 +107,8 @@ void TVindicationDocumentBaseWnd::OnShellLoaded()
     BPrinter->setText(text("BPrinter"));
     BPDF->setText(text("BPDF"));
     FSaveAsPdf->setText(text("popSaveAsPdf"));
+    FSaveAsSignedPdf->setText(text("popSaveAsSignedPdf"));
+    FSendByEmail->setText(text("popEmail"));
     BCancel->setText(text("BCancel"));
 }
 
@@ -125,6 +142,46 @@ void TVindicationDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToE
 void TVindicationDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
     RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TVindicationDocumentBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TVindicationDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TVindicationDocumentBaseWnd::PrepareEmail()
+{
+    if (FDocument == nullptr)
+        return;
+    Velmocommons::TSendEmailWnd& window = SendEmailWindow();
+    const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();
+    const std::string address = recipient != nullptr ? recipient->Prop<"email">().GetValue() : std::string();
+    const std::string documents =
+        Velmocommons::ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    window.Prepare(Clientcommons::ProposeEmail(Settings(), FDocument->Header<"serial_no">().GetValue(), address,
+                                               Clientcommons::DocumentFileName(*FDocument),
+                                               window.GetAttachmentPath(), documents, window.Priority()));
+    window.SetTemplates(Settings().EmailTemplates());
+    window.SetSignAllowed(true);
+    window.SetAccountConfigured(Settings().ConfigureSMTP);
+}
+
+void TVindicationDocumentBaseWnd::StoreEmailRecipient(const std::string& address)
+{
+    if (FDocument == nullptr)
+        return;
+    if (Gxdataspace::TCustomer* recipient = FDocument->GetRecipient())
+        recipient->Prop<"email">().SetValue(Clientcommons::TrimmedText(address));
+}
+
+void TVindicationDocumentBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
+{
+    Clientcommons::SetupEmailer(emailer, Settings(), Velmocommons::MyApp().Title());
 }
 
 std::string TVindicationDocumentBaseWnd::Text(const char* key) const

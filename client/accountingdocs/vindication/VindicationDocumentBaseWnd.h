@@ -14,6 +14,10 @@ class TBasicInvoice;
 class TVindicationDocument;
 } // namespace Gxdataspace
 
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
 namespace Clientdictionaries {
 class TCustomerFrame;
 } // namespace Clientdictionaries
@@ -25,7 +29,8 @@ class TCustomerFrame;
 // document's currency: the first sets it, another one joins only in it or recalculated into it,
 // and a refused one is named. A mode-1 opening loads the document with its records. Print, Preview
 // and PDF save the document first and lay it out on a sheet of at least A5 (nothing is saved or
-// printed on a smaller one); a signed PDF and e-mail wait for their own windows. Closing with
+// printed on a smaller one); a signed PDF and e-mail go the same way, the e-mail proposing the
+// recipient's address and storing the one typed into the recipient. Closing with
 // Cancel after a print answers OK, so that the caller refreshes its lists. Section
 // VINDICATIONDOCUMENTBASEWND. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
@@ -49,6 +54,10 @@ public:
     void PrintDocument(bool saveFirst, bool switchToEdit) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    // The company's settings the window was made with.
+    virtual Clientsettings::TMySettings& Settings() const = 0;
 
     QPushButton* BPrint = nullptr;
     QPushButton* BPreview = nullptr;
@@ -91,6 +100,9 @@ protected:
     std::string Text(const char* key) const;
 
     void AfterLoadObject() override;
+    void PrepareEmail() override;
+    void StoreEmailRecipient(const std::string& address) override;
+    void SetupEmail(Clientcommons::TEmailer& emailer) override;
 
 private:
     void BuildOutputButtons();
@@ -99,6 +111,8 @@ private:
     template <typename TOutput> void RunOutput(TOutput output);
 
     QAction* FSaveAsPdf = nullptr;
+    QAction* FSaveAsSignedPdf = nullptr;
+    QAction* FSendByEmail = nullptr;
     // Made at the first use, with its currency pick.
     class TVindicationAdvancedWnd* FAdvanced = nullptr;
     // Made at its first use.

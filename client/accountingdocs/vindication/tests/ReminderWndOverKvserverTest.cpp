@@ -6,7 +6,8 @@
 // and is saved and reloaded equal, also into the window; a save refused for a missing number
 // keeps the window open with everything typed; switching to a reminder drops the interest columns
 // and brings the reminder's texts; saved as a PDF from the window, the demand is stored first and
-// its printout read back; a gap refuses an output and is asked about on save; the window drawn at
+// its printout read back; saved as a signed PDF, it passes pdfsig; sent by e-mail, one message
+// with the PDF reaches the fake SMTP server and the address is stored into the recipient; a gap refuses an output and is asked about on save; the window drawn at
 // 100 % and 200 %.
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
@@ -33,7 +34,15 @@
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "client/commons/email/RememberedSecrets.h"
+#include "client/render/printing/Printing.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/OutputModals.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestPkcs12.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
@@ -57,6 +66,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -394,7 +404,7 @@ TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout
         QMenu* menu = Part<QToolButton>("BPDF").menu();
         QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        EXPECT_EQ(menu->actions().size(), 4) << "plain and signed PDF, a separator and e-mail";
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -409,6 +419,92 @@ TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout
     for (const char* part : {"WEZWANIE DO ZAPŁATY nr", "FV/1/2012", "17,36", "Łącznie odsetki za zwłokę: 17,36",
                              "14 dni od dnia otrzymania niniejszego dokumentu."})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n" << printed.toStdString();
+}
+
+TEST_F(ReminderWndOverKvserver, SaveAsSignedPdfSignsTheDemandWithTheNamedCertificate)
+{
+    // No progress window: its modality would meet the answers to the signature and send windows.
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString certificate = folder.filePath(QStringLiteral("podpis firmowy.p12"));
+    const QString password = QStringLiteral("Tajne hasło ż");
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 91),
+                                password.toStdString());
+    const QString chosen = folder.filePath(QStringLiteral("wezwanie podpisane.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        GuiTest::AnswerModals({GuiTest::SignWith(certificate, QStringLiteral("Wezwanie – zażółć")),
+                               ChooseFileAfterProgress(chosen), GuiTest::TypePassword(password)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its printout";
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewDemand(host), 0u);
+    const QString report = GuiTest::PdfSignatures(chosen);
+    EXPECT_TRUE(report.contains(QStringLiteral("Signature is Valid."))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Jan Kowalski"))) << report.toStdString();
+    EXPECT_TRUE(VindicationTest::PdfText(chosen).contains(QStringLiteral("WEZWANIE DO ZAPŁATY nr")));
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+}
+
+TEST_F(ReminderWndOverKvserver, SendByEmailDeliversTheDemandAndStoresTheAddressIntoTheRecipient)
+{
+    // No progress window: its modality would meet the answers to the signature and send windows.
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP");
+    settings.ConfigureSMTP = true;
+    settings.EmailHost = "127.0.0.1";
+    settings.EmailPort = smtp.Port();
+    settings.EmailLogin = "biuro@orvanta.pl";
+    settings.EmailFrom = "biuro@orvanta.pl";
+    settings.EmailTemplates().SetDefault(
+        settings.EmailTemplates().Add("Wezwanie", "Wezwanie do zapłaty – Łódź", "Dzień dobry,\r\nw załączniku wezwanie."));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("wezwanie.pdf"));
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        GuiTest::AnswerModals({GuiTest::SendTo(QStringLiteral("dlug@zolw.pl"), kept),
+                               GuiTest::TypePassword(QStringLiteral("Hasło SMTP"))});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    const std::vector<MailTest::TReceivedMail> received = smtp.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Recipients, std::vector<std::string>{"dlug@zolw.pl"});
+    const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+    ASSERT_TRUE(parsed.Ok) << parsed.Error;
+    EXPECT_EQ(parsed.Subject, "Wezwanie do zapłaty – Łódź");
+    ASSERT_EQ(parsed.Parts.size(), 2u);
+    EXPECT_NE(parsed.Parts[0].Bytes.find("Dzień dobry,<br>w załączniku wezwanie."), std::string::npos)
+        << parsed.Parts[0].Bytes;
+    EXPECT_EQ(parsed.Parts[1].FileName, "wezwanie.pdf");
+    EXPECT_EQ(parsed.Parts[1].Bytes, TestSupport::ReadFile(kept.toStdString())) << "the PDF as it was saved";
+    EXPECT_TRUE(VindicationTest::PdfText(kept).contains(QStringLiteral("WEZWANIE DO ZAPŁATY nr")));
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    ASSERT_NE(stored.GetRecipient(), nullptr);
+    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "dlug@zolw.pl") << "the address stored";
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
 }
 
 TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)

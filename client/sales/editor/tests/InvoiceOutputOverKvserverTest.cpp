@@ -36,6 +36,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/OutputModals.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 #include "testsupport/files/TestFiles.h"
@@ -298,31 +299,8 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
     ExpectPrintout(chosen);
 }
 
-// The signature window with the certificate typed (and, given, the reason), Enter for Next.
-GuiTest::TModalAction SignWith(const QString& certificate, const QString& reason = {})
-{
-    return [=](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& file = GuiTest::Child<QLineEdit>(modal, "ECertificateFile");
-        file.selectAll();
-        GuiTest::TypeText(&file, certificate);
-        if (!reason.isEmpty()) {
-            GuiTest::Child<QLineEdit>(modal, "ESignatureReason").setFocus();
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "ESignatureReason"), reason);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-}
-
-GuiTest::TModalAction TypePassword(const QString& password)
-{
-    return [=](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
-        GuiTest::TypeText(&edit, password);
-        QTest::keyClick(&edit, Qt::Key_Return);
-    };
-}
+using GuiTest::SignWith;
+using GuiTest::TypePassword;
 
 TEST_F(InvoiceOutputOverKvserver, SaveAsSignedPdfSignsTheChosenFileAndAsksThePasswordOnce)
 {
@@ -385,29 +363,7 @@ TEST_F(InvoiceOutputOverKvserver, AWrongCertificatePasswordLeavesNoUnsignedFileA
     EXPECT_FALSE(Clientcommons::RememberedSecrets().CertificatePassword(certificate.toStdString()));
 }
 
-// The send window with the address typed and, given, the attachment kept at path; Enter for Send.
-GuiTest::TModalAction SendTo(const QString& address, const QString& keptAt = {})
-{
-    return [=](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        ASSERT_EQ(modal.objectName(), QStringLiteral("SendEmailWnd"));
-        if (!address.isEmpty()) {
-            auto& edit = GuiTest::Child<QLineEdit>(modal, "EAddress");
-            edit.selectAll();
-            GuiTest::TypeText(&edit, address);
-        }
-        if (!keptAt.isEmpty()) {
-            auto& keep = GuiTest::Child<QCheckBox>(modal, "CBStoreAttachment");
-            keep.setFocus();
-            QTest::keyClick(&keep, Qt::Key_Space);
-            auto& path = GuiTest::Child<QLineEdit>(modal, "EAttachmentPath");
-            path.setFocus();
-            path.selectAll();
-            GuiTest::TypeText(&path, keptAt);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-}
+using GuiTest::SendTo;
 
 class InvoiceEmailOverKvserver : public InvoiceOutputOverKvserver
 {
