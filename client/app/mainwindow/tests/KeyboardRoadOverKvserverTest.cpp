@@ -73,14 +73,6 @@ QWidget* Focused()
     return QApplication::focusWidget();
 }
 
-QString FocusName()
-{
-    QWidget* focused = Focused();
-    return focused == nullptr ? QStringLiteral("(none)")
-                              : QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char(' ') +
-                                    focused->objectName();
-}
-
 // A key pressed on whatever has the focus (the active window when nothing has).
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

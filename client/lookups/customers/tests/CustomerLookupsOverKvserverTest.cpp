@@ -178,7 +178,7 @@ TEST_F(CustomerLookupsOverKvserver, RegonFillsTheFramesEdits)
                                GuiTest::TypeText(lookups.RegonLookup.SearchWnd.ENip, QStringLiteral("5260250995"));
                                lookups.RegonLookup.SearchWnd.BSearch->click();
                            },
-                           [&](QWidget& modal) { lookups.RegonLookup.CompanyInfoWnd.BSelect->click(); }});
+                           [&](QWidget&) { lookups.RegonLookup.CompanyInfoWnd.BSelect->click(); }});
     frame->popRegon->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(frame->EName->text(), QStringLiteral("ŁĄKA SP. Z O.O."));
@@ -196,7 +196,7 @@ TEST_F(CustomerLookupsOverKvserver, ViesKeepsANameTheServiceDoesNotKnow)
                                EXPECT_EQ(lookups.ViesLookup.RequestWnd.GetInput().countrycode, "EL");
                                lookups.ViesLookup.RequestWnd.BCheck->click();
                            },
-                           [&](QWidget& modal) { lookups.ViesLookup.ReportWnd.BSelect->click(); }});
+                           [&](QWidget&) { lookups.ViesLookup.ReportWnd.BSelect->click(); }});
     frame->popVies->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(frame->EName->text(), QStringLiteral("Grecka firma"));
@@ -213,7 +213,7 @@ TEST_F(CustomerLookupsOverKvserver, TheVatRegisterIsAskedForTheNipsDigits)
                                lookups.VatRegisterLookup.RequestWnd.BCheck->click();
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message),
-                           [&](QWidget& modal) { lookups.VatRegisterLookup.RequestWnd.BCancel->click(); }});
+                           [&](QWidget&) { lookups.VatRegisterLookup.RequestWnd.BCancel->click(); }});
     frame->popVatRegister->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(message.isEmpty());

@@ -203,7 +203,7 @@ TEST_F(RegonLookupOverKvserver, TheListsAskTheServerWhetherTheNipIsKnown)
     EXPECT_EQ(Exactions(), (std::vector<std::string>{"51/64"}));
 
     GuiTest::AnswerModals({SearchNip(), GuiTest::Press(QMessageBox::Yes),
-                           [&](QWidget& modal) { lookup.CompanyInfoWnd.BSelect->click(); }});
+                           [&](QWidget&) { lookup.CompanyInfoWnd.BSelect->click(); }});
     const std::unique_ptr<Gxdataspace::TCustomer> made = lookup.NewCustomer(&parent);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(made, nullptr);

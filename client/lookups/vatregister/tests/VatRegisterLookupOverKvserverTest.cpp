@@ -247,7 +247,7 @@ TEST(VatRegisterLookup, AnAnswerWithoutEntitiesSaysNothingWasFound)
     report.Nip = "5260250995";
     QString message;
     QWidget parent;
-    GuiTest::AnswerModals({[&](QWidget& modal) { lookup.RequestWnd.BCheck->click(); },
+    GuiTest::AnswerModals({[&](QWidget&) { lookup.RequestWnd.BCheck->click(); },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message),
                            [&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookup.RequestWnd);
