@@ -54,7 +54,6 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
     : TDeclaredListWindow(spec, connection, editor, parent), FKind(kind), FSettings(settings)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     setMinimumSize(900, 420);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
         ShowCaption();

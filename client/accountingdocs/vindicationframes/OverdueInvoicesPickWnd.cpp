@@ -106,7 +106,6 @@ constexpr Velmocommons::TListWindowSpec OverdueSpec{
 TOverdueInvoicesPickWnd::TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TDeclaredListWindow(OverdueSpec, connection, nullptr, parent)
 {
-    Frame().ColumnsReadable = true;
     Frame().ColumnDecimals.assign(ShownColumns, 2);
     setMinimumSize(640, 360);
     Build();

@@ -104,7 +104,6 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
       FPrintRange(new Velmocommons::TPrintRemindersWnd(this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     setMinimumSize(900, 420);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
         ShowCaption();

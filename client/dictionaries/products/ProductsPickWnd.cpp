@@ -60,8 +60,6 @@ TProductsPickWnd::TProductsPickWnd(Clientcommons::TServerConnection& connection,
 {
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { BeforeQueryExecute(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { HideOtherColumns(); };
-    // Fifteen columns in a dialog: they stay readable and the list scrolls sideways.
-    Frame().ColumnsReadable = true;
     setMinimumSize(496, 320);
     Build();
 }

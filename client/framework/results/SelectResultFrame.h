@@ -66,7 +66,7 @@ public:
     std::vector<double> ColumnLayout;
     // A fit keeps each column at least as wide as its header caption (with its filter button) and
     // the texts of the rows in view need, so the list scrolls sideways when they do not fit W.
-    bool ColumnsReadable = false;
+    bool ColumnsReadable = true;
     std::vector<TColumnAlignment> ColumnAlignments;
     // One per shown column, applied to Double and Currency values only when there are as many.
     std::vector<int> ColumnDecimals;

@@ -138,7 +138,6 @@ TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection&
     : TDeclaredListWindow(FiscalReceiptsSpec, connection, &editor, parent), FSettings(settings)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     Query.OnAfterExecute = [](Datacore::TSelectQuery& query) { PadReceiptNumbers(query.result); };
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
         ShowCaption();

@@ -113,7 +113,6 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
       FPrintRange(new Velmocommons::TPrintPaymentDocsWnd(settings.RemittancePrintOnForm, this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     // The kind, the period and both typed filters fit in one row beside each other.
     setMinimumSize(900, 420);
     // The commands follow the owner's windows, set after construction, and the rows.

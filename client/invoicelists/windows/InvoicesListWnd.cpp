@@ -194,8 +194,6 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     frame.KeyColumn = DocumentIdColumn;
     frame.ClientSort = true;
     frame.AlignByType = true;
-    // A view has up to twenty columns: they stay readable and the list scrolls sideways.
-    frame.ColumnsReadable = true;
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateCaption(); };
     frame.SetOnDrawCell([this](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                                std::uint32_t columnId, const QString& text) {

@@ -79,8 +79,6 @@ constexpr Velmocommons::TListWindowSpec InvoicesPickSpec{
 TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TDeclaredListWindow(InvoicesPickSpec, connection, nullptr, parent)
 {
-    // Twelve columns in a dialog: they stay readable and the list scrolls sideways.
-    Frame().ColumnsReadable = true;
     setMinimumSize(600, 360);
     Build();
 }

@@ -69,8 +69,6 @@ TInvoiceChainPickWnd::TInvoiceChainPickWnd(Clientcommons::TServerConnection& con
     : TDeclaredListWindow(ChainPickSpec, connection, nullptr, parent)
 {
     Frame().TypeColumn = ObjectTypeColumn;
-    // Every caption whole, the list scrolls sideways when the dialog is narrow.
-    Frame().ColumnsReadable = true;
     Frame().ColumnDecimals.assign(Spec().View.Columns.size(), 2);
     // Only the view's columns show, whatever else the all-kinds query returns.
     ShowOnlyViewColumns([this]() -> const Protocol::TListView& { return Spec().View; });

@@ -54,7 +54,6 @@ TInvoiceCyclesListWnd::TInvoiceCyclesListWnd(Clientcommons::TServerConnection& c
     : TDeclaredListWindow(CyclesSpec, connection, &editor, parent), FSettings(settings), FEditor(editor),
       FKindChoice(kindChoice)
 {
-    Frame().ColumnsReadable = true;
     Frame().ColumnDecimals.assign(CyclesSpec.View.Columns.size(), 2);
     setMinimumWidth(640);
     Build();

@@ -61,7 +61,6 @@ TInvoiceGroupFrame::TInvoiceGroupFrame(Clientcommons::TServerConnection& connect
     // Amounts as money.
     FFrame->ColumnDecimals.assign(FFrame->ColumnLayout.size(), 2);
     FFrame->AlignByType = true;
-    FFrame->ColumnsReadable = true;
     FFrame->SetOnCellText(GroupCellText);
     FFrame->SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                              std::uint32_t column, const QString& text) {

@@ -65,7 +65,6 @@ TSalesRegisterWnd::TSalesRegisterWnd(Clientcommons::TServerConnection& connectio
     frame.ClientSort = true;
     frame.AlignByType = true;
     frame.ColumnLayout.assign(ColumnShares.begin(), ColumnShares.end());
-    frame.ColumnsReadable = true;
     // Two decimals on every amount; the frame applies them to numbers only.
     frame.ColumnDecimals.assign(ColumnShares.size(), 2);
     frame.Sums().ShowSums = true;

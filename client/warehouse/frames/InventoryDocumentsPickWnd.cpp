@@ -59,8 +59,6 @@ constexpr Velmocommons::TListWindowSpec PickSpec{
 TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
 {
-    // Every caption whole, the list scrolls sideways when the dialog is narrow.
-    Frame().ColumnsReadable = true;
     Frame().SetOnCellText(AcceptedCellText);
     // Only the view's columns show, whatever else the kind's query returns.
     ShowOnlyViewColumns([this]() -> const Protocol::TListView& { return InventoryPickView(FKind); });

@@ -195,7 +195,6 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
       FPrinter(std::make_unique<TInventoryDocumentsPrinter>(*this, dispatchedNotes.Settings()))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     frame.SetOnCellText(InventoryListCellText);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };

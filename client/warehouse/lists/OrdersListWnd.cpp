@@ -130,7 +130,6 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
       FSaveCustomSettings(std::move(saveCustomSettings))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     setMinimumWidth(980);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     frame.SetOnDrawCell([this](QPainter& painter, const QStyleOptionViewItem& cell,

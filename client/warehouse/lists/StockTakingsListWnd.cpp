@@ -84,7 +84,6 @@ TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& con
                                            QWidget* parent)
     : TDeclaredListWindow(StockTakingsSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
-    Frame().ColumnsReadable = true;
     Frame().SetOnCellText(FinalisedCellText);
     Frame().OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     setMinimumWidth(850);

@@ -94,7 +94,6 @@ TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection,
     : TDeclaredListWindow(SuppliesListSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.ColumnsReadable = true;
     setMinimumWidth(900);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,

@@ -90,7 +90,6 @@ TStockItemEventsListWnd::TStockItemEventsListWnd(Clientcommons::TServerConnectio
                                                  TStockItemEventWnd& editor, QWidget* parent)
     : TDeclaredListWindow(EventsSpec, connection, &editor, parent)
 {
-    Frame().ColumnsReadable = true;
     Frame().ColumnLayout = {0.20, 0.20, 0.30, 0.15, 0.15};
     Frame().OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
         SetWindowCaption(

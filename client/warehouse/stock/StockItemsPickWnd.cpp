@@ -80,8 +80,6 @@ constexpr Velmocommons::TListWindowSpec PickSpec{
 TStockItemsPickWnd::TStockItemsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
 {
-    // Every caption whole, the list scrolls sideways when the dialog is narrow.
-    Frame().ColumnsReadable = true;
     setMinimumSize(496, 320);
     Build();
 }

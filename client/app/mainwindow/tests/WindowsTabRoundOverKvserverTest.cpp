@@ -1,7 +1,8 @@
 // Tab pressed in every window the program registers, each opened as its command opens it over a
 // real kvserver (the lists as MDI children of the advanced view, the kept windows and dialogs
 // shown): from the window's first control Tab goes round every shown control that takes the focus
-// and comes back, never looping between a few of them nor staying on one.
+// and comes back, never looping between a few of them nor staying on one; and no label, button or
+// list header shows its text cut.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
@@ -11,6 +12,7 @@
 #include "client/framework/windows/WindowManager.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
@@ -19,11 +21,13 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -89,6 +93,53 @@ protected:
             << "Tab never reaches " << GuiTest::WidgetPaths(unreached).toStdString();
     }
 
+    // Opens every window the program registers as its command opens it and runs check on it while
+    // it is active.
+    void ForEachRegisteredWindow(const std::function<void(QWidget&)>& check)
+    {
+        TWindowRegistry& registry = mainWindow->Registry();
+        // Registered for their openings, no windows themselves: the JPK runs open their own windows.
+        const std::set<std::string> noWindow{"JpkRunsWnd"};
+        for (const std::string& name : registry.Names()) {
+            SCOPED_TRACE(name);
+            if (noWindow.contains(name)) {
+                continue;
+            }
+            switch (registry.Lifetime(name)) {
+            case TWindowLifetime::Child: {
+                registry.Open(name);
+                TListWindow* list = registry.Shown(name);
+                ASSERT_NE(list, nullptr);
+                ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+                check(*list);
+                mainWindow->Windows().DestroyAllWindows();
+                break;
+            }
+            case TWindowLifetime::Kept: {
+                QWidget& window = registry.KeptWindow(name);
+                // A pick list is kept as a part of its owner, which shows it in a dialog of its own.
+                window.setWindowFlag(Qt::Window, true);
+                window.show();
+                EXPECT_TRUE(GuiTest::ActivateWindow(window));
+                if (QApplication::activeWindow() == &window) {
+                    check(window);
+                }
+                window.hide();
+                break;
+            }
+            case TWindowLifetime::Modal:
+                GuiTest::AnswerModals({[&check](QWidget& modal) {
+                    ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                    check(modal);
+                    modal.close();
+                }});
+                registry.Open(name);
+                EXPECT_TRUE(GuiTest::AllModalsAnswered());
+                break;
+            }
+        }
+    }
+
     ClientTest::TKvServerProcess server;
     QTemporaryDir folder;
     Clientcommons::TClientConnection connection;
@@ -98,47 +149,22 @@ protected:
 
 TEST_F(WindowsTabRoundOverKvserver, TabGoesRoundEveryRegisteredWindow)
 {
-    TWindowRegistry& registry = mainWindow->Registry();
-    // Registered for their openings, no windows themselves: the JPK runs open their own windows.
-    const std::set<std::string> noWindow{"JpkRunsWnd"};
-    for (const std::string& name : registry.Names()) {
-        SCOPED_TRACE(name);
-        if (noWindow.contains(name)) {
-            continue;
+    ForEachRegisteredWindow([](QWidget& window) { ExpectTabGoesRound(window); });
+}
+
+TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowShowsItsTextsWhole)
+{
+    // The lists open inside the main window: give it the smallest screen the program is made for.
+    mainWindow->showNormal();
+    mainWindow->resize(1024, 768);
+    ForEachRegisteredWindow([](QWidget& window) {
+        const std::vector<QString> cuts = GuiTest::CutTexts(window);
+        QStringList lines;
+        for (const QString& cut : cuts) {
+            lines << cut;
         }
-        switch (registry.Lifetime(name)) {
-        case TWindowLifetime::Child: {
-            registry.Open(name);
-            TListWindow* list = registry.Shown(name);
-            ASSERT_NE(list, nullptr);
-            ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
-            ExpectTabGoesRound(*list);
-            mainWindow->Windows().DestroyAllWindows();
-            break;
-        }
-        case TWindowLifetime::Kept: {
-            QWidget& window = registry.KeptWindow(name);
-            // A pick list is kept as a part of its owner, which shows it in a dialog of its own.
-            window.setWindowFlag(Qt::Window, true);
-            window.show();
-            EXPECT_TRUE(GuiTest::ActivateWindow(window));
-            if (QApplication::activeWindow() == &window) {
-                ExpectTabGoesRound(window);
-            }
-            window.hide();
-            break;
-        }
-        case TWindowLifetime::Modal:
-            GuiTest::AnswerModals({[](QWidget& modal) {
-                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                ExpectTabGoesRound(modal);
-                modal.close();
-            }});
-            registry.Open(name);
-            EXPECT_TRUE(GuiTest::AllModalsAnswered());
-            break;
-        }
-    }
+        EXPECT_TRUE(cuts.empty()) << lines.join(QLatin1Char('\n')).toStdString();
+    });
 }
 
 } // namespace

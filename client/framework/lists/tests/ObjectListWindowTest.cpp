@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -203,7 +204,12 @@ TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
         headerFilters = list->HeaderFiltersEnabled();
         modal.resize(640, 360);
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->Frame().ColumnsFitted(); }));
-        EXPECT_EQ(Sum(list->Frame().ColumnWidths()), list->Frame().List().viewport()->width());
+        // The captions stay whole, so a narrow window fills its list and scrolls sideways.
+        EXPECT_GE(Sum(list->Frame().ColumnWidths()), list->Frame().List().viewport()->width());
+        const QHeaderView& header = *list->Frame().List().horizontalHeader();
+        for (int column = 0; column < header.count(); ++column) {
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
+        }
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CustomersListSimple")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});

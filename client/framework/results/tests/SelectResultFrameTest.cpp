@@ -375,6 +375,8 @@ TEST_F(SelectResultFrameFixture, TheSumCellFollowsItsSectionResizedMovedAndScrol
 TEST_F(SelectResultFrameFixture, SeveralResizesWithinTheDelayGiveOneRescale)
 {
     Load();
+    // The stored fractions alone: narrow shares may cut the captions.
+    frame.ColumnsReadable = false;
     frame.ColumnLayout = {0.5, 0.1, 0.1, 0.1, 0.05, 0.05, 0.05, 0.05};
     frame.RestoreColumnWidths();
     QSignalSpy rescaled(&frame, &TSelectResultFrame::ColumnsRescaled);
@@ -395,6 +397,7 @@ TEST_F(SelectResultFrameFixture, SeveralResizesWithinTheDelayGiveOneRescale)
 
 TEST_F(SelectResultFrameFixture, TheFirstShowFillsTheViewportWithTheStoredFractions)
 {
+    frame.ColumnsReadable = false;
     frame.ColumnLayout = {0.2, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1};
     frame.RefreshResults(false);
     frame.show();

@@ -35,6 +35,8 @@
 #include <QMenu>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Ksefwindows {
 
 namespace {
@@ -239,9 +241,11 @@ void TKsef2InvoicesMetadataWnd::FitColumns()
     for (int column = 0; column < FModel->columnCount(); ++column) {
         total += TKsefMetadataModel::WidthShare(column);
     }
+    // Each column keeps its caption whole; the list scrolls sideways when the shares give less.
+    const QHeaderView& header = *FUi->InvoicesFrame->horizontalHeader();
     for (int column = 0; column < FModel->columnCount(); ++column) {
-        FUi->InvoicesFrame->setColumnWidth(column,
-                                           static_cast<int>(width * TKsefMetadataModel::WidthShare(column) / total));
+        const int share = static_cast<int>(width * TKsefMetadataModel::WidthShare(column) / total);
+        FUi->InvoicesFrame->setColumnWidth(column, std::max(share, header.sectionSizeHint(column)));
     }
 }
 
