@@ -36,7 +36,12 @@ struct TCrtInvoiceCheck
     const char* promptKey;
     const char* warningKey;
 
-    bool operator==(const TCrtInvoiceCheck&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TCrtInvoiceCheck& other) const
+    {
+        return answer == other.answer && std::string_view(promptKey) == other.promptKey &&
+               std::string_view(warningKey) == other.warningKey;
+    }
 };
 
 struct TCrtInvoiceCheckFacts

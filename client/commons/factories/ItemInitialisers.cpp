@@ -117,12 +117,6 @@ void ApplyCalculationBasis(TProduct& target, std::uint32_t mode)
     target.RecalculateDependentPrice();
 }
 
-// The row's product side, or none for a light row.
-TProduct* RowTarget(Datacore::TBasicDataObject& row)
-{
-    return RowProduct(row);
-}
-
 void InitGrossItem(Datacore::TBasicDataObject& row, const TProduct* product, Clientsettings::TMySettings& settings)
 {
     TProduct* target = RowProduct(row);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Clientsettings {
 class TMySettings;
@@ -75,7 +76,11 @@ struct TJpkFaRefusal
     TJpkFaPage Page;
     TJpkFaFocus Focus;
 
-    bool operator==(const TJpkFaRefusal&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TJpkFaRefusal& other) const
+    {
+        return std::string_view(MessageKey) == other.MessageKey && Page == other.Page && Focus == other.Focus;
+    }
 };
 
 // The first check on Next that fails; none: the window closes with OK.

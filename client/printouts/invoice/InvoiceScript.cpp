@@ -89,11 +89,6 @@ const char* CopyCaptionKey(TCopyCaption caption, bool duplicate)
     }
 }
 
-std::string Column(double percent, const char* align)
-{
-    return "<col width=\"" + Number(percent) + "%\" textalign=\"" + align + "\" />";
-}
-
 } // namespace
 
 void AppendLine(std::string& text, const std::string& line)

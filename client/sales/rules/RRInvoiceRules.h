@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Gxdataspace {
@@ -23,7 +24,13 @@ struct TRRPartyGroups
     const char* issuerCaptionKey = "";
     const char* recipientCaptionKey = "";
     int recipientFrameRole = 0;
-    bool operator==(const TRRPartyGroups&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TRRPartyGroups& other) const
+    {
+        return std::string_view(issuerCaptionKey) == other.issuerCaptionKey &&
+               std::string_view(recipientCaptionKey) == other.recipientCaptionKey &&
+               recipientFrameRole == other.recipientFrameRole;
+    }
 };
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy);
 

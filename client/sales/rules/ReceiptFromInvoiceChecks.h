@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // What the regular invoice window checks before it issues a fiscal receipt for the invoice, as
@@ -27,7 +28,11 @@ struct TReceiptFromInvoiceCheck
     // A question whose No stops, else an error that stops.
     bool question;
 
-    bool operator==(const TReceiptFromInvoiceCheck&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TReceiptFromInvoiceCheck& other) const
+    {
+        return std::string_view(key) == other.key && question == other.question;
+    }
 };
 
 // The refusal met before the input is validated, if any.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Gxdataspace {
@@ -34,7 +35,12 @@ struct TNoteCheck
     const char* promptKey;
     const char* warningKey;
 
-    bool operator==(const TNoteCheck&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TNoteCheck& other) const
+    {
+        return answer == other.answer && std::string_view(promptKey) == other.promptKey &&
+               std::string_view(warningKey) == other.warningKey;
+    }
 };
 
 struct TNoteCheckFacts

@@ -34,7 +34,13 @@ struct TNoteControls
     bool correctedDocumentShown = false;
     bool drawInvoiceEnabled = false;
 
-    bool operator==(const TNoteControls&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TNoteControls& other) const
+    {
+        return std::string_view(captionKey) == other.captionKey && readOnlyCaption == other.readOnlyCaption &&
+               recipientEnabled == other.recipientEnabled && stockCommandsEnabled == other.stockCommandsEnabled &&
+               correctedDocumentShown == other.correctedDocumentShown && drawInvoiceEnabled == other.drawInvoiceEnabled;
+    }
 };
 
 TNoteControls NoteControlsOf(const TNoteControlFacts& facts);

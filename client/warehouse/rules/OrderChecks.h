@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Gxdataspace {
@@ -35,7 +36,11 @@ struct TOrderCheck
     const char* key;
     TOrderPage page;
 
-    bool operator==(const TOrderCheck&) const = default;
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TOrderCheck& other) const
+    {
+        return answer == other.answer && std::string_view(key) == other.key && page == other.page;
+    }
 };
 
 struct TOrderCheckFacts

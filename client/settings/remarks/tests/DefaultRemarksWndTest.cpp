@@ -51,10 +51,11 @@ protected:
         settings->DefaultRemarks().FindValueByDocumentType(kind, value);
         return value;
     }
-    // Types the remarks of kinds 1 and 17, then presses the button.
+    // Types the remarks of kinds 1 and 17, then presses the button. The answer runs once the window
+    // opens, after this returns: it keeps its own copy of the button's name.
     void EditTwoKinds(const char* button)
     {
-        GuiTest::AnswerModals({[&](QWidget&) {
+        GuiTest::AnswerModals({[this, button](QWidget&) {
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
             ChooseKind(1);
             TypeRemarks(QStringLiteral("  Zapłata przelewem – dziękujemy  "));
