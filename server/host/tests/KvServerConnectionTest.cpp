@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 using namespace KvServerTest;
@@ -36,6 +39,32 @@ std::string ManyFields(int count)
         fields += "X-Field-" + std::to_string(i) + ": 1\r\n";
     }
     return fields;
+}
+
+// The bytes sent to or from port over 127.0.0.1 that a program has not read yet: what the kernel
+// still queues for the server to read, or has not yet delivered from the clients.
+long UnreadBytes(int port)
+{
+    char localPort[8];
+    std::snprintf(localPort, sizeof localPort, ":%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    long unread = 0;
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        const bool toServer = local.ends_with(localPort);
+        const bool fromClient = remote.ends_with(localPort);
+        if (state != "01" || (!toServer && !fromClient) || queues.find(':') == std::string::npos) {
+            continue;
+        }
+        const long sending = std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
+        const long receiving = std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+        unread += toServer ? receiving : sending;
+    }
+    return unread;
 }
 
 class KvServerConnections : public testing::Test
@@ -247,10 +276,13 @@ TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOn
         ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\n" +
                                          std::string(33554431, 'x')));
     }
-    // Once the server holds them (a bounded wait).
-    for (int i = 0; i < 200 && FServer->StatusKb("VmRSS") - idle < 60 * 1024; ++i) {
+    // Once the server has read every byte sent, it holds them (a bounded wait). Its memory alone
+    // says too little: it grew past the bodies' size while the second was still being read, and
+    // the large body then took the room the second one was to take.
+    for (int i = 0; i < 400 && UnreadBytes(FServer->Port()) > 0; ++i) {
         std::this_thread::sleep_for(50ms);
     }
+    ASSERT_EQ(UnreadBytes(FServer->Port()), 0) << "bytes the server has not read";
     ASSERT_GE(FServer->StatusKb("VmRSS") - idle, 60 * 1024) << "kB held";
     const std::string large =
         Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(1024 * 1024, 'x'));
