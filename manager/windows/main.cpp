@@ -50,6 +50,31 @@ void RestartAsRoot()
     ErrorMsg("Nie można uruchomić programu pkexec.");
 }
 
+// Google's addresses stay Google's own where kvmanager.ini names none.
+Remotefilestorage::TGoogleDriveSetup DriveSetup(const Kvmanager::TManagerSettings& settings,
+                                                const std::filesystem::path& remoteFolder)
+{
+    Remotefilestorage::TGoogleDriveSetup setup;
+    setup.ClientId = settings.GoogleClientId;
+    setup.ClientSecret = settings.GoogleClientSecret;
+    setup.ServiceUrl = settings.RemoteStorageServiceUrl;
+    setup.SettingsKey = settings.SettingsKey;
+    setup.CredentialsFolder = Kvmanager::TManagerSettings::DefaultFile().parent_path() / "credentials";
+    setup.ErrorReportFolder = remoteFolder / "GoogleDrive" / "Errors" / "REST";
+    const std::pair<const std::string&, std::string&> addresses[] = {
+        {settings.GoogleAuthorizationUrl, setup.Endpoints.AuthorizationUrl},
+        {settings.GoogleTokenUrl, setup.Endpoints.TokenUrl},
+        {settings.GoogleRevocationUrl, setup.Endpoints.RevocationUrl},
+        {settings.GoogleDriveApiBase, setup.Endpoints.DriveApiBase},
+        {settings.GoogleUploadApiBase, setup.Endpoints.UploadApiBase}};
+    for (const auto& [configured, address] : addresses) {
+        if (!configured.empty()) {
+            address = configured;
+        }
+    }
+    return setup;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,8 +116,10 @@ int main(int argc, char** argv)
         }
         const std::filesystem::path remoteStorageFile =
             Kvmanager::TManagerSettings::DefaultFile().parent_path() / "remote.ini";
-        Remotefilestorage::InitializeRemoteStorage(std::filesystem::path(MyApp().GetUserDataDirectory()) /
-                                                   "Remote" / "Mailbox");
+        const std::filesystem::path remoteFolder =
+            std::filesystem::path(MyApp().GetUserDataDirectory()) / "Remote";
+        Remotefilestorage::InitializeRemoteStorage(remoteFolder / "Mailbox",
+                                                   DriveSetup(settings, remoteFolder));
         Remotefilestorage::LoadRemoteStorageSettings(remoteStorageFile);
         Kvmanager::TManagerMainWindow window(settings, *service);
         window.RemoteStorageFile = remoteStorageFile;
