@@ -16,7 +16,8 @@ namespace Kvmanager {
 // kvmanager). Section GOOGLEDRIVE: the installation's own OAuth client for Google Drive (ClientId;
 // ClientSecret, enciphered with the settings key or in the clear), or ServiceUrl, the remote-storage
 // service that hands one out; Google's addresses (AuthorizationUrl, TokenUrl, RevocationUrl,
-// DriveApiBase, UploadApiBase), by default Google's own. A missing file or key gives the default.
+// DriveApiBase, UploadApiBase), by default Google's own. Section LANGUAGE, key GUILanguage: the
+// interface language (GUILanguageSetting.h), Polish by default. A missing file or key gives the default.
 struct TManagerSettings
 {
     std::filesystem::path DataFolder = "/var/lib/kvserver";

@@ -3,6 +3,7 @@
 // Its settings are kvmanager.ini in the user's configuration folder (~/.config/orvanta/, for root
 // /root/.config/orvanta/): the server's data folder and how its service is controlled.
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/framework/languages/InterfaceLanguage.h"
 #include "manager/Elevation.h"
 #include "manager/ManagerSettings.h"
@@ -88,8 +89,12 @@ int main(int argc, char** argv)
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;
         return 1;
     }
-    // Dates and times shown in the Polish shell's form, whatever the process locale.
-    ApplyInterfaceFormats(0);
+    // The language chosen in kvmanager.ini as the client keeps its own; else Polish, with the Polish
+    // shell's dates and times whatever the process locale.
+    const int language = LoadGUILanguageSetting(Kvmanager::TManagerSettings::DefaultFile());
+    if (language <= 0 || !ChangeGUILanguage(language)) {
+        ApplyInterfaceFormats(0);
+    }
     try {
         const Kvmanager::TManagerSettings settings =
             Kvmanager::TManagerSettings::Load(Kvmanager::TManagerSettings::DefaultFile());

@@ -3,7 +3,7 @@
 // shown): from the window's first control Tab goes round every shown control that takes the focus
 // and comes back, never looping between a few of them nor staying on one.
 #include "client/app/mainwindow/MainWindow.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/lists/WindowRegistry.h"
