@@ -71,7 +71,8 @@ TGoogleDriveStorageWnd::TGoogleDriveStorageWnd(TGoogleDriveStorageClient& client
     BReturnToRoot->setAutoDefault(false);
     CBShowOnlyRecognizedFiles = Named(new QCheckBox(TopPanel), "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this);
+    List = NewStorageList(this, FrameSection,
+                          {"NameCol", "DateCol", "ArchSizeCol", "TypeCol", "DescriptionCol"});
     List->installEventFilter(this);
     ConnectingTimer = Named(new QTimer(this), "ConnectingTimer");
     ConnectingTimer->setInterval(1000);
@@ -92,19 +93,20 @@ TGoogleDriveStorageWnd::TGoogleDriveStorageWnd(TGoogleDriveStorageClient& client
     top->addLayout(path);
     top->addWidget(CBShowOnlyRecognizedFiles);
     QHBoxLayout* buttons = NewStorageButtons(
-        *this, {{&SBConnect, "SBConnect", "", [this] { ConnectStorage(); }},
-                {&SBDisconnect, "SBDisconnect", "", [this] { DisconnectStorage(); }},
-                {&SBStoreData, "SBStoreData", "", [this] { StoreDatabase(); }},
-                {&SBRestore, "SBRestore", "", [this] { RetrieveSelectedItem(false); }},
-                {&SBRetrieve, "SBRetrieve", "", [this] { RetrieveSelectedItem(true); }},
-                {&SBDelete, "SBDelete", "", [this] { DeleteSelectedItems(); }},
-                {&SBItemDescription, "SBItemDescription", "", [this] { EditDescription(); }},
-                {&SBSwitchStarred, "SBSwitchStarred", "", [this] { SwitchStarred(); }},
-                {&SBItemProperties, "SBItemProperties", "", [this] { ShowItemProperties(); }},
-                {&SBCreateDirectory, "SBCreateDirectory", "", [this] { CreateDirectory(); }},
-                {&SBRenameDirectory, "SBRenameDirectory", "", [this] { RenameDirectory(); }},
-                {&SBRefresh, "SBRefresh", "", [this] { RefreshDirectory(); }},
-                {&SBSettings, "SBSettings", "", [this] { EditSettings(); }}});
+        *this, "GOOGLEDRIVEFILESTORAGEWND",
+        {{&SBConnect, "SBConnect", "AConnect", [this] { ConnectStorage(); }},
+         {&SBDisconnect, "SBDisconnect", "ADisconnect", [this] { DisconnectStorage(); }},
+         {&SBStoreData, "SBStoreData", "AStoreDatabase", [this] { StoreDatabase(); }},
+         {&SBRestore, "SBRestore", "ARestore", [this] { RetrieveSelectedItem(false); }},
+         {&SBRetrieve, "SBRetrieve", "ASave", [this] { RetrieveSelectedItem(true); }},
+         {&SBDelete, "SBDelete", "ADelete", [this] { DeleteSelectedItems(); }},
+         {&SBItemDescription, "SBItemDescription", "AItemDescription", [this] { EditDescription(); }},
+         {&SBSwitchStarred, "SBSwitchStarred", "ASwitchStarred", [this] { SwitchStarred(); }},
+         {&SBItemProperties, "SBItemProperties", "AItemProperties", [this] { ShowItemProperties(); }},
+         {&SBCreateDirectory, "SBCreateDirectory", "ACreateDirectory", [this] { CreateDirectory(); }},
+         {&SBRenameDirectory, "SBRenameDirectory", "ARenameDirectory", [this] { RenameDirectory(); }},
+         {&SBRefresh, "SBRefresh", "ARefresh", [this] { RefreshDirectory(); }},
+         {&SBSettings, "SBSettings", "ASettings", [this] { EditSettings(); }}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TopPanel);
     layout->addWidget(List, 1);
@@ -141,35 +143,6 @@ TGoogleDriveStorageWnd::~TGoogleDriveStorageWnd()
 std::string TGoogleDriveStorageWnd::Text(const char* key) const
 {
     return Velmocommons::GTL_LngStr(Section, key);
-}
-
-void TGoogleDriveStorageWnd::OnShellLoaded()
-{
-    const std::pair<QPushButton*, const char*> actions[] = {{SBConnect, "AConnect"},
-                                                            {SBDisconnect, "ADisconnect"},
-                                                            {SBStoreData, "AStoreDatabase"},
-                                                            {SBRestore, "ARestore"},
-                                                            {SBRetrieve, "ASave"},
-                                                            {SBDelete, "ADelete"},
-                                                            {SBItemDescription, "AItemDescription"},
-                                                            {SBSwitchStarred, "ASwitchStarred"},
-                                                            {SBItemProperties, "AItemProperties"},
-                                                            {SBCreateDirectory, "ACreateDirectory"},
-                                                            {SBRenameDirectory, "ARenameDirectory"},
-                                                            {SBRefresh, "ARefresh"},
-                                                            {SBSettings, "ASettings"}};
-    // Without pictures of their own the buttons show their actions' captions; the hints say the same.
-    for (const auto& [button, key] : actions) {
-        button->setText(FromStd(Text(key)));
-        button->setToolTip(button->text());
-    }
-    QStringList titles;
-    for (const char* key : {"NameCol", "DateCol", "ArchSizeCol", "TypeCol", "DescriptionCol"}) {
-        titles << FromStd(Velmocommons::GTL_LngStr(FrameSection, key));
-    }
-    List->setHorizontalHeaderLabels(titles);
-    UpdateActionStates();
-    ShowDirectory();
 }
 
 void TGoogleDriveStorageWnd::showEvent(QShowEvent* event)

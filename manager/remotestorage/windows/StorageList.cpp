@@ -1,6 +1,7 @@
 #include "manager/remotestorage/windows/StorageList.h"
 
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -9,12 +10,15 @@
 
 namespace Remotefilestorage {
 
-QTableWidget* NewStorageList(QWidget* parent)
+QTableWidget* NewStorageList(QWidget* parent, const char* section,
+                             std::initializer_list<const char*> columnKeys)
 {
-    auto* list = Named(new QTableWidget(0, 5, parent), "List");
-    list->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
-                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
-                                     QStringLiteral("Rodzaj")});
+    auto* list = Named(new QTableWidget(0, static_cast<int>(columnKeys.size()), parent), "List");
+    QStringList titles;
+    for (const char* key : columnKeys) {
+        titles << QString::fromStdString(Velmocommons::GTL_LngStr(section, key));
+    }
+    list->setHorizontalHeaderLabels(titles);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

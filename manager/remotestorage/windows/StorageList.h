@@ -17,9 +17,13 @@ namespace Remotefilestorage {
 using TRowTexts = std::function<TFtpRowTexts(const TRemoteItem& item)>;
 using TRowCells = std::function<std::vector<std::string>(const TRemoteItem& item)>;
 
-// Five columns (name, created, archive size, physical size, kind), whole rows selected, several at
-// once, nothing edited.
-QTableWidget* NewStorageList(QWidget* parent);
+// The columns titled by the keys of the browser's list section, whole rows selected, several at once,
+// nothing edited; the first column takes the room left.
+QTableWidget* NewStorageList(QWidget* parent, const char* section,
+                             std::initializer_list<const char*> columnKeys);
+// The FTP and mailbox lists' keys: name, created, archive size, physical size, kind.
+inline constexpr std::initializer_list<const char*> StoredSizeColumnKeys = {
+    "NameCol", "DateCol", "ArchSizeCol", "ServSizeCol", "TypeCol"};
 // The rows of current's shown entries (none without current), sorted by the column; select's row
 // is selected and scrolled to. The entries in the rows' order.
 std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,

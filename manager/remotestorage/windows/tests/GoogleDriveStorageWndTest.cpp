@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,12 +59,6 @@ GuiTest::TModalAction Screenshot(const char* name, std::function<void(QWidget&)>
         then(modal);
     };
 }
-
-// The shells before the window, which takes its texts from them.
-struct TShells
-{
-    TShells() { GuiTest::UseClientLanguages(0); }
-};
 
 class GoogleDriveStorageWindow : public testing::Test
 {
@@ -165,7 +160,8 @@ protected:
         return {};
     }
 
-    TShells Shells;
+    // The window takes its texts from the shells.
+    const bool ShellsLoaded = (GuiTest::UseClientLanguages(0), true);
     std::filesystem::path Folder;
     DriveTest::TFakeGoogleDrive Drive;
     DriveTest::TFakeRemoteStorageService Fake;
@@ -365,6 +361,20 @@ TEST_F(GoogleDriveStorageWindow, WithoutAnOAuthClientConnectNamesTheMissingKeys)
         << error.toStdString();
     EXPECT_EQ(Client.ListenerPort(), 0);
     EXPECT_TRUE(Fake.Forms().empty());
+}
+
+TEST_F(GoogleDriveStorageWindow, TheEnglishShellGivesTheWindowsEnglishTexts)
+{
+    GuiTest::UseClientLanguages(1);
+    // Polish again for the tests that follow, whatever fails here.
+    const auto polish = qScopeGuard([] { GuiTest::UseClientLanguages(0); });
+    TGoogleDriveStorageWnd english(Client);
+    english.show();
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Remote data storage - Google Drive"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(english.SBConnect->text()), QStringLiteral("Connect"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(english.SBRenameDirectory->text()), QStringLiteral("Rename"));
+    EXPECT_EQ(english.List->horizontalHeaderItem(4)->text(), QStringLiteral("Remarks"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(english.ItemProperties->BClose->text()), QStringLiteral("Close"));
 }
 
 } // namespace
