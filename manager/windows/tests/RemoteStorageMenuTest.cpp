@@ -1,7 +1,7 @@
 // The remote storage menu of the "Archiwizacja" tab end to end: a running kvserver under the pid-file
 // controller, the FTP browser opened from the menu over the fake FTP server, the mailbox browser
-// over the fake SMTP and POP3 servers and the Google Drive browser over the fake Google, a store of the real database, and a retrieve into a restore
-// that brings the archived rows back and restarts the service.
+// over the fake SMTP and POP3 servers and the Google Drive browser over the fake Google, a store of the real
+// database, and a retrieve into a restore that brings the archived rows back and restarts the service.
 #include "manager/windows/RemoteStorageMenu.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
@@ -9,15 +9,14 @@
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
 #include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/remotestorage/windows/GoogleDriveStorageWnd.h"
-#include "shared/restclient/RestRequest.h"
-#include "testsupport/files/TestFiles.h"
-#include "testsupport/ksef/TestCa.h"
-#include "testsupport/remotestorage/FakeGoogleDrive.h"
 #include "manager/windows/ManagerMainWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/ftp/FakeFtpServer.h"
+#include "testsupport/ksef/TestCa.h"
 #include "testsupport/mail/FakePop3Server.h"
 #include "testsupport/mail/FakeSmtpServer.h"
+#include "testsupport/remotestorage/FakeGoogleDrive.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -261,12 +260,11 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
     DriveTest::TFakeGoogleDrive drive;
     const auto folder = TestSupport::FreshTestFolder("menugdrive");
     KsefTest::SharedTestCa().WriteRootPem(folder / "ca.pem");
-    Restclient::TRestClient web;
-    web.TrustedCertificatesFile = (folder / "ca.pem").string();
+    const std::string trusted = (folder / "ca.pem").string();
     Remotefilestorage::ResetGoogleDriveStorageClient();
     auto& client = Remotefilestorage::GetGoogleDriveStorageClient();
     client.ConfiguredClientId = "installation-client";
-    client.Endpoints.TrustedCertificatesFile = web.TrustedCertificatesFile;
+    client.Endpoints.TrustedCertificatesFile = trusted;
     client.Endpoints.AuthorizationUrl = drive.AuthorizationUrl();
     client.Endpoints.TokenUrl = drive.TokenUrl();
     client.Endpoints.RevocationUrl = drive.RevocationUrl();
@@ -274,15 +272,8 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
     client.Endpoints.UploadApiBase = drive.UploadApiBase();
     client.ShowScopeInformation = false;
     client.AutoStoreSessionsAsked = true;
-    Remotefilestorage::TGoogleDriveStorageWnd::BrowserOpener() = [&web](const std::string& url) {
-        Restclient::TRestRequest authorization;
-        authorization.Client = &web;
-        authorization.Resource = url;
-        authorization.Execute();
-        Restclient::TRestRequest redirect;
-        redirect.Client = &web;
-        redirect.Resource = authorization.Response.HeaderValue("Location");
-        redirect.Execute();
+    Remotefilestorage::TGoogleDriveStorageWnd::BrowserOpener() = [trusted](const std::string& url) {
+        DriveTest::BrowseToRedirect(url, trusted);
     };
 
     TManagerMainWindow window(running.settings, server);
@@ -308,7 +299,8 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
         server.Stop();
         ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
         ASSERT_TRUE(Query(running.Database(),
-                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") == "1");
+                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+                    "1");
         server.Start();
         ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
 

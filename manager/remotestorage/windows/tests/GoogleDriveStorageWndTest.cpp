@@ -5,7 +5,6 @@
 #include "manager/remotestorage/windows/GoogleDriveStorageWnd.h"
 #include "client/framework/windows/AgreementWnd.h"
 #include "manager/remotestorage/drive/RemoteStorageServiceClient.h"
-#include "shared/restclient/RestRequest.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
@@ -17,8 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,12 +66,14 @@ protected:
     {
         Folder = TestSupport::FreshTestFolder("gdwnd");
         KsefTest::SharedTestCa().WriteRootPem(Folder / "ca.pem");
-        Web.TrustedCertificatesFile = (Folder / "ca.pem").string();
-        Service.TrustedCertificatesFile = Web.TrustedCertificatesFile;
+        Trusted = (Folder / "ca.pem").string();
+        Service.TrustedCertificatesFile = Trusted;
         Service.ServiceUrl = Fake.Url();
         Store = std::make_unique<TCredentialStore>(Folder / "credentials", std::string(32, 'k'));
         Configure(Client);
-        TGoogleDriveStorageWnd::BrowserOpener() = [this](const std::string& url) { Browse(url); };
+        TGoogleDriveStorageWnd::BrowserOpener() = [this](const std::string& url) {
+            DriveTest::BrowseToRedirect(url, Trusted);
+        };
         Window.OnGetDatabaseData = [this](std::ostream& archive, Velmocommons::TProgressTask&) {
             archive << Archive;
         };
@@ -84,7 +85,7 @@ protected:
 
     void Configure(TGoogleDriveStorageClient& client)
     {
-        client.Endpoints.TrustedCertificatesFile = Web.TrustedCertificatesFile;
+        client.Endpoints.TrustedCertificatesFile = Trusted;
         client.Endpoints.AuthorizationUrl = Drive.AuthorizationUrl();
         client.Endpoints.TokenUrl = Drive.TokenUrl();
         client.Endpoints.RevocationUrl = Drive.RevocationUrl();
@@ -93,20 +94,6 @@ protected:
         client.ErrorReportFolder = Folder / "Errors";
         client.ServiceClient = &Service;
         client.Credentials = Store.get();
-    }
-
-    // The user's browser: Google's page answers 302 to the listener, which receives the redirect.
-    void Browse(const std::string& url)
-    {
-        Restclient::TRestRequest authorization;
-        authorization.Client = &Web;
-        authorization.Resource = url;
-        authorization.Execute();
-        ASSERT_EQ(authorization.Response.StatusCode, 302);
-        Restclient::TRestRequest redirect;
-        redirect.Client = &Web;
-        redirect.Resource = authorization.Response.HeaderValue("Location");
-        redirect.Execute();
     }
 
     // The terms accepted, the splash, "remember" answered, the scope note closed.
@@ -165,7 +152,7 @@ protected:
     std::filesystem::path Folder;
     DriveTest::TFakeGoogleDrive Drive;
     DriveTest::TFakeRemoteStorageService Fake;
-    Restclient::TRestClient Web;
+    std::string Trusted;
     Remotestorageclient::TRemoteStorageClient Service;
     std::unique_ptr<TCredentialStore> Store;
     TGoogleDriveStorageClient Client;
@@ -341,7 +328,9 @@ TEST_F(GoogleDriveStorageWindow, ACancelledSignInLeavesItSignedOutAndALaterOneWo
     EXPECT_EQ(Client.ListenerPort(), 0);
     EXPECT_TRUE(Window.SBConnect->isVisible());
 
-    TGoogleDriveStorageWnd::BrowserOpener() = [this](const std::string& url) { Browse(url); };
+    TGoogleDriveStorageWnd::BrowserOpener() = [this](const std::string& url) {
+        DriveTest::BrowseToRedirect(url, Trusted);
+    };
     SignIn(false, QMessageBox::No);
     EXPECT_FALSE(Client.AutoStoreSessions);
     EXPECT_FALSE(Store->CredentialExists(GoogleDriveCredentialTarget));
