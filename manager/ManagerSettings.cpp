@@ -4,12 +4,26 @@
 #include "manager/SystemdServiceController.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 
 namespace Kvmanager {
 
 namespace {
 
 constexpr const char* Section = "MANAGER";
+constexpr const char* DriveSection = "GOOGLEDRIVE";
+
+std::string SettingsKeyOf(const Velmocommons::TDBSafeMemIniFile& ini, const std::filesystem::path& dataFolder)
+{
+    if (const std::optional<std::string> own = Velmocommons::ReadSettingsKey(ini)) {
+        return *own;
+    }
+    try {
+        return Velmocommons::LoadOrCreateInstallationKey(dataFolder / Velmocommons::InstallationKeyFileName);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 } // namespace
 
@@ -23,6 +37,19 @@ TManagerSettings TManagerSettings::Load(const std::filesystem::path& file)
     settings.UserService = ini.ReadBool(Section, "UserService", settings.UserService);
     settings.ServiceControl = ini.ReadString(Section, "ServiceControl", settings.ServiceControl);
     settings.ServerProgram = ini.ReadString(Section, "ServerProgram", settings.ServerProgram.string());
+    settings.SettingsKey = SettingsKeyOf(ini, settings.DataFolder);
+    settings.GoogleClientId = ini.ReadString(DriveSection, "ClientId", "");
+    settings.GoogleClientSecret = ini.ReadString(DriveSection, "ClientSecret", "");
+    if (Velmocommons::IsEncipheredSettingsValue(settings.GoogleClientSecret)) {
+        settings.GoogleClientSecret =
+            Velmocommons::DecipherSettingsValue(settings.GoogleClientSecret, settings.SettingsKey);
+    }
+    settings.RemoteStorageServiceUrl = ini.ReadString(DriveSection, "ServiceUrl", "");
+    settings.GoogleAuthorizationUrl = ini.ReadString(DriveSection, "AuthorizationUrl", "");
+    settings.GoogleTokenUrl = ini.ReadString(DriveSection, "TokenUrl", "");
+    settings.GoogleRevocationUrl = ini.ReadString(DriveSection, "RevocationUrl", "");
+    settings.GoogleDriveApiBase = ini.ReadString(DriveSection, "DriveApiBase", "");
+    settings.GoogleUploadApiBase = ini.ReadString(DriveSection, "UploadApiBase", "");
     return settings;
 }
 

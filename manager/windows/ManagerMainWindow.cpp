@@ -81,6 +81,11 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
+void TManagerMainWindow::OnRemoteStorageRequest(Remotestorageclient::TRemoteStorageClient& client)
+{
+    Remotefilestorage::PrepareRemoteStorageRequest(client);
+}
+
 TManagerMainWindow::TManagerMainWindow(TManagerSettings settings, TServiceController& service, QWidget* parent)
     : TBaseForm("PX200ORV25", parent), FSettings(std::move(settings)), FService(service)
 {
@@ -454,6 +459,7 @@ QWidget* TManagerMainWindow::MakeBackupTab()
         },
         now);
     BRemoteDataStorage->OnBrowserShown = [this](bool shown) { shown ? ServiceTimer->stop() : ServiceTimer->start(); };
+    Remotestorageclient::GetRemoteStorageClient().OnBeforeRequest = &OnRemoteStorageRequest;
     nowLayout->addWidget(BRemoteDataStorage);
     nowLayout->addStretch();
     auto* automatic = new QGroupBox(QStringLiteral("Automatyczna lokalna kopia zapasowa bazy danych:"), tab);

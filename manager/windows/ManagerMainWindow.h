@@ -19,6 +19,10 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
+namespace Remotestorageclient {
+class TRemoteStorageClient;
+} // namespace Remotestorageclient
+
 namespace Velmocommons {
 class TKsefFilePathFrame;
 }
@@ -108,6 +112,8 @@ private:
     QWidget* MakeImportTab();
     QGroupBox* MakeKsefGroup(const QString& title, int firstPath);
 
+    // The identity fields of every request to the remote-storage service.
+    static void OnRemoteStorageRequest(Remotestorageclient::TRemoteStorageClient& client);
     void UpdateServiceStatus();
     void UpdateKsefControls();
     void RefreshAll();

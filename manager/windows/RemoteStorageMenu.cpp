@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
+#include "manager/remotestorage/windows/GoogleDriveStorageWnd.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 
 #include <QAction>
@@ -25,29 +26,44 @@ TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile
     popFtp->setObjectName(QStringLiteral("popFtp"));
     popEmail = popRemoteDataStorage->addAction(QStringLiteral("Skrzynka email (POP3 && SMTP)..."));
     popEmail->setObjectName(QStringLiteral("popEmail"));
+    popGoogle = popRemoteDataStorage->addAction(QStringLiteral("Google Drive..."));
+    popGoogle->setObjectName(QStringLiteral("popGoogle"));
     setMenu(popRemoteDataStorage);
     connect(popFtp, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { popFtpClick(); }); });
     connect(popEmail, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { popEmailClick(); }); });
+    connect(popGoogle, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { popGoogleClick(); }); });
 }
 
 void TRemoteStorageMenu::popFtpClick()
 {
     Remotefilestorage::TFtpStorageWnd window(Remotefilestorage::GetFtpStorageClient(), this->window());
+    window.OnGetDatabaseArchive = FWriter;
+    window.OnRestoreDatabaseArchive = FRestorer;
     ShowBrowser(window);
 }
 
 void TRemoteStorageMenu::popEmailClick()
 {
     Remotefilestorage::TEmailStorageWnd window(Remotefilestorage::GetEmailStorageClient(), this->window());
+    window.OnGetDatabaseArchive = FWriter;
+    window.OnRestoreDatabaseArchive = FRestorer;
+    ShowBrowser(window);
+}
+
+void TRemoteStorageMenu::popGoogleClick()
+{
+    Remotefilestorage::TGoogleDriveStorageWnd window(Remotefilestorage::GetGoogleDriveStorageClient(),
+                                                     this->window());
+    window.OnGetDatabaseData = FWriter;
+    window.OnDatabaseRetrieved = FRestorer;
     ShowBrowser(window);
 }
 
 template <typename TBrowser> void TRemoteStorageMenu::ShowBrowser(TBrowser& window)
 {
-    window.OnGetDatabaseArchive = FWriter;
-    window.OnRestoreDatabaseArchive = FRestorer;
     window.OnSettingsChanged = [this] {
         if (!FSettingsFile.empty()) {
             Remotefilestorage::SaveRemoteStorageSettings(FSettingsFile, true);

@@ -13,8 +13,8 @@ class QMenu;
 namespace Kvmanager {
 
 // "Zdalny magazyn danych...": the menu of the remote storage windows on the "Archiwizacja" tab. It
-// opens the FTP or the mailbox browser over the process's client with the main window's archive
-// closures and saves remote.ini, quietly, after every change of the settings. OnBrowserShown tells
+// opens the FTP, the mailbox or the Google Drive browser over the process's client with the main window's
+// archive closures and saves remote.ini, quietly, after every change of the settings. OnBrowserShown tells
 // when a browser opens and closes: the archive closures use the service from the browser's worker
 // meanwhile. GUI thread only.
 class TRemoteStorageMenu : public QToolButton
@@ -31,12 +31,14 @@ public:
     QMenu* popRemoteDataStorage;
     QAction* popFtp;
     QAction* popEmail;
+    QAction* popGoogle;
     // The browser shown at the moment; null otherwise.
     QWidget* CurrentStorageWnd = nullptr;
 
 private:
     void popFtpClick();
     void popEmailClick();
+    void popGoogleClick();
     template <typename TBrowser> void ShowBrowser(TBrowser& window);
 
     const std::filesystem::path& FSettingsFile;

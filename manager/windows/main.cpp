@@ -3,6 +3,7 @@
 // Its settings are kvmanager.ini in the user's configuration folder (~/.config/orvanta/, for root
 // /root/.config/orvanta/): the server's data folder and how its service is controlled.
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/framework/languages/InterfaceLanguage.h"
 #include "manager/Elevation.h"
 #include "manager/ManagerSettings.h"
@@ -50,6 +51,31 @@ void RestartAsRoot()
     ErrorMsg("Nie można uruchomić programu pkexec.");
 }
 
+// Google's addresses stay Google's own where kvmanager.ini names none.
+Remotefilestorage::TGoogleDriveSetup DriveSetup(const Kvmanager::TManagerSettings& settings,
+                                                const std::filesystem::path& remoteFolder)
+{
+    Remotefilestorage::TGoogleDriveSetup setup;
+    setup.ClientId = settings.GoogleClientId;
+    setup.ClientSecret = settings.GoogleClientSecret;
+    setup.ServiceUrl = settings.RemoteStorageServiceUrl;
+    setup.SettingsKey = settings.SettingsKey;
+    setup.CredentialsFolder = Kvmanager::TManagerSettings::DefaultFile().parent_path() / "credentials";
+    setup.ErrorReportFolder = remoteFolder / "GoogleDrive" / "Errors" / "REST";
+    const std::pair<const std::string&, std::string&> addresses[] = {
+        {settings.GoogleAuthorizationUrl, setup.Endpoints.AuthorizationUrl},
+        {settings.GoogleTokenUrl, setup.Endpoints.TokenUrl},
+        {settings.GoogleRevocationUrl, setup.Endpoints.RevocationUrl},
+        {settings.GoogleDriveApiBase, setup.Endpoints.DriveApiBase},
+        {settings.GoogleUploadApiBase, setup.Endpoints.UploadApiBase}};
+    for (const auto& [configured, address] : addresses) {
+        if (!configured.empty()) {
+            address = configured;
+        }
+    }
+    return setup;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,8 +89,12 @@ int main(int argc, char** argv)
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;
         return 1;
     }
-    // Dates and times shown in the Polish shell's form, whatever the process locale.
-    ApplyInterfaceFormats(0);
+    // The language chosen in kvmanager.ini as the client keeps its own; else Polish, with the Polish
+    // shell's dates and times whatever the process locale.
+    const int language = LoadGUILanguageSetting(Kvmanager::TManagerSettings::DefaultFile());
+    if (language <= 0 || !ChangeGUILanguage(language)) {
+        ApplyInterfaceFormats(0);
+    }
     try {
         const Kvmanager::TManagerSettings settings =
             Kvmanager::TManagerSettings::Load(Kvmanager::TManagerSettings::DefaultFile());
@@ -91,8 +121,10 @@ int main(int argc, char** argv)
         }
         const std::filesystem::path remoteStorageFile =
             Kvmanager::TManagerSettings::DefaultFile().parent_path() / "remote.ini";
-        Remotefilestorage::InitializeRemoteStorage(std::filesystem::path(MyApp().GetUserDataDirectory()) /
-                                                   "Remote" / "Mailbox");
+        const std::filesystem::path remoteFolder =
+            std::filesystem::path(MyApp().GetUserDataDirectory()) / "Remote";
+        Remotefilestorage::InitializeRemoteStorage(remoteFolder / "Mailbox",
+                                                   DriveSetup(settings, remoteFolder));
         Remotefilestorage::LoadRemoteStorageSettings(remoteStorageFile);
         Kvmanager::TManagerMainWindow window(settings, *service);
         window.RemoteStorageFile = remoteStorageFile;

@@ -1,5 +1,7 @@
 #include "testsupport/remotestorage/FakeGoogleDrive.h"
 
+#include "shared/restclient/RestRequest.h"
+
 #include <jansson.h>
 #include <openssl/evp.h>
 
@@ -26,11 +28,12 @@ json_t* Resource(const TFakeDriveFile& file)
     json_t* parents = json_array();
     json_array_append_new(parents, json_string(file.Parent.c_str()));
     json_t* restrictions = json_array();
-    return json_pack("{s:s, s:s, s:s, s:s, s:o, s:s, s:b, s:b, s:b, s:s, s:s, s:o}", "kind", "drive#file", "id",
-                     file.Id.c_str(), "name", file.Name.c_str(), "mimeType", file.MimeType.c_str(), "parents", parents,
-                     "description", file.Description.c_str(), "starred", file.Starred, "trashed", file.Trashed,
-                     "shared", false, "size", std::to_string(file.Content.size()).c_str(), "modifiedTime",
-                     "2026-12-28T10:15:30.250Z", "contentRestrictions", restrictions);
+    return json_pack("{s:s, s:s, s:s, s:s, s:o, s:s, s:b, s:b, s:b, s:s, s:s, s:o}", "kind", "drive#file",
+                     "id", file.Id.c_str(), "name", file.Name.c_str(), "mimeType", file.MimeType.c_str(),
+                     "parents", parents, "description", file.Description.c_str(), "starred", file.Starred,
+                     "trashed", file.Trashed, "shared", false, "size",
+                     std::to_string(file.Content.size()).c_str(), "modifiedTime", "2026-12-28T10:15:30.250Z",
+                     "contentRestrictions", restrictions);
 }
 
 void Json(httplib::Response& response, int status, const std::string& body)
@@ -83,7 +86,8 @@ std::string S256(const std::string& verifier)
 } // namespace
 
 TFakeGoogleDrive::TFakeGoogleDrive()
-    : FServer([this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); })
+    : FServer(
+          [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); })
 {
 }
 
@@ -211,7 +215,8 @@ void TFakeGoogleDrive::AnswerAuthorization(const httplib::Request& request, http
 {
     const std::string redirect = request.get_param_value("redirect_uri");
     const std::string state = httplib::detail::encode_query_param(request.get_param_value("state"));
-    if (request.get_param_value("response_type") != "code" || request.get_param_value("code_challenge_method") != "S256" ||
+    if (request.get_param_value("response_type") != "code" ||
+        request.get_param_value("code_challenge_method") != "S256" ||
         request.get_param_value("access_type") != "offline") {
         Json(response, 400, R"({"error":"invalid_request"})");
         return;
@@ -224,9 +229,10 @@ void TFakeGoogleDrive::AnswerAuthorization(const httplib::Request& request, http
     // A slash and a plus, as Google's codes carry, so that decoding once matters.
     const std::string code = "4/0Ab+kod" + std::to_string(FCodes.size() + 1);
     FCodes[code] = {request.get_param_value("code_challenge"), redirect};
-    response.set_header("Location", redirect + "?code=" + httplib::detail::encode_query_param(code) +
-                                        "&scope=" + httplib::detail::encode_query_param(request.get_param_value("scope")) +
-                                        "&state=" + state);
+    response.set_header(
+        "Location", redirect + "?code=" + httplib::detail::encode_query_param(code) +
+                        "&scope=" + httplib::detail::encode_query_param(request.get_param_value("scope")) +
+                        "&state=" + state);
 }
 
 void TFakeGoogleDrive::AnswerCodeExchange(const httplib::Request& request, httplib::Response& response)
@@ -241,8 +247,8 @@ void TFakeGoogleDrive::AnswerCodeExchange(const httplib::Request& request, httpl
     ++FExchanged;
     FAccessToken = "access-1";
     RefreshToken = "refresh-1";
-    json_t* reply = json_pack("{s:s, s:s, s:i, s:s}", "access_token", "access-1", "refresh_token", "refresh-1",
-                              "expires_in", 3600, "token_type", "Bearer");
+    json_t* reply = json_pack("{s:s, s:s, s:i, s:s}", "access_token", "access-1", "refresh_token",
+                              "refresh-1", "expires_in", 3600, "token_type", "Bearer");
     Json(response, 200, Dump(reply));
 }
 
@@ -298,7 +304,8 @@ void TFakeGoogleDrive::AnswerDrive(const httplib::Request& request, httplib::Res
         }
         json_t* reply = json_pack("{s:s, s:o}", "kind", "drive#fileList", "files", files);
         if (start + PageSize < listed.size()) {
-            json_object_set_new(reply, "nextPageToken", json_string(std::to_string(start + PageSize).c_str()));
+            json_object_set_new(reply, "nextPageToken",
+                                json_string(std::to_string(start + PageSize).c_str()));
         }
         Json(response, 200, Dump(reply));
         return;
@@ -365,8 +372,9 @@ void TFakeGoogleDrive::AnswerDrive(const httplib::Request& request, httplib::Res
     }
     // The server library answers a Range itself: 206 with the part and its Content-Range.
     response.status = request.ranges.empty() ? 200 : -1;
-    const std::string body =
-        DownloadFault == TDownloadFault::ShortFile ? file.Content.substr(0, file.Content.size() - 1) : file.Content;
+    const std::string body = DownloadFault == TDownloadFault::ShortFile
+                                 ? file.Content.substr(0, file.Content.size() - 1)
+                                 : file.Content;
     response.set_content(body, "application/octet-stream");
 }
 
@@ -388,7 +396,8 @@ void TFakeGoogleDrive::AnswerUpload(const httplib::Request& request, httplib::Re
         const std::string session = "session" + std::to_string(FUploads.size() + 1);
         FUploads[session] = upload;
         response.status = 200;
-        response.set_header("Location", Origin() + "/upload/drive/v3/files?uploadType=resumable&upload_id=" + session);
+        response.set_header("Location",
+                            Origin() + "/upload/drive/v3/files?uploadType=resumable&upload_id=" + session);
         return;
     }
     const auto found = FUploads.find(request.get_param_value("upload_id"));
@@ -404,8 +413,9 @@ void TFakeGoogleDrive::AnswerUpload(const httplib::Request& request, httplib::Re
     if (!std::regex_match(rangeHeader, match, contentRange) || std::stoll(match[1]) != received ||
         std::stoll(match[3]) != upload.Size ||
         std::stoll(match[2]) - std::stoll(match[1]) + 1 != static_cast<std::int64_t>(request.body.size())) {
-        Json(response, 400, ErrorBody(400, "Content-Range " + rangeHeader + " does not follow byte " +
-                                               std::to_string(received)));
+        Json(response, 400,
+             ErrorBody(400,
+                       "Content-Range " + rangeHeader + " does not follow byte " + std::to_string(received)));
         return;
     }
     if (!FChunkAnswers.empty()) {
@@ -431,6 +441,24 @@ void TFakeGoogleDrive::AnswerUpload(const httplib::Request& request, httplib::Re
     Json(response, 200,
          Dump(json_pack("{s:s, s:s, s:s, s:s}", "kind", "drive#file", "id", upload.File.Id.c_str(), "name",
                         upload.File.Name.c_str(), "mimeType", upload.File.MimeType.c_str())));
+}
+
+std::string BrowseToRedirect(const std::string& url, const std::string& trustedCertificatesFile)
+{
+    Restclient::TRestClient web;
+    web.TrustedCertificatesFile = trustedCertificatesFile;
+    Restclient::TRestRequest authorization;
+    authorization.Client = &web;
+    authorization.Resource = url;
+    authorization.Execute();
+    if (authorization.Response.StatusCode != 302) {
+        return {};
+    }
+    Restclient::TRestRequest redirect;
+    redirect.Client = &web;
+    redirect.Resource = authorization.Response.HeaderValue("Location");
+    redirect.Execute();
+    return redirect.Response.Content;
 }
 
 } // namespace DriveTest

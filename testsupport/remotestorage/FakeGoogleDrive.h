@@ -43,12 +43,15 @@ struct TScriptedReply
     std::string Body;
 };
 
-enum class TDownloadFault
-{
+enum class TDownloadFault {
     None,
     // The content served lacks its last byte, though the size still counts it.
     ShortFile,
 };
+
+// The user's browser on the authorisation URL: a GET, then the fake's 302 followed to the redirect
+// URI (the client's listener); the listener's page. Certificates are checked against the PEM file.
+std::string BrowseToRedirect(const std::string& url, const std::string& trustedCertificatesFile);
 
 class TFakeGoogleDrive
 {

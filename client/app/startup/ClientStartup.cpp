@@ -2,7 +2,7 @@
 
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/login/ClientLoginPrompt.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/LoginLoop.h"
 #include "client/commons/datainteraction/DataInteraction.h"
 #include "client/commons/requests/CurrencyCodes.h"

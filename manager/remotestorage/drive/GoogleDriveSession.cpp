@@ -103,13 +103,36 @@ bool TGoogleDriveStorageClient::Disconnect()
     return true;
 }
 
-bool TGoogleDriveStorageClient::GetClientCredentials(std::string& id, std::string& secret) const
+bool TGoogleDriveStorageClient::HasClientIdentitySource() const
 {
-    if (ConfiguredClientId.empty()) {
+    return !ConfiguredClientId.empty() || (ServiceClient != nullptr && !ServiceClient->ServiceUrl.empty());
+}
+
+bool TGoogleDriveStorageClient::GetClientCredentials(std::string& id, std::string& secret)
+{
+    if (!ConfiguredClientId.empty()) {
+        id = ConfiguredClientId;
+        secret = ConfiguredClientSecret;
+        return true;
+    }
+    if (!HasClientIdentitySource()) {
         return false;
     }
-    id = ConfiguredClientId;
-    secret = ConfiguredClientSecret;
+    try {
+        ServiceClient->GetGoogleDriveCredentials(id, secret);
+        return true;
+    } catch (const Remotestorageclient::EProtocolError&) {
+        if (ServiceClient->LastErrorCode != Remotestorageclient::TermsNotAcceptedCode || !OnShowTerms) {
+            throw;
+        }
+    }
+    Remotestorageclient::TGoogleDriveTerms terms;
+    ServiceClient->GetGoogleDriveTerms(terms);
+    if (!OnShowTerms(*this, terms)) {
+        return false;
+    }
+    ServiceClient->AcceptGoogleDriveTerms();
+    ServiceClient->GetGoogleDriveCredentials(id, secret);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "manager/remotestorage/drive/DriveUrls.h"
 #include "manager/remotestorage/drive/GoogleDriveItems.h"
 #include "manager/remotestorage/drive/RedirectListener.h"
+#include "manager/remotestorage/drive/RemoteStorageServiceClient.h"
 #include "shared/restclient/RestRequest.h"
 
 #include <atomic>
@@ -142,9 +143,13 @@ public:
     // gave none.
     bool RefreshAccessToken(bool raiseOnError);
 
-    // The installation's OAuth client: id and secret from the manager's settings; false without an
-    // id. No identity is built into the program.
-    bool GetClientCredentials(std::string& id, std::string& secret) const;
+    // The installation's own OAuth client (kvmanager.ini) when it has one; else the remote-storage
+    // service's, whose terms OnShowTerms shows first when the service asks for their acceptance.
+    // False without either, or when the terms are refused; the service's failures raise. No identity
+    // is built into the program.
+    bool GetClientCredentials(std::string& id, std::string& secret);
+    // Whether GetClientCredentials has a source to ask.
+    bool HasClientIdentitySource() const;
     // The remembered sign-in (the refresh token alone) in Credentials; false without a store.
     bool StoreSession();
     bool LoadStoredSession();
@@ -165,6 +170,11 @@ public:
     // The installation's OAuth client (kvmanager.ini); the secret may be empty for a PKCE client.
     std::string ConfiguredClientId;
     std::string ConfiguredClientSecret;
+    // Not owned; null, or without a ServiceUrl: no service is asked.
+    Remotestorageclient::TRemoteStorageClient* ServiceClient = nullptr;
+    // The service's terms of use; true when the user accepted them.
+    std::function<bool(TGoogleDriveStorageClient& sender, const Remotestorageclient::TGoogleDriveTerms& terms)>
+        OnShowTerms;
     // Not owned; null: sign-ins are never remembered.
     const TCredentialStore* Credentials = nullptr;
     // Opens the authorisation URL in the user's browser.

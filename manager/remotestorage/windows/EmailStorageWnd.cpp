@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/ksef/windows/GuiThreadCall.h"
 #include "manager/remotestorage/rules/EmailBrowserRules.h"
@@ -11,6 +12,7 @@
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,15 +31,21 @@ namespace {
 using Ksefwindows::OnGuiThread;
 using Velmocommons::TProgressTask;
 
-const char* const ScanCaption = "Aktualizowanie informacji o skrzynce";
+std::string EmailText(const char* key)
+{
+    return Velmocommons::GTL_LngStr("EMAILFILESTORAGEWND", key);
+}
+
+QString EmailCaption(const char* key)
+{
+    return QString::fromStdString(EmailText(key));
+}
 
 // A question about the local mailbox file on the GUI thread; true ignores the error.
-bool IgnoreMailboxFileError(const char* doing, const std::string& message)
+bool IgnoreMailboxFileError(const char* key, const std::string& message)
 {
     return OnGuiThread([&] {
-        return Velmocommons::ConfirmMsg(std::string("Błąd podczas ") + doing +
-                                        " lokalnego pliku skrzynki pocztowej. Komunikat błędu: " + message +
-                                        ". Zaignorować błąd i mimo wszystko kontynuować operację?");
+        return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr("EMAILFILESTORAGEWND", key, message));
     });
 }
 
@@ -69,34 +77,32 @@ private:
 };
 
 TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
-    : TBaseForm("EMAILFILESTORAGEWND", parent), FClient(client)
+    : TBaseForm("EmailFileStorageWnd", parent), FClient(client)
 {
     setObjectName(QStringLiteral("EmailFileStorageWnd"));
-    setWindowTitle(QStringLiteral("Zdalny magazyn danych - skrzynka email"));
-    CBShowOnlyRecognizedFiles =
-        Named(new QCheckBox(
-                  QStringLiteral("Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"), this),
-              "CBShowOnlyRecognizedFiles");
+    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this);
+    List = NewStorageList(this, "EMAILFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
     List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(30);
 
     auto* account = new QHBoxLayout;
-    account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
+    account->addWidget(Named(new QLabel(this), "LAccount"));
     account->addWidget(CBAccounts, 1);
     QHBoxLayout* buttons = NewStorageButtons(
-        *this, {{&BConnect, "BConnect", "Połącz", [this] { ConnectStorage(); }},
-                {&BDisconnect, "BDisconnect", "Rozłącz", [this] { DisconnectStorage(); }},
-                {&BStoreData, "BStoreData", "Archiwizuj dane", [this] { StoreDatabase(); }},
-                {&BRestore, "BRestore", "Pobierz i przywróć", [this] { RetrieveSelectedItem(false); }},
-                {&BRetrieve, "BRetrieve", "Pobierz i zapisz", [this] { RetrieveSelectedItem(true); }},
-                {&BDelete, "BDelete", "Usuń", [this] { DeleteSelectedItems(); }},
-                {&BItemProperties, "BItemProperties", "Właściwości", [this] { ShowItemProperties(); }},
-                {&BRefresh, "BRefresh", "Odśwież", [this] { RefreshDirectory(); }},
-                {&BSettings, "BSettings", "Konfiguracja", [this] { EditSettings(); }}});
+        *this, "EMAILFILESTORAGEWND",
+        {{&BConnect, "BConnect", "AConnect", [this] { ConnectStorage(); }},
+         {&BDisconnect, "BDisconnect", "ADisconnect", [this] { DisconnectStorage(); }},
+         {&BStoreData, "BStoreData", "AStoreDatabase", [this] { StoreDatabase(); }},
+         {&BRestore, "BRestore", "ARestore", [this] { RetrieveSelectedItem(false); }},
+         {&BRetrieve, "BRetrieve", "ASave", [this] { RetrieveSelectedItem(true); }},
+         {&BDelete, "BDelete", "ADelete", [this] { DeleteSelectedItems(); }},
+         {&BItemProperties, "BItemProperties", "AItemProperties", [this] { ShowItemProperties(); }},
+         {&BRefresh, "BRefresh", "ARefresh", [this] { RefreshDirectory(); }},
+         {&BSettings, "BSettings", "ASettings", [this] { EditSettings(); }}});
+    Velmocommons::GTL_UpdateMe(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
@@ -161,13 +167,13 @@ bool TEmailStorageWnd::eventFilter(QObject* watched, QEvent* event)
 void TEmailStorageWnd::BindMailboxFileErrors()
 {
     FClient.OnMailboxReadError = [](TEmailStorageClient&, const std::string& message) {
-        return IgnoreMailboxFileError("odczytu z", message);
+        return IgnoreMailboxFileError("ErrorReadMailbox", message);
     };
     FClient.OnMailboxCreateError = [](TEmailStorageClient&, const std::string& message) {
-        return IgnoreMailboxFileError("tworzenia", message);
+        return IgnoreMailboxFileError("ErrorCreateMailbox", message);
     };
     FClient.OnMailboxWriteError = [](TEmailStorageClient&, const std::string& message) {
-        return IgnoreMailboxFileError("zapisu do", message);
+        return IgnoreMailboxFileError("ErrorWriteMailbox", message);
     };
 }
 
@@ -220,9 +226,7 @@ void TEmailStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg(
-            "Aby ustanowić połączenie należy wybrać z listy konto email; w razie potrzeby należy "
-            "wprowadzić parametry konta w oknie konfiguracji.");
+        Velmocommons::ErrorMsg(EmailText("ErrorNoAccountConnect"));
         return;
     }
     BindMailboxFileErrors();
@@ -236,7 +240,7 @@ void TEmailStorageWnd::ConnectStorage()
         FClient.OnGetPassword = nullptr;
         FClient.OnGetUserName = nullptr;
     });
-    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Connect(); });
+    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Connect(); });
 }
 
 void TEmailStorageWnd::DisconnectStorage()
@@ -252,7 +256,7 @@ void TEmailStorageWnd::RefreshDirectory()
         return;
     }
     const TShowAfter show(*this);
-    RunScan(QString::fromUtf8(ScanCaption), [this](TProgressTask&) { FClient.Refresh(); });
+    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Refresh(); });
 }
 
 void TEmailStorageWnd::StoreDatabase()
@@ -261,7 +265,7 @@ void TEmailStorageWnd::StoreDatabase()
         return;
     }
     TRemoteItem* stored = nullptr;
-    RunUnderProgress(this, QStringLiteral("Wysyłanie do serwera SMTP"), FProgress, [&](TProgressTask& task) {
+    RunUnderProgress(this, EmailCaption("SendingToSmtpServer"), FProgress, [&](TProgressTask& task) {
         FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
             OnGetDatabaseArchive(archive, task);
             return true;
@@ -269,7 +273,7 @@ void TEmailStorageWnd::StoreDatabase()
         FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
                                       std::int64_t total) {
             abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać wysyłanie?");
+                    TransferProgressStep(task, FProgress, position, total, EmailText("UploadAbortPrompt"));
         };
         FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
             return AskStorageValue(this, QStringLiteral("Hasło użytkownika (SMTP)"), value, true);
@@ -310,19 +314,17 @@ void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
         return;
     }
     if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(
-            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        Velmocommons::ErrorMsg(EmailText("ErrorUnsupportedFileType"));
         return;
     }
     RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive,
-        QStringLiteral("Pobieranie z serwera POP3"),
+        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, EmailCaption("RetrievingFromPop3Server"),
         [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
             RunUnderProgress(this, caption, FProgress, work);
         },
         [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
             abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, "Na pewno przerwać pobieranie?");
+                    TransferProgressStep(task, FProgress, position, total, EmailText("DownloadAbortPrompt"));
         });
     UpdateActionStates();
 }
@@ -338,19 +340,18 @@ void TEmailStorageWnd::DeleteSelectedItems()
         Velmocommons::ErrorMsg(refusal);
         return;
     }
-    if (!Velmocommons::ConfirmMsg("Na pewno usunąć zaznaczone obiekty?")) {
+    if (!Velmocommons::ConfirmMsg(EmailText("DeleteItemPrompt"))) {
         return;
     }
     for (const TRemoteItem* item : selected) {
         const auto* file = dynamic_cast<const TRemoteFile*>(item);
         if (file != nullptr && file->Kind != akDatabase && file->Kind != akSettings) {
-            Velmocommons::ErrorMsg(
-                "Usunięte mogą zostać tylko elementy rozpoznane jako archiwa z danymi lub ustawieniami.");
+            Velmocommons::ErrorMsg(EmailText("ErrorUnrecognizedDelete"));
             return;
         }
     }
     const TShowAfter show(*this);
-    RunScan(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
+    RunScan(EmailCaption("Deleting"), [&](TProgressTask&) {
         FClient.DeleteItems(selected);
         FClient.Refresh();
     });
@@ -368,7 +369,7 @@ void TEmailStorageWnd::ShowItemProperties()
         return;
     }
     if (file->StoredSize == 0) {
-        RunUnderProgress(this, QString::fromUtf8(ScanCaption), FProgress,
+        RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
                          [&](TProgressTask&) { FClient.UpdateItemSize(file); });
     }
     TEmailItemPropertiesWnd properties(
@@ -376,7 +377,7 @@ void TEmailStorageWnd::ShowItemProperties()
         [this, file](QWidget* over) {
             Velmocommons::RunGuarded([&] {
                 std::vector<std::string> lines;
-                RunUnderProgress(this, QString::fromUtf8(ScanCaption), FProgress,
+                RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
                                  [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
                 TEmailItemHeadersWnd(lines, over).exec();
             });
@@ -388,8 +389,7 @@ void TEmailStorageWnd::ShowItemProperties()
 void TEmailStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(
-            "W celu zmiany parametrów kont email należy najpierw zakończyć aktywne połączenie.");
+        Velmocommons::ErrorMsg(EmailText("ErrorConfigurationConnected"));
         return;
     }
     TEmailSettingsWnd settings(*FClient.GetAccounts(), this);

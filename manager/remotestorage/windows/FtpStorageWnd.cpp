@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
@@ -10,6 +11,7 @@
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,24 +30,31 @@ namespace {
 
 using Velmocommons::TProgressTask;
 
+std::string FtpText(const char* key)
+{
+    return Velmocommons::GTL_LngStr("FTPFILESTORAGEWND", key);
+}
+
+QString FtpCaption(const char* key)
+{
+    return QString::fromStdString(FtpText(key));
+}
+
 } // namespace
 
 TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
-    : TBaseForm("FTPFILESTORAGEWND", parent), FClient(client)
+    : TBaseForm("FtpFileStorageWnd", parent), FClient(client)
 {
     setObjectName(QStringLiteral("FtpFileStorageWnd"));
-    setWindowTitle(QStringLiteral("Zdalny magazyn danych - FTP"));
     LPath = Named(new QLabel(QStringLiteral("\\"), this), "LPath");
     QFont bold = LPath->font();
     bold.setBold(true);
     LPath->setFont(bold);
     BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), this), "BReturnToRoot");
-    BGoToDefault = Named(new QPushButton(QStringLiteral("Domyślny"), this), "BGoToDefault");
-    CBShowOnlyRecognizedFiles = Named(
-        new QCheckBox(QStringLiteral("Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"), this),
-        "CBShowOnlyRecognizedFiles");
+    BGoToDefault = Named(new QPushButton(this), "BGoToDefault");
+    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
     CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this);
+    List = NewStorageList(this, "FTPFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
     List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -57,21 +66,23 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     top->addWidget(BReturnToRoot);
     top->addWidget(BGoToDefault);
     auto* account = new QHBoxLayout;
-    account->addWidget(new QLabel(QStringLiteral("Konto:"), this));
+    account->addWidget(Named(new QLabel(this), "LAccount"));
     account->addWidget(CBAccounts, 1);
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
     QHBoxLayout* buttons = NewStorageButtons(
-        *this, {{&BConnect, "BConnect", "Połącz", [this] { ConnectStorage(); }},
-                {&BDisconnect, "BDisconnect", "Rozłącz", [this] { DisconnectStorage(); }},
-                {&BStoreData, "BStoreData", "Archiwizuj dane", [this] { StoreDatabase(); }},
-                {&BRestore, "BRestore", "Pobierz i przywróć", [this] { RetrieveSelectedItem(false); }},
-                {&BRetrieve, "BRetrieve", "Pobierz i zapisz", [this] { RetrieveSelectedItem(true); }},
-                {&BDelete, "BDelete", "Usuń", [this] { DeleteSelectedItems(); }},
-                {&BCreateDirectory, "BCreateDirectory", "Utwórz katalog", [this] { CreateDirectory(); }},
-                {&BItemProperties, "BItemProperties", "Właściwości", [this] { ShowItemProperties(); }},
-                {&BRefresh, "BRefresh", "Odśwież", [this] { RefreshDirectory(); }},
-                {&BSettings, "BSettings", "Konfiguracja", [this] { EditSettings(); }}});
+        *this, "FTPFILESTORAGEWND",
+        {{&BConnect, "BConnect", "AConnect", [this] { ConnectStorage(); }},
+         {&BDisconnect, "BDisconnect", "ADisconnect", [this] { DisconnectStorage(); }},
+         {&BStoreData, "BStoreData", "AStoreDatabase", [this] { StoreDatabase(); }},
+         {&BRestore, "BRestore", "ARestore", [this] { RetrieveSelectedItem(false); }},
+         {&BRetrieve, "BRetrieve", "ASave", [this] { RetrieveSelectedItem(true); }},
+         {&BDelete, "BDelete", "ADelete", [this] { DeleteSelectedItems(); }},
+         {&BCreateDirectory, "BCreateDirectory", "ACreateDirectory", [this] { CreateDirectory(); }},
+         {&BItemProperties, "BItemProperties", "AItemProperties", [this] { ShowItemProperties(); }},
+         {&BRefresh, "BRefresh", "ARefresh", [this] { RefreshDirectory(); }},
+         {&BSettings, "BSettings", "ASettings", [this] { EditSettings(); }}});
+    Velmocommons::GTL_UpdateMe(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(CBShowOnlyRecognizedFiles);
@@ -168,11 +179,7 @@ void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int
                                       std::int64_t total, bool storing)
 {
     if (TransferProgressStep(task, FProgress, position, total,
-                             storing ? "Na pewno przerwać wysyłanie? Jeżeli archiwum zostało już częściowo "
-                                       "wysłane na serwer, to pozostanie na nim w tej postaci, jednak będzie "
-                                       "wewnętrznie nieprawidłowe i nie da się odzyskać z niego danych lub "
-                                       "ustawień."
-                                     : "Na pewno przerwać pobieranie?")) {
+                             FtpText(storing ? "UploadAbortPrompt" : "DownloadAbortPrompt"))) {
         abort = true;
     }
 }
@@ -185,9 +192,7 @@ void TFtpStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg(
-            "Aby ustanowić połączenie należy wybrać z listy konto FTP; w razie potrzeby należy "
-            "wprowadzić parametry konta w oknie konfiguracji.");
+        Velmocommons::ErrorMsg(FtpText("ErrorNoAccountConnect"));
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
@@ -202,7 +207,7 @@ void TFtpStorageWnd::ConnectStorage()
     };
     bool connected = false;
     try {
-        RunOnWorker(QStringLiteral("Łączenie z serwerem FTP"), [&](TProgressTask&) {
+        RunOnWorker(FtpCaption("ConnectingToFtpServer"), [&](TProgressTask&) {
             connected = FClient.Connect();
             if (connected) {
                 FClient.Refresh();
@@ -234,7 +239,7 @@ void TFtpStorageWnd::RefreshDirectory()
     if (!FClient.IsConnected()) {
         return;
     }
-    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) { FClient.Refresh(); });
+    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.Refresh(); });
     ShowDirectory();
     UpdateActionStates();
 }
@@ -245,7 +250,7 @@ void TFtpStorageWnd::StoreDatabase()
         return;
     }
     TRemoteItem* stored = nullptr;
-    RunOnWorker(QStringLiteral("Wysyłanie do serwera FTP"), [&](TProgressTask& task) {
+    RunOnWorker(FtpCaption("SendingToFtpServer"), [&](TProgressTask& task) {
         FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
             OnGetDatabaseArchive(archive, task);
             return true;
@@ -276,12 +281,11 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
         return;
     }
     if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(
-            "Wybrany obiekt nie został rozpoznany jako archiwum z danymi lub ustawieniami.");
+        Velmocommons::ErrorMsg(FtpText("ErrorUnsupportedFileType"));
         return;
     }
     RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, QStringLiteral("Pobieranie z serwera FTP"),
+        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, FtpCaption("RetrievingFromFtpServer"),
         [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
             RunOnWorker(caption, work);
         },
@@ -294,10 +298,10 @@ void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
 void TFtpStorageWnd::DeleteSelectedItems()
 {
     const std::vector<TRemoteItem*> selected = SelectedItems();
-    if (selected.empty() || !Velmocommons::ConfirmMsg("Na pewno usunąć zaznaczone obiekty?")) {
+    if (selected.empty() || !Velmocommons::ConfirmMsg(FtpText("DeleteItemPrompt"))) {
         return;
     }
-    RunOnWorker(QStringLiteral("Usuwanie"), [&](TProgressTask&) {
+    RunOnWorker(FtpCaption("Deleting"), [&](TProgressTask&) {
         for (TRemoteItem* item : selected) {
             FClient.DeleteItem(item);
         }
@@ -320,7 +324,7 @@ void TFtpStorageWnd::CreateDirectory()
     };
     TRemoteDirectory* created = nullptr;
     try {
-        RunOnWorker(QStringLiteral("Tworzenie katalogu"),
+        RunOnWorker(FtpCaption("CreatingDirectory"),
                     [&](TProgressTask&) { FClient.CreateDirectory(created); });
     } catch (...) {
         FClient.OnGetDirectoryName = nullptr;
@@ -338,10 +342,7 @@ void TFtpStorageWnd::ShowItemProperties()
         return;
     }
     if (!HasFtpProperties(*selected.front())) {
-        Velmocommons::ErrorMsg(
-            "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo "
-            "utworzony obiekt został on jedynie dodany do już widocznej listy plików i katalogów. "
-            "Aby uzyskać taką informację, najpierw odśwież listę.");
+        Velmocommons::ErrorMsg(FtpText("ErrorNoItemPropertiesAvailable"));
         return;
     }
     TFtpItemPropertiesWnd(*selected.front(), this).exec();
@@ -350,8 +351,7 @@ void TFtpStorageWnd::ShowItemProperties()
 void TFtpStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(
-            "W celu zmiany parametrów kont FTP należy najpierw zakończyć aktywne połączenie.");
+        Velmocommons::ErrorMsg(FtpText("ErrorConfigurationConnected"));
         return;
     }
     TFtpSettingsWnd settings(*FClient.GetAccounts(), this);
@@ -375,7 +375,7 @@ void TFtpStorageWnd::OpenSelectedItem()
     }
     auto* directory = static_cast<TRemoteDirectory*>(selected.front());
     bool changed = false;
-    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
         changed = FClient.ChangeDirectory(directory);
         if (changed) {
             FClient.Refresh();
@@ -391,7 +391,7 @@ void TFtpStorageWnd::GoUp()
         return;
     }
     const std::string left = FClient.Current->Name;
-    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
         if (FClient.ChangeDirectoryUp()) {
             FClient.Refresh();
         }
@@ -405,7 +405,7 @@ void TFtpStorageWnd::ReturnToRoot()
     if (!FClient.IsConnected() || FClient.Current == FClient.GetRoot()) {
         return;
     }
-    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) {
+    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
         if (FClient.ChangeDirectory(FClient.GetRoot())) {
             FClient.Refresh();
         }
@@ -416,7 +416,7 @@ void TFtpStorageWnd::ReturnToRoot()
 
 void TFtpStorageWnd::ShowDefaultDirectory()
 {
-    RunOnWorker(QStringLiteral("Odświeżanie listy"), [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
+    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
     ShowDirectory();
     UpdateActionStates();
 }

@@ -4,6 +4,9 @@
 #include "manager/remotestorage/core/RemoteFileStorage.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
 #include "manager/remotestorage/mailbox/EmailStorageClient.h"
+#include "shared/foundation/application/MyApplication.h"
+
+#include <memory>
 
 #include <string>
 
@@ -22,14 +25,38 @@ std::string FillIn(std::string text, const std::filesystem::path& file, const st
 
 } // namespace
 
-void InitializeRemoteStorage(const std::filesystem::path& mailboxFolder)
+void InitializeRemoteStorage(const std::filesystem::path& mailboxFolder, const TGoogleDriveSetup& drive)
 {
     ResetRemoteFileStorage();
     ResetFtpStorageClient();
     ResetEmailStorageClient();
+    ResetGoogleDriveStorageClient();
     GetRemoteFileStorage().Register(&GetFtpStorageClient());
     GetRemoteFileStorage().Register(&GetEmailStorageClient());
+    GetRemoteFileStorage().Register(&GetGoogleDriveStorageClient());
     GetEmailStorageClient().MailboxFolder = mailboxFolder.string();
+
+    static std::unique_ptr<TCredentialStore> credentials;
+    credentials = drive.SettingsKey.empty()
+                      ? nullptr
+                      : std::make_unique<TCredentialStore>(drive.CredentialsFolder, drive.SettingsKey);
+    TGoogleDriveStorageClient& client = GetGoogleDriveStorageClient();
+    client.ConfiguredClientId = drive.ClientId;
+    client.ConfiguredClientSecret = drive.ClientSecret;
+    client.Endpoints = drive.Endpoints;
+    client.ErrorReportFolder = drive.ErrorReportFolder;
+    client.Credentials = credentials.get();
+    client.ServiceClient = &Remotestorageclient::GetRemoteStorageClient();
+    client.ServiceClient->ServiceUrl = drive.ServiceUrl;
+}
+
+void PrepareRemoteStorageRequest(Remotestorageclient::TRemoteStorageClient& client)
+{
+    const Velmocommons::TMyApplication& application = Velmocommons::MyApp();
+    client.ClientVersion = application.VersionSign();
+    client.ClientLanguage = 0;
+    client.UserAgent =
+        application.ProductName() + "/" + application.FileVersion() + "/" + application.VersionSign();
 }
 
 bool LoadRemoteStorageSettings(const std::filesystem::path& file)

@@ -2,16 +2,21 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHBoxLayout>
 
 namespace Remotefilestorage {
 
-QHBoxLayout* NewStorageButtons(QWidget& window, std::initializer_list<TStorageButton> buttons)
+QHBoxLayout* NewStorageButtons(QWidget& window, const char* section,
+                               std::initializer_list<TStorageButton> buttons)
 {
     auto* row = new QHBoxLayout;
     for (const TStorageButton& entry : buttons) {
-        auto* button = Named(new QPushButton(QString::fromUtf8(entry.Text), &window), entry.Name);
+        auto* button = Named(
+            new QPushButton(QString::fromStdString(Velmocommons::GTL_LngStr(section, entry.Key)), &window),
+            entry.Name);
+        button->setToolTip(button->text());
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, &window,
                          [clicked = entry.Clicked] { Velmocommons::RunGuarded(clicked); });

@@ -1,18 +1,24 @@
 #include "manager/remotestorage/windows/StorageList.h"
 
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace Remotefilestorage {
 
-QTableWidget* NewStorageList(QWidget* parent)
+QTableWidget* NewStorageList(QWidget* parent, const char* section,
+                             std::initializer_list<const char*> columnKeys)
 {
-    auto* list = Named(new QTableWidget(0, 5, parent), "List");
-    list->setHorizontalHeaderLabels({QStringLiteral("Zasób / aplikacja"), QStringLiteral("Utworzono"),
-                                     QStringLiteral("Rozm. arch."), QStringLiteral("Rozm. fiz."),
-                                     QStringLiteral("Rodzaj")});
+    auto* list = Named(new QTableWidget(0, static_cast<int>(columnKeys.size()), parent), "List");
+    QStringList titles;
+    for (const char* key : columnKeys) {
+        titles << QString::fromStdString(Velmocommons::GTL_LngStr(section, key));
+    }
+    list->setHorizontalHeaderLabels(titles);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -34,25 +40,38 @@ std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDire
         }
     }
     std::vector<TRemoteItem*> shown = SortedFtpItems(std::move(items), column, ascending);
+    ShowStorageRows(
+        list, shown,
+        [&rowTexts](const TRemoteItem& item) {
+            const TFtpRowTexts texts = rowTexts(item);
+            return std::vector<std::string>{texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize,
+                                            texts.Type};
+        },
+        {fcArchiveSize, fcStoredSize}, select);
+    return shown;
+}
+
+void ShowStorageRows(QTableWidget& list, const std::vector<TRemoteItem*>& shown, const TRowCells& cells,
+                     std::initializer_list<int> rightAligned, const TRemoteItem* select)
+{
     const QSignalBlocker blocker(&list);
     list.clearContents();
     list.setRowCount(static_cast<int>(shown.size()));
     for (std::size_t row = 0; row < shown.size(); ++row) {
-        const TFtpRowTexts texts = rowTexts(*shown[row]);
-        const std::string cells[] = {texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize, texts.Type};
-        for (int cellColumn = 0; cellColumn < 5; ++cellColumn) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(cells[cellColumn]));
-            if (cellColumn == fcArchiveSize || cellColumn == fcStoredSize) {
+        const std::vector<std::string> texts = cells(*shown[row]);
+        for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+            auto* cell =
+                new QTableWidgetItem(QString::fromStdString(texts[static_cast<std::size_t>(column)]));
+            if (std::find(rightAligned.begin(), rightAligned.end(), column) != rightAligned.end()) {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            list.setItem(static_cast<int>(row), cellColumn, cell);
+            list.setItem(static_cast<int>(row), column, cell);
         }
         if (shown[row] == select) {
             list.selectRow(static_cast<int>(row));
             list.scrollToItem(list.item(static_cast<int>(row), 0));
         }
     }
-    return shown;
 }
 
 std::vector<TRemoteItem*> SelectedStorageItems(const QTableWidget& list,

@@ -1,18 +1,22 @@
 // The remote storage menu of the "Archiwizacja" tab end to end: a running kvserver under the pid-file
-// controller, the FTP browser opened from the menu over the fake FTP server and the mailbox browser
-// over the fake SMTP and POP3 servers, a store of the real database, and a retrieve into a restore
-// that brings the archived rows back and restarts the service.
+// controller, the FTP browser opened from the menu over the fake FTP server, the mailbox browser
+// over the fake SMTP and POP3 servers and the Google Drive browser over the fake Google, a store of the real
+// database, and a retrieve into a restore that brings the archived rows back and restarts the service.
 #include "manager/windows/RemoteStorageMenu.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
 #include "manager/remotestorage/mailbox/EmailStorageClient.h"
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
 #include "manager/remotestorage/windows/FtpStorageWnd.h"
+#include "manager/remotestorage/windows/GoogleDriveStorageWnd.h"
 #include "manager/windows/ManagerMainWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/ftp/FakeFtpServer.h"
+#include "testsupport/ksef/TestCa.h"
 #include "testsupport/mail/FakePop3Server.h"
 #include "testsupport/mail/FakeSmtpServer.h"
+#include "testsupport/remotestorage/FakeGoogleDrive.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -238,6 +242,79 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
     }});
     window.BRemoteDataStorage->popEmail->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
+    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    EXPECT_EQ(Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
+    window.close();
+}
+
+TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
+{
+    TRunningServer running("gdrive");
+    TPidFileServiceController& server = *running.server;
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+    const std::string archived =
+        Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
+    ASSERT_FALSE(archived.empty());
+
+    DriveTest::TFakeGoogleDrive drive;
+    const auto folder = TestSupport::FreshTestFolder("menugdrive");
+    KsefTest::SharedTestCa().WriteRootPem(folder / "ca.pem");
+    const std::string trusted = (folder / "ca.pem").string();
+    Remotefilestorage::ResetGoogleDriveStorageClient();
+    auto& client = Remotefilestorage::GetGoogleDriveStorageClient();
+    client.ConfiguredClientId = "installation-client";
+    client.Endpoints.TrustedCertificatesFile = trusted;
+    client.Endpoints.AuthorizationUrl = drive.AuthorizationUrl();
+    client.Endpoints.TokenUrl = drive.TokenUrl();
+    client.Endpoints.RevocationUrl = drive.RevocationUrl();
+    client.Endpoints.DriveApiBase = drive.DriveApiBase();
+    client.Endpoints.UploadApiBase = drive.UploadApiBase();
+    client.ShowScopeInformation = false;
+    client.AutoStoreSessionsAsked = true;
+    Remotefilestorage::TGoogleDriveStorageWnd::BrowserOpener() = [trusted](const std::string& url) {
+        DriveTest::BrowseToRedirect(url, trusted);
+    };
+
+    TManagerMainWindow window(running.settings, server);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentIndex(5);
+
+    QString notice;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& browser = dynamic_cast<Remotefilestorage::TGoogleDriveStorageWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(browser));
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget&) {}})});
+        QTest::mouseClick(browser.SBConnect, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(client.IsConnected() && !browser.LoginSplash->isVisible(), 10000);
+        QTest::mouseClick(browser.SBStoreData, Qt::LeftButton);
+        ASSERT_EQ(browser.ShownItems().size(), 1u);
+        const std::string name = browser.ShownItems().front()->Name;
+        EXPECT_TRUE(name.starts_with("KV_")) << name;
+        ASSERT_EQ(drive.Files().size(), 1u);
+        EXPECT_EQ(drive.Files().front().Content.size(),
+                  static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().front())->ArchiveSize);
+
+        server.Stop();
+        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
+        ASSERT_TRUE(Query(running.Database(),
+                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+                    "1");
+        server.Start();
+        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+
+        browser.List->selectRow(0);
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
+        QTest::mouseClick(browser.SBRestore, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        client.Disconnect();
+        browser.reject();
+    }});
+    window.BRemoteDataStorage->popGoogle->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, nullptr);
     EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
     EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
     EXPECT_EQ(Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), archived);

@@ -7,7 +7,7 @@
 // buyer, opens it with Enter for a changed quantity; Esc on a changed invoice asks and keeps it;
 // Ctrl+Q ends the program, and the next start offers the server that logged in.
 #include "client/app/mainwindow/MainWindow.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"

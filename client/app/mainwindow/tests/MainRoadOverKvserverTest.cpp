@@ -8,7 +8,7 @@
 // saved payment documents' New command is typed and saved in the cash slip window, listed selected,
 // and Enter on its row opens it there again.
 #include "client/app/mainwindow/MainWindow.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"

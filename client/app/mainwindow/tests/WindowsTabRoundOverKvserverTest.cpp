@@ -4,7 +4,7 @@
 // and comes back, never looping between a few of them nor staying on one; and no label, button or
 // list header shows its text cut.
 #include "client/app/mainwindow/MainWindow.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/lists/WindowRegistry.h"

@@ -3,7 +3,7 @@
 // the exit write the address that was used into the local settings file, and the exit logs out.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/connection/business/LocalSettings.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"

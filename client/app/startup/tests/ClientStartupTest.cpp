@@ -4,7 +4,7 @@
 // 0 after a cancelled login and after its main window closes.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/login/LoginWindow.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientProgram.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/commons/requests/CurrencyCodes.h"

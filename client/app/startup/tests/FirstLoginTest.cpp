@@ -3,7 +3,7 @@
 // leads him through the company settings' seller page and the numbering before the first invoice.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "shared/companysettings/MySettings.h"

@@ -1,6 +1,6 @@
 // The kvclient program ends at once with exit code 0 when the session ends it (SIGTERM, SIGINT,
 // SIGHUP) while a start-up window is open: the first run's language question or the login window.
-#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/framework/languages/GUILanguageSetting.h"
 
 #include <QDir>
 #include <QProcess>

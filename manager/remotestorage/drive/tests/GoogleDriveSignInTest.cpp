@@ -44,9 +44,7 @@ protected:
     // The browser: the fake's authorisation answers 302 to the listener, which gets the redirect.
     void BrowseThroughTheFake(const std::string& url)
     {
-        const TRestRequest authorization = Get(url);
-        ASSERT_EQ(authorization.Response.StatusCode, 302);
-        Page = Get(authorization.Response.HeaderValue("Location")).Response.Content;
+        Page = DriveTest::BrowseToRedirect(url, Web.TrustedCertificatesFile);
     }
 
     std::string Listener(const std::string& pathAndQuery)
@@ -129,13 +127,14 @@ TEST_P(GoogleDriveRedirect, AnswersTheQuery)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoogleDriveRedirect,
-    testing::Values(TRedirectCase{"AccessDeniedWithMore", "/?error=access_denied&state={state}&x=1", true, "Odmowa dostępu"},
-                    TRedirectCase{"AnotherError", "/?error=server_error&state={state}", true, "Kod błędu server_error."},
-                    // A code Google never issued: the exchange fails.
-                    TRedirectCase{"UnknownCode", "/?code=4%2Fobcy&scope=x&state={state}", true, "Kod błędu HTTP 400."},
-                    TRedirectCase{"Empty", "/", false, ""},
-                    TRedirectCase{"Favicon", "/favicon.ico", false, ""},
-                    TRedirectCase{"WrongState", "/?code=4%2Fobcy&state=cudzy", false, "invalid_state"}),
+    testing::Values(
+        TRedirectCase{"AccessDeniedWithMore", "/?error=access_denied&state={state}&x=1", true,
+                      "Odmowa dostępu"},
+        TRedirectCase{"AnotherError", "/?error=server_error&state={state}", true, "Kod błędu server_error."},
+        // A code Google never issued: the exchange fails.
+        TRedirectCase{"UnknownCode", "/?code=4%2Fobcy&scope=x&state={state}", true, "Kod błędu HTTP 400."},
+        TRedirectCase{"Empty", "/", false, ""}, TRedirectCase{"Favicon", "/favicon.ico", false, ""},
+        TRedirectCase{"WrongState", "/?code=4%2Fobcy&state=cudzy", false, "invalid_state"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(GoogleDriveSignIn, ALateRedirectAfterCancelFindsNoListener)

@@ -160,6 +160,8 @@ protected:
         return text;
     }
 
+    // The window takes its texts from the shells.
+    const bool ShellsLoaded = (GuiTest::UseClientLanguages(0), true);
     std::shared_ptr<MailTest::TFakeMailbox> Mailbox = std::make_shared<MailTest::TFakeMailbox>();
     MailTest::TFakeSmtpServer Smtp;
     MailTest::TFakePop3Server Pop3;

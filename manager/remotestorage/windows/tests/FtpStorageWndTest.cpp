@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,8 @@ protected:
         return -1;
     }
 
+    // The window takes its texts from the shells.
+    const bool ShellsLoaded = (GuiTest::UseClientLanguages(0), true);
     FtpTest::TFakeFtpServer Server;
     TFtpStorageClient Client;
     TFtpStorageWnd Window{Client};
@@ -241,6 +244,18 @@ TEST_F(FtpStorageWindow, AWrongPasswordIsReportedAndLeavesItDisconnected)
     EXPECT_FALSE(Client.IsConnected());
     EXPECT_TRUE(Window.BConnect->isVisible());
     EXPECT_TRUE(Window.CBAccounts->isEnabled());
+}
+
+TEST_F(FtpStorageWindow, TheEnglishShellGivesTheWindowEnglishTexts)
+{
+    GuiTest::UseClientLanguages(1);
+    // Polish again for the tests that follow, whatever fails here.
+    const auto polish = qScopeGuard([] { GuiTest::UseClientLanguages(0); });
+    TFtpStorageWnd english(Client);
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Remote data storage - FTP"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(english.BStoreData->text()), QStringLiteral("Store data"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(english.BGoToDefault->text()), QStringLiteral("Default"));
+    EXPECT_EQ(english.List->horizontalHeaderItem(3)->text(), QStringLiteral("Phys. size"));
 }
 
 } // namespace
