@@ -7,6 +7,7 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -26,7 +27,8 @@ using Velmocommons::TListFilterKind;
 
 const TPayableNotesKind InterestNotes{
     Protocol::TDocumentKind::InterestNote,
-    Clientcommons::TDocumentsList::InterestNotes,
+    {Clientcommons::TDocumentsList::InterestNotes,
+     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
     Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
     Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
@@ -36,8 +38,10 @@ const TPayableNotesKind InterestNotes{
 
 constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Search, "SearchPanel"},
 };
 constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::OwnAction("ANew"),
@@ -45,10 +49,14 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::OwnAction("AMakeFullyPaid"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::OwnAction("AView"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -61,6 +69,7 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
+    Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
@@ -73,6 +82,7 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .Commands = InterestNotesListCommands,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
 };
 
 } // namespace

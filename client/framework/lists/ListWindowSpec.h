@@ -65,6 +65,9 @@ struct TListWindowSpec
     // The caption is the section's "Caption" with the number of all and of shown rows, after every
     // result.
     bool CountedCaption = false;
+    // The simple view shows the side panel's strip left of the first top panel, the list and the
+    // search panel.
+    bool SidePanel = false;
     TDrawListCell DrawCell = nullptr;
 };
 
