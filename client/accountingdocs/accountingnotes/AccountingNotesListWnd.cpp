@@ -37,6 +37,7 @@ const TPayableNotesKind AccountingNotes{
     Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TAccountingNoteData, "store_payment_information">(),
+    Fieldnames::ComputedFieldId<"accountingnote_currency">(),
 };
 
 // The print actions and the headers they print.

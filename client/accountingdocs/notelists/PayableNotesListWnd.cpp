@@ -6,7 +6,9 @@
 #include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
@@ -51,6 +53,12 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
         UpdateActions();
     };
     frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateActions(); };
+    Velmocommons::TSumsStrip& sums = frame.Sums();
+    sums.ShowSums = true;
+    // Amounts of several currencies make no sum.
+    sums.OnCanSum = [this] {
+        return Clientinvoicelists::HasSingleCurrency(Frame().SelectedRecords(), FKind.currencyColumn);
+    };
     frame.SetOnCellText([this](const Datacore::TSelectRecord& record, std::uint32_t column,
                                const QString& text) { return CellText(record, column, text); });
     frame.SetOnDrawCell(

@@ -34,6 +34,7 @@ const TPayableNotesKind InterestNotes{
     Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TInterestNoteData, "store_payment_information">(),
+    Fieldnames::ComputedFieldId<"interestnote_currency">(),
 };
 
 constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
