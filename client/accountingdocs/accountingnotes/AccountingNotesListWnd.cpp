@@ -90,12 +90,26 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t NotesUnfilteredColumns[] = {
+    RecipientColumn,
+    VatNumberColumn,
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ComputedFieldId<"accountingnote_debited">(),
+    Fieldnames::ComputedFieldId<"accountingnote_credited">(),
+    Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
+    Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
+};
 constexpr Velmocommons::TListWindowSpec NotesListSpec{
     .Name = "AccountingNotesListWnd",
     .Section = ListSection,
     .View = Protocol::AccountingNoteListView,
     .Filters = NotesListFilters,
     .Commands = NotesListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = NotesUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,

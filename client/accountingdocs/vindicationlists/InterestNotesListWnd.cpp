@@ -75,12 +75,25 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t InterestNotesUnfilteredColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+    Fieldnames::ComputedFieldId<"customer_vat_number">(),
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ComputedFieldId<"interestnote_amount">(),
+    Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
+    Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
+};
 constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .Name = "InterestNotesListWnd",
     .Section = "INTERESTNOTESLISTWND",
     .View = Protocol::InterestNoteListView,
     .Filters = InterestNotesListFilters,
     .Commands = InterestNotesListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = InterestNotesUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,

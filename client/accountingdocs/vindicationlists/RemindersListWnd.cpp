@@ -73,6 +73,17 @@ constexpr Velmocommons::TCommand RemindersListCommands[] = {
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t RemindersUnfilteredColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+    Fieldnames::ComputedFieldId<"customer_vat_number">(),
+    Fieldnames::ComputedFieldId<"reminder_delayed_amount">(),
+    Fieldnames::ComputedFieldId<"reminder_interest_amount">(),
+    Fieldnames::ComputedFieldId<"reminder_total_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
+};
 constexpr Velmocommons::TQueryPeriod RemindersListPeriod{
     Clientcommons::TDocumentsList::Reminders, Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()};
 constexpr Velmocommons::TListWindowSpec RemindersListSpec{
@@ -81,6 +92,8 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
     .View = Protocol::ReminderListView,
     .Filters = RemindersListFilters,
     .Commands = RemindersListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = RemindersUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,

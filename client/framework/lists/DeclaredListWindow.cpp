@@ -65,6 +65,7 @@ TDeclaredListWindow::TDeclaredListWindow(const TListWindowSpec& spec, Clientcomm
     ObjectTypeId = spec.View.ObjectType;
     PickMode = spec.Pick;
     Query.SetQueryId(Protocol::Code(spec.View.Query));
+    FFilters->NoFilterColumns.insert(spec.UnfilteredColumns.begin(), spec.UnfilteredColumns.end());
 
     TSelectResultFrame& frame = Frame();
     frame.KeyColumn = spec.View.KeyColumn;

@@ -57,8 +57,10 @@ struct TListWindowSpec
     std::span<const TCommand> Commands;
     // Enter and double click choose the selected rows.
     bool Pick = false;
-    // The advanced view filters in the column headers.
+    // The advanced view filters in the column headers, but for the columns the window's own filters
+    // hold.
     bool HeaderFilters = false;
+    std::span<const std::uint32_t> UnfilteredColumns = {};
     bool AlignByType = false;
     // Rows in dark blue, as the dictionaries show them.
     bool NavyText = false;

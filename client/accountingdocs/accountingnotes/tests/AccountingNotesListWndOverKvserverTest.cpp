@@ -15,6 +15,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
@@ -62,6 +63,7 @@ constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPayme
 constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"accountingnote_paid_amount">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">();
 constexpr std::uint32_t DebitedColumn = Fieldnames::ComputedFieldId<"accountingnote_debited">();
+constexpr std::uint32_t RecipientNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
 class AccountingNotesListWndOverKvserver : public SettingsTestFolder
 {
@@ -357,6 +359,10 @@ TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePe
     EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
     EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
     EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NK/20/2026"));
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(NumberColumn));
+    for (const std::uint32_t held : {RecipientNameColumn, DebitedColumn, RemainingColumn})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
 
     // "All" is the tree's first node.
     QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();

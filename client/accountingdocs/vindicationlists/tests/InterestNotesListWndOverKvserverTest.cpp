@@ -17,6 +17,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
@@ -371,6 +372,11 @@ TEST_F(InterestNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeri
     EXPECT_FALSE(GuiTest::Child<QWidget>(list, "SidePanelFrame").isVisible()) << "the strip is the simple view's";
     ASSERT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
     EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NO/31/2026"));
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(NumberColumn));
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(DueDateColumn));
+    for (const std::uint32_t held : {Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), PaidColumn, RemainingColumn})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
     QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Home);

@@ -10,14 +10,17 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -218,6 +221,12 @@ TEST_F(RemindersListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodTo
     EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
     EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
     EXPECT_EQ(list.Frame().GetRecordCount(), 2) << "this month's documents";
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">()));
+    for (const std::uint32_t held : {Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+                                     Fieldnames::ComputedFieldId<"reminder_delayed_amount">(),
+                                     Fieldnames::ComputedFieldId<"reminder_total_amount">()})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
 
     QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
     tree.setFocus();
