@@ -20,7 +20,8 @@ class TAccountingNote;
 // The sample accounting note the layout designer shows: one row "Analiza jakości" debited 750.00,
 // number NKS/1/2012 of 15 April 2012, settled by compensation, with remarks; the issuer is the
 // company's seller when the settings hold its name, NIP and address, else a sample company; the
-// recipient a sample person. The designer that shows it is still to come. GUI thread (the shells).
+// recipient a sample person. The accounting note's layout designer previews it (its example
+// printout). GUI thread (the shells).
 namespace Clientaccountingdocs {
 
 std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Clientsettings::TMySettings& settings);

@@ -7,10 +7,12 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
 #include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
+#include "client/commons/email/SetupEmailer.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/commons/paymentdocs/SaleFollowUps.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/editwindows/DocumentEmail.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -25,6 +27,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -110,6 +113,8 @@ void TAccountingNoteWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->AccountingNoteRecordsFrame->ApplyTexts();
     FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
+    FSaveAsSignedPdf->setText(Velmocommons::ToQString(Text("popSaveAsSignedPdf")));
+    FSendByEmail->setText(Velmocommons::ToQString(Text("popEmail")));
     setWindowTitle(FCaption);
 }
 
@@ -135,6 +140,11 @@ void TAccountingNoteWnd::BuildOutputButtons()
     FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     FSaveAsPdf = FPdf->menu()->addAction(QString());
     FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
+    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
+    FPdf->menu()->addSeparator();
+    FSendByEmail = FPdf->menu()->addAction(QString());
+    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
     buttons->addWidget(FPdf);
     buttons->addStretch(1);
     QPushButton* payments = button("BPayments");
@@ -154,6 +164,10 @@ void TAccountingNoteWnd::BuildOutputButtons()
     connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
     connect(FSaveAsPdf, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+    connect(FSaveAsSignedPdf, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SaveSignedPdf(true, false, false); }); });
+    connect(FSendByEmail, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SendByEmail(true, false, false); }); });
     connect(payments, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); });
 }
 
@@ -192,6 +206,35 @@ void TAccountingNoteWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 void TAccountingNoteWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
     RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TAccountingNoteWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TAccountingNoteWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TAccountingNoteWnd::PrepareEmail()
+{
+    if (FNote != nullptr) {
+        Velmocommons::PrepareDocumentEmail(SendEmailWindow(), FSettings, *FNote);
+    }
+}
+
+void TAccountingNoteWnd::StoreEmailRecipient(const std::string& address)
+{
+    if (FNote != nullptr) {
+        Velmocommons::StoreDocumentEmailRecipient(*FNote, address);
+    }
+}
+
+void TAccountingNoteWnd::SetupEmail(Clientcommons::TEmailer& emailer)
+{
+    Clientcommons::SetupEmailer(emailer, FSettings, Velmocommons::MyApp().Title());
 }
 
 void TAccountingNoteWnd::BuildPrintout(std::vector<std::string>& markup)

@@ -41,12 +41,14 @@ class TAccountingNoteWnd;
 // missing recipient, issuer or row data and refuses a note without a number; after a print,
 // preview or PDF the same gaps are errors until the next Save. A typed amount that is no number is
 // refused naming its row. Its payments are recorded in the payments window; a new note whose
-// payments were left alone there gets the automatic payment of the settings. A save made while the window stays open keeps the note's edit lock, so a later
-// Save cannot overwrite another session's edit; the lock goes with the window. Print, Preview and
-// PDF save the note first and lay it out by the company's accounting note template with the
-// headers of the advanced dialog; nothing is saved or printed on a sheet too small for it, and
-// Discard after a print closes as saved. Esc in the rows' grid stays the grid's. Section ACCOUNTINGNOTEWND. Made once and kept; GUI thread only, server
-// requests on it through the store, their failures shown by the close query.
+// payments were left alone there gets the automatic payment of the settings. A save made while the
+// window stays open keeps the note's edit lock, so a later Save cannot overwrite another session's
+// edit; the lock goes with the window. Print, Preview, PDF, signed PDF and e-mail save the note
+// first and lay it out by the company's accounting note template with the headers of the advanced
+// dialog; the e-mail's address is stored into the recipient. Nothing is saved or printed on a sheet
+// too small for it, and Discard after a print closes as saved. Esc in the rows' grid stays the
+// grid's. Section ACCOUNTINGNOTEWND. Made once and kept; GUI thread only, server requests on it
+// through the store, their failures shown by the close query.
 namespace Clientaccountingdocs {
 
 class TAccountingNoteAdvancedWnd;
@@ -76,6 +78,8 @@ public:
     void PrintDocument(bool saveFirst, bool switchToEdit) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
 
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
@@ -88,6 +92,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void PrepareEmail() override;
+    void StoreEmailRecipient(const std::string& address) override;
+    void SetupEmail(Clientcommons::TEmailer& emailer) override;
 
 private:
     std::string Text(const char* key) const;
@@ -111,6 +118,8 @@ private:
     TNotePaymentsWnd* FPaymentsWnd = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QAction* FSaveAsSignedPdf = nullptr;
+    QAction* FSendByEmail = nullptr;
     Gxdataspace::TAccountingNote* FNote = nullptr;
     bool FPaymentsChanged = false;
     bool FStrictBlanks = false;

@@ -2,7 +2,6 @@
 
 #include "client/accountingdocs/accountingnotes/AccountingNotesPrinter.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
-#include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
@@ -31,12 +30,14 @@ constexpr std::uint32_t TitlesColumn = Fieldnames::ComputedFieldId<"accountingno
 constexpr const char* ListSection = "ACCOUNTINGNOTESLISTWND";
 const TPayableNotesKind AccountingNotes{
     Protocol::TDocumentKind::AccountingNote,
-    Clientcommons::TDocumentsList::AccountingNotes,
+    {Clientcommons::TDocumentsList::AccountingNotes,
+     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
     Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
     Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TAccountingNoteData, "store_payment_information">(),
+    Fieldnames::ComputedFieldId<"accountingnote_currency">(),
 };
 
 // The print actions and the headers they print.
@@ -48,6 +49,7 @@ constexpr Velmocommons::TListFilter NotesListFilters[] = {
     {TListFilterKind::Text, "CustomerFilter", RecipientColumn, 2},
     {TListFilterKind::Text, "TitleFilter", TitlesColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
+    {TListFilterKind::Search, "SearchPanel"},
 };
 constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("ANew"),
@@ -83,9 +85,22 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
+    Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
+};
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t NotesUnfilteredColumns[] = {
+    RecipientColumn,
+    VatNumberColumn,
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ComputedFieldId<"accountingnote_debited">(),
+    Fieldnames::ComputedFieldId<"accountingnote_credited">(),
+    Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
+    Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
 };
 constexpr Velmocommons::TListWindowSpec NotesListSpec{
     .Name = "AccountingNotesListWnd",
@@ -93,8 +108,11 @@ constexpr Velmocommons::TListWindowSpec NotesListSpec{
     .View = Protocol::AccountingNoteListView,
     .Filters = NotesListFilters,
     .Commands = NotesListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = NotesUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
 };
 
 } // namespace
@@ -104,8 +122,7 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(NotesListSpec, AccountingNotes, connection, settings, editor, parent),
       FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),
-      FPrintWnd(new TPrintAccountingNotesWnd(this)),
-      FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))
+      FPrintWnd(new TPrintAccountingNotesWnd(this))
 {
     for (const auto& [name, headers] : PrintActions) {
         connect(Action(name), &QAction::triggered, this,
@@ -113,8 +130,6 @@ TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnectio
     }
     connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { AdvancedPrintDocuments(); }); });
-    connect(Action("AView"), &QAction::triggered, this,
-            Velmocommons::Guarded(this, &TAccountingNotesListWnd::ShowViewOptions));
 }
 
 TAccountingNotesListWnd::~TAccountingNotesListWnd() = default;
@@ -135,21 +150,6 @@ int TAccountingNotesListWnd::AdvancedPrintDocuments()
         return 0;
     }
     return PrintDocuments(FPrintWnd->GetHeaders(), FPrintWnd->GetSelectedOnly());
-}
-
-void TAccountingNotesListWnd::ShowViewOptions()
-{
-    // The notes have no order terms and no VAT accounting.
-    FPaymentsWnd->Allowed = {};
-    FPaymentsWnd->PlaceAt(*Part("BView"));
-    if (FPaymentsWnd->exec() != QDialog::Accepted) {
-        return;
-    }
-    RefreshWithSettings();
-    std::string error;
-    if (SaveCustomSettings && !SaveCustomSettings(error)) {
-        Velmocommons::WarnMsg(error);
-    }
 }
 
 int TAccountingNotesListWnd::PrintDocuments(int headers, bool selectedOnly)

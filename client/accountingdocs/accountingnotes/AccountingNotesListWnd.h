@@ -11,10 +11,6 @@
 // printed as original, copy or both, or as the print window says (range and headers), a note with
 // missing data skipped and told once. GUI thread
 // only; the server's errors propagate to the command that ran.
-namespace Clientinvoicelists {
-class TInvoicesListPaymentsWnd;
-} // namespace Clientinvoicelists
-
 namespace Clientaccountingdocs {
 
 class TAccountingNotesPrinter;
@@ -30,9 +26,6 @@ public:
                             Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TAccountingNotesListWnd() override;
 
-    // Stores the user's settings on the server after the view options changed; null: kept here.
-    std::function<bool(std::string& error)> SaveCustomSettings;
-
     void UpdateActions() override;
     // Prints the selected notes (or all shown) with the headers (1 original, 2 copy, 3 both); how
     // many went to the printer.
@@ -41,15 +34,11 @@ public:
     // nothing. The window keeps its choice for the next run.
     int AdvancedPrintDocuments();
     TPrintAccountingNotesWnd& PrintWindow() const { return *FPrintWnd; }
-    // The payment view options placed under View...; on OK the list is asked again with them and
-    // the user's settings are stored.
-    void ShowViewOptions();
 
 private:
     std::unique_ptr<TAccountingNotesPrinter> FPrinter;
     // Children of the window.
     TPrintAccountingNotesWnd* FPrintWnd;
-    Clientinvoicelists::TInvoicesListPaymentsWnd* FPaymentsWnd;
 };
 
 } // namespace Clientaccountingdocs

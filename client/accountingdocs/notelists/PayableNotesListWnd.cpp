@@ -1,24 +1,20 @@
 #include "client/accountingdocs/notelists/PayableNotesListWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/forms/QtText.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
-#include "client/listcontrols/filters/header/FrameFilters.h"
-#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateTimeCore.h"
-#include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/ExtendedActions.h"
@@ -33,11 +29,6 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-// The period filter compares the stored values, not the shown texts.
-constexpr std::int32_t PeriodRawValues = 23;
-constexpr std::uint32_t IssueDateColumn =
-    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
 {
     // The record's lookup does not change it.
@@ -51,7 +42,8 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
                                            Clientcommons::TServerConnection& connection,
                                            Clientsettings::TMySettings& settings,
                                            Velmocommons::TObjectEditor* editor, QWidget* parent)
-    : TDeclaredListWindow(spec, connection, editor, parent), FKind(kind), FSettings(settings)
+    : TPeriodListWindow(spec, kind.period, connection, editor, parent), FKind(kind), FSettings(settings),
+      FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     setMinimumSize(900, 420);
@@ -60,6 +52,12 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
         UpdateActions();
     };
     frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateActions(); };
+    Velmocommons::TSumsStrip& sums = frame.Sums();
+    sums.ShowSums = true;
+    // Amounts of several currencies make no sum.
+    sums.OnCanSum = [this] {
+        return Clientinvoicelists::HasSingleCurrency(Frame().SelectedRecords(), FKind.currencyColumn);
+    };
     frame.SetOnCellText([this](const Datacore::TSelectRecord& record, std::uint32_t column,
                                const QString& text) { return CellText(record, column, text); });
     frame.SetOnDrawCell(
@@ -71,11 +69,7 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     Build();
-    Listcontrols::TListAutoSearchFilterWnd* vatNumber = TextFilter("VatNumberFilter");
-    vatNumber->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value =
-            Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
-    };
+    Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     connect(Action("ANew"), &QAction::triggered, this, [this] {
         Velmocommons::RunGuarded([this] {
             if (NewNote) {
@@ -93,82 +87,14 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
     });
     connect(Action("AMakeFullyPaid"), &QAction::triggered, this,
             Velmocommons::Guarded(this, &TPayableNotesListWnd::MakeFullyPaid));
+    connect(Action("AView"), &QAction::triggered, this,
+            Velmocommons::Guarded(this, &TPayableNotesListWnd::ShowViewOptions));
 }
 
 TPayableNotesListWnd::~TPayableNotesListWnd() = default;
 
-QWidget* TPayableNotesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+void TPayableNotesListWnd::PrepareView()
 {
-    if (name == "AdvancedPeriodFilter") {
-        FAdvancedPeriodFrame = Velmocommons::MakeAdvancedQueryPeriodFilter(panel);
-        return FAdvancedPeriodFrame;
-    }
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
-    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    Filters().NoFilterColumns = {IssueDateColumn};
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
-    period.Periods().FromColumn = false;
-    period.SetIncludeToday(true);
-    period.SetIncludeAll(true);
-    period.ReloadValues(Query.result, IssueDateColumn);
-    period.SelectCurrent();
-    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    return FPeriodFrame;
-}
-
-void TPayableNotesListWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr) {
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    }
-    ShowCaption();
-}
-
-void TPayableNotesListWnd::ApplyXDIMode(int mode)
-{
-    TDeclaredListWindow::ApplyXDIMode(mode);
-    if (FAdvancedPeriodFrame == nullptr || FAdvancedView) {
-        return;
-    }
-    // The advanced view chooses the period in the side panel, from the recent month on; the filter
-    // that mirrors the query's period is the side panel's then.
-    FAdvancedView = mode == 1;
-    FPeriodFrame->setVisible(!FAdvancedView);
-    if (!FAdvancedView) {
-        return;
-    }
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetDocumentsDateRange();
-    Velmocommons::UseAdvancedQueryPeriod(*this, AdvancedPeriodFilter(), IssueDateColumn, [this] { PeriodChanged(); });
-}
-
-void TPayableNotesListWnd::SetDocumentsDateRange()
-{
-    const Clientcommons::TDateRange range = Clientcommons::RequestDocumentsDateRange(Connection(), FKind.documents);
-    PeriodFilter().Periods().RangeFrom = range.first;
-    PeriodFilter().Periods().RangeTo = range.last;
-    if (FAdvancedPeriodFrame != nullptr) {
-        AdvancedPeriodFilter().RangeFrom = range.first;
-        AdvancedPeriodFilter().RangeTo = range.last;
-    }
-}
-
-void TPayableNotesListWnd::RefreshWithSettings()
-{
-    Velmocommons::TWaitCursor wait;
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    RefreshList();
-}
-
-void TPayableNotesListWnd::SetQueryParameters()
-{
-    const Listcontrols::TListFilterBase& period =
-        FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     Clientinvoicelists::TInvoiceListSwitches switches;
     switches.paymentTerms = FSettings.ShowPaymentTerms;
@@ -179,50 +105,20 @@ void TPayableNotesListWnd::SetQueryParameters()
     frame.HiddenColumns = plan.hiddenColumns;
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(plan.widths.size(), 2);
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString(),
-                   FSettings.ShowPaymentTerms ? "1" : "0"};
-    Query.SetParameters(&FParameters);
-    SetDocumentsDateRange();
 }
 
-void TPayableNotesListWnd::PrepareQuery()
+std::vector<std::string> TPayableNotesListWnd::QueryParameters(std::string from, std::string to) const
 {
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TPayableNotesListWnd::PeriodChanged()
-{
-    if (FLoading) {
-        return;
-    }
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return {std::move(from), std::move(to), FSettings.ShowPaymentTerms ? "1" : "0"};
 }
 
 void TPayableNotesListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     const TNoteListCommands states = NoteListCommands(Frame().GetSelectedCount(), Frame().GetRecordCount());
     Action("ANew")->setEnabled(NewNote != nullptr);
     Action("AClone")->setEnabled(states.clone && CloneNote != nullptr);
     Action("AMakeFullyPaid")->setEnabled(states.makeFullyPaid);
-}
-
-void TPayableNotesListWnd::ShowCaption()
-{
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), FKind.documents);
-    const Velmocommons::TGTLArgs& counts =
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ShellSection(), "Caption", counts, 2)));
 }
 
 void TPayableNotesListWnd::ShowSavedNote(std::uint32_t id)
@@ -249,6 +145,21 @@ void TPayableNotesListWnd::MakeFullyPaid()
     Clientcommons::TObjectStore(Connection())
         .Extended(Protocol::TExtendedAction::MakeDocumentsFullyPaid, fields);
     RefreshList();
+}
+
+void TPayableNotesListWnd::ShowViewOptions()
+{
+    // The notes have no order terms and no VAT accounting.
+    FPaymentsWnd->Allowed = {};
+    FPaymentsWnd->PlaceAt(*Part("BView"));
+    if (FPaymentsWnd->exec() != QDialog::Accepted) {
+        return;
+    }
+    Requery();
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        Velmocommons::WarnMsg(error);
+    }
 }
 
 QString TPayableNotesListWnd::CellText(const Datacore::TSelectRecord& record, std::uint32_t column,

@@ -4,13 +4,10 @@
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
 #include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
-#include "client/commons/datainteraction/DocumentFileName.h"
-#include "client/commons/email/SendEmailRules.h"
 #include "client/commons/email/SetupEmailer.h"
-#include "client/commons/email/SignatureWindowRules.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/framework/editwindows/DocumentEmail.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
-#include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -30,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolButton>
 
 #include <exception>
@@ -156,27 +152,14 @@ void TVindicationDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit,
 
 void TVindicationDocumentBaseWnd::PrepareEmail()
 {
-    if (FDocument == nullptr)
-        return;
-    Velmocommons::TSendEmailWnd& window = SendEmailWindow();
-    const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();
-    const std::string address = recipient != nullptr ? recipient->Prop<"email">().GetValue() : std::string();
-    const std::string documents =
-        Velmocommons::ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    window.Prepare(Clientcommons::ProposeEmail(Settings(), FDocument->Header<"serial_no">().GetValue(), address,
-                                               Clientcommons::DocumentFileName(*FDocument),
-                                               window.GetAttachmentPath(), documents, window.Priority()));
-    window.SetTemplates(Settings().EmailTemplates());
-    window.SetSignAllowed(true);
-    window.SetAccountConfigured(Settings().ConfigureSMTP);
+    if (FDocument != nullptr)
+        Velmocommons::PrepareDocumentEmail(SendEmailWindow(), Settings(), *FDocument);
 }
 
 void TVindicationDocumentBaseWnd::StoreEmailRecipient(const std::string& address)
 {
-    if (FDocument == nullptr)
-        return;
-    if (Gxdataspace::TCustomer* recipient = FDocument->GetRecipient())
-        recipient->Prop<"email">().SetValue(Clientcommons::TrimmedText(address));
+    if (FDocument != nullptr)
+        Velmocommons::StoreDocumentEmailRecipient(*FDocument, address);
 }
 
 void TVindicationDocumentBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)

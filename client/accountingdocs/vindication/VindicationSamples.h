@@ -24,7 +24,8 @@ class TReminder;
 // invoice FV/1/2012 of 2012-01-20, 1000.00 with 250.00 paid, due 2012-02-10, 13 % a row, issued
 // 2012-04-15 with its number hidden, settled within 7 days. The interest note: 250.00 of that
 // invoice paid on 2012-04-10, 13 % a row, issued 2012-04-15, payable within 7 days by transfer. The
-// designer that shows them is still to come. GUI thread (the shells).
+// reminder's, demand's and interest note's layout designers preview them (their example
+// printouts). GUI thread (the shells).
 namespace Clientaccountingdocs {
 
 std::unique_ptr<Gxdataspace::TReminder> ReminderSample(std::uint32_t kind,

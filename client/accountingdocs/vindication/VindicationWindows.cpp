@@ -70,6 +70,7 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
         auto* list = new TInterestNotesListWnd(c.Connection, c.Settings, &notes);
         list->NewNote = [&notes, list] { return NewInterestNoteDocument(notes, list); };
         list->CloneNote = [&notes, list](std::uint32_t id) { return CloneInterestNoteDocument(notes, id, list); };
+        list->SaveCustomSettings = c.SaveCustomSettings;
         return list;
     });
 }

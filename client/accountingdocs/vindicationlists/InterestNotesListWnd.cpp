@@ -7,6 +7,7 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -26,18 +27,22 @@ using Velmocommons::TListFilterKind;
 
 const TPayableNotesKind InterestNotes{
     Protocol::TDocumentKind::InterestNote,
-    Clientcommons::TDocumentsList::InterestNotes,
+    {Clientcommons::TDocumentsList::InterestNotes,
+     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
     Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
     Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TInterestNoteData, "store_payment_information">(),
+    Fieldnames::ComputedFieldId<"interestnote_currency">(),
 };
 
 constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Search, "SearchPanel"},
 };
 constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::OwnAction("ANew"),
@@ -45,10 +50,14 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::OwnAction("AMakeFullyPaid"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::OwnAction("AView"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -61,9 +70,21 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
+    Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
+};
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t InterestNotesUnfilteredColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+    Fieldnames::ComputedFieldId<"customer_vat_number">(),
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ComputedFieldId<"interestnote_amount">(),
+    Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
+    Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
 };
 constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .Name = "InterestNotesListWnd",
@@ -71,8 +92,11 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .View = Protocol::InterestNoteListView,
     .Filters = InterestNotesListFilters,
     .Commands = InterestNotesListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = InterestNotesUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
 };
 
 } // namespace

@@ -8,9 +8,10 @@ namespace Velmocommons {
 class TPrintInterestNotesWnd;
 } // namespace Velmocommons
 
-// The saved interest notes of one period of issue with their recipient, interest and, with the
-// payment information switch, their payment state (TPayableNotesListWnd). Filters of the recipient
-// and the VAT ID (its letters and digits); the notes themselves printed, the selected ones or, as
+// The saved interest notes of one period of issue (in the advanced view chosen in the side panel's
+// tree) with their recipient, interest and, with the payment information switch chosen under
+// View..., their payment state (TPayableNotesListWnd). Filters of the recipient and the VAT ID (its
+// letters and digits, also in the search); the notes themselves printed, the selected ones or, as
 // the print-range window says, all shown, a note with missing data skipped and told once. GUI
 // thread only; the server's errors propagate to the command that ran.
 namespace Clientaccountingdocs {

@@ -4,24 +4,17 @@
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
 #include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
-#include "client/listcontrols/filters/header/FrameFilters.h"
-#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "shared/foundation/taxids/TaxIdentifiers.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/VindicationListViews.h"
 
 #include <QAction>
@@ -37,10 +30,6 @@ namespace {
 namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
-// The period filter compares the stored values, not the shown texts.
-constexpr std::int32_t PeriodRawValues = 23;
-constexpr std::uint32_t IssueDateColumn =
-    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr const char* ListSection = "REMINDERSLISTWND";
 constexpr std::pair<const char*, std::uint32_t> NewActions[] = {
     {"ANewReminder", Gxdataspace::KindReminder}, {"ANewDemand", Gxdataspace::KindDemandForPayment}};
@@ -48,8 +37,10 @@ constexpr std::pair<const char*, std::uint32_t> NewActions[] = {
 constexpr Velmocommons::TListFilter RemindersListFilters[] = {
     {TListFilterKind::Own, "DocumentTypeFrame"},
     {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
     {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Search, "SearchPanel"},
 };
 constexpr Velmocommons::TCommand RemindersListCommands[] = {
     Rows::OwnAction("ANewReminder"),
@@ -57,6 +48,8 @@ constexpr Velmocommons::TCommand RemindersListCommands[] = {
     Rows::OwnAction("AClone"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("DocumentTypeFrame", "FiltersPanel"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
@@ -75,18 +68,35 @@ constexpr Velmocommons::TCommand RemindersListCommands[] = {
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
+    Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
+// The advanced view's header filters leave out the columns the side panel and the bar filter, and
+// the amounts.
+constexpr std::uint32_t RemindersUnfilteredColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(),
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+    Fieldnames::ComputedFieldId<"customer_vat_number">(),
+    Fieldnames::ComputedFieldId<"reminder_delayed_amount">(),
+    Fieldnames::ComputedFieldId<"reminder_interest_amount">(),
+    Fieldnames::ComputedFieldId<"reminder_total_amount">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
+};
+constexpr Velmocommons::TQueryPeriod RemindersListPeriod{
+    Clientcommons::TDocumentsList::Reminders, Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()};
 constexpr Velmocommons::TListWindowSpec RemindersListSpec{
     .Name = "RemindersListWnd",
     .Section = ListSection,
     .View = Protocol::ReminderListView,
     .Filters = RemindersListFilters,
     .Commands = RemindersListCommands,
+    .HeaderFilters = true,
+    .UnfilteredColumns = RemindersUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
 };
 
 } // namespace
@@ -94,7 +104,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
 TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connection,
                                      Clientsettings::TMySettings& settings,
                                      Velmocommons::TObjectEditor* editor, QWidget* parent)
-    : TDeclaredListWindow(RemindersListSpec, connection, editor, parent), FSettings(settings),
+    : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings),
       FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
           *this,
           [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
@@ -115,10 +125,7 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     Build();
-    TextFilter("VatNumberFilter")->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value =
-            Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
-    };
+    Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     for (const auto& [name, kind] : NewActions) {
         connect(Action(name), &QAction::triggered, this, [this, kind = kind] {
             Velmocommons::RunGuarded([this, kind] {
@@ -147,7 +154,7 @@ TRemindersListWnd::~TRemindersListWnd() = default;
 
 QWidget* TRemindersListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
-    return name == "DocumentTypeFrame" ? MakeKindChoice(panel) : MakePeriodFilter(panel);
+    return name == "DocumentTypeFrame" ? MakeKindChoice(panel) : TPeriodListWindow::MakeOwnPart(name, panel);
 }
 
 QWidget* TRemindersListWnd::MakeKindChoice(QWidget& panel)
@@ -162,46 +169,24 @@ QWidget* TRemindersListWnd::MakeKindChoice(QWidget& panel)
     label->setBuddy(FKindFrame->CBReminderType);
     row->addWidget(label);
     row->addWidget(FKindFrame);
-    FKindFrame->OnChange = [this](TReminderTypeFrame&) { Requery(); };
+    FKindFrame->OnChange = [this](TReminderTypeFrame&) { ChoiceChanged(); };
     return frame;
-}
-
-QWidget* TRemindersListWnd::MakePeriodFilter(QWidget& panel)
-{
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
-    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    Filters().NoFilterColumns = {IssueDateColumn};
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
-    period.Periods().FromColumn = false;
-    period.SetIncludeToday(true);
-    period.SetIncludeAll(true);
-    period.ReloadValues(Query.result, IssueDateColumn);
-    period.SelectCurrent();
-    period.OnChange = [this](Listcontrols::TListFilterBase&) { Requery(); };
-    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { Requery(); };
-    return FPeriodFrame;
 }
 
 void TRemindersListWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
+    TPeriodListWindow::OnShellLoaded();
     if (FKindFrame != nullptr) {
         FKindFrame->ApplyTexts();
         if (auto* label = findChild<QLabel*>(QStringLiteral("LDocumentType")))
             label->setText(Text("LDocumentType"));
     }
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
     if (FPrintMenu != nullptr)
         FPrintMenu->setTitle(Text("popPrintDocuments"));
-    ShowCaption();
 }
 
-void TRemindersListWnd::SetQueryParameters()
+void TRemindersListWnd::PrepareView()
 {
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     Clientinvoicelists::TInvoiceListSwitches switches;
     switches.objectsHistory = user && user->ProvideObjectsHistory;
@@ -211,57 +196,27 @@ void TRemindersListWnd::SetQueryParameters()
     frame.HiddenColumns = plan.hiddenColumns;
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(plan.widths.size(), 2);
-    FParameters = RemindersListParameters(FKindFrame->GetType(), period.GetValue(0).toStdString(),
-                                          period.GetValue(1).toStdString());
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Reminders);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
 }
 
-void TRemindersListWnd::PrepareQuery()
+std::vector<std::string> TRemindersListWnd::QueryParameters(std::string from, std::string to) const
 {
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    return RemindersListParameters(FKindFrame->GetType(), from, to);
 }
 
-void TRemindersListWnd::Requery()
+std::string_view TRemindersListWnd::CaptionKey() const
 {
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return RemindersListCaptionKey(FKindFrame != nullptr ? FKindFrame->GetType() : 0);
 }
 
 void TRemindersListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     for (const auto& [name, kind] : NewActions)
         Action(name)->setEnabled(NewReminder != nullptr);
     Action("AClone")->setEnabled(CloneReminder != nullptr && Frame().GetSelectedCount() == 1);
     const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
     Action("APrintDocs")->setEnabled(printable);
     Action("AAdvancedPrintDocs")->setEnabled(printable);
-}
-
-void TRemindersListWnd::ShowCaption()
-{
-    const std::int32_t total =
-        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Reminders);
-    const Velmocommons::TGTLArgs& counts =
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
-    const std::uint32_t kind = FKindFrame != nullptr ? FKindFrame->GetType() : 0;
-    SetWindowCaption(Velmocommons::ToQString(
-        Velmocommons::GTL_LngStr(ListSection, RemindersListCaptionKey(kind), counts, 2)));
 }
 
 void TRemindersListWnd::ShowSaved(std::uint32_t id)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,9 +16,10 @@ namespace Velmocommons {
 class TPrintRemindersWnd;
 } // namespace Velmocommons
 
-// The saved payment reminders and demands of one period of issue, all or of one kind, with their
-// recipient, the delayed amount, the interest and the total; filters of the recipient and the VAT
-// ID (its letters and digits). New reminders and demands and clones open in the reminder window,
+// The saved payment reminders and demands of one period of issue (in the advanced view chosen in
+// the side panel's tree), all or of one kind, with their recipient, the delayed amount, the
+// interest and the total; filters of the recipient and the VAT ID (its letters and digits, also in
+// the search). New reminders and demands and clones open in the reminder window,
 // the list refreshed and the new document selected; the documents themselves printed by their
 // kinds' templates, the selected ones or, as the print-range window says, all shown, a document
 // with missing data skipped and told once. GUI thread only; the server's errors propagate to the
@@ -29,7 +29,7 @@ namespace Clientaccountingdocs {
 class TReminderTypeFrameEx;
 class TVindicationDocumentsPrinter;
 
-class TRemindersListWnd : public Velmocommons::TDeclaredListWindow
+class TRemindersListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -46,9 +46,7 @@ public:
     // Null: Clone is disabled.
     std::function<std::uint32_t(std::uint32_t id)> CloneReminder;
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     TReminderTypeFrameEx& KindFrame() const { return *FKindFrame; }
-    void PrepareQuery() override;
     void OnShellLoaded() override;
     void UpdateActions() override;
     // Prints the documents of the selected rows, or after the print-range window those it names;
@@ -58,23 +56,20 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
+    // The kind's filter before the period.
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
+    std::string_view CaptionKey() const override;
 
 private:
     QWidget* MakeKindChoice(QWidget& panel);
-    QWidget* MakePeriodFilter(QWidget& panel);
-    void SetQueryParameters();
-    void Requery();
-    void ShowCaption();
     void ShowSaved(std::uint32_t id);
 
     Clientsettings::TMySettings& FSettings;
     TReminderTypeFrameEx* FKindFrame = nullptr;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::unique_ptr<TVindicationDocumentsPrinter> FPrinter;
     Velmocommons::TPrintRemindersWnd* FPrintRange = nullptr;
     QMenu* FPrintMenu = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientaccountingdocs

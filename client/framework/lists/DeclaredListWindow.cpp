@@ -7,6 +7,7 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/ListWindowKeys.h"
+#include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
@@ -64,6 +65,7 @@ TDeclaredListWindow::TDeclaredListWindow(const TListWindowSpec& spec, Clientcomm
     ObjectTypeId = spec.View.ObjectType;
     PickMode = spec.Pick;
     Query.SetQueryId(Protocol::Code(spec.View.Query));
+    FFilters->NoFilterColumns.insert(spec.UnfilteredColumns.begin(), spec.UnfilteredColumns.end());
 
     TSelectResultFrame& frame = Frame();
     frame.KeyColumn = spec.View.KeyColumn;
@@ -153,8 +155,24 @@ void TDeclaredListWindow::Build()
         }
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(6, 6, 6, 6);
+    if (FSpec.SidePanel) {
+        FSidePanel = new TListSidePanel(this);
+        FSidePanel->setObjectName(QStringLiteral("SidePanelFrame"));
+        FSidePanel->FilterPanel = top.empty() ? nullptr : top.front();
+        FSidePanel->ResultFrame = &Frame();
+        for (const TListFilter& filter : FSpec.Filters) {
+            if (filter.Kind == TListFilterKind::Search) {
+                FSidePanel->SearchPanel = Part(filter.Name);
+            }
+        }
+        SidePanel = FSidePanel;
+        window->addWidget(FSidePanel);
+    }
+    window->addLayout(layout, 1);
     for (QWidget* panel : top) {
         layout->addWidget(panel);
     }
@@ -347,6 +365,9 @@ void TDeclaredListWindow::ApplyXDIMode(int mode)
     TObjectListWindowEx::ApplyXDIMode(mode);
     for (QWidget* panel : FLeftPanels) {
         panel->setVisible(mode == 1);
+    }
+    if (FSidePanel != nullptr) {
+        FSidePanel->UpdateBars();
     }
     if (FSpec.HeaderFilters) {
         FFilters->SetHeaderFiltersEnabled(HeaderFiltersEnabled());

@@ -20,11 +20,14 @@ class TListSearchFrame;
 
 // The list window base that builds a list or pick window from its declaration (TListWindowSpec):
 // the query, key, hidden columns and widths of its view, the filters, the panels above and below
-// the list with their buttons, the pop-up menu (the list's and its menu buttons'), the window's own
-// actions, the report submenu, the tab order and the keys; the texts come from the window's section at every shell load. A
-// window keeps only its cell painter, its rules and the few widgets it makes itself (MakeOwnPart).
-// Its widgets are reached by object name. GUI thread only.
+// the list with their buttons, the side panel's strip where declared, the pop-up menu (the list's
+// and its menu buttons'), the window's own actions, the report submenu, the tab order and the
+// keys; the texts come from the window's section at every shell load. A window keeps only its cell
+// painter, its rules and the few widgets it makes itself (MakeOwnPart). Its widgets are reached by
+// object name. GUI thread only.
 namespace Velmocommons {
+
+class TListSidePanel;
 
 class TDeclaredListWindow : public TObjectListWindowEx
 {
@@ -79,6 +82,7 @@ private:
     std::map<std::string, Listcontrols::TListAutoSearchFilterWnd*, std::less<>> FTextFilters;
     // The panels left of the list, beside it under the splitter.
     std::vector<QWidget*> FLeftPanels;
+    TListSidePanel* FSidePanel = nullptr;
 };
 
 } // namespace Velmocommons

@@ -57,14 +57,19 @@ struct TListWindowSpec
     std::span<const TCommand> Commands;
     // Enter and double click choose the selected rows.
     bool Pick = false;
-    // The advanced view filters in the column headers.
+    // The advanced view filters in the column headers, but for the columns the window's own filters
+    // hold.
     bool HeaderFilters = false;
+    std::span<const std::uint32_t> UnfilteredColumns = {};
     bool AlignByType = false;
     // Rows in dark blue, as the dictionaries show them.
     bool NavyText = false;
     // The caption is the section's "Caption" with the number of all and of shown rows, after every
     // result.
     bool CountedCaption = false;
+    // The simple view shows the side panel's strip left of the first top panel, the list and the
+    // search panel.
+    bool SidePanel = false;
     TDrawListCell DrawCell = nullptr;
 };
 

@@ -17,7 +17,7 @@ Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindo
 {
     auto* frame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     frame->setMinimumWidth(frame->sizeHint().width());
-    window.Filters().NoFilterColumns = {dateColumn};
+    window.Filters().NoFilterColumns.insert(dateColumn);
     Listcontrols::TListPeriodFilterExWnd& period = *frame->GetFilterWnd();
     window.Filters().Filters().AddColumnFilter(dateColumn, PeriodRawValues, period, 0);
     period.Periods().FromColumn = false;

@@ -1,13 +1,10 @@
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/RowFields.h"
@@ -119,6 +116,8 @@ constexpr Velmocommons::TCommand FiscalReceiptsCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Put("SearchPanel", "Panel2"),
 };
+constexpr Velmocommons::TQueryPeriod FiscalReceiptsPeriod{Clientcommons::TDocumentsList::FiscalReceipts, IssueDateColumn,
+                                                          "LIssueDate"};
 constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{
     .Name = "FiscalReceiptsListWnd",
     .Section = Section,
@@ -135,7 +134,7 @@ constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{
 TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection,
                                                Clientsettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
                                                QWidget* parent)
-    : TDeclaredListWindow(FiscalReceiptsSpec, connection, &editor, parent), FSettings(settings)
+    : TPeriodListWindow(FiscalReceiptsSpec, FiscalReceiptsPeriod, connection, &editor, parent), FSettings(settings)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     Query.OnAfterExecute = [](Datacore::TSelectQuery& query) { PadReceiptNumbers(query.result); };
@@ -164,57 +163,16 @@ TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection&
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
 }
 
-QWidget* TFiscalReceiptsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
-{
-    if (name == "AdvancedPeriodFilter") {
-        FAdvancedPeriodFrame = Velmocommons::MakeAdvancedQueryPeriodFilter(panel);
-        return FAdvancedPeriodFrame;
-    }
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TFiscalReceiptsListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
-void TFiscalReceiptsListWnd::ApplyXDIMode(int mode)
-{
-    TDeclaredListWindow::ApplyXDIMode(mode);
-    // The window is made again for another view, so the advanced view is never left.
-    if (FAdvancedView || mode != 1)
-        return;
-    FAdvancedView = true;
-    FPeriodFrame->setVisible(false);
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetDocumentsDateRange();
-    Velmocommons::UseAdvancedQueryPeriod(*this, AdvancedPeriodFilter(), IssueDateColumn, [this] { PeriodChanged(); });
-}
-
-void TFiscalReceiptsListWnd::SetDocumentsDateRange()
-{
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
-    PeriodFilter().Periods().RangeFrom = range.first;
-    PeriodFilter().Periods().RangeTo = range.last;
-    AdvancedPeriodFilter().RangeFrom = range.first;
-    AdvancedPeriodFilter().RangeTo = range.last;
-}
-
 void TFiscalReceiptsListWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("LIssueDate"));
+    TPeriodListWindow::OnShellLoaded();
     if (auto* draw = findChild<QMenu*>(QStringLiteral("popDrawInvoice")))
         draw->setTitle(Text("popDrawInvoice"));
-    ShowCaption();
 }
 
 void TFiscalReceiptsListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     const TFiscalReceiptListCommands commands = FiscalReceiptListCommandsOf(
         static_cast<int>(Frame().SelectedKeys().size()),
@@ -233,7 +191,7 @@ bool TFiscalReceiptsListWnd::ConfirmDelete()
     return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Section, "DeletePrompt"));
 }
 
-void TFiscalReceiptsListWnd::SetQueryParameters()
+void TFiscalReceiptsListWnd::PrepareView()
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
@@ -241,46 +199,13 @@ void TFiscalReceiptsListWnd::SetQueryParameters()
         Protocol::FiscalReceiptListViews::FiscalReceipts, {.objectsHistory = user && user->ProvideObjectsHistory});
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    const Listcontrols::TListFilterBase& period =
-        FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    SetDocumentsDateRange();
-}
-
-void TFiscalReceiptsListWnd::ShowCaption()
-{
-    if (FPeriodFrame == nullptr || !isVisible())
-        return;
-    const std::int32_t total =
-        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::FiscalReceipts);
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        Section, "Caption", Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())),
-        2)));
 }
 
 void TFiscalReceiptsListWnd::PrepareQuery()
 {
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    TPeriodListWindow::PrepareQuery();
     if (Frame().SortColumn == 0)
         Frame().SortByColumn(NumberColumn);
-}
-
-void TFiscalReceiptsListWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 void TFiscalReceiptsListWnd::AddNewReceipt()

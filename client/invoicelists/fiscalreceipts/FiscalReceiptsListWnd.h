@@ -1,13 +1,9 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
-#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace Clientsettings {
 class TMySettings;
@@ -31,7 +27,7 @@ class TSaleDocument;
 // by the window manager; GUI thread only.
 namespace Clientinvoicelists {
 
-class TFiscalReceiptsListWnd : public Velmocommons::TDeclaredListWindow
+class TFiscalReceiptsListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -51,11 +47,6 @@ public:
     // saved id, 0 when it was not saved. None: no note is drawn.
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& receipt, QWidget& caller)> DrawDispatchedNote;
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
-    // The advanced view's period in the side panel.
-    Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
-
-    void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
     void UpdateActions() override;
     void OnShellLoaded() override;
@@ -67,25 +58,15 @@ public:
     void DrawGdn();
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
 
 private:
-    void SetQueryParameters();
-    // The first and last issue dates of the saved receipts give the period filters their years.
-    void SetDocumentsDateRange();
-    void ShowCaption();
-    void PeriodChanged();
     void AddNewReceipt();
     void CloneSelected();
     // Shows the refusal's error; true when the invoice may be drawn.
     bool MayDrawInvoice(bool invoiced, bool printed);
 
     Clientsettings::TMySettings& FSettings;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    Listcontrols::TPanelPeriodFilterFrame* FAdvancedPeriodFrame = nullptr;
-    bool FAdvancedView = false;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientinvoicelists

@@ -1,7 +1,6 @@
 #include "client/warehouse/lists/InventoryDocumentsListWnd.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -9,8 +8,6 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListDeleteHooks.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
@@ -173,6 +170,8 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
 };
+constexpr Velmocommons::TQueryPeriod InventoryListPeriod{Clientcommons::TDocumentsList::InventoryDocuments,
+                                                         IssueDateColumn};
 constexpr Velmocommons::TListWindowSpec InventoryListSpec{
     .Name = "InventoryDocumentsListWnd",
     .Section = ListSection,
@@ -190,7 +189,7 @@ constexpr Velmocommons::TListWindowSpec InventoryListSpec{
 TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerConnection& connection,
                                                        TInventoryDocumentBaseWnd& dispatchedNotes,
                                                        TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent)
-    : TDeclaredListWindow(InventoryListSpec, connection, nullptr, parent), FDispatchedNotes(dispatchedNotes),
+    : TPeriodListWindow(InventoryListSpec, InventoryListPeriod, connection, nullptr, parent), FDispatchedNotes(dispatchedNotes),
       FReceivedNotes(receivedNotes),
       FPrinter(std::make_unique<TInventoryDocumentsPrinter>(*this, dispatchedNotes.Settings()))
 {
@@ -250,18 +249,12 @@ QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget&
         connect(FKinds, &QComboBox::activated, this, [this] { KindChanged(); });
         return frame;
     }
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TInventoryDocumentsListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
+    return TPeriodListWindow::MakeOwnPart(name, panel);
 }
 
 void TInventoryDocumentsListWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
+    TPeriodListWindow::OnShellLoaded();
     if (FKinds != nullptr) {
         const QStringList kinds =
             ToQString(GTL_LngStr("INVENTORYDOCUMENTTYPEFRAME", "CBInventoryDocumentType")).split(QLatin1Char(';'));
@@ -269,9 +262,6 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
             FKinds->setItemText(item, kinds[item]);
         FKindsLabel->setText(Text("LDocumentType"));
     }
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    ShowCaption();
 }
 
 void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
@@ -285,7 +275,7 @@ std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
     return InventoryKindOfItem(FKinds->currentIndex());
 }
 
-void TInventoryDocumentsListWnd::SetQueryParameters()
+void TInventoryDocumentsListWnd::PrepareView()
 {
     const Protocol::TListView& view = InventoryListView(KindFilter());
     Query.SetQueryId(Protocol::Code(view.Query));
@@ -293,13 +283,6 @@ void TInventoryDocumentsListWnd::SetQueryParameters()
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     frame.ColumnLayout = InventoryListWidths(KindFilter(), user.has_value() && user->ProvideObjectsHistory);
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
 }
 
 void TInventoryDocumentsListWnd::PrepareResults()
@@ -314,26 +297,9 @@ void TInventoryDocumentsListWnd::PrepareResults()
     }
 }
 
-void TInventoryDocumentsListWnd::ShowCaption()
+std::string_view TInventoryDocumentsListWnd::CaptionKey() const
 {
-    if (FKinds == nullptr || !isVisible())
-        return;
-    const std::int32_t total =
-        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
-    const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
-    SetWindowCaption(
-        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))],
-                             counts, 2)));
-}
-
-void TInventoryDocumentsListWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    return CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))];
 }
 
 void TInventoryDocumentsListWnd::KindChanged()
@@ -341,18 +307,6 @@ void TInventoryDocumentsListWnd::KindChanged()
     Velmocommons::RunGuarded([this] {
         PrepareQuery();
         RunQuery();
-    });
-}
-
-void TInventoryDocumentsListWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
     });
 }
 
@@ -382,7 +336,7 @@ void TInventoryDocumentsListWnd::OpenSelected()
     if (EditWnd == nullptr)
         return;
     ObjectTypeId = rows.front().objectType;
-    TDeclaredListWindow::OpenSelected();
+    TPeriodListWindow::OpenSelected();
 }
 
 void TInventoryDocumentsListWnd::DefaultAction()
@@ -392,7 +346,7 @@ void TInventoryDocumentsListWnd::DefaultAction()
 
 void TInventoryDocumentsListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     const std::vector<TInventoryListRow> rows = SelectedRows();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     const TInventoryListActions actions = InventoryListActionsOf(

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +39,7 @@ struct TInventoryListRow;
 // -1, "-" in the order column of a note without an order.
 QString InventoryListCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text);
 
-class TInventoryDocumentsListWnd : public Velmocommons::TDeclaredListWindow
+class TInventoryDocumentsListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -61,9 +60,7 @@ public:
     // 0 all kinds, else 18-21; another kind keeps the choice. No query runs.
     void SetKindFilter(std::uint32_t kind);
     std::uint32_t KindFilter() const;
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
 
-    void PrepareQuery() override;
     void OpenSelected() override;
     void DefaultAction() override;
     void DeleteSelected() override;
@@ -85,15 +82,14 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
+    std::string_view CaptionKey() const override;
 
 private:
     std::vector<TInventoryListRow> SelectedRows() const;
     TInventoryDocumentBaseWnd* WindowOf(std::uint32_t objectType) const;
-    void SetQueryParameters();
     void PrepareResults();
-    void ShowCaption();
     void KindChanged();
-    void PeriodChanged();
     // Edits a note made from the selected one (cloned or correcting) as new.
     void EditMadeFromSelected(bool correction);
 
@@ -101,9 +97,6 @@ private:
     TInventoryDocumentBaseWnd& FReceivedNotes;
     QComboBox* FKinds = nullptr;
     QLabel* FKindsLabel = nullptr;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
     std::unique_ptr<TInventoryDocumentsPrinter> FPrinter;
     // Made at its first use, kept with its choices.
     TPrintInventoryDocumentsWnd* FPrintWnd = nullptr;

@@ -1,25 +1,20 @@
 #include "client/warehouse/lists/OrdersListWnd.h"
 
 #include "client/commons/documentfactories/OrderFactories.h"
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/orders/OrderWnd.h"
-#include "client/warehouse/lists/VatNumberFilters.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/rules/OrdersListRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -29,7 +24,6 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/OrderListViews.h"
 
 #include <QAction>
@@ -95,6 +89,7 @@ constexpr Velmocommons::TCommand OrdersListCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
 };
+constexpr Velmocommons::TQueryPeriod OrdersPeriod{Clientcommons::TDocumentsList::Orders, OrderIssueDateColumn};
 constexpr Velmocommons::TListWindowSpec OrdersListSpec{
     .Name = "OrdersListWnd",
     .Section = OrdersSection,
@@ -126,7 +121,7 @@ std::optional<TOrderProgress> OrderProgressOf(const Datacore::TSelectRecord& rec
 TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                                TOrderWnd& editor, std::function<bool(std::string& error)> saveCustomSettings,
                                QWidget* parent)
-    : TDeclaredListWindow(OrdersListSpec, connection, &editor, parent), FSettings(settings), FEditor(editor),
+    : TPeriodListWindow(OrdersListSpec, OrdersPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor),
       FSaveCustomSettings(std::move(saveCustomSettings))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -142,7 +137,7 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     Build();
-    StripTypedVatNumbers(*this, OrderVatNumberColumn);
+    Velmocommons::StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);
     for (const auto& [name, status] : NewActions) {
         connect(Action(name), &QAction::triggered, this,
@@ -158,78 +153,25 @@ QSize TOrdersListWnd::sizeHint() const
     return {1300, 560};
 }
 
-QWidget* TOrdersListWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, OrderIssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TOrdersListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
 void TOrdersListWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    TPeriodListWindow::OnShellLoaded();
     if (FCompletionsWnd != nullptr)
         FCompletionsWnd->ApplyTexts();
-    ShowCaption();
 }
 
 void TOrdersListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
 }
 
-void TOrdersListWnd::SetQueryParameters()
+void TOrdersListWnd::PrepareView()
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     frame.ColumnLayout = ScaledViewWidths(Views::Orders, user.has_value() && user->ProvideObjectsHistory);
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Orders);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TOrdersListWnd::ShowCaption()
-{
-    if (FPeriodFrame == nullptr || !isVisible())
-        return;
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Orders);
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        OrdersSection, "Caption",
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
-}
-
-void TOrdersListWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TOrdersListWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 bool TOrdersListWnd::IsRed(const Datacore::TSelectRecord& record, bool selected) const
@@ -302,12 +244,7 @@ void TOrdersListWnd::EditCompletions()
     FCompletionsWnd->PlaceAt(*findChild<QPushButton*>(QStringLiteral("BCompletions")));
     if (FCompletionsWnd->exec() != QDialog::Accepted)
         return;
-    {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    }
+    Requery();
     std::string error;
     if (FSaveCustomSettings && !FSaveCustomSettings(error))
         Velmocommons::ErrorMsg(error);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +22,7 @@ namespace Clientwarehouse {
 class TOrderWnd;
 class TOrdersListCompletionsWnd;
 
-class TOrdersListWnd : public Velmocommons::TDeclaredListWindow
+class TOrdersListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -35,10 +34,8 @@ public:
                    QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
     TOrdersListCompletionsWnd& CompletionsWnd() const { return *FCompletionsWnd; }
 
-    void PrepareQuery() override;
     void UpdateActions() override;
     void OnShellLoaded() override;
 
@@ -50,12 +47,9 @@ public:
     bool IsRed(const Datacore::TSelectRecord& record, bool selected) const;
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
 
 private:
-    void SetQueryParameters();
-    void ShowCaption();
-    void PeriodChanged();
     void ShowSaved(std::uint32_t id);
     bool DrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                   std::uint32_t column, const QString& text) const;
@@ -64,9 +58,6 @@ private:
     TOrderWnd& FEditor;
     std::function<bool(std::string& error)> FSaveCustomSettings;
     TOrdersListCompletionsWnd* FCompletionsWnd = nullptr;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientwarehouse

@@ -1,22 +1,16 @@
 #include "client/warehouse/lists/StockTakingsListWnd.h"
 
 #include "client/commons/documentfactories/DictionaryClones.h"
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/stock/StockTakingWnd.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/StockListViews.h"
 
 #include <QAction>
@@ -66,6 +60,7 @@ constexpr Velmocommons::TCommand StockTakingsCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
 };
+constexpr Velmocommons::TQueryPeriod StockTakingsPeriod{Clientcommons::TDocumentsList::StockTakings, DateColumn};
 constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
     .Name = "StockTakingsListWnd",
     .Section = StockTakingsSection,
@@ -82,7 +77,7 @@ constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
 TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& connection,
                                            Clientsettings::TMySettings& settings, TStockTakingWnd& editor,
                                            QWidget* parent)
-    : TDeclaredListWindow(StockTakingsSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
+    : TPeriodListWindow(StockTakingsSpec, StockTakingsPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
     Frame().SetOnCellText(FinalisedCellText);
     Frame().OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
@@ -92,77 +87,19 @@ TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& con
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
 }
 
-QWidget* TStockTakingsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, DateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TStockTakingsListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
-void TStockTakingsListWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    ShowCaption();
-}
-
 void TStockTakingsListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
 }
 
-void TStockTakingsListWnd::SetQueryParameters()
+void TStockTakingsListWnd::PrepareView()
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     frame.ColumnLayout =
         ScaledViewWidths(Protocol::StockListViews::Stocktakings, user.has_value() && user->ProvideObjectsHistory);
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::StockTakings);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TStockTakingsListWnd::ShowCaption()
-{
-    if (FPeriodFrame == nullptr || !isVisible())
-        return;
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::StockTakings);
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        StockTakingsSection, "Caption",
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
-}
-
-void TStockTakingsListWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TStockTakingsListWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 void TStockTakingsListWnd::CloneSelected()

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
-
-#include <string>
-#include <vector>
+#include "client/framework/lists/PeriodListWindow.h"
 
 namespace Clientsettings {
 class TMySettings;
@@ -21,7 +17,7 @@ namespace Clientwarehouse {
 
 class TStockTakingWnd;
 
-class TStockTakingsListWnd : public Velmocommons::TDeclaredListWindow
+class TStockTakingsListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -30,27 +26,17 @@ public:
     TStockTakingsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                          TStockTakingWnd& editor, QWidget* parent = nullptr);
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
-
-    void PrepareQuery() override;
     void UpdateActions() override;
-    void OnShellLoaded() override;
 
     void CloneSelected();
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
 
 private:
-    void SetQueryParameters();
-    void ShowCaption();
-    void PeriodChanged();
 
     Clientsettings::TMySettings& FSettings;
     TStockTakingWnd& FEditor;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientwarehouse

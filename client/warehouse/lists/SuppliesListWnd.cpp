@@ -1,27 +1,21 @@
 #include "client/warehouse/lists/SuppliesListWnd.h"
 
 #include "client/commons/documentfactories/OrderFactories.h"
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "client/warehouse/lists/VatNumberFilters.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/supplies/SupplyWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/OrderListViews.h"
 
 #include <QAction>
@@ -70,6 +64,7 @@ constexpr Velmocommons::TCommand SuppliesListCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
 };
+constexpr Velmocommons::TQueryPeriod SuppliesPeriod{Clientcommons::TDocumentsList::Supplies, SupplyCreationColumn};
 constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .Name = "SuppliesListWnd",
     .Section = SuppliesSection,
@@ -91,7 +86,7 @@ Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& setti
 
 TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                                    TSupplyWnd& editor, QWidget* parent)
-    : TDeclaredListWindow(SuppliesListSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
+    : TPeriodListWindow(SuppliesListSpec, SuppliesPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     setMinimumWidth(900);
@@ -116,7 +111,7 @@ TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection,
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     Build();
-    StripTypedVatNumbers(*this, SupplyVatNumberColumn);
+    Velmocommons::StripTypedVatNumbers(*this, SupplyVatNumberColumn);
     connect(Action("ANew"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { NewSupply(); }); });
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
 }
@@ -126,76 +121,18 @@ QSize TSuppliesListWnd::sizeHint() const
     return {1100, 520};
 }
 
-QWidget* TSuppliesListWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, SupplyCreationColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TSuppliesListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
-void TSuppliesListWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    ShowCaption();
-}
-
 void TSuppliesListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
 }
 
-void TSuppliesListWnd::SetQueryParameters()
+void TSuppliesListWnd::PrepareView()
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     frame.ColumnLayout = ScaledViewWidths(Views::Supplies, user.has_value() && user->ProvideObjectsHistory);
     frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Supplies);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TSuppliesListWnd::ShowCaption()
-{
-    if (FPeriodFrame == nullptr || !isVisible())
-        return;
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Supplies);
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        SuppliesSection, "Caption",
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
-}
-
-void TSuppliesListWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TSuppliesListWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 void TSuppliesListWnd::ShowSaved(std::uint32_t id)

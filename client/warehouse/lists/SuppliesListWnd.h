@@ -1,10 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
-
-#include <string>
-#include <vector>
+#include "client/framework/lists/PeriodListWindow.h"
 
 namespace Clientsettings {
 class TMySettings;
@@ -20,7 +16,7 @@ namespace Clientwarehouse {
 
 class TSupplyWnd;
 
-class TSuppliesListWnd : public Velmocommons::TDeclaredListWindow
+class TSuppliesListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -30,29 +26,20 @@ public:
                      TSupplyWnd& editor, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
 
-    void PrepareQuery() override;
     void UpdateActions() override;
-    void OnShellLoaded() override;
 
     void NewSupply();
     void CloneSelected();
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
 
 private:
-    void SetQueryParameters();
-    void ShowCaption();
-    void PeriodChanged();
     void ShowSaved(std::uint32_t id);
 
     Clientsettings::TMySettings& FSettings;
     TSupplyWnd& FEditor;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientwarehouse

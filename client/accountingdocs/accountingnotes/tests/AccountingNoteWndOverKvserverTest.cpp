@@ -3,7 +3,9 @@
 // three rows) it is stored and reads back as typed with the sums the data model gives. A refused
 // save (a row amount that is no number, a recipient without address answered No) keeps the
 // window open with everything typed and stores nothing. Esc in the rows' grid keeps the window.
-// The advanced dialog's headers choice stays for the next note. Windows drawn at 100 % and 200 %.
+// The advanced dialog's headers choice stays for the next note. Saved as a signed PDF and sent by
+// e-mail (to the fake SMTP server), the note is saved first and the address goes into its recipient.
+// Windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
@@ -11,6 +13,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
 #include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -30,13 +33,19 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/OutputModals.h"
 #include "testsupport/files/SettingsTestFolder.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestPkcs12.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,10 +53,12 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -144,6 +155,20 @@ protected:
                 found.push_back(request);
         }
         return found;
+    }
+    // Number, recipient, terms and rows of a note that prints.
+    void TypePrintableNote(const QString& number) const
+    {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, number);
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeCashInSevenDays();
+        TypeThreeRows();
+    }
+    static QString FlatPdfText(const QString& path)
+    {
+        const std::optional<QString> text = GuiTest::PdfText(path);
+        return text.has_value() ? QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+                                : QString();
     }
     std::size_t StoredNotes() const
     {
@@ -359,9 +384,8 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
     EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
         << "and lets its lock go";
 
-    const std::optional<QString> text = GuiTest::PdfText(printed);
-    ASSERT_TRUE(text.has_value());
-    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString flat = FlatPdfText(printed);
+    ASSERT_FALSE(flat.isEmpty());
     for (const char* part : {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
                              "Refaktura – czynsz za lokal 1 234,50 0,00",
                              "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
@@ -453,6 +477,106 @@ TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheR
     EXPECT_EQ(stored.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromScaled(12371700))
         << "1 237,18 debited less 0,01 credited";
     EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency());
+}
+
+TEST_F(AccountingNoteWndOverKvserver, ThePdfMenuOffersPlainAndSignedPdfAndEmail)
+{
+    QStringList shown;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        QMenu* menu = Part<QToolButton>("BPDF").menu();
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        window->reject();
+    }});
+    EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Zapisz jako PDF..."), QStringLiteral("Zapisz jako podpisany PDF..."),
+                                  QStringLiteral("-"), QStringLiteral("Wyślij pocztą e-mail...")}));
+}
+
+TEST_F(AccountingNoteWndOverKvserver, SaveAsSignedPdfSavesTheNoteFirstAndSignsItWithTheNamedCertificate)
+{
+    // No progress window: its modality would meet the answers to the signature window.
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString certificate = folder.filePath(QStringLiteral("podpis firmowy.p12"));
+    const QString password = QStringLiteral("Tajne hasło ż");
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 92),
+                                password.toStdString());
+    const QString chosen = folder.filePath(QStringLiteral("nota podpisana.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypePrintableNote(QStringLiteral("NK/21/2026"));
+        GuiTest::AnswerModals({GuiTest::SignWith(certificate, QStringLiteral("Nota – zażółć")),
+                               GuiTest::ChooseFile(chosen), GuiTest::TypePassword(password)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(Shown().GetId(), 0u) << "saved before its printout";
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }});
+    EXPECT_GT(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+    const QString report = GuiTest::PdfSignatures(chosen);
+    EXPECT_TRUE(report.contains(QStringLiteral("Signature is Valid."))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Jan Kowalski"))) << report.toStdString();
+    EXPECT_TRUE(FlatPdfText(chosen).contains(QStringLiteral("NOTA KSIĘGOWA nr NK/21/2026")));
+}
+
+TEST_F(AccountingNoteWndOverKvserver, SendByEmailDeliversTheNoteAndStoresTheAddressIntoTheRecipient)
+{
+    // No progress window: its modality would meet the answers to the send window.
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP");
+    settings.ConfigureSMTP = true;
+    settings.EmailHost = "127.0.0.1";
+    settings.EmailPort = smtp.Port();
+    settings.EmailLogin = "biuro@orvanta.pl";
+    settings.EmailFrom = "biuro@orvanta.pl";
+    settings.EmailTemplates().SetDefault(
+        settings.EmailTemplates().Add("Nota", "Nota księgowa – Łódź", "Dzień dobry,\r\nw załączniku nota."));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("nota.pdf"));
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypePrintableNote(QStringLiteral("NK/22/2026"));
+        GuiTest::AnswerModals({GuiTest::SendTo(QStringLiteral("ksiegowosc@zolw.pl"), kept),
+                               GuiTest::TypePassword(QStringLiteral("Hasło SMTP"))});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+    ASSERT_GT(id, 0u);
+    const std::vector<MailTest::TReceivedMail> received = smtp.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Recipients, std::vector<std::string>{"ksiegowosc@zolw.pl"});
+    const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+    ASSERT_TRUE(parsed.Ok) << parsed.Error;
+    EXPECT_EQ(parsed.Subject, "Nota księgowa – Łódź");
+    ASSERT_EQ(parsed.Parts.size(), 2u);
+    EXPECT_EQ(parsed.Parts[1].FileName, "nota.pdf");
+    EXPECT_EQ(parsed.Parts[1].Bytes, TestSupport::ReadFile(kept.toStdString())) << "the PDF as it was saved";
+    EXPECT_TRUE(FlatPdfText(kept).contains(QStringLiteral("NOTA KSIĘGOWA nr NK/22/2026")));
+    TAccountingNote stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    ASSERT_NE(stored.GetRecipient(), nullptr);
+    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "ksiegowosc@zolw.pl") << "the address stored";
 }
 
 } // namespace

@@ -6,17 +6,21 @@
 // and warn once; the print window's Cancel prints nothing, its range and headers chosen with keys
 // print all shown notes as originals, and it keeps the headers for the next run; "View..." turns
 // the payment columns off, asks again and stores the settings; the advanced view's side panel
-// chooses the period, the recent month first. The list and the print window drawn
-// at 100 % and 200 %.
+// chooses the period, the recent month first; the selected notes' debits are summed under the list
+// while they share one currency. The list and the print window drawn at 100 % and 200 %.
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -58,6 +62,8 @@ constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicD
 constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
 constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"accountingnote_paid_amount">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">();
+constexpr std::uint32_t DebitedColumn = Fieldnames::ComputedFieldId<"accountingnote_debited">();
+constexpr std::uint32_t RecipientNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
 class AccountingNotesListWndOverKvserver : public SettingsTestFolder
 {
@@ -82,13 +88,13 @@ protected:
     // when dueIn is unset), keeping its payments or not.
     std::uint32_t SaveNote(const std::string& number, const std::string& recipient, double debit,
                            std::optional<int> dueIn, bool keepsPayments, bool withAddress = true,
-                           int issuedDaysAgo = 0)
+                           int issuedDaysAgo = 0, std::uint32_t currency = 1)
     {
         TAccountingNote note;
         const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
         note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
-        note.Header<"base_currency">().SetValue(1u);
+        note.Header<"base_currency">().SetValue(currency);
         note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
         note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
         note.GetIssuer()->Prop<"nip">().SetValue("1234563218");
@@ -353,6 +359,10 @@ TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePe
     EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
     EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
     EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NK/20/2026"));
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(NumberColumn));
+    for (const std::uint32_t held : {RecipientNameColumn, DebitedColumn, RemainingColumn})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
 
     // "All" is the tree's first node.
     QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
@@ -360,6 +370,33 @@ TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePe
     QTest::keyClick(&tree, Qt::Key_Home);
     EXPECT_EQ(list.Frame().GetRecordCount(), 2);
     EXPECT_GE(RowOf(list, QStringLiteral("NK/1/2025")), 0);
+}
+
+TEST_F(AccountingNotesListWndOverKvserver, TheSelectedNotesDebitsAreSummedWhileTheyShareOneCurrency)
+{
+    Gxdataspace::ReloadCurrencies();
+    std::uint32_t euro = 0;
+    const Gxdataspace::TCurrenciesList& currencies = Gxdataspace::Currencies();
+    for (int index = 0; index < currencies.GetItemCount(); ++index)
+        if (currencies.GetItem(index)->Prop<"iso">().GetValue() == "EUR")
+            euro = currencies.GetItem(index)->GetId();
+    ASSERT_NE(euro, 0u) << "the server's dictionary holds the euro";
+    SaveNote("NK/30/2026", "Hurtownia „Żółw”", 100, 7, true);
+    SaveNote("NK/31/2026", "Kawiarnia Łąka", 300.5, 7, true);
+    SaveNote("NK/32/2026", "Piekarnia Źródło", 50, 7, true, true, 0, euro);
+    TAccountingNotesListWnd& list = OpenList();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 3);
+    QTableView& rows = list.Frame().List();
+    const auto select = [&](std::initializer_list<const char*> numbers) {
+        rows.clearSelection();
+        for (const char* number : numbers)
+            rows.selectionModel()->select(rows.model()->index(RowOf(list, QString::fromUtf8(number)), 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    select({"NK/30/2026", "NK/31/2026"});
+    EXPECT_EQ(list.Frame().Sums().CellText(DebitedColumn), QStringLiteral("400,50"));
+    select({"NK/30/2026", "NK/32/2026"});
+    EXPECT_EQ(list.Frame().Sums().CellText(DebitedColumn), QStringLiteral("-")) << "złoty and euro make no sum";
 }
 
 } // namespace

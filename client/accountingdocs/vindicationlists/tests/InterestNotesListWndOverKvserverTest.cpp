@@ -4,7 +4,10 @@
 // with 11; "make fully paid" over three notes is one request with the kind once per id and leaves
 // nothing to pay; a clone is selected in the refreshed list; three selected notes, one without its
 // recipient's address, print two and warn once, and through the print-range window all shown
-// print. The list drawn at 100 % and 200 %.
+// print. "View..." without the payment information asks with "0" for them and six widths (three
+// more with the history) and stores the settings; the advanced view's period is the side panel's
+// tree; the simple view shows the side panel's strip beside the filters, the list and the search.
+// The list drawn at 100 % and 200 %.
 #include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
 
 #include "client/commons/documentfactories/VindicationFactories.h"
@@ -12,7 +15,10 @@
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -32,6 +38,7 @@
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
@@ -40,6 +47,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -93,12 +101,12 @@ protected:
     // A note issued today for the recipient of 120,00 interest (36500,00 at 12 % for 10 days),
     // due dueIn days from today (none when dueIn is unset), keeping its payments or not.
     std::uint32_t SaveNote(const std::string& number, const std::string& recipient, std::optional<int> dueIn,
-                           bool keepsPayments, bool withAddress = true)
+                           bool keepsPayments, bool withAddress = true, int issuedDaysAgo = 0)
     {
         TInterestNote note;
         const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
-        note.Header<"date_of_issue">().SetValue(today);
+        note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         note.Header<"base_currency">().SetValue(1u);
         note.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
         note.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
@@ -150,6 +158,15 @@ protected:
                 return row;
         ADD_FAILURE() << "no row of " << number.toStdString();
         return -1;
+    }
+    // The fields of the last query the list sent.
+    std::string LastQueryField(std::string_view name) const
+    {
+        for (auto request = server.recorder.requests.rbegin(); request != server.recorder.requests.rend(); ++request)
+            if (ClientTest::TLoggedInKvServer::Field(*request, "action") == std::to_string(Protocol::ActionSelectQuery))
+                return ClientTest::TLoggedInKvServer::Field(*request, name);
+        ADD_FAILURE() << "no query sent";
+        return {};
     }
     // The red pixels the row's text is drawn with.
     static int RedPixels(TInterestNotesListWnd& list, int row)
@@ -313,6 +330,84 @@ TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsThe
     EXPECT_EQ(list.PrintDocumentsWithSettings(), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(InterestNotesListWndOverKvserver, ViewWithoutPaymentInformationAsksWithAZeroAndStoresTheSettings)
+{
+    SaveNote("NO/30/2026", "Hurtownia „Żółw”", 7, true);
+    TInterestNotesListWnd& list = OpenList();
+    int stored = 0;
+    list.SaveCustomSettings = [&stored](std::string&) { return ++stored > 0; };
+    EXPECT_EQ(LastQueryField("2"), "1");
+    ASSERT_GE(list.Frame().Model().ColumnOfId(PaidColumn), 0) << "shown with the payment information";
+    auto& view = GuiTest::Child<QPushButton>(list, "BView");
+    EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_FALSE(GuiTest::Child<QCheckBox>(modal, "CBShowOrderTerms").isEnabled());
+        auto& terms = GuiTest::Child<QCheckBox>(modal, "CBShowPaymentTerms");
+        terms.setFocus();
+        QTest::keyClick(&terms, Qt::Key_Space);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+    }});
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.ShowPaymentTerms);
+    EXPECT_EQ(LastQueryField("2"), "0");
+    const std::optional<Clientcommons::TSessionUser> user = server.recorder.User();
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(list.Frame().ColumnLayout.size(), user->ProvideObjectsHistory ? 9u : 6u);
+    EXPECT_LT(list.Frame().Model().ColumnOfId(PaidColumn), 0) << "asked again without them";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 1);
+    EXPECT_EQ(stored, 1);
+}
+
+TEST_F(InterestNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodFromTheRecentMonth)
+{
+    SaveNote("NO/31/2026", "Hurtownia „Żółw”", 7, true);
+    SaveNote("NO/1/2025", "Piekarnia Źródło", 7, true, true, 400);
+    TInterestNotesListWnd& list = OpenList();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "SidePanelFrame").isVisible()) << "the strip is the simple view's";
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
+    EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NO/31/2026"));
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(NumberColumn));
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(DueDateColumn));
+    for (const std::uint32_t held : {Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), PaidColumn, RemainingColumn})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
+    QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2) << "all notes";
+    EXPECT_GE(RowOf(list, QStringLiteral("NO/1/2025")), 0);
+}
+
+TEST_F(InterestNotesListWndOverKvserver, TheSimpleViewShowsTheSidePanelStripBesideTheFiltersTheListAndTheSearch)
+{
+    SaveNote("NO/32/2026", "Hurtownia „Żółw”", 7, true);
+    xdi.SetMode(0);
+    bool checked = false;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        // The simple view shows the list in a dialog of its own.
+        auto* shown = qobject_cast<TInterestNotesListWnd*>(&modal);
+        TInterestNotesListWnd& list = shown != nullptr ? *shown : *modal.findChild<TInterestNotesListWnd*>();
+        auto& strip = GuiTest::Child<Velmocommons::TListSidePanel>(list, "SidePanelFrame");
+        EXPECT_TRUE(strip.isVisible());
+        EXPECT_EQ(strip.FilterPanel, &GuiTest::Child<QWidget>(list, "FiltersPanel"));
+        EXPECT_EQ(strip.ResultFrame, &list.Frame());
+        EXPECT_EQ(strip.SearchPanel, &GuiTest::Child<QWidget>(list, "SearchPanel"));
+        EXPECT_TRUE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible());
+        EXPECT_FALSE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
+        EXPECT_EQ(list.Frame().GetRecordCount(), 1);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("InterestNotesListWndSimple")));
+        checked = true;
+        modal.close();
+    }});
+    OpenList();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

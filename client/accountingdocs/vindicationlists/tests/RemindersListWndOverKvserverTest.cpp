@@ -1,8 +1,8 @@
 // The saved reminders' and demands' list over a real kvserver on 127.0.0.1 in the multi-window
 // view: all documents, the reminders or the demands by the kind combo, each with its caption; a
 // clone is selected in the refreshed list; three selected documents, one without its recipient's
-// address, print two (a demand by the demand's template) and warn once. The list drawn at 100 %
-// and 200 %.
+// address, print two (a demand by the demand's template) and warn once. The advanced view's period
+// is the side panel's tree, asked together with the kind. The list drawn at 100 % and 200 %.
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
 #include "client/accountingdocs/vindicationlists/RemindersListWnd.h"
 
@@ -10,13 +10,17 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -32,6 +36,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,13 +79,13 @@ protected:
 
     // A document of the kind issued today for the recipient, with one overdue invoice.
     std::uint32_t SaveReminder(const std::string& number, std::uint32_t kind, const std::string& recipient,
-                               bool withAddress = true)
+                               bool withAddress = true, int issuedDaysAgo = 0)
     {
         TReminder reminder;
         const double today = std::floor(Velmocommons::Now());
         reminder.Header<"document_type">().SetValue(kind);
         reminder.Header<"serial_no">().SetValue(number);
-        reminder.Header<"date_of_issue">().SetValue(today);
+        reminder.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         reminder.Header<"base_currency">().SetValue(1u);
         reminder.GetIssuer()->Prop<"name">().SetValue("Orvanta Handel sp. z o.o.");
         reminder.GetIssuer()->Prop<"address">().SetValue("ul. Długa 1, 00-001 Warszawa");
@@ -205,6 +210,33 @@ TEST_F(RemindersListWndOverKvserver, ASelectionWithAnIncompleteDocumentPrintsThe
     // The file holds the last document printed: the demand, by the demand's own template.
     EXPECT_TRUE(text->contains(QStringLiteral("WEZWANIE DO ZAPŁATY nr"))) << text->toStdString();
     EXPECT_TRUE(text->contains(QStringLiteral("WZ/5/2026")));
+}
+
+TEST_F(RemindersListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodTogetherWithTheKind)
+{
+    SaveReminder("PR/5/2026", Gxdataspace::KindReminder, "Hurtownia „Żółw”");
+    SaveReminder("WZ/5/2026", Gxdataspace::KindDemandForPayment, "Kawiarnia Łąka");
+    SaveReminder("WZ/1/2025", Gxdataspace::KindDemandForPayment, "Piekarnia Źródło", true, 400);
+    TRemindersListWnd& list = OpenList();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2) << "this month's documents";
+    // The other columns filter in their headers.
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">()));
+    for (const std::uint32_t held : {Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(),
+                                     Fieldnames::ComputedFieldId<"reminder_delayed_amount">(),
+                                     Fieldnames::ComputedFieldId<"reminder_total_amount">()})
+        EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
+
+    QTreeWidget& tree = *list.AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 3) << "all documents";
+    QComboBox& kind = *list.KindFrame().CBReminderType;
+    kind.setFocus();
+    QTest::keyClick(&kind, Qt::Key_End);
+    EXPECT_EQ(list.Frame().GetRecordCount(), 2) << "the demands of all periods";
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Zapisane wezwania do zapłaty (łącznie: 3 / widocznych: 2)"));
 }
 
 } // namespace

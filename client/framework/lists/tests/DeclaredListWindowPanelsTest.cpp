@@ -1,7 +1,9 @@
 // The panels of a declared list window: a panel above the list and one left of it, beside the list
-// under a splitter; the left one shows in the advanced view only.
+// under a splitter; the left one shows in the advanced view only. The side panel's strip stands left
+// of the filters, the list and the search, and shows in the simple view only.
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/framework/lists/ListCommands.h"
+#include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
@@ -39,11 +41,30 @@ constexpr TListWindowSpec PanelsListSpec{
     .Commands = PanelsListCommands,
 };
 
+constexpr TListFilter StripListFilters[] = {
+    {TListFilterKind::Text, "NameFilter", NameColumn, 2},
+    {TListFilterKind::Search, "SearchPanel"},
+};
+constexpr TCommand StripListCommands[] = {
+    Panel("FiltersPanel", "Top"),
+    Put("NameFilter", "FiltersPanel"),
+    Panel("Panel1", "Bottom"),
+    Put("SearchPanel", "Panel1"),
+};
+constexpr TListWindowSpec StripListSpec{
+    .Name = "CustomersListWnd",
+    .Section = "CUSTOMERSLISTWND",
+    .View = Protocol::ListViews::Customers,
+    .Filters = StripListFilters,
+    .Commands = StripListCommands,
+    .SidePanel = true,
+};
+
 class TPanelsListWindow : public TDeclaredListWindow
 {
 public:
-    explicit TPanelsListWindow(Clientcommons::TServerConnection& connection)
-        : TDeclaredListWindow(PanelsListSpec, connection, nullptr)
+    TPanelsListWindow(Clientcommons::TServerConnection& connection, const TListWindowSpec& spec = PanelsListSpec)
+        : TDeclaredListWindow(spec, connection, nullptr)
     {
         Build();
     }
@@ -68,6 +89,37 @@ TEST(DeclaredListWindowPanels, ALeftPanelStandsBesideTheListAndShowsInTheAdvance
     EXPECT_TRUE(side.isVisible());
     window.ApplyXDIMode(0);
     EXPECT_FALSE(side.isVisible());
+}
+
+TEST(DeclaredListWindowPanels, TheSidePanelStripStandsLeftOfTheListsPartsInTheSimpleViewOnly)
+{
+    GuiTest::UseClientLanguages(0);
+    ClientTest::TRecordingServerConnection connection;
+    TPanelsListWindow window(connection, StripListSpec);
+    window.resize(800, 400);
+    window.show();
+    auto& strip = GuiTest::Child<TListSidePanel>(window, "SidePanelFrame");
+    QWidget& filters = GuiTest::Child<QWidget>(window, "FiltersPanel");
+    EXPECT_EQ(strip.FilterPanel, &filters);
+    EXPECT_EQ(strip.ResultFrame, &window.Frame());
+    EXPECT_EQ(strip.SearchPanel, &GuiTest::Child<QWidget>(window, "SearchPanel"));
+    EXPECT_EQ(strip.focusPolicy(), Qt::NoFocus);
+    EXPECT_LT(strip.geometry().right(), filters.geometry().left());
+    EXPECT_LT(strip.geometry().right(), window.Frame().mapTo(&window, QPoint(0, 0)).x());
+
+    window.ApplyXDIMode(0);
+    EXPECT_TRUE(strip.isVisible());
+    window.ApplyXDIMode(1);
+    EXPECT_FALSE(strip.isVisible());
+}
+
+TEST(DeclaredListWindowPanels, AListWithoutTheStripHasNone)
+{
+    GuiTest::UseClientLanguages(0);
+    ClientTest::TRecordingServerConnection connection;
+    TPanelsListWindow window(connection);
+    EXPECT_EQ(window.findChild<TListSidePanel*>(), nullptr);
+    EXPECT_EQ(window.SidePanel, nullptr);
 }
 
 } // namespace

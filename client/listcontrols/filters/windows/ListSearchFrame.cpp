@@ -30,6 +30,8 @@ TListSearchFrame::TListSearchFrame(QWidget* parent)
     setObjectName(QStringLiteral("ListSearchFrame"));
     m_column->setObjectName(QStringLiteral("CBColumn"));
     m_column->setMaxVisibleItems(16);
+    // The chosen column's caption shows whole, also where the panel is short of room.
+    m_column->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_phrase->setObjectName(QStringLiteral("EPhrase"));
     m_find->setObjectName(QStringLiteral("BFind"));
     m_find->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -1,4 +1,4 @@
-#include "client/warehouse/lists/VatNumberFilters.h"
+#include "client/framework/lists/VatNumberFilters.h"
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/DeclaredListWindow.h"
@@ -6,18 +6,18 @@
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 
-namespace Clientwarehouse {
+namespace Velmocommons {
 
 namespace {
 
 QString StripVatNumber(const QString& text)
 {
-    return Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(text)));
+    return ToQString(StripNonAlphanumericCopy(ToStdString(text)));
 }
 
 } // namespace
 
-void StripTypedVatNumbers(Velmocommons::TDeclaredListWindow& list, std::uint32_t vatNumberColumn)
+void StripTypedVatNumbers(TDeclaredListWindow& list, std::uint32_t vatNumberColumn)
 {
     list.TextFilter("VatNumberFilter")->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
         value = StripVatNumber(value);
@@ -30,4 +30,4 @@ void StripTypedVatNumbers(Velmocommons::TDeclaredListWindow& list, std::uint32_t
     }
 }
 
-} // namespace Clientwarehouse
+} // namespace Velmocommons
