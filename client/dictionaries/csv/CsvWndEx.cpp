@@ -23,8 +23,10 @@ TCsvWndEx::TCsvWndEx(Clientcommons::TServerConnection& connection, Datacore::TCs
     grid.addWidget(FUi->LIssueDateRange, last, 0);
     grid.addWidget(FUi->DateRange, last, 1);
     const Velmocommons::TDateTime now = Velmocommons::Now();
-    FUi->StartDateFrame->SetDate(now);
-    FUi->EndDateFrame->SetDate(now);
+    for (Velmocommons::TTDateFrame* date : {FUi->StartDateFrame, FUi->EndDateFrame}) {
+        date->SetEditable(true);
+        date->SetDate(now);
+    }
     setTabOrder(findChild<QWidget*>(QStringLiteral("CBImportMode")), FUi->StartDateFrame);
     setTabOrder(FUi->StartDateFrame, FUi->EndDateFrame);
     setTabOrder(FUi->EndDateFrame, findChild<QWidget*>(QStringLiteral("ColumnsList")));
