@@ -12,6 +12,7 @@
 #include "shared/datacore/csv/CsvExchangeUtility.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
@@ -44,9 +45,9 @@ namespace {
 using ClientTest::TLoggedInKvServer;
 using Velmocommons::TCsvWnd;
 
-constexpr std::uint32_t NameColumn = 422;
-constexpr std::uint32_t AddressColumn = 423;
-constexpr std::uint32_t NipColumn = 424;
+constexpr std::uint32_t NameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t AddressColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "address">();
+constexpr std::uint32_t NipColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "nip">();
 
 // A list window that counts its queries.
 class TCountingListWindow : public Velmocommons::TListWindow
