@@ -180,6 +180,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACyclicInvoices", "InvoiceCyclesListWnd"},
         // The price lists.
         {"APriceLists", "PriceListsListWnd"},
+        // The CSV data exchange.
+        {"AExchange", "CsvWndEx"},
         // The saved supplies, which make and open the supplies.
         {"ASuppliesList", "SuppliesListWnd"},
     };
@@ -324,7 +326,8 @@ std::vector<TCommand> BuildTable()
         Run("ACurrentSessions", "MMAdministration", "Bieżące sesje...", "Current sessions...", {}, {},
             R::Administrator),
         Sep("MMAdministration"),
-        Act("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", R::Administrator),
+        Run("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", {}, {},
+            R::Administrator),
         Sep("MMAdministration"),
         Menu("MMSettings", "MMAdministration", "&Ustawienia", "&Settings"),
         Run("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", {}, {}, R::Administrator),

@@ -1,6 +1,7 @@
 #include "client/dictionaries/registry/DictionaryWindows.h"
 
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
+#include "client/dictionaries/csv/CsvWndEx.h"
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
 #include "client/dictionaries/currencies/CurrenciesListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
@@ -14,6 +15,7 @@
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "shared/datacore/csv/CsvColumnCatalogue.h"
 
 namespace Clientdictionaries {
 
@@ -51,6 +53,10 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
     });
     windows.Register("PriceListsListWnd", TWindowLifetime::Child, [](TContext& c) {
         return new TPriceListsListWnd(c.Connection, c.Settings, c.Windows.Kept<TPriceListWnd>("PriceListWnd"));
+    });
+    // Over the process-wide CSV catalogue, which keeps the conventions and columns for the run.
+    windows.Register("CsvWndEx", TWindowLifetime::Kept, [](TContext& c) {
+        return new TCsvWndEx(c.Connection, *Datacore::CsvExchangeUtility(), c.Manager, &c.Owner);
     });
     windows.Register("CustomersListViewWnd", TWindowLifetime::Kept, [](TContext& c) {
         auto* view = new TCustomersListViewWnd(&c.Owner);

@@ -13,7 +13,7 @@ namespace Velmocommons {
 TWindowRegistry::TWindowRegistry(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                                  TXDI& manager, QWidget& owner,
                                  const std::function<bool(std::string& error)>& saveCustomSettings)
-    : FContext{connection, settings, owner, *this, saveCustomSettings}, FManager(manager)
+    : FContext{connection, settings, owner, *this, manager, saveCustomSettings}, FManager(manager)
 {
 }
 

@@ -40,6 +40,8 @@ public:
         // The parent of kept windows.
         QWidget& Owner;
         TWindowRegistry& Windows;
+        // The manager of the list windows, for the windows that refresh them all.
+        TXDI& Manager;
         // Stores the user's own settings on the server; false with the reason in error. Unset:
         // nothing to store.
         const std::function<bool(std::string& error)>& SaveCustomSettings;

@@ -27,17 +27,6 @@ namespace {
 constexpr std::string_view DefaultDatePattern = "yyyy-mm-dd";
 constexpr std::string_view DefaultTimePattern = "hh:nn:ss.zzz";
 
-// A reply that is a count of rows and nothing else.
-int CountOfReply(std::string_view text)
-{
-    const std::string reply = Velmocommons::AnsiTrimText(text);
-    int count = 0;
-    const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), count);
-    if (reply.empty() || error != std::errc() || end != reply.data() + reply.size() || count < 0)
-        RaiseInvalidResponse("The import reply is no count of rows: " + std::string(reply));
-    return count;
-}
-
 } // namespace
 
 TCsvExchangeItem::TCsvExchangeItem(TCsvExchangeUtility& owner) : m_owner(&owner) {}
@@ -57,13 +46,18 @@ void TCsvExchangeItem::ExportTo(std::vector<std::string>& lines) const
     if (!ExportAllowed || IsSelectionEmpty())
         return;
     TSelectQuery query;
-    query.SetQueryId(QueryId);
-    query.SetParameters(&QueryParameters);
+    PrepareExportQuery(query);
     query.Run();
-    AppendCsvLines(query.result, lines);
+    WriteExportLines(query.result, lines);
 }
 
-void TCsvExchangeItem::AppendCsvLines(const TSelectResult& result, std::vector<std::string>& lines) const
+void TCsvExchangeItem::PrepareExportQuery(TSelectQuery& query) const
+{
+    query.SetQueryId(QueryId);
+    query.SetParameters(&QueryParameters);
+}
+
+void TCsvExchangeItem::WriteExportLines(const TSelectResult& result, std::vector<std::string>& lines) const
 {
     const TCsvExchangeUtility& settings = *m_owner;
     std::vector<std::string> values;
@@ -144,15 +138,20 @@ void TCsvExchangeItem::ApplyDecimalSeparator(std::string& text) const
 
 int TCsvExchangeItem::ImportFrom(const std::vector<std::string>& lines) const
 {
+    TDatabaseClient& client = DbClient();
+    client.Request() = ImportRequest(lines);
+    return ImportedCount(client.ExecuteText());
+}
+
+TRequest TCsvExchangeItem::ImportRequest(const std::vector<std::string>& lines) const
+{
     const TCsvExchangeUtility& settings = *m_owner;
     std::string bytes;
     for (const std::string& line : lines) {
         bytes += line;
         bytes += "\r\n";
     }
-    TDatabaseClient& client = DbClient();
-    TRequest& request = client.Request();
-    request.Clear();
+    TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionImportCsv));
     request.AddValue(Protocol::RequestFields::ObjectType, DecimalText(ObjectType));
     request.AddValue(Protocol::RequestFields::Columns, Velmocommons::JoinNumbers(SelectedColumns, U';'));
@@ -164,7 +163,17 @@ int TCsvExchangeItem::ImportFrom(const std::vector<std::string>& lines) const
         request.AddValue(Protocol::RequestFields::CsvIncludesHeaders, "");
     request.AddValue(Protocol::RequestFields::CsvData,
                      Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
-    return CountOfReply(client.ExecuteText());
+    return request;
+}
+
+int TCsvExchangeItem::ImportedCount(std::string_view reply)
+{
+    const std::string count = Velmocommons::AnsiTrimText(reply);
+    int value = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+    if (count.empty() || error != std::errc() || end != count.data() + count.size() || value < 0)
+        RaiseInvalidResponse("The import reply is no count of rows: " + count);
+    return value;
 }
 
 bool TCsvExchangeItem::IsSelectionEmpty() const

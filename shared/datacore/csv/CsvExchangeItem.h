@@ -4,12 +4,15 @@
 #include "shared/datacore/objects/OrderedSet.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Datacore {
 
 class TCsvExchangeUtility;
+class TRequest;
 class TSelectField;
+class TSelectQuery;
 class TSelectResult;
 
 // One object type that can be exchanged as CSV: the predefined query that yields its export rows,
@@ -30,11 +33,18 @@ public:
     // it), in the catalogue's charset. Selected columns that the result lacks are left out of every
     // line. Nothing when export is not allowed or no column is selected.
     virtual void ExportTo(std::vector<std::string>& lines) const;
+    // What ExportTo does in two steps, for a caller that sends the query through a connection of
+    // its own: the query with its id and parameters, then the lines of its result.
+    void PrepareExportQuery(TSelectQuery& query) const;
+    void WriteExportLines(const TSelectResult& result, std::vector<std::string>& lines) const;
     // Every "." becomes the catalogue's decimal separator.
     virtual void ApplyDecimalSeparator(std::string& text) const;
     // Sends the lines (in the catalogue's charset) to the server for import; the number of rows the
     // server imported. EInvalidResponse when the reply is no count.
     virtual int ImportFrom(const std::vector<std::string>& lines) const;
+    // What ImportFrom sends and how it reads the reply, for a caller with a connection of its own.
+    TRequest ImportRequest(const std::vector<std::string>& lines) const;
+    static int ImportedCount(std::string_view reply);
     virtual bool IsSelectionEmpty() const;
     // Appends the column unless it is selected already.
     virtual void SelectColumn(unsigned id);
@@ -60,8 +70,6 @@ public:
     std::vector<std::string> QueryParameters;
 
 private:
-    // The header (when asked for) and one line per record of an export's result.
-    void AppendCsvLines(const TSelectResult& result, std::vector<std::string>& lines) const;
     // A value as the catalogue's settings write it, before the charset conversion.
     std::string CsvValueText(const TSelectField& field) const;
 

@@ -139,6 +139,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("ACustomerAssistants");
             expected.insert("AUsers");
             expected.insert("ACurrentSessions");
+            expected.insert("AExchange");
             expected.insert("AStockProductsList");
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
