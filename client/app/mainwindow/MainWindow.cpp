@@ -34,6 +34,7 @@
 #include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/warehouse/moves/StocksAvailabilityFrame.h"
 #include "client/warehouse/orders/OrderWindows.h"
+#include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/stock/StockWindows.h"
 #include "client/warehouse/supplies/SupplyWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
@@ -559,6 +560,10 @@ void TMainWindow::RegisterOwnWindows()
         list->DrawDispatchedNote = [this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
             return Clientwarehouse::DrawDispatchedNote(
                 FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
+        };
+        // A document's order opens in the order window.
+        list->OpenOrder = [this](std::uint32_t orderId, QWidget& caller) {
+            return FRegistry->Kept<Clientwarehouse::TOrderWnd>("OrderWnd").EditObject(caller, orderId);
         };
         return list;
     });
