@@ -3,14 +3,16 @@
 // down payment FV/1; the four commands are offered for its row only; "Filter group" leaves the
 // order's invoices in the list; "New in group" opens the dialog on the down payment of the 894,60
 // left, and the final "tylko pozostała kwota" has one gross line per rate of what remains (516,60
-// and 378,00); "Open group" lists both invoices under the order's number, its "create new invoice"
-// leads to the dialog, whose Cancel makes nothing; "Open parent order" opens the order by its id.
+// and 378,00), its window offering the order data over a chain of the down payment; "Open group"
+// lists both invoices under the order's number, its "create new invoice" leads to the dialog, whose
+// Cancel makes nothing; "Open parent order" opens the order by its id.
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "client/sales/groups/InvoiceGroupWnd.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -72,6 +74,9 @@ protected:
             auto& regular = dynamic_cast<TRegularInvoice&>(invoice);
             lines = LinesOf(regular);
             scope = regular.InvoiceData<"scope">().GetValue();
+            orderData = Clientsales::RegularInvoiceControlsOf(regular, Clientsales::TRegularInvoiceVariant::Regular)
+                            .orderMetricsEnabled;
+            chained = regular.GetInvoiceChainItems()->CountNotDeleted();
             return made = SaveInvoice(regular, "FV/2/2026", false);
         };
         list->OpenOrder = [this](std::uint32_t id, QWidget&) {
@@ -175,6 +180,8 @@ protected:
     std::uint32_t scope = 0;
     std::uint32_t made = 0;
     std::uint32_t openedOrder = 0;
+    bool orderData = false;
+    int chained = 0;
 };
 
 TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvoicesOrder)
@@ -208,6 +215,9 @@ TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvo
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(scope, 3u);
     EXPECT_EQ(lines, (std::vector<TInvoiceLine>{{23, Grosze(51660)}, {8, Grosze(37800)}}));
+    // Its window offers "Zaliczkowanie..." over a chain of the down payment.
+    EXPECT_TRUE(orderData);
+    EXPECT_EQ(chained, 1);
     const std::uint32_t finalInvoice = made;
     ASSERT_GT(finalInvoice, 0u);
     EXPECT_EQ(list->Frame().GetRecordCount(), 2);
