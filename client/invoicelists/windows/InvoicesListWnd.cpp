@@ -2,6 +2,7 @@
 
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/dictionaries/products/ProductsFilterWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -76,6 +77,19 @@ constexpr std::uint32_t DocumentKindColumn =
     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
+
+// A filter of the column that takes typed text, placed on the panel in a frame of the kind given.
+template <class TFrame>
+Listcontrols::TListFilterWnd* AddTypedFilter(Listcontrols::TFrameFilters& filters, QWidget& panel,
+                                             const char* name, std::uint32_t column)
+{
+    auto* filterFrame = new TFrame(&panel);
+    filterFrame->setObjectName(QString::fromLatin1(name));
+    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
+    filter->SetTextEntry(true);
+    filters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
+    return filter;
+}
 
 QString ListText(const char* key)
 {
@@ -256,10 +270,14 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     filterRow->addWidget(FPeriodFrame);
     // The customer and the products take twice the room of the VAT ID and the PESEL.
-    CustomerFilter = AddTypedFilter(*filters, "CustomerFilter", CustomerColumn);
-    VatNumberFilter = AddTypedFilter(*filters, "VatNumberFilter", VatNumberColumn);
-    PeselFilter = AddTypedFilter(*filters, "PeselFilter", PeselColumn);
-    ProductsFilter = AddTypedFilter(*filters, "ProductsFilter", ProductsColumn);
+    using Listcontrols::TListFilterFrame;
+    CustomerFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "CustomerFilter", CustomerColumn);
+    VatNumberFilter =
+        AddTypedFilter<TListFilterFrame>(FFilters, *filters, "VatNumberFilter", VatNumberColumn);
+    PeselFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "PeselFilter", PeselColumn);
+    // Its values are the single products of the documents.
+    ProductsFilter = AddTypedFilter<Clientdictionaries::TProductsFilterFrame>(
+        FFilters, *filters, "ProductsFilter", ProductsColumn);
     const std::pair<Listcontrols::TListFilterWnd*, int> typed[] = {
         {CustomerFilter, 2}, {VatNumberFilter, 1}, {PeselFilter, 1}, {ProductsFilter, 2}};
     for (const auto& [filter, stretch] : typed) {
@@ -324,16 +342,6 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
                                  FViewButton, &frame.List(), menuButton, FNewButton, refreshButton});
 
     AssignActionHandlers();
-}
-
-Listcontrols::TListFilterWnd* TInvoicesListWnd::AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column)
-{
-    auto* filterFrame = new Listcontrols::TListFilterFrame(&panel);
-    filterFrame->setObjectName(QString::fromLatin1(name));
-    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
-    filter->SetTextEntry(true);
-    FFilters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
-    return filter;
 }
 
 void TInvoicesListWnd::BuildPopupMenu()

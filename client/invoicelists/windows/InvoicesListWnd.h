@@ -173,7 +173,6 @@ private:
     bool CanSumSelection();
     void BuildNewMenu();
     void BuildPopupMenu();
-    Listcontrols::TListFilterWnd* AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column);
     void SyncFiltersWithColumns();
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
     std::uint32_t SelectedKind() const;
