@@ -19,6 +19,10 @@ enum class TListColumnGroup : std::uint8_t {
     Payment,
     // The user's object history (the server reads the user's setting itself).
     History,
+    // The order a sales document was made from (a parameter of the query).
+    Order,
+    // A sales document's accounting information (a parameter of the query).
+    Accounting,
 };
 
 struct TListColumnWidth

@@ -394,6 +394,9 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
     list.CorrectDocument = [this, &list](const Clientinvoicelists::TListedDocument& document, bool nullify) {
         return CorrectInvoice(document.typeId, document.id, nullify, list);
     };
+    list.EditNewInvoice = [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
+        return EditNewDocument(invoice, caller);
+    };
 }
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TFiscalReceiptsListWnd& list)

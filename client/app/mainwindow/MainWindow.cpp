@@ -32,8 +32,10 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
+#include "client/warehouse/lists/OrdersListWnd.h"
 #include "client/warehouse/moves/StocksAvailabilityFrame.h"
 #include "client/warehouse/orders/OrderWindows.h"
+#include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/stock/StockWindows.h"
 #include "client/warehouse/supplies/SupplyWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
@@ -559,6 +561,16 @@ void TMainWindow::RegisterOwnWindows()
         list->DrawDispatchedNote = [this](const Gxdataspace::TSaleDocument& sale, QWidget& caller) {
             return Clientwarehouse::DrawDispatchedNote(
                 FRegistry->Kept<Clientwarehouse::TInventoryDocumentBaseWnd>("GoodsDispatchedNoteWnd"), sale, caller);
+        };
+        // A document's order opens in the order window; once saved, an open orders list shows it.
+        list->OpenOrder = [this](std::uint32_t orderId, QWidget& caller) {
+            if (!FRegistry->Kept<Clientwarehouse::TOrderWnd>("OrderWnd").EditObject(caller, orderId))
+                return false;
+            for (TListWindow* window : FWindows.Windows()) {
+                if (auto* orders = dynamic_cast<Clientwarehouse::TOrdersListWnd*>(window))
+                    orders->RefreshList();
+            }
+            return true;
         };
         return list;
     });

@@ -2,11 +2,14 @@
 
 #include "client/dictionaries/products/ProductCells.h"
 #include "client/dictionaries/products/ProductStockCommands.h"
+#include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/dictionaries/rules/ProductsListRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/rules/ListFilter.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
@@ -25,12 +28,11 @@ using namespace Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
 constexpr std::uint32_t ListStockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
-// The supplier filter accepts a row when one line of its suppliers' names is the supplier.
-constexpr std::int32_t ListWholeLine = 3;
+constexpr std::uint32_t ListSuppliersColumn = Fieldnames::ComputedFieldId<"product_suppliers">();
 
 constexpr Velmocommons::TListFilter ProductsListFilters[] = {
     {TListFilterKind::Own, "TabControl"},
-    {TListFilterKind::Text, "SuppliersFilter", Fieldnames::ComputedFieldId<"product_suppliers">(), 1, ListWholeLine},
+    {TListFilterKind::Own, "SuppliersFilter", 0, 1},
 };
 constexpr Velmocommons::TCommand ProductsListCommands[] = {
     OwnAction("AMinimumStocks"),
@@ -132,8 +134,14 @@ void TProductsListWnd::EditMinimumStocks()
         RefreshList();
 }
 
-QWidget* TProductsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+QWidget* TProductsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
+    if (name == "SuppliersFilter") {
+        auto* frame = new TSuppliersFilterFrame(&panel);
+        FSuppliers = frame->GetFilterWnd();
+        Filters().Filters().AddColumnFilter(ListSuppliersColumn, Listcontrols::fvtText, *FSuppliers, 0);
+        return frame;
+    }
     FTabs = new QTabBar(&panel);
     for (int tab = 0; tab < 3; ++tab) {
         FTabs->addTab(QString());
@@ -152,6 +160,9 @@ void TProductsListWnd::OnShellLoaded()
     const char* const tabs[] = {"RBAllProducts", "RBStockManagedProducts", "RBNonStockManagedProducts"};
     for (int tab = 0; FTabs != nullptr && tab < 3; ++tab) {
         FTabs->setTabText(tab, Text(tabs[tab]));
+    }
+    if (FSuppliers != nullptr) {
+        FSuppliers->SetDescription(Text("SuppliersFilter"));
     }
 }
 

@@ -14,6 +14,8 @@ class QTabBar;
 // the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
+class TSuppliersFilterWnd;
+
 class TProductsListWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ private:
     std::vector<std::uint32_t> SelectedStockItems() const;
 
     QTabBar* FTabs = nullptr;
+    TSuppliersFilterWnd* FSuppliers = nullptr;
     std::vector<std::string> FParameters;
     bool FSettingScope = false;
 };

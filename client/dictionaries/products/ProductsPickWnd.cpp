@@ -2,15 +2,18 @@
 
 #include "client/dictionaries/products/ProductCells.h"
 #include "client/dictionaries/products/ProductsOnlyWarningWnd.h"
+#include "client/dictionaries/products/ProductsRangeFrame.h"
+#include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -25,14 +28,15 @@ namespace {
 using namespace Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
-// The supplier filter accepts a row when one line of its suppliers' names is the supplier.
-constexpr std::int32_t PickWholeLine = 3;
+// The supplier filter narrows with the name filter.
+constexpr std::uint32_t SuppliersColumn = Fieldnames::ComputedFieldId<"product_suppliers">();
+constexpr std::int32_t SuppliersGroup = 1;
 
 constexpr Velmocommons::TListFilter ProductsPickFilters[] = {
     {TListFilterKind::Text, "NameFilter", Fieldnames::ComputedFieldId<"product_name_ean">(), 2},
     {TListFilterKind::Own, "LRange"},
     {TListFilterKind::Own, "ProductsRangeFrame"},
-    {TListFilterKind::Text, "SuppliersFilter", Fieldnames::ComputedFieldId<"product_suppliers">(), 2, PickWholeLine, 1},
+    {TListFilterKind::Own, "SuppliersFilter", 0, 2},
 };
 constexpr Velmocommons::TCommand ProductsPickCommands[] = {
     Panel("Panel1", "Top"),          Put("NameFilter", "Panel1"),      Put("LRange", "Panel1"),
@@ -70,12 +74,19 @@ QWidget* TProductsPickWnd::MakeOwnPart(std::string_view name, QWidget& panel)
         FRangeLabel = new QLabel(&panel);
         return FRangeLabel;
     }
-    FRange = new QComboBox(&panel);
-    FRangeLabel->setBuddy(FRange);
-    connect(FRange, &QComboBox::activated, this, [this](int index) {
-        FRequest.scope = static_cast<TProductScope>(index + 1);
+    if (name == "SuppliersFilter") {
+        auto* frame = new TSuppliersFilterFrame(&panel);
+        FSuppliers = frame->GetFilterWnd();
+        Filters().Filters().AddColumnFilter(SuppliersColumn, Listcontrols::fvtText, *FSuppliers,
+                                            SuppliersGroup);
+        return frame;
+    }
+    FRange = new TProductsRangeFrame(&panel);
+    FRangeLabel->setBuddy(FRange->CBRange);
+    FRange->OnRangeChange = [this](TProductsRangeFrame& range) {
+        FRequest.scope = static_cast<TProductScope>(range.GetRange());
         RefreshList();
-    });
+    };
     return FRange;
 }
 
@@ -86,17 +97,17 @@ void TProductsPickWnd::OnShellLoaded()
         return;
     }
     FRangeLabel->setText(Text("LRange"));
-    FRange->clear();
-    FRange->addItems(Text("ProductsRange").split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    FRange->setCurrentIndex(static_cast<int>(FRequest.scope) - 1);
+    FRange->ApplyTexts();
+    FRange->SetRange(static_cast<int>(FRequest.scope));
+    FSuppliers->SetDescription(Text("SuppliersFilter"));
 }
 
 void TProductsPickWnd::Configure(const TProductsPickRequest& request)
 {
     FRequest = request;
-    FRange->setCurrentIndex(static_cast<int>(request.scope) - 1);
+    FRange->SetRange(static_cast<int>(request.scope));
     FRange->setEnabled(!request.scopeLocked);
-    TextFilter("SuppliersFilter")->SelectValue(Velmocommons::ToQString(request.supplier));
+    FSuppliers->ShowSupplier(Velmocommons::ToQString(request.supplier));
 }
 
 void TProductsPickWnd::BeforeQueryExecute()

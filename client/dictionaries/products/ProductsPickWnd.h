@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 
 // The window from which item lists take products of the dictionary (all products, or those of a
@@ -18,6 +17,8 @@ class QLabel;
 namespace Clientdictionaries {
 
 class TProductsOnlyWarningWnd;
+class TProductsRangeFrame;
+class TSuppliersFilterWnd;
 
 class TProductsPickWnd : public Velmocommons::TDeclaredListWindow
 {
@@ -31,6 +32,8 @@ public:
     // Every value of the request replaces the previous caller's.
     void Configure(const TProductsPickRequest& request);
     const TProductsPickRequest& Request() const { return FRequest; }
+    TSuppliersFilterWnd& SuppliersFilter() const { return *FSuppliers; }
+    TProductsRangeFrame& RangeFrame() const { return *FRange; }
     void OnShellLoaded() override;
 
 protected:
@@ -50,7 +53,8 @@ private:
     TProductsOnlyWarningWnd* FStockWarning = nullptr;
     TProductsOnlyWarningWnd* FFiscalWarning = nullptr;
     QLabel* FRangeLabel = nullptr;
-    QComboBox* FRange = nullptr;
+    TProductsRangeFrame* FRange = nullptr;
+    TSuppliersFilterWnd* FSuppliers = nullptr;
 };
 
 } // namespace Clientdictionaries

@@ -45,6 +45,11 @@ TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& se
                             Gxdataspace::DocumentTypeStoresPaymentInformation(selection.viewKind));
     states.drawGdn =
         one && selection.inventoryWrite && std::ranges::find(DispatchingKinds, kind) != DispatchingKinds.end();
+    const bool ofOrder = one && selection.orderId.value_or(0) != 0 && !selection.orderNumber.empty();
+    states.filterGroup = ofOrder && selection.headerFilters;
+    states.openGroup = ofOrder;
+    states.newInGroup = ofOrder;
+    states.showOrder = ofOrder && selection.ordersRead;
     return states;
 }
 

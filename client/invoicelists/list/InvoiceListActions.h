@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // Which document commands of the invoices list are available for a selection. The selection's
-// kind is the view's kind, or in the all-kinds view the kind of the first selected row. Pure rules,
+// kind is the view's kind, or in the all-kinds view the kind of the first selected row. The order
+// commands need one row of an order that still stands (its number is empty once it is deleted). Pure rules,
 // any thread.
 namespace Clientinvoicelists {
 
@@ -17,6 +19,13 @@ struct TInvoiceListSelection
     bool showPaymentTerms = false;
     // The user may change the inventory's data.
     bool inventoryWrite = false;
+    // The advanced view, whose column headers filter.
+    bool headerFilters = false;
+    // The user may read the orders.
+    bool ordersRead = false;
+    // The first selected row's order: its id (none when the result has no such column) and number.
+    std::optional<std::uint32_t> orderId;
+    std::string orderNumber;
 };
 
 struct TInvoiceListActionStates
@@ -29,6 +38,11 @@ struct TInvoiceListActionStates
     bool deleteWithSlips = false;
     bool makeFullyPaid = false;
     bool drawGdn = false;
+    // The commands on the first selected row's order group and order.
+    bool filterGroup = false;
+    bool openGroup = false;
+    bool newInGroup = false;
+    bool showOrder = false;
 };
 
 // The first refusal of drawing a goods dispatched note from a sale document, in the order they are

@@ -17,6 +17,10 @@ bool GroupShown(Protocol::TListColumnGroup group, const TInvoiceListSwitches& sw
         return switches.paymentTerms;
     case Protocol::TListColumnGroup::History:
         return switches.objectsHistory;
+    case Protocol::TListColumnGroup::Order:
+        return switches.orderTerms;
+    case Protocol::TListColumnGroup::Accounting:
+        return switches.accountingInformation;
     case Protocol::TListColumnGroup::Always:
         break;
     }

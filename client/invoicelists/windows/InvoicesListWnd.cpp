@@ -2,6 +2,7 @@
 
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/dictionaries/products/ProductsFilterWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -15,6 +16,7 @@
 #include "client/invoicelists/batchwindows/BatchActions.h"
 #include "client/invoicelists/batchwindows/InvoicesBatchOutput.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
+#include "client/invoicelists/display/InvoiceListColumnIds.h"
 #include "client/invoicelists/list/FullyPaidRequest.h"
 #include "client/invoicelists/list/InvoiceListActions.h"
 #include "client/invoicelists/list/InvoiceListFilterStates.h"
@@ -22,7 +24,11 @@
 #include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/invoicelists/windows/InvoicesListReport.h"
+#include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
+#include "client/sales/groups/GroupedInvoices.h"
+#include "client/sales/groups/InvoiceGroupWnd.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -72,6 +78,19 @@ constexpr std::uint32_t DocumentKindColumn =
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
 
+// A filter of the column that takes typed text, placed on the panel in a frame of the kind given.
+template <class TFrame>
+Listcontrols::TListFilterWnd* AddTypedFilter(Listcontrols::TFrameFilters& filters, QWidget& panel,
+                                             const char* name, std::uint32_t column)
+{
+    auto* filterFrame = new TFrame(&panel);
+    filterFrame->setObjectName(QString::fromLatin1(name));
+    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
+    filter->SetTextEntry(true);
+    filters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
+    return filter;
+}
+
 QString ListText(const char* key)
 {
     return Velmocommons::ToQString(Velmocommons::GTL_LngStr(ListSection, key));
@@ -98,8 +117,8 @@ constexpr TNewAction NewActions[] = {
     {"ANewCrt", 5}, {"ANewNote", 4, true}, {"ANewDaily", 10}, {"ANewInternal", 8, true}, {"ANewProForma", 6},
 };
 
-// The commands of later stages: shown in the menu, not yet available: the order group's commands.
-constexpr const char* PendingOrderActions[] = {"AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder"};
+constexpr std::uint32_t OrderIdColumn = InvoiceListColumn::OrderId;
+constexpr std::uint32_t OrderNumberColumn = InvoiceListColumn::OrderNumber;
 
 QAction* NamedAction(const char* name, QObject* parent)
 {
@@ -181,6 +200,18 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     connect(ANullify, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(true); }); });
     ADrawGDN = NamedAction("ADrawGDN", this);
     connect(ADrawGDN, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DrawGdnFromSelected(); }); });
+    AFilterGroup = NamedAction("AFilterGroup", this);
+    connect(AFilterGroup, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { FilterGroup(); }); });
+    AOpenGroup = NamedAction("AOpenGroup", this);
+    connect(AOpenGroup, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { OpenOrderGroup(false); }); });
+    ANewInGroup = NamedAction("ANewInGroup", this);
+    connect(ANewInGroup, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { OpenOrderGroup(true); }); });
+    AShowOrder = NamedAction("AShowOrder", this);
+    connect(AShowOrder, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowOrder(); }); });
     ActionDelete = NamedAction("ADelete", this);
     ADeleteWithSlips = NamedAction("ADeleteWithSlips", this);
     connect(ADeleteWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DeleteDocuments(true); }); });
@@ -237,10 +268,14 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     filterRow->addWidget(FPeriodFrame);
     // The customer and the products take twice the room of the VAT ID and the PESEL.
-    CustomerFilter = AddTypedFilter(*filters, "CustomerFilter", CustomerColumn);
-    VatNumberFilter = AddTypedFilter(*filters, "VatNumberFilter", VatNumberColumn);
-    PeselFilter = AddTypedFilter(*filters, "PeselFilter", PeselColumn);
-    ProductsFilter = AddTypedFilter(*filters, "ProductsFilter", ProductsColumn);
+    using Listcontrols::TListFilterFrame;
+    CustomerFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "CustomerFilter", CustomerColumn);
+    VatNumberFilter =
+        AddTypedFilter<TListFilterFrame>(FFilters, *filters, "VatNumberFilter", VatNumberColumn);
+    PeselFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "PeselFilter", PeselColumn);
+    // Its values are the single products of the documents.
+    ProductsFilter = AddTypedFilter<Clientdictionaries::TProductsFilterFrame>(
+        FFilters, *filters, "ProductsFilter", ProductsColumn);
     const std::pair<Listcontrols::TListFilterWnd*, int> typed[] = {
         {CustomerFilter, 2}, {VatNumberFilter, 1}, {PeselFilter, 1}, {ProductsFilter, 2}};
     for (const auto& [filter, stretch] : typed) {
@@ -290,6 +325,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
 
     FPaymentsWnd = new TInvoicesListPaymentsWnd(settings, this);
+    FGroupWnd = new Clientsales::TInvoiceGroupWnd(connection, this);
+    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -305,16 +342,6 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     AssignActionHandlers();
 }
 
-Listcontrols::TListFilterWnd* TInvoicesListWnd::AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column)
-{
-    auto* filterFrame = new Listcontrols::TListFilterFrame(&panel);
-    filterFrame->setObjectName(QString::fromLatin1(name));
-    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
-    filter->SetTextEntry(true);
-    FFilters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
-    return filter;
-}
-
 void TInvoicesListWnd::BuildPopupMenu()
 {
     FPopupMenu = new QMenu(this);
@@ -322,14 +349,9 @@ void TInvoicesListWnd::BuildPopupMenu()
     for (QAction* action : {ActionOpen, AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
         FPopupMenu->addAction(action);
     }
-    const auto addPending = [this](const char* name) {
-        QAction* action = NamedAction(name, this);
-        action->setEnabled(false);
-        FPopupMenu->addAction(action);
-    };
     FPopupMenu->addSeparator();
-    for (const char* name : PendingOrderActions) {
-        addPending(name);
+    for (QAction* action : {AFilterGroup, AOpenGroup, ANewInGroup, AShowOrder}) {
+        FPopupMenu->addAction(action);
     }
     FPopupMenu->addSeparator();
     FPopupMenu->addAction(AMakeFullyPaid);
@@ -550,9 +572,13 @@ void TInvoicesListWnd::UpdateActions()
     TObjectListWindow::UpdateActions();
     const int selected = Frame().GetSelectedCount();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    const TSelectedOrder order = SelectedOrder();
     const TInvoiceListActionStates states = InvoiceListActionStates(
         {selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms,
-         user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true)});
+         user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true),
+         HeaderFiltersEnabled(),
+         user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Orders, false), order.id,
+         order.number});
     const bool clones = static_cast<bool>(CloneDocument);
     AClone->setEnabled(clones && states.clone);
     ACloneWithSlips->setEnabled(clones && states.cloneWithSlips);
@@ -563,6 +589,10 @@ void TInvoicesListWnd::UpdateActions()
     ADeleteWithSlips->setEnabled(states.deleteWithSlips);
     AMakeFullyPaid->setEnabled(states.makeFullyPaid);
     ADrawGDN->setEnabled(static_cast<bool>(DrawDispatchedNote) && states.drawGdn);
+    AFilterGroup->setEnabled(states.filterGroup);
+    AOpenGroup->setEnabled(static_cast<bool>(EditNewInvoice) && states.openGroup);
+    ANewInGroup->setEnabled(static_cast<bool>(EditNewInvoice) && states.newInGroup);
+    AShowOrder->setEnabled(static_cast<bool>(OpenOrder) && states.showOrder);
     FBatchActions->UpdateActions(selected);
 }
 
@@ -656,6 +686,72 @@ void TInvoicesListWnd::DrawGdnFromSelected()
     RefreshList();
 }
 
+TInvoicesListWnd::TSelectedOrder TInvoicesListWnd::SelectedOrder() const
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    const Datacore::TSelectResult& result = Query.result;
+    const int idIndex = result.IndexOfColumn(OrderIdColumn);
+    if (selected.empty() || idIndex < 0) {
+        return {};
+    }
+    const Datacore::TSelectField* id = selected.front()->GetField(idIndex);
+    const Datacore::TSelectField* number =
+        selected.front()->GetField(result.IndexOfColumn(OrderNumberColumn));
+    return {id != nullptr ? id->AsUnsigned() : 0u, number != nullptr ? number->GetText() : std::string()};
+}
+
+void TInvoicesListWnd::FilterGroup()
+{
+    const TSelectedOrder order = SelectedOrder();
+    if (!HeaderFiltersEnabled() || Frame().GetSelectedCount() != 1 || order.number.empty()) {
+        return;
+    }
+    const Listcontrols::TListFilter* filter = FFilters.Filters().FindColumnFilter(OrderNumberColumn);
+    if (filter == nullptr || filter->Window == nullptr) {
+        return;
+    }
+    filter->Window->SetActive(true);
+    filter->Window->ClearValue();
+    filter->Window->SelectValue(Velmocommons::ToQString(order.number));
+}
+
+void TInvoicesListWnd::OpenOrderGroup(bool newDocument)
+{
+    const TSelectedOrder order = SelectedOrder();
+    if (!EditNewInvoice || Frame().GetSelectedCount() != 1 || order.id.value_or(0) == 0) {
+        return;
+    }
+    Gxdataspace::TOrder stored;
+    stored.SetId(*order.id);
+    {
+        Velmocommons::TWaitCursor wait;
+        Clientcommons::TObjectStore(Connection()).Load(stored, Clientcommons::TLoadMode::Read);
+    }
+    if (!newDocument && !FGroupWnd->ShowGroup(*order.id, stored.Header<"serial_no">().GetValue())) {
+        return;
+    }
+    const Clientsales::TGroupedInvoiceRun run{
+        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(std::max(FSettings.InvoiceType, 0)),
+        FSettings.StorePaymentInformation,
+        [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
+    if (Clientsales::NewInvoiceInGroup(run, stored) != 0) {
+        RefreshList();
+        Q_EMIT ObjectsChanged();
+    }
+}
+
+void TInvoicesListWnd::ShowOrder()
+{
+    const TSelectedOrder order = SelectedOrder();
+    if (!OpenOrder || Frame().GetSelectedCount() != 1 || order.id.value_or(0) == 0) {
+        return;
+    }
+    if (OpenOrder(*order.id, *this)) {
+        RefreshList();
+        Q_EMIT ObjectsChanged();
+    }
+}
+
 void TInvoicesListWnd::CloneWithSlips()
 {
     // The slips of the copy need new numbers, which only the server's numbering can give at once.
@@ -746,8 +842,10 @@ void TInvoicesListWnd::OnShellLoaded()
     for (const auto& [action, key] : actions) {
         action->setText(ListText(key));
     }
-    for (const char* name : PendingOrderActions) {
-        findChild<QAction*>(QString::fromLatin1(name))->setText(ListText(name));
+    for (const auto& [action, key] :
+         {std::pair{AFilterGroup, "AFilterGroup"}, std::pair{AOpenGroup, "AOpenGroup"},
+          std::pair{ANewInGroup, "ANewInGroup"}, std::pair{AShowOrder, "AShowOrder"}}) {
+        action->setText(ListText(key));
     }
     ADrawGDN->setText(ListText("ADrawGDN"));
     const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},

@@ -24,7 +24,9 @@ class TListReportCommands;
 } // namespace Velmocommons
 
 namespace Clientsales {
+class TInvoiceGroupWnd;
 class TInvoiceTypeFrame;
+class TNewGrouppedInvoiceWnd;
 } // namespace Clientsales
 
 namespace Gxdataspace {
@@ -39,7 +41,9 @@ class TMySettings;
 // combo), one period of issue at a time, typed filters of the customer, VAT ID, PESEL and products,
 // the payment view options, the cells and sums the display rules decide, new documents of each
 // kind, and the commands on the selected documents: clone, duplicate, clone with payment
-// documents, delete with or without them, make fully paid, draw a goods dispatched note. Each query run applies the view first, so the
+// documents, delete with or without them, make fully paid, draw a goods dispatched note, and the
+// commands on the order a document was made from: filter its group, open the group, make a new
+// invoice in it, open the order. Each query run applies the view first, so the
 // columns, widths and parameters always follow the combo and the settings. GUI thread only; the
 // server's errors propagate to the command that ran.
 namespace Clientinvoicelists {
@@ -76,6 +80,12 @@ public:
     // Shows a new goods dispatched note filled from the sale document in its window over caller; the
     // note's id once saved, 0 otherwise. Null: the command is disabled.
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)> DrawDispatchedNote;
+    // Edits a new invoice filled from an order's group in the window of its kind over caller; the id
+    // it was saved with, 0 for none. Null: the group's new-invoice commands are disabled.
+    std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice, QWidget& caller)> EditNewInvoice;
+    // Opens the stored order in its window over caller; true when the window saved it. Null: the
+    // command is disabled.
+    std::function<bool(std::uint32_t orderId, QWidget& caller)> OpenOrder;
 
     // 0 for all kinds.
     std::uint32_t ViewKind() const;
@@ -88,6 +98,8 @@ public:
     TInvoicesBatchOutput& BatchOutput() const { return *FBatch; }
     TBatchActions& BatchActions() const { return *FBatchActions; }
     Clientsales::TInvoiceTypeFrame& InvoiceTypeFrame() const { return *FTypeFrame; }
+    Clientsales::TInvoiceGroupWnd& GroupWnd() const { return *FGroupWnd; }
+    Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
 
     void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
@@ -119,6 +131,13 @@ public:
     void DeleteDocuments(bool withPaymentDocuments);
     void DeleteSelected() override;
     bool Busy() const override;
+    // In the advanced view, the order number's header filter shows the selected document's group.
+    void FilterGroup();
+    // The selected document's order group: first listed in its window (unless newDocument), then a
+    // new invoice in it; the group's invoices are unlocked on every way out.
+    void OpenOrderGroup(bool newDocument);
+    // The selected document's order in its window; the list refreshes after a save.
+    void ShowOrder();
 
     QAction* AMakeFullyPaid = nullptr;
     QAction* AClone = nullptr;
@@ -128,6 +147,10 @@ public:
     QAction* ANullify = nullptr;
     QAction* ADeleteWithSlips = nullptr;
     QAction* ADrawGDN = nullptr;
+    QAction* AFilterGroup = nullptr;
+    QAction* AOpenGroup = nullptr;
+    QAction* ANewInGroup = nullptr;
+    QAction* AShowOrder = nullptr;
     Listcontrols::TListFilterWnd* CustomerFilter = nullptr;
     Listcontrols::TListFilterWnd* VatNumberFilter = nullptr;
     Listcontrols::TListFilterWnd* PeselFilter = nullptr;
@@ -136,6 +159,13 @@ public:
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
 private:
+    // The first selected row's order: no id when the result has no order column.
+    struct TSelectedOrder
+    {
+        std::optional<std::uint32_t> id;
+        std::string number;
+    };
+    TSelectedOrder SelectedOrder() const;
     void ApplyViewKind();
     void ViewKindChanged();
     void PeriodChanged();
@@ -143,7 +173,6 @@ private:
     bool CanSumSelection();
     void BuildNewMenu();
     void BuildPopupMenu();
-    Listcontrols::TListFilterWnd* AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column);
     void SyncFiltersWithColumns();
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
     std::uint32_t SelectedKind() const;
@@ -156,6 +185,8 @@ private:
     Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
+    Clientsales::TInvoiceGroupWnd* FGroupWnd = nullptr;
+    Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
     std::unique_ptr<TInvoicesBatchOutput> FBatch;
     std::unique_ptr<TBatchActions> FBatchActions;
     Velmocommons::TListReportCommands* FReportCommands = nullptr;

@@ -2,8 +2,8 @@
 
 // The compile-time check of a list's declared view (shared/protocol/ListViews.h) against the query
 // table it names: the query returns exactly the view's shown columns, in its order, for every
-// payment switch its option parameter can turn on and every history switch, and returns its key
-// column. Constant expressions only.
+// choice of the switches a request can turn on (option, switch parameters, history), and returns
+// its key column. Constant expressions only.
 #include "server/business/queries/QueryDefinition.h"
 #include "shared/protocol/ListViews.h"
 
@@ -13,10 +13,26 @@ namespace Gxserver {
 
 namespace ListViewCheck {
 
-constexpr bool GroupOn(Protocol::TListColumnGroup group, bool payment, bool history)
+constexpr TQuerySwitch SwitchOf(Protocol::TListColumnGroup group)
 {
-    return group == Protocol::TListColumnGroup::Always || (group == Protocol::TListColumnGroup::Payment && payment) ||
-           (group == Protocol::TListColumnGroup::History && history);
+    switch (group) {
+    case Protocol::TListColumnGroup::Payment:
+        return Option;
+    case Protocol::TListColumnGroup::History:
+        return History;
+    case Protocol::TListColumnGroup::Order:
+        return OrderTerms;
+    case Protocol::TListColumnGroup::Accounting:
+        return Accounting;
+    case Protocol::TListColumnGroup::Always:
+        break;
+    }
+    return Always;
+}
+
+constexpr bool GroupOn(Protocol::TListColumnGroup group, std::uint32_t on)
+{
+    return (SwitchOf(group) & ~on) == 0;
 }
 
 constexpr bool Returns(const TQueryDefinition& query, std::uint32_t symbol)
@@ -29,17 +45,27 @@ constexpr bool Returns(const TQueryDefinition& query, std::uint32_t symbol)
     return false;
 }
 
-constexpr bool ReturnsShownColumns(const TQueryDefinition& query, const Protocol::TListView& view, bool payment,
-                                   bool history)
+// The switches a request can turn on or leave off: the option and switch parameters, the history.
+constexpr std::uint32_t RequestSwitches(const TQueryDefinition& query)
 {
-    const std::uint32_t on = query.Switches | (payment ? Option : Always) | (history ? History : Always);
+    std::uint32_t switches = History | (query.OptionParameter >= 0 ? Option : Always);
+    for (const TSwitchParameter& parameter : query.SwitchParameters) {
+        switches |= parameter.Switch;
+    }
+    return switches;
+}
+
+constexpr bool ReturnsShownColumns(const TQueryDefinition& query, const Protocol::TListView& view,
+                                   std::uint32_t requested)
+{
+    const std::uint32_t on = query.Switches | requested;
     std::size_t next = 0;
     for (const TQueryColumn& column : query.Columns) {
         const bool present = (column.When & ~on) == 0 && (column.Unless & on) == 0;
         if (!present || column.Symbol == view.KeyColumn || Protocol::IsHiddenListColumn(view, column.Symbol)) {
             continue;
         }
-        while (next < view.Columns.size() && !GroupOn(view.Columns[next].Group, payment, history)) {
+        while (next < view.Columns.size() && !GroupOn(view.Columns[next].Group, requested)) {
             ++next;
         }
         if (next == view.Columns.size() || view.Columns[next].Column != column.Symbol) {
@@ -48,7 +74,7 @@ constexpr bool ReturnsShownColumns(const TQueryDefinition& query, const Protocol
         ++next;
     }
     for (; next < view.Columns.size(); ++next) {
-        if (GroupOn(view.Columns[next].Group, payment, history)) {
+        if (GroupOn(view.Columns[next].Group, requested)) {
             return false;
         }
     }
@@ -71,15 +97,20 @@ constexpr bool ViewMatchesQuery(std::span<const TQueryDefinition> definitions, c
     if (view.Columns.empty()) {
         return true;
     }
-    for (const bool payment : {false, true}) {
-        // A query without an option parameter never returns its option columns.
-        if (payment && query->OptionParameter < 0) {
-            continue;
+    // A group that no request can turn on is a view's mistake.
+    const std::uint32_t switches = ListViewCheck::RequestSwitches(*query);
+    for (const Protocol::TListColumnWidth& column : view.Columns) {
+        if (!ListViewCheck::GroupOn(column.Group, switches)) {
+            return false;
         }
-        for (const bool history : {false, true}) {
-            if (!ListViewCheck::ReturnsShownColumns(*query, view, payment, history)) {
-                return false;
-            }
+    }
+    // Every choice of the switches a request can make.
+    for (std::uint32_t requested = switches;; requested = (requested - 1) & switches) {
+        if (!ListViewCheck::ReturnsShownColumns(*query, view, requested)) {
+            return false;
+        }
+        if (requested == 0) {
+            break;
         }
     }
     return true;

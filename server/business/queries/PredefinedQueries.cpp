@@ -34,6 +34,10 @@ std::string BuildPredefinedQuery(std::int32_t queryId, const std::vector<std::st
     if (definition->OptionParameter >= 0) {
         build.Set(Option, parameters.Flag(static_cast<std::size_t>(definition->OptionParameter)));
     }
+    for (const TSwitchParameter& switchParameter : definition->SwitchParameters) {
+        build.Set(switchParameter.Switch,
+                  parameters.Flag(static_cast<std::size_t>(switchParameter.Parameter)));
+    }
     build.Set(History, context.History);
     if (definition->Prepare != nullptr && !definition->Prepare(build)) {
         return {};

@@ -22,6 +22,8 @@ enum TQuerySwitch : std::uint32_t {
     SwitchA = 1 << 2, // query-specific switches, set by the query's own preparation
     SwitchB = 1 << 3,
     SwitchC = 1 << 4,
+    OrderTerms = 1 << 5, // the order a sales document was made from
+    Accounting = 1 << 6, // the transaction, VAT date, procedures and GTU of a sales document
 };
 
 // The symbol of a column without a label.
@@ -52,6 +54,13 @@ struct TQueryBranch
 // statement (the empty text).
 using TQueryPreparation = bool (*)(TQueryBuild& build);
 
+// A switch that a "1" in a parameter turns on.
+struct TSwitchParameter
+{
+    TQuerySwitch Switch;
+    int Parameter;
+};
+
 struct TQueryDefinition
 {
     Protocol::TPredefinedQuery Id;
@@ -62,6 +71,8 @@ struct TQueryDefinition
     // Switches on for every statement of the query.
     std::uint32_t Switches = Always;
     TQueryPreparation Prepare = nullptr;
+    // Switches other than Option that parameters turn on.
+    std::span<const TSwitchParameter> SwitchParameters = {};
 };
 
 } // namespace Gxserver

@@ -36,6 +36,39 @@ using Gxdataspace::TSalesRegisterRecord;
 
 namespace {
 
+// The order group: the order's id and the scope (both hidden by the list), the order's number and,
+// but for the correcting notes, the scope's text. Every sales document has its invoice data.
+#define KV_ORDER_NUMBER_COLUMNS                                                                                      \
+    TQueryColumn{ColumnId<TBasicInvoiceData, "order_id">(), "", 3, "tb_basicinvoicedata.order_id", OrderTerms},       \
+        TQueryColumn{ColumnId<TBasicInvoiceData, "scope">(), "", 3, "tb_basicinvoicedata.scope", OrderTerms},         \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        ComputedFieldId<"basicinvoicedata_order_serial_no">(), "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}",     \
+            OrderTerms                                                                                               \
+    }
+#define KV_ORDER_COLUMNS                                                                                             \
+    KV_ORDER_NUMBER_COLUMNS,                                                                                         \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        ListColumnId<"BASICINVOICEDATA_SCOPE_VALUE">(), "BASICINVOICEDATA_SCOPE_VALUE", 12, KV_SCOPE, OrderTerms     \
+    }
+// The accounting group: transaction (its source given: margin invoices and daily reports have a
+// fixed one), VAT date, procedures and GTU.
+#define KV_OWN_TRANSACTION "TRANSACTIONALIAS(tb_basicinvoicedata.territoriality, {L})"
+#define KV_FIXED_TRANSACTION "TRANSACTIONALIAS(0, {L})"
+#define KV_ACCOUNTING_COLUMNS(transaction)                                                                           \
+    TQueryColumn{ColumnId<TBasicInvoiceData, "territoriality">(), "BASICINVOICEDATA_TERRITORIALITY", 12, transaction, \
+                 Accounting},                                                                                        \
+        TQueryColumn{ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8,                      \
+                     "tb_basicinvoicedata.vat_date", Accounting},                                                    \
+        TQueryColumn{ColumnId<TBasicInvoiceData, "procedures">(), "BASICINVOICEDATA_PROCEDURES", 12, "{2713}",        \
+                     Accounting},                                                                                    \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        ColumnId<TBasicInvoiceData, "product_groups">(), "BASICINVOICEDATA_PRODUCT_GROUPS", 12,                      \
+            "PRODUCTGROUPSALIAS(tb_basicinvoicedata.product_groups)", Accounting                                     \
+    }
+
 // Queries 25 to 28. SwitchA: the fiscal receipt column; SwitchB: the KSeF status.
 constexpr TQueryColumn RegularInvoiceColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28"},
@@ -43,6 +76,8 @@ constexpr TQueryColumn RegularInvoiceColumns[] = {
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "REGULARINVOICE_PURCHASER", 6, "{278}"},
     {ComputedFieldId<"customer_vat_number">(), "REGULARINVOICE_PURCHASER_VAT_NUMBER", 6, "{307}"},
+    KV_ORDER_COLUMNS,
+    KV_ACCOUNTING_COLUMNS(KV_OWN_TRANSACTION),
     KV_PAYMENT_TERM_COLUMNS,
     {ComputedFieldId<"regularinvoice_net_value">(), "REGULARINVOICE_NET_VALUE", 5, "{273}"},
     {ComputedFieldId<"regularinvoice_tax_amount">(), "REGULARINVOICE_TAX_AMOUNT", 5, "{274}"},
@@ -88,6 +123,8 @@ constexpr TQueryColumn MarginInvoiceColumns[] = {
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "MARGININVOICE_PURCHASER", 6, "{546}"},
     {ComputedFieldId<"customer_vat_number">(), "MARGININVOICE_PURCHASER_VAT_NUMBER", 6, "{567}"},
+    KV_ORDER_COLUMNS,
+    KV_ACCOUNTING_COLUMNS(KV_FIXED_TRANSACTION),
     KV_PAYMENT_TERM_COLUMNS,
     {ComputedFieldId<"margininvoice_value">(), "MARGININVOICE_VALUE", 5, "{543}"},
     {ListColumnId<"BASICINVOICE_GROSS_BALANCE">(), "BASICINVOICE_GROSS_BALANCE", 5, "{547}"},
@@ -127,6 +164,8 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
     {ColumnId<TCustomer, "name">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{1179}"},
     {ComputedFieldId<"customer_vat_number">(), "CRTINVOICE_CI_PURCHASER_VAT_NUMBER", 6, "{1181}"},
+    KV_ORDER_COLUMNS,
+    KV_ACCOUNTING_COLUMNS(KV_OWN_TRANSACTION),
     {ComputedFieldId<"crtinvoice_net_value">(), "CRTINVOICE_NET_VALUE", 5, "{1163}"},
     {ComputedFieldId<"crtinvoice_tax_amount">(), "CRTINVOICE_TAX_AMOUNT", 5, "{1164}"},
     {ComputedFieldId<"crtinvoice_gross_value">(), "CRTINVOICE_GROSS_VALUE", 5, "{1165}"},
@@ -148,6 +187,7 @@ constexpr TQueryColumn CrtNoteColumns[] = {
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
     {ColumnId<TCustomer, "name">(), "CRTNOTE_RECIPIENT", 6, "{693}"},
     {ComputedFieldId<"customer_vat_number">(), "CRTNOTE_RECIPIENT_VAT_NUMBER", 6, "{703}"},
+    KV_ORDER_NUMBER_COLUMNS,
     KV_HISTORY_COLUMNS("{700}", "{701}", "{702}"),
 };
 
@@ -155,6 +195,7 @@ constexpr TQueryColumn DailyReportColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "38"},
     {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_dailyreports.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
+    KV_ACCOUNTING_COLUMNS(KV_FIXED_TRANSACTION),
     {ComputedFieldId<"dailyreport_net_value">(), "DAILYREPORT_NET_VALUE", 5, "{603}"},
     {ComputedFieldId<"dailyreport_tax_amount">(), "DAILYREPORT_TAX_AMOUNT", 5, "{604}"},
     {ComputedFieldId<"dailyreport_gross_value">(), "DAILYREPORT_GROSS_VALUE", 5, "{605}"},
@@ -197,6 +238,9 @@ constexpr TQueryColumn SalesDocumentColumns[] = {
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "{278}|''|{693}|{1168}|{506}|{546}|{745}"},
     {ComputedFieldId<"customer_vat_number">(), "CUSTOMER_VAT_NUMBER", 6, "{307}|''|{703}|{1188}|{525}|{567}|''"},
+    KV_ORDER_COLUMNS,
+    KV_ACCOUNTING_COLUMNS(KV_OWN_TRANSACTION "|" KV_FIXED_TRANSACTION "|" KV_OWN_TRANSACTION "|" KV_OWN_TRANSACTION
+                          "|" KV_OWN_TRANSACTION "|" KV_FIXED_TRANSACTION "|" KV_OWN_TRANSACTION),
     {ListColumnId<"PAYMENTTERMS_STATUS">(), "PAYMENTTERMS_STATUS", 12,
      KV_PAYMENT_MODE "|''|''|''|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE, Option},
     {ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}|-2209161600|-2209161600|-2209161600|{2797}|{2797}|{2797}", Option},
@@ -368,23 +412,30 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
 
 using Q = Protocol::TPredefinedQuery;
 
+// The list's order and accounting groups, by the view's parameters 6 and 8.
+constexpr TSwitchParameter OrderAndAccounting[] = {{OrderTerms, 6}, {Accounting, 8}};
+constexpr TSwitchParameter OrderOnly[] = {{OrderTerms, 6}};
+constexpr TSwitchParameter AccountingOnly[] = {{Accounting, 8}};
+
 constexpr TQueryDefinition Definitions[] = {
     {Q::VatInvoices, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB,
-     PrepareKindList<RegularInvoiceTotals>},
+     PrepareKindList<RegularInvoiceTotals>, OrderAndAccounting},
     {Q::VatMpInvoices, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB,
-     PrepareKindList<RegularInvoiceTotals>},
+     PrepareKindList<RegularInvoiceTotals>, OrderAndAccounting},
     {Q::ProformaInvoices, RegularInvoiceColumns, ProformaFrom, 3, SwitchA,
-     PrepareKindList<RegularInvoiceTotals>},
+     PrepareKindList<RegularInvoiceTotals>, OrderAndAccounting},
     {Q::InternalInvoices, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always,
-     PrepareKindList<RegularInvoiceTotals>},
+     PrepareKindList<RegularInvoiceTotals>, AccountingOnly},
     {Q::VatRrInvoices, RrInvoiceColumns, RrInvoiceFrom, 3, Always, PrepareKindList<RrInvoiceTotals>},
     {Q::MarginInvoices, MarginInvoiceColumns, MarginInvoiceFrom, 3, Always,
-     PrepareKindList<MarginInvoiceTotals>},
+     PrepareKindList<MarginInvoiceTotals>, OrderAndAccounting},
     {Q::Receipts, ReceiptColumns, ReceiptFrom, 3, Always, PrepareKindList<ReceiptTotals>},
-    {Q::CorrectingInvoices, CrtInvoiceColumns, CrtInvoiceFrom, 3, Always, PrepareKindList<CrtInvoiceTotals>},
-    {Q::CorrectingNotes, CrtNoteColumns, CrtNoteFrom},
-    {Q::DailyReports, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>},
-    {Q::SalesDocuments, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},
+    {Q::CorrectingInvoices, CrtInvoiceColumns, CrtInvoiceFrom, 3, Always, PrepareKindList<CrtInvoiceTotals>,
+     OrderAndAccounting},
+    {Q::CorrectingNotes, CrtNoteColumns, CrtNoteFrom, -1, Always, nullptr, OrderOnly},
+    {Q::DailyReports, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>,
+     AccountingOnly},
+    {Q::SalesDocuments, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments, OrderAndAccounting},
     {Q::LastNumber, LastNumberColumns, LastNumberFrom, -1, Always, NeedsFirstParameter},
     {Q::InvoicesByTaxRate, TaxRateColumns, TaxRateFrom},
     {Q::OrderDocuments, OrderDocumentColumns, OrderDocumentFrom},

@@ -2,20 +2,25 @@
 // invoices list once and shows the same window again; each new-invoice and new-duplicate command
 // of the regular kinds, and the new invoice button with the default kind, opens the invoice window
 // on a new document of its kind; the list's clone commands and the invoice window's duplicate
-// search and list refresh are wired to the main window's windows.
+// search and list refresh are wired to the main window's windows; a listed invoice's parent order
+// opens in the order window, and its save refreshes the open orders list.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
-#include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/warehouse/orders/OrderWnd.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -197,6 +203,58 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(listedKinds, std::set<std::uint32_t>{1});
     EXPECT_EQ(duplicateNumber, "FV/7/2026");
+}
+
+TEST_F(InvoicesListCommand, TheParentOrderOpensInTheOrderWindowAndItsSaveRefreshesTheOrdersList)
+{
+    settings.ShowOrderTerms = true;
+    Gxdataspace::TOrder order;
+    order.Header<"serial_no">().SetValue("ZAM/3/2026");
+    order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    order.GetOrderData()->Prop<"status">().SetValue(1u);
+    const std::uint32_t orderId = order.SaveToServer();
+    ASSERT_GT(orderId, 0u);
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV/8/2026");
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    invoice.InvoiceData<"order_id">().SetValue(orderId);
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+
+    mainWindow.Action("AOrders")->trigger();
+    mainWindow.Action("AInvoiceList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& list = *Lists().front();
+    list.SetViewKind(1);
+    list.Frame().SelectByKey(invoiceId);
+    list.UpdateActions();
+    ASSERT_TRUE(list.AShowOrder->isEnabled());
+
+    const auto ordersQueries = [this] {
+        const std::string orders = std::to_string(Protocol::Code(Protocol::TPredefinedQuery::Orders));
+        return std::ranges::count_if(server.recorder.requests, [&orders](const Datacore::TRequest& request) {
+            return ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::Query) == orders;
+        });
+    };
+    const auto before = ordersQueries();
+    ASSERT_GT(before, 0) << "the orders list is open";
+    std::uint32_t opened = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* window = dynamic_cast<Clientwarehouse::TOrderWnd*>(&modal);
+        if (window == nullptr) {
+            ADD_FAILURE() << "not the order window: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        opened = window->Order() != nullptr ? window->Order()->GetId() : 0;
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BSave"), Qt::LeftButton);
+    }});
+    list.AShowOrder->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(opened, orderId);
+    EXPECT_GT(ordersQueries(), before);
 }
 
 } // namespace

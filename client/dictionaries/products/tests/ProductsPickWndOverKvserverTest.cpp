@@ -6,6 +6,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsOnlyWarningWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/dictionaries/products/ProductsRangeFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -131,9 +132,8 @@ TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
         SCOPED_TRACE(c.caller);
         Open(c.request);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductsRangeFrame"))->isEnabled(), c.rangeEnabled);
-        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductsRangeFrame"))->currentIndex(),
-                  static_cast<int>(c.request.scope) - 1);
+        EXPECT_EQ(window->RangeFrame().CBRange->isEnabled(), c.rangeEnabled);
+        EXPECT_EQ(window->RangeFrame().CBRange->currentIndex(), static_cast<int>(c.request.scope) - 1);
         EXPECT_EQ(window->Query.GetQueryId(),
                   c.request.documentType == Protocol::Code(Protocol::TDocumentKind::Receipt)
                       ? Protocol::Code(Protocol::TPredefinedQuery::DocumentProductPicker)

@@ -70,6 +70,38 @@ TEST(InvoiceListActionStates, AGoodsDispatchedNoteIsDrawnFromOneSaleWithTheInven
             << c.selection.count << " " << c.selection.viewKind << " " << c.selection.firstRowKind;
 }
 
+TEST(InvoiceListActionStates, TheOrderCommandsNeedOneRowOfAStandingOrder)
+{
+    const struct
+    {
+        const char* name;
+        int count;
+        bool headerFilters;
+        bool ordersRead;
+        std::optional<std::uint32_t> orderId;
+        std::string orderNumber;
+        std::vector<bool> states; // filter, open, new in group, show order
+    } cases[] = {
+        {"one row of an order, advanced view", 1, true, true, 7, "ZAM/7", {true, true, true, true}},
+        {"the simple view does not filter", 1, false, true, 7, "ZAM/7", {false, true, true, true}},
+        {"no right to read orders", 1, true, false, 7, "ZAM/7", {true, true, true, false}},
+        {"two rows", 2, true, true, 7, "ZAM/7", {false, false, false, false}},
+        {"no order id column", 1, true, true, std::nullopt, "ZAM/7", {false, false, false, false}},
+        {"no order", 1, true, true, 0, "", {false, false, false, false}},
+        {"the order deleted", 1, true, true, 7, "", {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        TInvoiceListSelection selection{c.count, 1, 0, true, true};
+        selection.headerFilters = c.headerFilters;
+        selection.ordersRead = c.ordersRead;
+        selection.orderId = c.orderId;
+        selection.orderNumber = c.orderNumber;
+        const TInvoiceListActionStates s = InvoiceListActionStates(selection);
+        EXPECT_EQ((std::vector<bool>{s.filterGroup, s.openGroup, s.newInGroup, s.showOrder}), c.states)
+            << c.name;
+    }
+}
+
 TEST(DrawGdnRefusal, TheOrdersDocumentFirstThenAttachedUpdatedAndNoStockRows)
 {
     const struct

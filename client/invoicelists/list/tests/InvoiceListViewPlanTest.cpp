@@ -70,11 +70,11 @@ TEST(InvoiceListViewPlan, GroupsAddTheirColumns)
         std::size_t columns;
     };
     const TCase cases[] = {
-        {0, {}, 12},   {0, AllOn, 20},
-        {1, {}, 12},   {1, {true, false, false, false}, 17},
-        {3, {}, 10},   {3, {true, false, false, true}, 18},
-        {4, {}, 5},    {4, AllOn, 8},
-        {10, {}, 6},   {10, {true, false, false, false}, 6},
+        {0, {}, 12}, {0, AllOn, 26},
+        {1, {}, 12}, {1, {true, false, false, false}, 17},
+        {3, {}, 10}, {3, {true, false, false, true}, 18},
+        {4, {}, 5},  {4, AllOn, 9},
+        {10, {}, 6}, {10, {true, false, false, false}, 6},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(PlanInvoiceListView(c.code, c.switches, "", "").shownColumns.size(), c.columns) << c.code;
@@ -87,6 +87,61 @@ TEST(InvoiceListViewPlan, GroupsAddTheirColumns)
     const TInvoiceListViewPlan history = PlanInvoiceListView(1, {false, false, false, true}, "", "");
     EXPECT_EQ(std::vector<std::uint32_t>(history.shownColumns.end() - 3, history.shownColumns.end()),
               (std::vector<std::uint32_t>{27, 28, 30}));
+}
+
+// What the order (O) and accounting (A) switches add to each view, where the view shows them.
+TEST(InvoiceListViewPlan, OrderAndAccountingGroupsPerView)
+{
+    const std::vector<std::uint32_t> order{1917, 1918};
+    const std::vector<std::uint32_t> accounting{1855, 1858, 1881, 1879};
+    const std::vector<std::uint32_t> both{1917, 1918, 1855, 1858, 1881, 1879};
+    const std::vector<std::uint32_t> none;
+    struct TCase
+    {
+        std::uint32_t code;
+        std::vector<std::uint32_t> withOrder;
+        std::vector<std::uint32_t> withAccounting;
+        std::vector<std::uint32_t> withBoth;
+        // The shown column the groups follow.
+        std::uint32_t after;
+    };
+    const TCase cases[] = {
+        {0, order, accounting, both, 2550},       {1, order, accounting, both, 2550},
+        {2, order, accounting, both, 2550},       {3, none, none, none, 0},
+        {4, {1917}, none, {1917}, 2550},          {5, order, accounting, both, 2550},
+        {6, order, accounting, both, 2550},       {7, none, none, none, 0},
+        {8, none, accounting, accounting, 2550},  {9, order, accounting, both, 2550},
+        {10, none, accounting, accounting, 1795},
+    };
+    const auto added = [](std::uint32_t code, const TInvoiceListSwitches& switches) {
+        const std::vector<std::uint32_t> plain = PlanInvoiceListView(code, {}, "", "").shownColumns;
+        std::vector<std::uint32_t> result;
+        for (const std::uint32_t column : PlanInvoiceListView(code, switches, "", "").shownColumns) {
+            if (std::ranges::count(plain, column) == 0) {
+                result.push_back(column);
+            }
+        }
+        return result;
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(added(c.code, {false, true, false, false}), c.withOrder) << c.code;
+        EXPECT_EQ(added(c.code, {false, false, true, false}), c.withAccounting) << c.code;
+        EXPECT_EQ(added(c.code, {false, true, true, false}), c.withBoth) << c.code;
+        if (!c.withBoth.empty()) {
+            const std::vector<std::uint32_t> shown =
+                PlanInvoiceListView(c.code, {false, true, true, false}, "", "").shownColumns;
+            const auto first = std::ranges::find(shown, c.withBoth.front());
+            ASSERT_NE(first, shown.begin()) << c.code;
+            EXPECT_EQ(*(first - 1), c.after) << c.code;
+        }
+    }
+}
+
+TEST(InvoiceListViewPlan, AllKindsWithEveryGroupScalesTheRawWidths)
+{
+    const TInvoiceListViewPlan plan = PlanInvoiceListView(0, AllOn, "", "");
+    ASSERT_EQ(plan.widths.size(), 26u);
+    EXPECT_NEAR(plan.widths.front(), 0.12 / 3.4, 1e-12);
 }
 
 TEST(InvoiceListViewPlan, CorrectingNoteWidthsKeepTheirProportions)

@@ -6,6 +6,8 @@
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 
 #include <QAction>
@@ -222,10 +224,26 @@ TEST_F(InvoiceOperationsOverKvserver, CloneWithSlipsIsRefusedWithoutAutomaticNum
 
 TEST_F(InvoiceOperationsOverKvserver, TypedFiltersKeepTheMatchingRows)
 {
-    SaveInvoice("FV/7/2026", false);
-    SaveInvoice("FV/8/2026", false);
+    const auto saveWith = [this](const char* number, std::initializer_list<const char*> products) {
+        Gxdataspace::TRegularInvoice invoice;
+        for (const char* name : products) {
+            auto* row = static_cast<Gxdataspace::TRegInvoiceRecordBase*>(invoice.GetRecords()->AddNew());
+            row->SetInserted(true);
+            row->GetProduct()->Prop<"name">().SetValue(name);
+            row->SetQuantity(1);
+        }
+        return SaveInvoice(invoice, number, false);
+    };
+    saveWith("FV/7/2026", {"Wkręt 4x40", "Śruba M8"});
+    saveWith("FV/8/2026", {"wkręt 4x40"});
     TInvoicesListWnd* list = OpenVatList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+    // The products filter offers each product once, whatever its letter case.
+    QStringList products;
+    for (int i = 0; i < list->ProductsFilter->Combo()->count(); ++i) {
+        products.push_back(list->ProductsFilter->Combo()->itemText(i).toLower());
+    }
+    EXPECT_EQ(products, (QStringList{QStringLiteral("śruba m8"), QStringLiteral("wkręt 4x40")}));
     for (Listcontrols::TListFilterWnd* filter :
          {list->CustomerFilter, list->VatNumberFilter, list->PeselFilter, list->ProductsFilter}) {
         EXPECT_TRUE(filter->IsTextEntry());

@@ -216,7 +216,8 @@ TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(list->ViewPlan().parameters[3], "1");
     EXPECT_EQ(list->ViewPlan().parameters[6], "1");
-    EXPECT_EQ(list->Frame().Model().Columns().size(), before + 5);
+    // The five payment columns, and the order's number and the scope.
+    EXPECT_EQ(list->Frame().Model().Columns().size(), before + 5 + 2);
 
     // Cancel stores nothing.
     QTimer::singleShot(0, &dialog, [&dialog] {

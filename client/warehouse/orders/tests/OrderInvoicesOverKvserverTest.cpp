@@ -5,7 +5,7 @@
 // 162,00 at 8 %) that the tab then lists; the next dialog opens on the down payment of the 894,60
 // left (70,00 %); the final "tylko pozostała kwota" has one line per rate of what remains (516,60
 // and 378,00); a percent of 150 is refused and stays open; Cancel
-// makes nothing.
+// makes nothing. Both invoices read back from the server as made and together settle the order.
 #include "OrderWindowFixture.h"
 
 #include "client/commons/store/ObjectStore.h"
@@ -18,6 +18,7 @@
 
 #include <QRadioButton>
 
+#include <map>
 #include <vector>
 
 namespace OrderInvoicesTest {
@@ -42,16 +43,30 @@ protected:
         OrderWndOverKvserver::SetUp();
         window->EditNewInvoice = [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
             auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(invoice);
-            lines.clear();
-            for (int index = 0; index < regular.GetRecords()->CountNotDeleted(); ++index) {
-                const Gxdataspace::TProduct& product = *regular.GetRecords()->GetActiveRecord(index)->GetProduct();
-                // The order is priced gross, and so are its invoices' lines.
-                lines.push_back({product.Prop<"tax_rate">().GetValue(), product.Prop<"gross_price">().GetValue().Scaled()});
-            }
+            lines = LinesOf(regular);
             scope = regular.InvoiceData<"scope">().GetValue();
             regular.Header<"serial_no">().SetValue("FV/" + std::to_string(++invoices) + "/2026");
-            return Clientcommons::TObjectStore(server.recorder).Insert(regular);
+            const std::uint32_t id = Clientcommons::TObjectStore(server.recorder).Insert(regular);
+            saved.push_back({id, lines});
+            return id;
         };
+    }
+    static std::vector<TInvoiceLine> LinesOf(Gxdataspace::TRegularInvoice& regular)
+    {
+        std::vector<TInvoiceLine> result;
+        for (int index = 0; index < regular.GetRecords()->CountNotDeleted(); ++index) {
+            const Gxdataspace::TProduct& product = *regular.GetRecords()->GetActiveRecord(index)->GetProduct();
+            // The order is priced gross, and so are its invoices' lines.
+            result.push_back({product.Prop<"tax_rate">().GetValue(), product.Prop<"gross_price">().GetValue().Scaled()});
+        }
+        return result;
+    }
+    std::vector<TInvoiceLine> StoredLines(std::uint32_t id)
+    {
+        Gxdataspace::TRegularInvoice stored;
+        stored.SetId(id);
+        Clientcommons::TObjectStore(server.recorder).Load(stored, Clientcommons::TLoadMode::Read);
+        return LinesOf(stored);
     }
     Clientsales::TNewGrouppedInvoiceWnd& Dialog() const { return window->GroupedInvoiceWnd(); }
     template <typename TChild> TChild& InDialog(const char* name) const { return GuiTest::Child<TChild>(Dialog(), name); }
@@ -59,7 +74,13 @@ protected:
     int ListedInvoices() const { return window->InvoiceGroupFrame().Frame().GetRecordCount(); }
     static std::int64_t Grosze(std::int64_t grosze) { return grosze * 100; }
 
+    struct TSavedInvoice
+    {
+        std::uint32_t id;
+        std::vector<TInvoiceLine> lines;
+    };
     std::vector<TInvoiceLine> lines;
+    std::vector<TSavedInvoice> saved;
     std::uint32_t scope = 0;
     int invoices = 0;
 };
@@ -148,6 +169,19 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
     };
     EXPECT_GT(NewOrder(host, 8), 0u);
     EXPECT_EQ(invoices, 2);
+
+    // Read back from the server: the down payment and the final invoice together settle the
+    // order's 1 278,00 gross, rate by rate.
+    ASSERT_EQ(saved.size(), 2u);
+    std::map<double, std::int64_t> byRate;
+    for (const TSavedInvoice& invoice : saved) {
+        ASSERT_GT(invoice.id, 0u);
+        const std::vector<TInvoiceLine> stored = StoredLines(invoice.id);
+        EXPECT_EQ(stored, invoice.lines);
+        for (const TInvoiceLine& line : stored)
+            byRate[line.rate] += line.gross;
+    }
+    EXPECT_EQ(byRate, (std::map<double, std::int64_t>{{8, Grosze(54000)}, {23, Grosze(73800)}}));
 }
 
 } // namespace

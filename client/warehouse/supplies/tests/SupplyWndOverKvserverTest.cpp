@@ -9,6 +9,7 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -191,9 +192,9 @@ TEST_F(SupplyWndOverKvserver, AReceiptWithANumberedNoteRaisesTheStockAndTheRecei
         int shown = -1;
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            Listcontrols::TListAutoSearchFilterWnd* suppliers = pick->TextFilter("SuppliersFilter");
-            ASSERT_NE(suppliers, nullptr);
-            filtered = suppliers->GetValue(0);
+            Clientdictionaries::TSuppliersFilterWnd& suppliers = pick->SuppliersFilter();
+            EXPECT_TRUE(suppliers.IsActive());
+            filtered = suppliers.GetValue(0);
             // Only the supplier's product shows; a wrong list closes the pick, so the test ends.
             shown = pick->Frame().GetRecordCount();
             if (shown != 1) {
@@ -205,8 +206,8 @@ TEST_F(SupplyWndOverKvserver, AReceiptWithANumberedNoteRaisesTheStockAndTheRecei
         }});
         QTest::mouseClick(Items().BInventory, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        // The filter compares without letter case.
-        EXPECT_EQ(filtered, QString::fromUtf8(SupplierName).toLower());
+        // The filter shows the supply's supplier, switched on.
+        EXPECT_EQ(filtered, QString::fromUtf8(SupplierName));
         ASSERT_EQ(shown, 1);
         ASSERT_EQ(Items().GetItemCount(), 1);
         // Nothing is active once the pick closed offscreen.
