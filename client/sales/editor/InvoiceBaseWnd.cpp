@@ -1,14 +1,9 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
-#include "client/commons/datainteraction/DocumentFileName.h"
-#include "client/commons/email/SendEmailRules.h"
-#include "client/commons/email/SetupEmailer.h"
-#include "client/commons/email/SignatureWindowRules.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -30,7 +25,6 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -40,7 +34,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -327,34 +320,9 @@ std::optional<std::string> TInvoiceBaseWnd::WritePdf(const std::vector<std::stri
     return TObjectBaseWnd::WritePdf(markup, asGraphics);
 }
 
-void TInvoiceBaseWnd::PrepareEmail()
+Gxdataspace::TBasicDocument* TInvoiceBaseWnd::OutputDocument() const
 {
-    const Gxdataspace::TBasicInvoice* document = GetDocument();
-    if (document == nullptr)
-        return;
-    Velmocommons::TSendEmailWnd& window = SendEmailWindow();
-    const Gxdataspace::TCustomer* recipient = document->GetRecipient();
-    const std::string address = recipient != nullptr ? recipient->Prop<"email">().GetValue() : std::string();
-    const std::string documents = ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    window.Prepare(Clientcommons::ProposeEmail(FSettings, document->Header<"serial_no">().GetValue(), address,
-                                               Clientcommons::DocumentFileName(*document), window.GetAttachmentPath(),
-                                               documents, window.Priority()));
-    window.SetTemplates(FSettings.EmailTemplates());
-    window.SetSignAllowed(true);
-    window.SetAccountConfigured(FSettings.ConfigureSMTP);
-}
-
-void TInvoiceBaseWnd::StoreEmailRecipient(const std::string& address)
-{
-    if (Gxdataspace::TBasicInvoice* document = GetDocument()) {
-        if (Gxdataspace::TCustomer* recipient = document->GetRecipient())
-            recipient->Prop<"email">().SetValue(Clientcommons::TrimmedText(address));
-    }
-}
-
-void TInvoiceBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
-{
-    Clientcommons::SetupEmailer(emailer, FSettings, Velmocommons::MyApp().Title());
+    return GetDocument();
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
