@@ -216,7 +216,8 @@ TEST_F(SettingsExchangeOverKvServer, ALogoAndACertificateStoredByOneClientReachA
     TMySettings loaded;
     second.LoadGlobalSettingsInto(loaded);
     const std::filesystem::path pictures = other / "Images" / "Global";
-    const Docoutput::TDocumentImage& copy = loaded.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image;
+    // Kept by value: every load makes the templates' items anew.
+    const Docoutput::TDocumentImage copy = loaded.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image;
     ASSERT_EQ(std::filesystem::path(copy.Path).parent_path(), pictures);
     EXPECT_EQ(copy.ControlSum, logo.ControlSum);
     EXPECT_EQ(TestSupport::ReadFile(copy.Path), logoBytes);

@@ -1,10 +1,11 @@
 // The e-mail settings window against a real kvserver on 127.0.0.1, through the client's settings
 // exchange: an administrator opens the company's settings from the send window's button, types an
 // account with keys and Save, after the question, stores it in the company's template and the
-// live settings; an incomplete account and No to the question keep the window open, and Cancel
-// after typing asks first and stores nothing; a user whose scope keeps the e-mail section stores
-// his own; a user with neither right is refused without a window; without the application's
-// editor the send window has no settings button. Both windows drawn at 100 % and 200 %.
+// live settings; Tab runs down the page to Save and Cancel; an incomplete account and No to the
+// question keep the window open, and Cancel after typing asks first and stores nothing; a user
+// whose scope keeps the e-mail section stores his own; a user with neither right is refused
+// without a window; without the application's editor the send window has no settings button.
+// Both windows drawn at 100 % and 200 %.
 #include "client/app/settingsexchange/ExchangeSettingsHomes.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/commons/connection/ClientConnection.h"
@@ -17,6 +18,7 @@
 #include "shared/datamodel/system/SystemUser.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -185,6 +187,14 @@ TEST_F(EmailSettingsWndOverKvserver, AnIncompleteAccountAndNoKeepTheWindowAndCan
     QString refusal;
     const std::optional<bool> configured = Edit(editing, [&](QWidget& settings) {
         auto& configure = GuiTest::Child<QCheckBox>(settings, "CBConfigureSMTP");
+        // Tab runs down the page, then to Save and Cancel, and round again.
+        const GuiTest::TTabRound round = GuiTest::PressTabRound(configure);
+        EXPECT_EQ(round.ReturnedTo, &configure) << GuiTest::WidgetPaths(round.Visited).toStdString();
+        EXPECT_TRUE(GuiTest::UnreachedStops(settings, round).empty())
+            << GuiTest::WidgetPaths(GuiTest::UnreachedStops(settings, round)).toStdString();
+        ASSERT_GE(round.Visited.size(), 3u);
+        EXPECT_EQ(round.Visited[round.Visited.size() - 2], &GuiTest::Child<QPushButton>(settings, "BSave"));
+        EXPECT_EQ(round.Visited.back(), &GuiTest::Child<QPushButton>(settings, "BCancel"));
         configure.setFocus();
         QTest::keyClick(&configure, Qt::Key_Space);
         Retype(settings, "ELogin", QStringLiteral("biuro"));
