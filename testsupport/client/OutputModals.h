@@ -1,7 +1,7 @@
 #pragma once
 
 // The answers to the modal windows of a document window's signed PDF and e-mail, typed with keys:
-// the signature window, a password prompt and the send window.
+// the signature window, a password prompt, the send window and the file dialog of a kept PDF.
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QApplication>
@@ -13,6 +13,19 @@
 #include <gtest/gtest.h>
 
 namespace GuiTest {
+
+// The PDF's progress window may come before the file dialog when the machine is slow: its action
+// waits for the dialog that follows.
+inline TModalAction ChooseFileAfterProgress(const QString& path)
+{
+    return [path](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            AnswerModals({ChooseFileAfterProgress(path)});
+            return;
+        }
+        ChooseFile(path)(modal);
+    };
+}
 
 // The signature window with the certificate typed (and, given, the reason), Enter for Next.
 inline TModalAction SignWith(const QString& certificate, const QString& reason = {})

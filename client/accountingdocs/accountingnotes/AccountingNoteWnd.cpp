@@ -7,12 +7,11 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
 #include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
-#include "client/commons/email/SetupEmailer.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/commons/paymentdocs/SaleFollowUps.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
-#include "client/framework/editwindows/DocumentEmail.h"
+#include "client/framework/editwindows/PdfMenuEntries.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -27,7 +26,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -112,9 +110,7 @@ void TAccountingNoteWnd::OnShellLoaded()
     FUi->IssuerFrame->ApplyTexts();
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->AccountingNoteRecordsFrame->ApplyTexts();
-    FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
-    FSaveAsSignedPdf->setText(Velmocommons::ToQString(Text("popSaveAsSignedPdf")));
-    FSendByEmail->setText(Velmocommons::ToQString(Text("popEmail")));
+    FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
     setWindowTitle(FCaption);
 }
 
@@ -138,13 +134,7 @@ void TAccountingNoteWnd::BuildOutputButtons()
     FPdf->setPopupMode(QToolButton::MenuButtonPopup);
     FPdf->setMenu(new QMenu(FPdf));
     FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    FSaveAsPdf = FPdf->menu()->addAction(QString());
-    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
-    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
-    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
-    FPdf->menu()->addSeparator();
-    FSendByEmail = FPdf->menu()->addAction(QString());
-    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*FPdf->menu(), *this);
     buttons->addWidget(FPdf);
     buttons->addStretch(1);
     QPushButton* payments = button("BPayments");
@@ -162,12 +152,6 @@ void TAccountingNoteWnd::BuildOutputButtons()
             [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
-    connect(FSaveAsPdf, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
-    connect(FSaveAsSignedPdf, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { SaveSignedPdf(true, false, false); }); });
-    connect(FSendByEmail, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { SendByEmail(true, false, false); }); });
     connect(payments, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); });
 }
 
@@ -218,23 +202,9 @@ void TAccountingNoteWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asG
     RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
 }
 
-void TAccountingNoteWnd::PrepareEmail()
+Gxdataspace::TBasicDocument* TAccountingNoteWnd::OutputDocument() const
 {
-    if (FNote != nullptr) {
-        Velmocommons::PrepareDocumentEmail(SendEmailWindow(), FSettings, *FNote);
-    }
-}
-
-void TAccountingNoteWnd::StoreEmailRecipient(const std::string& address)
-{
-    if (FNote != nullptr) {
-        Velmocommons::StoreDocumentEmailRecipient(*FNote, address);
-    }
-}
-
-void TAccountingNoteWnd::SetupEmail(Clientcommons::TEmailer& emailer)
-{
-    Clientcommons::SetupEmailer(emailer, FSettings, Velmocommons::MyApp().Title());
+    return FNote;
 }
 
 void TAccountingNoteWnd::BuildPrintout(std::vector<std::string>& markup)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QAction;
 class QKeyEvent;
 class QToolButton;
 
@@ -29,11 +28,16 @@ class TSerialNoFrame;
 
 namespace Gxdataspace {
 class TAccountingNote;
+class TBasicDocument;
 } // namespace Gxdataspace
 
 namespace Ui {
 class TAccountingNoteWnd;
 } // namespace Ui
+
+namespace Velmocommons {
+class TPdfMenuEntries;
+} // namespace Velmocommons
 
 // The editor of an accounting note (a TAccountingNote), laid out by AccountingNoteWnd.ui: its number
 // and date of issue, issuer, recipient, payment terms and its rows debited or credited by title,
@@ -92,9 +96,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void PrepareEmail() override;
-    void StoreEmailRecipient(const std::string& address) override;
-    void SetupEmail(Clientcommons::TEmailer& emailer) override;
+    Gxdataspace::TBasicDocument* OutputDocument() const override;
+    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
     std::string Text(const char* key) const;
@@ -117,9 +120,7 @@ private:
     TAccountingNoteRemarksWnd* FRemarksWnd = nullptr;
     TNotePaymentsWnd* FPaymentsWnd = nullptr;
     QToolButton* FPdf = nullptr;
-    QAction* FSaveAsPdf = nullptr;
-    QAction* FSaveAsSignedPdf = nullptr;
-    QAction* FSendByEmail = nullptr;
+    std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     Gxdataspace::TAccountingNote* FNote = nullptr;
     bool FPaymentsChanged = false;
     bool FStrictBlanks = false;

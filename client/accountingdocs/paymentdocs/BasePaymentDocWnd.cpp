@@ -247,8 +247,9 @@ void TBasePaymentDocWnd::AddOutputButtons(QWidget& lastField)
     FPdf->setPopupMode(QToolButton::MenuButtonPopup);
     FPdf->setMenu(new QMenu(FPdf));
     FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    FSaveAsPdf = FPdf->menu()->addAction(QString());
-    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*FPdf->menu(), *this,
+                                                                  Velmocommons::TPdfMenuEntries::TEmail::None);
     buttons->addWidget(FPdf);
     buttons->addStretch(1);
     Body().addWidget(panel);
@@ -263,14 +264,12 @@ void TBasePaymentDocWnd::AddOutputButtons(QWidget& lastField)
             [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
-    connect(FSaveAsPdf, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
 }
 
 void TBasePaymentDocWnd::OnShellLoaded()
 {
     TObjectBaseWndEx::OnShellLoaded();
-    FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
+    FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
 }
 
 bool TBasePaymentDocWnd::PaperFits() const
@@ -306,6 +305,11 @@ void TBasePaymentDocWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 void TBasePaymentDocWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
     RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TBasePaymentDocWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
 }
 
 std::unique_ptr<Gxdataspace::TCustomer> TBasePaymentDocWnd::PickParty()

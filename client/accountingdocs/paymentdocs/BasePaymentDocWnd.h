@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/framework/editwindows/PdfMenuEntries.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QLabel;
@@ -62,6 +62,7 @@ public:
     void PrintDocument(bool saveFirst, bool switchToEdit) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     // Set by the owner of the customers pick window: the id of the customer picked over caller,
     // none when cancelled. Unset, the pick buttons stay disabled.
@@ -127,7 +128,7 @@ private:
     Clientdictionaries::TCurrencyFrame* FCurrencyFrame = nullptr;
     Gxdataspace::TPaymentDocument* FDocument = nullptr;
     QToolButton* FPdf = nullptr;
-    QAction* FSaveAsPdf = nullptr;
+    std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     // The invoice ResolveParent loaded; it owns the document while it lives.
     std::unique_ptr<Gxdataspace::TBasicInvoice> FLoadedParent;
     // The attached document as it was opened, put back by Discard.

@@ -4,9 +4,7 @@
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
 #include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
-#include "client/commons/email/SetupEmailer.h"
 #include "client/commons/numbering/DocumentDateCheck.h"
-#include "client/framework/editwindows/DocumentEmail.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -19,8 +17,6 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -75,13 +71,7 @@ void TVindicationDocumentBaseWnd::BuildOutputButtons()
     auto* menu = new QMenu(BPDF);
     menu->setObjectName(QStringLiteral("PdfMenu"));
     BPDF->setMenu(menu);
-    FSaveAsPdf = menu->addAction(QString());
-    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
-    FSaveAsSignedPdf = menu->addAction(QString());
-    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
-    menu->addSeparator();
-    FSendByEmail = menu->addAction(QString());
-    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*menu, *this);
     row->insertWidget(at++, BPDF);
     const auto guarded = [this](auto work) { return [work] { Velmocommons::RunGuarded(work); }; };
     connect(BPrint, &QPushButton::clicked, this, guarded([this] { PrintDocument(true, false); }));
@@ -89,9 +79,6 @@ void TVindicationDocumentBaseWnd::BuildOutputButtons()
     connect(BPrinter, &QPushButton::clicked, this, guarded([this] { PrinterSetup(); }));
     // A click opens the menu at the button's corner too, not only its arrow.
     connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
-    connect(FSaveAsPdf, &QAction::triggered, this, guarded([this] { SavePdf(true, false, false); }));
-    connect(FSaveAsSignedPdf, &QAction::triggered, this, guarded([this] { SaveSignedPdf(true, false, false); }));
-    connect(FSendByEmail, &QAction::triggered, this, guarded([this] { SendByEmail(true, false, false); }));
 }
 
 void TVindicationDocumentBaseWnd::OnShellLoaded()
@@ -102,9 +89,7 @@ void TVindicationDocumentBaseWnd::OnShellLoaded()
     BPreview->setText(text("BPreview"));
     BPrinter->setText(text("BPrinter"));
     BPDF->setText(text("BPDF"));
-    FSaveAsPdf->setText(text("popSaveAsPdf"));
-    FSaveAsSignedPdf->setText(text("popSaveAsSignedPdf"));
-    FSendByEmail->setText(text("popEmail"));
+    FPdfEntries->ShowTexts([](const char* key) { return Velmocommons::GTL_LngStr(BaseSection, key); });
     BCancel->setText(text("BCancel"));
 }
 
@@ -150,21 +135,9 @@ void TVindicationDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit,
     RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
 }
 
-void TVindicationDocumentBaseWnd::PrepareEmail()
+Gxdataspace::TBasicDocument* TVindicationDocumentBaseWnd::OutputDocument() const
 {
-    if (FDocument != nullptr)
-        Velmocommons::PrepareDocumentEmail(SendEmailWindow(), Settings(), *FDocument);
-}
-
-void TVindicationDocumentBaseWnd::StoreEmailRecipient(const std::string& address)
-{
-    if (FDocument != nullptr)
-        Velmocommons::StoreDocumentEmailRecipient(*FDocument, address);
-}
-
-void TVindicationDocumentBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
-{
-    Clientcommons::SetupEmailer(emailer, Settings(), Velmocommons::MyApp().Title());
+    return FDocument;
 }
 
 std::string TVindicationDocumentBaseWnd::Text(const char* key) const

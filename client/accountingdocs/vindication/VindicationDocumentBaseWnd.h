@@ -1,11 +1,12 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/framework/editwindows/PdfMenuEntries.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 
+#include <memory>
 #include <string>
 
-class QAction;
 class QPushButton;
 class QToolButton;
 
@@ -21,6 +22,7 @@ class TMySettings;
 namespace Clientdictionaries {
 class TCustomerFrame;
 } // namespace Clientdictionaries
+
 
 // The base of the editors of reminders, demands and interest notes: the subclass lays out its
 // controls in Body(), sets the edited document and its records frame. While a print, preview or
@@ -100,9 +102,8 @@ protected:
     std::string Text(const char* key) const;
 
     void AfterLoadObject() override;
-    void PrepareEmail() override;
-    void StoreEmailRecipient(const std::string& address) override;
-    void SetupEmail(Clientcommons::TEmailer& emailer) override;
+    Gxdataspace::TBasicDocument* OutputDocument() const override;
+    Clientsettings::TMySettings* OutputSettings() const override { return &Settings(); }
 
 private:
     void BuildOutputButtons();
@@ -110,9 +111,7 @@ private:
     // was or the output set it, and comes back as it was when the output fails.
     template <typename TOutput> void RunOutput(TOutput output);
 
-    QAction* FSaveAsPdf = nullptr;
-    QAction* FSaveAsSignedPdf = nullptr;
-    QAction* FSendByEmail = nullptr;
+    std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     // Made at the first use, with its currency pick.
     class TVindicationAdvancedWnd* FAdvanced = nullptr;
     // Made at its first use.

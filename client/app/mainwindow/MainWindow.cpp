@@ -42,6 +42,7 @@
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
+#include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "client/framework/windows/Hints.h"
@@ -619,6 +620,8 @@ void TMainWindow::RegisterOwnWindows()
             Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
                                              static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
+            // The user's own settings reach the live ones without a load; saved PDFs follow them.
+            TObjectBaseWnd::SetAutoOpenPDF(FSettings.AutoOpenPDF);
             RefreshState();
         });
 }

@@ -15,7 +15,7 @@ void TExchangeSettingsHomes::LoadGlobal(Clientsettings::TMySettings& settings)
     FExchange.LoadGlobalSettingsInto(settings);
 }
 
-void TExchangeSettingsHomes::SaveGlobal(const Clientsettings::TMySettings& settings)
+void TExchangeSettingsHomes::SaveGlobal(Clientsettings::TMySettings& settings)
 {
     FExchange.SaveGlobalSettings(settings);
 }
@@ -28,7 +28,9 @@ bool TExchangeSettingsHomes::ReloadLive(std::string& error)
 bool TExchangeSettingsHomes::SaveCustom(Clientsettings::TMySettings& settings, std::string& error)
 {
     // The exchange sends the groups of the settings it holds: here the dialog's copy.
-    return TSettingsExchange(FConnection, settings).SaveCustomSettings(error);
+    TSettingsExchange copy(FConnection, settings);
+    copy.SetFilesFolder(FExchange.FilesFolder());
+    return copy.SaveCustomSettings(error);
 }
 
 bool TExchangeSettingsHomes::SaveLocal()

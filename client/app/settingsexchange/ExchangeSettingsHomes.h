@@ -18,7 +18,7 @@ public:
                            const Network::TConnectionSettings& connectionSettings);
 
     void LoadGlobal(Clientsettings::TMySettings& settings) override;
-    void SaveGlobal(const Clientsettings::TMySettings& settings) override;
+    void SaveGlobal(Clientsettings::TMySettings& settings) override;
     bool ReloadLive(std::string& error) override;
     bool SaveCustom(Clientsettings::TMySettings& settings, std::string& error) override;
     bool SaveLocal() override;

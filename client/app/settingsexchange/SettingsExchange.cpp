@@ -1,8 +1,12 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 
 #include "client/commons/reports/ReportFormats.h"
+#include "client/printouts/images/DesignerImageUpload.h"
+#include "client/printouts/images/DesignerImages.h"
+#include "client/printouts/images/PdfCertificateFiles.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
+#include "shared/companysettings/packet/SettingsScope.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -64,6 +68,8 @@ bool TSettingsExchange::LoadGlobalSettings(std::string& error)
         if (!Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive, error)) {
             return false;
         }
+        Docoutput::SyncImageFiles(FConnection, FLive, false, Files());
+        Docoutput::SyncCertificateFiles(FConnection, FLive, false, Files());
         // The report formats the windows print with follow the user's settings.
         Clientcommons::LoadReportFormats(FLive, Clientcommons::ReportFormats());
         if (FLoaded) {
@@ -86,10 +92,14 @@ void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& sett
     if (!loaded) {
         throw EConvertError(error);
     }
+    Docoutput::SyncImageFiles(FConnection, settings, true, Files());
+    Docoutput::SyncCertificateFiles(FConnection, settings, true, Files());
 }
 
-void TSettingsExchange::SaveGlobalSettings(const Clientsettings::TMySettings& settings)
+void TSettingsExchange::SaveGlobalSettings(Clientsettings::TMySettings& settings)
 {
+    Docoutput::SyncAllDesignerImages(FConnection, settings, true, Files());
+    Docoutput::StorePdfCertificate(FConnection, settings, true, Files());
     StorePacket(TExtendedAction::SetSettingsPacket,
                 Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings)));
 }
@@ -100,6 +110,12 @@ bool TSettingsExchange::SaveCustomSettings(std::string& error)
         const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
         const auto scope = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
         Clientcommons::StoreReportFormats(Clientcommons::ReportFormats(), FLive);
+        if ((scope & Clientsettings::OwnTranslationsScope) != 0) {
+            Docoutput::SyncAllDesignerImages(FConnection, FLive, false, Files());
+        }
+        if ((scope & Clientsettings::OwnPdfScope) != 0) {
+            Docoutput::StorePdfCertificate(FConnection, FLive, false, Files());
+        }
         StorePacket(TExtendedAction::SetUserSettingsPacket,
                     Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(FLive, scope)));
         return true;
@@ -181,6 +197,11 @@ void TSettingsExchange::StorePacket(Protocol::TExtendedAction action, const std:
     Datacore::TRequest request = ExtendedRequest(action);
     request.AddValue(Protocol::BusinessFields::Settings, packet);
     FConnection.Execute(request);
+}
+
+std::filesystem::path TSettingsExchange::Files() const
+{
+    return FFilesFolder.empty() ? std::filesystem::path(MyApp().GetUserDataDirectory()) : FFilesFolder;
 }
 
 void TSettingsExchange::Warn(const std::string& message) const

@@ -19,8 +19,10 @@ namespace Velmocommons {
 // Moves the client's settings between the live settings object and their three homes: the
 // company's template on the server, the user's own groups stored with him (which groups is his
 // settings scope, from the login), and the machine's local INI file (the server's address and the
-// fiscal device). The document languages 31 to 33 travel inside the server's packets. Requests go
-// through the connection it is given; GUI thread only.
+// fiscal device). The document languages 31 to 33 travel inside the server's packets; the
+// templates' pictures and the PDF signing certificate are sent before a store and brought into
+// the files folder after every load (the company's or the user's, as the scope of the store or
+// load is). Requests go through the connection it is given; GUI thread only.
 //
 // Failures: the operations answering bool catch the system's exceptions (a failure reply, the
 // network, a damaged reply or file) and leave the live settings as they were; a cancelled login
@@ -35,6 +37,10 @@ public:
     // The local INI file; the program's own (kvclient.ini in its configuration folder) unless set.
     void SetLocalIniFile(std::filesystem::path path) { FLocalIniFile = std::move(path); }
     const std::filesystem::path& LocalIniFile() const { return FLocalIniFile; }
+    // Where the copies of the templates' pictures and of the certificate live; the user's data
+    // folder while none is set (empty).
+    void SetFilesFolder(std::filesystem::path folder) { FFilesFolder = std::move(folder); }
+    const std::filesystem::path& FilesFolder() const { return FFilesFolder; }
     // The local settings the file is read into and written from; the process's own unless set.
     // The caller keeps it alive while it is set.
     void SetLocalSettings(Network::TLocalSettings& local) { FLocal = &local; }
@@ -49,17 +55,20 @@ public:
     // Cancel after each failure. False when the user gave up: the program then ends with exit code 0.
     bool LoadSettingsOrCancel();
     // The user's effective settings (extended action 33) over the live ones, with the document
-    // languages, and the interface language of the settings active again. False with the reason
-    // in error, the live settings unchanged, on any failure; a damaged packet is one.
+    // languages, the user's pictures and certificate, and the interface language of the settings
+    // active again. False with the reason in error on any failure: a damaged packet leaves the
+    // live settings unchanged; a failed picture request after the packet leaves its values in.
     bool LoadGlobalSettings(std::string& error);
-    // The company's template (35) over settings, a working copy of the settings windows. The
-    // failures pass to the caller, as does a damaged packet (Velmocommons::EConvertError).
+    // The company's template (35) over settings, a working copy of the settings windows, with the
+    // company's pictures and certificate. The failures pass to the caller, as does a damaged
+    // packet (Velmocommons::EConvertError).
     void LoadGlobalSettingsInto(Clientsettings::TMySettings& settings);
-    // The whole settings with the document languages as the company's template (36); the failures
-    // pass to the caller.
-    void SaveGlobalSettings(const Clientsettings::TMySettings& settings);
-    // The user's own groups of the live settings (34), as the scope of the session's user allows.
-    // False with the reason in error.
+    // The whole settings with the document languages as the company's template (36), after the
+    // company's new pictures and certificate went into them; the failures pass to the caller.
+    void SaveGlobalSettings(Clientsettings::TMySettings& settings);
+    // The user's own groups of the live settings (34), as the scope of the session's user allows,
+    // with his pictures when the scope keeps the documents and his certificate when it keeps the
+    // PDF section. False with the reason in error.
     bool SaveCustomSettings(std::string& error);
     // The same, warning on failure unless quiet.
     bool SaveCustomSettings(bool quiet);
@@ -79,12 +88,15 @@ private:
     std::string ReadPacket(Protocol::TExtendedAction action);
     void StorePacket(Protocol::TExtendedAction action, const std::string& packet);
     void Warn(const std::string& message) const;
+    // The files folder in use; EFileError when the user has no home folder.
+    std::filesystem::path Files() const;
 
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FLive;
     TSettingsExchangePrompt* FPrompt = nullptr;
     std::function<void(const Clientsettings::TMySettings&)> FLoaded;
     std::filesystem::path FLocalIniFile;
+    std::filesystem::path FFilesFolder;
     Network::TLocalSettings* FLocal;
 };
 

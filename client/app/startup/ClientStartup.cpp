@@ -8,6 +8,7 @@
 #include "client/commons/requests/CurrencyCodes.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/email/DigitalSignatureWndEx.h"
+#include "client/framework/email/SendEmailWnd.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
@@ -34,6 +35,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FSettings(Clientsettings::Settings())
     , FSettingsExchange(connection, FSettings)
     , FSettingsHomes(FSettingsExchange, connection, connection.Client().Settings())
+    , FEmailSettings(connection, FSettings, FSettingsHomes)
     , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
@@ -48,12 +50,14 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
         [](const Clientsettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
     // The signature window shows and memorises the live settings' certificate and texts.
     TDigitalSignatureWndEx::SetSettingsPlace(&FSettings, &FSettingsHomes);
+    TSendEmailWnd::SetSettingsEditor(&FEmailSettings);
 }
 
 TClientStartup::~TClientStartup()
 {
     Datacore::SetDbClient(FPreviousDataCoreConnection);
     TDigitalSignatureWndEx::SetSettingsPlace(nullptr, nullptr);
+    TSendEmailWnd::SetSettingsEditor(nullptr);
     FConnection.Client().SetLoginPrompt(nullptr);
     FConnection.Client().SetRequestWait(nullptr);
 }

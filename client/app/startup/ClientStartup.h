@@ -6,6 +6,7 @@
 #include "client/app/startup/ServerRequestWait.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/connection/business/LocalSettings.h"
+#include "client/dictionaries/email/EmailSettingsEditing.h"
 
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,8 @@ private:
     TMessageBoxSettingsPrompt FSettingsPrompt;
     TSettingsExchange FSettingsExchange;
     TExchangeSettingsHomes FSettingsHomes;
+    // The send window's way into the e-mail settings.
+    Clientdictionaries::TEmailSettingsEditing FEmailSettings;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     TServerRequestWait FRequestWait;
     std::unique_ptr<TSplashWnd> FSplash;

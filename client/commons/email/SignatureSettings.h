@@ -38,7 +38,7 @@ public:
 
     // The company's settings into settings; the connection's failures raise.
     virtual void LoadGlobal(Clientsettings::TMySettings& settings) = 0;
-    virtual void SaveGlobal(const Clientsettings::TMySettings& settings) = 0;
+    virtual void SaveGlobal(Clientsettings::TMySettings& settings) = 0;
     // The user's own groups of the live settings; false with the reason.
     virtual bool SaveCustom(Clientsettings::TMySettings& live, std::string& error) = 0;
 };

@@ -20,7 +20,7 @@ public:
     // The company's template into settings; the connection's failures and a damaged packet raise.
     virtual void LoadGlobal(Clientsettings::TMySettings& settings) = 0;
     // settings as the company's template; failures raise.
-    virtual void SaveGlobal(const Clientsettings::TMySettings& settings) = 0;
+    virtual void SaveGlobal(Clientsettings::TMySettings& settings) = 0;
     // The user's effective settings from the server over the live ones; false with the reason.
     virtual bool ReloadLive(std::string& error) = 0;
     // The user's own groups of settings, as his scope allows; false with the reason.

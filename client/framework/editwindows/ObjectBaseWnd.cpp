@@ -1,6 +1,10 @@
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 
+#include "client/commons/datainteraction/DocumentFileName.h"
 #include "client/commons/email/RememberedSecrets.h"
+#include "client/commons/email/SendEmailRules.h"
+#include "client/commons/email/SetupEmailer.h"
+#include "client/commons/email/SignatureWindowRules.h"
 #include "client/framework/editwindows/ColumnLayoutOwner.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
@@ -15,9 +19,13 @@
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/render/signing/SignPdf.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/files/FileUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -28,6 +36,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -409,6 +418,38 @@ TSendEmailWnd& TObjectBaseWnd::SendEmailWindow()
         FSendEmailWnd = std::make_unique<TSendEmailWnd>();
     }
     return *FSendEmailWnd;
+}
+
+void TObjectBaseWnd::PrepareEmail()
+{
+    const Gxdataspace::TBasicDocument* document = OutputDocument();
+    const Clientsettings::TMySettings* settings = OutputSettings();
+    if (document == nullptr || settings == nullptr)
+        return;
+    TSendEmailWnd& window = SendEmailWindow();
+    const Gxdataspace::TCustomer* recipient = document->GetRecipient();
+    const std::string address = recipient != nullptr ? recipient->Prop<"email">().GetValue() : std::string();
+    const std::string documents = ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    window.Prepare(Clientcommons::ProposeEmail(*settings, document->Header<"serial_no">().GetValue(), address,
+                                               Clientcommons::DocumentFileName(*document), window.GetAttachmentPath(),
+                                               documents, window.Priority()));
+    window.SetTemplates(settings->EmailTemplates());
+    window.SetSignAllowed(true);
+    window.SetAccountConfigured(settings->ConfigureSMTP);
+}
+
+void TObjectBaseWnd::StoreEmailRecipient(const std::string& address)
+{
+    if (Gxdataspace::TBasicDocument* document = OutputDocument()) {
+        if (Gxdataspace::TCustomer* recipient = document->GetRecipient())
+            recipient->Prop<"email">().SetValue(Clientcommons::TrimmedText(address));
+    }
+}
+
+void TObjectBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
+{
+    if (const Clientsettings::TMySettings* settings = OutputSettings())
+        Clientcommons::SetupEmailer(emailer, *settings, MyApp().Title());
 }
 
 std::optional<TEmailRequest> TObjectBaseWnd::AskEmail()

@@ -20,6 +20,14 @@ namespace Docoutput {
 class TPrintPreviewWnd;
 } // namespace Docoutput
 
+namespace Gxdataspace {
+class TBasicDocument;
+} // namespace Gxdataspace
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
 // The base of every window that edits one data object. A caller sets FObjectId (mode 1) or
 // FExternalObject (modes 2 and 3), calls SetEditMode and shows the window modally; OK means the
 // object was accepted (and saved, in modes 1 and 3). The close query runs in done(): OK saves
@@ -135,14 +143,18 @@ protected:
     std::optional<std::string> AskCertificatePassword() override;
     bool SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password) override;
     void DiscardPdf(const std::string& path) override;
-    // The e-mail flow's steps; a document window fills the send window (PrepareEmail, through
-    // SendEmailWindow), the account (SetupEmail) and stores the address (StoreEmailRecipient).
-    void PrepareEmail() override {}
+    // The document an e-mail carries and the company settings that propose its message and give
+    // the account; without both the e-mail steps below do nothing.
+    virtual Gxdataspace::TBasicDocument* OutputDocument() const { return nullptr; }
+    virtual Clientsettings::TMySettings* OutputSettings() const { return nullptr; }
+    // The e-mail flow's steps: the send window proposes the recipient's address, the number as the
+    // subject and the default template; the typed address goes into the document's recipient.
+    void PrepareEmail() override;
     std::optional<TEmailRequest> AskEmail() override;
-    void StoreEmailRecipient(const std::string& /*address*/) override {}
+    void StoreEmailRecipient(const std::string& address) override;
     std::string TemporaryPdfPath() override;
     bool WritePdfTo(const std::vector<std::string>& markup, bool asGraphics, const std::string& path) override;
-    void SetupEmail(Clientcommons::TEmailer& /*emailer*/) override {}
+    void SetupEmail(Clientcommons::TEmailer& emailer) override;
     std::optional<std::string> AskSmtpPassword() override;
     Clientcommons::TEmailResult SendEmail(const Clientcommons::TEmailer& emailer) override;
     void ShowEmailFailure(const std::string& text) override;

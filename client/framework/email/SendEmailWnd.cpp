@@ -2,10 +2,12 @@
 
 #include "client/commons/email/SignatureWindowRules.h"
 #include "client/framework/email/ComposeEmailFrame.h"
+#include "client/framework/email/EmailSettingsEditor.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/ValueDialogRules.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "ui_SendEmailWnd.h" // made by uic from SendEmailWnd.ui
 
@@ -20,6 +22,8 @@ namespace {
 constexpr const char* Section = "SENDEMAILWND";
 constexpr const char* PdfFilter = "Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*";
 
+TEmailSettingsEditor* SettingsEditor = nullptr;
+
 } // namespace
 
 TSendEmailWnd::TSendEmailWnd(QWidget* parent)
@@ -29,7 +33,7 @@ TSendEmailWnd::TSendEmailWnd(QWidget* parent)
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
-    FUi->BSettings->hide();
+    connect(FUi->BSettings, &QPushButton::clicked, this, &TSendEmailWnd::EditSettings);
     connect(FUi->CBStoreAttachment, &QCheckBox::toggled, this, &TSendEmailWnd::UpdateControls);
     connect(FUi->SBAttachmentPath, &QToolButton::clicked, this, &TSendEmailWnd::ChooseAttachmentPath);
     connect(FUi->BSend, &QPushButton::clicked, this, &TSendEmailWnd::Send);
@@ -39,6 +43,11 @@ TSendEmailWnd::TSendEmailWnd(QWidget* parent)
 }
 
 TSendEmailWnd::~TSendEmailWnd() = default;
+
+void TSendEmailWnd::SetSettingsEditor(TEmailSettingsEditor* editor)
+{
+    SettingsEditor = editor;
+}
 
 void TSendEmailWnd::Prepare(const Clientcommons::TSendEmailProposal& proposal)
 {
@@ -82,6 +91,7 @@ bool TSendEmailWnd::Execute(QWidget* parent)
         ~TPopupScope() { Window.UninitializeDynamicPopup(); }
     } scope{*this};
     InitializeDynamicPopup(parent);
+    FUi->BSettings->setVisible(SettingsEditor != nullptr);
     UpdateControls();
     FUi->EAddress->setFocus();
     return exec() == Accepted;
@@ -158,6 +168,17 @@ void TSendEmailWnd::ChooseAttachmentPath()
         FUi->EAttachmentPath->end(false);
         UpdateControls();
     }
+}
+
+void TSendEmailWnd::EditSettings()
+{
+    if (SettingsEditor == nullptr) {
+        return;
+    }
+    SettingsEditor->EditEmailSettings(*this, [this](const Clientsettings::TMySettings& edited) {
+        SetTemplates(edited.EmailTemplates());
+        SetAccountConfigured(edited.ConfigureSMTP);
+    });
 }
 
 void TSendEmailWnd::Send()

@@ -16,11 +16,13 @@ class TSendEmailWnd;
 // shown chosen), whether the PDF stays on disk and where, and whether it is signed. The caller
 // fills it from a proposal, shows it and reads it after Send, which checks the address, the
 // subject and the path in that order and refuses while no e-mail account is configured. The
-// settings button waits for the e-mail settings window and stays hidden. Made once and kept: the
-// texts stay for a retry. GUI thread.
+// settings button opens the e-mail settings through the application's editor (hidden without
+// one); the window then takes the templates and the account switch of the settings edited. Made
+// once and kept: the texts stay for a retry. GUI thread.
 namespace Velmocommons {
 
 class TComposeEmailFrame;
+class TEmailSettingsEditor;
 
 class TSendEmailWnd : public TBaseForm
 {
@@ -29,6 +31,9 @@ class TSendEmailWnd : public TBaseForm
 public:
     explicit TSendEmailWnd(QWidget* parent = nullptr);
     ~TSendEmailWnd() override;
+
+    // The application's e-mail settings, kept by the caller while set; null hides the button.
+    static void SetSettingsEditor(TEmailSettingsEditor* editor);
 
     void Prepare(const Clientcommons::TSendEmailProposal& proposal);
     void SetTemplates(const Clientsettings::TMessageTemplates& templates);
@@ -54,6 +59,7 @@ protected:
 private:
     void UpdateControls();
     void ChooseAttachmentPath();
+    void EditSettings();
     void Send();
 
     std::unique_ptr<Ui::TSendEmailWnd> FUi;

@@ -1,14 +1,11 @@
 #include "client/printouts/images/DesignerImages.h"
 
+#include "client/printouts/images/ExchangedFiles.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"
-#include "shared/protocol/Actions.h"
 #include "shared/protocol/ExtendedActions.h"
-#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace Docoutput {
@@ -16,22 +13,6 @@ namespace Docoutput {
 namespace {
 
 constexpr TDocItemType PictureBlocks[] = {diLogo, diIssuerSignature, diPageFooter, diStamp};
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::vector<std::string> Split(const std::string& line, char separator)
 {
@@ -50,57 +31,10 @@ std::vector<std::string> Split(const std::string& line, char separator)
 int ToInt(const std::string& text)
 {
     try {
-        return std::stoi(Trimmed(text));
+        return std::stoi(TrimmedText(text));
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-// The value of "name=value" among the reply lines; empty when absent.
-std::string ReplyValue(const std::vector<std::string>& lines, const std::string& name)
-{
-    for (const std::string& line : lines) {
-        if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
-            line[name.size()] == '=') {
-            return line.substr(name.size() + 1);
-        }
-    }
-    return {};
-}
-
-// Written whole under a temporary name and then renamed, so a failed write leaves the old file.
-void WriteWhole(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file || !file.write(bytes.data(), std::streamsize(bytes.size())) || !file.flush()) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-    }
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-Datacore::TRequest ExtendedAction(Protocol::TExtendedAction action)
-{
-    Datacore::TRequest request;
-    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(action)));
-    return request;
 }
 
 } // namespace
@@ -148,12 +82,13 @@ bool DownloadImageFile(Clientcommons::TServerConnection& connection, const std::
     if (!IsSafeFileName(fileName)) {
         return false;
     }
-    Datacore::TRequest request = ExtendedAction(global ? Protocol::TExtendedAction::LoadSharedDesignerImage
+    Datacore::TRequest request = ExtendedActionRequest(global ? Protocol::TExtendedAction::LoadSharedDesignerImage
                                                        : Protocol::TExtendedAction::LoadDesignerImage);
     request.AddValue("filename", fileName);
     const std::vector<std::string> reply = connection.Execute(request);
-    WriteWhole(folder / (fileName + ".md5"), ReplyValue(reply, "md5") + "\n");
-    WriteWhole(folder / (fileName + ".img"), Velmocommons::StrConv_Base64Decode(ReplyValue(reply, "image")));
+    // A file that cannot be written is downloaded again at the next synchronisation.
+    WritePrivateFile(folder / (fileName + ".md5"), ReplyValue(reply, "md5") + "\n");
+    WritePrivateFile(folder / (fileName + ".img"), Velmocommons::StrConv_Base64Decode(ReplyValue(reply, "image")));
     return true;
 }
 
@@ -176,16 +111,20 @@ void ApplyServerImagesToTemplate(TDocumentTemplate& layout, int designerType,
     }
 }
 
+std::array<TDocumentTemplate*, 7> DesignedTemplates(Clientsettings::TMySettings& settings)
+{
+    return {&settings.InvoiceTemplate(),        &settings.ReminderTemplate(),
+            &settings.DemandTemplate(),         &settings.InterestNoteTemplate(),
+            &settings.AccountingNoteTemplate(), &settings.GoodsDispatchedNoteTemplate(),
+            &settings.GoodsReceivedNoteTemplate()};
+}
+
 void ApplyServerImagesToTemplates(Clientsettings::TMySettings& settings,
                                   const std::vector<TRemoteDesignerImage>& images,
                                   const std::filesystem::path& folder)
 {
-    TDocumentTemplate* const layouts[] = {
-        &settings.InvoiceTemplate(),          &settings.ReminderTemplate(),
-        &settings.DemandTemplate(),           &settings.InterestNoteTemplate(),
-        &settings.AccountingNoteTemplate(),   &settings.GoodsDispatchedNoteTemplate(),
-        &settings.GoodsReceivedNoteTemplate()};
-    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+    const std::array<TDocumentTemplate*, 7> layouts = DesignedTemplates(settings);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
         ApplyServerImagesToTemplate(*layouts[i], int(i) + 1, images, folder);
     }
 }
@@ -200,26 +139,25 @@ void SyncImageFiles(Clientcommons::TServerConnection& connection, Clientsettings
         return;
     }
     const std::vector<TRemoteDesignerImage> images =
-        ParseDesignerImageList(connection.Execute(ExtendedAction(
+        ParseDesignerImageList(connection.Execute(ExtendedActionRequest(
             global ? Protocol::TExtendedAction::ListSharedDesignerImages : Protocol::TExtendedAction::ListDesignerImages)));
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    if (error || !std::filesystem::is_directory(*folder)) {
+    if (!MakePrivateFolder(*folder)) {
         return;
     }
+    std::error_code error;
     // Listed first: the loop below removes and writes files of the folder.
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
-        if (Lower(entry.path().extension().string()) == ".img") {
+        if (LowerText(entry.path().extension().string()) == ".img") {
             copies.push_back(entry.path());
         }
     }
     std::vector<std::string> listed;
     for (const std::filesystem::path& copy : copies) {
         const std::string name = copy.filename().string();
-        listed.push_back(Lower(name));
+        listed.push_back(LowerText(name));
         const auto found = std::find_if(images.begin(), images.end(), [&](const TRemoteDesignerImage& image) {
-            return Lower(image.FileName + ".img") == Lower(name);
+            return LowerText(image.FileName + ".img") == LowerText(name);
         });
         std::filesystem::path digest = copy;
         digest.replace_extension(".md5");
@@ -234,12 +172,12 @@ void SyncImageFiles(Clientcommons::TServerConnection& connection, Clientsettings
             std::filesystem::rename(digest, *folder / (found->FileName + ".md5"), error);
             digest = *folder / (found->FileName + ".md5");
         }
-        if (Lower(Trimmed(found->Md5)) != Lower(Trimmed(ReadText(digest)))) {
+        if (LowerText(TrimmedText(found->Md5)) != LowerText(TrimmedText(ReadWholeFile(digest).value_or(std::string())))) {
             DownloadImageFile(connection, found->FileName, *folder, global);
         }
     }
     for (const TRemoteDesignerImage& image : images) {
-        if (std::find(listed.begin(), listed.end(), Lower(image.FileName + ".img")) == listed.end()) {
+        if (std::find(listed.begin(), listed.end(), LowerText(image.FileName + ".img")) == listed.end()) {
             DownloadImageFile(connection, image.FileName, *folder, global);
         }
     }

@@ -3,6 +3,7 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ std::vector<TRemoteDesignerImage> ParseDesignerImageList(const std::vector<std::
 // Fetches one picture and its digest into the folder; false, nothing requested, for an unsafe name.
 bool DownloadImageFile(Clientcommons::TServerConnection& connection, const std::string& fileName,
                        const std::filesystem::path& folder, bool global);
+
+// The seven templates with pictures, in designer-type order (1 invoice ... 7 goods received note);
+// the order template has none.
+std::array<TDocumentTemplate*, 7> DesignedTemplates(Clientsettings::TMySettings& settings);
 
 // Points the template's picture blocks at the copies of the records of its designer type.
 void ApplyServerImagesToTemplate(TDocumentTemplate& layout, int designerType,

@@ -1,10 +1,8 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
-#include "client/commons/email/SetupEmailer.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/seller/SellerData.h"
-#include "client/framework/editwindows/DocumentEmail.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -27,7 +25,6 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -323,21 +320,9 @@ std::optional<std::string> TInvoiceBaseWnd::WritePdf(const std::vector<std::stri
     return TObjectBaseWnd::WritePdf(markup, asGraphics);
 }
 
-void TInvoiceBaseWnd::PrepareEmail()
+Gxdataspace::TBasicDocument* TInvoiceBaseWnd::OutputDocument() const
 {
-    if (const Gxdataspace::TBasicInvoice* document = GetDocument())
-        Velmocommons::PrepareDocumentEmail(SendEmailWindow(), FSettings, *document);
-}
-
-void TInvoiceBaseWnd::StoreEmailRecipient(const std::string& address)
-{
-    if (Gxdataspace::TBasicInvoice* document = GetDocument())
-        Velmocommons::StoreDocumentEmailRecipient(*document, address);
-}
-
-void TInvoiceBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
-{
-    Clientcommons::SetupEmailer(emailer, FSettings, Velmocommons::MyApp().Title());
+    return GetDocument();
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)

@@ -166,11 +166,9 @@ protected:
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
-    // The send window proposes the purchaser's address, the number and the settings' default
-    // template; the address typed is stored into the purchaser, saved with the invoice.
-    void PrepareEmail() override;
-    void StoreEmailRecipient(const std::string& address) override;
-    void SetupEmail(Clientcommons::TEmailer& emailer) override;
+    // The e-mail goes to the purchaser; the address typed is saved with the invoice.
+    Gxdataspace::TBasicDocument* OutputDocument() const override;
+    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;

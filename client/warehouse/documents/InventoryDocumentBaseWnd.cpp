@@ -95,21 +95,17 @@ void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget
     pdf->setPopupMode(QToolButton::MenuButtonPopup);
     pdf->setMenu(new QMenu(pdf));
     pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    QAction* saveAsPdf = pdf->menu()->addAction(QStringLiteral("Zapisz jako PDF..."));
-    saveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*pdf->menu(), *this);
     for (QWidget* button : {static_cast<QWidget*>(print), static_cast<QWidget*>(preview),
                             static_cast<QWidget*>(printer), static_cast<QWidget*>(pdf)})
         buttons.addWidget(button);
     FOutputButtons = {print, preview, printer, pdf};
-    FSaveAsPdf = saveAsPdf;
     connect(print, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
     connect(preview, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
-    connect(saveAsPdf, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
 }
 
 template <typename TOutput> void TInventoryDocumentBaseWnd::RunOutput(TOutput output)
@@ -136,6 +132,21 @@ void TInventoryDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool 
     RunOutput([&] { TObjectBaseWnd::SavePdf(saveFirst, switchToEdit, asGraphics); });
 }
 
+void TInventoryDocumentBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWnd::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TInventoryDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWnd::SendByEmail(saveFirst, switchToEdit, asGraphics); });
+}
+
+Gxdataspace::TBasicDocument* TInventoryDocumentBaseWnd::OutputDocument() const
+{
+    return Document();
+}
+
 void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
 {
     if (const Gxdataspace::TInventoryDocument* note = Document())
@@ -153,7 +164,7 @@ void TInventoryDocumentBaseWnd::OnShellLoaded()
     FSave->setText(ToQString(Text("BSave")));
     for (QAbstractButton* button : FOutputButtons)
         button->setText(ToQString(Text(button->objectName().toLatin1().constData())));
-    FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
+    FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
     FCancel->setText(ToQString(Text("BCancel")));
     if (FHeader.type != nullptr) {
         const int index = FHeader.type->currentIndex();

@@ -2,17 +2,18 @@
 
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/framework/editwindows/PdfMenuEntries.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/warehouse/rules/NoteControls.h"
 #include "client/warehouse/rules/NoteKinds.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
-class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QComboBox;
@@ -99,6 +100,8 @@ public:
     void PrintDocument(bool saveFirst, bool switchToEdit) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void done(int result) override;
     void OnShellLoaded() override;
@@ -158,6 +161,9 @@ protected:
     void ShowCaption(const char* captionKey, bool readOnly);
 
     void keyPressEvent(QKeyEvent* event) override;
+    // The e-mail goes to the note's recipient (a received note's supplier).
+    Gxdataspace::TBasicDocument* OutputDocument() const override;
+    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
     // Strict checks while a command runs, cleared on every way out.
@@ -180,7 +186,7 @@ private:
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
     std::vector<QAbstractButton*> FOutputButtons;
-    QAction* FSaveAsPdf = nullptr;
+    std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
 };

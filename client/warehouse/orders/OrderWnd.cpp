@@ -57,21 +57,27 @@ constexpr std::uint32_t RemarksTexts = 6;
 constexpr std::uint32_t ProductionRemarksTexts = 7;
 constexpr std::uint32_t ManagementRemarksTexts = 8;
 
-// The printed kinds and their actions in the preview, print and PDF menus, in menu order.
+// The printed kinds and their actions in the preview, print, PDF, signed PDF and e-mail menus, in
+// menu order.
 struct TPrintoutActions
 {
     Docoutput::TOrderPrintoutKind kind;
     const char* preview;
     const char* print;
     const char* pdf;
+    const char* signedPdf;
+    const char* email;
 };
 
 constexpr TPrintoutActions PrintoutActions[] = {
-    {Docoutput::TOrderPrintoutKind::Estimate, "APreviewEstimate", "APrintEstimate", "APdfEstimate"},
-    {Docoutput::TOrderPrintoutKind::Offer, "APreviewOffer", "APrintOffer", "APdfOffer"},
-    {Docoutput::TOrderPrintoutKind::Order, "APreviewOrder", "APrintOrder", "APdfOrder"},
+    {Docoutput::TOrderPrintoutKind::Estimate, "APreviewEstimate", "APrintEstimate", "APdfEstimate",
+     "ASignedPdfEstimate", "AEmailEstimate"},
+    {Docoutput::TOrderPrintoutKind::Offer, "APreviewOffer", "APrintOffer", "APdfOffer", "ASignedPdfOffer",
+     "AEmailOffer"},
+    {Docoutput::TOrderPrintoutKind::Order, "APreviewOrder", "APrintOrder", "APdfOrder", "ASignedPdfOrder",
+     "AEmailOrder"},
     {Docoutput::TOrderPrintoutKind::Specification, "APreviewSpecification", "APrintSpecification",
-     "APdfSpecification"},
+     "APdfSpecification", "ASignedPdfSpecification", "AEmailSpecification"},
 };
 
 QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
@@ -207,19 +213,28 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
     buttons.addWidget(printer);
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();
-    // Signed PDFs and e-mail wait for their windows: only the plain PDF is offered.
-    QMenu* pdf = pdfEmail->addMenu(QString());
-    pdf->setObjectName(QStringLiteral("PdfMenu"));
-    pdf->menuAction()->setObjectName(QStringLiteral("popPdf"));
+    const auto submenu = [pdfEmail](const char* name, const char* entry) {
+        QMenu* made = pdfEmail->addMenu(QString());
+        made->setObjectName(QString::fromLatin1(name));
+        made->menuAction()->setObjectName(QString::fromLatin1(entry));
+        return made;
+    };
     const std::pair<QMenu*, void (TOrderWnd::*)(bool, bool)> families[] = {
-        {preview, &TOrderWnd::PreviewDocument}, {print, &TOrderWnd::PrintDocument}, {pdf, &TOrderWnd::SavePrintoutPdf}};
-    for (const auto& [menu, step] : families) {
+        {preview, &TOrderWnd::PreviewDocument},
+        {print, &TOrderWnd::PrintDocument},
+        {submenu("PdfMenu", "popPdf"), &TOrderWnd::SavePrintoutPdf},
+        {submenu("SignedPdfMenu", "popSignedPdf"), &TOrderWnd::SaveSignedPrintoutPdf},
+        {submenu("EmailMenu", "popEmail"), &TOrderWnd::SendPrintoutByEmail}};
+    const char* TPrintoutActions::* const names[] = {&TPrintoutActions::preview, &TPrintoutActions::print,
+                                                      &TPrintoutActions::pdf, &TPrintoutActions::signedPdf,
+                                                      &TPrintoutActions::email};
+    for (std::size_t family = 0; family < std::size(families); ++family) {
+        const auto& [menu, step] = families[family];
         for (const TPrintoutActions& actions : PrintoutActions) {
             if (actions.kind == Docoutput::TOrderPrintoutKind::Specification)
                 menu->addSeparator();
-            const char* name = menu == preview ? actions.preview : menu == print ? actions.print : actions.pdf;
             QAction* action = menu->addAction(QString());
-            action->setObjectName(QString::fromLatin1(name));
+            action->setObjectName(QString::fromLatin1(actions.*names[family]));
             connect(action, &QAction::triggered, this, [this, kind = actions.kind, step] {
                 Velmocommons::RunGuarded([this, kind, step] { RunPrintout(kind, step); });
             });
@@ -232,6 +247,11 @@ void TOrderWnd::RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd:
     FPrintoutKind = kind;
     const TStrictScope strict(FStrictChecks);
     (this->*step)(true, false);
+}
+
+Gxdataspace::TBasicDocument* TOrderWnd::OutputDocument() const
+{
+    return FOrder;
 }
 
 void TOrderWnd::BuildPrintout(std::vector<std::string>& markup)
@@ -272,9 +292,11 @@ void TOrderWnd::OnShellLoaded()
     FInvoiceGroupFrame->ApplyTexts();
     for (const char* name : {"BPreview", "BPrint", "BPrinter", "BPdfEmail"})
         GuiChild<QAbstractButton>(name).setText(ToQString(Text(name)));
-    GuiChild<QMenu>("PdfMenu").menuAction()->setText(ToQString(Text("popPdf")));
+    for (const auto& [menu, entry] : {std::pair{"PdfMenu", "popPdf"}, std::pair{"SignedPdfMenu", "popSignedPdf"},
+                                      std::pair{"EmailMenu", "popEmail"}})
+        GuiChild<QMenu>(menu).menuAction()->setText(ToQString(Text(entry)));
     for (const TPrintoutActions& actions : PrintoutActions) {
-        for (const char* name : {actions.preview, actions.print, actions.pdf})
+        for (const char* name : {actions.preview, actions.print, actions.pdf, actions.signedPdf, actions.email})
             GuiChild<QAction>(name).setText(ToQString(Text(name)));
     }
     UpdateCaption();

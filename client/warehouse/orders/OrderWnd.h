@@ -109,11 +109,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The e-mail goes to the order's customer.
+    Gxdataspace::TBasicDocument* OutputDocument() const override;
+    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
     // Missing data refuses while a printout needs complete data, cleared on every way out.
     class TStrictScope;
-    // The preview, print and PDF buttons with their menus of the four printed kinds.
+    // The preview, print and PDF / e-mail buttons with their menus of the four printed kinds.
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     QToolButton* MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons);
     // A child the window made itself, by its name.
@@ -121,6 +124,8 @@ private:
     // Prints the kind by the step, strictly.
     void RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool));
     void SavePrintoutPdf(bool saveFirst, bool switchToEdit) { SavePdf(saveFirst, switchToEdit, false); }
+    void SaveSignedPrintoutPdf(bool saveFirst, bool switchToEdit) { SaveSignedPdf(saveFirst, switchToEdit, false); }
+    void SendPrintoutByEmail(bool saveFirst, bool switchToEdit) { SendByEmail(saveFirst, switchToEdit, false); }
     // Walks the failing checks in order; a refusal or a No opens the check's tab and stops.
     bool AskOrderChecks(const TOrderCheckFacts& facts);
     void OpenPage(TOrderPage page);

@@ -7,7 +7,8 @@
 // by itself finds its invoice and shows its present number; Print saves a typed KP first, prints
 // its original and copy with the amount in words, and Discard then closes as saved; the payer of a
 // KP and the payee of a KW are picked from the customers; Tab runs from the title through the
-// output buttons to Save; the window drawn at 100 % and 200 %.
+// output buttons to Save; the PDF menu offers the plain and the signed PDF, and a KP saved signed
+// passes pdfsig; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
@@ -28,16 +29,22 @@
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "client/render/printing/Printing.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestPkcs12.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -111,6 +119,15 @@ protected:
         loaded->SetId(id);
         loaded->LoadFromServer(0);
         return loaded;
+    }
+
+    // A new KP typed as the cashier types it.
+    void TypeNewKp()
+    {
+        OpenNew();
+        TypeInto("ERemitter", QStringLiteral("Kawiarnia Żuraw"));
+        TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));
+        TypeInto("EAmount", QStringLiteral("123,45"));
     }
 
     TLoggedInKvServer server;
@@ -412,6 +429,44 @@ TEST_F(PaymentReceiptWndOverKvserver, PrintSavesTheKpFirstAndPrintsItsOriginalAn
                                     QStringLiteral("sto dwadzieścia trzy złote 45/100"), QStringLiteral("podpis kasjera")}) {
         EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
     }
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, SaveAsSignedPdfSavesTheKpFirstAndSignsItWithTheNamedCertificate)
+{
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString certificate = folder.filePath(QStringLiteral("kasa.p12"));
+    const QString password = QStringLiteral("Hasło kasy ż");
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Anna Kasjer", 93),
+                                password.toStdString());
+    const QString chosen = folder.filePath(QStringLiteral("kp podpisany.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    Gxdataspace::ReloadCurrencies();
+    ASSERT_NO_FATAL_FAILURE(TypeNewKp());
+    QStringList entries;
+    for (const QAction* entry : Part<QToolButton>("BPDF").menu()->actions())
+        entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Zapisz jako PDF..."), QStringLiteral("Zapisz jako podpisany PDF...")}))
+        << "a slip is not sent by e-mail";
+    GuiTest::AnswerModals({GuiTest::SignWith(certificate, QStringLiteral("Wpłata – zażółć")),
+                           GuiTest::ChooseFileAfterProgress(chosen), GuiTest::TypePassword(password)});
+    Part<QAction>("popSaveAsSignedPdf").trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(window->Object()->GetId(), 0u) << "saved before its printout";
+    EXPECT_EQ(Stored(window->Object()->GetId())->GetAmount(), Currency::FromDouble(123.45));
+    const QString report = GuiTest::PdfSignatures(chosen);
+    EXPECT_TRUE(report.contains(QStringLiteral("Signature is Valid."))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Anna Kasjer"))) << report.toStdString();
+    const std::optional<QString> text = GuiTest::PdfText(chosen);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("Dowód wpłaty nr"))) << text->toStdString();
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/OutputModals.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
@@ -270,7 +271,7 @@ TEST_F(InterestNoteWndOverKvserver, SaveAsPdfSavesTheNoteFirstAndWritesItsPrinto
     VindicationTest::TDocumentHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeNote());
-        GuiTest::AnswerModals({VindicationTest::ChooseFileAfterProgress(chosen)});
+        GuiTest::AnswerModals({GuiTest::ChooseFileAfterProgress(chosen)});
         Part<QAction>("popSaveAsPdf").trigger();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its printout";

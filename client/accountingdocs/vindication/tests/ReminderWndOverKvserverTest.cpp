@@ -79,7 +79,7 @@ using Velmocommons::Currency;
 using VindicationTest::CustomerName;
 
 using TReminderHost = VindicationTest::TDocumentHost;
-using VindicationTest::ChooseFileAfterProgress;
+using GuiTest::ChooseFileAfterProgress;
 using VindicationTest::Date;
 
 const TReminder& ReminderOf(const TReminderWnd& window)

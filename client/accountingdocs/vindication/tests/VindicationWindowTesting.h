@@ -42,19 +42,6 @@ inline Velmocommons::TDateTime Date(int year, int month, int day)
     return *Velmocommons::TryEncodeDate(year, month, day);
 }
 
-// The PDF's progress window may come before the file dialog when the machine is slow: its action
-// waits for the dialog that follows.
-inline GuiTest::TModalAction ChooseFileAfterProgress(const QString& path)
-{
-    return [path](QWidget& modal) {
-        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
-            GuiTest::AnswerModals({ChooseFileAfterProgress(path)});
-            return;
-        }
-        GuiTest::ChooseFile(path)(modal);
-    };
-}
-
 // Opens the factory's document in the window as the registry's editor does, and drives it.
 class TDocumentHost : public Clientcommons::TDocumentEditor
 {

@@ -39,10 +39,13 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "client/framework/windows/HTMLTipWnd.h"
+#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/settings/systempages/SettingsPageDigitalSignature.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -417,6 +420,32 @@ TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclin
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Velmocommons::THTMLTipWnd"),
                                   QStringLiteral("Clientdictionaries::TAppSettingsWnd"),
                                   QStringLiteral("Clientdictionaries::TAppSettingsWnd")}));
+}
+
+// Unticking "open after saving" on the PDF page of the user's own settings stops saved PDF files
+// from opening at once, without a load of the settings.
+TEST_F(MainRoadOverKvserver, UntickingOpenAfterSaveInTheUsersSettingsStopsSavedPdfsOpening)
+{
+    Clientsettings::TMySettings& settings = startup->Settings();
+    settings.SettingsHint = false;
+    settings.AutoOpenPDF = true;
+    TObjectBaseWnd::SetAutoOpenPDF(true);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+        auto* page = dialog.Page<Companysettingspages::TSettingsPageDigitalSignature>();
+        ASSERT_NE(page, nullptr) << "the administrator keeps the PDF section as his own";
+        dialog.SelectPage(page);
+        auto& open = GuiTest::Child<QCheckBox>(*page, "CBAutoOpenPDF");
+        ASSERT_TRUE(open.isChecked());
+        open.setFocus();
+        QTest::keyClick(&open, Qt::Key_Space);
+        QTest::mouseClick(dialog.BOK, Qt::LeftButton);
+    }});
+    mainWindow->Action("AUserSettings")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.AutoOpenPDF);
+    EXPECT_FALSE(TObjectBaseWnd::AutoOpenPDF());
 }
 
 } // namespace

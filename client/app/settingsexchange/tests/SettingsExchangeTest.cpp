@@ -1,7 +1,9 @@
 // The settings exchange: what the kvserver program stores and gives back, the refusal of a damaged
 // or failed load without a trace in the live settings, the Retry and Cancel of the start-up's load,
-// the user's scope in the saved packet, and the local INI file.
+// the user's scope in the saved packet, the local INI file, and the templates' pictures and the
+// signing certificate that one client stores and another one finds in its folders after a load.
 #include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/printouts/images/DesignerImages.h"
 #include "client/commons/reports/ReportFormats.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/connection/business/LocalSettings.h"
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +112,7 @@ protected:
         auto exchange = std::make_unique<TSettingsExchange>(connection, live);
         exchange->SetPrompt(&prompt);
         exchange->SetLocalIniFile(FFolder / "kvclient.ini");
+        exchange->SetFilesFolder(FFolder / "files");
         return exchange;
     }
 
@@ -150,6 +154,7 @@ TEST_F(SettingsExchangeOverKvServer, TheViewStoredAsTheUsersOwnIsReadBackAndTheC
 
     TMySettings loaded;
     TSettingsExchange again(FConnection, loaded);
+    again.SetFilesFolder(FFolder / "files");
     ASSERT_TRUE(again.LoadGlobalSettings(error)) << error;
     EXPECT_EQ(loaded.View, 1u);
     TMySettings company;
@@ -169,6 +174,7 @@ TEST_F(SettingsExchangeOverKvServer, TheReportFormatsAreSavedWithTheUsersSetting
     formats = Clientcommons::DefaultReportFormats();
     TMySettings loaded;
     TSettingsExchange again(FConnection, loaded);
+    again.SetFilesFolder(FFolder / "files");
     ASSERT_TRUE(again.LoadGlobalSettings(error)) << error;
     const Clientcommons::TReportFormats read = formats;
     formats = Clientcommons::DefaultReportFormats();
@@ -186,6 +192,74 @@ TEST_F(SettingsExchangeOverKvServer, TheCompanysTemplateStoredIsReadBack)
     TMySettings loaded;
     Exchange(FConnection)->LoadGlobalSettingsInto(loaded);
     EXPECT_EQ(loaded.SellerName, company.SellerName);
+}
+
+TEST_F(SettingsExchangeOverKvServer, ALogoAndACertificateStoredByOneClientReachAnotherAtItsLoad)
+{
+    const std::filesystem::path chosen = FFolder / "chosen";
+    std::filesystem::create_directories(chosen);
+    const std::string logoBytes(1048576, 'L');
+    std::ofstream(chosen / "logo.png", std::ios::binary) << logoBytes;
+    std::ofstream(chosen / "firma.p12", std::ios::binary) << std::string(102400, 'C');
+    TMySettings company;
+    Docoutput::TDocumentImage& logo = company.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image;
+    logo.Path = (chosen / "logo.png").string();
+    company.CertificateFile = (chosen / "firma.p12").string();
+    Exchange(FConnection)->SaveGlobalSettings(company);
+    ASSERT_FALSE(logo.ControlSum.empty()) << "the server's digest";
+    EXPECT_EQ(company.CertificateFile, (FFolder / "files" / "Cert" / "Global" / "pdf.cert").string());
+
+    // The second client: another folder, the company's template loaded.
+    const std::filesystem::path other = FFolder / "other";
+    TSettingsExchange second(FConnection, live);
+    second.SetFilesFolder(other);
+    TMySettings loaded;
+    second.LoadGlobalSettingsInto(loaded);
+    const std::filesystem::path pictures = other / "Images" / "Global";
+    // Kept by value: every load makes the templates' items anew.
+    const Docoutput::TDocumentImage copy = loaded.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image;
+    ASSERT_EQ(std::filesystem::path(copy.Path).parent_path(), pictures);
+    EXPECT_EQ(copy.ControlSum, logo.ControlSum);
+    EXPECT_EQ(TestSupport::ReadFile(copy.Path), logoBytes);
+    std::filesystem::path digest = copy.Path;
+    digest.replace_extension(".md5");
+    EXPECT_EQ(TestSupport::ReadFile(digest.string()), logo.ControlSum + "\n");
+    EXPECT_EQ(loaded.CertificateFile, (other / "Cert" / "Global" / "pdf.cert").string());
+    EXPECT_EQ(TestSupport::ReadFile(loaded.CertificateFile), std::string(102400, 'C'));
+
+    // A copy whose digest differs is downloaded again; one the server no longer lists goes.
+    std::ofstream(copy.Path, std::ios::binary) << "zepsute";
+    std::ofstream(digest, std::ios::binary) << "inny\n";
+    std::ofstream(pictures / "stare.img", std::ios::binary) << "stare";
+    second.LoadGlobalSettingsInto(loaded);
+    EXPECT_EQ(TestSupport::ReadFile(copy.Path), logoBytes);
+    EXPECT_FALSE(std::filesystem::exists(pictures / "stare.img"));
+
+    // Removed by the first client: deleted on the server, so the second client's copy goes.
+    logo.Deleted = true;
+    company.CertificateFile.clear();
+    Exchange(FConnection)->SaveGlobalSettings(company);
+    EXPECT_TRUE(logo.Path.empty());
+    second.LoadGlobalSettingsInto(loaded);
+    EXPECT_TRUE(std::filesystem::is_empty(pictures));
+    EXPECT_TRUE(loaded.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image.Path.empty());
+    EXPECT_EQ(loaded.CertificateFile, "");
+    EXPECT_FALSE(std::filesystem::exists(other / "Cert" / "Global" / "pdf.cert"));
+}
+
+TEST_F(SettingsExchangeOverKvServer, TheUsersLoadCopiesThePicturesHisScopeSeesIntoHisOwnFolder)
+{
+    const std::filesystem::path chosen = FFolder / "chosen";
+    std::filesystem::create_directories(chosen);
+    std::ofstream(chosen / "stopka.png", std::ios::binary) << "stopka";
+    TMySettings company;
+    company.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image.Path = (chosen / "stopka.png").string();
+    Exchange(FConnection)->SaveGlobalSettings(company);
+    std::string error;
+    ASSERT_TRUE(Exchange(FConnection)->LoadGlobalSettings(error)) << error;
+    const Docoutput::TDocumentImage& copy = live.InvoiceTemplate().FindItem(Docoutput::diLogo)->Image;
+    EXPECT_EQ(std::filesystem::path(copy.Path).parent_path(), FFolder / "files" / "Images" / "User" / "admin");
+    EXPECT_EQ(TestSupport::ReadFile(copy.Path), "stopka");
 }
 
 TEST_F(SettingsExchangeTest, ADamagedOrFailedLoadIsAnErrorAndLeavesTheSettingsExactlyAsTheyWere)

@@ -20,7 +20,7 @@ public:
     std::string customError;
 
     void LoadGlobal(Clientsettings::TMySettings& settings) override { settings.SignatureReason = companyReason; }
-    void SaveGlobal(const Clientsettings::TMySettings& settings) override { savedGlobal = SignatureTextsOf(settings); }
+    void SaveGlobal(Clientsettings::TMySettings& settings) override { savedGlobal = SignatureTextsOf(settings); }
     bool SaveCustom(Clientsettings::TMySettings& live, std::string& error) override
     {
         savedCustom = SignatureTextsOf(live);

@@ -30,7 +30,7 @@ public:
     Clientsettings::TMySettings company;
 
     void LoadGlobal(Clientsettings::TMySettings& settings) override { settings.SignatureReason = company.SignatureReason; }
-    void SaveGlobal(const Clientsettings::TMySettings& settings) override
+    void SaveGlobal(Clientsettings::TMySettings& settings) override
     {
         ++globalSaves;
         company.SignatureReason = settings.SignatureReason;

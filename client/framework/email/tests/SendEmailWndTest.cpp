@@ -166,7 +166,8 @@ TEST_F(SendEmailWndTest, WithoutAnAccountItWarnsAndRefusesToSend)
     EXPECT_FALSE(window.Execute(nullptr));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     const QString prompt = QStringLiteral("Aby wysyłać dokumenty e-mailem, należy najpierw skonfigurować dostęp do "
-                                          "konta e-mail. Można to zrobić w oknie Ustawienia (zakładka E-mail).");
+                                          "konta e-mail. Można to zrobić przyciskiem Ustawienia w tym oknie albo w "
+                                          "ogólnym oknie Ustawienia (zakładka E-mail).");
     EXPECT_EQ(warning, prompt);
     EXPECT_EQ(refusal, prompt);
 }

@@ -4,7 +4,9 @@
 // stock rises by the received quantities and the note is stored accepted; a stored note whose
 // quantity is edited and then accepted moves the stock by the edited quantity, which the server
 // holds; the accepted note printed shows its printout; a note closed with Cancel stores
-// nothing; Esc in the goods list does not close.
+// nothing; Esc in the goods list does not close; a note sent by e-mail from the PDF menu is saved
+// first, reaches the fake SMTP server with its PDF, and the typed address is stored into the
+// supplier.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
@@ -18,9 +20,14 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/OutputModals.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -251,6 +258,59 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, TheMainWindowsOpeningShowsANewNoteOfIts
     // A dispatched note's kind is none of this window's.
     EXPECT_EQ(NewGoodsNote(*window, Gxdataspace::TGoodsDispatchedNote::Kind), 0u);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GoodsReceivedNoteWndOverKvserver, SendByEmailSavesTheNoteAndStoresTheAddressIntoTheSupplier)
+{
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "magazyn@orvanta.pl", "Hasło SMTP");
+    settings.ConfigureSMTP = true;
+    settings.EmailHost = "127.0.0.1";
+    settings.EmailPort = smtp.Port();
+    settings.EmailLogin = "magazyn@orvanta.pl";
+    settings.EmailFrom = "magazyn@orvanta.pl";
+    settings.EmailTemplates().SetDefault(
+        settings.EmailTemplates().Add("PZ", "Przyjęcie towaru – Łódź", "Dzień dobry,\r\nw załączniku PZ."));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("pz.pdf"));
+    TNoteWindowHost host(*window);
+    std::uint32_t savedId = 0;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeSupplier());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NO_FATAL_FAILURE(PickBothFromStock());
+        GuiTest::AnswerModals({GuiTest::SendTo(QStringLiteral("zolw@hurtownia.pl"), kept),
+                               GuiTest::TypePassword(QStringLiteral("Hasło SMTP"))});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        savedId = window->Object()->GetId();
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    EXPECT_GT(NewNote(host), 0u) << "Cancel after the e-mail's save answers OK";
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+    ASSERT_GT(savedId, 0u) << "saved before its printout";
+    const std::vector<MailTest::TReceivedMail> received = smtp.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Recipients, std::vector<std::string>{"zolw@hurtownia.pl"});
+    const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+    ASSERT_TRUE(parsed.Ok) << parsed.Error;
+    EXPECT_EQ(parsed.Subject, "Przyjęcie towaru – Łódź");
+    ASSERT_EQ(parsed.Parts.size(), 2u);
+    EXPECT_NE(parsed.Parts[0].Bytes.find("w załączniku PZ."), std::string::npos) << parsed.Parts[0].Bytes;
+    EXPECT_EQ(parsed.Parts[1].Bytes, TestSupport::ReadFile(kept.toStdString())) << "the PDF as it was saved";
+    const std::optional<QString> text = GuiTest::PdfText(kept);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("PRZYJĘCIE ZEWNĘTRZNE nr"))) << text->toStdString();
+    TGoodsReceivedNote stored;
+    LoadStored(stored, savedId);
+    ASSERT_NE(stored.GetSupplier(), nullptr);
+    EXPECT_EQ(stored.GetSupplier()->Prop<"email">().GetValue(), "zolw@hurtownia.pl") << "the address stored";
 }
 
 } // namespace

@@ -4,8 +4,16 @@
 // missing its purchaser asks before it saves, a draft does not; an order without a number never
 // saves and opens the general tab; a cancelled order stays cancelled; Esc leaves the window open.
 // The advanced options exempt the order's items. A draft that
-// saves without its purchaser is refused a printout; a new order's PDF saves it first.
+// saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
+// of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
+// PDF and the typed address is stored into the purchaser.
 #include "OrderWindowFixture.h"
+
+#include "client/commons/email/RememberedSecrets.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/OutputModals.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 
 namespace {
 
@@ -218,15 +226,20 @@ TEST_F(OrderWndOverKvserver, ANewOrdersPdfSavesItFirst)
         ASSERT_NO_FATAL_FAILURE(TypePurchaser());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         QMenu* menu = Part<QToolButton>("BPdfEmail").menu();
-        ASSERT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
-        QMenu* kinds = menu->actions().first()->menu();
-        ASSERT_NE(kinds, nullptr);
-        QStringList captions;
-        for (const QAction* action : kinds->actions())
-            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        EXPECT_EQ(captions, (QStringList{QStringLiteral("Kosztorys..."), QStringLiteral("Oferta..."),
-                                         QStringLiteral("Zamówienie..."), QStringLiteral("-"),
-                                         QStringLiteral("Zlecenie realizacji...")}));
+        QStringList entries;
+        for (const QAction* entry : menu->actions()) {
+            entries << entry->text();
+            QMenu* kinds = entry->menu();
+            ASSERT_NE(kinds, nullptr) << entry->text().toStdString();
+            QStringList captions;
+            for (const QAction* action : kinds->actions())
+                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            EXPECT_EQ(captions, (QStringList{QStringLiteral("Kosztorys..."), QStringLiteral("Oferta..."),
+                                             QStringLiteral("Zamówienie..."), QStringLiteral("-"),
+                                             QStringLiteral("Zlecenie realizacji...")}));
+        }
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("Zapisz jako PDF"), QStringLiteral("Zapisz jako podpisany PDF"),
+                                        QStringLiteral("Wyślij e-mailem")}));
         GuiTest::AnswerModals({GuiTest::ChooseFile(chosen)});
         Part<QAction>("APdfOrder").trigger();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
@@ -240,6 +253,58 @@ TEST_F(OrderWndOverKvserver, ANewOrdersPdfSavesItFirst)
     EXPECT_TRUE(text->contains(QStringLiteral("ZAMÓWIENIE nr"))) << text->toStdString();
     EXPECT_TRUE(text->contains(QStringLiteral("Pracownia „Źdźbło” s.c."))) << text->toStdString();
     EXPECT_TRUE(text->contains(QStringLiteral("Potwierdzam złożenie zamówienia"))) << text->toStdString();
+}
+
+TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStoredIntoThePurchaser)
+{
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "zamowienia@orvanta.pl", "Hasło SMTP");
+    settings.ConfigureSMTP = true;
+    settings.EmailHost = "127.0.0.1";
+    settings.EmailPort = smtp.Port();
+    settings.EmailLogin = "zamowienia@orvanta.pl";
+    settings.EmailFrom = "zamowienia@orvanta.pl";
+    // The number comes at the first save, after the send window: the template gives the subject.
+    settings.EmailTemplates().SetDefault(
+        settings.EmailTemplates().Add("Zamówienie", "Zamówienie – Łódź", "Dzień dobry,\r\nw załączniku zamówienie."));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("zamówienie.pdf"));
+    TOrderWindowHost host(*window);
+    std::uint32_t savedId = 0;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        GuiTest::AnswerModals({GuiTest::SendTo(QStringLiteral("zdzblo@pracownia.pl"), kept),
+                               GuiTest::TypePassword(QStringLiteral("Hasło SMTP"))});
+        Part<QAction>("AEmailOrder").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        savedId = Order().GetId();
+        window->reject();
+    };
+    EXPECT_GT(NewOrder(host, 8), 0u) << "Cancel after the e-mail's save answers OK";
+    Docoutput::SetJobProgress(nullptr);
+    Clientcommons::RememberedSecrets().ForgetAll();
+    ASSERT_GT(savedId, 0u) << "saved before its printout";
+    const std::vector<MailTest::TReceivedMail> received = smtp.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Recipients, std::vector<std::string>{"zdzblo@pracownia.pl"});
+    const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+    ASSERT_TRUE(parsed.Ok) << parsed.Error;
+    EXPECT_EQ(parsed.Subject, "Zamówienie – Łódź");
+    ASSERT_EQ(parsed.Parts.size(), 2u);
+    EXPECT_EQ(parsed.Parts[1].Bytes, TestSupport::ReadFile(kept.toStdString())) << "the PDF as it was saved";
+    const std::optional<QString> text = GuiTest::PdfText(kept);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("ZAMÓWIENIE nr"))) << text->toStdString();
+    TOrder stored;
+    stored.SetId(savedId);
+    stored.LoadFromServer(0);
+    ASSERT_NE(stored.GetRecipient(), nullptr);
+    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "zdzblo@pracownia.pl") << "the address stored";
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "client/commons/email/EmailSettingsPlace.h"
+
+#include "shared/companysettings/packet/SettingsScope.h"
+
+namespace Clientcommons {
+
+namespace {
+
+constexpr std::int32_t AdministratorPrivileges = 1;
+
+} // namespace
+
+TEmailSettingsPlace EmailSettingsPlaceOf(std::int32_t privileges, std::int32_t settingsScope)
+{
+    if (Clientsettings::ScopeSubGroups(static_cast<std::uint32_t>(settingsScope))
+            .Contains(Clientsettings::TSettingsSubGroup::ssgEmail)) {
+        return TEmailSettingsPlace::Personal;
+    }
+    return privileges == AdministratorPrivileges ? TEmailSettingsPlace::Company : TEmailSettingsPlace::Refused;
+}
+
+} // namespace Clientcommons
