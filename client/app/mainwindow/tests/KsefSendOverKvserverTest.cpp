@@ -435,10 +435,13 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
                 EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BKsefNoSave").isVisible());
                 QTest::keyClick(&modal, Qt::Key_Escape);
             },
-            [](QWidget& modal) {
+            [&](QWidget& modal) {
                 EXPECT_EQ(modal.windowTitle(), QStringLiteral("Kod QR [ONLINE]"));
-                EXPECT_FALSE(GuiTest::Child<QLabel>(modal, "QrImage").pixmap().isNull());
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("QrCodePreviewWnd")));
+                // The code is of the link itself, not of what was typed over its edit.
+                QApplication::clipboard()->clear();
+                Press(modal, "BCopyText");
+                EXPECT_EQ(QApplication::clipboard()->text(), copiedLink);
                 QTest::keyClick(&modal, Qt::Key_Return);
             },
             Key(QMessageBox::Yes),
@@ -466,8 +469,10 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             },
             [](QWidget& modal) {
                 EXPECT_EQ(modal.objectName(), QStringLiteral("XmlPreviewWnd"));
-                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "XmlText").toPlainText().contains(
+                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser").toPlainText().contains(
                     QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+                EXPECT_TRUE(GuiTest::Child<QLabel>(modal, "LFileSize").text().endsWith(QStringLiteral("K")))
+                    << GuiTest::Child<QLabel>(modal, "LFileSize").text().toStdString();
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("XmlPreviewWnd")));
                 QTest::keyClick(&modal, Qt::Key_Escape);
             },
