@@ -6,6 +6,7 @@
 #include "client/framework/designer/DocItemTextWnd.h"
 #include "client/framework/designer/ImageParamsWnd.h"
 #include "client/framework/designer/MarginsWnd.h"
+#include "client/framework/designer/RecSignWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -205,6 +206,16 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
         if (image.exec() == QDialog::Accepted) {
             image.SaveData(*frame.Item);
             frame.Item->Print = image.GetPrint();
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diRecipientSignature) {
+        TRecSignWnd signature(this);
+        signature.LoadData(*frame.Item);
+        if (signature.exec() == QDialog::Accepted) {
+            signature.SaveData(*frame.Item);
             frame.FActive = frame.Item->Print;
             frame.update();
         }

@@ -9,6 +9,7 @@
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -246,6 +247,32 @@ TEST_F(DesignerWnd, TheLogosPictureIsSizedAtItsResolutionAndABigFileIsRefused)
     EXPECT_EQ(image.Path, logo.toStdString());
     EXPECT_EQ(image.Width, 80);
     EXPECT_EQ(image.Height, 40);
+}
+
+TEST_F(DesignerWnd, TheRecipientSignatureIsSwitchedByKeysAndEscapeKeepsIt)
+{
+    TDocumentTemplateItem& signature = *Layout.FindItem(diRecipientSignature);
+    const bool printed = signature.Print;
+    const auto toggle = [](QWidget& modal, Qt::Key closing) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& box = GuiTest::Child<QCheckBox>(modal, "CBPrintSignature");
+        EXPECT_EQ(modal.focusWidget(), &box);
+        QTest::keyClick(&box, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RecSignWnd")));
+        QTest::keyClick(&modal, closing);
+    };
+    QToolButton& settings = *Frame(diRecipientSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+
+    GuiTest::AnswerModals({[&](QWidget& modal) { toggle(modal, Qt::Key_Escape); }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(signature.Print, printed);
+
+    GuiTest::AnswerModals({[&](QWidget& modal) { toggle(modal, Qt::Key_Return); }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(signature.Print, !printed);
+    EXPECT_EQ(Frame(diRecipientSignature).FActive, !printed);
 }
 
 TEST_F(DesignerWnd, SaveGivesOkAndEscapeCancel)
