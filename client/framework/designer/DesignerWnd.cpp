@@ -5,6 +5,7 @@
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/DocItemTextWnd.h"
 #include "client/framework/designer/ImageParamsWnd.h"
+#include "client/framework/designer/IssSignWnd.h"
 #include "client/framework/designer/MarginsWnd.h"
 #include "client/framework/designer/RecSignWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -206,6 +207,17 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
         if (image.exec() == QDialog::Accepted) {
             image.SaveData(*frame.Item);
             frame.Item->Print = image.GetPrint();
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diIssuerSignature) {
+        TIssSignWnd signature(this);
+        signature.ChooseImageFile = ChooseImageFile;
+        signature.LoadData(*frame.Item);
+        if (signature.exec() == QDialog::Accepted) {
+            signature.SaveData(*frame.Item);
             frame.FActive = frame.Item->Print;
             frame.update();
         }

@@ -275,6 +275,70 @@ TEST_F(DesignerWnd, TheRecipientSignatureIsSwitchedByKeysAndEscapeKeepsIt)
     EXPECT_EQ(Frame(diRecipientSignature).FActive, !printed);
 }
 
+TEST_F(DesignerWnd, TheIssuerSignatureTakesAFacsimileOnlyWithItsField)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString facsimile = folder.filePath(QStringLiteral("podpis łódź.png"));
+    QImage picture(591, 295, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(facsimile));
+    Designer.ChooseImageFile = [&](QWidget&, const QString&) { return facsimile; };
+    TDocumentTemplateItem& signature = *Layout.FindItem(diIssuerSignature);
+    signature.Print = true;
+    signature.PrintAsImage = false;
+    QToolButton& settings = *Frame(diIssuerSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+
+    // The picture chosen in a dialog closed with Escape is not kept.
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& field = GuiTest::Child<QCheckBox>(modal, "CBPrintSignature");
+        auto& print = GuiTest::Child<QCheckBox>(modal, "CBPrintFacsimile");
+        auto& button = GuiTest::Child<QPushButton>(modal, "BFacsimile");
+        EXPECT_EQ(modal.focusWidget(), &field);
+        QTest::keyClick(&field, Qt::Key_Space);
+        EXPECT_FALSE(print.isEnabled());
+        EXPECT_FALSE(button.isEnabled());
+        QTest::keyClick(&field, Qt::Key_Space);
+        EXPECT_TRUE(button.isEnabled());
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QTest::keyClick(&print, Qt::Key_Space);
+        GuiTest::AnswerModals({[&](QWidget& image) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(image));
+            EXPECT_EQ(image.windowTitle(), QStringLiteral("Faksymile podpisu"));
+            EXPECT_FALSE(GuiTest::Child<QCheckBox>(image, "CBPrint").isVisible());
+            GuiTest::Child<QToolButton>(image, "SBFile").click();
+            EXPECT_EQ(GuiTest::Child<QSpinBox>(image, "EWidth").value(), 50);
+            QTest::keyClick(&image, Qt::Key_Return);
+        }});
+        QTest::keyClick(&print, Qt::Key_Tab);
+        QTest::keyClick(&button, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("IssSignWnd")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(signature.PrintAsImage);
+    EXPECT_TRUE(signature.Image.Path.empty());
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(modal, "CBPrintFacsimile"), Qt::Key_Space);
+        GuiTest::AnswerModals({[&](QWidget& image) {
+            GuiTest::Child<QToolButton>(image, "SBFile").click();
+            GuiTest::Child<QPushButton>(image, "BOK").click();
+        }});
+        GuiTest::Child<QPushButton>(modal, "BFacsimile").click();
+        QTest::keyClick(&modal, Qt::Key_Return);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(signature.Print);
+    EXPECT_TRUE(signature.PrintAsImage);
+    EXPECT_EQ(signature.Image.Path, facsimile.toStdString());
+    EXPECT_EQ(signature.Image.Width, 50);
+}
+
 TEST_F(DesignerWnd, SaveGivesOkAndEscapeCancel)
 {
     Designer.hide();
