@@ -1,6 +1,7 @@
 #include "client/framework/designer/DesignerWnd.h"
 
 #include "client/commons/designer/DesignerBoxes.h"
+#include "client/framework/designer/AdFooterWnd.h"
 #include "client/framework/designer/ColorsWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/DocItemTextWnd.h"
@@ -207,6 +208,17 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
         if (image.exec() == QDialog::Accepted) {
             image.SaveData(*frame.Item);
             frame.Item->Print = image.GetPrint();
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diPageFooter) {
+        TAdFooterWnd footer(this);
+        footer.ChooseImageFile = ChooseImageFile;
+        footer.LoadData(*frame.Item);
+        if (footer.exec() == QDialog::Accepted) {
+            footer.SaveData(*frame.Item);
             frame.FActive = frame.Item->Print;
             frame.update();
         }

@@ -2,9 +2,7 @@
 
 #include "client/framework/designer/ImageParamsWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "ui_IssSignWnd.h" // made by uic from IssSignWnd.ui
 
 namespace Velmocommons {
@@ -49,14 +47,7 @@ void TIssSignWnd::UpdateControls()
 
 void TIssSignWnd::BFacsimileClick()
 {
-    TImageParamsWnd image(this);
-    image.setWindowTitle(ToQString(GTL_LngStr("ImageParamsWnd", "Facsimile")));
-    image.ShowPrintOption = false;
-    if (ChooseImageFile)
-        image.ChooseFile = ChooseImageFile;
-    image.LoadData(FItem);
-    if (image.exec() == QDialog::Accepted)
-        image.SaveData(FItem);
+    EditBlockPicture(*this, FItem, "Facsimile", ChooseImageFile);
 }
 
 } // namespace Velmocommons

@@ -6,6 +6,7 @@
 #include "client/framework/designer/DesignerWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/MarginsWnd.h"
+#include "shared/companysettings/layouts/DefaultTexts.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -337,6 +338,62 @@ TEST_F(DesignerWnd, TheIssuerSignatureTakesAFacsimileOnlyWithItsField)
     EXPECT_TRUE(signature.PrintAsImage);
     EXPECT_EQ(signature.Image.Path, facsimile.toStdString());
     EXPECT_EQ(signature.Image.Width, 50);
+}
+
+TEST_F(DesignerWnd, TheFooterIsTypedTrimmedOrPutBackToTheDefault)
+{
+    TDocumentTemplateItem& footer = *Layout.FindItem(diPageFooter);
+    footer.Print = true;
+    footer.PrintAsImage = false;
+    footer.Text = "Stopka";
+    QToolButton& settings = *Frame(diPageFooter).findChild<QToolButton*>(QStringLiteral("BSettings"));
+    const auto typeFooter = [](QWidget& modal, const QString& text) {
+        auto& edit = GuiTest::Child<QLineEdit>(modal, "EFooter");
+        edit.setFocus();
+        edit.selectAll();
+        GuiTest::TypeText(&edit, text);
+    };
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& print = GuiTest::Child<QCheckBox>(modal, "CBPrintFooter");
+        EXPECT_EQ(modal.focusWidget(), &print);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EFooter").text(), QStringLiteral("Stopka"));
+        QTest::keyClick(&print, Qt::Key_Space);
+        EXPECT_FALSE(GuiTest::Child<QCheckBox>(modal, "CBPrintGraphics").isEnabled());
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BGraphics").isEnabled());
+        typeFooter(modal, QStringLiteral("Zmieniona"));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(footer.Print);
+    EXPECT_EQ(footer.Text, "Stopka");
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        typeFooter(modal, QStringLiteral("  Żółta stopka łódzka  "));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdFooterWnd")));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EFooter"), Qt::Key_Return);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(footer.Text, "Żółta stopka łódzka");
+
+    footer.Print = false;
+    footer.PrintAsImage = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::Child<QPushButton>(modal, "BDefault").click();
+        EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BGraphics").isEnabled());
+        GuiTest::Child<QPushButton>(modal, "BOK").click();
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(footer.Text, Clientsettings::DefaultAdFooter());
+    EXPECT_TRUE(footer.Print);
+    EXPECT_FALSE(footer.PrintAsImage);
+    EXPECT_TRUE(Frame(diPageFooter).FActive);
 }
 
 TEST_F(DesignerWnd, SaveGivesOkAndEscapeCancel)
