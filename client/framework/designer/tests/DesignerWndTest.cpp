@@ -9,6 +9,7 @@
 #include "shared/companysettings/layouts/DefaultTexts.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +50,18 @@ std::vector<std::string> WithFooter(std::vector<std::string> rows)
     rows.resize(9, "..");
     rows.push_back("FF");
     return rows;
+}
+
+// Tab from the dialog's focus goes round all its shown controls and comes back.
+void ExpectTabGoesRound(QWidget& dialog)
+{
+    ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(*dialog.focusWidget());
+    EXPECT_EQ(round.StuckAt, nullptr) << GuiTest::WidgetPath(round.StuckAt).toStdString();
+    EXPECT_EQ(round.ReturnedTo, round.Visited.front()) << GuiTest::WidgetPaths(round.Visited).toStdString();
+    EXPECT_TRUE(GuiTest::UnreachedStops(dialog, round).empty())
+        << GuiTest::WidgetPaths(GuiTest::UnreachedStops(dialog, round)).toStdString();
 }
 
 class DesignerWnd : public testing::Test
@@ -260,6 +273,7 @@ TEST_F(DesignerWnd, TheRecipientSignatureIsSwitchedByKeysAndEscapeKeepsIt)
         EXPECT_EQ(modal.focusWidget(), &box);
         QTest::keyClick(&box, Qt::Key_Space);
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RecSignWnd")));
+        ExpectTabGoesRound(modal);
         QTest::keyClick(&modal, closing);
     };
     QToolButton& settings = *Frame(diRecipientSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
@@ -315,6 +329,7 @@ TEST_F(DesignerWnd, TheIssuerSignatureTakesAFacsimileOnlyWithItsField)
         QTest::keyClick(&print, Qt::Key_Tab);
         QTest::keyClick(&button, Qt::Key_Space);
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("IssSignWnd")));
+        ExpectTabGoesRound(modal);
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     settings.click();
@@ -374,6 +389,7 @@ TEST_F(DesignerWnd, TheFooterIsTypedTrimmedOrPutBackToTheDefault)
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         typeFooter(modal, QStringLiteral("  Żółta stopka łódzka  "));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdFooterWnd")));
+        ExpectTabGoesRound(modal);
         QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EFooter"), Qt::Key_Return);
     }});
     settings.click();
