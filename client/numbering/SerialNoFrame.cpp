@@ -3,10 +3,12 @@
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/companysettings/MySettings.h"
+#include "client/numbering/NumberingHints.h"
 #include "client/numbering/SerialNoRules.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -42,6 +44,7 @@ TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Cli
     layout->addWidget(ESerialNo, 1);
     layout->addWidget(SBSearch);
     setFocusProxy(ESerialNo);
+    ESerialNo->installEventFilter(this);
     connect(ESerialNo, &QLineEdit::textEdited, this, [this] {
         if (!FUpdating) {
             ShowNumber(Velmocommons::ToStdString(ESerialNo->text()), false);
@@ -108,6 +111,14 @@ void TSerialNoFrame::SetDocument(Gxdataspace::TBasicDocument* document, std::uin
         break;
     }
     }
+}
+
+bool TSerialNoFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ESerialNo && event->type() == QEvent::KeyRelease && !FShowSearch &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        OfferNumberingHint(TNumberingHint::Autonumbering, *this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSerialNoFrame::ShowNumber(const std::string& number, bool grey)

@@ -21,7 +21,8 @@ class TBasicDocument;
 // The document number field of the document windows. For each document shown it fills itself after
 // the numbering mode (SerialNoSource): the document's own number, nothing, the kind's latest number
 // in grey, or the server's next number of the kind's template; a new document in automatic
-// numbering cannot be typed over. A typed number turns navy as a proposed one. The search button,
+// numbering cannot be typed over. A typed number turns navy as a proposed one; a key released in it
+// while the search button is hidden offers the automatic-numbering hint. The search button,
 // shown on request, hands the kinds to look among to the owning window's search handler. The
 // numbering requests' failures pass to the caller of SetDocument. GUI thread only.
 namespace Companysettingspages {
@@ -50,6 +51,9 @@ public:
 
     QLineEdit* ESerialNo;
     QToolButton* SBSearch;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateControls();

@@ -196,8 +196,13 @@ TModalAction LogIn(const QString& host, int port, const QString& login, const QS
 
 bool ActivateWindow(QWidget& window)
 {
-    window.activateWindow();
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+    // An activation of another window still queued (a dialog that closed hands it to its parent)
+    // may come after this one: the window asks again until it has it.
+    return QTest::qWaitFor([&window] {
+        if (QApplication::activeWindow() != &window)
+            window.activateWindow();
+        return QApplication::activeWindow() == &window;
+    });
 }
 
 void TypeText(QWidget* widget, const QString& text)

@@ -44,7 +44,8 @@ TModalAction LogIn(const QString& host, int port, const QString& login, const QS
 
 // Activates window and waits until the widgets take it as the active one, so focus moves and
 // keys sent to the focus widget land in it. On a loaded machine the window beneath a new modal
-// can stay the widgets' active window for a while after the modal's own window is active.
+// can stay the widgets' active window for a while after the modal's own window is active, or take
+// the activation back late; the window then asks for it again.
 bool ActivateWindow(QWidget& window);
 
 // Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).

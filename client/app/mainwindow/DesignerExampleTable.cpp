@@ -6,7 +6,8 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/printouts/orders/OrderSample.h"
-#include "client/render/printing/Printing.h"
+#include "client/printouts/warehouse/GoodsNoteSamples.h"
+#include "client/render/printing/DocumentOutput.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/InvoiceDesignerExample.h"
 #include "client/settings/systempages/DesignerExamples.h"
@@ -33,15 +34,13 @@ void ShowFailure(const Docoutput::TJobResult& result)
         ErrorMsg(ToStdString(result.Reason));
 }
 
-// The sample previewed on the template being designed; printed when the preview asks for it.
+// The sample previewed on the template being designed; made again and printed when the preview
+// asks for it.
 void PreviewSample(TDesignerWnd& designer, const Clientsettings::TMySettings& settings, TMarkupBuilder build)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    std::vector<std::string> markup = build(*designer.DocumentTemplate, settings, sheets);
-    const Docoutput::TPreviewResult preview = Docoutput::PreviewDocument(markup, false, nullptr, false);
-    ShowFailure(preview.Job);
-    if (preview.ModalResult == 1)
-        ShowFailure(Docoutput::PrintDocument(markup, false));
+    ShowFailure(Docoutput::PreviewMadeDocument(
+        [&] { return build(*designer.DocumentTemplate, settings, sheets); }, false));
 }
 
 struct TExampleRow
@@ -75,6 +74,14 @@ const TExampleRow ExampleRows[] = {
     {TLayoutDesignKind::AccountingNote,
      [](const auto& layout, const auto& settings, const auto& sheets) {
          return Clientaccountingdocs::AccountingNoteSampleMarkup(settings, layout, sheets, settings.GUILanguage);
+     }},
+    {TLayoutDesignKind::GoodsDispatchedNote,
+     [](const auto& layout, const auto& settings, const auto& sheets) {
+         return Docoutput::SampleDispatchedNoteMarkup(layout, sheets, settings, Now());
+     }},
+    {TLayoutDesignKind::GoodsReceivedNote,
+     [](const auto& layout, const auto& settings, const auto& sheets) {
+         return Docoutput::SampleReceivedNoteMarkup(layout, sheets, settings, Now());
      }},
     {TLayoutDesignKind::Order,
      [](const auto& layout, const auto& settings, const auto& sheets) {

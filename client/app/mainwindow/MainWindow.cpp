@@ -22,6 +22,7 @@
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
+#include "client/numbering/NumberingHints.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/cycles/CycleWindows.h"
@@ -157,6 +158,13 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
     RegisterDesignerExamples();
+    Companysettingspages::SetNumberingHintOffer([this](Companysettingspages::TNumberingHint hint, QWidget& caller) {
+        ShowHintOnce(caller, [this, hint](THTMLTipWnd& tip) {
+            return hint == Companysettingspages::TNumberingHint::Autonumbering
+                       ? ShowAutonumberingHint(tip, FSettings.AutonumberingHint, FSettings.SeqNoMode)
+                       : ShowSerialNoTemplatesHint(tip, FSettings.SerialNoTemplatesHint);
+        });
+    });
     // The orders settings page shows the planned stocks window's scope frames, without their date.
     Companysettingspages::SetStockScopeFrameMaker([](Companysettingspages::TStockScopeKind kind, QWidget& parent) {
         auto* frame = new Clientwarehouse::TStocksAvailabilityFrame(&parent);
@@ -174,6 +182,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
 TMainWindow::~TMainWindow()
 {
     Clientcommons::SetReportFormatChangedHandler({});
+    Companysettingspages::SetNumberingHintOffer({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;
@@ -616,7 +625,7 @@ void TMainWindow::RegisterOwnWindows()
             if (SettingsHomes == nullptr) {
                 return;
             }
-            ShowSettingsHintOnce();
+            ShowHintOnce(*this, [this](THTMLTipWnd& tip) { return ShowSettingsHint(tip, FSettings.SettingsHint); });
             Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
                                              static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
@@ -626,13 +635,18 @@ void TMainWindow::RegisterOwnWindows()
         });
 }
 
-void TMainWindow::ShowSettingsHintOnce()
+void TMainWindow::ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTipWnd& tip)>& show)
 {
     if (FHintWnd == nullptr)
         FHintWnd = std::make_unique<THTMLTipWnd>(this);
-    // The user's answer is kept quietly: a failed save is no reason to hold up the settings.
+    struct TPopupScope
+    {
+        THTMLTipWnd& Tip;
+        ~TPopupScope() { Tip.UninitializeDynamicPopup(); }
+    } scope{*FHintWnd};
+    FHintWnd->InitializeDynamicPopup(&caller);
     std::string ignored;
-    if (ShowSettingsHint(*FHintWnd, FSettings.SettingsHint) && SaveCustomSettings)
+    if (show(*FHintWnd) && SaveCustomSettings)
         SaveCustomSettings(ignored);
 }
 

@@ -120,8 +120,9 @@ private:
     void RefreshKsefActions();
     // The company's settings in the settings dialog opened on the page; true when stored.
     bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
-    // The settings tip while its flag says so, the flag stored with the user's settings.
-    void ShowSettingsHintOnce();
+    // A hint's tip over caller, shown by show while its flag says so; when shown, the flag is
+    // stored quietly with the user's settings (a failed store only offers it again).
+    void ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTipWnd& tip)>& show);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -139,7 +140,7 @@ private:
     bool FFirstActivation = true;
     // On the application for the main window's life: embedded HTML views act as no browser.
     TEmbeddedBrowserFilter FBrowserFilter;
-    // The settings tip, made at its first showing.
+    // The hints' tip window, made at its first showing.
     std::unique_ptr<THTMLTipWnd> FHintWnd;
 };
 

@@ -1,11 +1,14 @@
 #include "client/framework/designer/DesignerWnd.h"
 
 #include "client/commons/designer/DesignerBoxes.h"
+#include "client/framework/designer/AdFooterWnd.h"
 #include "client/framework/designer/ColorsWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/DocItemTextWnd.h"
 #include "client/framework/designer/ImageParamsWnd.h"
+#include "client/framework/designer/IssSignWnd.h"
 #include "client/framework/designer/MarginsWnd.h"
+#include "client/framework/designer/RecSignWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -205,6 +208,38 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
         if (image.exec() == QDialog::Accepted) {
             image.SaveData(*frame.Item);
             frame.Item->Print = image.GetPrint();
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diPageFooter) {
+        TAdFooterWnd footer(this);
+        footer.ChooseImageFile = ChooseImageFile;
+        footer.LoadData(*frame.Item);
+        if (footer.exec() == QDialog::Accepted) {
+            footer.SaveData(*frame.Item);
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diIssuerSignature) {
+        TIssSignWnd signature(this);
+        signature.ChooseImageFile = ChooseImageFile;
+        signature.LoadData(*frame.Item);
+        if (signature.exec() == QDialog::Accepted) {
+            signature.SaveData(*frame.Item);
+            frame.FActive = frame.Item->Print;
+            frame.update();
+        }
+        return;
+    }
+    if (frame.Item->ItemType == diRecipientSignature) {
+        TRecSignWnd signature(this);
+        signature.LoadData(*frame.Item);
+        if (signature.exec() == QDialog::Accepted) {
+            signature.SaveData(*frame.Item);
             frame.FActive = frame.Item->Print;
             frame.update();
         }

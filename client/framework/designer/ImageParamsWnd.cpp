@@ -195,4 +195,17 @@ void TImageParamsWnd::DeleteClick()
     SetUpImage(QString());
 }
 
+void EditBlockPicture(QWidget& parent, Docoutput::TDocumentTemplateItem& item, const char* titleKey,
+                      const std::function<QString(QWidget& parent, const QString& start)>& chooseFile)
+{
+    TImageParamsWnd image(&parent);
+    image.setWindowTitle(ToQString(GTL_LngStr("ImageParamsWnd", titleKey)));
+    image.ShowPrintOption = false;
+    if (chooseFile)
+        image.ChooseFile = chooseFile;
+    image.LoadData(item);
+    if (image.exec() == QDialog::Accepted)
+        image.SaveData(item);
+}
+
 } // namespace Velmocommons

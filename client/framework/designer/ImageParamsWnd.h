@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -56,5 +57,10 @@ private:
     bool FChanging = false;
     bool FDeleted = false;
 };
+
+// The picture of a block that carries one beside its text (footer graphic, facsimile), without the
+// print option, titled by the key of section "ImageParamsWnd"; stored into item on OK.
+void EditBlockPicture(QWidget& parent, Docoutput::TDocumentTemplateItem& item, const char* titleKey,
+                      const std::function<QString(QWidget& parent, const QString& start)>& chooseFile);
 
 } // namespace Velmocommons

@@ -2,6 +2,7 @@
 // the example is asked for once after typing stops, never while a template is being shown, Cancel
 // restores the list and OK keeps it for the settings; the field in the three numbering modes.
 #include "client/numbering/AccountWnd.h"
+#include "client/numbering/NumberingHints.h"
 #include "client/numbering/SeqNoModeFrame.h"
 #include "client/numbering/SeqNoTemplatesWnd.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -15,8 +16,10 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -152,6 +155,31 @@ TEST_F(NumberingWindows, TheNumberFieldFollowsTheNumberingMode)
     EXPECT_FALSE(frame.SBSearch->isVisibleTo(&frame));
     frame.SetShowSearch(true);
     EXPECT_TRUE(frame.SBSearch->isVisibleTo(&frame));
+}
+
+TEST_F(NumberingWindows, AKeyReleasedInTheNumberOffersTheAutonumberingHintWhileTheSearchIsHidden)
+{
+    TSerialNoFrame frame(server.recorder, settings);
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    std::vector<std::pair<TNumberingHint, QWidget*>> offers;
+    SetNumberingHintOffer([&](TNumberingHint hint, QWidget& caller) { offers.emplace_back(hint, &caller); });
+    struct TUnset
+    {
+        ~TUnset() { SetNumberingHintOffer({}); }
+    } unset;
+    GuiTest::TypeText(frame.ESerialNo, QStringLiteral("Ł"));
+    EXPECT_EQ(frame.GetSerialNo(), "Ł");
+    ASSERT_EQ(offers.size(), 1u) << "one offer for each key released";
+    EXPECT_EQ(offers.front().first, TNumberingHint::Autonumbering);
+    EXPECT_EQ(offers.front().second, &frame);
+    // The releases a held key repeats are no key released.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"), true);
+    QApplication::sendEvent(frame.ESerialNo, &repeated);
+    EXPECT_EQ(offers.size(), 1u);
+    frame.SetShowSearch(true);
+    QTest::keyClick(frame.ESerialNo, Qt::Key_1);
+    EXPECT_EQ(offers.size(), 1u) << "none while the search button shows";
 }
 
 TEST_F(NumberingWindows, TheModeFrameGivesOnlyItsThreeModes)

@@ -1,5 +1,6 @@
 #include "client/printouts/orders/OrderSample.h"
 
+#include "client/printouts/designed/SampleParties.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/orders/OrderScript.h"
 #include "shared/companysettings/MySettings.h"
@@ -15,25 +16,6 @@ namespace {
 constexpr int CompletionDays = 7;
 
 } // namespace
-
-void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings)
-{
-    if (!settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty()) {
-        seller.Prop<"name">().SetValue(settings.SellerName);
-        seller.Prop<"nip">().SetValue(settings.SellerNIP);
-        seller.Prop<"address">().SetValue(settings.SellerAddress);
-        seller.Prop<"phone">().SetValue(settings.SellerPhone);
-        seller.Prop<"fax">().SetValue(settings.SellerFax);
-        seller.Prop<"email">().SetValue(settings.SellerEmail);
-        seller.Prop<"website">().SetValue(settings.SellerWebsite);
-        return;
-    }
-    seller.Prop<"name">().SetValue("Przedsiębiorstwo Usługowe „Przykład” Sp. z o.o.");
-    seller.Prop<"address">().SetValue("ul. Przykładowa 1\r\n00-001 Warszawa");
-    seller.Prop<"nip">().SetValue("123-456-78-90");
-    seller.Prop<"phone">().SetValue("22 123 45 67");
-    seller.Prop<"account">().SetValue("12345678901234567890123456");
-}
 
 void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettings& settings,
                      Velmocommons::TDateTime now)
@@ -52,10 +34,7 @@ void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettin
     order.GetOrderData()->Prop<"completion_date">().SetValue(now + CompletionDays);
     FillSampleSeller(*order.GetIssuer(), settings);
     order.Header<"place_of_issue">().SetValue(settings.PlaceOfIssue);
-    Gxdataspace::TCustomer& purchaser = *order.GetRecipient();
-    purchaser.Prop<"name">().SetValue("Jan Kowalski");
-    purchaser.Prop<"address">().SetValue("ul. Kwiatowa 2/3\r\n00-002 Warszawa");
-    purchaser.Prop<"nip">().SetValue("987-654-32-10");
+    FillSamplePrivatePerson(*order.GetRecipient());
     Gxdataspace::TPaymentTerms& terms = *order.GetPaymentTerms();
     terms.Prop<"mode">().SetValue(static_cast<std::uint32_t>(settings.PaymentMode));
     terms.Prop<"date">().SetValue(now);

@@ -15,7 +15,6 @@ class TSheetSizeSource;
 } // namespace Docoutput
 
 namespace Gxdataspace {
-class TCustomer;
 class TOrder;
 } // namespace Gxdataspace
 
@@ -25,10 +24,6 @@ class TOrder;
 // payment mode and a remark for the customer; and its markup as an order on the edited template.
 // GUI thread; errors of the data model propagate.
 namespace Docoutput {
-
-// The sample documents' seller: the company when the settings name its name, NIP and address (with
-// its phone, fax, e-mail and website), else a sample firm.
-void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings);
 
 void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettings& settings,
                      Velmocommons::TDateTime now);

@@ -1,7 +1,7 @@
 #include "client/sales/editor/InvoiceDesignerExample.h"
 
 #include "client/printouts/invoice/InvoiceScript.h"
-#include "client/printouts/orders/OrderSample.h"
+#include "client/printouts/designed/SampleParties.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
@@ -17,11 +17,6 @@ namespace {
 
 // One page marked original and copy.
 constexpr int OriginalAndCopyOnOnePage = 3;
-
-bool NamesTheSeller(const Clientsettings::TMySettings& settings)
-{
-    return !settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty();
-}
 
 } // namespace
 
@@ -46,11 +41,8 @@ void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Clientset
     invoice.Header<"base_currency">().SetValue(1u);
     invoice.Header<"remarks">().SetValue("Tutaj wpisano uwagi do faktury");
     Docoutput::FillSampleSeller(*invoice.GetSeller(), settings);
-    invoice.Header<"place_of_issue">().SetValue(NamesTheSeller(settings) ? settings.PlaceOfIssue : "Warszawa");
-    Gxdataspace::TCustomer& purchaser = *invoice.GetPurchaser();
-    purchaser.Prop<"name">().SetValue("Jan Kowalski");
-    purchaser.Prop<"address">().SetValue("ul. Kwiatowa 2/3\r\n00-002 Warszawa");
-    purchaser.Prop<"nip">().SetValue("987-654-32-10");
+    invoice.Header<"place_of_issue">().SetValue(Docoutput::SamplePlaceOfIssue(settings));
+    Docoutput::FillSamplePrivatePerson(*invoice.GetPurchaser());
     Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
     terms.Prop<"mode">().SetValue(static_cast<std::uint32_t>(settings.PaymentMode));
     terms.Prop<"date">().SetValue(now);

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/numbering/NumberingHints.h"
 #include "client/numbering/SeqNoModeFrame.h"
 #include "client/numbering/SeqNoTemplatesWnd.h"
 
@@ -33,7 +34,11 @@ TSettingsPageServer::TSettingsPageServer(Clientcommons::TServerConnection& conne
     Body().addStretch(1);
 
     TemplatesWnd = new TSeqNoTemplatesWnd(connection, this);
-    SeqNoModeFrame->OnChange = [this](TSeqNoModeFrame&) { UpdateControls(); };
+    SeqNoModeFrame->OnChange = [this](TSeqNoModeFrame& frame) {
+        UpdateControls();
+        if (frame.GetSeqNoMode() == 2)
+            OfferNumberingHint(TNumberingHint::SerialNoTemplates, *this);
+    };
     connect(BSerialNoTemplates, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             Velmocommons::GTL_UpdateMe(*TemplatesWnd);

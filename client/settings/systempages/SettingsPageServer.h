@@ -7,8 +7,9 @@ class QPushButton;
 class QSpinBox;
 
 // The data server page: the numbering mode with the number templates (edited in the template editor,
-// which keeps its working list until the dialog saves) and the users' session time-out, all applied
-// by the server itself. Section [SETTINGSPAGESERVER]. GUI thread only.
+// which keeps its working list until the dialog saves; choosing automatic numbering offers their
+// hint) and the users' session time-out, all applied by the server itself. Section
+// [SETTINGSPAGESERVER]. GUI thread only.
 namespace Companysettingspages {
 
 class TSeqNoModeFrame;

@@ -39,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -187,7 +188,15 @@ protected:
                                    ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                                    TAB_TO(GuiTest::Child<QComboBox>(modal, "CBSeqNoMode"));
                                    Press(Qt::Key_Down);
+                                   // Automatic numbering brings the number templates' tip: not again.
+                                   GuiTest::AnswerModals({[](QWidget& tip) {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(tip));
+                                       TAB_TO(GuiTest::Child<QCheckBox>(tip, "CBDontShow"));
+                                       Press(Qt::Key_Space);
+                                       Press(Qt::Key_Escape);
+                                   }});
                                    Press(Qt::Key_Down);
+                                   ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                                    Press(Qt::Key_Return);
                                }});
         first = std::make_unique<TClientStartup>(IniFile(), connection);

@@ -2,9 +2,11 @@
 // certificates and the fake KSeF over HTTPS: a new authorisation made in its window with keys and
 // kept in the settings, then a VAT invoice typed into the invoice window and sent from its KSeF
 // button (saved first, preview, demo prompt, status, UPO); the server then holds its KSeF number,
-// status and receipt, and the caption shows the status. The sent invoice's status window shows
-// its texts and link, and its receipt is saved as XML and PDF from the UPO window; an invoice made
-// offline is reset from its status window, which stores only the reset columns.
+// status and receipt, and the caption shows the status. A kept authorisation is restored by a later
+// session, revoked at KSeF with its refresh token, or wiped without a word to KSeF. The sent
+// invoice's status window shows its texts and link, and its receipt is saved as XML and PDF from
+// the UPO window; an invoice made offline is reset from its status window, which stores only the
+// reset columns.
 #include "testsupport/client/KsefModals.h"
 
 #include "client/app/mainwindow/MainKsef.h"
@@ -170,6 +172,18 @@ protected:
             Key(QMessageBox::Ok, &notice),
         });
         ksef->NewAuth(*window);
+    }
+
+    // The program started again: a KSeF session of its own over the settings as they were stored.
+    std::unique_ptr<Velmocommons::TMainKsef> NextStart()
+    {
+        return std::make_unique<Velmocommons::TMainKsef>(
+            server.recorder, settings, [this] { return iniFile; },
+            [this](std::string&) {
+                ++settingsSaves;
+                return true;
+            },
+            [] {});
     }
 
     void TypeInvoice()
@@ -342,6 +356,57 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
+TEST_F(KsefSendOverKvserver, AKeptAuthorisationIsRestoredAtTheNextStartAndRevokedWithItsRefreshToken)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    const std::string refreshToken = fake.RefreshToken();
+    ASSERT_EQ(settings.KsefStoredRefreshToken, refreshToken);
+    std::unique_ptr<Velmocommons::TMainKsef> next = NextStart();
+    Velmocommons::TMainKsef::TActionStates states = next->ActionStates();
+    EXPECT_TRUE(states.NewAuth && states.RestoreAuth && states.WipeAuth && !states.RevokeAuth);
+
+    modals.Answer({Key(QMessageBox::Yes), Key(QMessageBox::Ok, &notice)});
+    next->RunAuthCommand(Velmocommons::TKsefAuthCommand::Restore, *window);
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(notice, "Zapisane w ustawieniach programu dane uwierzytelnienia zostały przywrócone.");
+    ASSERT_TRUE(next->Session().Client().IsAuthenticated());
+    states = next->ActionStates();
+    EXPECT_TRUE(!states.NewAuth && !states.RestoreAuth && states.WipeAuth && states.RevokeAuth);
+
+    modals.Answer({Key(QMessageBox::Yes), Key(QMessageBox::Ok, &notice)});
+    next->RunAuthCommand(Velmocommons::TKsefAuthCommand::Revoke, *window);
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(notice, "Uwierzytelnienie zostało pomyślnie unieważnione.");
+    const std::vector<KsefTest::TReceivedRequest> revoked = fake.RequestsTo("DELETE /auth/sessions/current");
+    ASSERT_EQ(revoked.size(), 1u);
+    EXPECT_EQ(revoked[0].Header("Authorization"), "Bearer " + refreshToken) << "the restored refresh token";
+    EXPECT_FALSE(next->Session().Client().IsAuthenticated());
+    EXPECT_TRUE(settings.KsefStoredRefreshToken.empty());
+    EXPECT_TRUE(settings.KsefStoredContextId.empty());
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+TEST_F(KsefSendOverKvserver, AKeptAuthorisationWipedAtTheNextStartIsForgottenWithoutAWordToKsef)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    std::unique_ptr<Velmocommons::TMainKsef> next = NextStart();
+    const std::size_t sent = fake.Requests().size();
+    const int saves = settingsSaves;
+    modals.Answer({Key(QMessageBox::Yes), Key(QMessageBox::Ok, &notice)});
+    next->RunAuthCommand(Velmocommons::TKsefAuthCommand::Wipe, *window);
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(notice, "Dane uwierzytelnienia KSeF zapisane w programie zostały wyczyszczone.");
+    EXPECT_EQ(fake.Requests().size(), sent);
+    EXPECT_TRUE(settings.KsefStoredRefreshToken.empty());
+    EXPECT_GT(settingsSaves, saves) << "the cleared settings stored";
+    const Velmocommons::TMainKsef::TActionStates states = next->ActionStates();
+    EXPECT_TRUE(states.NewAuth && !states.RestoreAuth && !states.WipeAuth && !states.RevokeAuth);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
 TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheServer)
 {
     TWindowHost host(*window);
@@ -435,10 +500,13 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
                 EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BKsefNoSave").isVisible());
                 QTest::keyClick(&modal, Qt::Key_Escape);
             },
-            [](QWidget& modal) {
+            [&](QWidget& modal) {
                 EXPECT_EQ(modal.windowTitle(), QStringLiteral("Kod QR [ONLINE]"));
-                EXPECT_FALSE(GuiTest::Child<QLabel>(modal, "QrImage").pixmap().isNull());
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("QrCodePreviewWnd")));
+                // The code is of the link itself, not of what was typed over its edit.
+                QApplication::clipboard()->clear();
+                Press(modal, "BCopyText");
+                EXPECT_EQ(QApplication::clipboard()->text(), copiedLink);
                 QTest::keyClick(&modal, Qt::Key_Return);
             },
             Key(QMessageBox::Yes),
@@ -466,8 +534,10 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             },
             [](QWidget& modal) {
                 EXPECT_EQ(modal.objectName(), QStringLiteral("XmlPreviewWnd"));
-                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "XmlText").toPlainText().contains(
+                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser").toPlainText().contains(
                     QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+                EXPECT_TRUE(GuiTest::Child<QLabel>(modal, "LFileSize").text().endsWith(QStringLiteral("K")))
+                    << GuiTest::Child<QLabel>(modal, "LFileSize").text().toStdString();
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("XmlPreviewWnd")));
                 QTest::keyClick(&modal, Qt::Key_Escape);
             },

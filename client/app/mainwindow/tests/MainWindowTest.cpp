@@ -7,6 +7,8 @@
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/numbering/NumberingHints.h"
+#include "client/framework/windows/HTMLTipWnd.h"
 #include "client/framework/windows/ListWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/foundation/application/MyApplication.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +417,50 @@ TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
     QObject::connect(window.Action("AInvoiceList"), &QAction::triggered, [&] { ++triggered; });
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier); // a command without a body yet
     EXPECT_EQ(triggered, 0);
+}
+
+TEST_F(MainWindowFixture, TheNumberingHintsShowOverTheirCallerWhileTheirFlagsSayAndStoreTheAnswer)
+{
+    using Companysettingspages::OfferNumberingHint;
+    using Companysettingspages::TNumberingHint;
+    LogIn(0);
+    settings.SeqNoMode = 0;
+    settings.AutonumberingHint = true;
+    settings.SerialNoTemplatesHint = true;
+    QWidget caller;
+    caller.show();
+    QStringList pages;
+    // Closed as it is, the tip comes again; closed ticked, it does not.
+    const auto answer = [&](bool dontShow) {
+        return [&, dontShow](QWidget& modal) {
+            auto& tip = dynamic_cast<THTMLTipWnd&>(modal);
+            pages << tip.GetURL().fileName();
+            EXPECT_EQ(tip.windowHandle()->transientParent(), caller.windowHandle());
+            tip.CBDontShow->setChecked(dontShow);
+            tip.BClose->click();
+        };
+    };
+    GuiTest::AnswerModals({answer(false), answer(true)});
+    OfferNumberingHint(TNumberingHint::Autonumbering, caller);
+    EXPECT_TRUE(settings.AutonumberingHint);
+    OfferNumberingHint(TNumberingHint::Autonumbering, caller);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(settings.AutonumberingHint);
+    EXPECT_EQ(savedViews.size(), 2u) << "each answer stored";
+    OfferNumberingHint(TNumberingHint::Autonumbering, caller);
+    settings.AutonumberingHint = true;
+    settings.SeqNoMode = 2;
+    OfferNumberingHint(TNumberingHint::Autonumbering, caller);
+    EXPECT_EQ(savedViews.size(), 2u) << "nothing shown: declined, then automatic numbering";
+
+    GuiTest::AnswerModals({answer(true)});
+    OfferNumberingHint(TNumberingHint::SerialNoTemplates, caller);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    OfferNumberingHint(TNumberingHint::SerialNoTemplates, caller);
+    EXPECT_FALSE(settings.SerialNoTemplatesHint);
+    EXPECT_EQ(savedViews.size(), 3u);
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("numbering2_pl.html"), QStringLiteral("numbering2_pl.html"),
+                                  QStringLiteral("numbering_pl.html")}));
 }
 
 // Over the kvserver program: the connection names the host it was pointed at.

@@ -420,4 +420,26 @@ TEST_F(SettingsExchangeTest, AnUnreadableOrUnwritableLocalFileWarnsNamingTheFile
         << prompt.warnings[1];
 }
 
+TEST_F(SettingsExchangeTest, TheSettingsWarningsReadInPolishAsTheUserIsTold)
+{
+    struct TWarning
+    {
+        const char* Key;
+        const char* Text;
+    };
+    const TWarning warnings[] = {
+        {"ErrorSaveCustomSettings",
+         "Nie można zapisać osobistych ustawień użytkownika; komunikat błędu: %s. Jeśli wprowadziłeś zmiany w "
+         "ustawieniach, mogą one zostać utracone z chwilą zamknięcia programu."},
+        {"ErrorSaveLocalSettings",
+         "Nie można zapisać lokalnych ustawień komputera (plik %s); komunikat błędu: %s. Jeśli wprowadziłeś zmiany w "
+         "ustawieniach, mogą one zostać utracone z chwilą zamknięcia programu."},
+        {"ErrorLoadLocalSettings",
+         "Nie można odczytać lokalnych ustawień komputera (plik %s); komunikat błędu: %s. Zastosowane zostaną "
+         "ustawienia domyślne."},
+    };
+    for (const TWarning& warning : warnings)
+        EXPECT_EQ(Velmocommons::GTL_LngStr("ERRORS", warning.Key), warning.Text) << warning.Key;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/framework/windows/HTMLTipWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/settings/pages/SettingsPageSeller.h"
 #include "client/settings/systempages/SettingsPageServer.h"
@@ -13,6 +14,7 @@
 #include "testsupport/client/KvServerProcess.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -110,6 +112,7 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
     QString information;
     bool onSellerPage = false;
     bool onNumberingPage = false;
+    QString tipPage;
     GuiTest::AnswerModals(
         {GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(), QLatin1String(TKvServerProcess::AdministratorLogin),
                         QLatin1String(TKvServerProcess::AdministratorPassword)),
@@ -122,10 +125,17 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, [](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);
+             // Automatic numbering offers the number templates' tip, declined for good here.
+             GuiTest::AnswerModals({[&](QWidget& modal) {
+                 auto& tip = dynamic_cast<Velmocommons::THTMLTipWnd&>(modal);
+                 tipPage = tip.GetURL().fileName();
+                 tip.CBDontShow->setChecked(true);
+                 tip.BClose->click();
+             }});
              QTest::keyClick(&mode, Qt::Key_Down);
          })});
     Clientcommons::TClientConnection connection;
@@ -136,8 +146,10 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
     EXPECT_EQ(information, QStringLiteral("Hasło zostało pomyślnie zmienione."));
     EXPECT_TRUE(onSellerPage) << "the seller's page came first";
     EXPECT_TRUE(onNumberingPage) << "then the numbering";
+    EXPECT_EQ(tipPage, QStringLiteral("numbering_pl.html"));
     EXPECT_FALSE(connection.Client().PasswordExpired());
     ASSERT_NE(startup.MainWindow(), nullptr) << "the settings came from the server past the change";
+    EXPECT_FALSE(startup.Settings().SerialNoTemplatesHint);
     connection.Client().Logout();
 
     const TLoginOutcome changed = LogInAgain(server.Port(), newPassword.toStdString());

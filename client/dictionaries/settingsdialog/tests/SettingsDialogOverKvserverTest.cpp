@@ -8,6 +8,7 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
+#include "client/framework/designer/ColorsWnd.h"
 #include "client/framework/designer/DesignerWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/forms/QtText.h"
@@ -327,6 +328,15 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
                 QTest::keyClick(spacing, Qt::Key_Return);
             }});
             Click(designer, "BMargins");
+            designer.ColorsWnd().ChooseColor = [](QWidget&, const QColor&) {
+                return std::optional<QColor>(QColor(10, 120, 200));
+            };
+            GuiTest::AnswerModals({[&](QWidget& colours) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(colours));
+                Click(colours, "BCellBackground");
+                Click(colours, "BOK");
+            }});
+            Click(designer, "BColors");
             Click(designer, "BSave");
         }});
         QTest::mouseClick(page->DesignerButtons[0], Qt::LeftButton);
@@ -348,6 +358,7 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
         EXPECT_EQ(Cells(settings->InvoiceTemplate()), "H. LI .D RR TT sS .. .. .. FF ");
         EXPECT_DOUBLE_EQ(settings->InvoiceTemplate().DocumentSpacing().VertSpacing, 0.29);
         EXPECT_EQ(settings->InvoiceTemplate().DocumentSpacing().TopMargin, 15);
+        EXPECT_EQ(settings->InvoiceTemplate().DocumentColors().CellBackground, 10 | 120 << 8 | 200 << 16);
         EXPECT_EQ(Cells(settings->ReminderTemplate()), reminderBefore);
     }
 }

@@ -6,9 +6,12 @@
 #include "client/framework/designer/DesignerWnd.h"
 #include "client/framework/designer/DocItemFrame.h"
 #include "client/framework/designer/MarginsWnd.h"
+#include "shared/companysettings/layouts/DefaultTexts.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TabWalk.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -47,6 +50,18 @@ std::vector<std::string> WithFooter(std::vector<std::string> rows)
     rows.resize(9, "..");
     rows.push_back("FF");
     return rows;
+}
+
+// Tab from the dialog's focus goes round all its shown controls and comes back.
+void ExpectTabGoesRound(QWidget& dialog)
+{
+    ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(*dialog.focusWidget());
+    EXPECT_EQ(round.StuckAt, nullptr) << GuiTest::WidgetPath(round.StuckAt).toStdString();
+    EXPECT_EQ(round.ReturnedTo, round.Visited.front()) << GuiTest::WidgetPaths(round.Visited).toStdString();
+    EXPECT_TRUE(GuiTest::UnreachedStops(dialog, round).empty())
+        << GuiTest::WidgetPaths(GuiTest::UnreachedStops(dialog, round)).toStdString();
 }
 
 class DesignerWnd : public testing::Test
@@ -246,6 +261,155 @@ TEST_F(DesignerWnd, TheLogosPictureIsSizedAtItsResolutionAndABigFileIsRefused)
     EXPECT_EQ(image.Path, logo.toStdString());
     EXPECT_EQ(image.Width, 80);
     EXPECT_EQ(image.Height, 40);
+}
+
+TEST_F(DesignerWnd, TheRecipientSignatureIsSwitchedByKeysAndEscapeKeepsIt)
+{
+    TDocumentTemplateItem& signature = *Layout.FindItem(diRecipientSignature);
+    const bool printed = signature.Print;
+    const auto toggle = [](QWidget& modal, Qt::Key closing) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& box = GuiTest::Child<QCheckBox>(modal, "CBPrintSignature");
+        EXPECT_EQ(modal.focusWidget(), &box);
+        QTest::keyClick(&box, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RecSignWnd")));
+        ExpectTabGoesRound(modal);
+        QTest::keyClick(&modal, closing);
+    };
+    QToolButton& settings = *Frame(diRecipientSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+
+    GuiTest::AnswerModals({[&](QWidget& modal) { toggle(modal, Qt::Key_Escape); }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(signature.Print, printed);
+
+    GuiTest::AnswerModals({[&](QWidget& modal) { toggle(modal, Qt::Key_Return); }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(signature.Print, !printed);
+    EXPECT_EQ(Frame(diRecipientSignature).FActive, !printed);
+}
+
+TEST_F(DesignerWnd, TheIssuerSignatureTakesAFacsimileOnlyWithItsField)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString facsimile = folder.filePath(QStringLiteral("podpis łódź.png"));
+    QImage picture(591, 295, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(facsimile));
+    Designer.ChooseImageFile = [&](QWidget&, const QString&) { return facsimile; };
+    TDocumentTemplateItem& signature = *Layout.FindItem(diIssuerSignature);
+    signature.Print = true;
+    signature.PrintAsImage = false;
+    QToolButton& settings = *Frame(diIssuerSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+
+    // The picture chosen in a dialog closed with Escape is not kept.
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& field = GuiTest::Child<QCheckBox>(modal, "CBPrintSignature");
+        auto& print = GuiTest::Child<QCheckBox>(modal, "CBPrintFacsimile");
+        auto& button = GuiTest::Child<QPushButton>(modal, "BFacsimile");
+        EXPECT_EQ(modal.focusWidget(), &field);
+        QTest::keyClick(&field, Qt::Key_Space);
+        EXPECT_FALSE(print.isEnabled());
+        EXPECT_FALSE(button.isEnabled());
+        QTest::keyClick(&field, Qt::Key_Space);
+        EXPECT_TRUE(button.isEnabled());
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QTest::keyClick(&print, Qt::Key_Space);
+        GuiTest::AnswerModals({[&](QWidget& image) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(image));
+            EXPECT_EQ(image.windowTitle(), QStringLiteral("Faksymile podpisu"));
+            EXPECT_FALSE(GuiTest::Child<QCheckBox>(image, "CBPrint").isVisible());
+            GuiTest::Child<QToolButton>(image, "SBFile").click();
+            EXPECT_EQ(GuiTest::Child<QSpinBox>(image, "EWidth").value(), 50);
+            QTest::keyClick(&image, Qt::Key_Return);
+        }});
+        QTest::keyClick(&print, Qt::Key_Tab);
+        QTest::keyClick(&button, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("IssSignWnd")));
+        ExpectTabGoesRound(modal);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(signature.PrintAsImage);
+    EXPECT_TRUE(signature.Image.Path.empty());
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(modal, "CBPrintFacsimile"), Qt::Key_Space);
+        GuiTest::AnswerModals({[&](QWidget& image) {
+            GuiTest::Child<QToolButton>(image, "SBFile").click();
+            GuiTest::Child<QPushButton>(image, "BOK").click();
+        }});
+        GuiTest::Child<QPushButton>(modal, "BFacsimile").click();
+        QTest::keyClick(&modal, Qt::Key_Return);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(signature.Print);
+    EXPECT_TRUE(signature.PrintAsImage);
+    EXPECT_EQ(signature.Image.Path, facsimile.toStdString());
+    EXPECT_EQ(signature.Image.Width, 50);
+}
+
+TEST_F(DesignerWnd, TheFooterIsTypedTrimmedOrPutBackToTheDefault)
+{
+    TDocumentTemplateItem& footer = *Layout.FindItem(diPageFooter);
+    footer.Print = true;
+    footer.PrintAsImage = false;
+    footer.Text = "Stopka";
+    QToolButton& settings = *Frame(diPageFooter).findChild<QToolButton*>(QStringLiteral("BSettings"));
+    const auto typeFooter = [](QWidget& modal, const QString& text) {
+        auto& edit = GuiTest::Child<QLineEdit>(modal, "EFooter");
+        edit.setFocus();
+        edit.selectAll();
+        GuiTest::TypeText(&edit, text);
+    };
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& print = GuiTest::Child<QCheckBox>(modal, "CBPrintFooter");
+        EXPECT_EQ(modal.focusWidget(), &print);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EFooter").text(), QStringLiteral("Stopka"));
+        QTest::keyClick(&print, Qt::Key_Space);
+        EXPECT_FALSE(GuiTest::Child<QCheckBox>(modal, "CBPrintGraphics").isEnabled());
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BGraphics").isEnabled());
+        typeFooter(modal, QStringLiteral("Zmieniona"));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(footer.Print);
+    EXPECT_EQ(footer.Text, "Stopka");
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        typeFooter(modal, QStringLiteral("  Żółta stopka łódzka  "));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdFooterWnd")));
+        ExpectTabGoesRound(modal);
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EFooter"), Qt::Key_Return);
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(footer.Text, "Żółta stopka łódzka");
+
+    footer.Print = false;
+    footer.PrintAsImage = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::Child<QPushButton>(modal, "BDefault").click();
+        EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BGraphics").isEnabled());
+        GuiTest::Child<QPushButton>(modal, "BOK").click();
+    }});
+    settings.click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(footer.Text, Clientsettings::DefaultAdFooter());
+    EXPECT_TRUE(footer.Print);
+    EXPECT_FALSE(footer.PrintAsImage);
+    EXPECT_TRUE(Frame(diPageFooter).FActive);
 }
 
 TEST_F(DesignerWnd, SaveGivesOkAndEscapeCancel)

@@ -4,13 +4,13 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/windows/QrCodePreviewWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/ksef/operations/KsefLocalEdits.h"
 #include "client/ksef/operations/KsefStateTexts.h"
 #include "client/ksef/operations/KsefTexts.h"
 #include "client/ksef/rules/KsefEntryRules.h"
 #include "client/ksef/rules/KsefValueTexts.h"
-#include "client/ksef/windows/invoice/QrCodePreviewWnd.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "ui_Ksef2InvoiceStatusWnd.h" // made by uic from Ksef2InvoiceStatusWnd.ui
@@ -207,9 +207,12 @@ void TKsef2InvoiceStatusWnd::ShowQrCode(const std::string& link, const char* lab
         return;
     }
     if (FQrCode == nullptr) {
-        FQrCode = std::make_unique<TQrCodePreviewWnd>();
+        FQrCode = std::make_unique<Velmocommons::TQrCodePreviewWnd>();
     }
-    FQrCode->Show(this, trimmed, label);
+    FQrCode->FText = trimmed;
+    FQrCode->FTitle = label;
+    FQrCode->ShowCode();
+    FQrCode->ShowModal(this);
 }
 
 bool TKsef2InvoiceStatusWnd::Allowed(TKsefInvoiceCommand command)

@@ -17,6 +17,10 @@ namespace Ksef2operations {
 class TKsefInvoiceStore;
 }
 
+namespace Velmocommons {
+class TQrCodePreviewWnd;
+}
+
 // What the program knows of one invoice's life in KSeF (Ksef2InvoiceStatusWnd.ui): its local
 // status, KSeF's last code, the reference numbers, environment, context, the KSeF number and the
 // three verification links with their QR codes. From it the user asks KSeF for the status, resets
@@ -24,8 +28,6 @@ class TKsefInvoiceStore;
 // the KSeF number; the number and the reset store only their own columns. Made once and kept.
 // GUI thread only.
 namespace Ksefwindows {
-
-class TQrCodePreviewWnd;
 
 class TKsef2InvoiceStatusWnd : public Velmocommons::TBaseForm
 {
@@ -56,7 +58,7 @@ private:
     std::unique_ptr<Ui::TKsef2InvoiceStatusWnd> FUi;
     Ksef2operations::TKsefInvoiceStore& FStore;
     TUpdateStatus FUpdateStatus;
-    std::unique_ptr<TQrCodePreviewWnd> FQrCode;
+    std::unique_ptr<Velmocommons::TQrCodePreviewWnd> FQrCode;
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
     bool FUpdating = false;
     bool FKsefNoEditMode = false;

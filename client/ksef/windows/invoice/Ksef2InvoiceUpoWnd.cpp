@@ -5,22 +5,25 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/framework/xml/XmlPreviewWnd.h"
 #include "client/ksef/operations/KsefTexts.h"
 #include "client/ksef/rules/KsefInvoiceWindowRules.h"
 #include "client/ksef/rules/KsefValueTexts.h"
 #include "client/ksef/windows/KsefFiles.h"
-#include "client/ksef/windows/invoice/KsefXmlPreviewWnd.h"
 #include "client/printouts/upo/KsefUpo_v4_3Script.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/files/FileUtils.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/statutory/ksef/model/KsefUpo_v4_3.h"
 #include "ui_Ksef2InvoiceUpoWnd.h" // made by uic from Ksef2InvoiceUpoWnd.ui
 
+#include <QDir>
 #include <QPageSetupDialog>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -175,10 +178,19 @@ void TKsef2InvoiceUpoWnd::SavePdf()
 
 void TKsef2InvoiceUpoWnd::ShowXml()
 {
-    if (FXmlPreview == nullptr) {
-        FXmlPreview = std::make_unique<TKsefXmlPreviewWnd>();
+    // The receipt's bytes unchanged in a file of their own, removed when the preview closes.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/XXXXXX.xml"));
+    const std::string bytes = ReceiptBytes();
+    if (!file.open() || file.write(bytes.data(), qint64(bytes.size())) < 0 || !file.flush()) {
+        throw Velmocommons::Exception(Velmocommons::ToStdString(file.errorString()));
     }
-    FXmlPreview->Show(this, ReceiptBytes());
+    file.close();
+    if (FXmlPreview == nullptr) {
+        FXmlPreview = std::make_unique<Velmocommons::TXmlPreviewWnd>();
+    }
+    FXmlPreview->FFileName = file.fileName();
+    FXmlPreview->ShowFile();
+    FXmlPreview->ShowModal(this);
 }
 
 void TKsef2InvoiceUpoWnd::SaveXml()

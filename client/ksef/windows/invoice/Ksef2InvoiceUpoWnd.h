@@ -13,13 +13,14 @@ class TKsef2InvoiceUpoWnd;
 namespace Gxdataspace {
 class TBasicInvoice;
 }
+namespace Velmocommons {
+class TXmlPreviewWnd;
+}
 
 // The official receipt (UPO) an invoice keeps (Ksef2InvoiceUpoWnd.ui): its facts as labels, its
-// printout previewed, printed or saved as PDF, its XML shown or saved exactly as stored, and the
-// receipt downloaded again from KSeF. Made once and kept. GUI thread only.
+// printout previewed, printed or saved as PDF, its XML shown indented or saved exactly as stored,
+// and the receipt downloaded again from KSeF. Made once and kept. GUI thread only.
 namespace Ksefwindows {
-
-class TKsefXmlPreviewWnd;
 
 class TKsef2InvoiceUpoWnd : public Velmocommons::TBaseForm
 {
@@ -52,7 +53,7 @@ private:
 
     std::unique_ptr<Ui::TKsef2InvoiceUpoWnd> FUi;
     TRedownload FRedownload;
-    std::unique_ptr<TKsefXmlPreviewWnd> FXmlPreview;
+    std::unique_ptr<Velmocommons::TXmlPreviewWnd> FXmlPreview;
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
 };
 

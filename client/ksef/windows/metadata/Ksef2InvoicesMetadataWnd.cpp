@@ -5,6 +5,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/choices/MonthsListFrame.h"
+#include "client/framework/windows/QrCodePreviewWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/operations/KsefInvoiceViews.h"
@@ -16,7 +17,6 @@
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
-#include "client/ksef/windows/invoice/QrCodePreviewWnd.h"
 #include "client/ksef/windows/metadata/KsefFileDocument.h"
 #include "client/ksef/windows/metadata/KsefMetadataModel.h"
 #include "client/ksef/windows/metadata/KsefMetadataReport.h"
@@ -394,9 +394,12 @@ void TKsef2InvoicesMetadataWnd::ShowQrCode()
         return;
     }
     if (FQrCode == nullptr) {
-        FQrCode = std::make_unique<TQrCodePreviewWnd>();
+        FQrCode = std::make_unique<Velmocommons::TQrCodePreviewWnd>();
     }
-    FQrCode->Show(this, link, record->ksefNumber);
+    FQrCode->FText = link;
+    FQrCode->FTitle = record->ksefNumber;
+    FQrCode->ShowCode();
+    FQrCode->ShowModal(this);
 }
 
 void TKsef2InvoicesMetadataWnd::ExportSelected()

@@ -19,6 +19,10 @@ namespace KsefFa_v3_0 {
 class TKsefFa;
 }
 
+namespace Velmocommons {
+class TQrCodePreviewWnd;
+}
+
 // The invoices KSeF lists for a month of the authorisation's context, sent and received
 // (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's invoice downloaded once and kept for
 // the run and shown as its page ("Wizualizacja...") or its tree ("Struktura..."), its verification link in the query's environment copied, opened or
@@ -33,7 +37,6 @@ class TKsef2InvoiceVisualizerHtmlWnd;
 class TKsefInvoiceErrorsWnd;
 class TKsefMetadataModel;
 class TKsefSession;
-class TQrCodePreviewWnd;
 
 class TKsef2InvoicesMetadataWnd : public Velmocommons::TBaseForm
 {
@@ -90,7 +93,7 @@ private:
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
     std::unique_ptr<TKsef2InvoiceVisualizerHtmlWnd> FVisualizer;
     std::unique_ptr<TKsef2InvoicePresendPreviewWnd> FStructure;
-    std::unique_ptr<TQrCodePreviewWnd> FQrCode;
+    std::unique_ptr<Velmocommons::TQrCodePreviewWnd> FQrCode;
 };
 
 } // namespace Ksefwindows

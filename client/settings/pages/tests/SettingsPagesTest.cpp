@@ -14,6 +14,7 @@
 #include "client/settings/pages/SettingsPageSlips.h"
 #include "client/settings/pages/SettingsPageVindication.h"
 #include "client/settings/systempages/SettingsPageDocuments.h"
+#include "client/numbering/NumberingHints.h"
 #include "client/numbering/SeqNoModeFrame.h"
 #include "client/numbering/SeqNoTemplatesWnd.h"
 #include "client/settings/systempages/SettingsPageEmail.h"
@@ -333,6 +334,34 @@ TEST_F(SettingsPagesTest, AutomaticNumberingEnablesTheTemplatesWhoseEditsWaitFor
     page.SaveToSettings(settings);
     EXPECT_EQ(settings.SeqNoTemplates().FindByType(1)->Prefix, "A/");
     EXPECT_EQ(settings.SeqNoMode, 0);
+}
+
+TEST_F(SettingsPagesTest, ChoosingAutomaticNumberingOffersTheTemplatesHint)
+{
+    ClientTest::TRecordingServerConnection connection;
+    TSettingsPageServer page(connection);
+    Velmocommons::GTL_UpdateMe(page);
+    page.LoadFromSettings(settings);
+    page.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(page));
+    std::vector<std::pair<TNumberingHint, QWidget*>> offers;
+    SetNumberingHintOffer([&](TNumberingHint hint, QWidget& caller) { offers.emplace_back(hint, &caller); });
+    struct TUnset
+    {
+        ~TUnset() { SetNumberingHintOffer({}); }
+    } unset;
+    QComboBox& mode = *page.SeqNoModeFrame->CBSeqNoMode;
+    mode.setFocus();
+    QTest::keyClick(&mode, Qt::Key_Down);
+    EXPECT_TRUE(offers.empty()) << "the last number's mode";
+    QTest::keyClick(&mode, Qt::Key_Down);
+    ASSERT_EQ(page.SeqNoModeFrame->GetSeqNoMode(), 2);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers.front().first, TNumberingHint::SerialNoTemplates);
+    EXPECT_EQ(offers.front().second, &page);
+    QTest::keyClick(&mode, Qt::Key_Up);
+    page.LoadFromSettings(settings);
+    EXPECT_EQ(offers.size(), 1u) << "neither another mode nor a load offers it";
 }
 
 } // namespace
