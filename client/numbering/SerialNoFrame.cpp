@@ -115,9 +115,15 @@ void TSerialNoFrame::SetDocument(Gxdataspace::TBasicDocument* document, std::uin
 
 bool TSerialNoFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ESerialNo && event->type() == QEvent::KeyRelease && !FShowSearch &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        OfferNumberingHint(TNumberingHint::Autonumbering, *this);
+    // Only a key that types or deletes a number: Tab and the other keys that pass through the
+    // field would raise the tip before a user who only moves on.
+    if (watched == ESerialNo && event->type() == QEvent::KeyRelease && !FShowSearch) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const bool types = (!key.text().isEmpty() && key.text().front().isPrint()) ||
+                           key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
+        if (types && !key.isAutoRepeat())
+            OfferNumberingHint(TNumberingHint::Autonumbering, *this);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -177,9 +177,17 @@ TEST_F(NumberingWindows, AKeyReleasedInTheNumberOffersTheAutonumberingHintWhileT
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"), true);
     QApplication::sendEvent(frame.ESerialNo, &repeated);
     EXPECT_EQ(offers.size(), 1u);
+    // Keys that only pass through the field offer nothing.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Home, Qt::Key_Shift}) {
+        QKeyEvent passing(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(frame.ESerialNo, &passing);
+    }
+    EXPECT_EQ(offers.size(), 1u) << "moving through the field is no typing";
+    QTest::keyClick(frame.ESerialNo, Qt::Key_Backspace);
+    EXPECT_EQ(offers.size(), 2u) << "deleting is typing";
     frame.SetShowSearch(true);
     QTest::keyClick(frame.ESerialNo, Qt::Key_1);
-    EXPECT_EQ(offers.size(), 1u) << "none while the search button shows";
+    EXPECT_EQ(offers.size(), 2u) << "none while the search button shows";
 }
 
 TEST_F(NumberingWindows, TheModeFrameGivesOnlyItsThreeModes)

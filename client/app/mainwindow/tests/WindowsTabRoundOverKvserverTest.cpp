@@ -55,8 +55,6 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         TObjectBaseWnd::SetAutoOpenPDF(false);
         mainWindow = startup->MainWindow();
-        // The automatic-numbering tip, declined before: Tab would bring it up in every number field.
-        startup->Settings().AutonumberingHint = false;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         mainWindow->Action("AAdvancedView")->trigger();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
