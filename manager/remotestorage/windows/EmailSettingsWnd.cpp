@@ -21,10 +21,8 @@ void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts,
 }
 
 TEmailSettingsWnd::TEmailSettingsWnd(TEmailAccountsLib& accounts, QWidget* parent)
-    : TAccountsSettingsWnd(accounts, EmailCaption, "EMAILFILESTORAGESETTINGSWND", parent)
+    : TAccountsSettingsWnd(accounts, EmailCaption, "EmailFileStorageSettingsWnd", parent)
 {
-    setObjectName(QStringLiteral("EmailFileStorageSettingsWnd"));
-    setWindowTitle(QStringLiteral("Konfiguracja email"));
     AccountWnd = new TEmailAccountWnd(this);
     LoadAccounts(accounts.Active);
 }

@@ -191,7 +191,8 @@ void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(
         FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
         FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
             const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
-                return Velmocommons::ConfirmMsg(LargeNewCountWarning(count));
+                return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(
+                    "EMAILFILESTORAGEWND", "LargeNewCountWarning", std::to_string(count)));
             });
             enableAbort(true);
             return confirmed;
@@ -231,10 +232,10 @@ void TEmailStorageWnd::ConnectStorage()
     }
     BindMailboxFileErrors();
     FClient.OnGetPassword = [this](TEmailStorageClient&, std::string& value) {
-        return AskStorageValue(this, QStringLiteral("Hasło użytkownika (POP3)"), value, true);
+        return AskStorageValue(this, "EmailFileStoragePasswordWnd", "Pop3Caption", value, true);
     };
     FClient.OnGetUserName = [this](TEmailStorageClient&, std::string& value) {
-        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (POP3)"), value, false);
+        return AskStorageValue(this, "EmailFileStorageUsernameWnd", "Pop3Caption", value, false);
     };
     const TShowAfter show(*this, [this] {
         FClient.OnGetPassword = nullptr;
@@ -276,10 +277,10 @@ void TEmailStorageWnd::StoreDatabase()
                     TransferProgressStep(task, FProgress, position, total, EmailText("UploadAbortPrompt"));
         };
         FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, QStringLiteral("Hasło użytkownika (SMTP)"), value, true);
+            return AskStorageValue(this, "EmailFileStoragePasswordWnd", "SmtpCaption", value, true);
         };
         FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (SMTP)"), value, false);
+            return AskStorageValue(this, "EmailFileStorageUsernameWnd", "SmtpCaption", value, false);
         };
         const auto unbind = [this] {
             FClient.OnGetDatabaseData = nullptr;
@@ -309,8 +310,8 @@ void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
     if (file == nullptr) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Retrieve); !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+    if (const std::string refusal = StoredNowRefusalKey(*file, TEmailAction::Retrieve); !refusal.empty()) {
+        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
         return;
     }
     if (file->Kind != akDatabase) {
@@ -335,9 +336,9 @@ void TEmailStorageWnd::DeleteSelectedItems()
     if (selected.empty() || !FClient.IsConnected()) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*selected.front(), TEmailAction::Delete);
+    if (const std::string refusal = StoredNowRefusalKey(*selected.front(), TEmailAction::Delete);
         !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
         return;
     }
     if (!Velmocommons::ConfirmMsg(EmailText("DeleteItemPrompt"))) {
@@ -364,8 +365,8 @@ void TEmailStorageWnd::ShowItemProperties()
     if (file == nullptr) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Properties); !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+    if (const std::string refusal = StoredNowRefusalKey(*file, TEmailAction::Properties); !refusal.empty()) {
+        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
         return;
     }
     if (file->StoredSize == 0) {
@@ -408,9 +409,9 @@ std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
 
 void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
-                              EmailRowTexts, select);
+    FShown = ShowStorageItems(
+        *List, "EMAILFILESTORAGEDIRECTORYFRAME", FClient.IsConnected() ? FClient.Current : nullptr,
+        CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, EmailRowTexts, select);
 }
 
 void TEmailStorageWnd::UpdateActionStates()

@@ -20,10 +20,8 @@ void FillFtpAccountsCombo(QComboBox& combo, const TFtpAccountsLib& accounts, con
 }
 
 TFtpSettingsWnd::TFtpSettingsWnd(TFtpAccountsLib& accounts, QWidget* parent)
-    : TAccountsSettingsWnd(accounts, FtpCaption, "FTPFILESTORAGESETTINGSWND", parent)
+    : TAccountsSettingsWnd(accounts, FtpCaption, "FtpFileStorageSettingsWnd", parent)
 {
-    setObjectName(QStringLiteral("FtpFileStorageSettingsWnd"));
-    setWindowTitle(QStringLiteral("Konfiguracja FTP"));
     AccountWnd = new TFtpAccountWnd(this);
     LoadAccounts(accounts.Active);
 }

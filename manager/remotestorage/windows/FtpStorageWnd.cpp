@@ -196,10 +196,10 @@ void TFtpStorageWnd::ConnectStorage()
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
-        return AskStorageValue(this, QStringLiteral("Hasło"), password, true);
+        return AskStorageValue(this, "FtpFileStoragePasswordWnd", nullptr, password, true);
     };
     FClient.OnGetUserName = [this](TFtpStorageClient&, std::string& userName) {
-        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika"), userName, false);
+        return AskStorageValue(this, "FtpFileStorageUsernameWnd", nullptr, userName, false);
     };
     const auto unbind = [this] {
         FClient.OnGetPassword = nullptr;
@@ -314,8 +314,8 @@ void TFtpStorageWnd::DeleteSelectedItems()
 void TFtpStorageWnd::CreateDirectory()
 {
     std::string name;
-    if (!FClient.IsConnected() ||
-        !AskStorageValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) || name.empty()) {
+    if (!FClient.IsConnected() || !AskStorageValue(this, "FtpFileStorageDirNameWnd", nullptr, name, false) ||
+        name.empty()) {
         return;
     }
     FClient.OnGetDirectoryName = [&](TFtpStorageClient&, std::string& value) {
@@ -439,9 +439,9 @@ std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
 
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
-                              FtpRowTexts, select);
+    FShown = ShowStorageItems(
+        *List, "FTPFILESTORAGEDIRECTORYFRAME", FClient.IsConnected() ? FClient.Current : nullptr,
+        CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, FtpRowTexts, select);
 }
 
 void TFtpStorageWnd::UpdateActionStates()
