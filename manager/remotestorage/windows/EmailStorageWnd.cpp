@@ -17,10 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,16 +29,6 @@ namespace {
 
 using Ksefwindows::OnGuiThread;
 using Velmocommons::TProgressTask;
-
-std::string EmailText(const char* key)
-{
-    return Velmocommons::GTL_LngStr("EMAILFILESTORAGEWND", key);
-}
-
-QString EmailCaption(const char* key)
-{
-    return QString::fromStdString(EmailText(key));
-}
 
 // A question about the local mailbox file on the GUI thread; true ignores the error.
 bool IgnoreMailboxFileError(const char* key, const std::string& message)
@@ -77,13 +66,12 @@ private:
 };
 
 TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
-    : TBaseForm("EmailFileStorageWnd", parent), FClient(client)
+    : TRemoteFileStorageBaseWnd("EmailFileStorageWnd", client, StoredSizeColumnKeys,
+                                {"EMAILFILESTORAGEDIRECTORYFRAME", fcDate, "SendingToSmtpServer",
+                                 "RetrievingFromPop3Server", false},
+                                parent),
+      FClient(client)
 {
-    setObjectName(QStringLiteral("EmailFileStorageWnd"));
-    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
-    CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this, "EMAILFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
-    List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(30);
@@ -111,13 +99,6 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     resize(sizeHint().width(), 560);
     setMinimumSize(600, 400);
 
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
-    connect(List, &QTableWidget::itemSelectionChanged, this, &TEmailStorageWnd::UpdateActionStates);
-    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        FSortAscending = column == FSortColumn ? !FSortAscending : true;
-        FSortColumn = column;
-        ShowDirectory();
-    });
     connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
         FClient.GetAccounts()->SetActive(
             static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
@@ -145,25 +126,6 @@ void TEmailStorageWnd::LoadAccounts()
     FillEmailAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
 }
 
-bool TEmailStorageWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != List || event->type() != QEvent::KeyPress) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    std::function<void()> action;
-    if (key->key() == Qt::Key_Delete) {
-        action = [this] { DeleteSelectedItems(); };
-    } else if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_R) {
-        action = [this] { RefreshDirectory(); };
-    }
-    if (!action) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    Velmocommons::RunGuarded(action);
-    return true;
-}
-
 void TEmailStorageWnd::BindMailboxFileErrors()
 {
     FClient.OnMailboxReadError = [](TEmailStorageClient&, const std::string& message) {
@@ -177,9 +139,9 @@ void TEmailStorageWnd::BindMailboxFileErrors()
     };
 }
 
-void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(TProgressTask&)>& work)
+void TEmailStorageWnd::RunScan(const char* captionKey, const std::function<void(TProgressTask&)>& work)
 {
-    RunUnderProgress(this, caption, FProgress, [&](TProgressTask& task) {
+    RunOnWorker(captionKey, [&](TProgressTask& task) {
         // Abort waits for the headers: the listing before them is one short reply.
         const auto enableAbort = [this](bool enabled) {
             OnGuiThread([&] {
@@ -227,7 +189,7 @@ void TEmailStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg(EmailText("ErrorNoAccountConnect"));
+        Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
     BindMailboxFileErrors();
@@ -241,7 +203,7 @@ void TEmailStorageWnd::ConnectStorage()
         FClient.OnGetPassword = nullptr;
         FClient.OnGetUserName = nullptr;
     });
-    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Connect(); });
+    RunScan("RetrievingMailboxInfo", [this](TProgressTask&) { FClient.Connect(); });
 }
 
 void TEmailStorageWnd::DisconnectStorage()
@@ -257,77 +219,38 @@ void TEmailStorageWnd::RefreshDirectory()
         return;
     }
     const TShowAfter show(*this);
-    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Refresh(); });
+    RunScan("RetrievingMailboxInfo", [this](TProgressTask&) { FClient.Refresh(); });
 }
 
 void TEmailStorageWnd::StoreDatabase()
 {
-    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
-        return;
-    }
-    TRemoteItem* stored = nullptr;
-    RunUnderProgress(this, EmailCaption("SendingToSmtpServer"), FProgress, [&](TProgressTask& task) {
-        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
-            OnGetDatabaseArchive(archive, task);
-            return true;
-        };
-        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) {
-            abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, EmailText("UploadAbortPrompt"));
-        };
-        FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, "EmailFileStoragePasswordWnd", "SmtpCaption", value, true);
-        };
-        FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, "EmailFileStorageUsernameWnd", "SmtpCaption", value, false);
-        };
-        const auto unbind = [this] {
-            FClient.OnGetDatabaseData = nullptr;
-            FClient.OnStoreProgress = nullptr;
-            FClient.OnGetSmtpPassword = nullptr;
-            FClient.OnGetSmtpUserName = nullptr;
-        };
-        try {
-            FClient.StoreDatabaseFromHandler(stored);
-        } catch (...) {
-            unbind();
-            throw;
-        }
-        unbind();
+    FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, "EmailFileStoragePasswordWnd", "SmtpCaption", value, true);
+    };
+    FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, "EmailFileStorageUsernameWnd", "SmtpCaption", value, false);
+    };
+    const auto unbind = qScopeGuard([this] {
+        FClient.OnGetSmtpPassword = nullptr;
+        FClient.OnGetSmtpUserName = nullptr;
     });
-    if (auto* file = dynamic_cast<TEmailFile*>(stored)) {
+    if (auto* file = dynamic_cast<TEmailFile*>(StoreArchive())) {
         file->StoredNow = true;
     }
-    ShowDirectory(stored);
-    UpdateActionStates();
 }
 
 void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
 {
     const std::vector<TRemoteItem*> selected = SelectedItems();
-    auto* file = selected.empty() ? nullptr : dynamic_cast<TEmailFile*>(selected.front());
-    if (file == nullptr) {
+    if (selected.empty()) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusalKey(*file, TEmailAction::Retrieve); !refusal.empty()) {
-        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
+    if (const std::string refusal = StoredNowRefusalKey(*selected.front(), TEmailAction::Retrieve);
+        !refusal.empty()) {
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
-    if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(EmailText("ErrorUnsupportedFileType"));
-        return;
-    }
-    RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, EmailCaption("RetrievingFromPop3Server"),
-        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
-            RunUnderProgress(this, caption, FProgress, work);
-        },
-        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, EmailText("DownloadAbortPrompt"));
-        });
-    UpdateActionStates();
+    TRemoteFileStorageBaseWnd::RetrieveSelectedItem(saveToFile);
 }
 
 void TEmailStorageWnd::DeleteSelectedItems()
@@ -338,21 +261,21 @@ void TEmailStorageWnd::DeleteSelectedItems()
     }
     if (const std::string refusal = StoredNowRefusalKey(*selected.front(), TEmailAction::Delete);
         !refusal.empty()) {
-        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
-    if (!Velmocommons::ConfirmMsg(EmailText("DeleteItemPrompt"))) {
+    if (!Velmocommons::ConfirmMsg(Text("DeleteItemPrompt"))) {
         return;
     }
     for (const TRemoteItem* item : selected) {
         const auto* file = dynamic_cast<const TRemoteFile*>(item);
         if (file != nullptr && file->Kind != akDatabase && file->Kind != akSettings) {
-            Velmocommons::ErrorMsg(EmailText("ErrorUnrecognizedDelete"));
+            Velmocommons::ErrorMsg(Text("ErrorUnrecognizedDelete"));
             return;
         }
     }
     const TShowAfter show(*this);
-    RunScan(EmailCaption("Deleting"), [&](TProgressTask&) {
+    RunScan("Deleting", [&](TProgressTask&) {
         FClient.DeleteItems(selected);
         FClient.Refresh();
     });
@@ -366,20 +289,19 @@ void TEmailStorageWnd::ShowItemProperties()
         return;
     }
     if (const std::string refusal = StoredNowRefusalKey(*file, TEmailAction::Properties); !refusal.empty()) {
-        Velmocommons::ErrorMsg(EmailText(refusal.c_str()));
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
     if (file->StoredSize == 0) {
-        RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
-                         [&](TProgressTask&) { FClient.UpdateItemSize(file); });
+        RunOnWorker("RetrievingMailboxInfo", [&](TProgressTask&) { FClient.UpdateItemSize(file); });
     }
     TEmailItemPropertiesWnd properties(
         *file,
         [this, file](QWidget* over) {
             Velmocommons::RunGuarded([&] {
                 std::vector<std::string> lines;
-                RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
-                                 [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
+                RunOnWorker("RetrievingMailboxInfo",
+                            [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
                 TEmailItemHeadersWnd(lines, over).exec();
             });
         },
@@ -390,21 +312,14 @@ void TEmailStorageWnd::ShowItemProperties()
 void TEmailStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(EmailText("ErrorConfigurationConnected"));
+        Velmocommons::ErrorMsg(Text("ErrorConfigurationConnected"));
         return;
     }
     TEmailSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
     LoadAccounts();
     UpdateActionStates();
-    if (OnSettingsChanged) {
-        OnSettingsChanged();
-    }
-}
-
-std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
-{
-    return SelectedStorageItems(*List, FShown);
+    DoSettingsChanged();
 }
 
 void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)

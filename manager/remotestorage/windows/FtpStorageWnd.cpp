@@ -3,21 +3,16 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
-#include "manager/remotestorage/windows/StorageProgress.h"
-#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,36 +21,21 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
 using Velmocommons::TProgressTask;
 
-std::string FtpText(const char* key)
-{
-    return Velmocommons::GTL_LngStr("FTPFILESTORAGEWND", key);
-}
-
-QString FtpCaption(const char* key)
-{
-    return QString::fromStdString(FtpText(key));
-}
-
-} // namespace
-
 TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
-    : TBaseForm("FtpFileStorageWnd", parent), FClient(client)
+    : TRemoteFileStorageBaseWnd(
+          "FtpFileStorageWnd", client, StoredSizeColumnKeys,
+          {"FTPFILESTORAGEDIRECTORYFRAME", fcName, "SendingToFtpServer", "RetrievingFromFtpServer", true},
+          parent),
+      FClient(client)
 {
-    setObjectName(QStringLiteral("FtpFileStorageWnd"));
     LPath = Named(new QLabel(QStringLiteral("\\"), this), "LPath");
     QFont bold = LPath->font();
     bold.setBold(true);
     LPath->setFont(bold);
     BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), this), "BReturnToRoot");
     BGoToDefault = Named(new QPushButton(this), "BGoToDefault");
-    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
-    CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this, "FTPFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
-    List->installEventFilter(this);
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(30);
@@ -94,14 +74,6 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
 
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
     connect(BGoToDefault, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowDefaultDirectory));
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
-    connect(List, &QTableWidget::itemSelectionChanged, this, &TFtpStorageWnd::UpdateActionStates);
-    connect(List, &QTableWidget::cellDoubleClicked, this, Guarded(this, &TFtpStorageWnd::OpenSelectedItem));
-    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        FSortAscending = column == FSortColumn ? !FSortAscending : true;
-        FSortColumn = column;
-        ShowDirectory();
-    });
     connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
         FClient.GetAccounts()->SetActive(
             static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
@@ -136,54 +108,6 @@ void TFtpStorageWnd::LoadAccounts()
     FillFtpAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
 }
 
-bool TFtpStorageWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != List || event->type() != QEvent::KeyPress) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool control = key->modifiers().testFlag(Qt::ControlModifier);
-    std::function<void()> action;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
-        action = [this] { OpenSelectedItem(); };
-    } else if (key->key() == Qt::Key_Backspace) {
-        action = [this] { GoUp(); };
-    } else if (key->key() == Qt::Key_Delete) {
-        action = [this] { DeleteSelectedItems(); };
-    } else if (control && key->key() == Qt::Key_R) {
-        action = [this] { RefreshDirectory(); };
-    } else if (control && (key->key() == Qt::Key_Slash || key->key() == Qt::Key_Backslash)) {
-        action = [this] { ReturnToRoot(); };
-    }
-    if (!action) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    Velmocommons::RunGuarded(action);
-    return true;
-}
-
-void TFtpStorageWnd::RunOnWorker(const QString& caption, const std::function<void(TProgressTask&)>& work)
-{
-    FBusy = true;
-    try {
-        RunUnderProgress(this, caption, FProgress, work);
-    } catch (...) {
-        FBusy = false;
-        UpdateActionStates();
-        throw;
-    }
-    FBusy = false;
-}
-
-void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
-                                      std::int64_t total, bool storing)
-{
-    if (TransferProgressStep(task, FProgress, position, total,
-                             FtpText(storing ? "UploadAbortPrompt" : "DownloadAbortPrompt"))) {
-        abort = true;
-    }
-}
-
 void TFtpStorageWnd::ConnectStorage()
 {
     if (FClient.IsConnected()) {
@@ -192,7 +116,7 @@ void TFtpStorageWnd::ConnectStorage()
     auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
     FClient.GetAccounts()->SetActive(selected);
     if (selected == nullptr) {
-        Velmocommons::ErrorMsg(FtpText("ErrorNoAccountConnect"));
+        Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
@@ -207,7 +131,7 @@ void TFtpStorageWnd::ConnectStorage()
     };
     bool connected = false;
     try {
-        RunOnWorker(FtpCaption("ConnectingToFtpServer"), [&](TProgressTask&) {
+        RunOnWorker("ConnectingToFtpServer", [&](TProgressTask&) {
             connected = FClient.Connect();
             if (connected) {
                 FClient.Refresh();
@@ -239,69 +163,18 @@ void TFtpStorageWnd::RefreshDirectory()
     if (!FClient.IsConnected()) {
         return;
     }
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.Refresh(); });
+    RunOnWorker("RefreshingList", [&](TProgressTask&) { FClient.Refresh(); });
     ShowDirectory();
-    UpdateActionStates();
-}
-
-void TFtpStorageWnd::StoreDatabase()
-{
-    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
-        return;
-    }
-    TRemoteItem* stored = nullptr;
-    RunOnWorker(FtpCaption("SendingToFtpServer"), [&](TProgressTask& task) {
-        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
-            OnGetDatabaseArchive(archive, task);
-            return true;
-        };
-        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) {
-            TransferProgress(task, abort, position, total, true);
-        };
-        try {
-            FClient.StoreDatabaseFromHandler(stored);
-        } catch (...) {
-            FClient.OnGetDatabaseData = nullptr;
-            FClient.OnStoreProgress = nullptr;
-            throw;
-        }
-        FClient.OnGetDatabaseData = nullptr;
-        FClient.OnStoreProgress = nullptr;
-    });
-    ShowDirectory(stored);
-    UpdateActionStates();
-}
-
-void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
-{
-    const std::vector<TRemoteItem*> selected = SelectedItems();
-    auto* file = selected.empty() ? nullptr : dynamic_cast<TFtpFile*>(selected.front());
-    if (file == nullptr) {
-        return;
-    }
-    if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(FtpText("ErrorUnsupportedFileType"));
-        return;
-    }
-    RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, FtpCaption("RetrievingFromFtpServer"),
-        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
-            RunOnWorker(caption, work);
-        },
-        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            TransferProgress(task, abort, position, total, false);
-        });
     UpdateActionStates();
 }
 
 void TFtpStorageWnd::DeleteSelectedItems()
 {
     const std::vector<TRemoteItem*> selected = SelectedItems();
-    if (selected.empty() || !Velmocommons::ConfirmMsg(FtpText("DeleteItemPrompt"))) {
+    if (selected.empty() || !Velmocommons::ConfirmMsg(Text("DeleteItemPrompt"))) {
         return;
     }
-    RunOnWorker(FtpCaption("Deleting"), [&](TProgressTask&) {
+    RunOnWorker("Deleting", [&](TProgressTask&) {
         for (TRemoteItem* item : selected) {
             FClient.DeleteItem(item);
         }
@@ -324,8 +197,7 @@ void TFtpStorageWnd::CreateDirectory()
     };
     TRemoteDirectory* created = nullptr;
     try {
-        RunOnWorker(FtpCaption("CreatingDirectory"),
-                    [&](TProgressTask&) { FClient.CreateDirectory(created); });
+        RunOnWorker("CreatingDirectory", [&](TProgressTask&) { FClient.CreateDirectory(created); });
     } catch (...) {
         FClient.OnGetDirectoryName = nullptr;
         throw;
@@ -342,7 +214,7 @@ void TFtpStorageWnd::ShowItemProperties()
         return;
     }
     if (!HasFtpProperties(*selected.front())) {
-        Velmocommons::ErrorMsg(FtpText("ErrorNoItemPropertiesAvailable"));
+        Velmocommons::ErrorMsg(Text("ErrorNoItemPropertiesAvailable"));
         return;
     }
     TFtpItemPropertiesWnd(*selected.front(), this).exec();
@@ -351,16 +223,14 @@ void TFtpStorageWnd::ShowItemProperties()
 void TFtpStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(FtpText("ErrorConfigurationConnected"));
+        Velmocommons::ErrorMsg(Text("ErrorConfigurationConnected"));
         return;
     }
     TFtpSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
     LoadAccounts();
     UpdateActionStates();
-    if (OnSettingsChanged) {
-        OnSettingsChanged();
-    }
+    DoSettingsChanged();
 }
 
 void TFtpStorageWnd::OpenSelectedItem()
@@ -375,7 +245,7 @@ void TFtpStorageWnd::OpenSelectedItem()
     }
     auto* directory = static_cast<TRemoteDirectory*>(selected.front());
     bool changed = false;
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         changed = FClient.ChangeDirectory(directory);
         if (changed) {
             FClient.Refresh();
@@ -391,7 +261,7 @@ void TFtpStorageWnd::GoUp()
         return;
     }
     const std::string left = FClient.Current->Name;
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         if (FClient.ChangeDirectoryUp()) {
             FClient.Refresh();
         }
@@ -405,7 +275,7 @@ void TFtpStorageWnd::ReturnToRoot()
     if (!FClient.IsConnected() || FClient.Current == FClient.GetRoot()) {
         return;
     }
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         if (FClient.ChangeDirectory(FClient.GetRoot())) {
             FClient.Refresh();
         }
@@ -416,25 +286,20 @@ void TFtpStorageWnd::ReturnToRoot()
 
 void TFtpStorageWnd::ShowDefaultDirectory()
 {
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
+    RunOnWorker("RefreshingList", [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
     ShowDirectory();
     UpdateActionStates();
 }
 
 void TFtpStorageWnd::KeepAliveTimerTick()
 {
-    if (FBusy) {
+    if (IsBusy()) {
         return;
     }
     if (!FClient.KeepAliveTick()) {
         ShowDirectory();
         UpdateActionStates();
     }
-}
-
-std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
-{
-    return SelectedStorageItems(*List, FShown);
 }
 
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
