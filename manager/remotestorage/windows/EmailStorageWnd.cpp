@@ -9,6 +9,7 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
@@ -72,13 +73,9 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
                                 parent),
       FClient(client)
 {
-    CBAccounts = Named(new QComboBox(this), "CBAccounts");
-    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CBAccounts->setMinimumContentsLength(30);
-
-    auto* account = new QHBoxLayout;
-    account->addWidget(Named(new QLabel(this), "LAccount"));
-    account->addWidget(CBAccounts, 1);
+    AccountsFrame =
+        new TRemoteFileStorageAccessAccountsFrame(*client.GetAccounts(), EmailChooserCaption, this);
+    CBAccounts = AccountsFrame->CBAccounts;
     QHBoxLayout* buttons = NewStorageButtons(
         *this, "EMAILFILESTORAGEWND",
         {{&BConnect, "BConnect", "AConnect", [this] { ConnectStorage(); }},
@@ -94,16 +91,11 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
-    layout->addLayout(account);
+    layout->addWidget(AccountsFrame);
     layout->addLayout(buttons);
     resize(sizeHint().width(), 560);
     setMinimumSize(600, 400);
-
-    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(
-            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
-        UpdateActionStates();
-    });
+    AccountsFrame->OnAccountSelected = [this] { UpdateActionStates(); };
 }
 
 TEmailStorageWnd::~TEmailStorageWnd()
@@ -116,14 +108,9 @@ TEmailStorageWnd::~TEmailStorageWnd()
 void TEmailStorageWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     ShowDirectory();
     UpdateActionStates();
-}
-
-void TEmailStorageWnd::LoadAccounts()
-{
-    FillEmailAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
 }
 
 void TEmailStorageWnd::BindMailboxFileErrors()
@@ -186,9 +173,7 @@ void TEmailStorageWnd::ConnectStorage()
     if (FClient.IsConnected()) {
         return;
     }
-    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
-    FClient.GetAccounts()->SetActive(selected);
-    if (selected == nullptr) {
+    if (AccountsFrame->ActivateSelected() == nullptr) {
         Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
@@ -317,7 +302,7 @@ void TEmailStorageWnd::EditSettings()
     }
     TEmailSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     UpdateActionStates();
     DoSettingsChanged();
 }

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace Remotefilestorage {
 
+class TRemoteFileStorageAccessAccountsFrame;
+
 // A mailbox as remote backup storage: pick an account, connect (the password is asked for and kept
 // in memory only), see the archives kept as messages, store a fresh database archive, retrieve one
 // into a file or into a restore, delete, look at a message's properties and headers. Every server
@@ -24,6 +26,7 @@ public:
     explicit TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent = nullptr);
     ~TEmailStorageWnd() override;
 
+    TRemoteFileStorageAccessAccountsFrame* AccountsFrame;
     QComboBox* CBAccounts;
     QPushButton* BConnect;
     QPushButton* BDisconnect;
@@ -56,7 +59,6 @@ private:
     // The scan's events while work runs: its count asks before a large scan, its progress shows.
     void RunScan(const char* captionKey, const std::function<void(Velmocommons::TProgressTask&)>& work);
     void BindMailboxFileErrors();
-    void LoadAccounts();
 
     TEmailStorageClient& FClient;
 };

@@ -5,22 +5,13 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
-std::string FtpCaption(const TAccessAccount& account)
+std::string FtpChooserCaption(const TAccessAccount& account)
 {
     return FtpAccountCaption(static_cast<const TFtpAccount&>(account));
 }
 
-} // namespace
-
-void FillFtpAccountsCombo(QComboBox& combo, const TFtpAccountsLib& accounts, const TAccessAccount* selected)
-{
-    FillAccountsCombo(combo, accounts, selected, FtpCaption);
-}
-
 TFtpSettingsWnd::TFtpSettingsWnd(TFtpAccountsLib& accounts, QWidget* parent)
-    : TAccountsSettingsWnd(accounts, FtpCaption, "FtpFileStorageSettingsWnd", parent)
+    : TAccountsSettingsWnd(accounts, FtpChooserCaption, "FtpFileStorageSettingsWnd", parent)
 {
     AccountWnd = new TFtpAccountWnd(this);
     LoadAccounts(accounts.Active);

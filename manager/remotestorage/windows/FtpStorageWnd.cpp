@@ -7,6 +7,7 @@
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 
@@ -36,18 +37,14 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     LPath->setFont(bold);
     BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), this), "BReturnToRoot");
     BGoToDefault = Named(new QPushButton(this), "BGoToDefault");
-    CBAccounts = Named(new QComboBox(this), "CBAccounts");
-    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CBAccounts->setMinimumContentsLength(30);
+    AccountsFrame = new TRemoteFileStorageAccessAccountsFrame(*client.GetAccounts(), FtpChooserCaption, this);
+    CBAccounts = AccountsFrame->CBAccounts;
     KeepAliveTimer = Named(new QTimer(this), "KeepAliveTimer");
 
     auto* top = new QHBoxLayout;
     top->addWidget(LPath, 1);
     top->addWidget(BReturnToRoot);
     top->addWidget(BGoToDefault);
-    auto* account = new QHBoxLayout;
-    account->addWidget(Named(new QLabel(this), "LAccount"));
-    account->addWidget(CBAccounts, 1);
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
     QHBoxLayout* buttons = NewStorageButtons(
@@ -67,18 +64,14 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
-    layout->addLayout(account);
+    layout->addWidget(AccountsFrame);
     layout->addLayout(buttons);
     resize(sizeHint().width(), 560);
     setMinimumSize(700, 400);
 
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
     connect(BGoToDefault, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowDefaultDirectory));
-    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(
-            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
-        UpdateActionStates();
-    });
+    AccountsFrame->OnAccountSelected = [this] { UpdateActionStates(); };
     connect(KeepAliveTimer, &QTimer::timeout, this, &TFtpStorageWnd::KeepAliveTimerTick);
     FClient.OnKeepAliveChanged = [this](int interval) {
         QMetaObject::invokeMethod(
@@ -96,16 +89,11 @@ TFtpStorageWnd::~TFtpStorageWnd()
 void TFtpStorageWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     if (FClient.IsConnected()) {
         ShowDirectory();
     }
     UpdateActionStates();
-}
-
-void TFtpStorageWnd::LoadAccounts()
-{
-    FillFtpAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
 }
 
 void TFtpStorageWnd::ConnectStorage()
@@ -113,9 +101,7 @@ void TFtpStorageWnd::ConnectStorage()
     if (FClient.IsConnected()) {
         return;
     }
-    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
-    FClient.GetAccounts()->SetActive(selected);
-    if (selected == nullptr) {
+    if (AccountsFrame->ActivateSelected() == nullptr) {
         Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
@@ -228,7 +214,7 @@ void TFtpStorageWnd::EditSettings()
     }
     TFtpSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     UpdateActionStates();
     DoSettingsChanged();
 }

@@ -10,6 +10,8 @@ class QTimer;
 
 namespace Remotefilestorage {
 
+class TRemoteFileStorageAccessAccountsFrame;
+
 // The FTP server as remote backup storage: pick an account, connect (the password is asked for and
 // kept nowhere), walk the directories, store a fresh database archive, retrieve one into a file or
 // into a restore, delete, create directories. Every server call runs on the progress window's worker
@@ -27,6 +29,7 @@ public:
     QLabel* LPath;
     QPushButton* BReturnToRoot;
     QPushButton* BGoToDefault;
+    TRemoteFileStorageAccessAccountsFrame* AccountsFrame;
     QComboBox* CBAccounts;
     QPushButton* BConnect;
     QPushButton* BDisconnect;
@@ -58,7 +61,6 @@ private:
     void ShowItemProperties();
     void ShowDefaultDirectory();
     void KeepAliveTimerTick();
-    void LoadAccounts();
 
     TFtpStorageClient& FClient;
 };
