@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -61,15 +62,18 @@ void StoreThroughClient(benchmark::State& state)
     };
     client.OnStoreProgress = [](TRemoteFileStorageClient&, bool&, std::int64_t, std::int64_t) {};
     client.Connect();
+    std::optional<std::istringstream> data;
     for (auto _ : state) {
-        // The archive stands in a stream already when a store starts (the backup wrote it there).
+        // The archive stands in a stream already when a store starts (the backup wrote it there),
+        // and the backup frees it after the store.
         state.PauseTiming();
-        std::istringstream data(Archive());
+        data.emplace(Archive());
         state.ResumeTiming();
         TRemoteItem* stored = nullptr;
-        client.StoreDatabase(data, stored);
+        client.StoreDatabase(*data, stored);
         benchmark::DoNotOptimize(stored);
         state.PauseTiming();
+        data.reset();
         client.Current->Clear();
         RemoveStored();
         state.ResumeTiming();

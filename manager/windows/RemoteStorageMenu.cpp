@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "manager/remotestorage/windows/EmailStorageWnd.h"
+#include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/remotestorage/windows/GoogleDriveStorageWnd.h"
 #include "manager/remotestorage/windows/RemoteStorageSettings.h"
 
@@ -40,16 +41,12 @@ TRemoteStorageMenu::TRemoteStorageMenu(const std::filesystem::path& settingsFile
 void TRemoteStorageMenu::popFtpClick()
 {
     Remotefilestorage::TFtpStorageWnd window(Remotefilestorage::GetFtpStorageClient(), this->window());
-    window.OnGetDatabaseArchive = FWriter;
-    window.OnRestoreDatabaseArchive = FRestorer;
     ShowBrowser(window);
 }
 
 void TRemoteStorageMenu::popEmailClick()
 {
     Remotefilestorage::TEmailStorageWnd window(Remotefilestorage::GetEmailStorageClient(), this->window());
-    window.OnGetDatabaseArchive = FWriter;
-    window.OnRestoreDatabaseArchive = FRestorer;
     ShowBrowser(window);
 }
 
@@ -57,13 +54,13 @@ void TRemoteStorageMenu::popGoogleClick()
 {
     Remotefilestorage::TGoogleDriveStorageWnd window(Remotefilestorage::GetGoogleDriveStorageClient(),
                                                      this->window());
-    window.OnGetDatabaseData = FWriter;
-    window.OnDatabaseRetrieved = FRestorer;
     ShowBrowser(window);
 }
 
-template <typename TBrowser> void TRemoteStorageMenu::ShowBrowser(TBrowser& window)
+void TRemoteStorageMenu::ShowBrowser(Remotefilestorage::TRemoteFileStorageBaseWnd& window)
 {
+    window.OnGetDatabaseArchive = FWriter;
+    window.OnRestoreDatabaseArchive = FRestorer;
     window.OnSettingsChanged = [this] {
         if (!FSettingsFile.empty()) {
             Remotefilestorage::SaveRemoteStorageSettings(FSettingsFile, true);

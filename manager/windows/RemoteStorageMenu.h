@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/remotestorage/windows/FtpStorageWnd.h"
+#include "manager/remotestorage/windows/RemoteFileStorageBaseWnd.h"
 
 #include <QToolButton>
 
@@ -39,7 +39,8 @@ private:
     void popFtpClick();
     void popEmailClick();
     void popGoogleClick();
-    template <typename TBrowser> void ShowBrowser(TBrowser& window);
+    // The browser over the archive closures, shown modally.
+    void ShowBrowser(Remotefilestorage::TRemoteFileStorageBaseWnd& window);
 
     const std::filesystem::path& FSettingsFile;
     Remotefilestorage::TArchiveWriter FWriter;

@@ -7,7 +7,6 @@
 
 #include <jansson.h>
 
-#include <iterator>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -35,11 +34,24 @@ bool HasErrorText(const TRestRequest& request)
     return reply != nullptr && json_is_string(json_object_get(reply.get(), "error"));
 }
 
+// In one read where the stream knows its size: a character at a time cost more than the upload.
 std::string ReadAll(std::istream& data)
 {
     data.clear();
+    data.seekg(0, std::ios::end);
+    const std::streamoff size = data.tellg();
     data.seekg(0);
-    return std::string(std::istreambuf_iterator<char>(data), std::istreambuf_iterator<char>());
+    if (size < 0) {
+        data.clear();
+        std::ostringstream bytes;
+        bytes << data.rdbuf();
+        return std::move(bytes).str();
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!data.read(bytes.data(), size)) {
+        throw Velmocommons::Exception("The archive could not be read whole.");
+    }
+    return bytes;
 }
 
 // The confirmed end of a 308's "Range: bytes=0-N"; -1 without one.

@@ -68,34 +68,32 @@ TEmailAccountPage PageOf(TEmailAccountFinding finding)
     }
 }
 
-std::string EmailAccountFindingText(TEmailAccountFinding finding)
+const char* EmailAccountFindingKey(TEmailAccountFinding finding)
 {
     using enum TEmailAccountFinding;
     switch (finding) {
     case NoSenderAddress:
-        return "Należy podać adres email.";
+        return "ErrorNoSenderAddress";
     case NoSenderName:
-        return "Należy podać nazwę posiadacza adresu email.";
+        return "ErrorNoSenderName";
     case NoSmtpHost:
-        return "Należy podać nazwę lub adres hosta (serwera) SMTP.";
+        return "ErrorNoSmtpHost";
     case NoSmtpPort:
-        return "Należy podać numer portu serwera SMTP.";
+        return "ErrorNoSmtpPort";
     case SmtpPortOutOfRange:
-        return "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno "
-               "kontynuować?";
+        return "ConfirmSmtpPortNumber";
     case NoSmtpUsername:
-        return "Należy podać nazwę użytkownika (login) serwera SMTP.";
+        return "ErrorNoSmtpUsername";
     case NoPop3Host:
-        return "Należy podać nazwę lub adres hosta (serwera) POP3.";
+        return "ErrorNoPop3Host";
     case NoPop3Port:
-        return "Należy podać numer portu serwera POP3.";
+        return "ErrorNoPop3Port";
     case Pop3PortOutOfRange:
-        return "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno "
-               "kontynuować?";
+        return "ConfirmPop3PortNumber";
     case NoPop3Username:
-        return "Należy podać nazwę użytkownika (login) serwera POP3.";
+        return "ErrorNoPop3Username";
     }
-    return {};
+    return "";
 }
 
 std::string SmtpPortAfterTlsClick(int tlsMode)

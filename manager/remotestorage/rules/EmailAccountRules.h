@@ -54,8 +54,8 @@ enum class TEmailAccountPage {
 std::vector<TEmailAccountFinding> CheckEmailAccountInput(const TEmailAccountInput& input);
 bool IsQuestion(TEmailAccountFinding finding);
 TEmailAccountPage PageOf(TEmailAccountFinding finding);
-// The message of a finding (a question for the two ports).
-std::string EmailAccountFindingText(TEmailAccountFinding finding);
+// The shell key of a finding's message (a question for the two ports).
+const char* EmailAccountFindingKey(TEmailAccountFinding finding);
 
 // A click of "Require TLS" on the SMTP page, checking or not: the implicit mode's port 465, the
 // explicit one's 587. On the POP3 page only the implicit mode has its port, 995.

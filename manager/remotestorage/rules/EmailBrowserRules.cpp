@@ -27,42 +27,21 @@ bool AsksBeforeScanning(std::int64_t pendingCount)
     return pendingCount > LargeNewMessageCount;
 }
 
-std::string LargeNewCountWarning(std::int64_t pendingCount)
-{
-    return "W wybranej skrzynce pocztowej znaleziono znaczną ilość (" + std::to_string(pendingCount) +
-           ") wymagających przetworzenia przez program wiadomości email. W celu wykorzystania skrzynki do "
-           "archiwizowania danych i ustawień konieczne jest pobranie określonego zakresu informacji na temat "
-           "jej "
-           "zawartości, co jednak może zająć określony czas zależny m.in. od wydajności łącza internetowego "
-           "oraz "
-           "serwera pocztowego. Operacja ta musi zostać wykonana przynajmniej raz, jednak może być ponownie "
-           "konieczna również w przyszłości. W związku z tym zaleca się, aby z funkcji archiwizacyjnych "
-           "korzystać "
-           "poprzez skrzynkę, na której nie jest trwale składowana znaczna ilość wiadomości, a najlepiej "
-           "wyodrębnioną tylko do tego celu. Mimo to kontynuować?";
-}
-
-std::string StoredNowRefusal(const TRemoteItem& firstSelected, TEmailAction action)
+const char* StoredNowRefusalKey(const TRemoteItem& firstSelected, TEmailAction action)
 {
     const auto* file = dynamic_cast<const TEmailFile*>(&firstSelected);
     if (file == nullptr || !file->StoredNow) {
-        return {};
+        return "";
     }
     switch (action) {
     case TEmailAction::Retrieve:
-        return "Nie można pobrać archiwum, gdyż jako nowo utworzony obiekt zostało ono jedynie dodane do już "
-               "widocznej listy. Aby pobrać archiwum, najpierw odśwież listę.";
+        return "ErrorNoRetrieveAvailable";
     case TEmailAction::Delete:
-        return "Nie można usunąć archiwum, gdyż jako nowo utworzony obiekt zostało ono jedynie dodane do już "
-               "widocznej listy. Aby usunąć archiwum, najpierw odśwież listę.";
+        return "ErrorNoDeleteAvailable";
     case TEmailAction::Properties:
-        return "Informacja nt. fizycznych właściwości obiektu nie jest dostępna, gdyż jako nowo utworzony "
-               "obiekt "
-               "został on jedynie dodany do już widocznej listy. Aby uzyskać taką informację, najpierw "
-               "odśwież "
-               "listę.";
+        return "ErrorNoItemPropertiesAvailable";
     }
-    return {};
+    return "";
 }
 
 TFtpRowTexts EmailRowTexts(const TRemoteItem& item)

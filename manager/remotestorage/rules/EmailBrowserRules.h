@@ -8,7 +8,7 @@
 
 // What the mailbox browser decides, free of Qt, beside what it shares with the FTP browser (which
 // entries show, their order, size texts): its actions, the refusals for messages stored since the
-// last scan, the warning before a large scan, and the texts of a row and of the properties window.
+// last scan, when a large scan asks first, and the texts of a row and of the properties window.
 namespace Remotefilestorage {
 
 struct TEmailActionStates
@@ -29,16 +29,15 @@ TEmailActionStates EmailActionStates(bool connected, int selectedCount);
 // More pending headers than this ask before the scan reads them.
 inline constexpr std::int64_t LargeNewMessageCount = 2500;
 bool AsksBeforeScanning(std::int64_t pendingCount);
-std::string LargeNewCountWarning(std::int64_t pendingCount);
 
 // A message stored since the last scan lacks its number on the server: it cannot be retrieved,
-// deleted or inspected until a refresh. The refusal to show, empty when the action may go on.
+// deleted or inspected until a refresh. The shell key of the refusal, empty when the action may go on.
 enum class TEmailAction {
     Retrieve,
     Delete,
     Properties,
 };
-std::string StoredNowRefusal(const TRemoteItem& firstSelected, TEmailAction action);
+const char* StoredNowRefusalKey(const TRemoteItem& firstSelected, TEmailAction action);
 
 // The FTP browser's row texts, but without a date for a message whose date is unknown and
 // without a physical size for one that is no archive.

@@ -41,21 +41,21 @@ TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input)
     return port < 1 || port > 65535 ? TFtpAccountCheck::PortOutOfRange : TFtpAccountCheck::Ok;
 }
 
-std::string FtpAccountCheckText(TFtpAccountCheck check)
+const char* FtpAccountCheckKey(TFtpAccountCheck check)
 {
     switch (check) {
     case TFtpAccountCheck::NoSessionName:
-        return "Należy podać opisową nazwę sesji (konta).";
+        return "ErrorNoSessionName";
     case TFtpAccountCheck::NoHost:
-        return "Należy podać nazwę lub adres hosta (serwera).";
+        return "ErrorNoHost";
     case TFtpAccountCheck::NoPort:
-        return "Należy podać numer portu serwera.";
+        return "ErrorNoPort";
     case TFtpAccountCheck::PortOutOfRange:
-        return "Podany numer portu serwera wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?";
+        return "ConfirmPortNumber";
     case TFtpAccountCheck::Ok:
         break;
     }
-    return {};
+    return "";
 }
 
 std::string PortAfterTlsChoice(int tlsMode, const std::string& typedPort)

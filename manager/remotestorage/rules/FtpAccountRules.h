@@ -35,8 +35,8 @@ enum class TFtpAccountCheck {
 };
 
 TFtpAccountCheck CheckFtpAccountInput(const TFtpAccountInput& input);
-// The message of a failed check (PortOutOfRange's is a question).
-std::string FtpAccountCheckText(TFtpAccountCheck check);
+// The shell key of a failed check's message (PortOutOfRange's is a question); empty for Ok.
+const char* FtpAccountCheckKey(TFtpAccountCheck check);
 // Only the digits and a leading minus count ("21a" is 21, "abc" 0); a number past 32 bits is -1.
 int FieldNumber(const std::string& text);
 // Without the blanks and tabs around it.

@@ -151,7 +151,7 @@ TFtpRowTexts FtpRowTexts(const TRemoteItem& item)
     }
     row.Date = DateText(item.Modified);
     if (item.IsDirectory()) {
-        row.Type = "FOLDER";
+        row.TypeKey = "Directory";
         row.Image = 3;
         return row;
     }
@@ -163,10 +163,10 @@ TFtpRowTexts FtpRowTexts(const TRemoteItem& item)
     if (file->Kind == akDatabase || file->Kind == akSettings) {
         row.Date = DateText(file->TimeStamp);
         row.ArchiveSize = FtpSizeText(file->ArchiveSize);
-        row.Type = file->Kind == akDatabase ? "DANE" : "USTAWIENIA";
+        row.TypeKey = file->Kind == akDatabase ? "Data" : "Settings";
         row.Image = file->Kind;
     } else {
-        row.Type = "PLIK";
+        row.TypeKey = "File";
     }
     return row;
 }

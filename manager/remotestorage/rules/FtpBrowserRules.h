@@ -52,14 +52,14 @@ std::vector<TRemoteItem*> SortedFtpItems(std::vector<TRemoteItem*> items, int co
 // "host:port\" then every directory from the root down to current, each followed by "\".
 std::string FtpPathLabel(const TFtpAccount& account, const TRemoteDirectory* current);
 
-// The texts of a row by column; the date in the pattern given.
+// The texts of a row by column; the type as its key in the list's shell section.
 struct TFtpRowTexts
 {
     std::string Name;
     std::string Date;
     std::string ArchiveSize;
     std::string StoredSize;
-    std::string Type;
+    std::string TypeKey;
     // 0 database, 1 settings, 2 other file, 3 directory, 4 "[..]".
     int Image = 2;
 };

@@ -1,7 +1,9 @@
 #include "manager/remotestorage/windows/AccountsSettingsWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -31,19 +33,20 @@ void FillAccountsCombo(QComboBox& combo, const TAccessAccountsLib& accounts, con
 }
 
 TAccountsSettingsWnd::TAccountsSettingsWnd(TAccessAccountsLib& accounts, TAccountCaption caption,
-                                           const char* section, QWidget* parent)
-    : TBaseForm(section, parent), FAccounts(accounts), FCaption(std::move(caption))
+                                           const char* windowName, QWidget* parent)
+    : TBaseForm(windowName, parent), FAccounts(accounts), FCaption(std::move(caption))
 {
+    setObjectName(QString::fromLatin1(windowName));
     CBAccounts = Named(new QComboBox(this), "CBAccounts");
     CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CBAccounts->setMinimumContentsLength(40);
-    BAdd = Named(new QPushButton(QStringLiteral("Nowe..."), this), "BAdd");
-    BEdit = Named(new QPushButton(QStringLiteral("Edytuj..."), this), "BEdit");
-    BDelete = Named(new QPushButton(QStringLiteral("Usuń"), this), "BDelete");
-    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BAdd = Named(new QPushButton(this), "BAdd");
+    BEdit = Named(new QPushButton(this), "BEdit");
+    BDelete = Named(new QPushButton(this), "BDelete");
+    BClose = Named(new QPushButton(this), "BClose");
     BClose->setDefault(true);
     auto* accountsRow = new QHBoxLayout;
-    accountsRow->addWidget(new QLabel(QStringLiteral("Konta:"), this));
+    accountsRow->addWidget(Named(new QLabel(this), "LAccounts"));
     accountsRow->addWidget(CBAccounts, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BAdd);
@@ -59,6 +62,7 @@ TAccountsSettingsWnd::TAccountsSettingsWnd(TAccessAccountsLib& accounts, TAccoun
     connect(BEdit, &QPushButton::clicked, this, &TAccountsSettingsWnd::BEditClick);
     connect(BDelete, &QPushButton::clicked, this, &TAccountsSettingsWnd::BDeleteClick);
     connect(BClose, &QPushButton::clicked, this, &QDialog::accept);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TAccessAccount* TAccountsSettingsWnd::SelectedAccount() const
@@ -102,7 +106,9 @@ void TAccountsSettingsWnd::BEditClick()
 void TAccountsSettingsWnd::BDeleteClick()
 {
     TAccessAccount* account = SelectedAccount();
-    if (account == nullptr || !Velmocommons::ConfirmMsg("Na pewno usunąć wybrane konto?")) {
+    if (account == nullptr ||
+        !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(
+            QString::fromStdString(ShellSection()).toUpper().toStdString(), "DeleteAccountPrompt"))) {
         return;
     }
     FAccounts.DeleteAccount(account);

@@ -22,7 +22,8 @@ class TAccountsSettingsWnd : public Velmocommons::TBaseForm
     Q_OBJECT
 
 public:
-    TAccountsSettingsWnd(TAccessAccountsLib& accounts, TAccountCaption caption, const char* section,
+    // windowName: the object name and the key of the window's shell section.
+    TAccountsSettingsWnd(TAccessAccountsLib& accounts, TAccountCaption caption, const char* windowName,
                          QWidget* parent = nullptr);
 
     QComboBox* CBAccounts;

@@ -1,12 +1,15 @@
 #include "manager/remotestorage/windows/EmailAccountWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,14 +27,14 @@ std::string FieldText(const QLineEdit* edit)
 QComboBox* TlsModeCombo(QWidget* parent, const char* name)
 {
     auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems({QStringLiteral("negocjowany (explicit)"), QStringLiteral("domyślny (implicit)")});
+    combo->addItems(QStringList(2, QString()));
     return combo;
 }
 
 QComboBox* TlsVersionCombo(QWidget* parent, const char* name)
 {
     auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems({QStringLiteral("TLS 1.0"), QStringLiteral("TLS 1.1"), QStringLiteral("TLS 1.2")});
+    combo->addItems(QStringList(3, QString()));
     return combo;
 }
 
@@ -64,55 +67,52 @@ QHBoxLayout* TlsRow(QCheckBox* useTls, QComboBox* mode, QComboBox* version)
 
 } // namespace
 
-TEmailAccountWnd::TEmailAccountWnd(QWidget* parent) : TBaseForm("EMAILFILESTORAGEACCOUNTWND", parent)
+TEmailAccountWnd::TEmailAccountWnd(QWidget* parent) : TBaseForm("EmailFileStorageAccountWnd", parent)
 {
     setObjectName(QStringLiteral("EmailFileStorageAccountWnd"));
-    setWindowTitle(QStringLiteral("Konto email"));
     PageControl = Named(new QTabWidget(this), "PageControl");
     auto* general = Named(new QWidget(PageControl), "TSGeneral");
     auto* smtp = Named(new QWidget(PageControl), "TSSmtp");
     auto* pop3 = Named(new QWidget(PageControl), "TSPop3");
-    PageControl->addTab(general, QStringLiteral("Ogólne"));
-    PageControl->addTab(smtp, QStringLiteral("Wysyłanie (SMTP)"));
-    PageControl->addTab(pop3, QStringLiteral("Odbieranie (POP3)"));
+    PageControl->addTab(general, QString());
+    PageControl->addTab(smtp, QString());
+    PageControl->addTab(pop3, QString());
 
     ESenderAddress = Named(new QLineEdit(general), "ESenderAddress");
     ESenderName = Named(new QLineEdit(general), "ESenderName");
     auto* generalForm = new QFormLayout(general);
-    generalForm->addRow(QStringLiteral("Adres email:"), ESenderAddress);
-    generalForm->addRow(QStringLiteral("Nazwa posiadacza:"), ESenderName);
+    generalForm->addRow(Named(new QLabel(general), "LSenderAddress"), ESenderAddress);
+    generalForm->addRow(Named(new QLabel(general), "LSenderName"), ESenderName);
 
     ESmtpHost = Named(new QLineEdit(smtp), "ESmtpHost");
     ESmtpPort = PortEdit(smtp, "ESmtpPort");
     ESmtpUsername = Named(new QLineEdit(smtp), "ESmtpUsername");
-    CBSmtpUseTLS = Named(new QCheckBox(QStringLiteral("Wymagaj TLS:"), smtp), "CBSmtpUseTLS");
+    CBSmtpUseTLS = Named(new QCheckBox(smtp), "CBSmtpUseTLS");
     CBSmtpTLSMode = TlsModeCombo(smtp, "CBSmtpTLSMode");
     CBSmtpTLSVersion = TlsVersionCombo(smtp, "CBSmtpTLSVersion");
     auto* smtpForm = new QFormLayout(smtp);
-    smtpForm->addRow(QStringLiteral("Host (serwer):"), ESmtpHost);
-    smtpForm->addRow(QStringLiteral("Port serwera:"), ESmtpPort);
-    smtpForm->addRow(QStringLiteral("Użytkownik (login):"), ESmtpUsername);
+    smtpForm->addRow(Named(new QLabel(smtp), "LSmtpHost"), ESmtpHost);
+    smtpForm->addRow(Named(new QLabel(smtp), "LSmtpPort"), ESmtpPort);
+    smtpForm->addRow(Named(new QLabel(smtp), "LSmtpUsername"), ESmtpUsername);
     smtpForm->addRow(TlsRow(CBSmtpUseTLS, CBSmtpTLSMode, CBSmtpTLSVersion));
 
     EPop3Host = Named(new QLineEdit(pop3), "EPop3Host");
     EPop3Port = PortEdit(pop3, "EPop3Port");
     EPop3Username = Named(new QLineEdit(pop3), "EPop3Username");
-    CBCommonUser =
-        Named(new QCheckBox(QStringLiteral("Logowanie do POP3 tym samym użytkownikiem co do SMTP"), pop3),
-              "CBCommonUser");
-    CBPop3UseTLS = Named(new QCheckBox(QStringLiteral("Wymagaj TLS:"), pop3), "CBPop3UseTLS");
+    CBCommonUser = Named(new QCheckBox(pop3), "CBCommonUser");
+    CBPop3UseTLS = Named(new QCheckBox(pop3), "CBPop3UseTLS");
     CBPop3TLSMode = TlsModeCombo(pop3, "CBPop3TLSMode");
     CBPop3TLSVersion = TlsVersionCombo(pop3, "CBPop3TLSVersion");
     auto* pop3Form = new QFormLayout(pop3);
-    pop3Form->addRow(QStringLiteral("Host (serwer):"), EPop3Host);
-    pop3Form->addRow(QStringLiteral("Port serwera:"), EPop3Port);
-    pop3Form->addRow(QStringLiteral("Użytkownik (login):"), EPop3Username);
+    pop3Form->addRow(Named(new QLabel(pop3), "LPop3Host"), EPop3Host);
+    pop3Form->addRow(Named(new QLabel(pop3), "LPop3Port"), EPop3Port);
+    pop3Form->addRow(Named(new QLabel(pop3), "LPop3Username"), EPop3Username);
     pop3Form->addRow(CBCommonUser);
     pop3Form->addRow(TlsRow(CBPop3UseTLS, CBPop3TLSMode, CBPop3TLSVersion));
 
-    BOK = Named(new QPushButton(QStringLiteral("OK"), this), "BOK");
+    BOK = Named(new QPushButton(this), "BOK");
     BOK->setDefault(true);
-    BCancel = Named(new QPushButton(QStringLiteral("Anuluj"), this), "BCancel");
+    BCancel = Named(new QPushButton(this), "BCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BOK);
@@ -120,6 +120,7 @@ TEmailAccountWnd::TEmailAccountWnd(QWidget* parent) : TBaseForm("EMAILFILESTORAG
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
+    Velmocommons::GTL_UpdateMe(*this);
     setMinimumWidth(480);
 
     connect(CBSmtpUseTLS, &QCheckBox::clicked, this, [this] {
@@ -238,7 +239,8 @@ QLineEdit* TEmailAccountWnd::FieldOf(TEmailAccountFinding finding) const
 void TEmailAccountWnd::BOKClick()
 {
     for (const TEmailAccountFinding finding : CheckEmailAccountInput(Input())) {
-        const std::string text = EmailAccountFindingText(finding);
+        const std::string text =
+            Velmocommons::GTL_LngStr("EMAILFILESTORAGEACCOUNTWND", EmailAccountFindingKey(finding));
         if (IsQuestion(finding) && Velmocommons::ConfirmMsg(text)) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 
+#include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/rules/EmailBrowserRules.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
 
@@ -28,10 +29,9 @@ QLabel* ValueLabel(const std::string& text, QWidget* parent, const char* name)
 TEmailItemPropertiesWnd::TEmailItemPropertiesWnd(const TEmailFile& item,
                                                  std::function<void(QWidget* over)> showHeaders,
                                                  QWidget* parent)
-    : TBaseForm("EMAILFILESTORAGEITEMPROPERTIESWND", parent)
+    : TBaseForm("EmailFileStorageItemPropertiesWnd", parent)
 {
     setObjectName(QStringLiteral("EmailFileStorageItemPropertiesWnd"));
-    setWindowTitle(QStringLiteral("Fizyczne właściwości obiektu na serwerze"));
     const TEmailItemProperties properties = EmailItemProperties(item);
     ESubject = Named(new QLineEdit(QString::fromStdString(properties.Subject), this), "ESubject");
     ESubject->setReadOnly(true);
@@ -42,15 +42,15 @@ TEmailItemPropertiesWnd::TEmailItemPropertiesWnd(const TEmailFile& item,
     LRecipientsValue = ValueLabel(properties.Recipients, this, "LRecipientsValue");
     LSizeValue = ValueLabel(properties.Size, this, "LSizeValue");
     LDateTimeValue = ValueLabel(properties.DateTime, this, "LDateTimeValue");
-    BShowHeaders = Named(new QPushButton(QStringLiteral("Pokaż nagłówki..."), this), "BShowHeaders");
-    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BShowHeaders = Named(new QPushButton(this), "BShowHeaders");
+    BClose = Named(new QPushButton(this), "BClose");
     BClose->setDefault(true);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Temat:"), ESubject);
-    form->addRow(QStringLiteral("Od:"), LFromValue);
-    form->addRow(QStringLiteral("Do:"), LRecipientsValue);
-    form->addRow(QStringLiteral("Rozmiar:"), LSizeValue);
-    form->addRow(QStringLiteral("Data / czas:"), LDateTimeValue);
+    form->addRow(Named(new QLabel(this), "LSubject"), ESubject);
+    form->addRow(Named(new QLabel(this), "LFrom"), LFromValue);
+    form->addRow(Named(new QLabel(this), "LRecipients"), LRecipientsValue);
+    form->addRow(Named(new QLabel(this), "LSize"), LSizeValue);
+    form->addRow(Named(new QLabel(this), "LDateTime"), LDateTimeValue);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BShowHeaders);
     buttons->addStretch();
@@ -64,13 +64,13 @@ TEmailItemPropertiesWnd::TEmailItemPropertiesWnd(const TEmailFile& item,
         }
     });
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TEmailItemHeadersWnd::TEmailItemHeadersWnd(const std::vector<std::string>& lines, QWidget* parent)
-    : TBaseForm("EMAILFILESTORAGEITEMHEADERSWND", parent)
+    : TBaseForm("EmailFileStorageItemHeadersWnd", parent)
 {
     setObjectName(QStringLiteral("EmailFileStorageItemHeadersWnd"));
-    setWindowTitle(QStringLiteral("Nagłówki wiadomości email"));
     MHeaders = Named(new QPlainTextEdit(this), "MHeaders");
     MHeaders->setReadOnly(true);
     MHeaders->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -80,7 +80,7 @@ TEmailItemHeadersWnd::TEmailItemHeadersWnd(const std::vector<std::string>& lines
         text << QString::fromStdString(line);
     }
     MHeaders->setPlainText(text.join(QLatin1Char('\n')));
-    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BClose = Named(new QPushButton(this), "BClose");
     BClose->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -91,6 +91,7 @@ TEmailItemHeadersWnd::TEmailItemHeadersWnd(const std::vector<std::string>& lines
     resize(662, 477);
     setMinimumSize(600, 400);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 void TEmailItemHeadersWnd::showEvent(QShowEvent* event)

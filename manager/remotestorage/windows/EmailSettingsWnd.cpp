@@ -5,26 +5,14 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
-std::string EmailCaption(const TAccessAccount& account)
+std::string EmailChooserCaption(const TAccessAccount& account)
 {
     return EmailAccountCaption(static_cast<const TEmailAccount&>(account));
 }
 
-} // namespace
-
-void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts,
-                            const TAccessAccount* selected)
-{
-    FillAccountsCombo(combo, accounts, selected, EmailCaption);
-}
-
 TEmailSettingsWnd::TEmailSettingsWnd(TEmailAccountsLib& accounts, QWidget* parent)
-    : TAccountsSettingsWnd(accounts, EmailCaption, "EMAILFILESTORAGESETTINGSWND", parent)
+    : TAccountsSettingsWnd(accounts, EmailChooserCaption, "EmailFileStorageSettingsWnd", parent)
 {
-    setObjectName(QStringLiteral("EmailFileStorageSettingsWnd"));
-    setWindowTitle(QStringLiteral("Konfiguracja email"));
     AccountWnd = new TEmailAccountWnd(this);
     LoadAccounts(accounts.Active);
 }

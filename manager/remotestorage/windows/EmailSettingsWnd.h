@@ -21,8 +21,7 @@ protected:
     bool EditAccount(TAccessAccount& account) override;
 };
 
-// Fills the combo with the mailbox accounts' captions, each entry carrying its account.
-void FillEmailAccountsCombo(QComboBox& combo, const TEmailAccountsLib& accounts,
-                            const TAccessAccount* selected);
+// A mailbox account as the account choosers show it.
+std::string EmailChooserCaption(const TAccessAccount& account);
 
 } // namespace Remotefilestorage

@@ -9,6 +9,7 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "manager/remotestorage/windows/StorageProgress.h"
@@ -17,10 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,16 +30,6 @@ namespace {
 
 using Ksefwindows::OnGuiThread;
 using Velmocommons::TProgressTask;
-
-std::string EmailText(const char* key)
-{
-    return Velmocommons::GTL_LngStr("EMAILFILESTORAGEWND", key);
-}
-
-QString EmailCaption(const char* key)
-{
-    return QString::fromStdString(EmailText(key));
-}
 
 // A question about the local mailbox file on the GUI thread; true ignores the error.
 bool IgnoreMailboxFileError(const char* key, const std::string& message)
@@ -77,20 +67,15 @@ private:
 };
 
 TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
-    : TBaseForm("EmailFileStorageWnd", parent), FClient(client)
+    : TRemoteFileStorageBaseWnd("EmailFileStorageWnd", client, StoredSizeColumnKeys,
+                                {"EMAILFILESTORAGEDIRECTORYFRAME", fcDate, "SendingToSmtpServer",
+                                 "RetrievingFromPop3Server", false},
+                                parent),
+      FClient(client)
 {
-    setObjectName(QStringLiteral("EmailFileStorageWnd"));
-    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
-    CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this, "EMAILFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
-    List->installEventFilter(this);
-    CBAccounts = Named(new QComboBox(this), "CBAccounts");
-    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CBAccounts->setMinimumContentsLength(30);
-
-    auto* account = new QHBoxLayout;
-    account->addWidget(Named(new QLabel(this), "LAccount"));
-    account->addWidget(CBAccounts, 1);
+    AccountsFrame =
+        new TRemoteFileStorageAccessAccountsFrame(*client.GetAccounts(), EmailChooserCaption, this);
+    CBAccounts = AccountsFrame->CBAccounts;
     QHBoxLayout* buttons = NewStorageButtons(
         *this, "EMAILFILESTORAGEWND",
         {{&BConnect, "BConnect", "AConnect", [this] { ConnectStorage(); }},
@@ -106,23 +91,11 @@ TEmailStorageWnd::TEmailStorageWnd(TEmailStorageClient& client, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
-    layout->addLayout(account);
+    layout->addWidget(AccountsFrame);
     layout->addLayout(buttons);
     resize(sizeHint().width(), 560);
     setMinimumSize(600, 400);
-
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
-    connect(List, &QTableWidget::itemSelectionChanged, this, &TEmailStorageWnd::UpdateActionStates);
-    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        FSortAscending = column == FSortColumn ? !FSortAscending : true;
-        FSortColumn = column;
-        ShowDirectory();
-    });
-    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(
-            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
-        UpdateActionStates();
-    });
+    AccountsFrame->OnAccountSelected = [this] { UpdateActionStates(); };
 }
 
 TEmailStorageWnd::~TEmailStorageWnd()
@@ -135,33 +108,9 @@ TEmailStorageWnd::~TEmailStorageWnd()
 void TEmailStorageWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     ShowDirectory();
     UpdateActionStates();
-}
-
-void TEmailStorageWnd::LoadAccounts()
-{
-    FillEmailAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
-}
-
-bool TEmailStorageWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != List || event->type() != QEvent::KeyPress) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    std::function<void()> action;
-    if (key->key() == Qt::Key_Delete) {
-        action = [this] { DeleteSelectedItems(); };
-    } else if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_R) {
-        action = [this] { RefreshDirectory(); };
-    }
-    if (!action) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    Velmocommons::RunGuarded(action);
-    return true;
 }
 
 void TEmailStorageWnd::BindMailboxFileErrors()
@@ -177,9 +126,9 @@ void TEmailStorageWnd::BindMailboxFileErrors()
     };
 }
 
-void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(TProgressTask&)>& work)
+void TEmailStorageWnd::RunScan(const char* captionKey, const std::function<void(TProgressTask&)>& work)
 {
-    RunUnderProgress(this, caption, FProgress, [&](TProgressTask& task) {
+    RunOnWorker(captionKey, [&](TProgressTask& task) {
         // Abort waits for the headers: the listing before them is one short reply.
         const auto enableAbort = [this](bool enabled) {
             OnGuiThread([&] {
@@ -191,7 +140,8 @@ void TEmailStorageWnd::RunScan(const QString& caption, const std::function<void(
         FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
         FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
             const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
-                return Velmocommons::ConfirmMsg(LargeNewCountWarning(count));
+                return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(
+                    "EMAILFILESTORAGEWND", "LargeNewCountWarning", std::to_string(count)));
             });
             enableAbort(true);
             return confirmed;
@@ -223,24 +173,22 @@ void TEmailStorageWnd::ConnectStorage()
     if (FClient.IsConnected()) {
         return;
     }
-    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
-    FClient.GetAccounts()->SetActive(selected);
-    if (selected == nullptr) {
-        Velmocommons::ErrorMsg(EmailText("ErrorNoAccountConnect"));
+    if (AccountsFrame->ActivateSelected() == nullptr) {
+        Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
     BindMailboxFileErrors();
     FClient.OnGetPassword = [this](TEmailStorageClient&, std::string& value) {
-        return AskStorageValue(this, QStringLiteral("Hasło użytkownika (POP3)"), value, true);
+        return AskStorageValue(this, "EmailFileStoragePasswordWnd", "Pop3Caption", value, true);
     };
     FClient.OnGetUserName = [this](TEmailStorageClient&, std::string& value) {
-        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (POP3)"), value, false);
+        return AskStorageValue(this, "EmailFileStorageUsernameWnd", "Pop3Caption", value, false);
     };
     const TShowAfter show(*this, [this] {
         FClient.OnGetPassword = nullptr;
         FClient.OnGetUserName = nullptr;
     });
-    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Connect(); });
+    RunScan("RetrievingMailboxInfo", [this](TProgressTask&) { FClient.Connect(); });
 }
 
 void TEmailStorageWnd::DisconnectStorage()
@@ -256,77 +204,38 @@ void TEmailStorageWnd::RefreshDirectory()
         return;
     }
     const TShowAfter show(*this);
-    RunScan(EmailCaption("RetrievingMailboxInfo"), [this](TProgressTask&) { FClient.Refresh(); });
+    RunScan("RetrievingMailboxInfo", [this](TProgressTask&) { FClient.Refresh(); });
 }
 
 void TEmailStorageWnd::StoreDatabase()
 {
-    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
-        return;
-    }
-    TRemoteItem* stored = nullptr;
-    RunUnderProgress(this, EmailCaption("SendingToSmtpServer"), FProgress, [&](TProgressTask& task) {
-        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
-            OnGetDatabaseArchive(archive, task);
-            return true;
-        };
-        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) {
-            abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, EmailText("UploadAbortPrompt"));
-        };
-        FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, QStringLiteral("Hasło użytkownika (SMTP)"), value, true);
-        };
-        FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
-            return AskStorageValue(this, QStringLiteral("Nazwa użytkownika (SMTP)"), value, false);
-        };
-        const auto unbind = [this] {
-            FClient.OnGetDatabaseData = nullptr;
-            FClient.OnStoreProgress = nullptr;
-            FClient.OnGetSmtpPassword = nullptr;
-            FClient.OnGetSmtpUserName = nullptr;
-        };
-        try {
-            FClient.StoreDatabaseFromHandler(stored);
-        } catch (...) {
-            unbind();
-            throw;
-        }
-        unbind();
+    FClient.OnGetSmtpPassword = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, "EmailFileStoragePasswordWnd", "SmtpCaption", value, true);
+    };
+    FClient.OnGetSmtpUserName = [this](TEmailStorageClient&, std::string& value) {
+        return AskStorageValue(this, "EmailFileStorageUsernameWnd", "SmtpCaption", value, false);
+    };
+    const auto unbind = qScopeGuard([this] {
+        FClient.OnGetSmtpPassword = nullptr;
+        FClient.OnGetSmtpUserName = nullptr;
     });
-    if (auto* file = dynamic_cast<TEmailFile*>(stored)) {
+    if (auto* file = dynamic_cast<TEmailFile*>(StoreArchive())) {
         file->StoredNow = true;
     }
-    ShowDirectory(stored);
-    UpdateActionStates();
 }
 
 void TEmailStorageWnd::RetrieveSelectedItem(bool saveToFile)
 {
     const std::vector<TRemoteItem*> selected = SelectedItems();
-    auto* file = selected.empty() ? nullptr : dynamic_cast<TEmailFile*>(selected.front());
-    if (file == nullptr) {
+    if (selected.empty()) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Retrieve); !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+    if (const std::string refusal = StoredNowRefusalKey(*selected.front(), TEmailAction::Retrieve);
+        !refusal.empty()) {
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
-    if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(EmailText("ErrorUnsupportedFileType"));
-        return;
-    }
-    RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, EmailCaption("RetrievingFromPop3Server"),
-        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
-            RunUnderProgress(this, caption, FProgress, work);
-        },
-        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            abort = abort ||
-                    TransferProgressStep(task, FProgress, position, total, EmailText("DownloadAbortPrompt"));
-        });
-    UpdateActionStates();
+    TRemoteFileStorageBaseWnd::RetrieveSelectedItem(saveToFile);
 }
 
 void TEmailStorageWnd::DeleteSelectedItems()
@@ -335,23 +244,23 @@ void TEmailStorageWnd::DeleteSelectedItems()
     if (selected.empty() || !FClient.IsConnected()) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*selected.front(), TEmailAction::Delete);
+    if (const std::string refusal = StoredNowRefusalKey(*selected.front(), TEmailAction::Delete);
         !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
-    if (!Velmocommons::ConfirmMsg(EmailText("DeleteItemPrompt"))) {
+    if (!Velmocommons::ConfirmMsg(Text("DeleteItemPrompt"))) {
         return;
     }
     for (const TRemoteItem* item : selected) {
         const auto* file = dynamic_cast<const TRemoteFile*>(item);
         if (file != nullptr && file->Kind != akDatabase && file->Kind != akSettings) {
-            Velmocommons::ErrorMsg(EmailText("ErrorUnrecognizedDelete"));
+            Velmocommons::ErrorMsg(Text("ErrorUnrecognizedDelete"));
             return;
         }
     }
     const TShowAfter show(*this);
-    RunScan(EmailCaption("Deleting"), [&](TProgressTask&) {
+    RunScan("Deleting", [&](TProgressTask&) {
         FClient.DeleteItems(selected);
         FClient.Refresh();
     });
@@ -364,21 +273,20 @@ void TEmailStorageWnd::ShowItemProperties()
     if (file == nullptr) {
         return;
     }
-    if (const std::string refusal = StoredNowRefusal(*file, TEmailAction::Properties); !refusal.empty()) {
-        Velmocommons::ErrorMsg(refusal);
+    if (const std::string refusal = StoredNowRefusalKey(*file, TEmailAction::Properties); !refusal.empty()) {
+        Velmocommons::ErrorMsg(Text(refusal.c_str()));
         return;
     }
     if (file->StoredSize == 0) {
-        RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
-                         [&](TProgressTask&) { FClient.UpdateItemSize(file); });
+        RunOnWorker("RetrievingMailboxInfo", [&](TProgressTask&) { FClient.UpdateItemSize(file); });
     }
     TEmailItemPropertiesWnd properties(
         *file,
         [this, file](QWidget* over) {
             Velmocommons::RunGuarded([&] {
                 std::vector<std::string> lines;
-                RunUnderProgress(this, EmailCaption("RetrievingMailboxInfo"), FProgress,
-                                 [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
+                RunOnWorker("RetrievingMailboxInfo",
+                            [&](TProgressTask&) { lines = FClient.GetItemHeaders(file); });
                 TEmailItemHeadersWnd(lines, over).exec();
             });
         },
@@ -389,28 +297,21 @@ void TEmailStorageWnd::ShowItemProperties()
 void TEmailStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(EmailText("ErrorConfigurationConnected"));
+        Velmocommons::ErrorMsg(Text("ErrorConfigurationConnected"));
         return;
     }
     TEmailSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     UpdateActionStates();
-    if (OnSettingsChanged) {
-        OnSettingsChanged();
-    }
-}
-
-std::vector<TRemoteItem*> TEmailStorageWnd::SelectedItems() const
-{
-    return SelectedStorageItems(*List, FShown);
+    DoSettingsChanged();
 }
 
 void TEmailStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
-                              EmailRowTexts, select);
+    FShown = ShowStorageItems(
+        *List, "EMAILFILESTORAGEDIRECTORYFRAME", FClient.IsConnected() ? FClient.Current : nullptr,
+        CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, EmailRowTexts, select);
 }
 
 void TEmailStorageWnd::UpdateActionStates()

@@ -1,7 +1,9 @@
 #include "manager/remotestorage/windows/FtpAccountWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,39 +25,37 @@ std::string Text(const QLineEdit* edit)
 
 } // namespace
 
-TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FTPFILESTORAGEACCOUNTWND", parent)
+TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FtpFileStorageAccountWnd", parent)
 {
     setObjectName(QStringLiteral("FtpFileStorageAccountWnd"));
-    setWindowTitle(QStringLiteral("Konto FTP"));
     ESessionName = Named(new QLineEdit(this), "ESessionName");
     EHost = Named(new QLineEdit(this), "EHost");
     EPort = Named(new QLineEdit(this), "EPort");
     EPort->setAlignment(Qt::AlignCenter);
     EPort->setMaximumWidth(EPort->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     EUsername = Named(new QLineEdit(this), "EUsername");
-    CBUseTLS = Named(new QCheckBox(QStringLiteral("Wymagaj TLS:"), this), "CBUseTLS");
+    CBUseTLS = Named(new QCheckBox(this), "CBUseTLS");
     CBTLSMode = Named(new QComboBox(this), "CBTLSMode");
-    CBTLSMode->addItems({QStringLiteral("negocjowany (explicit)"), QStringLiteral("domyślny (implicit)")});
+    CBTLSMode->addItems(QStringList(2, QString()));
     CBTLSVersion = Named(new QComboBox(this), "CBTLSVersion");
-    CBTLSVersion->addItems({QStringLiteral("TLS 1.0"), QStringLiteral("TLS 1.1"), QStringLiteral("TLS 1.2")});
-    CBPassive = Named(new QCheckBox(QStringLiteral("Tryb pasywny"), this), "CBPassive");
-    CBNoop = Named(new QCheckBox(QStringLiteral("NOOP"), this), "CBNoop");
+    CBTLSVersion->addItems(QStringList(3, QString()));
+    CBPassive = Named(new QCheckBox(this), "CBPassive");
+    CBNoop = Named(new QCheckBox(this), "CBNoop");
     ENoopInterval = Named(new QLineEdit(this), "ENoopInterval");
     ENoopInterval->setAlignment(Qt::AlignCenter);
     ENoopInterval->setMaximumWidth(EPort->maximumWidth());
-    LNoopInterval = Named(new QLabel(QStringLiteral("sek."), this), "LNoopInterval");
+    LNoopInterval = Named(new QLabel(this), "LNoopInterval");
     EDefaultDir = Named(new QLineEdit(this), "EDefaultDir");
-    CBAutoUseDefaultDir = Named(new QCheckBox(QStringLiteral("Wybieraj automatycznie po połączeniu"), this),
-                                "CBAutoUseDefaultDir");
-    BOK = Named(new QPushButton(QStringLiteral("OK"), this), "BOK");
+    CBAutoUseDefaultDir = Named(new QCheckBox(this), "CBAutoUseDefaultDir");
+    BOK = Named(new QPushButton(this), "BOK");
     BOK->setDefault(true);
-    BCancel = Named(new QPushButton(QStringLiteral("Anuluj"), this), "BCancel");
+    BCancel = Named(new QPushButton(this), "BCancel");
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nazwa sesji:"), ESessionName);
-    form->addRow(QStringLiteral("Host (serwer):"), EHost);
-    form->addRow(QStringLiteral("Port serwera:"), EPort);
-    form->addRow(QStringLiteral("Użytkownik:"), EUsername);
+    form->addRow(Named(new QLabel(this), "LSessionName"), ESessionName);
+    form->addRow(Named(new QLabel(this), "LHost"), EHost);
+    form->addRow(Named(new QLabel(this), "LPort"), EPort);
+    form->addRow(Named(new QLabel(this), "LUsername"), EUsername);
     auto* tls = new QHBoxLayout;
     tls->addWidget(CBTLSMode, 1);
     tls->addWidget(CBTLSVersion);
@@ -66,7 +66,7 @@ TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FTPFILESTORAGEACCOU
     noop->addWidget(LNoopInterval);
     noop->addStretch();
     form->addRow(CBNoop, noop);
-    form->addRow(QStringLiteral("Domyślny katalog:"), EDefaultDir);
+    form->addRow(Named(new QLabel(this), "LDefaultdir"), EDefaultDir);
     form->addRow(QString(), CBAutoUseDefaultDir);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -76,6 +76,7 @@ TFtpAccountWnd::TFtpAccountWnd(QWidget* parent) : TBaseForm("FTPFILESTORAGEACCOU
     layout->addLayout(form);
     layout->addStretch();
     layout->addLayout(buttons);
+    Velmocommons::GTL_UpdateMe(*this);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
     connect(CBUseTLS, &QCheckBox::clicked, this, [this] {
@@ -161,13 +162,14 @@ void TFtpAccountWnd::BOKClick()
     QLineEdit* faulty = check == TFtpAccountCheck::NoSessionName ? ESessionName
                         : check == TFtpAccountCheck::NoHost      ? EHost
                                                                  : EPort;
+    const std::string text = Velmocommons::GTL_LngStr("FTPFILESTORAGEACCOUNTWND", FtpAccountCheckKey(check));
     if (check == TFtpAccountCheck::PortOutOfRange) {
-        if (!Velmocommons::ConfirmMsg(FtpAccountCheckText(check))) {
+        if (!Velmocommons::ConfirmMsg(text)) {
             EPort->setFocus();
             return;
         }
     } else if (check != TFtpAccountCheck::Ok) {
-        Velmocommons::ErrorMsg(FtpAccountCheckText(check));
+        Velmocommons::ErrorMsg(text);
         faulty->setFocus();
         return;
     }

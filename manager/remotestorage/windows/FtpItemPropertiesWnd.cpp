@@ -1,5 +1,6 @@
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 
+#include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
 
@@ -13,10 +14,9 @@
 namespace Remotefilestorage {
 
 TFtpItemPropertiesWnd::TFtpItemPropertiesWnd(const TRemoteItem& item, QWidget* parent)
-    : TBaseForm("FTPFILESTORAGEITEMPROPERTIESWND", parent)
+    : TBaseForm("FtpFileStorageItemPropertiesWnd", parent)
 {
     setObjectName(QStringLiteral("FtpFileStorageItemPropertiesWnd"));
-    setWindowTitle(QStringLiteral("Fizyczne właściwości obiektu na serwerze"));
     const TFtpItemProperties properties = FtpItemProperties(item);
     EFileName = Named(new QLineEdit(QString::fromStdString(properties.Name), this), "EFileName");
     EFileName->setReadOnly(true);
@@ -29,14 +29,14 @@ TFtpItemPropertiesWnd::TFtpItemPropertiesWnd(const TRemoteItem& item, QWidget* p
         Named(new QLabel(QString::fromStdString(properties.Modified), this), "LModifiedDateValue");
     LPermissionDisplayValue =
         Named(new QLabel(QString::fromStdString(properties.Permissions), this), "LPermissionDisplayValue");
-    BClose = Named(new QPushButton(QStringLiteral("Zamknij"), this), "BClose");
+    BClose = Named(new QPushButton(this), "BClose");
     BClose->setDefault(true);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nazwa:"), EFileName);
-    form->addRow(QStringLiteral("Rodzaj:"), LItemTypeValue);
-    form->addRow(QStringLiteral("Rozmiar:"), LSizeValue);
-    form->addRow(QStringLiteral("Zmodyfikowany:"), LModifiedDateValue);
-    form->addRow(QStringLiteral("Uprawnienia:"), LPermissionDisplayValue);
+    form->addRow(Named(new QLabel(this), "LFileName"), EFileName);
+    form->addRow(Named(new QLabel(this), "LItemType"), LItemTypeValue);
+    form->addRow(Named(new QLabel(this), "LSize"), LSizeValue);
+    form->addRow(Named(new QLabel(this), "LModifiedDate"), LModifiedDateValue);
+    form->addRow(Named(new QLabel(this), "LPermissionDisplay"), LPermissionDisplayValue);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BClose);
@@ -44,6 +44,7 @@ TFtpItemPropertiesWnd::TFtpItemPropertiesWnd(const TRemoteItem& item, QWidget* p
     layout->addLayout(form);
     layout->addLayout(buttons);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 } // namespace Remotefilestorage

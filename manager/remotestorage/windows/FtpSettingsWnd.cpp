@@ -5,25 +5,14 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
-std::string FtpCaption(const TAccessAccount& account)
+std::string FtpChooserCaption(const TAccessAccount& account)
 {
     return FtpAccountCaption(static_cast<const TFtpAccount&>(account));
 }
 
-} // namespace
-
-void FillFtpAccountsCombo(QComboBox& combo, const TFtpAccountsLib& accounts, const TAccessAccount* selected)
-{
-    FillAccountsCombo(combo, accounts, selected, FtpCaption);
-}
-
 TFtpSettingsWnd::TFtpSettingsWnd(TFtpAccountsLib& accounts, QWidget* parent)
-    : TAccountsSettingsWnd(accounts, FtpCaption, "FTPFILESTORAGESETTINGSWND", parent)
+    : TAccountsSettingsWnd(accounts, FtpChooserCaption, "FtpFileStorageSettingsWnd", parent)
 {
-    setObjectName(QStringLiteral("FtpFileStorageSettingsWnd"));
-    setWindowTitle(QStringLiteral("Konfiguracja FTP"));
     AccountWnd = new TFtpAccountWnd(this);
     LoadAccounts(accounts.Active);
 }

@@ -21,7 +21,7 @@ protected:
     bool EditAccount(TAccessAccount& account) override;
 };
 
-// Fills the combo with the FTP accounts' captions, each entry carrying its account, and selects one.
-void FillFtpAccountsCombo(QComboBox& combo, const TFtpAccountsLib& accounts, const TAccessAccount* selected);
+// An FTP account as the account choosers show it.
+std::string FtpChooserCaption(const TAccessAccount& account);
 
 } // namespace Remotefilestorage

@@ -3,21 +3,17 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
 #include "manager/remotestorage/windows/NamedWidget.h"
+#include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
-#include "manager/remotestorage/windows/StorageProgress.h"
-#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,48 +22,29 @@
 
 namespace Remotefilestorage {
 
-namespace {
-
 using Velmocommons::TProgressTask;
 
-std::string FtpText(const char* key)
-{
-    return Velmocommons::GTL_LngStr("FTPFILESTORAGEWND", key);
-}
-
-QString FtpCaption(const char* key)
-{
-    return QString::fromStdString(FtpText(key));
-}
-
-} // namespace
-
 TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
-    : TBaseForm("FtpFileStorageWnd", parent), FClient(client)
+    : TRemoteFileStorageBaseWnd(
+          "FtpFileStorageWnd", client, StoredSizeColumnKeys,
+          {"FTPFILESTORAGEDIRECTORYFRAME", fcName, "SendingToFtpServer", "RetrievingFromFtpServer", true},
+          parent),
+      FClient(client)
 {
-    setObjectName(QStringLiteral("FtpFileStorageWnd"));
     LPath = Named(new QLabel(QStringLiteral("\\"), this), "LPath");
     QFont bold = LPath->font();
     bold.setBold(true);
     LPath->setFont(bold);
     BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), this), "BReturnToRoot");
     BGoToDefault = Named(new QPushButton(this), "BGoToDefault");
-    CBShowOnlyRecognizedFiles = Named(new QCheckBox(this), "CBShowOnlyRecognizedFiles");
-    CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this, "FTPFILESTORAGEDIRECTORYFRAME", StoredSizeColumnKeys);
-    List->installEventFilter(this);
-    CBAccounts = Named(new QComboBox(this), "CBAccounts");
-    CBAccounts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CBAccounts->setMinimumContentsLength(30);
+    AccountsFrame = new TRemoteFileStorageAccessAccountsFrame(*client.GetAccounts(), FtpChooserCaption, this);
+    CBAccounts = AccountsFrame->CBAccounts;
     KeepAliveTimer = Named(new QTimer(this), "KeepAliveTimer");
 
     auto* top = new QHBoxLayout;
     top->addWidget(LPath, 1);
     top->addWidget(BReturnToRoot);
     top->addWidget(BGoToDefault);
-    auto* account = new QHBoxLayout;
-    account->addWidget(Named(new QLabel(this), "LAccount"));
-    account->addWidget(CBAccounts, 1);
     BReturnToRoot->setAutoDefault(false);
     BGoToDefault->setAutoDefault(false);
     QHBoxLayout* buttons = NewStorageButtons(
@@ -87,26 +64,14 @@ TFtpStorageWnd::TFtpStorageWnd(TFtpStorageClient& client, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(CBShowOnlyRecognizedFiles);
     layout->addWidget(List, 1);
-    layout->addLayout(account);
+    layout->addWidget(AccountsFrame);
     layout->addLayout(buttons);
     resize(sizeHint().width(), 560);
     setMinimumSize(700, 400);
 
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ReturnToRoot));
     connect(BGoToDefault, &QPushButton::clicked, this, Guarded(this, &TFtpStorageWnd::ShowDefaultDirectory));
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
-    connect(List, &QTableWidget::itemSelectionChanged, this, &TFtpStorageWnd::UpdateActionStates);
-    connect(List, &QTableWidget::cellDoubleClicked, this, Guarded(this, &TFtpStorageWnd::OpenSelectedItem));
-    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        FSortAscending = column == FSortColumn ? !FSortAscending : true;
-        FSortColumn = column;
-        ShowDirectory();
-    });
-    connect(CBAccounts, &QComboBox::activated, this, [this](int index) {
-        FClient.GetAccounts()->SetActive(
-            static_cast<TAccessAccount*>(CBAccounts->itemData(index).value<void*>()));
-        UpdateActionStates();
-    });
+    AccountsFrame->OnAccountSelected = [this] { UpdateActionStates(); };
     connect(KeepAliveTimer, &QTimer::timeout, this, &TFtpStorageWnd::KeepAliveTimerTick);
     FClient.OnKeepAliveChanged = [this](int interval) {
         QMetaObject::invokeMethod(
@@ -124,64 +89,11 @@ TFtpStorageWnd::~TFtpStorageWnd()
 void TFtpStorageWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     if (FClient.IsConnected()) {
         ShowDirectory();
     }
     UpdateActionStates();
-}
-
-void TFtpStorageWnd::LoadAccounts()
-{
-    FillFtpAccountsCombo(*CBAccounts, *FClient.GetAccounts(), FClient.GetAccounts()->Active);
-}
-
-bool TFtpStorageWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != List || event->type() != QEvent::KeyPress) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool control = key->modifiers().testFlag(Qt::ControlModifier);
-    std::function<void()> action;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
-        action = [this] { OpenSelectedItem(); };
-    } else if (key->key() == Qt::Key_Backspace) {
-        action = [this] { GoUp(); };
-    } else if (key->key() == Qt::Key_Delete) {
-        action = [this] { DeleteSelectedItems(); };
-    } else if (control && key->key() == Qt::Key_R) {
-        action = [this] { RefreshDirectory(); };
-    } else if (control && (key->key() == Qt::Key_Slash || key->key() == Qt::Key_Backslash)) {
-        action = [this] { ReturnToRoot(); };
-    }
-    if (!action) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    Velmocommons::RunGuarded(action);
-    return true;
-}
-
-void TFtpStorageWnd::RunOnWorker(const QString& caption, const std::function<void(TProgressTask&)>& work)
-{
-    FBusy = true;
-    try {
-        RunUnderProgress(this, caption, FProgress, work);
-    } catch (...) {
-        FBusy = false;
-        UpdateActionStates();
-        throw;
-    }
-    FBusy = false;
-}
-
-void TFtpStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
-                                      std::int64_t total, bool storing)
-{
-    if (TransferProgressStep(task, FProgress, position, total,
-                             FtpText(storing ? "UploadAbortPrompt" : "DownloadAbortPrompt"))) {
-        abort = true;
-    }
 }
 
 void TFtpStorageWnd::ConnectStorage()
@@ -189,17 +101,15 @@ void TFtpStorageWnd::ConnectStorage()
     if (FClient.IsConnected()) {
         return;
     }
-    auto* selected = static_cast<TAccessAccount*>(CBAccounts->currentData().value<void*>());
-    FClient.GetAccounts()->SetActive(selected);
-    if (selected == nullptr) {
-        Velmocommons::ErrorMsg(FtpText("ErrorNoAccountConnect"));
+    if (AccountsFrame->ActivateSelected() == nullptr) {
+        Velmocommons::ErrorMsg(Text("ErrorNoAccountConnect"));
         return;
     }
     FClient.OnGetPassword = [this](TFtpStorageClient&, std::string& password) {
-        return AskStorageValue(this, QStringLiteral("Hasło"), password, true);
+        return AskStorageValue(this, "FtpFileStoragePasswordWnd", nullptr, password, true);
     };
     FClient.OnGetUserName = [this](TFtpStorageClient&, std::string& userName) {
-        return AskStorageValue(this, QStringLiteral("Nazwa użytkownika"), userName, false);
+        return AskStorageValue(this, "FtpFileStorageUsernameWnd", nullptr, userName, false);
     };
     const auto unbind = [this] {
         FClient.OnGetPassword = nullptr;
@@ -207,7 +117,7 @@ void TFtpStorageWnd::ConnectStorage()
     };
     bool connected = false;
     try {
-        RunOnWorker(FtpCaption("ConnectingToFtpServer"), [&](TProgressTask&) {
+        RunOnWorker("ConnectingToFtpServer", [&](TProgressTask&) {
             connected = FClient.Connect();
             if (connected) {
                 FClient.Refresh();
@@ -239,69 +149,18 @@ void TFtpStorageWnd::RefreshDirectory()
     if (!FClient.IsConnected()) {
         return;
     }
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.Refresh(); });
+    RunOnWorker("RefreshingList", [&](TProgressTask&) { FClient.Refresh(); });
     ShowDirectory();
-    UpdateActionStates();
-}
-
-void TFtpStorageWnd::StoreDatabase()
-{
-    if (!FClient.IsConnected() || !OnGetDatabaseArchive) {
-        return;
-    }
-    TRemoteItem* stored = nullptr;
-    RunOnWorker(FtpCaption("SendingToFtpServer"), [&](TProgressTask& task) {
-        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
-            OnGetDatabaseArchive(archive, task);
-            return true;
-        };
-        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) {
-            TransferProgress(task, abort, position, total, true);
-        };
-        try {
-            FClient.StoreDatabaseFromHandler(stored);
-        } catch (...) {
-            FClient.OnGetDatabaseData = nullptr;
-            FClient.OnStoreProgress = nullptr;
-            throw;
-        }
-        FClient.OnGetDatabaseData = nullptr;
-        FClient.OnStoreProgress = nullptr;
-    });
-    ShowDirectory(stored);
-    UpdateActionStates();
-}
-
-void TFtpStorageWnd::RetrieveSelectedItem(bool saveToFile)
-{
-    const std::vector<TRemoteItem*> selected = SelectedItems();
-    auto* file = selected.empty() ? nullptr : dynamic_cast<TFtpFile*>(selected.front());
-    if (file == nullptr) {
-        return;
-    }
-    if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(FtpText("ErrorUnsupportedFileType"));
-        return;
-    }
-    RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnRestoreDatabaseArchive, FtpCaption("RetrievingFromFtpServer"),
-        [this](const QString& caption, const std::function<void(TProgressTask&)>& work) {
-            RunOnWorker(caption, work);
-        },
-        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            TransferProgress(task, abort, position, total, false);
-        });
     UpdateActionStates();
 }
 
 void TFtpStorageWnd::DeleteSelectedItems()
 {
     const std::vector<TRemoteItem*> selected = SelectedItems();
-    if (selected.empty() || !Velmocommons::ConfirmMsg(FtpText("DeleteItemPrompt"))) {
+    if (selected.empty() || !Velmocommons::ConfirmMsg(Text("DeleteItemPrompt"))) {
         return;
     }
-    RunOnWorker(FtpCaption("Deleting"), [&](TProgressTask&) {
+    RunOnWorker("Deleting", [&](TProgressTask&) {
         for (TRemoteItem* item : selected) {
             FClient.DeleteItem(item);
         }
@@ -314,8 +173,8 @@ void TFtpStorageWnd::DeleteSelectedItems()
 void TFtpStorageWnd::CreateDirectory()
 {
     std::string name;
-    if (!FClient.IsConnected() ||
-        !AskStorageValue(this, QStringLiteral("Nazwa nowego katalogu"), name, false) || name.empty()) {
+    if (!FClient.IsConnected() || !AskStorageValue(this, "FtpFileStorageDirNameWnd", nullptr, name, false) ||
+        name.empty()) {
         return;
     }
     FClient.OnGetDirectoryName = [&](TFtpStorageClient&, std::string& value) {
@@ -324,8 +183,7 @@ void TFtpStorageWnd::CreateDirectory()
     };
     TRemoteDirectory* created = nullptr;
     try {
-        RunOnWorker(FtpCaption("CreatingDirectory"),
-                    [&](TProgressTask&) { FClient.CreateDirectory(created); });
+        RunOnWorker("CreatingDirectory", [&](TProgressTask&) { FClient.CreateDirectory(created); });
     } catch (...) {
         FClient.OnGetDirectoryName = nullptr;
         throw;
@@ -342,7 +200,7 @@ void TFtpStorageWnd::ShowItemProperties()
         return;
     }
     if (!HasFtpProperties(*selected.front())) {
-        Velmocommons::ErrorMsg(FtpText("ErrorNoItemPropertiesAvailable"));
+        Velmocommons::ErrorMsg(Text("ErrorNoItemPropertiesAvailable"));
         return;
     }
     TFtpItemPropertiesWnd(*selected.front(), this).exec();
@@ -351,16 +209,14 @@ void TFtpStorageWnd::ShowItemProperties()
 void TFtpStorageWnd::EditSettings()
 {
     if (FClient.IsConnected()) {
-        Velmocommons::ErrorMsg(FtpText("ErrorConfigurationConnected"));
+        Velmocommons::ErrorMsg(Text("ErrorConfigurationConnected"));
         return;
     }
     TFtpSettingsWnd settings(*FClient.GetAccounts(), this);
     settings.exec();
-    LoadAccounts();
+    AccountsFrame->ReloadAccounts();
     UpdateActionStates();
-    if (OnSettingsChanged) {
-        OnSettingsChanged();
-    }
+    DoSettingsChanged();
 }
 
 void TFtpStorageWnd::OpenSelectedItem()
@@ -375,7 +231,7 @@ void TFtpStorageWnd::OpenSelectedItem()
     }
     auto* directory = static_cast<TRemoteDirectory*>(selected.front());
     bool changed = false;
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         changed = FClient.ChangeDirectory(directory);
         if (changed) {
             FClient.Refresh();
@@ -391,7 +247,7 @@ void TFtpStorageWnd::GoUp()
         return;
     }
     const std::string left = FClient.Current->Name;
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         if (FClient.ChangeDirectoryUp()) {
             FClient.Refresh();
         }
@@ -405,7 +261,7 @@ void TFtpStorageWnd::ReturnToRoot()
     if (!FClient.IsConnected() || FClient.Current == FClient.GetRoot()) {
         return;
     }
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) {
+    RunOnWorker("RefreshingList", [&](TProgressTask&) {
         if (FClient.ChangeDirectory(FClient.GetRoot())) {
             FClient.Refresh();
         }
@@ -416,14 +272,14 @@ void TFtpStorageWnd::ReturnToRoot()
 
 void TFtpStorageWnd::ShowDefaultDirectory()
 {
-    RunOnWorker(FtpCaption("RefreshingList"), [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
+    RunOnWorker("RefreshingList", [&](TProgressTask&) { FClient.GoToDefaultDirectory(); });
     ShowDirectory();
     UpdateActionStates();
 }
 
 void TFtpStorageWnd::KeepAliveTimerTick()
 {
-    if (FBusy) {
+    if (IsBusy()) {
         return;
     }
     if (!FClient.KeepAliveTick()) {
@@ -432,16 +288,11 @@ void TFtpStorageWnd::KeepAliveTimerTick()
     }
 }
 
-std::vector<TRemoteItem*> TFtpStorageWnd::SelectedItems() const
-{
-    return SelectedStorageItems(*List, FShown);
-}
-
 void TFtpStorageWnd::ShowDirectory(const TRemoteItem* select)
 {
-    FShown = ShowStorageItems(*List, FClient.IsConnected() ? FClient.Current : nullptr,
-                              CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending,
-                              FtpRowTexts, select);
+    FShown = ShowStorageItems(
+        *List, "FTPFILESTORAGEDIRECTORYFRAME", FClient.IsConnected() ? FClient.Current : nullptr,
+        CBShowOnlyRecognizedFiles->isChecked(), FSortColumn, FSortAscending, FtpRowTexts, select);
 }
 
 void TFtpStorageWnd::UpdateActionStates()

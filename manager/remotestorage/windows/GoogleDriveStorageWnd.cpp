@@ -59,9 +59,12 @@ std::function<void(const std::string& url)>& TGoogleDriveStorageWnd::BrowserOpen
 }
 
 TGoogleDriveStorageWnd::TGoogleDriveStorageWnd(TGoogleDriveStorageClient& client, QWidget* parent)
-    : TBaseForm("GoogleDriveFileStorageWnd", parent), FClient(client)
+    : TRemoteFileStorageBaseWnd(
+          "GoogleDriveFileStorageWnd", client,
+          {"NameCol", "DateCol", "ArchSizeCol", "TypeCol", "DescriptionCol"},
+          {FrameSection, dcName, "SendingToGoogleDrive", "RetrievingFromGoogleDrive", true}, parent),
+      FClient(client)
 {
-    setObjectName(QStringLiteral("GoogleDriveFileStorageWnd"));
     TopPanel = Named(new QWidget(this), "TopPanel");
     LPath = Named(new QLabel(QStringLiteral("\\"), TopPanel), "LPath");
     QFont bold = LPath->font();
@@ -69,11 +72,6 @@ TGoogleDriveStorageWnd::TGoogleDriveStorageWnd(TGoogleDriveStorageClient& client
     LPath->setFont(bold);
     BReturnToRoot = Named(new QPushButton(QStringLiteral("/"), TopPanel), "BReturnToRoot");
     BReturnToRoot->setAutoDefault(false);
-    CBShowOnlyRecognizedFiles = Named(new QCheckBox(TopPanel), "CBShowOnlyRecognizedFiles");
-    CBShowOnlyRecognizedFiles->setChecked(true);
-    List = NewStorageList(this, FrameSection,
-                          {"NameCol", "DateCol", "ArchSizeCol", "TypeCol", "DescriptionCol"});
-    List->installEventFilter(this);
     ConnectingTimer = Named(new QTimer(this), "ConnectingTimer");
     ConnectingTimer->setInterval(1000);
 
@@ -114,15 +112,6 @@ TGoogleDriveStorageWnd::TGoogleDriveStorageWnd(TGoogleDriveStorageClient& client
     setMinimumSize(780, 400);
 
     connect(BReturnToRoot, &QPushButton::clicked, this, Guarded(this, &TGoogleDriveStorageWnd::ReturnToRoot));
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this, [this] { ShowDirectory(); });
-    connect(List, &QTableWidget::itemSelectionChanged, this, &TGoogleDriveStorageWnd::UpdateActionStates);
-    connect(List, &QTableWidget::cellDoubleClicked, this,
-            Guarded(this, &TGoogleDriveStorageWnd::OpenSelectedItem));
-    connect(List->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        FSortAscending = column == FSortColumn ? !FSortAscending : true;
-        FSortColumn = column;
-        ShowDirectory();
-    });
     connect(ConnectingTimer, &QTimer::timeout, this,
             Guarded(this, &TGoogleDriveStorageWnd::ConnectingTimerTimer));
     LoginSplash->OnCancel = [this] { Velmocommons::RunGuarded([this] { HandleLoginCancel(); }); };
@@ -140,11 +129,6 @@ TGoogleDriveStorageWnd::~TGoogleDriveStorageWnd()
     FClient.OpenBrowser = nullptr;
 }
 
-std::string TGoogleDriveStorageWnd::Text(const char* key) const
-{
-    return Velmocommons::GTL_LngStr(Section, key);
-}
-
 void TGoogleDriveStorageWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
@@ -153,47 +137,6 @@ void TGoogleDriveStorageWnd::showEvent(QShowEvent* event)
     if (FFirstActivation && !FClient.IsConnected()) {
         FFirstActivation = false;
         QTimer::singleShot(0, this, Guarded(this, &TGoogleDriveStorageWnd::RecoverSession));
-    }
-}
-
-bool TGoogleDriveStorageWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != List || event->type() != QEvent::KeyPress) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool control = key->modifiers().testFlag(Qt::ControlModifier);
-    std::function<void()> action;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
-        action = [this] { OpenSelectedItem(); };
-    } else if (key->key() == Qt::Key_Backspace) {
-        action = [this] { GoUp(); };
-    } else if (key->key() == Qt::Key_Delete) {
-        action = [this] { DeleteSelectedItems(); };
-    } else if (control && key->key() == Qt::Key_R) {
-        action = [this] { RefreshDirectory(); };
-    } else if (control && (key->key() == Qt::Key_Slash || key->key() == Qt::Key_Backslash)) {
-        action = [this] { ReturnToRoot(); };
-    }
-    if (!action) {
-        return TBaseForm::eventFilter(watched, event);
-    }
-    Velmocommons::RunGuarded(action);
-    return true;
-}
-
-void TGoogleDriveStorageWnd::RunOnWorker(const std::string& captionKey,
-                                         const std::function<void(TProgressTask&)>& work)
-{
-    RunUnderProgress(this, FromStd(Text(captionKey.c_str())), FProgress, work);
-}
-
-void TGoogleDriveStorageWnd::TransferProgress(TProgressTask& task, bool& abort, std::int64_t position,
-                                              std::int64_t total, bool storing)
-{
-    if (TransferProgressStep(task, FProgress, position, total,
-                             Text(storing ? "UploadAbortPrompt" : "DownloadAbortPrompt"))) {
-        abort = true;
     }
 }
 
@@ -322,52 +265,6 @@ void TGoogleDriveStorageWnd::RefreshDirectory()
     ClearRows();
     const auto show = qScopeGuard([this] { ShowDirectory(); });
     RunOnWorker("CommunicatingWithGoogleDrive", [this](TProgressTask&) { FClient.Refresh(); });
-}
-
-void TGoogleDriveStorageWnd::StoreDatabase()
-{
-    if (!FClient.IsConnected() || !OnGetDatabaseData) {
-        return;
-    }
-    TRemoteItem* stored = nullptr;
-    const auto unbind = qScopeGuard([this] {
-        FClient.OnGetDatabaseData = nullptr;
-        FClient.OnStoreProgress = nullptr;
-    });
-    RunOnWorker("SendingToGoogleDrive", [&](TProgressTask& task) {
-        FClient.OnGetDatabaseData = [&](TRemoteFileStorageClient&, std::ostream& archive) {
-            OnGetDatabaseData(archive, task);
-            return true;
-        };
-        FClient.OnStoreProgress = [&](TRemoteFileStorageClient&, bool& abort, std::int64_t position,
-                                      std::int64_t total) {
-            TransferProgress(task, abort, position, total, true);
-        };
-        FClient.StoreDatabaseFromHandler(stored);
-    });
-    ShowDirectory(stored);
-}
-
-void TGoogleDriveStorageWnd::RetrieveSelectedItem(bool saveToFile)
-{
-    const std::vector<TRemoteItem*> selected = SelectedItems();
-    auto* file = selected.empty() ? nullptr : dynamic_cast<TRemoteFile*>(selected.front());
-    if (file == nullptr) {
-        return;
-    }
-    if (file->Kind != akDatabase) {
-        Velmocommons::ErrorMsg(Text("ErrorUnsupportedFileType"));
-        return;
-    }
-    RetrieveDatabaseArchive(
-        this, FClient, file, saveToFile, OnDatabaseRetrieved, FromStd(Text("RetrievingFromGoogleDrive")),
-        [this](const QString&, const std::function<void(TProgressTask&)>& work) {
-            RunOnWorker("RetrievingFromGoogleDrive", work);
-        },
-        [this](TProgressTask& task, bool& abort, std::int64_t position, std::int64_t total) {
-            TransferProgress(task, abort, position, total, false);
-        });
-    UpdateActionStates();
 }
 
 void TGoogleDriveStorageWnd::DeleteSelectedItems()
@@ -516,9 +413,7 @@ void TGoogleDriveStorageWnd::EditSettings()
         return;
     }
     Settings->SaveToClient();
-    if (OnSettingsChanged) {
-        OnSettingsChanged();
-    }
+    DoSettingsChanged();
 }
 
 void TGoogleDriveStorageWnd::PresentScopeInformation()
@@ -529,9 +424,7 @@ void TGoogleDriveStorageWnd::PresentScopeInformation()
     ScopeInformation->SetDontShowAgain(false);
     if (ShowOver(this, *ScopeInformation) == QDialog::Accepted && ScopeInformation->GetDontShowAgain()) {
         FClient.ShowScopeInformation = false;
-        if (OnSettingsChanged) {
-            OnSettingsChanged();
-        }
+        DoSettingsChanged();
     }
 }
 
@@ -585,11 +478,6 @@ void TGoogleDriveStorageWnd::ClearRows()
     const QSignalBlocker blocker(List);
     List->setRowCount(0);
     FShown.clear();
-}
-
-std::vector<TRemoteItem*> TGoogleDriveStorageWnd::SelectedItems() const
-{
-    return SelectedStorageItems(*List, FShown);
 }
 
 TRemoteItem* TGoogleDriveStorageWnd::SingleSelected() const
@@ -650,8 +538,8 @@ void TGoogleDriveStorageWnd::UpdateActionStates()
     SBDisconnect->setVisible(states.DisconnectVisible);
     SBDelete->setEnabled(states.Delete);
     SBRetrieve->setEnabled(states.Retrieve);
-    SBRestore->setEnabled(states.Retrieve && OnDatabaseRetrieved != nullptr);
-    SBStoreData->setEnabled(states.StoreDatabase && OnGetDatabaseData != nullptr);
+    SBRestore->setEnabled(states.Retrieve && OnRestoreDatabaseArchive != nullptr);
+    SBStoreData->setEnabled(states.StoreDatabase && OnGetDatabaseArchive != nullptr);
     SBRefresh->setEnabled(states.Refresh);
     SBCreateDirectory->setEnabled(states.CreateDirectory);
     SBItemProperties->setEnabled(states.ItemActions);

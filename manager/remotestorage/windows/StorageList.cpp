@@ -28,9 +28,10 @@ QTableWidget* NewStorageList(QWidget* parent, const char* section,
     return list;
 }
 
-std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
-                                           bool onlyRecognised, int column, bool ascending,
-                                           const TRowTexts& rowTexts, const TRemoteItem* select)
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const char* section,
+                                           const TRemoteDirectory* current, bool onlyRecognised, int column,
+                                           bool ascending, const TRowTexts& rowTexts,
+                                           const TRemoteItem* select)
 {
     std::vector<TRemoteItem*> items;
     for (unsigned i = 0; current != nullptr && i < current->Count(); ++i) {
@@ -42,10 +43,12 @@ std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDire
     std::vector<TRemoteItem*> shown = SortedFtpItems(std::move(items), column, ascending);
     ShowStorageRows(
         list, shown,
-        [&rowTexts](const TRemoteItem& item) {
+        [&rowTexts, section](const TRemoteItem& item) {
             const TFtpRowTexts texts = rowTexts(item);
+            const std::string type =
+                texts.TypeKey.empty() ? std::string() : Velmocommons::GTL_LngStr(section, texts.TypeKey);
             return std::vector<std::string>{texts.Name, texts.Date, texts.ArchiveSize, texts.StoredSize,
-                                            texts.Type};
+                                            type};
         },
         {fcArchiveSize, fcStoredSize}, select);
     return shown;

@@ -24,11 +24,12 @@ QTableWidget* NewStorageList(QWidget* parent, const char* section,
 // The FTP and mailbox lists' keys: name, created, archive size, physical size, kind.
 inline constexpr std::initializer_list<const char*> StoredSizeColumnKeys = {
     "NameCol", "DateCol", "ArchSizeCol", "ServSizeCol", "TypeCol"};
-// The rows of current's shown entries (none without current), sorted by the column; select's row
-// is selected and scrolled to. The entries in the rows' order.
-std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const TRemoteDirectory* current,
-                                           bool onlyRecognised, int column, bool ascending,
-                                           const TRowTexts& rowTexts, const TRemoteItem* select);
+// The rows of current's shown entries (none without current), sorted by the column, their types from
+// the list's section; select's row is selected and scrolled to. The entries in the rows' order.
+std::vector<TRemoteItem*> ShowStorageItems(QTableWidget& list, const char* section,
+                                           const TRemoteDirectory* current, bool onlyRecognised, int column,
+                                           bool ascending, const TRowTexts& rowTexts,
+                                           const TRemoteItem* select);
 // The rows of the entries in their order, their cells aligned right in the columns named; select's row
 // is selected and scrolled to.
 void ShowStorageRows(QTableWidget& list, const std::vector<TRemoteItem*>& shown, const TRowCells& cells,

@@ -1,6 +1,7 @@
 #include "manager/remotestorage/windows/StorageProgress.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/ValueWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/ksef/windows/GuiThreadCall.h"
@@ -8,6 +9,7 @@
 #include "manager/remotestorage/rules/EmailBrowserRules.h"
 #include "shared/foundation/dates/DateFormat.h"
 #include "shared/foundation/files/FileUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,11 +18,29 @@
 
 namespace Remotefilestorage {
 
-bool AskStorageValue(QWidget* parent, const QString& title, std::string& value, bool password)
+namespace {
+
+// The one-value window under a section of its own, which includes the value window's texts.
+class TStoragePromptWnd : public Velmocommons::TValueWnd
+{
+public:
+    TStoragePromptWnd(const char* windowName, QWidget* parent) : TValueWnd(windowName, parent)
+    {
+        Velmocommons::GTL_UpdateMe(*this);
+    }
+};
+
+} // namespace
+
+bool AskStorageValue(QWidget* parent, const char* windowName, const char* captionKey, std::string& value,
+                     bool password)
 {
     return Ksefwindows::OnGuiThread([&] {
-        Velmocommons::TValueWnd prompt(parent);
-        prompt.setWindowTitle(title);
+        TStoragePromptWnd prompt(windowName, parent);
+        if (captionKey != nullptr) {
+            prompt.setWindowTitle(QString::fromStdString(Velmocommons::GTL_LngStr(
+                QString::fromLatin1(windowName).toUpper().toStdString(), captionKey)));
+        }
         if (password) {
             prompt.SetPasswordChar('*');
         }

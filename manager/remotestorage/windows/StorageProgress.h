@@ -33,8 +33,10 @@ using TWorkerRun = std::function<void(const QString& caption,
 using TTransferStep = std::function<void(Velmocommons::TProgressTask& task, bool& abort,
                                          std::int64_t position, std::int64_t total)>;
 
-// A one-value prompt on the GUI thread; false when it was cancelled.
-bool AskStorageValue(QWidget* parent, const QString& title, std::string& value, bool password);
+// A one-value prompt on the GUI thread, its texts from the shell section of windowName, its caption
+// from captionKey of that section when given; false when it was cancelled.
+bool AskStorageValue(QWidget* parent, const char* windowName, const char* captionKey, std::string& value,
+                     bool password);
 
 // The work under a progress window titled caption, current pointing at that window meanwhile; an
 // abort the user asked for ends it without a message, any other error goes on to the caller.

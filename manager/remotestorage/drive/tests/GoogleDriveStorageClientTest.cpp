@@ -1,5 +1,5 @@
-#include "manager/remotestorage/drive/DriveErrorReport.h"
 #include "manager/remotestorage/drive/GoogleDriveStorageClient.h"
+#include "manager/remotestorage/drive/DriveErrorReport.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/remotestorage/FakeGoogleDrive.h"
@@ -117,8 +117,9 @@ TEST_F(GoogleDriveClientTest, StoreSendsChunksOfQuarterMebibyteAndAddsTheConfirm
     const std::string bytes = Bytes(600000);
     TRemoteItem* stored = StoreBytes(bytes);
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(ContentRanges(Drive), (std::vector<std::string>{"bytes 0-262143/600000", "bytes 262144-524287/600000",
-                                                               "bytes 524288-599999/600000"}));
+    EXPECT_EQ(ContentRanges(Drive),
+              (std::vector<std::string>{"bytes 0-262143/600000", "bytes 262144-524287/600000",
+                                        "bytes 524288-599999/600000"}));
     const auto* file = dynamic_cast<TGoogleDriveFile*>(stored);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Drive.File(file->Id).Content, bytes);
@@ -153,12 +154,13 @@ TEST_P(GoogleDriveResumeTest, ContinuesFromTheConfirmedByte)
     EXPECT_EQ(Drive.File(static_cast<TGoogleDriveFile*>(stored)->Id).Content, bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GoogleDriveResumeTest,
-    testing::Values(TResumeCase{"PartOfTheChunk", {308, "bytes=0-100000", 100001}, "bytes 100001-362144/600000"},
-                    // No Range: nothing of the chunk arrived, so it goes again.
-                    TResumeCase{"NoRange", {308, "", 0}, "bytes 0-262143/600000"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GoogleDriveResumeTest,
+                         testing::Values(TResumeCase{"PartOfTheChunk",
+                                                     {308, "bytes=0-100000", 100001},
+                                                     "bytes 100001-362144/600000"},
+                                         // No Range: nothing of the chunk arrived, so it goes again.
+                                         TResumeCase{"NoRange", {308, "", 0}, "bytes 0-262143/600000"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(GoogleDriveClientTest, EmptyDataStartsASessionAndSendsNoChunk)
 {
@@ -166,6 +168,54 @@ TEST_F(GoogleDriveClientTest, EmptyDataStartsASessionAndSendsNoChunk)
     EXPECT_EQ(RequestsOf(Drive, "POST").size(), 1u);
     EXPECT_TRUE(RequestsOf(Drive, "PUT").empty());
     EXPECT_EQ(Client.GetRoot()->Count(), 0u);
+}
+
+// A stream that cannot seek (a pipe) or that claims more bytes than it gives.
+class TAwkwardBuffer : public std::stringbuf
+{
+public:
+    TAwkwardBuffer(const std::string& bytes, bool seekable, std::streamoff claimed)
+        : std::stringbuf(bytes), FSeekable(seekable), FClaimed(claimed)
+    {
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir way, std::ios_base::openmode mode) override
+    {
+        if (!FSeekable) {
+            return pos_type(off_type(-1));
+        }
+        FAtClaimedEnd = way == std::ios_base::end || (way == std::ios_base::cur && FAtClaimedEnd);
+        return FAtClaimedEnd ? pos_type(FClaimed) : std::stringbuf::seekoff(offset, way, mode);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode mode) override
+    {
+        FAtClaimedEnd = false;
+        return FSeekable ? std::stringbuf::seekpos(position, mode) : pos_type(off_type(-1));
+    }
+
+private:
+    bool FSeekable;
+    bool FAtClaimedEnd = false;
+    std::streamoff FClaimed;
+};
+
+TEST_F(GoogleDriveClientTest, AStreamWithoutSeekingIsStoredWholeAndAShortOneRaises)
+{
+    const std::string bytes = Bytes(300000);
+    TAwkwardBuffer pipe(bytes, false, 0);
+    std::istream piped(&pipe);
+    TRemoteItem* stored = nullptr;
+    Client.StoreDatabase(piped, stored);
+    const auto* file = dynamic_cast<TGoogleDriveFile*>(stored);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Drive.File(file->Id).Content, bytes);
+
+    TAwkwardBuffer shortBuffer(bytes, true, 400000);
+    std::istream shortStream(&shortBuffer);
+    EXPECT_THROW(Client.StoreDatabase(shortStream, stored), Velmocommons::Exception);
+    EXPECT_EQ(Client.GetRoot()->Count(), 1u);
+    EXPECT_EQ(RequestsOf(Drive, "POST").size(), 1u);
 }
 
 TEST_F(GoogleDriveClientTest, AnUploadThatDriveNeverConfirmsRaisesAndAddsNothing)
@@ -185,7 +235,9 @@ TEST_F(GoogleDriveClientTest, AnUploadThatStopsReceivingRaisesInsteadOfLooping)
 
 TEST_F(GoogleDriveClientTest, AbortingAStoreRaisesAndAddsNothing)
 {
-    Client.OnStoreProgress = [](TRemoteFileStorageClient&, bool& abort, std::int64_t, std::int64_t) { abort = true; };
+    Client.OnStoreProgress = [](TRemoteFileStorageClient&, bool& abort, std::int64_t, std::int64_t) {
+        abort = true;
+    };
     EXPECT_THROW(StoreBytes(Bytes(600000)), EAbort);
     EXPECT_EQ(RequestsOf(Drive, "PUT").size(), 1u);
     EXPECT_EQ(Client.GetRoot()->Count(), 0u);
@@ -200,7 +252,8 @@ struct TDownloadCase
     std::size_t ContentRequests;
 };
 
-class GoogleDriveDownloadTest : public GoogleDriveClientTest, public testing::WithParamInterface<TDownloadCase>
+class GoogleDriveDownloadTest : public GoogleDriveClientTest,
+                                public testing::WithParamInterface<TDownloadCase>
 {
 };
 
@@ -226,13 +279,13 @@ TEST_P(GoogleDriveDownloadTest, RetrievesExactlyTheFileOrRaises)
     EXPECT_EQ(contentRequests, testCase.ContentRequests);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GoogleDriveDownloadTest,
-    testing::Values(TDownloadCase{"ThreeRanges", 600000, TDownloadFault::None, false, 3},
-                    TDownloadCase{"EmptyFile", 0, TDownloadFault::None, false, 0},
-                    // Its parts name another total: the first one already raises.
-                    TDownloadCase{"ShortFileRaises", 600000, TDownloadFault::ShortFile, true, 1}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GoogleDriveDownloadTest,
+                         testing::Values(TDownloadCase{"ThreeRanges", 600000, TDownloadFault::None, false, 3},
+                                         TDownloadCase{"EmptyFile", 0, TDownloadFault::None, false, 0},
+                                         // Its parts name another total: the first one already raises.
+                                         TDownloadCase{"ShortFileRaises", 600000, TDownloadFault::ShortFile,
+                                                       true, 1}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(GoogleDriveClientTest, RangesAskedAreTheQuarterMebibyteChunks)
 {
@@ -247,7 +300,8 @@ TEST_F(GoogleDriveClientTest, RangesAskedAreTheQuarterMebibyteChunks)
             ranges.push_back(request.Header("Range"));
         }
     }
-    EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-262143", "bytes=262144-524287", "bytes=524288-599999"}));
+    EXPECT_EQ(ranges,
+              (std::vector<std::string>{"bytes=0-262143", "bytes=262144-524287", "bytes=524288-599999"}));
 }
 
 TEST_F(GoogleDriveClientTest, ListingOfThreePagesKeepsTheOrderAndOneWayUp)
@@ -394,7 +448,8 @@ TEST_F(GoogleDriveClientTest, AnErrorObjectIsNotRetried)
         Client.FetchUserInfo();
         ADD_FAILURE() << "no exception";
     } catch (const Velmocommons::Exception& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("HTTP 404 Not Found. Detailed error information stored in "))
+        EXPECT_TRUE(std::string(error.what())
+                        .starts_with("HTTP 404 Not Found. Detailed error information stored in "))
             << error.what();
     }
     EXPECT_EQ(Client.Tokens.AccessToken, "access-1");
@@ -424,7 +479,8 @@ TEST_F(GoogleDriveClientTest, ReportFilesAreOwnerOnlyAndKeepNoToken)
     EXPECT_EQ(TestSupport::FileMode(report), 0600u);
     EXPECT_EQ(TestSupport::FileMode(Client.ErrorReportFolder), 0700u);
     const std::string text = TestSupport::ReadFile(report);
-    EXPECT_NE(text.find("<requestUri>" + Drive.DriveApiBase() + "/about?fields=%2A</requestUri>"), std::string::npos)
+    EXPECT_NE(text.find("<requestUri>" + Drive.DriveApiBase() + "/about?fields=%2A</requestUri>"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("<responseStatusCode>403</responseStatusCode>"), std::string::npos);
     EXPECT_NE(text.find("&lt;forbidden&gt;"), std::string::npos);
@@ -464,7 +520,8 @@ struct TTokenReplyCase
     bool HasExpiry;
 };
 
-class GoogleDriveTokenReplyTest : public GoogleDriveClientTest, public testing::WithParamInterface<TTokenReplyCase>
+class GoogleDriveTokenReplyTest : public GoogleDriveClientTest,
+                                  public testing::WithParamInterface<TTokenReplyCase>
 {
 };
 
@@ -482,10 +539,11 @@ TEST_P(GoogleDriveTokenReplyTest, TakesWhatTheReplyHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoogleDriveTokenReplyTest,
-    testing::Values(TTokenReplyCase{"Complete", "access-2", "refresh-2", 3600, true, "access-2", "refresh-2", true},
-                    TTokenReplyCase{"WithoutExpiresIn", "access-2", "", 0, true, "access-2", "refresh-1", false},
-                    TTokenReplyCase{"WithoutAccessToken", "", "refresh-2", 3600, false, "access-1", "refresh-1", false},
-                    TTokenReplyCase{"WithoutRefreshToken", "access-2", "", 3600, true, "access-2", "refresh-1", true}),
+    testing::Values(
+        TTokenReplyCase{"Complete", "access-2", "refresh-2", 3600, true, "access-2", "refresh-2", true},
+        TTokenReplyCase{"WithoutExpiresIn", "access-2", "", 0, true, "access-2", "refresh-1", false},
+        TTokenReplyCase{"WithoutAccessToken", "", "refresh-2", 3600, false, "access-1", "refresh-1", false},
+        TTokenReplyCase{"WithoutRefreshToken", "access-2", "", 3600, true, "access-2", "refresh-1", true}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(GoogleDriveClientTest, ATokenAboutToExpireIsRefreshedBeforeTheRequest)

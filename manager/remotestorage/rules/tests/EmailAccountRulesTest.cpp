@@ -79,36 +79,30 @@ TEST(EmailAccountRules, FindsTheFaultsInTheirOrder)
     }
 }
 
-TEST(EmailAccountRules, NamesThePageTextAndKindOfEachFinding)
+TEST(EmailAccountRules, NamesThePageMessageKeyAndKindOfEachFinding)
 {
     const struct
     {
         TEmailAccountFinding Finding;
         TEmailAccountPage Page;
-        const char* Text;
+        std::string Key;
         bool Question;
     } table[] = {
-        {NoSenderAddress, TEmailAccountPage::General, "Należy podać adres email.", false},
-        {NoSenderName, TEmailAccountPage::General, "Należy podać nazwę posiadacza adresu email.", false},
-        {NoSmtpHost, TEmailAccountPage::Smtp, "Należy podać nazwę lub adres hosta (serwera) SMTP.", false},
-        {NoSmtpPort, TEmailAccountPage::Smtp, "Należy podać numer portu serwera SMTP.", false},
-        {SmtpPortOutOfRange, TEmailAccountPage::Smtp,
-         "Podany numer portu serwera SMTP wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?",
-         true},
-        {NoSmtpUsername, TEmailAccountPage::Smtp, "Należy podać nazwę użytkownika (login) serwera SMTP.",
-         false},
-        {NoPop3Host, TEmailAccountPage::Pop3, "Należy podać nazwę lub adres hosta (serwera) POP3.", false},
-        {NoPop3Port, TEmailAccountPage::Pop3, "Należy podać numer portu serwera POP3.", false},
-        {Pop3PortOutOfRange, TEmailAccountPage::Pop3,
-         "Podany numer portu serwera POP3 wydaje się być poza dopuszczalnym zakresem. Na pewno kontynuować?",
-         true},
-        {NoPop3Username, TEmailAccountPage::Pop3, "Należy podać nazwę użytkownika (login) serwera POP3.",
-         false},
+        {NoSenderAddress, TEmailAccountPage::General, "ErrorNoSenderAddress", false},
+        {NoSenderName, TEmailAccountPage::General, "ErrorNoSenderName", false},
+        {NoSmtpHost, TEmailAccountPage::Smtp, "ErrorNoSmtpHost", false},
+        {NoSmtpPort, TEmailAccountPage::Smtp, "ErrorNoSmtpPort", false},
+        {SmtpPortOutOfRange, TEmailAccountPage::Smtp, "ConfirmSmtpPortNumber", true},
+        {NoSmtpUsername, TEmailAccountPage::Smtp, "ErrorNoSmtpUsername", false},
+        {NoPop3Host, TEmailAccountPage::Pop3, "ErrorNoPop3Host", false},
+        {NoPop3Port, TEmailAccountPage::Pop3, "ErrorNoPop3Port", false},
+        {Pop3PortOutOfRange, TEmailAccountPage::Pop3, "ConfirmPop3PortNumber", true},
+        {NoPop3Username, TEmailAccountPage::Pop3, "ErrorNoPop3Username", false},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.Text);
+        SCOPED_TRACE(row.Key);
         EXPECT_EQ(PageOf(row.Finding), row.Page);
-        EXPECT_EQ(EmailAccountFindingText(row.Finding), row.Text);
+        EXPECT_EQ(EmailAccountFindingKey(row.Finding), row.Key);
         EXPECT_EQ(IsQuestion(row.Finding), row.Question);
     }
 }

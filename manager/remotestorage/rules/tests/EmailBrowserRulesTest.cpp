@@ -11,7 +11,6 @@ TEST(EmailBrowserRules, WarnsOnlyPastTwoAndAHalfThousandPendingMessages)
 {
     EXPECT_FALSE(AsksBeforeScanning(2500));
     EXPECT_TRUE(AsksBeforeScanning(2501));
-    EXPECT_NE(LargeNewCountWarning(2501).find("(2501)"), std::string::npos);
 }
 
 TEST(EmailBrowserRules, RefusesMessagesStoredSinceTheLastScan)
@@ -25,16 +24,16 @@ TEST(EmailBrowserRules, RefusesMessagesStoredSinceTheLastScan)
     const struct
     {
         TEmailAction Action;
-        const char* Start;
+        std::string Key;
     } table[] = {
-        {TEmailAction::Retrieve, "Nie można pobrać archiwum"},
-        {TEmailAction::Delete, "Nie można usunąć archiwum"},
-        {TEmailAction::Properties, "Informacja nt. fizycznych właściwości"},
+        {TEmailAction::Retrieve, "ErrorNoRetrieveAvailable"},
+        {TEmailAction::Delete, "ErrorNoDeleteAvailable"},
+        {TEmailAction::Properties, "ErrorNoItemPropertiesAvailable"},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.Start);
-        EXPECT_EQ(StoredNowRefusal(*stored, row.Action).rfind(row.Start, 0), 0u);
-        EXPECT_EQ(StoredNowRefusal(*listed, row.Action), "");
+        SCOPED_TRACE(row.Key);
+        EXPECT_EQ(StoredNowRefusalKey(*stored, row.Action), row.Key);
+        EXPECT_EQ(std::string(StoredNowRefusalKey(*listed, row.Action)), "");
     }
 }
 
@@ -50,7 +49,7 @@ TEST(EmailBrowserRules, ShowsRowsOfArchivesAndOfOtherMessages)
     const TFtpRowTexts archiveRow = EmailRowTexts(archive);
     EXPECT_EQ(archiveRow.ArchiveSize, "13K");
     EXPECT_EQ(archiveRow.StoredSize, "0K");
-    EXPECT_EQ(archiveRow.Type, "DANE");
+    EXPECT_EQ(archiveRow.TypeKey, "Data");
     EXPECT_FALSE(archiveRow.Date.empty());
     archive.StoredSize = -1;
     EXPECT_EQ(EmailRowTexts(archive).StoredSize, "???");

@@ -168,10 +168,10 @@ TEST(FtpBrowserRows, ShowTheKindOfEachEntry)
     EXPECT_EQ(row.Date, "2026-01-15 14:30");
     EXPECT_EQ(row.ArchiveSize, "13K");
     EXPECT_EQ(row.StoredSize, "???");
-    EXPECT_EQ(row.Type, "USTAWIENIA");
+    EXPECT_EQ(row.TypeKey, "Settings");
     EXPECT_EQ(row.Image, 1);
-    EXPECT_EQ(FtpRowTexts(*tree.b).Type, "FOLDER");
-    EXPECT_EQ(FtpRowTexts(*tree.File(tree.a, "notes.txt")).Type, "PLIK");
+    EXPECT_EQ(FtpRowTexts(*tree.b).TypeKey, "Directory");
+    EXPECT_EQ(FtpRowTexts(*tree.File(tree.a, "notes.txt")).TypeKey, "File");
     TFtpUpDirectory up(tree.a);
     up.ParseName();
     EXPECT_EQ(FtpRowTexts(up).Name, "[..]");

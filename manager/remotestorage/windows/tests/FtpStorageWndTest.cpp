@@ -3,6 +3,7 @@
 // retrieve into a file and into the restorer, a delete, the walk with Backspace; screenshots.
 #include "manager/remotestorage/windows/FtpStorageWnd.h"
 #include "manager/remotestorage/core/ArchiveNames.h"
+#include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpAccountWnd.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +230,39 @@ TEST_F(FtpStorageWindow, StoresRetrievesAndDeletesInTheDefaultDirectory)
     EXPECT_FALSE(Client.IsConnected());
     EXPECT_EQ(Window.List->rowCount(), 0);
     EXPECT_TRUE(Window.CBAccounts->isEnabled());
+}
+
+TEST_F(FtpStorageWindow, HeaderClicksSortTheRowsWithDirectoriesFirstBothWays)
+{
+    TestSupport::WriteFile(Server.Root() / "a.txt", Bytes(40000));
+    TestSupport::WriteFile(Server.Root() / "c.txt", Bytes(10));
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    ConnectWithPassword();
+    QTest::mouseClick(Window.BReturnToRoot, Qt::LeftButton);
+    Window.CBShowOnlyRecognizedFiles->setChecked(false);
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const TRemoteItem* item : Window.ShownItems()) {
+            shown.push_back(item->Name);
+        }
+        return shown;
+    };
+    const auto click = [this](int column) {
+        QHeaderView* header = Window.List->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    using TNames = std::vector<std::string>;
+    EXPECT_EQ(names(), (TNames{"backups", "a.txt", "c.txt"}));
+    click(fcName);
+    EXPECT_EQ(names(), (TNames{"backups", "c.txt", "a.txt"}));
+    // Another column sorts ascending, which for sizes is the largest first.
+    click(fcStoredSize);
+    EXPECT_EQ(names(), (TNames{"backups", "a.txt", "c.txt"}));
+    click(fcStoredSize);
+    EXPECT_EQ(names(), (TNames{"backups", "c.txt", "a.txt"}));
 }
 
 TEST_F(FtpStorageWindow, AWrongPasswordIsReportedAndLeavesItDisconnected)

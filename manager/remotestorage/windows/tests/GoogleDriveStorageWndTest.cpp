@@ -74,10 +74,10 @@ protected:
         TGoogleDriveStorageWnd::BrowserOpener() = [this](const std::string& url) {
             DriveTest::BrowseToRedirect(url, Trusted);
         };
-        Window.OnGetDatabaseData = [this](std::ostream& archive, Velmocommons::TProgressTask&) {
+        Window.OnGetDatabaseArchive = [this](std::ostream& archive, Velmocommons::TProgressTask&) {
             archive << Archive;
         };
-        Window.OnDatabaseRetrieved = [](std::istream&, Velmocommons::TProgressTask&) {
+        Window.OnRestoreDatabaseArchive = [](std::istream&, Velmocommons::TProgressTask&) {
             return std::string();
         };
         Window.OnSettingsChanged = [this] { ++SettingsChanges; };
