@@ -17,12 +17,11 @@ class QCheckBox;
 class QHBoxLayout;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace Clientdictionaries {
+class TCurrencySelectWnd;
 class TCustomerFrame;
 } // namespace Clientdictionaries
 
@@ -61,6 +60,8 @@ class TInventoryDocument;
 // unless a correction became a note; a typed issue date renumbers.
 namespace Clientwarehouse {
 
+class TInventoryCorrectedDocumentFrame;
+class TInventoryDocumentAdvancedWnd;
 class TInventoryDocumentsPickWnd;
 
 // The header controls of a note's form, not owned.
@@ -70,13 +71,13 @@ struct TNoteHeader
     Companysettingspages::TSerialNoFrame* serialNo = nullptr;
     Velmocommons::TTDateFrame* issueDate = nullptr;
     QLabel* correctedLabel = nullptr;
-    QLineEdit* correctedDocument = nullptr;
-    QToolButton* searchCorrected = nullptr;
+    TInventoryCorrectedDocumentFrame* corrected = nullptr;
     QLabel* order = nullptr;
     Clientsales::TIssuerFrame* issuer = nullptr;
     QCheckBox* undefinedRecipient = nullptr;
     Clientdictionaries::TCustomerFrame* recipient = nullptr;
     QPushButton* accept = nullptr;
+    QPushButton* advanced = nullptr;
 };
 
 class TInventoryDocumentBaseWnd : public Velmocommons::TObjectBaseWnd
@@ -131,15 +132,19 @@ protected:
     }
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
-    // The printed copies: 1 the original, 2 the copy, 3 both.
-    virtual int PrintHeaders() const = 0;
+    // The settings' printed copies, which every first showing of a note starts from: 1 the
+    // original, 2 the copy, 3 both.
+    virtual int DefaultPrintHeaders() const = 0;
+    // The advanced settings shown for the note; true when they were left with OK and applied.
+    virtual bool ShowAdvanced();
     // What only the note's own window knows of its controls' states.
     virtual TNoteControlFacts ControlFacts() const;
     // The states that are the note's own beyond the header's.
     virtual void ShowControls(const TNoteControls& controls) = 0;
 
-    // The form's header, once its controls exist; connects them.
-    void BindHeader(const TNoteHeader& header);
+    // The form's header, once its controls exist; connects them. currencies: a dispatched note's
+    // advanced settings choose its currency with it; null for a received note.
+    void BindHeader(const TNoteHeader& header, Clientdictionaries::TCurrencySelectWnd* currencies);
     // The note's header into the controls; the first showing remembers the kind.
     void ShowHeader(bool firstTime);
     // The controls into the note's header.
@@ -167,13 +172,13 @@ private:
     // The paper check, then the output under strict checks.
     template <typename TOutput> void RunOutput(TOutput output);
     void KindSelected(int index);
-    void SearchCorrectedNote();
     void IssueDateChanged();
     void UndefinedRecipientToggled(bool checked);
 
     Clientsettings::TMySettings& FSettings;
     TNoteKinds FKinds;
     TNoteHeader FHeader;
+    TInventoryDocumentAdvancedWnd* FAdvanced = nullptr;
     std::uint32_t FInitialKind = 0;
     bool FShowing = false;
     QVBoxLayout* FBody = nullptr;

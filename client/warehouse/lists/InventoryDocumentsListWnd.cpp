@@ -1,5 +1,7 @@
 #include "client/warehouse/lists/InventoryDocumentsListWnd.h"
 
+#include "client/warehouse/frames/InventoryDocumentTypeFrame.h"
+
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/ServerChecks.h"
@@ -239,16 +241,13 @@ QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget&
         row->setContentsMargins(0, 0, 0, 0);
         FKindsLabel = new QLabel(frame);
         FKindsLabel->setObjectName(QStringLiteral("LDocumentType"));
-        FKinds = new QComboBox(frame);
-        FKinds->setObjectName(QStringLiteral("CBInventoryDocumentType"));
-        FKinds->addItems(QStringList(InventoryKindItems, QString()));
-        FKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        FKinds = new TInventoryDocumentTypeFrame(frame);
         FKindsLabel->setBuddy(FKinds);
         row->addWidget(FKindsLabel);
         row->addWidget(FKinds);
         frame->setFocusPolicy(Qt::StrongFocus);
         frame->setFocusProxy(FKinds);
-        connect(FKinds, &QComboBox::activated, this, [this] { KindChanged(); });
+        FKinds->OnChange = [this] { KindChanged(); };
         return frame;
     }
     FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
@@ -264,10 +263,7 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
 {
     TDeclaredListWindow::OnShellLoaded();
     if (FKinds != nullptr) {
-        const QStringList kinds =
-            ToQString(GTL_LngStr("INVENTORYDOCUMENTTYPEFRAME", "CBInventoryDocumentType")).split(QLatin1Char(';'));
-        for (int item = 0; item < FKinds->count() && item < kinds.size(); ++item)
-            FKinds->setItemText(item, kinds[item]);
+        FKinds->ApplyTexts();
         FKindsLabel->setText(Text("LDocumentType"));
     }
     if (FPeriodFrame != nullptr)
@@ -277,13 +273,12 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
 
 void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
 {
-    if (const int item = InventoryKindItem(kind); item >= 0)
-        FKinds->setCurrentIndex(item);
+    FKinds->SetValue(static_cast<int>(kind));
 }
 
 std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
 {
-    return InventoryKindOfItem(FKinds->currentIndex());
+    return static_cast<std::uint32_t>(FKinds->GetValue());
 }
 
 void TInventoryDocumentsListWnd::SetQueryParameters()
@@ -323,7 +318,7 @@ void TInventoryDocumentsListWnd::ShowCaption()
         Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
     const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
     SetWindowCaption(
-        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))],
+        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->List().currentIndex()))],
                              counts, 2)));
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QString;
 class QLabel;
 
@@ -33,6 +32,7 @@ namespace Clientwarehouse {
 
 class TInventoryDocumentBaseWnd;
 class TInventoryDocumentsPrinter;
+class TInventoryDocumentTypeFrame;
 class TPrintInventoryDocumentsWnd;
 struct TInventoryListRow;
 
@@ -99,7 +99,7 @@ private:
 
     TInventoryDocumentBaseWnd& FDispatchedNotes;
     TInventoryDocumentBaseWnd& FReceivedNotes;
-    QComboBox* FKinds = nullptr;
+    TInventoryDocumentTypeFrame* FKinds = nullptr;
     QLabel* FKindsLabel = nullptr;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::vector<std::string> FParameters;

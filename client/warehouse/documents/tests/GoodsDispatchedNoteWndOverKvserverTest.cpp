@@ -4,16 +4,20 @@
 // takes 5 out of the stock; the note opened again without its lock shows itself accepted and read
 // only. A note that asks for more than the stock holds is refused at acceptance and moves nothing.
 // A new correction picks the stored note it corrects in the pick window: it takes the note's number
-// and its rows with negated quantities.
+// and its rows with negated quantities. The advanced settings store the printing language and the
+// calculation method (the rows priced again from their gross prices) and choose the printed copy,
+// which the next note starts again from the settings.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/documents/InventoryDocumentAdvancedWnd.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 #include "shared/datamodel/products/ProductsList.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +181,53 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, ACorrectionPicksTheNoteItCorrects)
     };
     EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::CorrectionKind, nullptr, nullptr, Context(host)),
               0u);
+}
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, TheAdvancedSettingsStoreTheLanguageAndMethodAndChooseTheCopy)
+{
+    auto& advanced = GuiTest::Child<TInventoryDocumentAdvancedWnd>(*window, "GoodsDispatchedNoteAdvancedWnd");
+    TNoteWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_EQ(Note().GetNoteData()->Prop<"calculation_mode">().GetValue(), 3u);
+        EXPECT_EQ(advanced.Headers(), settings.GDNHeader);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBCurrency").isVisible());
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBAccountance").isVisible());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("GoodsDispatchedNoteAdvancedWnd")));
+            // Polish to English, "oryginał + kopia" to "kopia", mixed to gross.
+            for (const auto& [name, key] : {std::pair{"CBLanguage", Qt::Key_Down}, std::pair{"CBInventoryDocumentHeaders", Qt::Key_Up},
+                                            std::pair{"CBInvoiceMode", Qt::Key_Up}}) {
+                auto& combo = GuiTest::Child<QComboBox>(modal, name);
+                combo.setFocus();
+                QTest::keyClick(&combo, key);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Note().Header<"language">().GetValue(), 1u);
+        EXPECT_EQ(Note().GetNoteData()->Prop<"calculation_mode">().GetValue(), 2u);
+        EXPECT_EQ(Note().GetNoteRecords()->GetRecordAt(0)->GetProduct()->Prop<"calc_by">().GetValue(), 2u)
+            << "the rows priced from their gross prices";
+        std::vector<std::string> markup;
+        window->BuildPrintout(markup);
+        std::string text;
+        for (const std::string& line : markup)
+            text += line;
+        EXPECT_NE(text.find(">kopia</p>"), std::string::npos);
+        EXPECT_EQ(text.find(">oryginał</p>"), std::string::npos) << "the copy only";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewNoteOfTwoRows(host), 0u);
+    TNoteWindowHost again(*window);
+    again.drive = [&] {
+        EXPECT_EQ(advanced.Headers(), settings.GDNHeader) << "a new note starts from the settings";
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    };
+    EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::Kind, nullptr, nullptr, Context(again)), 0u);
 }
 
 } // namespace
