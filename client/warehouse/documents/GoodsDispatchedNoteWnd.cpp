@@ -12,6 +12,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/products/Product.h"
 
 #include "ui_GoodsDispatchedNoteWnd.h" // made by uic from GoodsDispatchedNoteWnd.ui
 
@@ -150,6 +151,20 @@ void TGoodsDispatchedNoteWnd::AfterAccepted()
         FNote->GetNoteRecords()->RefreshStockInfo(false);
     FProductsGrid->StocksChanged();
     UpdateControls();
+}
+
+std::vector<const Gxdataspace::TProduct*> TGoodsDispatchedNoteWnd::DictionaryProducts() const
+{
+    std::vector<const Gxdataspace::TProduct*> products;
+    if (FNote == nullptr || FNote->GetNoteRecords() == nullptr)
+        return products;
+    const Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *FNote->GetNoteRecords();
+    for (int index = 0; index < rows.GetItemCount(); ++index) {
+        const Gxdataspace::TStockManagingRecordBase* row = rows.GetRecordAt(index);
+        if (row != nullptr && !row->IsDeleted() && row->GetProduct() != nullptr)
+            products.push_back(row->GetProduct());
+    }
+    return products;
 }
 
 bool TGoodsDispatchedNoteWnd::GoodsListFocused() const

@@ -58,6 +58,7 @@ protected:
     bool ShowAdvanced() override;
     void CorrectedNotePicked(std::uint32_t id) override;
     void ShowControls(const TNoteControls& controls) override;
+    std::vector<const Gxdataspace::TProduct*> DictionaryProducts() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

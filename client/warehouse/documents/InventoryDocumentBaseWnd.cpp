@@ -4,6 +4,7 @@
 #include "client/warehouse/frames/InventoryCorrectedDocumentFrame.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
+#include "client/commons/datainteraction/DictionaryCopy.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -17,6 +18,8 @@
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/documents/NotePrintout.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -50,6 +53,11 @@ private:
 };
 
 namespace {
+
+bool Blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
 {
@@ -333,12 +341,31 @@ bool TInventoryDocumentBaseWnd::SaveObject(bool closing)
         FObjectId = Store().Insert(*FObject);
         // The controls show what the server stored, such as the number.
         ObjectToControls(false);
+        SaveDictionaryCopies();
     }
     if (RefreshLists)
         RefreshLists();
     if (!closing)
         RememberShownInput();
     return true;
+}
+
+void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
+{
+    const Gxdataspace::TInventoryDocument& note = *Document();
+    const Gxdataspace::TCustomer* recipient = note.GetRecipient();
+    if (FSettings.CustomersAutoSave && !note.Header<"undefined_recipient">().GetValue() && recipient != nullptr &&
+        !Blank(recipient->Prop<"name">().GetValue())) {
+        using Gxdataspace::TCustomer;
+        constexpr unsigned partyColumns[] = {TCustomer::ColumnId<"name">(), TCustomer::ColumnId<"address">(),
+                                             TCustomer::ColumnId<"nip">(), TCustomer::ColumnId<"email">()};
+        Clientcommons::SaveDictionaryCopy(Store(), *recipient, partyColumns);
+    }
+    if (!FSettings.ProductsAutoSave)
+        return;
+    for (const Gxdataspace::TProduct* product : DictionaryProducts())
+        if (!Blank(product->Prop<"name">().GetValue()))
+            Clientcommons::SaveDictionaryCopy(Store(), *product);
 }
 
 bool TInventoryDocumentBaseWnd::SaveStrictly()

@@ -43,6 +43,7 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TInventoryDocument;
+class TProduct;
 } // namespace Gxdataspace
 
 // The common editor of the goods dispatched and received notes: a note's window lays out its
@@ -137,6 +138,9 @@ protected:
     virtual int DefaultPrintHeaders() const = 0;
     // The advanced settings shown for the note; true when they were left with OK and applied.
     virtual bool ShowAdvanced();
+    // The rows' products that join the products dictionary after the note's first save, as the
+    // settings ask; none by default.
+    virtual std::vector<const Gxdataspace::TProduct*> DictionaryProducts() const { return {}; }
     // What only the note's own window knows of its controls' states.
     virtual TNoteControlFacts ControlFacts() const;
     // The states that are the note's own beyond the header's.
@@ -168,6 +172,8 @@ private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
     bool SaveStrictly();
+    // After the note's first save: its recipient and products join the dictionaries as the settings ask.
+    void SaveDictionaryCopies();
     void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
     // The paper check, then the output under strict checks.
     template <typename TOutput> void RunOutput(TOutput output);
