@@ -58,7 +58,10 @@ class TProduct;
 // the guarded handlers and the close query with the note as it was. Both notes' headers are the
 // same controls, which the base shows, takes back and keeps in step: the kind combo numbers for the
 // new kind (the first number comes back with the first kind) and clears the corrected note's number
-// unless a correction became a note; a typed issue date renumbers.
+// unless a correction became a note; a typed issue date renumbers. The advanced settings store the
+// printing language (and a dispatched note's currency and method) and choose the printed copies,
+// which every new showing starts from the settings. A note's first save puts its recipient (and
+// the window's products) into the dictionaries as the settings ask.
 namespace Clientwarehouse {
 
 class TInventoryCorrectedDocumentFrame;
