@@ -35,6 +35,9 @@ int TSmartListItem::Index() const
 
 void TSmartListItem::SetCellEditable(int column, bool editable)
 {
+    // Rebinding a shown row remakes its editors: only a change is worth it.
+    if (FCells.at(column).Editable == editable)
+        return;
     FCells.at(column).Editable = editable;
     View().RedrawItem(*this);
 }
@@ -59,8 +62,12 @@ void TSmartListItem::SetValues(int column, const QVariant& value)
 {
     if (column < 0 || column >= static_cast<int>(FValues.size()))
         return;
-    if (FValues[column] == value && View().EditedCell() == TSmartListCellPos{Index(), column})
-        return;
+    // The row's index costs a walk over the rows: asked only of an equal value in the edited column.
+    if (FValues[column] == value) {
+        const TSmartListCellPos edited = View().EditedCell();
+        if (edited.column == column && edited.item >= 0 && edited.item == Index())
+            return;
+    }
     StoreValue(column, value);
     View().ValueStored(*this, column, false);
 }

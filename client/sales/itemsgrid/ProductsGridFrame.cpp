@@ -366,7 +366,10 @@ void TProductsGridFrame::ObjectToItem(TItem& item)
         const TGridCell& cell = cells[static_cast<std::size_t>(column)];
         item.GetCell(column).Placeholder = Velmocommons::ToQString(cell.placeholder);
         item.SetCellEditable(column, cell.editable);
-        item.SetValues(column, Velmocommons::ToQString(cell.text));
+        // A cell that already shows the text needs no refresh: redrawing every row stays cheap.
+        const QString text = Velmocommons::ToQString(cell.text);
+        if (item.GetValues(column) != QVariant(text))
+            item.SetValues(column, text);
     }
 }
 

@@ -1,15 +1,18 @@
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/RRInvoiceRules.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/products/Product.h"
 
 #include "ui_GoodsDispatchedNoteWnd.h" // made by uic from GoodsDispatchedNoteWnd.ui
 
@@ -42,8 +45,10 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     FUi->RecipientFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RecipientChanged();
     };
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
-                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->RecipientFrame, FUi->BAccept});
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->CorrectedDocumentFrame,
+                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->RecipientFrame, FUi->BAccept,
+                FUi->BAdvanced},
+               new Clientdictionaries::TCurrencySelectWnd(this));
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(false); }); });
     connect(FUi->BVerifyAvailability, &QPushButton::clicked, this,
@@ -148,6 +153,20 @@ void TGoodsDispatchedNoteWnd::AfterAccepted()
     UpdateControls();
 }
 
+std::vector<const Gxdataspace::TProduct*> TGoodsDispatchedNoteWnd::DictionaryProducts() const
+{
+    std::vector<const Gxdataspace::TProduct*> products;
+    if (FNote == nullptr || FNote->GetNoteRecords() == nullptr)
+        return products;
+    const Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *FNote->GetNoteRecords();
+    for (int index = 0; index < rows.GetItemCount(); ++index) {
+        const Gxdataspace::TStockManagingRecordBase* row = rows.GetRecordAt(index);
+        if (row != nullptr && !row->IsDeleted() && row->GetProduct() != nullptr)
+            products.push_back(row->GetProduct());
+    }
+    return products;
+}
+
 bool TGoodsDispatchedNoteWnd::GoodsListFocused() const
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -160,9 +179,34 @@ void TGoodsDispatchedNoteWnd::showEvent(QShowEvent* event)
     FSerialNoFrame->setFocus();
 }
 
-int TGoodsDispatchedNoteWnd::PrintHeaders() const
+int TGoodsDispatchedNoteWnd::DefaultPrintHeaders() const
 {
     return Settings().GDNHeader;
+}
+
+bool TGoodsDispatchedNoteWnd::ShowAdvanced()
+{
+    if (FNote == nullptr)
+        return false;
+    const std::uint32_t currency = FNote->Header<"base_currency">().GetValue();
+    const std::uint32_t mode = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue();
+    if (!TInventoryDocumentBaseWnd::ShowAdvanced())
+        return false;
+    const std::uint32_t newMode = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue();
+    switch (Clientsales::RowsModeChangeOf(mode, newMode)) {
+    case Clientsales::TRowsModeChange::ApplyToRows:
+        FNote->GetNoteRecords()->SetCalcByForAll(newMode);
+        FProductsGrid->RefreshItems();
+        break;
+    case Clientsales::TRowsModeChange::RefreshOnly:
+        FProductsGrid->RefreshItems();
+        break;
+    case Clientsales::TRowsModeChange::None:
+        if (FNote->Header<"base_currency">().GetValue() != currency)
+            FProductsGrid->CurrencyChanged();
+        break;
+    }
+    return true;
 }
 
 } // namespace Clientwarehouse

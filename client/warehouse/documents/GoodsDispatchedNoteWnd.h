@@ -53,9 +53,12 @@ protected:
     bool CanAccept() override;
     void AfterAccepted() override;
     bool GoodsListFocused() const override;
-    int PrintHeaders() const override;
+    int DefaultPrintHeaders() const override;
+    // A new calculation method prices the rows again; a new currency names itself in the total.
+    bool ShowAdvanced() override;
     void CorrectedNotePicked(std::uint32_t id) override;
     void ShowControls(const TNoteControls& controls) override;
+    std::vector<const Gxdataspace::TProduct*> DictionaryProducts() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -35,8 +35,10 @@ TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& c
     FUi->GoodsLayout->addWidget(FRecordsFrame);
     FUi->SupplierFrame->FPickWnd = suppliersPick;
     FUi->SupplierFrame->SetShowPickButtons(suppliersPick != nullptr);
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
-                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->SupplierFrame, FUi->BAccept});
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->CorrectedDocumentFrame,
+                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->SupplierFrame, FUi->BAccept,
+                FUi->BAdvanced},
+               nullptr);
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(true); }); });
     Velmocommons::GTL_UpdateMe(*this);
@@ -115,7 +117,7 @@ void TGoodsReceivedNoteWnd::showEvent(QShowEvent* event)
     FSerialNoFrame->setFocus();
 }
 
-int TGoodsReceivedNoteWnd::PrintHeaders() const
+int TGoodsReceivedNoteWnd::DefaultPrintHeaders() const
 {
     return Settings().GRNHeader;
 }

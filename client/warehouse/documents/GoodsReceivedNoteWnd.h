@@ -48,7 +48,7 @@ protected:
     bool CanAccept() override { return true; }
     void AfterAccepted() override;
     bool GoodsListFocused() const override;
-    int PrintHeaders() const override;
+    int DefaultPrintHeaders() const override;
     void CorrectedNotePicked(std::uint32_t id) override;
     void ShowControls(const TNoteControls& /*controls*/) override {}
     void showEvent(QShowEvent* event) override;

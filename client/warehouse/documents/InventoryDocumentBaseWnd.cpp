@@ -1,7 +1,10 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 
+#include "client/warehouse/documents/InventoryDocumentAdvancedWnd.h"
+#include "client/warehouse/frames/InventoryCorrectedDocumentFrame.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
+#include "client/commons/datainteraction/DictionaryCopy.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -15,6 +18,8 @@
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/documents/NotePrintout.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -23,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -49,6 +53,11 @@ private:
 };
 
 namespace {
+
+bool Blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
 {
@@ -150,7 +159,7 @@ Gxdataspace::TBasicDocument* TInventoryDocumentBaseWnd::OutputDocument() const
 void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
 {
     if (const Gxdataspace::TInventoryDocument* note = Document())
-        WriteNotePrintout(*note, PrintHeaders(), FSettings, markup);
+        WriteNotePrintout(*note, FAdvanced->Headers(), FSettings, markup);
 }
 
 std::string TInventoryDocumentBaseWnd::Text(const char* key) const
@@ -175,9 +184,13 @@ void TInventoryDocumentBaseWnd::OnShellLoaded()
     }
 }
 
-void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header)
+void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header,
+                                           Clientdictionaries::TCurrencySelectWnd* currencies)
 {
     FHeader = header;
+    FAdvanced = new TInventoryDocumentAdvancedWnd(currencies, this);
+    connect(FHeader.advanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowAdvanced(); }); });
     FHeader.issueDate->SetEditable(true);
     FHeader.issuer->BEdit->setVisible(false);
     FHeader.issuer->BDefault->setVisible(false);
@@ -191,16 +204,22 @@ void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header)
         Velmocommons::RunGuarded([this] { IssueDateChanged(); });
     };
     connect(FHeader.undefinedRecipient, &QCheckBox::toggled, this, &TInventoryDocumentBaseWnd::UndefinedRecipientToggled);
-    connect(FHeader.searchCorrected, &QToolButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { SearchCorrectedNote(); }); });
+    FHeader.corrected->OnPicked = [this](std::uint32_t id) {
+        if (Document() != nullptr)
+            CorrectedNotePicked(id);
+    };
 }
 
-void TInventoryDocumentBaseWnd::SearchCorrectedNote()
+bool TInventoryDocumentBaseWnd::ShowAdvanced()
 {
-    if (CorrectedNotesPick == nullptr || Document() == nullptr)
-        return;
-    if (const std::optional<std::uint32_t> id = CorrectedNotesPick->PickNote(*this, FKinds.note))
-        CorrectedNotePicked(*id);
+    Gxdataspace::TInventoryDocument* note = Document();
+    if (note == nullptr)
+        return false;
+    FAdvanced->LoadFromNote(*note);
+    if (FAdvanced->exec() != QDialog::Accepted)
+        return false;
+    FAdvanced->ApplyToNote(*note);
+    return true;
 }
 
 void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
@@ -208,15 +227,17 @@ void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
     Gxdataspace::TInventoryDocument& note = *Document();
     FShowing = true;
     const std::uint32_t kind = note.Header<"document_type">().GetValue();
-    if (firstTime)
+    if (firstTime) {
         FInitialKind = kind;
+        FAdvanced->ResetHeaders(DefaultPrintHeaders());
+    }
     FHeader.type->setCurrentIndex(NoteKindIndex(FKinds, kind));
     FHeader.serialNo->SetDocument(&note, 0);
     FHeader.issueDate->SetDate(note.Header<"date_of_issue">().GetValue());
     FHeader.order->setText(ToQString(
         Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0).caption));
-    FHeader.correctedDocument->setText(
-        ToQString(note.GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
+    FHeader.corrected->SetText(ToQString(note.GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
+    FHeader.corrected->SetPick(CorrectedNotesPick, FKinds.note);
     FHeader.issuer->SetDocument(&note);
     FHeader.issuer->ReloadIssuer();
     FHeader.undefinedRecipient->setChecked(note.Header<"undefined_recipient">().GetValue());
@@ -233,7 +254,7 @@ void TInventoryDocumentBaseWnd::ApplyHeader()
     note.Header<"serial_no">().SetValue(FHeader.serialNo->GetSerialNo());
     note.Header<"date_of_issue">().SetValue(FHeader.issueDate->GetDate());
     note.GetInventoryDocumentData()->Prop<"referential_document">().SetValue(
-        ToStdString(FHeader.correctedDocument->text().trimmed()));
+        ToStdString(FHeader.corrected->GetText()));
     FHeader.issuer->CommitIssuer();
     FHeader.recipient->ControlsToObject();
     note.Header<"undefined_recipient">().SetValue(FHeader.undefinedRecipient->isChecked());
@@ -264,9 +285,8 @@ void TInventoryDocumentBaseWnd::UpdateControls()
     FHeader.accept->setEnabled(controls.stockCommandsEnabled);
     FHeader.type->setEnabled(controls.stockCommandsEnabled);
     FHeader.correctedLabel->setVisible(controls.correctedDocumentShown);
-    FHeader.correctedDocument->setVisible(controls.correctedDocumentShown);
-    FHeader.searchCorrected->setVisible(controls.correctedDocumentShown && CorrectedNotesPick != nullptr);
-    FHeader.searchCorrected->setEnabled(controls.stockCommandsEnabled);
+    FHeader.corrected->setVisible(controls.correctedDocumentShown);
+    FHeader.corrected->SetSearchEnabled(controls.stockCommandsEnabled);
     ShowControls(controls);
 }
 
@@ -279,7 +299,7 @@ void TInventoryDocumentBaseWnd::KindSelected(int index)
     note->Header<"document_type">().SetValue(change.kind);
     FHeader.serialNo->SetDocument(note, change.numberPreviousKind);
     if (!change.keepCorrectedDocument)
-        FHeader.correctedDocument->clear();
+        FHeader.corrected->SetText(QString());
     UpdateControls();
 }
 
@@ -332,12 +352,31 @@ bool TInventoryDocumentBaseWnd::SaveObject(bool closing)
         FObjectId = Store().Insert(*FObject);
         // The controls show what the server stored, such as the number.
         ObjectToControls(false);
+        SaveDictionaryCopies();
     }
     if (RefreshLists)
         RefreshLists();
     if (!closing)
         RememberShownInput();
     return true;
+}
+
+void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
+{
+    const Gxdataspace::TInventoryDocument& note = *Document();
+    const Gxdataspace::TCustomer* recipient = note.GetRecipient();
+    if (FSettings.CustomersAutoSave && !note.Header<"undefined_recipient">().GetValue() && recipient != nullptr &&
+        !Blank(recipient->Prop<"name">().GetValue())) {
+        using Gxdataspace::TCustomer;
+        constexpr unsigned partyColumns[] = {TCustomer::ColumnId<"name">(), TCustomer::ColumnId<"address">(),
+                                             TCustomer::ColumnId<"nip">(), TCustomer::ColumnId<"email">()};
+        Clientcommons::SaveDictionaryCopy(Store(), *recipient, partyColumns);
+    }
+    if (!FSettings.ProductsAutoSave)
+        return;
+    for (const Gxdataspace::TProduct* product : DictionaryProducts())
+        if (!Blank(product->Prop<"name">().GetValue()))
+            Clientcommons::SaveDictionaryCopy(Store(), *product);
 }
 
 bool TInventoryDocumentBaseWnd::SaveStrictly()

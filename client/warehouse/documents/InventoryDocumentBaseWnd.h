@@ -18,12 +18,11 @@ class QCheckBox;
 class QHBoxLayout;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace Clientdictionaries {
+class TCurrencySelectWnd;
 class TCustomerFrame;
 } // namespace Clientdictionaries
 
@@ -45,6 +44,7 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TInventoryDocument;
+class TProduct;
 } // namespace Gxdataspace
 
 // The common editor of the goods dispatched and received notes: a note's window lays out its
@@ -59,9 +59,14 @@ class TInventoryDocument;
 // the guarded handlers and the close query with the note as it was. Both notes' headers are the
 // same controls, which the base shows, takes back and keeps in step: the kind combo numbers for the
 // new kind (the first number comes back with the first kind) and clears the corrected note's number
-// unless a correction became a note; a typed issue date renumbers.
+// unless a correction became a note; a typed issue date renumbers. The advanced settings store the
+// printing language (and a dispatched note's currency and method) and choose the printed copies,
+// which every new showing starts from the settings. A note's first save puts its recipient (and
+// the window's products) into the dictionaries as the settings ask.
 namespace Clientwarehouse {
 
+class TInventoryCorrectedDocumentFrame;
+class TInventoryDocumentAdvancedWnd;
 class TInventoryDocumentsPickWnd;
 
 // The header controls of a note's form, not owned.
@@ -71,13 +76,13 @@ struct TNoteHeader
     Companysettingspages::TSerialNoFrame* serialNo = nullptr;
     Velmocommons::TTDateFrame* issueDate = nullptr;
     QLabel* correctedLabel = nullptr;
-    QLineEdit* correctedDocument = nullptr;
-    QToolButton* searchCorrected = nullptr;
+    TInventoryCorrectedDocumentFrame* corrected = nullptr;
     QLabel* order = nullptr;
     Clientsales::TIssuerFrame* issuer = nullptr;
     QCheckBox* undefinedRecipient = nullptr;
     Clientdictionaries::TCustomerFrame* recipient = nullptr;
     QPushButton* accept = nullptr;
+    QPushButton* advanced = nullptr;
 };
 
 class TInventoryDocumentBaseWnd : public Velmocommons::TObjectBaseWnd
@@ -134,15 +139,22 @@ protected:
     }
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
-    // The printed copies: 1 the original, 2 the copy, 3 both.
-    virtual int PrintHeaders() const = 0;
+    // The settings' printed copies, which every first showing of a note starts from: 1 the
+    // original, 2 the copy, 3 both.
+    virtual int DefaultPrintHeaders() const = 0;
+    // The advanced settings shown for the note; true when they were left with OK and applied.
+    virtual bool ShowAdvanced();
+    // The rows' products that join the products dictionary after the note's first save, as the
+    // settings ask; none by default.
+    virtual std::vector<const Gxdataspace::TProduct*> DictionaryProducts() const { return {}; }
     // What only the note's own window knows of its controls' states.
     virtual TNoteControlFacts ControlFacts() const;
     // The states that are the note's own beyond the header's.
     virtual void ShowControls(const TNoteControls& controls) = 0;
 
-    // The form's header, once its controls exist; connects them.
-    void BindHeader(const TNoteHeader& header);
+    // The form's header, once its controls exist; connects them. currencies: a dispatched note's
+    // advanced settings choose its currency with it; null for a received note.
+    void BindHeader(const TNoteHeader& header, Clientdictionaries::TCurrencySelectWnd* currencies);
     // The note's header into the controls; the first showing remembers the kind.
     void ShowHeader(bool firstTime);
     // The controls into the note's header.
@@ -169,17 +181,19 @@ private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
     bool SaveStrictly();
+    // After the note's first save: its recipient and products join the dictionaries as the settings ask.
+    void SaveDictionaryCopies();
     void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
     // The paper check, then the output under strict checks.
     template <typename TOutput> void RunOutput(TOutput output);
     void KindSelected(int index);
-    void SearchCorrectedNote();
     void IssueDateChanged();
     void UndefinedRecipientToggled(bool checked);
 
     Clientsettings::TMySettings& FSettings;
     TNoteKinds FKinds;
     TNoteHeader FHeader;
+    TInventoryDocumentAdvancedWnd* FAdvanced = nullptr;
     std::uint32_t FInitialKind = 0;
     bool FShowing = false;
     QVBoxLayout* FBody = nullptr;

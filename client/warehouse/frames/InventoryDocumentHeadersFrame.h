@@ -1,30 +1,17 @@
 #pragma once
 
-#include <QWidget>
-
-class QComboBox;
+#include "client/warehouse/frames/InventoryChoiceFrame.h"
 
 // The printout headers of a goods note's copies as one drop-down (CBInventoryDocumentHeaders, items
-// of section INVENTORYDOCUMENTHEADERSFRAME): 1 the original, 2 the copy, 3 both; other values leave
-// the choice. The frame passes its focus to the list. GUI thread only.
+// of section INVENTORYDOCUMENTHEADERSFRAME): 1 the original, 2 the copy, 3 both. GUI thread only.
 namespace Clientwarehouse {
 
-class TInventoryDocumentHeadersFrame : public QWidget
+class TInventoryDocumentHeadersFrame : public TInventoryChoiceFrame
 {
     Q_OBJECT
 
 public:
     explicit TInventoryDocumentHeadersFrame(QWidget* parent = nullptr);
-
-    // 0 when nothing is chosen.
-    int GetValue() const;
-    void SetValue(int headers);
-    // The items' texts of the interface language.
-    void ApplyTexts();
-    QComboBox& Headers() const { return *FHeaders; }
-
-private:
-    QComboBox* FHeaders = nullptr;
 };
 
 } // namespace Clientwarehouse

@@ -1,5 +1,7 @@
 #include "client/warehouse/lists/InventoryDocumentsListWnd.h"
 
+#include "client/warehouse/frames/InventoryDocumentTypeFrame.h"
+
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/commons/store/ObjectStore.h"
@@ -237,16 +239,13 @@ QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget&
         row->setContentsMargins(0, 0, 0, 0);
         FKindsLabel = new QLabel(frame);
         FKindsLabel->setObjectName(QStringLiteral("LDocumentType"));
-        FKinds = new QComboBox(frame);
-        FKinds->setObjectName(QStringLiteral("CBInventoryDocumentType"));
-        FKinds->addItems(QStringList(InventoryKindItems, QString()));
-        FKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        FKinds = new TInventoryDocumentTypeFrame(frame);
         FKindsLabel->setBuddy(FKinds);
         row->addWidget(FKindsLabel);
         row->addWidget(FKinds);
         frame->setFocusPolicy(Qt::StrongFocus);
         frame->setFocusProxy(FKinds);
-        connect(FKinds, &QComboBox::activated, this, [this] { KindChanged(); });
+        FKinds->OnChange = [this] { KindChanged(); };
         return frame;
     }
     return TPeriodListWindow::MakeOwnPart(name, panel);
@@ -256,23 +255,19 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
 {
     TPeriodListWindow::OnShellLoaded();
     if (FKinds != nullptr) {
-        const QStringList kinds =
-            ToQString(GTL_LngStr("INVENTORYDOCUMENTTYPEFRAME", "CBInventoryDocumentType")).split(QLatin1Char(';'));
-        for (int item = 0; item < FKinds->count() && item < kinds.size(); ++item)
-            FKinds->setItemText(item, kinds[item]);
+        FKinds->ApplyTexts();
         FKindsLabel->setText(Text("LDocumentType"));
     }
 }
 
 void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
 {
-    if (const int item = InventoryKindItem(kind); item >= 0)
-        FKinds->setCurrentIndex(item);
+    FKinds->SetValue(static_cast<int>(kind));
 }
 
 std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
 {
-    return InventoryKindOfItem(FKinds->currentIndex());
+    return static_cast<std::uint32_t>(FKinds->GetValue());
 }
 
 void TInventoryDocumentsListWnd::PrepareView()
@@ -300,6 +295,24 @@ void TInventoryDocumentsListWnd::PrepareResults()
 std::string_view TInventoryDocumentsListWnd::CaptionKey() const
 {
     return CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))];
+    if (FKinds == nullptr || !isVisible())
+        return;
+    const std::int32_t total =
+        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
+    const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
+    SetWindowCaption(
+        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->List().currentIndex()))],
+                             counts, 2)));
+}
+
+void TInventoryDocumentsListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
 }
 
 void TInventoryDocumentsListWnd::KindChanged()

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QString;
 class QLabel;
 
@@ -32,6 +31,7 @@ namespace Clientwarehouse {
 
 class TInventoryDocumentBaseWnd;
 class TInventoryDocumentsPrinter;
+class TInventoryDocumentTypeFrame;
 class TPrintInventoryDocumentsWnd;
 struct TInventoryListRow;
 
@@ -95,7 +95,7 @@ private:
 
     TInventoryDocumentBaseWnd& FDispatchedNotes;
     TInventoryDocumentBaseWnd& FReceivedNotes;
-    QComboBox* FKinds = nullptr;
+    TInventoryDocumentTypeFrame* FKinds = nullptr;
     QLabel* FKindsLabel = nullptr;
     std::unique_ptr<TInventoryDocumentsPrinter> FPrinter;
     // Made at its first use, kept with its choices.

@@ -123,6 +123,7 @@ const TGridCell* TGridRowMapping::Cell(const std::vector<TGridCell>& cells, TGri
 std::vector<TGridCell> TGridRowMapping::CellsOf(const TGridRow& row) const
 {
     std::vector<TGridCell> cells;
+    cells.reserve(m_columns.Columns().size());
     for (const TGridColumnPlan& plan : m_columns.Columns())
         cells.push_back({"", plan.editable, ""});
     if (row.Product() == nullptr)

@@ -4,20 +4,29 @@
 // takes 5 out of the stock; the note opened again without its lock shows itself accepted and read
 // only. A note that asks for more than the stock holds is refused at acceptance and moves nothing.
 // A new correction picks the stored note it corrects in the pick window: it takes the note's number
-// and its rows with negated quantities.
+// and its rows with negated quantities. The advanced settings store the printing language and the
+// calculation method (the rows priced again from their gross prices) and choose the printed copy,
+// which the next note starts again from the settings. A new note's first save puts its recipient
+// and products into the dictionaries as the settings ask, never a second entry of a known one.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/documents/InventoryDocumentAdvancedWnd.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
+#include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/products/ProductsList.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,16 +50,19 @@ protected:
     std::uint32_t NewNoteOfTwoRows(TNoteWindowHost& host)
     {
         Gxdataspace::TProductsList products;
-        for (int row = 0; row < 2; ++row) {
-            Gxdataspace::TProduct& product = *products.AddNew();
-            product.Prop<"name">().SetValue(DispatchedProducts[0]);
-            product.Prop<"unit_type">().SetValue("szt.");
-            product.Prop<"tax_rate">().SetValue(23.0);
-            product.Prop<"calc_by">().SetValue(1u);
-            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(200000));
-            product.RecalculateDependentPrice();
-        }
+        for (int row = 0; row < 2; ++row)
+            AddProduct(products, DispatchedProducts[0]);
         return Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::Kind, nullptr, &products, Context(host));
+    }
+    static void AddProduct(Gxdataspace::TProductsList& products, const char* name)
+    {
+        Gxdataspace::TProduct& product = *products.AddNew();
+        product.Prop<"name">().SetValue(name);
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(23.0);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(200000));
+        product.RecalculateDependentPrice();
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
@@ -63,6 +75,51 @@ protected:
     TGoodsDispatchedNote& Note() const { return dynamic_cast<TGoodsDispatchedNote&>(*window->Object()); }
     double QuantityOf(int row) const { return Note().GetNoteRecords()->GetRecordAt(row)->GetQuantity(); }
     bool ShortOf(int row) const { return Note().GetNoteRecords()->GetRecordAt(row)->shortage; }
+
+    // The names in a dictionary, in the server's order.
+    static std::vector<std::string> DictionaryNames(Protocol::TPredefinedQuery query, unsigned nameColumn)
+    {
+        Datacore::TSelectQuery select;
+        select.SetQueryId(Protocol::Code(query));
+        select.Run();
+        std::vector<std::string> names;
+        for (int row = 0; row < select.result.GetRecordCount(); ++row)
+            names.push_back(select.result.GetRecord(row)->FindFieldBySymbol(nameColumn)->GetText());
+        return names;
+    }
+    static std::vector<std::string> Customers()
+    {
+        return DictionaryNames(Protocol::TPredefinedQuery::CustomerDirectory, Gxdataspace::TCustomer::ColumnId<"name">());
+    }
+    static std::vector<std::string> Products()
+    {
+        return DictionaryNames(Protocol::TPredefinedQuery::ProductDirectory, Gxdataspace::TProduct::ColumnId<"name">());
+    }
+    void TypeQuantities()
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(0, "1"));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, "1"));
+    }
+    // A new note of the stock's product and a new one for the recipient (none: typed in the window)
+    // saved with OK; stored
+    // takes the recipient as the note stored it.
+    void SaveNewNote(const Gxdataspace::TCustomer* recipient, Gxdataspace::TCustomer& stored)
+    {
+        TNoteWindowHost host(*window);
+        host.drive = [&] {
+            if (recipient == nullptr)
+                ASSERT_NO_FATAL_FAILURE(TypeParty(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame")));
+            ASSERT_NO_FATAL_FAILURE(TypeQuantities());
+            QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+            EXPECT_GT(Note().GetId(), 0u);
+            stored.AssignValues(*Note().GetRecipient(), false, false);
+        };
+        Gxdataspace::TProductsList products;
+        for (const char* name : {DispatchedProducts[0], "Podkładka 8"})
+            AddProduct(products, name);
+        Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::Kind, recipient, &products, Context(host));
+    }
 
     std::unique_ptr<TGoodsDispatchedNoteWnd> window;
 };
@@ -177,6 +234,77 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, ACorrectionPicksTheNoteItCorrects)
     };
     EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::CorrectionKind, nullptr, nullptr, Context(host)),
               0u);
+}
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, TheAdvancedSettingsStoreTheLanguageAndMethodAndChooseTheCopy)
+{
+    auto& advanced = GuiTest::Child<TInventoryDocumentAdvancedWnd>(*window, "GoodsDispatchedNoteAdvancedWnd");
+    TNoteWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_EQ(Note().GetNoteData()->Prop<"calculation_mode">().GetValue(), 3u);
+        EXPECT_EQ(advanced.Headers(), settings.GDNHeader);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBCurrency").isVisible());
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBAccountance").isVisible());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("GoodsDispatchedNoteAdvancedWnd")));
+            // Polish to English, "oryginał + kopia" to "kopia", mixed to gross.
+            for (const auto& [name, key] : {std::pair{"CBLanguage", Qt::Key_Down}, std::pair{"CBInventoryDocumentHeaders", Qt::Key_Up},
+                                            std::pair{"CBInvoiceMode", Qt::Key_Up}}) {
+                auto& combo = GuiTest::Child<QComboBox>(modal, name);
+                combo.setFocus();
+                QTest::keyClick(&combo, key);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Note().Header<"language">().GetValue(), 1u);
+        EXPECT_EQ(Note().GetNoteData()->Prop<"calculation_mode">().GetValue(), 2u);
+        EXPECT_EQ(Note().GetNoteRecords()->GetRecordAt(0)->GetProduct()->Prop<"calc_by">().GetValue(), 2u)
+            << "the rows priced from their gross prices";
+        std::vector<std::string> markup;
+        window->BuildPrintout(markup);
+        std::string text;
+        for (const std::string& line : markup)
+            text += line;
+        EXPECT_NE(text.find(">kopia</p>"), std::string::npos);
+        EXPECT_EQ(text.find(">oryginał</p>"), std::string::npos) << "the copy only";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewNoteOfTwoRows(host), 0u);
+    TNoteWindowHost again(*window);
+    again.drive = [&] {
+        EXPECT_EQ(advanced.Headers(), settings.GDNHeader) << "a new note starts from the settings";
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    };
+    EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::Kind, nullptr, nullptr, Context(again)), 0u);
+}
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, TheFirstSaveAddsTheRecipientAndProductsToTheDictionariesOnce)
+{
+    ASSERT_EQ(Products(), std::vector<std::string>{DispatchedProducts[0]});
+    ASSERT_TRUE(Customers().empty());
+    Gxdataspace::TCustomer recipient;
+    SaveNewNote(nullptr, recipient);
+    const std::vector<std::string> known{"Hurtownia „Żółw” sp. z o.o."};
+    EXPECT_EQ(Customers(), known);
+    std::vector<std::string> products = Products();
+    std::sort(products.begin(), products.end());
+    EXPECT_EQ(products, (std::vector<std::string>{"Podkładka 8", DispatchedProducts[0]})) << "the known product once";
+    // A second note for the same recipient adds no second entry.
+    Gxdataspace::TCustomer again;
+    SaveNewNote(&recipient, again);
+    EXPECT_EQ(Customers(), known);
+    EXPECT_EQ(Products().size(), 2u);
+    // Switched off, a new recipient joins no dictionary.
+    settings.CustomersAutoSave = false;
+    recipient.Prop<"name">().SetValue("Skład Opału Łęczna");
+    recipient.Prop<"nip">().SetValue("7251801126");
+    SaveNewNote(&recipient, again);
+    EXPECT_EQ(Customers(), known);
 }
 
 } // namespace

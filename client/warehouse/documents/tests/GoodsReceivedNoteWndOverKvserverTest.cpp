@@ -7,6 +7,8 @@
 // nothing; Esc in the goods list does not close; a note sent by e-mail from the PDF menu is saved
 // first, reaches the fake SMTP server with its PDF, and the typed address is stored into the
 // supplier.
+// nothing; Esc in the goods list does not close. The advanced settings, left with Cancel, store no
+// language, yet the copies chosen there print.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
@@ -14,6 +16,7 @@
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/documents/InventoryDocumentAdvancedWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -311,6 +314,41 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, SendByEmailSavesTheNoteAndStoresTheAddr
     LoadStored(stored, savedId);
     ASSERT_NE(stored.GetSupplier(), nullptr);
     EXPECT_EQ(stored.GetSupplier()->Prop<"email">().GetValue(), "zolw@hurtownia.pl") << "the address stored";
+TEST_F(GoodsReceivedNoteWndOverKvserver, TheCopiesChosenInTheAdvancedSettingsPrintAfterCancel)
+{
+    settings.GRNHeader = 2;
+    TNoteWindowHost host(*window);
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "GBCurrency").isVisible()) << "a received note has no currency";
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "GBAccountance").isVisible());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("GoodsReceivedNoteAdvancedWnd")));
+            auto& language = GuiTest::Child<QComboBox>(modal, "CBLanguage");
+            language.setFocus();
+            QTest::keyClick(&language, Qt::Key_Down);
+            auto& headers = GuiTest::Child<QComboBox>(modal, "CBInventoryDocumentHeaders");
+            EXPECT_EQ(headers.currentText(), QStringLiteral("kopia"));
+            headers.setFocus();
+            QTest::keyClick(&headers, Qt::Key_Up);
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(dynamic_cast<TGoodsReceivedNote&>(*window->Object()).Header<"language">().GetValue(), 0u) << "Cancel stores no language";
+        std::vector<std::string> markup;
+        window->BuildPrintout(markup);
+        std::string text;
+        for (const std::string& line : markup)
+            text += line;
+        EXPECT_NE(text.find(">oryginał</p>"), std::string::npos);
+        EXPECT_EQ(text.find(">kopia</p>"), std::string::npos) << "the original only";
+        // The choices made in the settings count as typed.
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewNote(host), 0u);
 }
 
 } // namespace
