@@ -12,7 +12,7 @@
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
-// client's cost of a load, kept or fresh, in us_per_load.
+// client's cost of a load of 10, 100 or 1,000 items, kept or fresh, in us_per_load.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
@@ -440,7 +440,7 @@ BENCHMARK(BM_ServerLoadInvoiceFresh)
     ->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoiceInProcess)
     ->ArgNames({"items", "fresh"})
-    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->ArgsProduct({{10, 100, BenchSize::Pick(1000, 20)}, {0, 1}})
     ->MinTime(BenchSize::Pick(2.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoiceInProcessThreads)
     ->ArgNames({"items", "fresh"})

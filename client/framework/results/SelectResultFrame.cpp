@@ -548,6 +548,10 @@ void TSelectResultFrame::FitColumns()
     m_fit.Keep(ColumnWidths());
     std::vector<int> readable;
     if (ColumnsReadable) {
+        // Only the rows a screen shows: measuring the table's first thousand cost a third of a
+        // large list's opening.
+        const int rowHeight = std::max(1, m_list->verticalHeader()->defaultSectionSize());
+        m_list->horizontalHeader()->setResizeContentsPrecision(m_list->viewport()->height() / rowHeight + 1);
         const QAbstractItemView& rows = *m_list; // the table's own hint is not public
         for (int c = 0; c < m_model->columnCount(); ++c) {
             readable.push_back(

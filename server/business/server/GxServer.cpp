@@ -26,6 +26,9 @@ namespace {
 
 constexpr std::int32_t EndOtherSessionsPolicy = 3;
 constexpr std::string_view AdministratorScript = "GXDB_VERSION_100";
+// The initial administrator's password while a restore builds an archive's schema: the archive's
+// users replace the row, so the costly hash waits until a row still holds it. No password matches it.
+constexpr std::string_view PendingAdministratorPassword = "pending";
 constexpr std::string_view InterestRatesScriptPrefix = "INTERESTRATES_";
 constexpr std::string_view DefaultInterestRatesScript = "INTERESTRATES_200";
 // The settings scope of the administrator: every scope the client knows.
@@ -117,7 +120,7 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
         }
         RunScriptIfPresent(connection, step.SchemaScript);
         if (step.SchemaScript == AdministratorScript) {
-            InsertInitialAdministrator(connection);
+            InsertInitialAdministrator(connection, to.empty());
         }
         for (std::string_view script : step.After) {
             RunScriptIfPresent(connection, script);
@@ -129,6 +132,7 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
     // A restore to an archive's older schema leaves them to the upgrade to the newest that follows.
     if (to.empty()) {
         CreateListIndices(connection);
+        HashPendingAdministratorPassword(connection);
     }
 }
 
@@ -194,13 +198,25 @@ void TGxServer::RunInterestRatesScript(Velmoserver::TSqliteConnection& connectio
 
 // The initial password is known to whoever read kvserver.ini: it expires at once, so that the first
 // login has to change it.
-void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection)
+void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection, bool hashed)
 {
     connection.Execute("insert into tb_users (login, password, name, privileges, signature, active, "
                        "password_expiration, actions, departments, custom_settings_scope, custom_settings) "
                        "values ('admin', ?1, 'Administrator', 1, 'ADMIN', 1, ?2, 0, 0, " +
                            std::string(AdministratorSettingsScope) + ", '')",
-                       {Velmoserver::HashPassword(InitialAdministratorPassword()), Clock().Now()});
+                       {hashed ? Velmoserver::HashPassword(InitialAdministratorPassword())
+                               : std::string(PendingAdministratorPassword),
+                        Clock().Now()});
+}
+
+void TGxServer::HashPendingAdministratorPassword(Velmoserver::TSqliteConnection& connection)
+{
+    const std::string pendingRow =
+        " FROM tb_users WHERE login = 'admin' AND password = '" + std::string(PendingAdministratorPassword) + "'";
+    if (HasRow(connection, "SELECT 1" + pendingRow)) {
+        connection.Execute("UPDATE tb_users SET password = ?1 WHERE rowid IN (SELECT rowid" + pendingRow + ")",
+                           {Velmoserver::HashPassword(InitialAdministratorPassword())});
+    }
 }
 
 } // namespace Gxserver

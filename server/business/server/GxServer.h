@@ -63,7 +63,10 @@ private:
     // An interest-rate script replaces the table; rates entered after the newest one it ships stay.
     void RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name);
     void RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name);
-    void InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection);
+    // hashed false: with the pending password, for a schema a restore fills.
+    void InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection, bool hashed);
+    // Gives a row still holding the pending password the initial one.
+    void HashPendingAdministratorPassword(Velmoserver::TSqliteConnection& connection);
 
     TGxServiceSettings FServiceSettings;
 };

@@ -10,6 +10,8 @@
 #include "server/framework/db/SqliteConnection.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -111,10 +113,37 @@ void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, con
     }
 }
 
+namespace {
+
+// The statements of the table's own indices (not those of its constraints), each dropped: an index
+// built once over all the rows costs a sort, kept it costs a search and insert per row.
+std::vector<std::string> DropIndices(TSqliteConnection& connection, const std::string& table)
+{
+    std::vector<std::string> names;
+    std::vector<std::string> statements;
+    {
+        const TSqliteStatement query = connection.Prepare(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL");
+        sqlite3_bind_text(query.get(), 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(query.get()) == SQLITE_ROW) {
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)));
+            statements.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 1)));
+        }
+    }
+    for (const std::string& name : names) {
+        connection.Execute("DROP INDEX \"" + name + "\"");
+    }
+    return statements;
+}
+
+} // namespace
+
 void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
                         const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
                         const std::function<void()>& rowDone)
 {
+    // Made again once the rows are in; a failure on the way rolls the restore's transaction back.
+    const std::vector<std::string> indices = DropIndices(connection, table);
     std::string sql = "INSERT INTO " + table + " VALUES (?";
     for (std::size_t k = 0; k < columns.size(); ++k) {
         sql += ",?";
@@ -134,6 +163,9 @@ void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection
             throw EServerDatabaseError::FromSqlite(connection.LastError());
         }
         rowDone();
+    }
+    for (const std::string& index : indices) {
+        connection.Execute(index);
     }
 }
 

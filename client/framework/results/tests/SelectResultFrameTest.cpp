@@ -446,3 +446,35 @@ TEST_F(SelectResultFrameFixture, ReadableColumnsHoldTheirTextsAndScrollOnlyWhenT
 }
 
 } // namespace
+
+namespace SelectResultFrameFitTest {
+
+// A readable fit measures the rows a screen shows, not the whole list: a long number in the first
+// row widens its column, the same number far below the view does not.
+TEST(SelectResultFrameFit, ReadableColumnsMeasureTheRowsInView)
+{
+    GuiTest::UseClientLanguages(0);
+    const std::string longNumber = "FV/" + std::string(60, '7') + "/2024";
+    for (const int longRow : {0, 499}) {
+        std::vector<std::vector<std::string>> rows;
+        for (int row = 0; row < 500; ++row) {
+            rows.push_back({std::to_string(row + 1), row == longRow ? longNumber : "FV/" + std::to_string(row + 1),
+                            "2024-05-15", "10.50", "1", "", "1", "08:30:00"});
+        }
+        ResultsTest::TCannedConnection server;
+        server.replies = {SelectReply(InvoiceColumns, rows)};
+        Datacore::TSelectQuery query;
+        TSelectResultFrame frame{server};
+        frame.Query = &query;
+        frame.ColumnsReadable = true;
+        frame.resize(640, 240);
+        frame.RefreshResults(false);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); }));
+        const int needed = frame.List().fontMetrics().horizontalAdvance(QString::fromStdString(longNumber));
+        EXPECT_EQ(frame.List().columnWidth(1) > needed, longRow == 0) << longRow;
+    }
+}
+
+} // namespace SelectResultFrameFitTest

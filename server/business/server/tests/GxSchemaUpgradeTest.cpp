@@ -5,6 +5,8 @@
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -367,6 +369,51 @@ TEST_F(GxSchemaServer, ABackupArchiveOfABusinessDatabaseRestoresEveryRow)
     EXPECT_EQ(Column(*restored, "SELECT COUNT(*) FROM tb_orderitemtoproductlinks")[0], "0");
     EXPECT_EQ(Column(*restored, "SELECT name || '|' || gln FROM tb_customers")[0], "Żółć Sp. z o.o.|5901234123457");
     EXPECT_EQ(ArchivedRows(*restored), ArchivedRows(*written));
+}
+
+// A server whose archives leave the users out, as an extension may ask.
+class TServerWithoutUsersInArchives : public Gxtesting::TTestGxServer
+{
+public:
+    bool IsTableSkippedInArchive(std::uint32_t tableId) const override
+    {
+        return tableId == Velmoserver::CoreSchema::UsersTable || TTestGxServer::IsTableSkippedInArchive(tableId);
+    }
+};
+
+// The administrator's rows restored: the archive's, or, from an archive without users, the initial
+// administrator with the initial password, as on a fresh database; never a half-made password.
+TEST_F(GxSchemaServer, ARestoreGivesTheArchivesUsersOrTheInitialAdministrator)
+{
+    const std::string password = Gxtesting::AdministratorPassword;
+    for (const bool usersArchived : {true, false}) {
+        SCOPED_TRACE(usersArchived);
+        std::unique_ptr<Gxtesting::TTestGxServer> source;
+        if (usersArchived) {
+            source = std::make_unique<Gxtesting::TTestGxServer>();
+        } else {
+            source = std::make_unique<TServerWithoutUsersInArchives>();
+        }
+        source->SetDataDirectory(FFolder);
+        source->SetConfigurationPath(FFolder / "kvserver.ini");
+        const std::string kind = usersArchived ? "with" : "without";
+        source->SetDatabasePath((FFolder / (kind + "-source.dat")).string());
+        source->Initialize(false);
+        const std::string archivedHash = Velmoserver::HashPassword("archivePass1", 1000);
+        source->OpenConnection()->Execute("UPDATE tb_users SET password = ?1 WHERE login = 'admin'", {archivedHash});
+        source->WriteArchiveToFile(FFolder / "users.bck", false);
+
+        const auto target = Start(kind + "-target.dat");
+        target->ReadArchiveFromFile(FFolder / "users.bck");
+        const auto restored = target->OpenConnection();
+        const std::vector<std::string> stored = Column(*restored, "SELECT password FROM tb_users WHERE login = 'admin'");
+        ASSERT_EQ(stored.size(), 1u);
+        if (usersArchived) {
+            EXPECT_EQ(stored[0], archivedHash);
+        } else {
+            EXPECT_EQ(Velmoserver::MatchPassword(password, stored[0]), Velmoserver::TPasswordMatch::Current);
+        }
+    }
 }
 
 } // namespace
