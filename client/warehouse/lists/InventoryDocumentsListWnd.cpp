@@ -1,7 +1,5 @@
 #include "client/warehouse/lists/InventoryDocumentsListWnd.h"
 
-#include "client/warehouse/frames/InventoryDocumentTypeFrame.h"
-
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/commons/store/ObjectStore.h"
@@ -15,6 +13,7 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/frames/AcceptedCell.h"
+#include "client/warehouse/frames/InventoryDocumentTypeFrame.h"
 #include "client/warehouse/frames/PrintInventoryDocumentsWnd.h"
 #include "client/warehouse/lists/InventoryDocumentsPrinter.h"
 #include "client/warehouse/rules/InventoryListRules.h"
@@ -294,25 +293,7 @@ void TInventoryDocumentsListWnd::PrepareResults()
 
 std::string_view TInventoryDocumentsListWnd::CaptionKey() const
 {
-    return CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))];
-    if (FKinds == nullptr || !isVisible())
-        return;
-    const std::int32_t total =
-        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
-    const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
-    SetWindowCaption(
-        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->List().currentIndex()))],
-                             counts, 2)));
-}
-
-void TInventoryDocumentsListWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    return CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->List().currentIndex()))];
 }
 
 void TInventoryDocumentsListWnd::KindChanged()

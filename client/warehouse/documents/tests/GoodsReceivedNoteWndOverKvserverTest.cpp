@@ -6,9 +6,8 @@
 // holds; the accepted note printed shows its printout; a note closed with Cancel stores
 // nothing; Esc in the goods list does not close; a note sent by e-mail from the PDF menu is saved
 // first, reaches the fake SMTP server with its PDF, and the typed address is stored into the
-// supplier.
-// nothing; Esc in the goods list does not close. The advanced settings, left with Cancel, store no
-// language, yet the copies chosen there print.
+// supplier. The advanced settings, left with Cancel, store no language, yet the copies chosen there
+// print.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
@@ -314,6 +313,8 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, SendByEmailSavesTheNoteAndStoresTheAddr
     LoadStored(stored, savedId);
     ASSERT_NE(stored.GetSupplier(), nullptr);
     EXPECT_EQ(stored.GetSupplier()->Prop<"email">().GetValue(), "zolw@hurtownia.pl") << "the address stored";
+}
+
 TEST_F(GoodsReceivedNoteWndOverKvserver, TheCopiesChosenInTheAdvancedSettingsPrintAfterCancel)
 {
     settings.GRNHeader = 2;
