@@ -139,6 +139,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    RegisterInvoiceDocumentWindows();
     Clientwarehouse::BindProductStockCommands(*FRegistry);
     RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
@@ -609,6 +610,18 @@ void TMainWindow::RegisterOwnWindows()
                                              *SettingsHomes);
             RefreshState();
         });
+}
+
+void TMainWindow::RegisterInvoiceDocumentWindows()
+{
+    TDocumentWindows& documents = FRegistry->Documents();
+    const auto editInvoice = [this](Datacore::TBasicDataObject& document, Clientcommons::TEditMode mode,
+                                    QWidget& caller) { return InvoiceWindows().EditNewOver(document, mode, caller); };
+    for (const TInvoiceEditorRow& row : InvoiceEditors()) {
+        documents.Register(row.objectType, editInvoice);
+    }
+    documents.Register(FiscalReceiptEditor().objectType, editInvoice);
+    documents.SetCorrectedTypeQuestion([this] { return InvoiceWindows().ChooseCorrectedKind(); });
 }
 
 void TMainWindow::ShowSettingsHintOnce()
