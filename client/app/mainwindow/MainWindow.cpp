@@ -24,6 +24,7 @@
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/lookups/nbp/ExchangeRateWindows.h"
 #include "client/sales/cycles/CycleWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -135,6 +136,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientlookups::RegisterExchangeRateWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);

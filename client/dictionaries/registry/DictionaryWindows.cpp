@@ -15,7 +15,9 @@
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "shared/datamodel/products/PriceList.h"
 
 namespace Clientdictionaries {
 
@@ -73,6 +75,8 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
     windows.Register("PriceListWnd", TWindowLifetime::Kept, [](TContext& c) {
         return new TPriceListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd"), &c.Owner);
     });
+    // The price list window edits the price lists the factories make (clones).
+    windows.Documents().Register(Gxdataspace::TPriceList::TypeId, Velmocommons::EditInKeptWindow(windows, "PriceListWnd"));
     windows.Register("PriceListsListWnd", TWindowLifetime::Child, [](TContext& c) {
         return new TPriceListsListWnd(c.Connection, c.Settings, c.Windows.Kept<TPriceListWnd>("PriceListWnd"));
     });

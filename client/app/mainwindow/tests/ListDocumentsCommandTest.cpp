@@ -1,9 +1,12 @@
 // The documents the dictionaries' lists start, through the main window's windows over a real
 // kvserver: a VAT invoice from the customers list opens in the invoice window for the selected
 // customer, a payment receipt in the cash slip window for it, and a VAT invoice from the products
-// list with one row per marked product; every command of both lists has its window registered.
+// list with one row per marked product; every command of both lists has its window registered, and
+// so has the price list, whose clone opens in its window without a name.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/commons/documentfactories/DictionaryClones.h"
+#include "client/dictionaries/pricelists/PriceListWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/rules/ListDocuments.h"
@@ -13,6 +16,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -150,6 +154,22 @@ TEST_F(ListDocumentsCommand, TheProductsListStartsAnInvoiceWithARowPerMarkedProd
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (std::vector<std::string>{"Młotek", "Śruba M8"}));
+}
+
+TEST_F(ListDocumentsCommand, AClonedPriceListOpensInThePriceListWindowWithoutItsName)
+{
+    Gxdataspace::TPriceList stored;
+    stored.Prop<"name">().SetValue("Hurt");
+    const std::uint32_t id = stored.SaveToServer(std::nullopt, 0);
+    ASSERT_NE(id, 0u);
+    std::string name = "<not shown>";
+    GuiTest::AnswerModals({Inspect<Clientdictionaries::TPriceListWnd, Gxdataspace::TPriceList>(
+        [&name](const Gxdataspace::TPriceList& clone) { name = clone.Prop<"name">().GetValue(); })});
+    mainWindow.Registry().Documents().Make(mainWindow, [id](const Clientcommons::TFactoryContext& context) {
+        return Clientcommons::ClonePriceList(id, context);
+    });
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(name, "");
 }
 
 } // namespace
