@@ -2,6 +2,8 @@
 // changes one product's suppliers, stored and new assignments alike.
 #include "client/dictionaries/rules/SupplierAssignments.h"
 
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -47,7 +49,14 @@ std::string Shown(const TProductToSupplierAssignmentsList& list)
     return text;
 }
 
-TEST(SupplierAssignments, TheRemovalOfAllNeedsNoSupplierAndOnlyTheRemovalsAsk)
+// The lists make their items through the data model's factory.
+class SupplierAssignments : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+};
+
+TEST_F(SupplierAssignments, TheRemovalOfAllNeedsNoSupplierAndOnlyTheRemovalsAsk)
 {
     EXPECT_FALSE(SupplierOperationValid(TSupplierOperation::Create, 0));
     EXPECT_TRUE(SupplierOperationValid(TSupplierOperation::Create, 4));
@@ -59,7 +68,7 @@ TEST(SupplierAssignments, TheRemovalOfAllNeedsNoSupplierAndOnlyTheRemovalsAsk)
     EXPECT_TRUE(SupplierOperationAsks(TSupplierOperation::RemoveAll));
 }
 
-TEST(SupplierAssignments, EachOperationChangesTheProductsSuppliers)
+TEST_F(SupplierAssignments, EachOperationChangesTheProductsSuppliers)
 {
     const struct
     {
@@ -86,7 +95,7 @@ TEST(SupplierAssignments, EachOperationChangesTheProductsSuppliers)
     }
 }
 
-TEST(SupplierAssignments, ADeletedAssignmentIsNoSupplierAndIsNotAddedTwiceAfterADeletion)
+TEST_F(SupplierAssignments, ADeletedAssignmentIsNoSupplierAndIsNotAddedTwiceAfterADeletion)
 {
     TProductToSupplierAssignmentsList list;
     Fill(list, {{4, true}});
