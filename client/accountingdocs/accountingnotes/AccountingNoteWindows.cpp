@@ -10,6 +10,7 @@
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -74,6 +75,7 @@ void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
         list->SaveCustomSettings = c.SaveCustomSettings;
         return list;
     });
+    windows.Documents().Register(Gxdataspace::TAccountingNote::TypeId, Velmocommons::EditInKeptWindow(windows, "AccountingNoteWnd"));
 }
 
 std::uint32_t NewAccountingNote(TAccountingNoteWnd& window)

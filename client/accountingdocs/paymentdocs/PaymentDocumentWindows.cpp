@@ -3,11 +3,14 @@
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/accountingdocs/paymentdocs/RemittanceWnd.h"
-#include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
+#include "client/commons/documentfactories/PaymentDocumentFactories.h"
+#include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -64,21 +67,15 @@ void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows)
         payments->SetDocumentEditor(Gxdataspace::KindRemittance, editorIn("RemittanceWnd"));
         return payments;
     });
+    windows.Documents().Register(Gxdataspace::TPaymentReceipt::TypeId, Velmocommons::EditInKeptWindow(windows, "PaymentReceiptWnd"));
+    windows.Documents().Register(Gxdataspace::TRemittanceForm::TypeId, Velmocommons::EditInKeptWindow(windows, "RemittanceWnd"));
 }
 
 std::uint32_t NewPaymentDocument(TBasePaymentDocWnd& window, std::uint32_t& kind)
 {
-    std::unique_ptr<Gxdataspace::TPaymentDocument> document;
-    if (kind == Gxdataspace::KindRemittance) {
-        document = std::make_unique<Gxdataspace::TRemittanceForm>();
-    } else {
-        document = std::make_unique<Gxdataspace::TPaymentReceipt>();
-        document->Header<"document_type">().SetValue(kind);
-    }
-    Clientcommons::InitPaymentDocument(*document, nullptr, std::nullopt, window.Settings());
-    const std::uint32_t id = EditNewPaymentDocument(window, *document);
-    kind = document->Header<"document_type">().GetValue();
-    return id;
+    Velmocommons::TWindowDocumentEditor editor(window, nullptr);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule()};
+    return Clientcommons::NewPaymentDocument(kind, nullptr, context);
 }
 
 std::uint32_t EditNewPaymentDocument(TBasePaymentDocWnd& window, Gxdataspace::TPaymentDocument& document)

@@ -10,9 +10,12 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/vindication/Reminder.h"
 
 namespace Clientaccountingdocs {
 
@@ -73,6 +76,8 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
         list->SaveCustomSettings = c.SaveCustomSettings;
         return list;
     });
+    windows.Documents().Register(Gxdataspace::TReminder::TypeId, Velmocommons::EditInKeptWindow(windows, "ReminderWnd"));
+    windows.Documents().Register(Gxdataspace::TInterestNote::TypeId, Velmocommons::EditInKeptWindow(windows, "InterestNoteWnd"));
 }
 
 std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWidget* caller)

@@ -328,6 +328,12 @@ std::uint32_t TInvoiceWindows::EditNewDocument(Gxdataspace::TBasicInvoice& docum
     return WithCaller(caller, [&] { return Clientcommons::EditObjectModal(FEditor, document); });
 }
 
+bool TInvoiceWindows::EditNewOver(Datacore::TBasicDataObject& document, Clientcommons::TEditMode mode,
+                                  QWidget& caller)
+{
+    return WithCaller(caller, [&] { return FEditor.EditModal(document, mode); });
+}
+
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
     const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);

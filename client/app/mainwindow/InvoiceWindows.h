@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -114,6 +115,11 @@ public:
     // A new sale document made elsewhere (an order's invoice in its group), edited in its kind's
     // window over caller; its id, 0 when it was not saved or the kind has no window.
     std::uint32_t EditNewDocument(Gxdataspace::TBasicInvoice& document, QWidget& caller);
+    // A new document of an invoice window's type made by a factory elsewhere, edited in its window
+    // over caller; true when the window saved it.
+    bool EditNewOver(Datacore::TBasicDataObject& document, Clientcommons::TEditMode mode, QWidget& caller);
+    // Asks which kind a new correcting invoice corrects; empty when the user cancelled.
+    std::optional<std::uint32_t> ChooseCorrectedKind() { return FEditor.ChooseCorrectedInvoiceType(); }
     // The stored invoice in its kind's window over caller; true when the window saved it.
     bool EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller);
     // Opens the stored document that a payment document's parent link names; false when the link

@@ -25,6 +25,7 @@
 #include "client/numbering/NumberingHints.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/lookups/nbp/ExchangeRateWindows.h"
 #include "client/sales/cycles/CycleWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -139,10 +140,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientlookups::RegisterExchangeRateWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientsales::RegisterCycleWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    RegisterInvoiceDocumentWindows();
     Clientwarehouse::BindProductStockCommands(*FRegistry);
     RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
@@ -633,6 +636,18 @@ void TMainWindow::RegisterOwnWindows()
             TObjectBaseWnd::SetAutoOpenPDF(FSettings.AutoOpenPDF);
             RefreshState();
         });
+}
+
+void TMainWindow::RegisterInvoiceDocumentWindows()
+{
+    TDocumentWindows& documents = FRegistry->Documents();
+    const auto editInvoice = [this](Datacore::TBasicDataObject& document, Clientcommons::TEditMode mode,
+                                    QWidget& caller) { return InvoiceWindows().EditNewOver(document, mode, caller); };
+    for (const TInvoiceEditorRow& row : InvoiceEditors()) {
+        documents.Register(row.objectType, editInvoice);
+    }
+    documents.Register(FiscalReceiptEditor().objectType, editInvoice);
+    documents.SetCorrectedTypeQuestion([this] { return InvoiceWindows().ChooseCorrectedKind(); });
 }
 
 void TMainWindow::ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTipWnd& tip)>& show)

@@ -111,6 +111,8 @@ private:
     // The windows that stand on the main window itself: about, history, the invoices list bound to
     // the invoice windows, and the settings dialog.
     void RegisterOwnWindows();
+    // The invoice windows edit the invoices and fiscal receipts that the dictionaries' lists start.
+    void RegisterInvoiceDocumentWindows();
     // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
     void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
     TInvoiceWindows& InvoiceWindows();

@@ -9,6 +9,7 @@
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/framework/email/SendEmailWnd.h"
+#include "client/framework/frames/dictionary/LanguageTexts.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
@@ -81,6 +82,8 @@ void TClientStartup::StartSteps()
 {
     // The edit windows make their objects by type id.
     Gxdataspace::RegisterDataModel();
+    // The countries' names are kept in the dictionary languages.
+    RegisterDictionaryLanguages();
     // New documents made from others take the company's defaults.
     Clientcommons::InstallDataInteractionHooks(FSettings);
     if (!RegisterInterfaceLanguages()) {

@@ -2,6 +2,8 @@
 
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/dictionaries/currencies/CurrencyRules.h"
+#include "client/dictionaries/currencies/ExchangeRateLookup.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
@@ -68,6 +70,7 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
     EDenominator->setPlaceholderText(QStringLiteral("100"));
     EDenominator->setMaximumWidth(EDenominator->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     SBDictionaryExchangeRate = Tool(this, "SBDictionaryExchangeRate", "...");
+    SBSearchExchangeRate = Tool(this, "SBSearchExchangeRate", "NBP");
     LExchangeRateTableNo = Named(new QLabel(this), "LExchangeRateTableNo");
     EExchangeRateTableNo = Named(new QLineEdit(this), "EExchangeRateTableNo");
     SBClearExchangeRatesTableNo = Tool(this, "SBClearExchangeRatesTableNo", "X");
@@ -91,6 +94,8 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
             Notify();
         }
     });
+    connect(SBSearchExchangeRate, &QToolButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { LookUpRate(); }); });
     connect(SBClearExchangeRatesTableNo, &QToolButton::clicked, EExchangeRateTableNo, &QLineEdit::clear);
     for (QLineEdit* edit : {EExchangeRate, EDenominator}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { Notify(); });
@@ -112,6 +117,7 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
     rate->addWidget(LColon);
     rate->addWidget(EDenominator);
     rate->addWidget(SBDictionaryExchangeRate);
+    rate->addWidget(SBSearchExchangeRate);
     grid->addLayout(rate, 1, 1);
     grid->addWidget(LExchangeRateTableNo, 2, 0);
     auto* table = new QHBoxLayout;
@@ -148,6 +154,7 @@ void TCurrencySelectionFrame::UpdateControls()
                                          LExchangeRateTableNo, EExchangeRateTableNo, SBClearExchangeRatesTableNo}) {
         rateControl->setVisible(controls.rateVisible);
     }
+    SBSearchExchangeRate->setVisible(controls.rateVisible && static_cast<bool>(ExchangeRateLookup()));
 }
 
 void TCurrencySelectionFrame::LoadFromDocument()
@@ -232,6 +239,24 @@ void TCurrencySelectionFrame::TakeDictionaryRate(bool withTableNumber)
     FExchangeRateDate = currency->Prop<"rate_date">().GetValue();
     EExchangeRateTableNo->setText(
         withTableNumber ? Velmocommons::ToQString(currency->Prop<"current_table_no">().GetValue()) : QString());
+}
+
+void TCurrencySelectionFrame::LookUpRate()
+{
+    const std::uint32_t foreign = ForeignCurrencyId(Choice());
+    if (foreign == 0 || !ExchangeRateLookup()) {
+        return;
+    }
+    const TExchangeRate shown{foreign, FExchangeRateDate,
+                              RateFromEditText(Velmocommons::ToStdString(EExchangeRate->text())).value_or(0),
+                              Velmocommons::ToStdString(EExchangeRateTableNo->text().trimmed())};
+    if (const std::optional<TExchangeRate> taken = ExchangeRateLookup()(*this, shown)) {
+        TFilling filling(FUpdating);
+        FExchangeRateDate = taken->date;
+        EExchangeRate->setText(RateText(taken->rate));
+        EExchangeRateTableNo->setText(Velmocommons::ToQString(taken->tableNo));
+    }
+    Notify();
 }
 
 void TCurrencySelectionFrame::Notify()

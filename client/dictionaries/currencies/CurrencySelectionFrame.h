@@ -45,6 +45,8 @@ public:
     QLabel* LColon = nullptr;
     QLineEdit* EDenominator = nullptr;
     QToolButton* SBDictionaryExchangeRate = nullptr;
+    // Shown when the program gave the exchange-rate window (ExchangeRateLookup).
+    QToolButton* SBSearchExchangeRate = nullptr;
     QLabel* LExchangeRateTableNo = nullptr;
     QLineEdit* EExchangeRateTableNo = nullptr;
     QToolButton* SBClearExchangeRatesTableNo = nullptr;
@@ -67,6 +69,9 @@ public:
 private:
     void CurrencyChanged();
     void TakeDictionaryRate(bool withTableNumber);
+    // The foreign currency's rate, its date and table from the exchange-rate window; the change is
+    // told after OK and Cancel alike.
+    void LookUpRate();
     void Notify();
 
     Velmocommons::TDateTime FExchangeRateDate = 0;

@@ -3,6 +3,8 @@
 #include "ui_CurrencyWnd.h"
 
 #include "client/dictionaries/currencies/CurrencyRules.h"
+#include "client/dictionaries/currencies/ExchangeRateLookup.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
@@ -16,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <optional>
@@ -67,9 +70,10 @@ TCurrencyWnd::TCurrencyWnd(Clientcommons::TServerConnection& connection, QWidget
     SetReadOnlyLook(FUi->EDenominator, true);
     FUi->RateDateFrame->SetEditable(true);
     connect(FUi->SBClearExchangeRatesTableNo, &QToolButton::clicked, FUi->EExchangeRateTableNo, &QLineEdit::clear);
+    connect(FUi->BNbp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { LookUpRate(); }); });
     Velmocommons::ChainTabOrder({FUi->ENamePL, FUi->ENameEN, FUi->ESign, FUi->ENamePLPlural24,
                                  FUi->ENamePLPlural59, FUi->ECurrentRate, &FUi->RateDateFrame->EDate(),
-                                 FUi->EExchangeRateTableNo, FUi->SBClearExchangeRatesTableNo, BSave,
+                                 FUi->EExchangeRateTableNo, FUi->SBClearExchangeRatesTableNo, FUi->BNbp, BSave,
                                  BCancel});
     setMinimumWidth(440);
     BindFields();
@@ -113,6 +117,24 @@ void TCurrencyWnd::BindFields()
     FBindings.Bind(FUi->EExchangeRateTableNo, Prop<"current_table_no">);
 }
 
+void TCurrencyWnd::LookUpRate()
+{
+    if (FCurrency == nullptr || !ExchangeRateLookup()) {
+        return;
+    }
+    const TExchangeRate shown{FCurrency->GetId(), FUi->RateDateFrame->GetDate(),
+                              RateFromEditText(Velmocommons::ToStdString(FUi->ECurrentRate->text())).value_or(0),
+                              Velmocommons::ToStdString(FUi->EExchangeRateTableNo->text().trimmed())};
+    const std::optional<TExchangeRate> taken = ExchangeRateLookup()(*this, shown);
+    if (!taken) {
+        return;
+    }
+    FUi->RateDateFrame->SetDate(taken->date);
+    FUi->ECurrentRate->setText(
+        Velmocommons::ToQString(RateToEditText(taken->rate, Velmocommons::UserFormatSettings().decimalSeparator)));
+    FUi->EExchangeRateTableNo->setText(Velmocommons::ToQString(taken->tableNo));
+}
+
 void TCurrencyWnd::OnShellLoaded()
 {
     FCaption = EditorText("CurrencyWnd");
@@ -140,6 +162,7 @@ void TCurrencyWnd::UpdateHomeCurrencyControls()
     }
     FUi->SBClearExchangeRatesTableNo->setEnabled(!home);
     FUi->GBExchangeRate->setVisible(!home);
+    FUi->BNbp->setVisible(static_cast<bool>(ExchangeRateLookup()));
 }
 
 bool TCurrencyWnd::ApplyControls(bool validate)

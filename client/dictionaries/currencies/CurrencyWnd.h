@@ -17,7 +17,8 @@ class TCurrencyWnd;
 // date and NBP table number. ISO code and denominator are shown, never written; the home currency
 // (PLN, id 1) has its texts read-only and no rate group. Save sends only the eight editable
 // columns and releases the edit lock. A rate that is no number, not above 0, or whose denominator
-// is below 1 is refused with a message and the window stays open. The form is CurrencyWnd.ui, its
+// is below 1 is refused with a message and the window stays open. "NBP..." takes the rate from the
+// exchange-rate window when the program gave one (ExchangeRateLookup). The form is CurrencyWnd.ui, its
 // fields bound to the currency's properties. GUI thread only.
 namespace Clientdictionaries {
 
@@ -40,6 +41,8 @@ protected:
 private:
     void BindFields();
     void UpdateHomeCurrencyControls();
+    // The rate, its date and table as the exchange-rate window gives them; saved only by Save.
+    void LookUpRate();
 
     std::unique_ptr<Ui::TCurrencyWnd> FUi;
     Velmocommons::TObjectBindings<Gxdataspace::TCurrency> FBindings;

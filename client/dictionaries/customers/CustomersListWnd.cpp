@@ -3,16 +3,20 @@
 #include "client/dictionaries/customers/CustomerCells.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DictionaryListViews.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 namespace Clientdictionaries {
@@ -32,12 +36,62 @@ constexpr Velmocommons::TListFilter CustomersListFilters[] = {
 };
 constexpr Velmocommons::TCommand CustomersListCommands[] = {
     OwnAction("ARegon"),
+    OwnAction("ANewVAT"),
+    OwnAction("ANewVATMP"),
+    OwnAction("ANewVATRR"),
+    OwnAction("ANewCrt"),
+    OwnAction("ANewProForma"),
+    OwnAction("ANewReceipt"),
+    OwnAction("ANewInternal"),
+    OwnAction("ANewMargin"),
+    OwnAction("ANewKP"),
+    OwnAction("ANewKW"),
+    OwnAction("ANewRemittance"),
+    OwnAction("ANewReminder"),
+    OwnAction("ANewDemand"),
+    OwnAction("ANewInterestNote"),
+    OwnAction("ANewAccountingNote"),
+    OwnAction("ANewGDN"),
+    OwnAction("ANewGDNCrt"),
+    OwnAction("ANewGRN"),
+    OwnAction("ANewGRNCrt"),
+    OwnAction("ANewOrder"),
+    OwnAction("ANewSupply"),
     Menu("PopupMenu"),
     Put("AOpen", "PopupMenu"),
     Put("AAdd", "PopupMenu"),
     Put("ARegon", "PopupMenu"),
     Put("ADelete", "PopupMenu"),
     Put("ASelectAll", "PopupMenu"),
+    Gap("PopupMenu"),
+    Put("popIssue", "PopupMenu"),
+    Put("ANewOrder", "PopupMenu"),
+    Put("ANewSupply", "PopupMenu"),
+    Menu("popIssue"),
+    Put("ANewVAT", "popIssue"),
+    Put("ANewVATMP", "popIssue"),
+    Put("ANewVATRR", "popIssue"),
+    Put("ANewMargin", "popIssue"),
+    Put("ANewReceipt", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewCrt", "popIssue"),
+    Put("ANewInternal", "popIssue"),
+    Put("ANewProForma", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewKP", "popIssue"),
+    Put("ANewKW", "popIssue"),
+    Put("ANewRemittance", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewAccountingNote", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewReminder", "popIssue"),
+    Put("ANewDemand", "popIssue"),
+    Put("ANewInterestNote", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewGDN", "popIssue"),
+    Put("ANewGDNCrt", "popIssue"),
+    Put("ANewGRN", "popIssue"),
+    Put("ANewGRNCrt", "popIssue"),
     Panel("FiltersPanel", "Top"),
     Put("BView", "FiltersPanel"),
     Put("NameFilter", "FiltersPanel"),
@@ -79,6 +133,31 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     AdjustCustomerFilters(*this);
     Action("ARegon")->setVisible(false);
     connect(Action("ARegon"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { AddExternal(); }); });
+    for (const TListDocument& document : CustomerListDocuments()) {
+        connect(Action(std::string(document.action).c_str()), &QAction::triggered, this,
+                [this, &document] { Velmocommons::RunGuarded([this, &document] { StartDocument(document); }); });
+    }
+}
+
+void TCustomersListWnd::StartDocument(const TListDocument& document)
+{
+    if (Documents == nullptr || Frame().GetSelectedCount() != 1) {
+        return;
+    }
+    Gxdataspace::TCustomer customer;
+    customer.SetId(static_cast<std::uint32_t>(Frame().KeyOf(*Frame().SelectedRecords().front())));
+    Clientcommons::TObjectStore(Connection()).Load(customer, Clientcommons::TLoadMode::Read);
+    if (document.factory == TListDocumentFactory::Supply &&
+        SupplyNeedsSupplierPrompt(customer.Prop<"relation">().GetValue()) &&
+        !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(CustomersListSpec.Section, "NoSupplierSupplyPrompt"))) {
+        return;
+    }
+    const std::uint32_t id = Documents->Make(*this, [&document, &customer](const Clientcommons::TFactoryContext& context) {
+        return StartListDocument(document, &customer, nullptr, context);
+    });
+    if (id != 0) {
+        Documents->ShowSaved(document.listWindow, *this);
+    }
 }
 
 QWidget* TCustomersListWnd::MakeOwnPart(std::string_view, QWidget& panel)
@@ -113,6 +192,16 @@ void TCustomersListWnd::UpdateActions()
     TDeclaredListWindow::UpdateActions();
     if (ActionOpen != nullptr) {
         ActionOpen->setEnabled(Frame().GetSelectedCount() == 1);
+    }
+    const int selected = Frame().GetSelectedCount();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    for (const TListDocument& document : CustomerListDocuments()) {
+        const bool registered = Documents != nullptr && Documents->Has(document.typeId);
+        Action(std::string(document.action).c_str())
+            ->setEnabled(ListDocumentEnabled(document, registered, selected, false, user));
+    }
+    if (QMenu* issue = MenuNamed("popIssue")) {
+        issue->setEnabled(selected == 1);
     }
     if (QWidget* pesel = Part("PeselFilter")) {
         pesel->setVisible(Query.result.IndexOfColumn(CustomerPeselColumn) >= 0);

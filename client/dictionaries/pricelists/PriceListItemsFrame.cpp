@@ -119,6 +119,9 @@ TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
     connect(SBPriceModifier, &QPushButton::clicked, this, guarded([this] { ApplyPriceModifier(); }));
     OnObjectAdded = [this](TObjectsFrame&, TObject&) { UpdateControls(); };
     OnObjectsDeleted = [this](TObjectsFrame&) { UpdateControls(); };
+    // The check column's header box checks or clears every row at once.
+    ListView().SetAllowMultiCheck(true);
+    ListView().OnMultiCheck = [this](Listcontrols::TSmartListColumn&) { UpdateControls(); };
     ApplyTexts();
     UpdateControls();
 }

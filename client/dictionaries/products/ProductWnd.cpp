@@ -5,6 +5,7 @@
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductStockCommands.h"
+#include "client/dictionaries/products/ProductToSupplierAssignmentsFrame.h"
 #include "client/dictionaries/rules/ProductRules.h"
 #include "client/dictionaries/translations/ProductTranslatedValuesWnd.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
@@ -184,6 +185,7 @@ void TProductWnd::BindFields()
 void TProductWnd::OnShellLoaded()
 {
     FCaption = Text("ProductWnd");
+    FUi->SuppliersFrame->OnShellLoaded();
     UpdateControls();
     QComboBox* rates = FUi->CBTaxRate;
     const QString rateText = rates->currentText();
@@ -208,6 +210,8 @@ void TProductWnd::ObjectToControls(bool firstTime)
         product.Prop<"tax_rate">().SetValue(Clientsettings::Settings().TaxRate);
     }
     FBindings.Show(product);
+    FUi->SuppliersFrame->SetObjectList(product.GetSuppliers());
+    FUi->SuppliersFrame->RefreshItems();
     if (firstTime) {
         FChanged = false;
         FStockItemId = 0;
@@ -288,6 +292,14 @@ void TProductWnd::UpdateControls()
     FUi->BChangeState->setVisible(FStockItemId != 0 && ProductStockCommands().ChangeStock != nullptr);
     FUi->BStockHistory->setVisible(FStockItemId != 0 && ProductStockCommands().ShowStockHistory != nullptr);
     FPages->setTabVisible(FPages->indexOf(FUi->TSStock), MayChangeStock());
+    FPages->setTabVisible(FPages->indexOf(FUi->TSSuppliers),
+                          MayChangeStock() && static_cast<bool>(FUi->SuppliersFrame->Pick));
+}
+
+void TProductWnd::SetSuppliersPick(std::function<TCustomersPickWnd&()> pick)
+{
+    FUi->SuppliersFrame->Pick = std::move(pick);
+    UpdateControls();
 }
 
 void TProductWnd::RecalculatePrices(QWidget* sender)

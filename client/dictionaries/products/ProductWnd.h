@@ -4,6 +4,7 @@
 #include "client/framework/editwindows/ObjectBindings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QTabWidget;
@@ -29,10 +30,12 @@ class TProductWnd;
 // item's purchase price and minimum stocks: the stock item is loaded for editing before anything is
 // written (a refusal says so and keeps the window open) and the product keeps its edit lock until the
 // stock item is stored. A window that switched stock management closes accepted, so that its caller
-// refreshes. The stock tab's change and history buttons open the warehouse's windows (ProductStockCommands). The form is ProductWnd.ui; the fields are bound to the product's properties and every
+// refreshes. The stock tab's change and history buttons open the warehouse's windows (ProductStockCommands).
+// The suppliers tab lists the product's suppliers, saved with the product. The form is ProductWnd.ui; the fields are bound to the product's properties and every
 // request goes through the store. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
+class TCustomersPickWnd;
 class TProductTranslatedValuesWnd;
 
 class TProductWnd : public Velmocommons::TObjectBaseWndEx
@@ -49,6 +52,9 @@ public:
     void OnShellLoaded() override;
 
     void done(int result) override;
+    // The customers pick window of the suppliers tab, made at its first use and kept by the caller;
+    // the tab shows to a user who may change the inventory once it is set.
+    void SetSuppliersPick(std::function<TCustomersPickWnd&()> pick);
 
 protected:
     void showEvent(QShowEvent* event) override;

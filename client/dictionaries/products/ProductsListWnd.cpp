@@ -1,13 +1,17 @@
 #include "client/dictionaries/products/ProductsListWnd.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductCells.h"
 #include "client/dictionaries/products/ProductStockCommands.h"
+#include "client/dictionaries/products/ProductToSupplierAssignmentsWnd.h"
 #include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/dictionaries/rules/ProductsListRules.h"
+#include "client/dictionaries/rules/SupplierAssignments.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -18,7 +22,11 @@
 #include "shared/protocol/DictionaryListViews.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTabBar>
+
+#include <algorithm>
+#include <memory>
 
 namespace Clientdictionaries {
 
@@ -29,6 +37,7 @@ using Velmocommons::TListFilterKind;
 
 constexpr std::uint32_t ListStockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
 constexpr std::uint32_t ListSuppliersColumn = Fieldnames::ComputedFieldId<"product_suppliers">();
+constexpr std::uint32_t ListFiscalColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "fiscal">();
 
 constexpr Velmocommons::TListFilter ProductsListFilters[] = {
     {TListFilterKind::Own, "TabControl"},
@@ -37,9 +46,50 @@ constexpr Velmocommons::TListFilter ProductsListFilters[] = {
 constexpr Velmocommons::TCommand ProductsListCommands[] = {
     OwnAction("AMinimumStocks"),
     OwnAction("AAddToInventory"),
-    Menu("PopupMenu"),       Put("AOpen", "PopupMenu"),         Put("AAdd", "PopupMenu"),
-    Put("ADelete", "PopupMenu"), Put("ASelectAll", "PopupMenu"), Gap("PopupMenu"), Put("AMinimumStocks", "PopupMenu"),
+    OwnAction("ASuppliers"),
+    OwnAction("ANewVAT"),
+    OwnAction("ANewVATMP"),
+    OwnAction("ANewVATRR"),
+    OwnAction("ANewProForma"),
+    OwnAction("ANewReceipt"),
+    OwnAction("ANewInternal"),
+    OwnAction("ANewMargin"),
+    OwnAction("ANewFiscalReceipt"),
+    OwnAction("ANewGDN"),
+    OwnAction("ANewGDNCrt"),
+    OwnAction("ANewGRN"),
+    OwnAction("ANewGRNCrt"),
+    OwnAction("ANewOrder"),
+    OwnAction("ANewSupply"),
+    Menu("PopupMenu"),
+    Put("AOpen", "PopupMenu"),
+    Put("AAdd", "PopupMenu"),
+    Put("ADelete", "PopupMenu"),
+    Put("ASelectAll", "PopupMenu"),
+    Gap("PopupMenu"),
+    Put("popIssue", "PopupMenu"),
+    Put("ANewOrder", "PopupMenu"),
+    Put("ANewSupply", "PopupMenu"),
+    Gap("PopupMenu"),
     Put("AAddToInventory", "PopupMenu"),
+    Put("ASuppliers", "PopupMenu"),
+    Put("AMinimumStocks", "PopupMenu"),
+    Menu("popIssue"),
+    Put("ANewVAT", "popIssue"),
+    Put("ANewVATMP", "popIssue"),
+    Put("ANewVATRR", "popIssue"),
+    Put("ANewMargin", "popIssue"),
+    Put("ANewReceipt", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewFiscalReceipt", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewInternal", "popIssue"),
+    Put("ANewProForma", "popIssue"),
+    Gap("popIssue"),
+    Put("ANewGDN", "popIssue"),
+    Put("ANewGDNCrt", "popIssue"),
+    Put("ANewGRN", "popIssue"),
+    Put("ANewGRNCrt", "popIssue"),
     Panel("FiltersPanel", "Top"), Put("TabControl", "FiltersPanel"), Gap("FiltersPanel"),
     Put("SuppliersFilter", "FiltersPanel"),
     Panel("Panel2", "Bottom"), Button("BAdd", "Panel2", "AAdd"), MenuButton("BMenu", "Panel2", "PopupMenu"),
@@ -70,6 +120,63 @@ TProductsListWnd::TProductsListWnd(Clientcommons::TServerConnection& connection,
             [this] { Velmocommons::RunGuarded([this] { EditMinimumStocks(); }); });
     connect(Action("AAddToInventory"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { AddToInventory(); }); });
+    connect(Action("ASuppliers"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { AssignSuppliers(); }); });
+    for (const TListDocument& document : ProductListDocuments()) {
+        connect(Action(std::string(document.action).c_str()), &QAction::triggered, this,
+                [this, &document] { Velmocommons::RunGuarded([this, &document] { IssueDocument(document); }); });
+    }
+}
+
+std::vector<std::optional<std::uint32_t>> TProductsListWnd::SelectedValues(std::uint32_t column) const
+{
+    std::vector<std::optional<std::uint32_t>> values;
+    for (const Datacore::TSelectRecord* record : Frame().SelectedRecords()) {
+        const Datacore::TSelectField* field = record->GetField(record->GetOwner()->IndexOfColumn(column));
+        values.push_back(field == nullptr ? std::nullopt : std::optional(field->AsUnsigned()));
+    }
+    return values;
+}
+
+bool TProductsListWnd::MayIssue(const TListDocument& document) const
+{
+    if (document.factory == TListDocumentFactory::FiscalReceipt) {
+        const std::vector<std::optional<std::uint32_t>> fiscal = SelectedValues(ListFiscalColumn);
+        if (std::ranges::any_of(fiscal, [](const std::optional<std::uint32_t>& flag) { return !flag.has_value(); })) {
+            return false;
+        }
+        if (std::ranges::any_of(fiscal, [](const std::optional<std::uint32_t>& flag) { return flag == 0u; })) {
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "ErrorNonFiscalProductsSelected"));
+            return false;
+        }
+    }
+    return document.factory != TListDocumentFactory::Supply ||
+           !SupplyNeedsInventoryPrompt(SelectedValues(ListStockItemColumn)) ||
+           Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "NoInventorySupplyPrompt"));
+}
+
+void TProductsListWnd::IssueDocument(const TListDocument& document)
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (Documents == nullptr || selected.empty() || !MayIssue(document)) {
+        return;
+    }
+    Gxdataspace::TProductsList products;
+    {
+        const Velmocommons::TWaitCursor wait;
+        Clientcommons::TObjectStore store(Connection());
+        for (const Datacore::TSelectRecord* record : selected) {
+            Gxdataspace::TProduct& product = *products.AddNew();
+            product.SetId(static_cast<std::uint32_t>(Frame().KeyOf(*record)));
+            store.Load(product, Clientcommons::TLoadMode::Read);
+        }
+    }
+    const std::uint32_t id = Documents->Make(*this, [&document, &products](const Clientcommons::TFactoryContext& context) {
+        return StartListDocument(document, nullptr, &products, context);
+    });
+    if (id != 0) {
+        Documents->ShowSaved(document.listWindow, *this);
+    }
 }
 
 std::vector<std::uint32_t> TProductsListWnd::SelectedStockItems() const
@@ -94,6 +201,19 @@ void TProductsListWnd::UpdateActions()
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     insert->setEnabled(insert->isVisible() && Frame().GetSelectedCount() > 0 && user.has_value() &&
                        user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true));
+    const int selected = Frame().GetSelectedCount();
+    for (const TListDocument& document : ProductListDocuments()) {
+        const bool registered = Documents != nullptr && Documents->Has(document.typeId);
+        Action(std::string(document.action).c_str())
+            ->setEnabled(ListDocumentEnabled(document, registered, selected, true, user));
+    }
+    if (QMenu* issue = MenuNamed("popIssue")) {
+        issue->setEnabled(selected > 0);
+    }
+    QAction* suppliers = Action("ASuppliers");
+    suppliers->setVisible(static_cast<bool>(SupplierAssignments));
+    suppliers->setEnabled(suppliers->isVisible() && selected > 0 && user.has_value() &&
+                          user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true));
 }
 
 void TProductsListWnd::AddToInventory()
@@ -124,6 +244,45 @@ void TProductsListWnd::AddToInventory()
         return;
     Velmocommons::NotifyMsg(Velmocommons::GTL_LngStr("PRODUCTSLISTWND", "SuccessfullyAddedToInventory"));
     RefreshList();
+}
+
+void TProductsListWnd::AssignSuppliers()
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (selected.empty() || !SupplierAssignments) {
+        return;
+    }
+    // The list shows what was stored also after a cancel or a failure.
+    struct TRefresh
+    {
+        TProductsListWnd& list;
+        ~TRefresh() { Velmocommons::RunGuarded([this] { list.RefreshList(); }); }
+    } const refresh{*this};
+    TProductToSupplierAssignmentsWnd& dialog = SupplierAssignments();
+    if (!dialog.Choose(*this)) {
+        return;
+    }
+    const Velmocommons::TWaitCursor wait;
+    Clientcommons::TObjectStore store(Connection());
+    // Every product is locked before one is changed, so a refused lock changes nothing.
+    std::vector<std::unique_ptr<Gxdataspace::TProduct>> products;
+    try {
+        for (const Datacore::TSelectRecord* record : selected) {
+            auto product = std::make_unique<Gxdataspace::TProduct>();
+            product->SetId(static_cast<std::uint32_t>(Frame().KeyOf(*record)));
+            store.Load(*product, Clientcommons::TLoadMode::Edit);
+            products.push_back(std::move(product));
+        }
+    } catch (...) {
+        for (const auto& product : products) {
+            Velmocommons::RunGuarded([&] { store.Unlock(*product); });
+        }
+        throw;
+    }
+    for (const auto& product : products) {
+        ApplySupplierOperation(*product->GetSuppliers(), dialog.GetOperation(), dialog.SupplierId());
+        store.Update(*product, {.dismiss = true});
+    }
 }
 
 void TProductsListWnd::EditMinimumStocks()
@@ -186,12 +345,7 @@ int TProductsListWnd::Scope() const
 
 void TProductsListWnd::DeleteSelected()
 {
-    std::vector<std::optional<std::uint32_t>> stockItems;
-    for (const Datacore::TSelectRecord* record : Frame().SelectedRecords()) {
-        const Datacore::TSelectField* field = record->GetField(record->GetOwner()->IndexOfColumn(ListStockItemColumn));
-        stockItems.push_back(field == nullptr ? std::nullopt : std::optional(field->AsUnsigned()));
-    }
-    if (CheckProductsDelete(stockItems) == TProductsDelete::StockManaged) {
+    if (CheckProductsDelete(SelectedValues(ListStockItemColumn)) == TProductsDelete::StockManaged) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "ErrorCantDeleteStockManaged"));
         return;
     }

@@ -7,15 +7,19 @@
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/pricelists/PriceListWnd.h"
 #include "client/dictionaries/pricelists/PriceListsListWnd.h"
+#include "client/dictionaries/products/ProductToSupplierAssignmentsWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "shared/datacore/csv/CsvColumnCatalogue.h"
+#include "shared/datamodel/products/PriceList.h"
 
 namespace Clientdictionaries {
 
@@ -24,12 +28,34 @@ using TContext = Velmocommons::TWindowRegistry::TContext;
 
 void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
 {
-    windows.Register("ProductWnd", TWindowLifetime::Kept,
-                     [](TContext& c) { return new TProductWnd(c.Connection, &c.Owner); });
+    windows.Register("ProductWnd", TWindowLifetime::Kept, [](TContext& c) {
+        auto* product = new TProductWnd(c.Connection, &c.Owner);
+        product->SetSuppliersPick([&windows = c.Windows]() -> TCustomersPickWnd& {
+            return windows.Kept<TCustomersPickWnd>("SuppliersPickWnd");
+        });
+        return product;
+    });
+    // The suppliers' pick of the product window and of the supplier dialog; the customer editor
+    // comes with the customers' windows.
+    windows.Register("SuppliersPickWnd", TWindowLifetime::Kept, [](TContext& c) {
+        return new TCustomersPickWnd(c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                                     c.Windows.Kept<TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+    });
+    windows.Register("ProductToSupplierAssignmentsWnd", TWindowLifetime::Kept, [](TContext& c) {
+        return new TProductToSupplierAssignmentsWnd(c.Connection, c.Windows.Kept<TCustomersPickWnd>("SuppliersPickWnd"),
+                                                    &c.Owner);
+    });
     // The argument is the stock scope: 1 all products, 2 stock-managed ones.
     windows.Register(
         "ProductsListWnd", TWindowLifetime::Child,
-        [](TContext& c) { return new TProductsListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd")); },
+        [](TContext& c) {
+            auto* list = new TProductsListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd"));
+            list->Documents = &c.Windows.Documents();
+            list->SupplierAssignments = [&windows = c.Windows]() -> TProductToSupplierAssignmentsWnd& {
+                return windows.Kept<TProductToSupplierAssignmentsWnd>("ProductToSupplierAssignmentsWnd");
+            };
+            return list;
+        },
         [](QWidget& list, int scope) { static_cast<TProductsListWnd&>(list).SetScope(scope); });
     windows.Register("CustomerAssistantWnd", TWindowLifetime::Kept,
                      [](TContext& c) { return new TCustomerAssistantWnd(c.Connection, &c.Owner); });
@@ -51,6 +77,8 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
     windows.Register("PriceListWnd", TWindowLifetime::Kept, [](TContext& c) {
         return new TPriceListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd"), &c.Owner);
     });
+    // The price list window edits the price lists the factories make (clones).
+    windows.Documents().Register(Gxdataspace::TPriceList::TypeId, Velmocommons::EditInKeptWindow(windows, "PriceListWnd"));
     windows.Register("PriceListsListWnd", TWindowLifetime::Child, [](TContext& c) {
         return new TPriceListsListWnd(c.Connection, c.Settings, c.Windows.Kept<TPriceListWnd>("PriceListWnd"));
     });

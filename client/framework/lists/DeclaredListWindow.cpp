@@ -126,6 +126,12 @@ QWidget* TDeclaredListWindow::MakeOwnPart(std::string_view, QWidget&)
     return nullptr;
 }
 
+QMenu* TDeclaredListWindow::MenuNamed(std::string_view name) const
+{
+    const auto found = FMenus.find(name);
+    return found != FMenus.end() ? found->second : nullptr;
+}
+
 QAction* TDeclaredListWindow::ActionNamed(std::string_view name) const
 {
     return Action(std::string(name).c_str());
@@ -142,8 +148,15 @@ void TDeclaredListWindow::Build()
                 action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
                 addAction(action);
             }
-        } else if (row.Kind == TCommandKind::Menu) {
+        }
+    }
+    for (const TCommand& row : FSpec.Commands) {
+        if (row.Kind == TCommandKind::Menu) {
             BuildMenu(row);
+            if (FPopupMenu == nullptr) {
+                FPopupMenu = FMenus.at(std::string(row.Name));
+                Frame().SetListPopupMenu(FPopupMenu);
+            }
         }
     }
     AddReportMenu();
@@ -242,6 +255,9 @@ void TDeclaredListWindow::BindKeys()
 
 void TDeclaredListWindow::BuildMenu(const TCommand& menuRow)
 {
+    if (FMenus.contains(menuRow.Name)) {
+        return;
+    }
     auto* menu = new QMenu(this);
     menu->setObjectName(ListPartName(menuRow.Name));
     FMenus.emplace(std::string(menuRow.Name), menu);
@@ -249,15 +265,18 @@ void TDeclaredListWindow::BuildMenu(const TCommand& menuRow)
         if (row.Parent != menuRow.Name) {
             continue;
         }
+        const auto subMenu = std::find_if(FSpec.Commands.begin(), FSpec.Commands.end(), [&row](const TCommand& other) {
+            return row.Kind == TCommandKind::Place && other.Kind == TCommandKind::Menu && other.Name == row.Target;
+        });
         if (row.Kind == TCommandKind::Separator) {
             menu->addSeparator();
+        } else if (subMenu != FSpec.Commands.end()) {
+            BuildMenu(*subMenu);
+            menu->addMenu(FMenus.at(std::string(subMenu->Name)));
+            FSubMenus.emplace_back(subMenu->Name);
         } else if (QAction* action = ActionNamed(row.Kind == TCommandKind::Place ? row.Target : row.Name)) {
             menu->addAction(action);
         }
-    }
-    if (FPopupMenu == nullptr) {
-        FPopupMenu = menu;
-        Frame().SetListPopupMenu(menu);
     }
 }
 
@@ -265,6 +284,8 @@ void TDeclaredListWindow::AddReportMenu()
 {
     if (FPopupMenu == nullptr) {
         BuildMenu(ListCommands::Menu("PopupMenu"));
+        FPopupMenu = FMenus.at("PopupMenu");
+        Frame().SetListPopupMenu(FPopupMenu);
     }
     ReportCommands().AddMenuTo(*FPopupMenu);
 }
@@ -388,6 +409,9 @@ void TDeclaredListWindow::OnShellLoaded()
         } else if (menuButton != nullptr) {
             menuButton->setText(Text(row.Name));
         }
+    }
+    for (const std::string& name : FSubMenus) {
+        FMenus.at(name)->setTitle(Text(name));
     }
     for (const auto& [name, window] : FTextFilters) {
         window->SetDescription(Text(name));

@@ -45,6 +45,8 @@ public:
     Listcontrols::TListAutoSearchFilterWnd* TextFilter(std::string_view name) const;
     QWidget* Part(std::string_view name) const;
     QMenu* PopupMenu() const { return FPopupMenu; }
+    // The declared menu of that name; null for none.
+    QMenu* MenuNamed(std::string_view name) const;
     Listcontrols::TFrameFilters& Filters() const { return *FFilters; }
     // A text of the window's section.
     QString Text(std::string_view key) const;
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
     QMenu* FPopupMenu = nullptr;
     std::map<std::string, QMenu*, std::less<>> FMenus;
+    // The menus placed into another menu, titled by their keys.
+    std::vector<std::string> FSubMenus;
     std::map<std::string, QWidget*, std::less<>> FParts;
     std::map<std::string, Listcontrols::TListAutoSearchFilterWnd*, std::less<>> FTextFilters;
     // The panels left of the list, beside it under the splitter.

@@ -45,7 +45,8 @@ constexpr TCommand Put(std::string_view name, std::string_view parent)
     return {.Kind = TCommandKind::Place, .Name = name, .Parent = parent, .Target = name};
 }
 
-// The list's pop-up menu (the first declared), or another menu a menu button shows.
+// The list's pop-up menu (the first declared), another menu a menu button shows, or a submenu that
+// a Put row places into a menu (titled by its key).
 constexpr TCommand Menu(std::string_view name)
 {
     return {.Kind = TCommandKind::Menu, .Name = name, .Parent = {}};

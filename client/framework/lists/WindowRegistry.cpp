@@ -1,5 +1,6 @@
 #include "client/framework/lists/WindowRegistry.h"
 
+#include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/windows/ListWindow.h"
 #include "client/framework/windows/WindowManager.h"
 
@@ -13,8 +14,11 @@ namespace Velmocommons {
 TWindowRegistry::TWindowRegistry(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                                  TXDI& manager, QWidget& owner,
                                  const std::function<bool(std::string& error)>& saveCustomSettings)
-    : FContext{connection, settings, owner, *this, manager, saveCustomSettings}, FManager(manager)
+    : FContext{connection, settings, owner, *this, manager, saveCustomSettings}, FManager(manager),
+      FDocuments(connection, settings)
 {
+    FDocuments.MultiWindowView = [this] { return FManager.Mode() == 1; };
+    FDocuments.ShownList = [this](std::string_view name) { return dynamic_cast<TObjectListWindow*>(Shown(name)); };
 }
 
 void TWindowRegistry::Register(std::string name, TWindowLifetime lifetime, TFactory make, TOpening opening)

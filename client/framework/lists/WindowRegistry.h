@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/framework/lists/DocumentWindows.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -72,6 +74,10 @@ public:
     // Opens the window by its lifetime and runs its opening; std::logic_error for an unknown name.
     void Open(std::string_view name, int argument = 0);
 
+    // The windows that edit the documents the factories make, registered with their domains'
+    // windows; the dictionaries' lists start their documents through them.
+    TDocumentWindows& Documents() { return FDocuments; }
+
 private:
     struct TEntry
     {
@@ -87,6 +93,7 @@ private:
     TContext FContext;
     TXDI& FManager;
     std::map<std::string, TEntry, std::less<>> FEntries;
+    TDocumentWindows FDocuments;
 };
 
 } // namespace Velmocommons

@@ -42,6 +42,7 @@ void RegisterCustomerWindows(Velmocommons::TWindowRegistry& windows)
             c.Connection, editor, c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"));
         auto* lookups = dynamic_cast<TEditorLookups*>(editor.findChild<QObject*>(QStringLiteral("CustomerLookups")));
         list->SetRegonSource(lookups->Lookups.NewCustomerSource());
+        list->Documents = &c.Windows.Documents();
         return list;
     });
 }

@@ -1,6 +1,8 @@
 #include "client/sales/itemsgrid/GridDocumentCommands.h"
 
+#include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
+#include "client/dictionaries/pricelists/PriceListsPickWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -106,8 +108,11 @@ bool TGridDocumentCommands::IsCyclicInvoiceTemplate() const
 
 Clientdictionaries::TPriceListSelectWnd& TGridDocumentCommands::PriceListWindow()
 {
-    if (m_priceListWnd == nullptr)
+    if (m_priceListWnd == nullptr) {
         m_priceListWnd = std::make_unique<Clientdictionaries::TPriceListSelectWnd>(&m_grid);
+        m_priceListsPick = std::make_unique<Clientdictionaries::TPriceListsPickWnd>(m_grid.Connection());
+        m_priceListWnd->PriceListSelectFrame->SetPickWindow(m_priceListsPick.get());
+    }
     return *m_priceListWnd;
 }
 

@@ -8,6 +8,7 @@
 
 namespace Clientdictionaries {
 class TPriceListSelectWnd;
+class TPriceListsPickWnd;
 } // namespace Clientdictionaries
 
 namespace Gxdataspace {
@@ -78,6 +79,9 @@ private:
     TProductsGridFrame& m_grid;
     std::unique_ptr<TDiscountWnd> m_discountWnd;
     std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
+    // The price lists pick of the dialog's pick button; no child of the dialog, whose default
+    // button its own would take.
+    std::unique_ptr<Clientdictionaries::TPriceListsPickWnd> m_priceListsPick;
     std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
     std::unique_ptr<TRegularTranslatedValuesWnd> m_translatedValuesWnd;
     std::unique_ptr<TCrtTranslatedValuesWnd> m_crtTranslatedValuesWnd;

@@ -55,6 +55,9 @@ public:
                        Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TProductsGridFrame() override;
 
+    // The connection the grid was given, for the windows its commands open.
+    Clientcommons::TServerConnection& Connection() const { return m_connection; }
+
     QPushButton* BAddEmpty = nullptr;
     QPushButton* BAddFromList = nullptr;
     QPushButton* BAddFiscal = nullptr;

@@ -4,6 +4,7 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
@@ -13,6 +14,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 
 namespace Clientwarehouse {
 
@@ -56,6 +58,8 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
             return window;
         },
         OpenNew);
+    windows.Documents().Register(Gxdataspace::TGoodsDispatchedNote::TypeId, Velmocommons::EditInKeptWindow(windows, "GoodsDispatchedNoteWnd"));
+    windows.Documents().Register(Gxdataspace::TGoodsReceivedNote::TypeId, Velmocommons::EditInKeptWindow(windows, "GoodsReceivedNoteWnd"));
 }
 
 namespace {

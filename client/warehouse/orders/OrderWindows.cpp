@@ -4,10 +4,12 @@
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/orders/OrderWnd.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/orders/Order.h"
 
 namespace Clientwarehouse {
 
@@ -34,6 +36,7 @@ void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoic
             // Status 0: the kind the settings name for the tool bars' new order.
             NewOrderOfStatus(orders, static_cast<std::uint32_t>(status != 0 ? status : orders.Settings().OrderStatus));
         });
+    windows.Documents().Register(Gxdataspace::TOrder::TypeId, Velmocommons::EditInKeptWindow(windows, "OrderWnd"));
 }
 
 std::uint32_t NewOrderOfStatus(TOrderWnd& window, std::uint32_t status, QWidget* caller)

@@ -2,8 +2,10 @@
 
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/editwindows/KeptDocumentWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/supplies/SupplyWnd.h"
+#include "shared/datamodel/supplies/Supply.h"
 
 namespace Clientwarehouse {
 
@@ -16,6 +18,7 @@ void RegisterSupplyWindows(Velmocommons::TWindowRegistry& windows)
             c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
         return new TSupplyWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
     });
+    windows.Documents().Register(Gxdataspace::TSupply::TypeId, Velmocommons::EditInKeptWindow(windows, "SupplyWnd"));
 }
 
 } // namespace Clientwarehouse

@@ -9,6 +9,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListEditors.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -242,6 +243,24 @@ TEST_F(PriceListWndOverKvserver, ABlankNameAPriceThatIsNoNumberAndASecondHurtAre
     EXPECT_EQ(message, QStringLiteral("W bazie danych jest już inny cennik o tej samej nazwie."));
     EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EName").text(), QStringLiteral("Hurt"));
     EXPECT_EQ(editor.FObjectId, 0u);
+}
+
+TEST_F(PriceListWndOverKvserver, TheCheckColumnsHeaderChecksEveryRowForTheModifier)
+{
+    TPriceListWnd editor{server.connection, productEditor};
+    ASSERT_NO_FATAL_FAILURE(OpenNew(editor));
+    ASSERT_NO_FATAL_FAILURE(PickAll(editor));
+    Frame& frame = editor.Frame();
+    ASSERT_GT(frame.GetItemCount(), 1);
+    EXPECT_FALSE(frame.SBPriceModifier->isEnabled());
+    Listcontrols::TSmartListCheckBox* header = frame.ListView().HeaderCheckBox();
+    ASSERT_NE(header, nullptr);
+    header->click();
+    EXPECT_EQ(frame.GetCheckedCount(), frame.GetItemCount());
+    EXPECT_TRUE(frame.SBPriceModifier->isEnabled()) << "the modifier follows the checks";
+    header->click();
+    EXPECT_EQ(frame.GetCheckedCount(), 0);
+    EXPECT_FALSE(frame.SBPriceModifier->isEnabled());
 }
 
 } // namespace

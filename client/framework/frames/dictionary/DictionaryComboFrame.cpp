@@ -1,7 +1,9 @@
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 
 #include "client/framework/frames/FrameGlyphs.h"
+#include "client/framework/frames/dictionary/LanguageTexts.h"
 #include "client/framework/frames/dictionary/ValueWndPrompt.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,6 +11,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <memory>
+#include <vector>
 
 namespace Velmocommons {
 
@@ -173,10 +178,28 @@ void TDictionaryComboFrm::UpdateControls()
     }
 }
 
+bool TDictionaryComboFrm::IsMultiLingual() const
+{
+    return FRows.HasList() && IsMultiLingualType(FRows.List()->GetTypeId());
+}
+
 void TDictionaryComboFrm::AddClicked()
 {
     if (!FRows.HasList() || !ValuePrompt)
         return;
+    if (IsMultiLingual()) {
+        // The texts are typed into an entry of its own, which joins the list only when accepted.
+        const std::unique_ptr<Datacore::TBasicDataObject> typed =
+            Datacore::CreateDataObject(FRows.List()->GetTypeId(), false);
+        if (!typed || !ValuePrompt->AskLanguageValues(*this, *typed))
+            return;
+        const std::vector<TLanguageText> texts = LanguageTextsOf(*typed);
+        if (Datacore::TBasicDataObject* added = FRows.AddEntry(texts.front().text)) {
+            ApplyLanguageTexts(texts, *added);
+            ShowRows();
+        }
+        return;
+    }
     std::string text;
     if (ValuePrompt->AskValue(*this, text) && FRows.AddEntry(text))
         ShowRows();
@@ -186,6 +209,12 @@ void TDictionaryComboFrm::EditClicked()
 {
     if (FRows.Selected() < 0 || !FRows.Row(FRows.Selected()).item || !ValuePrompt)
         return;
+    Datacore::TBasicDataObject* source = FRows.SourceOf(FRows.Row(FRows.Selected()).item);
+    if (IsMultiLingual() && source != nullptr) {
+        if (ValuePrompt->AskLanguageValues(*this, *source) && FRows.RenameSelected(LanguageTextsOf(*source).front().text))
+            ShowRows();
+        return;
+    }
     std::string text = FRows.SelectedText();
     if (ValuePrompt->AskValue(*this, text) && FRows.RenameSelected(text))
         ShowRows();

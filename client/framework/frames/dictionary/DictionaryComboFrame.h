@@ -13,7 +13,7 @@ class QToolButton;
 // The choice of one dictionary entry (id and text) wherever a window offers one: a drop-down of
 // the entries, or in read-only mode a read-only line showing the chosen text. In editable mode
 // three buttons add, rename and delete entries; their texts are asked through ValuePrompt (the
-// value window by default), and the changes reach the server when the owner calls SaveChanges
+// value window by default, the texts per language for a multilingual dictionary), and the changes reach the server when the owner calls SaveChanges
 // (ReleaseList on cancel). Owners configure Rows() (columns, query id, empty row), fill it through
 // the frame's operations, which show the result, then read GetSelectedId. OnChange fires after the
 // user picked an entry. The rules live in TDictionaryRows; server errors of the fillings and saves
@@ -53,6 +53,8 @@ public:
     int GetCount() const { return FRows.Count(); }
 
     void SetEditable(bool editable);
+    // Entries of the list keep a text per dictionary language, edited in the multilingual editor.
+    bool IsMultiLingual() const;
     bool GetEditable() const { return FRows.Editable; }
     // Takes effect at the next filling or SetEditable.
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }

@@ -261,14 +261,14 @@ std::string TDictionaryRows::SelectedText() const
     return item ? item->text : std::string();
 }
 
-bool TDictionaryRows::AddEntry(const std::string& text)
+TBasicDataObject* TDictionaryRows::AddEntry(const std::string& text)
 {
     if (!FList || !FDictionary)
-        return false;
+        return nullptr;
     // The object first: without one there is nothing to save, so no row either.
     TBasicDataObject* object = FList->AddNew();
     if (!object)
-        return false;
+        return nullptr;
     object->SetInserted(true);
     SetTextOf(*object, text);
     TDictionaryItem* item = NewItem(0, text);
@@ -276,7 +276,7 @@ bool TDictionaryRows::AddEntry(const std::string& text)
     PlaceRow({text, item});
     if (FSelected < 0)
         SelectFirst();
-    return true;
+    return object;
 }
 
 bool TDictionaryRows::RenameSelected(const std::string& text)

@@ -78,9 +78,9 @@ public:
 
     // Add, rename and delete work on the list's objects: without a list only delete does anything.
     bool HasList() const { return FList != nullptr; }
-    // A new entry and object after the user typed its text; false, nothing added, without a list or
-    // when no object of the list's type can be made. The new row is not chosen.
-    bool AddEntry(const std::string& text);
+    // A new entry and object after the user typed its text; the object, or null, nothing added,
+    // without a list or when no object of the list's type can be made. The new row is not chosen.
+    Datacore::TBasicDataObject* AddEntry(const std::string& text);
     // The chosen entry gets the text, and its object (when it has one) the text as property 0.
     bool RenameSelected(const std::string& text);
     // An entry the dictionary lacks (none when the id is present); row 0 is chosen afterwards.

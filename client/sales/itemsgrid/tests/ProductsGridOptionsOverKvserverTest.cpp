@@ -4,7 +4,10 @@
 // reaches every item, which the server stores; the VAT context of an exemption reaches the rows; the
 // remarks menu edits the printed remarks and the KSeF descriptions, a warehouse document's remarks
 // their own.
+#include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
+#include "client/dictionaries/pricelists/PriceListsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
@@ -152,6 +155,39 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Relation(), 2u);
     EXPECT_EQ(NetPrice(0), QStringLiteral("1,25"));
+}
+
+TEST_F(ProductsGridOptionsOverKvserver, ThePriceListsDialogPicksAGeneralPriceListInThePickWindow)
+{
+    const std::uint32_t priceList = SavePriceList("Hurt");
+    ASSERT_GT(priceList, 0u);
+    Show();
+    bool pickShown = false;
+    std::uint32_t chosen = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& dialog = dynamic_cast<Clientdictionaries::TPriceListSelectWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        dialog.RBArbitrary->click();
+        QToolButton& pick = *dialog.PriceListSelectFrame->SBPick;
+        pickShown = pick.isVisible();
+        GuiTest::AnswerModals({[&](QWidget& host) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(host));
+            auto& list = GuiTest::Child<Clientdictionaries::TPriceListsPickWnd>(host, "PriceListsPickWnd");
+            list.Frame().List().setFocus();
+            list.Frame().SelectByKey(priceList);
+            QTest::keyClick(&list.Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(&pick, Qt::LeftButton);
+        chosen = dialog.GetPriceListId();
+        // Answered from inside this answer: the prompt follows the dialog's OK.
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+        QTest::mouseClick(dialog.BOK, Qt::LeftButton);
+    }});
+    grid->popPriceLists->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(pickShown);
+    EXPECT_EQ(chosen, priceList);
+    EXPECT_EQ(invoice.GetPriceListProperty()->GetValue(), priceList);
 }
 
 TEST_F(ProductsGridOptionsOverKvserver, APriceListThatFailedToLoadIsAskedForAgain)
