@@ -87,6 +87,7 @@ void TPeriodListWindow::PrepareQuery()
     // Loading a result gives the period filter its periods, which may move its choice: that is no
     // change of the user's.
     const TLoadingScope loading(FLoading);
+    ResetChoices();
     SetQueryParameters();
     TDeclaredListWindow::PrepareQuery();
 }
@@ -108,7 +109,7 @@ void TPeriodListWindow::ChoiceChanged()
 
 void TPeriodListWindow::ShowCaption()
 {
-    if (FPeriodFrame == nullptr || !isVisible()) {
+    if (Spec().Pick || FPeriodFrame == nullptr || !isVisible()) {
         return;
     }
     const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), FPeriod.documents);

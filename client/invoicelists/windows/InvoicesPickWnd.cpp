@@ -1,29 +1,19 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
-#include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"
 #include "client/invoicelists/display/RowFields.h"
 #include "client/invoicelists/list/InvoicePickQuery.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
-#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/InvoiceListViews.h"
 
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
-
-#include <utility>
 
 namespace Clientinvoicelists {
 
@@ -61,6 +51,10 @@ constexpr Velmocommons::TCommand InvoicesPickCommands[] = {
     Rows::Button("BPick", "Panel2", "APick", true),
     Rows::Button("BCancel", "Panel2", "ACancel"),
 };
+constexpr Velmocommons::TQueryPeriod InvoicesPickPeriod{
+    .documents = Clientcommons::TDocumentsList::Invoices,
+    .dateColumn = PickIssueDateColumn,
+};
 // The all-kinds view of the invoices list, its columns chosen at each query.
 constexpr Velmocommons::TListWindowSpec InvoicesPickSpec{
     .Name = "InvoicesPickWnd",
@@ -77,64 +71,25 @@ constexpr Velmocommons::TListWindowSpec InvoicesPickSpec{
 } // namespace
 
 TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(InvoicesPickSpec, connection, nullptr, parent)
+    : TPeriodListWindow(InvoicesPickSpec, InvoicesPickPeriod, connection, nullptr, parent)
 {
     setMinimumSize(600, 360);
     Build();
 }
 
-QWidget* TInvoicesPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
+void TInvoicesPickWnd::PrepareView()
 {
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, PickIssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-void TInvoicesPickWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr) {
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    }
-}
-
-void TInvoicesPickWnd::SetQueryParameters()
-{
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    TInvoiceListViewPlan plan =
-        InvoicePickView(DocumentKinds, period.GetValue(0).toStdString(), period.GetValue(1).toStdString());
+    // The columns do not depend on the period.
+    const TInvoiceListViewPlan plan = InvoicePickView(DocumentKinds, {}, {});
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.HiddenColumns = plan.hiddenColumns;
     frame.ColumnLayout = plan.widths;
     frame.ColumnDecimals.assign(plan.widths.size(), 2);
-    FParameters = std::move(plan.parameters);
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
 }
 
-void TInvoicesPickWnd::PrepareQuery()
+std::vector<std::string> TInvoicesPickWnd::QueryParameters(std::string from, std::string to) const
 {
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TInvoicesPickWnd::PeriodChanged()
-{
-    if (FLoading) {
-        return;
-    }
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return InvoicePickView(DocumentKinds, from, to).parameters;
 }
 
 std::optional<TPickedInvoice> TInvoicesPickWnd::PickInvoice(QWidget& caller)

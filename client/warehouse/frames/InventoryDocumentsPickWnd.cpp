@@ -1,13 +1,8 @@
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -42,6 +37,10 @@ constexpr Velmocommons::TCommand PickCommands[] = {
     Rows::Button("BPick", "Panel2", "APick", true),
     Rows::Button("BCancel", "Panel2", "ACancel"),
 };
+constexpr Velmocommons::TQueryPeriod PickPeriod{
+    .documents = Clientcommons::TDocumentsList::InventoryDocuments,
+    .dateColumn = IssueDateColumn,
+};
 constexpr Velmocommons::TListWindowSpec PickSpec{
     .Name = "InventoryDocumentsPickWnd",
     .Section = "INVENTORYDOCUMENTSPICKWND",
@@ -57,7 +56,7 @@ constexpr Velmocommons::TListWindowSpec PickSpec{
 } // namespace
 
 TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
+    : TPeriodListWindow(PickSpec, PickPeriod, connection, nullptr, parent)
 {
     Frame().SetOnCellText(AcceptedCellText);
     // Only the view's columns show, whatever else the kind's query returns.
@@ -66,49 +65,9 @@ TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerCon
     Build();
 }
 
-QWidget* TInventoryDocumentsPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-void TInventoryDocumentsPickWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-}
-
-void TInventoryDocumentsPickWnd::SetQueryParameters()
+void TInventoryDocumentsPickWnd::PrepareView()
 {
     Query.SetQueryId(Protocol::Code(InventoryPickView(FKind).Query));
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TInventoryDocumentsPickWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TInventoryDocumentsPickWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 std::optional<std::uint32_t> TInventoryDocumentsPickWnd::PickNote(QWidget& caller, std::uint32_t kind)
