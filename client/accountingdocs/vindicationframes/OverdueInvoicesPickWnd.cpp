@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionViewItem>
-#include <QTableView>
 
 namespace Clientaccountingdocs {
 
@@ -166,12 +165,8 @@ std::vector<std::string> TOverdueInvoicesPickWnd::QueryParameters(std::string fr
 
 std::vector<TPickedDocument> TOverdueInvoicesPickWnd::PickDocuments(QWidget& caller)
 {
-    const bool accepted =
-        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("OverdueInvoicesPickHost"), QSize(960, 480), [this] {
-            PrepareQuery();
-            RunQuery();
-            Frame().List().setSelectionMode(QAbstractItemView::ExtendedSelection);
-        });
+    const bool accepted = Velmocommons::ExecListPick(*this, caller, QStringLiteral("OverdueInvoicesPickHost"),
+                                                     QSize(960, 480), QAbstractItemView::ExtendedSelection);
     std::vector<TPickedDocument> picked;
     if (!accepted)
         return picked;

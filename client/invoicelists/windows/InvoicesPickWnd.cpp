@@ -13,7 +13,6 @@
 
 #include <QPainter>
 #include <QStyleOptionViewItem>
-#include <QTableView>
 
 namespace Clientinvoicelists {
 
@@ -94,12 +93,8 @@ std::vector<std::string> TInvoicesPickWnd::QueryParameters(std::string from, std
 
 std::optional<TPickedInvoice> TInvoicesPickWnd::PickInvoice(QWidget& caller)
 {
-    const bool accepted =
-        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("InvoicesPickHost"), QSize(900, 460), [this] {
-            PrepareQuery();
-            RunQuery();
-            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
-        });
+    const bool accepted = Velmocommons::ExecListPick(*this, caller, QStringLiteral("InvoicesPickHost"), QSize(900, 460),
+                                                     QAbstractItemView::SingleSelection);
     const std::vector<Datacore::TSelectRecord*> selected =
         accepted ? Frame().SelectedRecords() : std::vector<Datacore::TSelectRecord*>{};
     if (selected.empty()) {

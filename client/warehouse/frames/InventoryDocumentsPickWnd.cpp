@@ -11,8 +11,6 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/WarehouseListViews.h"
 
-#include <QTableView>
-
 namespace Clientwarehouse {
 
 namespace {
@@ -73,17 +71,7 @@ void TInventoryDocumentsPickWnd::PrepareView()
 std::optional<std::uint32_t> TInventoryDocumentsPickWnd::PickNote(QWidget& caller, std::uint32_t kind)
 {
     FKind = kind;
-    const bool accepted = Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("InventoryDocumentsPickHost"),
-                                                       QSize(800, 440), [this] {
-                                                           PrepareQuery();
-                                                           RunQuery();
-                                                           Frame().List().setSelectionMode(
-                                                               QAbstractItemView::SingleSelection);
-                                                       });
-    const std::vector<std::int64_t> keys = accepted ? Frame().SelectedKeys() : std::vector<std::int64_t>{};
-    if (keys.empty())
-        return std::nullopt;
-    return static_cast<std::uint32_t>(keys.front());
+    return Velmocommons::PickOneKey(*this, caller, QStringLiteral("InventoryDocumentsPickHost"), QSize(800, 440));
 }
 
 } // namespace Clientwarehouse
