@@ -1,14 +1,12 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 
-#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/DocumentPickRows.h"
 #include "client/framework/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"
 #include "client/invoicelists/display/RowFields.h"
 #include "client/invoicelists/list/InvoicePickQuery.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/InvoiceListViews.h"
 
 #include <QPainter>
@@ -17,12 +15,6 @@
 namespace Clientinvoicelists {
 
 namespace {
-
-constexpr std::uint32_t PickIssueDateColumn =
-    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-
-namespace Rows = Velmocommons::ListCommands;
-using Velmocommons::TListFilterKind;
 
 // The fiscal receipt column as check images.
 bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
@@ -36,36 +28,13 @@ bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& cell, const Dat
     return true;
 }
 
-constexpr Velmocommons::TListFilter InvoicesPickFilters[] = {
-    {TListFilterKind::Text, "SeqNoFilter", InvoiceListColumn::Number, 1},
-    {TListFilterKind::Own, "PeriodFilter"},
-};
-constexpr Velmocommons::TCommand InvoicesPickCommands[] = {
-    Rows::Panel("Panel1", "Top"),
-    Rows::Put("SeqNoFilter", "Panel1"),
-    Rows::Put("PeriodFilter", "Panel1"),
-    Rows::Gap("Panel1"),
-    Rows::Panel("Panel2", "Bottom"),
-    Rows::Gap("Panel2"),
-    Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel"),
-};
 constexpr Velmocommons::TQueryPeriod InvoicesPickPeriod{
     .documents = Clientcommons::TDocumentsList::Invoices,
-    .dateColumn = PickIssueDateColumn,
+    .dateColumn = Velmocommons::DocumentPick::IssueDateColumn,
 };
 // The all-kinds view of the invoices list, its columns chosen at each query.
-constexpr Velmocommons::TListWindowSpec InvoicesPickSpec{
-    .Name = "InvoicesPickWnd",
-    .Section = "INVOICESPICKWND",
-    .View = Protocol::InvoiceListViews[0],
-    .Filters = InvoicesPickFilters,
-    .Commands = InvoicesPickCommands,
-    .Pick = true,
-    .AlignByType = true,
-    .NavyText = true,
-    .DrawCell = DrawPickCell,
-};
+constexpr Velmocommons::TListWindowSpec InvoicesPickSpec = Velmocommons::DocumentPick::Spec(
+    "InvoicesPickWnd", "INVOICESPICKWND", Protocol::InvoiceListViews[0], DrawPickCell);
 
 } // namespace
 

@@ -1,13 +1,11 @@
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
-#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/DocumentPickRows.h"
 #include "client/framework/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/WarehouseListViews.h"
 
@@ -15,41 +13,12 @@ namespace Clientwarehouse {
 
 namespace {
 
-namespace Rows = Velmocommons::ListCommands;
-using Velmocommons::TListFilterKind;
-
-constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
-constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-
-constexpr Velmocommons::TListFilter PickFilters[] = {
-    {TListFilterKind::Text, "SeqNoFilter", NumberColumn, 1},
-    {TListFilterKind::Own, "PeriodFilter"},
-};
-constexpr Velmocommons::TCommand PickCommands[] = {
-    Rows::Panel("Panel1", "Top"),
-    Rows::Put("SeqNoFilter", "Panel1"),
-    Rows::Put("PeriodFilter", "Panel1"),
-    Rows::Gap("Panel1"),
-    Rows::Panel("Panel2", "Bottom"),
-    Rows::Gap("Panel2"),
-    Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel"),
-};
 constexpr Velmocommons::TQueryPeriod PickPeriod{
     .documents = Clientcommons::TDocumentsList::InventoryDocuments,
-    .dateColumn = IssueDateColumn,
+    .dateColumn = Velmocommons::DocumentPick::IssueDateColumn,
 };
-constexpr Velmocommons::TListWindowSpec PickSpec{
-    .Name = "InventoryDocumentsPickWnd",
-    .Section = "INVENTORYDOCUMENTSPICKWND",
-    .View = Protocol::InventoryPickViews[0],
-    .Filters = PickFilters,
-    .Commands = PickCommands,
-    .Pick = true,
-    .AlignByType = true,
-    .NavyText = true,
-    .DrawCell = DrawAcceptedCell,
-};
+constexpr Velmocommons::TListWindowSpec PickSpec = Velmocommons::DocumentPick::Spec(
+    "InventoryDocumentsPickWnd", "INVENTORYDOCUMENTSPICKWND", Protocol::InventoryPickViews[0], DrawAcceptedCell);
 
 } // namespace
 
