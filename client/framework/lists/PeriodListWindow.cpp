@@ -70,14 +70,25 @@ void TPeriodListWindow::SetQueryParameters()
     SetDocumentsDateRange();
 }
 
+std::optional<Clientcommons::TDateRange> TPeriodListWindow::DocumentsDateRange()
+{
+    if (!FPeriod.documents) {
+        return std::nullopt;
+    }
+    return Clientcommons::RequestDocumentsDateRange(Connection(), *FPeriod.documents);
+}
+
 void TPeriodListWindow::SetDocumentsDateRange()
 {
-    const Clientcommons::TDateRange range = Clientcommons::RequestDocumentsDateRange(Connection(), FPeriod.documents);
-    PeriodFilter().Periods().RangeFrom = range.first;
-    PeriodFilter().Periods().RangeTo = range.last;
+    const std::optional<Clientcommons::TDateRange> range = DocumentsDateRange();
+    if (!range) {
+        return;
+    }
+    PeriodFilter().Periods().RangeFrom = range->first;
+    PeriodFilter().Periods().RangeTo = range->last;
     if (FAdvancedPeriodFrame != nullptr) {
-        AdvancedPeriodFilter().RangeFrom = range.first;
-        AdvancedPeriodFilter().RangeTo = range.last;
+        AdvancedPeriodFilter().RangeFrom = range->first;
+        AdvancedPeriodFilter().RangeTo = range->last;
     }
 }
 
@@ -109,10 +120,10 @@ void TPeriodListWindow::ChoiceChanged()
 
 void TPeriodListWindow::ShowCaption()
 {
-    if (Spec().Pick || FPeriodFrame == nullptr || !isVisible()) {
+    if (Spec().Pick || !FPeriod.documents || FPeriodFrame == nullptr || !isVisible()) {
         return;
     }
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), FPeriod.documents);
+    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), *FPeriod.documents);
     const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
     SetWindowCaption(ToQString(GTL_LngStr(Spec().Section, CaptionKey(), counts, 2)));
 }

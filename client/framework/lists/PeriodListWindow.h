@@ -6,6 +6,7 @@
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,9 @@ namespace Velmocommons {
 
 struct TQueryPeriod
 {
-    // The documents the server dates and counts.
-    Clientcommons::TDocumentsList documents;
+    // The documents the server dates and counts; none where the window dates its rows itself
+    // (DocumentsDateRange) and keeps its own caption.
+    std::optional<Clientcommons::TDocumentsList> documents;
     std::uint32_t dateColumn;
     // The key of the bar period's description.
     std::string_view descriptionKey = "PeriodFilter";
@@ -58,6 +60,8 @@ protected:
     // The query's parameters around the period's first and last day; those two alone by default.
     virtual std::vector<std::string> QueryParameters(std::string from, std::string to) const;
     virtual std::string_view CaptionKey() const { return "Caption"; }
+    // The first and last day the period filters offer; none leaves them as they are.
+    virtual std::optional<Clientcommons::TDateRange> DocumentsDateRange();
     // Asks the server again with the view and the period as they stand, under a wait cursor.
     void Requery();
     // The caption with the saved documents' and the shown rows' numbers; nothing before the window
