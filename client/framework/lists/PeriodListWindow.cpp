@@ -26,7 +26,8 @@ QWidget* TPeriodListWindow::MakeOwnPart(std::string_view name, QWidget& panel)
         return FAdvancedPeriodFrame;
     }
     if (name == "PeriodFilter") {
-        FPeriodFrame = MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); });
+        FPeriodFrame =
+            MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); }, StartPeriodType());
         return FPeriodFrame;
     }
     return TDeclaredListWindow::MakeOwnPart(name, panel);
@@ -39,6 +40,12 @@ void TPeriodListWindow::OnShellLoaded()
         PeriodFilter().SetDescription(Text(FPeriod.descriptionKey));
     }
     ShowCaption();
+}
+
+void TPeriodListWindow::showEvent(QShowEvent* event)
+{
+    TDeclaredListWindow::showEvent(event);
+    RunGuarded([this] { ShowCaption(); });
 }
 
 void TPeriodListWindow::ApplyXDIMode(int mode)

@@ -52,6 +52,8 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    // A result loaded before the window showed is counted once it shows.
+    void showEvent(QShowEvent* event) override;
     // The query and the column layout of the view as it stands, before every run; nothing for a
     // fixed view.
     virtual void PrepareView() {}
@@ -60,6 +62,8 @@ protected:
     // The query's parameters around the period's first and last day; those two alone by default.
     virtual std::vector<std::string> QueryParameters(std::string from, std::string to) const;
     virtual std::string_view CaptionKey() const { return "Caption"; }
+    // The period type the bar's filter starts with; its own by default.
+    virtual std::optional<Listcontrols::TPeriodType> StartPeriodType() const { return std::nullopt; }
     // The first and last day the period filters offer; none leaves them as they are.
     virtual std::optional<Clientcommons::TDateRange> DocumentsDateRange();
     // Asks the server again with the view and the period as they stand, under a wait cursor.
