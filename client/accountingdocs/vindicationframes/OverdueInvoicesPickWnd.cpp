@@ -1,15 +1,10 @@
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -23,7 +18,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionViewItem>
-#include <QTableView>
 
 namespace Clientaccountingdocs {
 
@@ -89,6 +83,10 @@ constexpr Velmocommons::TCommand OverdueCommands[] = {
     Rows::Button("BPick", "Panel2", "APick", true),
     Rows::Button("BCancel", "Panel2", "ACancel"),
 };
+constexpr Velmocommons::TQueryPeriod OverduePeriod{
+    .documents = Clientcommons::TDocumentsList::Invoices,
+    .dateColumn = IssueDateColumn,
+};
 constexpr Velmocommons::TListWindowSpec OverdueSpec{
     .Name = "OverdueInvoicesPickWnd",
     .Section = "OVERDUEINVOICESPICKWND",
@@ -104,7 +102,7 @@ constexpr Velmocommons::TListWindowSpec OverdueSpec{
 } // namespace
 
 TOverdueInvoicesPickWnd::TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(OverdueSpec, connection, nullptr, parent)
+    : TPeriodListWindow(OverdueSpec, OverduePeriod, connection, nullptr, parent)
 {
     Frame().ColumnDecimals.assign(ShownColumns, 2);
     setMinimumSize(640, 360);
@@ -118,18 +116,15 @@ QWidget* TOverdueInvoicesPickWnd::MakeOwnPart(std::string_view name, QWidget& pa
         FStatusBox = new QCheckBox(&panel);
         FStatusBox->setObjectName(QStringLiteral("CBFilterByStatus"));
         FStatusBox->setChecked(true);
-        connect(FStatusBox, &QCheckBox::toggled, this, [this] { Requery(); });
+        connect(FStatusBox, &QCheckBox::toggled, this, [this] { ChoiceChanged(); });
         return FStatusBox;
     }
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { Requery(); });
-    return FPeriodFrame;
+    return TPeriodListWindow::MakeOwnPart(name, panel);
 }
 
 void TOverdueInvoicesPickWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        FPeriodFrame->GetFilterWnd()->SetDescription(Text("PeriodFilter"));
+    TPeriodListWindow::OnShellLoaded();
     UpdateStatusCaption();
 }
 
@@ -163,48 +158,15 @@ void TOverdueInvoicesPickWnd::SetCustomerFilter(const std::string& name)
     SetTextFilter("CustomerFilter", Velmocommons::ToQString(name).trimmed());
 }
 
-void TOverdueInvoicesPickWnd::SetQueryParameters()
+std::vector<std::string> TOverdueInvoicesPickWnd::QueryParameters(std::string from, std::string to) const
 {
-    Listcontrols::TListPeriodFilterExWnd& period = *FPeriodFrame->GetFilterWnd();
-    FParameters = OverduePickParameters(FMode, FStatusBox->isChecked(), period.GetValue(0).toStdString(),
-                                        period.GetValue(1).toStdString());
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TOverdueInvoicesPickWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TOverdueInvoicesPickWnd::Requery()
-{
-    if (FLoading || FPeriodFrame == nullptr || FStatusBox == nullptr)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return OverduePickParameters(FMode, FStatusBox->isChecked(), from, to);
 }
 
 std::vector<TPickedDocument> TOverdueInvoicesPickWnd::PickDocuments(QWidget& caller)
 {
-    const bool accepted =
-        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("OverdueInvoicesPickHost"), QSize(960, 480), [this] {
-            PrepareQuery();
-            RunQuery();
-            Frame().List().setSelectionMode(QAbstractItemView::ExtendedSelection);
-        });
+    const bool accepted = Velmocommons::ExecListPick(*this, caller, QStringLiteral("OverdueInvoicesPickHost"),
+                                                     QSize(960, 480), QAbstractItemView::ExtendedSelection);
     std::vector<TPickedDocument> picked;
     if (!accepted)
         return picked;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "client/accountingdocs/rules/OverduePickRules.h"
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/framework/lists/PeriodListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +27,7 @@ struct TPickedDocument
     std::uint16_t objectType = 0;
 };
 
-class TOverdueInvoicesPickWnd : public Velmocommons::TDeclaredListWindow
+class TOverdueInvoicesPickWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -40,11 +39,8 @@ public:
     // Trimmed; the empty text clears the filter. Runs no query.
     void SetVatNumberFilter(const std::string& text);
     void SetCustomerFilter(const std::string& name);
-    const std::vector<std::string>& Parameters() const { return FParameters; }
     QCheckBox& StatusBox() const { return *FStatusBox; }
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
 
-    void PrepareQuery() override;
     void OnShellLoaded() override;
     // Shows the window in a dialog over the caller, with several rows to choose; the chosen
     // documents in the list's order, none when cancelled.
@@ -52,18 +48,14 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
 
 private:
-    void SetQueryParameters();
-    void Requery();
     void UpdateStatusCaption();
     void SetTextFilter(const char* name, const QString& text);
 
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     QCheckBox* FStatusBox = nullptr;
     TOverduePickMode FMode = TOverduePickMode::Unpaid;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientaccountingdocs

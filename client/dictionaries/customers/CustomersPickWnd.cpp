@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -176,16 +175,7 @@ std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::ui
 {
     SearchColumn = searchColumn;
     RelationRange = range;
-    const bool accepted =
-        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("CustomersPickHost"), QSize(860, 440), [this] {
-            PrepareQuery();
-            RunQuery();
-            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
-        });
-    if (!accepted || Frame().SelectedKeys().empty()) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(Frame().SelectedKeys().front());
+    return Velmocommons::PickOneKey(*this, caller, QStringLiteral("CustomersPickHost"), QSize(860, 440));
 }
 
 void TCustomersPickWnd::showEvent(QShowEvent* event)

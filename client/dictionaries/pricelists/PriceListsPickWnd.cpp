@@ -6,9 +6,6 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/protocol/DictionaryListViews.h"
 
-#include <QAbstractItemView>
-#include <QTableView>
-
 namespace Clientdictionaries {
 
 namespace {
@@ -50,15 +47,7 @@ void TPriceListsPickWnd::PrepareQueryParameters()
 
 std::optional<std::uint32_t> TPriceListsPickWnd::PickOne(QWidget& caller)
 {
-    const bool accepted =
-        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("PriceListsPickHost"), QSize(640, 360), [this] {
-            PrepareQuery();
-            RunQuery();
-            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
-        });
-    if (!accepted || Frame().SelectedKeys().empty())
-        return std::nullopt;
-    return static_cast<std::uint32_t>(Frame().SelectedKeys().front());
+    return Velmocommons::PickOneKey(*this, caller, QStringLiteral("PriceListsPickHost"), QSize(640, 360));
 }
 
 } // namespace Clientdictionaries

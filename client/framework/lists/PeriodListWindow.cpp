@@ -26,7 +26,8 @@ QWidget* TPeriodListWindow::MakeOwnPart(std::string_view name, QWidget& panel)
         return FAdvancedPeriodFrame;
     }
     if (name == "PeriodFilter") {
-        FPeriodFrame = MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); });
+        FPeriodFrame =
+            MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); }, StartPeriodType());
         return FPeriodFrame;
     }
     return TDeclaredListWindow::MakeOwnPart(name, panel);
@@ -39,6 +40,12 @@ void TPeriodListWindow::OnShellLoaded()
         PeriodFilter().SetDescription(Text(FPeriod.descriptionKey));
     }
     ShowCaption();
+}
+
+void TPeriodListWindow::showEvent(QShowEvent* event)
+{
+    TDeclaredListWindow::showEvent(event);
+    RunGuarded([this] { ShowCaption(); });
 }
 
 void TPeriodListWindow::ApplyXDIMode(int mode)
@@ -70,14 +77,25 @@ void TPeriodListWindow::SetQueryParameters()
     SetDocumentsDateRange();
 }
 
+std::optional<Clientcommons::TDateRange> TPeriodListWindow::DocumentsDateRange()
+{
+    if (!FPeriod.documents) {
+        return std::nullopt;
+    }
+    return Clientcommons::RequestDocumentsDateRange(Connection(), *FPeriod.documents);
+}
+
 void TPeriodListWindow::SetDocumentsDateRange()
 {
-    const Clientcommons::TDateRange range = Clientcommons::RequestDocumentsDateRange(Connection(), FPeriod.documents);
-    PeriodFilter().Periods().RangeFrom = range.first;
-    PeriodFilter().Periods().RangeTo = range.last;
+    const std::optional<Clientcommons::TDateRange> range = DocumentsDateRange();
+    if (!range) {
+        return;
+    }
+    PeriodFilter().Periods().RangeFrom = range->first;
+    PeriodFilter().Periods().RangeTo = range->last;
     if (FAdvancedPeriodFrame != nullptr) {
-        AdvancedPeriodFilter().RangeFrom = range.first;
-        AdvancedPeriodFilter().RangeTo = range.last;
+        AdvancedPeriodFilter().RangeFrom = range->first;
+        AdvancedPeriodFilter().RangeTo = range->last;
     }
 }
 
@@ -87,6 +105,7 @@ void TPeriodListWindow::PrepareQuery()
     // Loading a result gives the period filter its periods, which may move its choice: that is no
     // change of the user's.
     const TLoadingScope loading(FLoading);
+    ResetChoices();
     SetQueryParameters();
     TDeclaredListWindow::PrepareQuery();
 }
@@ -108,10 +127,10 @@ void TPeriodListWindow::ChoiceChanged()
 
 void TPeriodListWindow::ShowCaption()
 {
-    if (FPeriodFrame == nullptr || !isVisible()) {
+    if (Spec().Pick || !FPeriod.documents || FPeriodFrame == nullptr || !isVisible()) {
         return;
     }
-    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), FPeriod.documents);
+    const std::int32_t total = Clientcommons::RequestDocumentsCount(Connection(), *FPeriod.documents);
     const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
     SetWindowCaption(ToQString(GTL_LngStr(Spec().Section, CaptionKey(), counts, 2)));
 }

@@ -6,6 +6,7 @@
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,16 @@
 // (the bar's period) and, where declared, AdvancedPeriodFilter (the advanced view's period tree in
 // a "Left" panel, which then takes the bar's place); before every run the view's columns, the
 // query's parameters of the chosen period and both filters' years from the first and last saved
-// document; a change of period asks the server again; the caption counts the saved documents and
-// the shown rows. GUI thread only; the server's errors propagate to the command that ran.
+// document; a change of period asks the server again; the caption of a list (not of a pick window)
+// counts the saved documents and the shown rows. GUI thread only; the server's errors propagate to
+// the command that ran.
 namespace Velmocommons {
 
 struct TQueryPeriod
 {
-    // The documents the server dates and counts.
-    Clientcommons::TDocumentsList documents;
+    // The documents the server dates and counts; none where the window dates its rows itself
+    // (DocumentsDateRange) and keeps its own caption.
+    std::optional<Clientcommons::TDocumentsList> documents;
     std::uint32_t dateColumn;
     // The key of the bar period's description.
     std::string_view descriptionKey = "PeriodFilter";
@@ -40,6 +43,8 @@ public:
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     // Of a list that declares it.
     Listcontrols::TPanelPeriodFilterWnd& AdvancedPeriodFilter() const { return *FAdvancedPeriodFrame->GetFilterWnd(); }
+    // Of the last run.
+    const std::vector<std::string>& Parameters() const { return FParameters; }
 
     void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
@@ -47,11 +52,20 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
-    // The query and the column layout of the view as it stands, before every run.
-    virtual void PrepareView() = 0;
+    // A result loaded before the window showed is counted once it shows.
+    void showEvent(QShowEvent* event) override;
+    // The query and the column layout of the view as it stands, before every run; nothing for a
+    // fixed view.
+    virtual void PrepareView() {}
+    // The choices that go back to their defaults each time the window opens, before its first run.
+    virtual void ResetChoices() {}
     // The query's parameters around the period's first and last day; those two alone by default.
     virtual std::vector<std::string> QueryParameters(std::string from, std::string to) const;
     virtual std::string_view CaptionKey() const { return "Caption"; }
+    // The period type the bar's filter starts with; its own by default.
+    virtual std::optional<Listcontrols::TPeriodType> StartPeriodType() const { return std::nullopt; }
+    // The first and last day the period filters offer; none leaves them as they are.
+    virtual std::optional<Clientcommons::TDateRange> DocumentsDateRange();
     // Asks the server again with the view and the period as they stand, under a wait cursor.
     void Requery();
     // The caption with the saved documents' and the shown rows' numbers; nothing before the window

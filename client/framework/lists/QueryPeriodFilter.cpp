@@ -13,7 +13,8 @@ constexpr std::int32_t PeriodRawValues = 23;
 } // namespace
 
 Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindow& window, QWidget& panel,
-                                                              std::uint32_t dateColumn, std::function<void()> changed)
+                                                              std::uint32_t dateColumn, std::function<void()> changed,
+                                                              std::optional<Listcontrols::TPeriodType> type)
 {
     auto* frame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     frame->setMinimumWidth(frame->sizeHint().width());
@@ -21,6 +22,9 @@ Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindo
     Listcontrols::TListPeriodFilterExWnd& period = *frame->GetFilterWnd();
     window.Filters().Filters().AddColumnFilter(dateColumn, PeriodRawValues, period, 0);
     period.Periods().FromColumn = false;
+    if (type) {
+        period.SetPeriodType(*type);
+    }
     period.SetIncludeToday(true);
     period.SetIncludeAll(true);
     period.ReloadValues(window.Query.result, dateColumn);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -12,13 +13,14 @@ class QWidget;
 // the query's parameters): the frame over panel, its periods from the loaded result rather than
 // from the column, today and "all" offered, the current month chosen, and the filter on the date
 // column only mirroring the query for the header view. changed runs after the user chose another
-// period or period type. GUI thread only.
+// period or period type; type, where given, is the period type it starts with. GUI thread only.
 namespace Velmocommons {
 
 class TDeclaredListWindow;
 
-Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindow& window, QWidget& panel,
-                                                              std::uint32_t dateColumn, std::function<void()> changed);
+Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(
+    TDeclaredListWindow& window, QWidget& panel, std::uint32_t dateColumn, std::function<void()> changed,
+    std::optional<Listcontrols::TPeriodType> type = std::nullopt);
 
 // The advanced view's period tree of the side panel, over panel, its years from its range.
 Listcontrols::TPanelPeriodFilterFrame* MakeAdvancedQueryPeriodFilter(QWidget& panel);

@@ -1,12 +1,10 @@
 #include "client/invoicelists/slips/SlipsListWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListDeleteHooks.h"
-#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -37,8 +35,6 @@ namespace Clientinvoicelists {
 
 namespace {
 
-// The period filter compares the stored values, not the shown texts.
-constexpr std::int32_t PeriodRawValues = 23;
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t CustomerColumn = Fieldnames::ListColumnId<"PAYMENTDOCUMENT_CUSTOMER">();
 constexpr std::uint32_t TitleColumn = Fieldnames::ListColumnId<"PAYMENTDOCUMENT_TITLE">();
@@ -93,6 +89,7 @@ constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
     Rows::CaptionedButton("BClose", "Panel1", "AClose"),
 };
+constexpr Velmocommons::TQueryPeriod SlipsPeriod{Clientcommons::TDocumentsList::PaymentDocuments, IssueDateColumn};
 // The KP view; each query applies the view of the kind chosen.
 constexpr Velmocommons::TListWindowSpec SlipsListSpec{
     .Name = "SlipsListWnd",
@@ -108,7 +105,7 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
 
 TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                              QWidget* parent)
-    : TDeclaredListWindow(SlipsListSpec, connection, nullptr, parent), FSettings(settings),
+    : TPeriodListWindow(SlipsListSpec, SlipsPeriod, connection, nullptr, parent), FSettings(settings),
       FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings)),
       FPrintRange(new Velmocommons::TPrintPaymentDocsWnd(settings.RemittancePrintOnForm, this))
 {
@@ -207,7 +204,7 @@ TSlipsListWnd::~TSlipsListWnd() = default;
 
 QWidget* TSlipsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
-    return name == "DocumentTypeFrame" ? MakeKindChoice(panel) : MakePeriodFilter(panel);
+    return name == "DocumentTypeFrame" ? MakeKindChoice(panel) : TPeriodListWindow::MakeOwnPart(name, panel);
 }
 
 QWidget* TSlipsListWnd::MakeKindChoice(QWidget& panel)
@@ -230,23 +227,9 @@ QWidget* TSlipsListWnd::MakeKindChoice(QWidget& panel)
     return frame;
 }
 
-QWidget* TSlipsListWnd::MakePeriodFilter(QWidget& panel)
+std::optional<Listcontrols::TPeriodType> TSlipsListWnd::StartPeriodType() const
 {
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
-    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    Filters().NoFilterColumns = {IssueDateColumn};
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
-    period.Periods().FromColumn = false;
-    period.SetPeriodType(Listcontrols::PeriodTypeOfStored(FSettings.TaxationPeriod));
-    period.SetIncludeToday(true);
-    period.SetIncludeAll(true);
-    period.ReloadValues(Query.result, IssueDateColumn);
-    period.SelectCurrent();
-    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    return FPeriodFrame;
+    return Listcontrols::PeriodTypeOfStored(FSettings.TaxationPeriod);
 }
 
 std::uint32_t TSlipsListWnd::ShownKind() const
@@ -265,7 +248,7 @@ void TSlipsListWnd::SetShownKind(std::uint32_t kind)
 
 void TSlipsListWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
+    TPeriodListWindow::OnShellLoaded();
     if (FKindChoice == nullptr) {
         return;
     }
@@ -274,61 +257,40 @@ void TSlipsListWnd::OnShellLoaded()
     for (int index = 0; index < FKindChoice->count() && index < kinds.size(); ++index) {
         FKindChoice->setItemText(index, kinds[index]);
     }
-    PeriodFilter().SetDescription(Text("PeriodFilter"));
-    ShowCaption();
 }
 
-void TSlipsListWnd::SetQueryParameters()
+TInvoiceListViewPlan TSlipsListWnd::SlipsPlan(const std::string& from, const std::string& to) const
 {
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
-    FPlan = PlanSlipListView(ShownKind(), user && user->ProvideObjectsHistory, FSettings.ShowPaymentTerms,
-                             period.GetValue(0).toStdString(), period.GetValue(1).toStdString());
-    Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.HiddenColumns = FPlan.hiddenColumns;
-    frame.ColumnLayout = FPlan.widths;
-    frame.ColumnDecimals.assign(FPlan.widths.size(), 2);
-    Query.SetQueryId(FPlan.queryId);
-    ObjectTypeId = FPlan.objectType;
-    FParameters = FPlan.parameters;
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::PaymentDocuments);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
+    return PlanSlipListView(ShownKind(), user && user->ProvideObjectsHistory, FSettings.ShowPaymentTerms, from, to);
 }
 
-void TSlipsListWnd::PrepareQuery()
+void TSlipsListWnd::PrepareView()
 {
-    Velmocommons::TWaitCursor wait;
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    const TInvoiceListViewPlan plan = SlipsPlan({}, {});
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.HiddenColumns = plan.hiddenColumns;
+    frame.ColumnLayout = plan.widths;
+    frame.ColumnDecimals.assign(plan.widths.size(), 2);
+    Query.SetQueryId(plan.queryId);
+    ObjectTypeId = plan.objectType;
+}
+
+std::vector<std::string> TSlipsListWnd::QueryParameters(std::string from, std::string to) const
+{
+    return SlipsPlan(from, to).parameters;
+}
+
+std::string_view TSlipsListWnd::CaptionKey() const
+{
+    return SlipListCaptionKey(ShownKind());
 }
 
 void TSlipsListWnd::KindChanged()
 {
-    if (FLoading) {
-        return;
-    }
     Velmocommons::RunGuarded([this] {
         PrepareQuery();
         RunQuery();
-    });
-}
-
-void TSlipsListWnd::PeriodChanged()
-{
-    if (FLoading) {
-        return;
-    }
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
     });
 }
 
@@ -341,7 +303,7 @@ void TSlipsListWnd::SelectionChanged()
 
 void TSlipsListWnd::UpdateActions()
 {
-    TDeclaredListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     const TSlipListCommands states = SlipListCommandStates(Frame().SelectedRecords(), Frame().GetRecordCount());
     ActionOpen->setEnabled(states.open && EditWnd != nullptr);
     Action("AClone")->setEnabled(states.clone && EditCopy != nullptr);
@@ -352,18 +314,6 @@ void TSlipsListWnd::UpdateActions()
     }
 }
 
-void TSlipsListWnd::ShowCaption()
-{
-    if (FKindChoice == nullptr) {
-        return;
-    }
-    const std::int32_t total =
-        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::PaymentDocuments);
-    const Velmocommons::TGTLArgs& counts =
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, SlipListCaptionKey(ShownKind()), counts, 2)));
-}
-
 bool TSlipsListWnd::CanSumSelection() const
 {
     return HasSingleSlipCurrency(Frame().SelectedRecords());
@@ -372,7 +322,7 @@ bool TSlipsListWnd::CanSumSelection() const
 void TSlipsListWnd::DeleteSelected()
 {
     if (ShownKind() != 0) {
-        TDeclaredListWindow::DeleteSelected();
+        TPeriodListWindow::DeleteSelected();
         return;
     }
     if (Frame().GetSelectedCount() == 0 || !CanDelete()) {

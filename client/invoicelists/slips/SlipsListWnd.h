@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/framework/lists/PeriodListWindow.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +37,7 @@ namespace Clientinvoicelists {
 
 class TSlipsDocumentsPrinter;
 
-class TSlipsListWnd : public Velmocommons::TDeclaredListWindow
+class TSlipsListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -61,11 +61,7 @@ public:
     std::uint32_t ShownKind() const;
     void SetShownKind(std::uint32_t kind);
     QComboBox& KindChoice() const { return *FKindChoice; }
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
-    // The plan the last query ran with.
-    const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
 
-    void PrepareQuery() override;
     void OnShellLoaded() override;
     void UpdateActions() override;
     void DeleteSelected() override;
@@ -76,15 +72,17 @@ public:
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
+    std::string_view CaptionKey() const override;
+    std::optional<Listcontrols::TPeriodType> StartPeriodType() const override;
 
 private:
     QWidget* MakeKindChoice(QWidget& panel);
-    QWidget* MakePeriodFilter(QWidget& panel);
-    void SetQueryParameters();
+    // The view of the kind chosen over the period's days.
+    TInvoiceListViewPlan SlipsPlan(const std::string& from, const std::string& to) const;
     void KindChanged();
-    void PeriodChanged();
     void SelectionChanged();
-    void ShowCaption();
     void NewOfKind(std::uint32_t kind);
     void OpenSelectedParent();
     bool CanSumSelection() const;
@@ -99,10 +97,6 @@ private:
 
     Clientsettings::TMySettings& FSettings;
     QComboBox* FKindChoice = nullptr;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    TInvoiceListViewPlan FPlan;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
     std::unique_ptr<TSlipsDocumentsPrinter> FPrinter;
     Velmocommons::TPrintPaymentDocsWnd* FPrintRange;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/framework/lists/PeriodListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
@@ -26,7 +26,7 @@ struct TPickedInvoice
     std::uint32_t kind = 0;
 };
 
-class TInvoicesPickWnd : public Velmocommons::TDeclaredListWindow
+class TInvoicesPickWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -36,24 +36,12 @@ public:
     // The document kinds listed (1-25); empty lists every kind. Set by the caller before each use.
     std::set<std::uint32_t> DocumentKinds;
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
-    const std::vector<std::string>& Parameters() const { return FParameters; }
-
-    void PrepareQuery() override;
-    void OnShellLoaded() override;
     // Shows the window in a dialog over the caller; the chosen document, none when cancelled.
     std::optional<TPickedInvoice> PickInvoice(QWidget& caller);
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
-
-private:
-    void SetQueryParameters();
-    void PeriodChanged();
-
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
+    void PrepareView() override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
 };
 
 } // namespace Clientinvoicelists

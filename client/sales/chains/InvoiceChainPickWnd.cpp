@@ -1,15 +1,10 @@
 #include "client/sales/chains/InvoiceChainPickWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/rules/InvoiceChainRules.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -52,6 +47,10 @@ constexpr Velmocommons::TCommand ChainPickCommands[] = {
     Rows::Button("BPick", "Panel2", "APick", true),
     Rows::Button("BCancel", "Panel2", "ACancel"),
 };
+constexpr Velmocommons::TQueryPeriod ChainPickPeriod{
+    .documents = Clientcommons::TDocumentsList::Invoices,
+    .dateColumn = IssueDateColumn,
+};
 constexpr Velmocommons::TListWindowSpec ChainPickSpec{
     .Name = "InvoiceChainPickWnd",
     .Section = "INVOICECHAINPICKWND",
@@ -66,7 +65,7 @@ constexpr Velmocommons::TListWindowSpec ChainPickSpec{
 } // namespace
 
 TInvoiceChainPickWnd::TInvoiceChainPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(ChainPickSpec, connection, nullptr, parent)
+    : TPeriodListWindow(ChainPickSpec, ChainPickPeriod, connection, nullptr, parent)
 {
     Frame().TypeColumn = ObjectTypeColumn;
     Frame().ColumnDecimals.assign(Spec().View.Columns.size(), 2);
@@ -80,11 +79,6 @@ TInvoiceChainPickWnd::TInvoiceChainPickWnd(Clientcommons::TServerConnection& con
     }
 }
 
-Listcontrols::TListPeriodFilterExWnd& TInvoiceChainPickWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
 QWidget* TInvoiceChainPickWnd::MakeOwnPart(std::string_view name, QWidget& panel)
 {
     if (name == "InvoiceScopeFrame") {
@@ -95,60 +89,32 @@ QWidget* TInvoiceChainPickWnd::MakeOwnPart(std::string_view name, QWidget& panel
         FScopeLabel->setObjectName(QStringLiteral("LInvoiceScope"));
         FScopeFrame = new TInvoiceScopeFrame(part);
         FScopeFrame->setObjectName(QStringLiteral("InvoiceScopeFrame"));
-        FScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { FiltersChanged(); };
+        FScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ChoiceChanged(); };
         FScopeLabel->setBuddy(&FScopeFrame->CBDictionary());
         row->addWidget(FScopeLabel);
         row->addWidget(FScopeFrame);
         return part;
     }
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { FiltersChanged(); });
-    return FPeriodFrame;
+    return TPeriodListWindow::MakeOwnPart(name, panel);
 }
 
 void TInvoiceChainPickWnd::OnShellLoaded()
 {
-    TDeclaredListWindow::OnShellLoaded();
+    TPeriodListWindow::OnShellLoaded();
     if (FScopeFrame != nullptr) {
         FScopeFrame->Rebuild(true);
         FScopeLabel->setText(Text("LInvoiceScope"));
     }
-    if (FPeriodFrame != nullptr) {
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-    }
 }
 
-void TInvoiceChainPickWnd::SetQueryParameters()
+void TInvoiceChainPickWnd::ResetChoices()
 {
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = ChainPickParameters(period.GetValue(0).toStdString(), period.GetValue(1).toStdString(),
-                                      static_cast<unsigned>(std::max(0, FScopeFrame->GetSelectedValue())));
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TInvoiceChainPickWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    const Velmocommons::TLoadingScope loading(FLoading);
     FScopeFrame->SelectValue(static_cast<std::int32_t>(ChainPickScope));
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
 }
 
-void TInvoiceChainPickWnd::FiltersChanged()
+std::vector<std::string> TInvoiceChainPickWnd::QueryParameters(std::string from, std::string to) const
 {
-    if (FLoading) {
-        return;
-    }
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return ChainPickParameters(from, to, static_cast<unsigned>(std::max(0, FScopeFrame->GetSelectedValue())));
 }
 
 void TInvoiceChainPickWnd::NormalizeVatNumber(const QString& text)

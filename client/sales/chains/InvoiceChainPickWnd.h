@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <string>
 #include <vector>
@@ -18,33 +17,27 @@ namespace Clientsales {
 
 class TInvoiceScopeFrame;
 
-class TInvoiceChainPickWnd : public Velmocommons::TDeclaredListWindow
+class TInvoiceChainPickWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
 public:
     explicit TInvoiceChainPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
     TInvoiceScopeFrame& ScopeFilter() const { return *FScopeFrame; }
-    const std::vector<std::string>& Parameters() const { return FParameters; }
 
-    void PrepareQuery() override;
     void OnShellLoaded() override;
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void ResetChoices() override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
 
 private:
-    void SetQueryParameters();
-    void FiltersChanged();
     void NormalizeVatNumber(const QString& text);
 
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     TInvoiceScopeFrame* FScopeFrame = nullptr;
     QLabel* FScopeLabel = nullptr;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientsales

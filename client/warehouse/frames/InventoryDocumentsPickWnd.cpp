@@ -1,63 +1,29 @@
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
-#include "client/commons/numbering/ListBoundsRequests.h"
-#include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/DocumentPickRows.h"
 #include "client/framework/lists/PickDialogHost.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/WarehouseListViews.h"
-
-#include <QTableView>
 
 namespace Clientwarehouse {
 
 namespace {
 
-namespace Rows = Velmocommons::ListCommands;
-using Velmocommons::TListFilterKind;
-
-constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
-constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-
-constexpr Velmocommons::TListFilter PickFilters[] = {
-    {TListFilterKind::Text, "SeqNoFilter", NumberColumn, 1},
-    {TListFilterKind::Own, "PeriodFilter"},
+constexpr Velmocommons::TQueryPeriod PickPeriod{
+    .documents = Clientcommons::TDocumentsList::InventoryDocuments,
+    .dateColumn = Velmocommons::DocumentPick::IssueDateColumn,
 };
-constexpr Velmocommons::TCommand PickCommands[] = {
-    Rows::Panel("Panel1", "Top"),
-    Rows::Put("SeqNoFilter", "Panel1"),
-    Rows::Put("PeriodFilter", "Panel1"),
-    Rows::Gap("Panel1"),
-    Rows::Panel("Panel2", "Bottom"),
-    Rows::Gap("Panel2"),
-    Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel"),
-};
-constexpr Velmocommons::TListWindowSpec PickSpec{
-    .Name = "InventoryDocumentsPickWnd",
-    .Section = "INVENTORYDOCUMENTSPICKWND",
-    .View = Protocol::InventoryPickViews[0],
-    .Filters = PickFilters,
-    .Commands = PickCommands,
-    .Pick = true,
-    .AlignByType = true,
-    .NavyText = true,
-    .DrawCell = DrawAcceptedCell,
-};
+constexpr Velmocommons::TListWindowSpec PickSpec = Velmocommons::DocumentPick::Spec(
+    "InventoryDocumentsPickWnd", "INVENTORYDOCUMENTSPICKWND", Protocol::InventoryPickViews[0], DrawAcceptedCell);
 
 } // namespace
 
 TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
+    : TPeriodListWindow(PickSpec, PickPeriod, connection, nullptr, parent)
 {
     Frame().SetOnCellText(AcceptedCellText);
     // Only the view's columns show, whatever else the kind's query returns.
@@ -66,65 +32,15 @@ TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerCon
     Build();
 }
 
-QWidget* TInventoryDocumentsPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-void TInventoryDocumentsPickWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FPeriodFrame != nullptr)
-        PeriodFilter().SetDescription(Text("PeriodFilter"));
-}
-
-void TInventoryDocumentsPickWnd::SetQueryParameters()
+void TInventoryDocumentsPickWnd::PrepareView()
 {
     Query.SetQueryId(Protocol::Code(InventoryPickView(FKind).Query));
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
-}
-
-void TInventoryDocumentsPickWnd::PrepareQuery()
-{
-    Velmocommons::TWaitCursor wait;
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
-}
-
-void TInventoryDocumentsPickWnd::PeriodChanged()
-{
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
 }
 
 std::optional<std::uint32_t> TInventoryDocumentsPickWnd::PickNote(QWidget& caller, std::uint32_t kind)
 {
     FKind = kind;
-    const bool accepted = Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("InventoryDocumentsPickHost"),
-                                                       QSize(800, 440), [this] {
-                                                           PrepareQuery();
-                                                           RunQuery();
-                                                           Frame().List().setSelectionMode(
-                                                               QAbstractItemView::SingleSelection);
-                                                       });
-    const std::vector<std::int64_t> keys = accepted ? Frame().SelectedKeys() : std::vector<std::int64_t>{};
-    if (keys.empty())
-        return std::nullopt;
-    return static_cast<std::uint32_t>(keys.front());
+    return Velmocommons::PickOneKey(*this, caller, QStringLiteral("InventoryDocumentsPickHost"), QSize(800, 440));
 }
 
 } // namespace Clientwarehouse

@@ -1,14 +1,10 @@
 #include "client/warehouse/stock/StockItemEventsListWnd.h"
 
 #include "client/commons/requests/InventoryRequests.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
-#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/rules/StockEventRules.h"
 #include "client/warehouse/stock/StockItemEventWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -21,6 +17,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+
+#include <utility>
 
 namespace Clientwarehouse {
 
@@ -73,6 +71,7 @@ constexpr Velmocommons::TCommand EventsCommands[] = {
     Rows::Gap("Panel2"),
     Rows::Button("BClose", "Panel2", "ACancel"),
 };
+constexpr Velmocommons::TQueryPeriod EventsPeriod{.documents = std::nullopt, .dateColumn = TimeColumn};
 constexpr Velmocommons::TListWindowSpec EventsSpec{
     .Name = "StockItemEventsListWnd",
     .Section = EventsSection,
@@ -88,7 +87,7 @@ constexpr Velmocommons::TListWindowSpec EventsSpec{
 
 TStockItemEventsListWnd::TStockItemEventsListWnd(Clientcommons::TServerConnection& connection,
                                                  TStockItemEventWnd& editor, QWidget* parent)
-    : TDeclaredListWindow(EventsSpec, connection, &editor, parent)
+    : TPeriodListWindow(EventsSpec, EventsPeriod, connection, &editor, parent)
 {
     Frame().ColumnLayout = {0.20, 0.20, 0.30, 0.15, 0.15};
     Frame().OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
@@ -103,49 +102,20 @@ QSize TStockItemEventsListWnd::sizeHint() const
     return {760, 420};
 }
 
-QWidget* TStockItemEventsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
+void TStockItemEventsListWnd::PrepareView()
 {
-    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, TimeColumn, [this] { PeriodChanged(); });
-    return FPeriodFrame;
-}
-
-Listcontrols::TListPeriodFilterExWnd& TStockItemEventsListWnd::PeriodFilter() const
-{
-    return *FPeriodFrame->GetFilterWnd();
-}
-
-void TStockItemEventsListWnd::SetQueryParameters()
-{
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FParameters = {std::to_string(FStockItemId), period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
-    Query.SetParameters(&FParameters);
     // The order of recording, whatever the events' dates.
     Query.SetOrderByColumn(EventKeyColumn);
-    if (const std::optional<Clientcommons::TDateRange> range =
-            Clientcommons::RequestStockEventsDateRange(Connection(), FStockItemId)) {
-        period.Periods().RangeFrom = range->first;
-        period.Periods().RangeTo = range->last;
-    }
 }
 
-void TStockItemEventsListWnd::PrepareQuery()
+std::vector<std::string> TStockItemEventsListWnd::QueryParameters(std::string from, std::string to) const
 {
-    Velmocommons::TWaitCursor wait;
-    const Velmocommons::TLoadingScope loading(FLoading);
-    SetQueryParameters();
-    TDeclaredListWindow::PrepareQuery();
+    return {std::to_string(FStockItemId), std::move(from), std::move(to)};
 }
 
-void TStockItemEventsListWnd::PeriodChanged()
+std::optional<Clientcommons::TDateRange> TStockItemEventsListWnd::DocumentsDateRange()
 {
-    if (FLoading)
-        return;
-    Velmocommons::RunGuarded([this] {
-        Velmocommons::TWaitCursor wait;
-        const Velmocommons::TLoadingScope loading(FLoading);
-        SetQueryParameters();
-        RefreshList();
-    });
+    return Clientcommons::RequestStockEventsDateRange(Connection(), FStockItemId);
 }
 
 void TStockItemEventsListWnd::Show(QWidget& parent, std::uint32_t stockItemId, const std::string& productName)

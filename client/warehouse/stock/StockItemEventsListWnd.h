@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "client/framework/lists/PeriodListWindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace Clientwarehouse {
 
 class TStockItemEventWnd;
 
-class TStockItemEventsListWnd : public Velmocommons::TDeclaredListWindow
+class TStockItemEventsListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -25,25 +25,19 @@ public:
     TStockItemEventsListWnd(Clientcommons::TServerConnection& connection, TStockItemEventWnd& editor,
                             QWidget* parent = nullptr);
 
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
     // Runs the query of the stock item and shows the list modally over parent.
     void Show(QWidget& parent, std::uint32_t stockItemId, const std::string& productName);
 
-    void PrepareQuery() override;
     QSize sizeHint() const override;
 
 protected:
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    void PrepareView() override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
+    std::optional<Clientcommons::TDateRange> DocumentsDateRange() override;
 
 private:
-    void SetQueryParameters();
-    void PeriodChanged();
-
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::uint32_t FStockItemId = 0;
     std::string FProductName;
-    std::vector<std::string> FParameters;
-    bool FLoading = false;
 };
 
 } // namespace Clientwarehouse
