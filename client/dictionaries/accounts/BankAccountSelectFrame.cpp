@@ -2,7 +2,6 @@
 
 #include "client/dictionaries/accounts/BankAccountRules.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/forms/TabOrder.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,7 +40,8 @@ TBankAccountSelectFrame::TBankAccountSelectFrame(QWidget* parent) : QWidget(pare
     layout->addWidget(ENumber, 1);
     layout->addWidget(SBEdit);
     layout->addWidget(SBDelete);
-    Velmocommons::FocusShownProxy(*this, *SBEdit, *ENumber);
+    // The account first, then its buttons, as they stand; the account is always shown.
+    setFocusProxy(ENumber);
 }
 
 void TBankAccountSelectFrame::SetDeleteEnabled(bool enabled)

@@ -45,6 +45,8 @@ TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SellerFrame"));
     setFocusPolicy(Qt::StrongFocus);
     EName = PartyEdit(this, "EName", 32767);
+    // Given the focus, the frame hands it to its first field rather than keeping a stop of its own.
+    setFocusProxy(EName);
     MAddress = PartyMemo(this, "MAddress");
     Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
     MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
@@ -133,7 +135,7 @@ TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
     Velmocommons::ChainTabOrder({EName, MAddress, &Country1Frame->CBDictionary(), MCorrespondenceAddress,
                                  &CorrespondenceCountryFrame->CBDictionary(), ENIP, EEori, EKrs, ERegon, EBdo,
                                  EGln, EPhone, EFax, EEmail, EWebsite, &TaxpayerStatusFrame->CBDictionary(),
-                                 BankAccountSelectFrame->SBEdit, BankAccountSelectFrame->SBDelete,
+                                 BankAccountSelectFrame,
                                  BActualIssuers, BCustomFields});
     UpdateButtons();
     OnShellLoaded("SUBJECTFRAME");

@@ -39,7 +39,7 @@ TKsefFooterWnd::TKsefFooterWnd(QWidget* parent)
     LNotice->setObjectName(QStringLiteral("LNotice"));
     LNotice->setWordWrap(true);
     Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setTabChangesFocus(false);
+    Memo->setTabChangesFocus(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette navy = Memo->palette();
     navy.setColor(QPalette::Text, Qt::darkBlue);

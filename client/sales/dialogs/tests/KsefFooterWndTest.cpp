@@ -66,7 +66,7 @@ TEST_F(KsefFooterWndTest, APastedLongTextKeepsItsFirst3500Characters)
     EXPECT_GT(stored.size(), 3500u) << "Polish letters take more than one byte each";
 }
 
-TEST_F(KsefFooterWndTest, TabGoesIntoTheTextAndDefaultOnlyForADocument)
+TEST_F(KsefFooterWndTest, TabLeavesTheTextAndDefaultOnlyForADocument)
 {
     Clientsettings::Settings().KsefFooter = "Stopka firmy: ąę";
     TKsefFooterWnd window;
@@ -76,7 +76,7 @@ TEST_F(KsefFooterWndTest, TabGoesIntoTheTextAndDefaultOnlyForADocument)
         bool ok;
         const char* result;
     };
-    for (const TCase& c : {TCase{true, true, "Stopka firmy: ąę\tx"}, TCase{false, false, "Własna"}}) {
+    for (const TCase& c : {TCase{true, true, "Stopka firmy: ąęx"}, TCase{false, false, "Własna"}}) {
         window.SetFooterText("Własna");
         window.SetShowDefault(c.showDefault);
         bool defaultShown = true;
@@ -87,8 +87,10 @@ TEST_F(KsefFooterWndTest, TabGoesIntoTheTextAndDefaultOnlyForADocument)
                 QTest::mouseClick(window.BDefault, Qt::LeftButton);
             window.Memo->setFocus();
             QTest::keyClick(window.Memo, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(window.Memo, Qt::Key_Tab);
             QTest::keyClick(window.Memo, Qt::Key_X);
+            // Tab goes on to the buttons, as from every text of the program.
+            QTest::keyClick(window.Memo, Qt::Key_Tab);
+            EXPECT_FALSE(window.Memo->hasFocus());
             if (!c.showDefault) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("KsefFooterWnd_Settings")));
             }

@@ -1,0 +1,238 @@
+// The windows that open only from other windows, each opened as a user opens it over a real
+// kvserver: its opener from the main window, then the opener's button or menu reached by Tab and
+// pressed by keys. In each, Tab goes round every shown control that takes the focus, no label,
+// button or list header shows its text cut, and Esc closes the untouched window without a question.
+// The settings dialog is walked page by page, each chosen from its list by keys.
+#include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+#include "client/framework/settings/AppSettingsFrame.h"
+#include "client/framework/settings/AppSettingsWndBase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Named apart: the test sources of a folder may be compiled as one unit.
+namespace OpenedWindowsTabRound {
+namespace {
+
+using namespace Velmocommons;
+using namespace WindowsOverKvserver;
+
+// Opens the next window from the active one by keys.
+using TStep = std::function<void(QWidget& window)>;
+
+// Null, and a failure, when the window has no such control.
+QWidget* Named(QWidget& window, const char* name)
+{
+    auto* control = window.findChild<QWidget*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << "no control " << name;
+    return control;
+}
+
+// Tab to the control, then the key on it (Space presses a button).
+TStep Press(const char* control, Qt::Key key = Qt::Key_Space, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return [control, key, modifiers](QWidget& window) {
+        QWidget* target = Named(window, control);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(GuiTest::TabTo(*target));
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+}
+
+// Tab to a menu button, Space on it, then Down through its menu to the command and Enter.
+TStep Choose(const char* button, const char* command)
+{
+    return [button, command](QWidget& window) {
+        QWidget* target = Named(window, button);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(GuiTest::TabTo(*target));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int step = 0; step < 10 && (menu->activeAction() == nullptr ||
+                                         menu->activeAction()->objectName() != QLatin1String(command));
+             ++step) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        ASSERT_NE(menu->activeAction(), nullptr) << command;
+        ASSERT_EQ(menu->activeAction()->objectName(), QLatin1String(command));
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+}
+
+// A new row in the items grid by Insert, then its item options by Alt+Enter.
+TStep ItemOptions()
+{
+    return [](QWidget& window) {
+        QWidget* grid = Named(window, "ProductsGridFrame");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(GuiTest::TabTo(*grid));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    };
+}
+
+// Esc on the window's focus closes it; a question before typed work is lost is answered Yes
+// (discard) and told. A window Esc leaves open fails and is closed.
+QString EscClosesAsking(QWidget& window)
+{
+    QString asked;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&window, &asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box != &window && box->isVisible()) {
+            asked = box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->reject();
+        }
+    });
+    answer.start();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Esc leaves " << window.objectName().toStdString() << " open, the focus on "
+                                     << GuiTest::WidgetPath(QApplication::focusWidget()).toStdString()
+                                     << ", asked: " << asked.toStdString();
+    if (window.isVisible())
+        window.close();
+    return asked;
+}
+
+void CheckOpened(QWidget& window, const std::string& name)
+{
+    ExpectTabGoesRound(window);
+    ExpectTextsWhole(window);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(window, QString::fromStdString("Opened_" + name)));
+    const QString asked = EscClosesAsking(window);
+    EXPECT_TRUE(asked.isEmpty()) << "Esc on the untouched window asks " << asked.toStdString();
+}
+
+class OpenedWindowsTabRoundOverKvserver : public TWindowsOverKvserver
+{
+protected:
+    struct TOpened
+    {
+        std::string Name;
+        // Opens the first window over the main window (returns once it closed).
+        std::function<void()> Opener;
+        // From the opener, each window opens the next; the last is checked.
+        std::vector<TStep> Steps;
+    };
+
+    void SetUp() override
+    {
+        TWindowsOverKvserver::SetUp();
+        // The smallest screen the program is made for.
+        mainWindow->showNormal();
+        mainWindow->resize(1024, 768);
+    }
+
+    std::function<void()> Command(const char* action)
+    {
+        return [this, action] { mainWindow->Action(action)->trigger(); };
+    }
+
+    void Walk(const TOpened& opened)
+    {
+        SCOPED_TRACE(opened.Name);
+        std::function<void(QWidget&, std::size_t)> level = [&](QWidget& window, std::size_t step) {
+            // A menu closing as the window opens may take the activation back once.
+            if (!GuiTest::ActivateWindow(window) && !GuiTest::ActivateWindow(window)) {
+                ADD_FAILURE() << "cannot activate " << window.metaObject()->className() << " "
+                              << window.objectName().toStdString() << " at step " << step << "; active: "
+                              << GuiTest::WidgetPath(QApplication::activeWindow()).toStdString();
+                window.close();
+                return;
+            }
+            if (step == opened.Steps.size()) {
+                CheckOpened(window, opened.Name);
+                return;
+            }
+            GuiTest::AnswerModals({[&level, step](QWidget& next) { level(next, step + 1); }});
+            opened.Steps[step](window);
+            // Some buttons open their window once the key's own handling is over.
+            EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }))
+                << "step " << step << " opened no window";
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            // Esc from its first control (in the items grid Esc stays with the grid); an opener the
+            // step typed into (a new row) may ask.
+            const std::vector<QWidget*> stops = GuiTest::ShownTabStops(window);
+            if (!stops.empty())
+                stops.front()->setFocus(Qt::TabFocusReason);
+            EscClosesAsking(window);
+        };
+        GuiTest::AnswerModals({[&level](QWidget& first) { level(first, 0); }});
+        opened.Opener();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the opener did not open";
+        mainWindow->Windows().DestroyAllWindows();
+    }
+};
+
+TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTextsWholeAndCloseOnEsc)
+{
+    const std::vector<TOpened> windows = {
+        {"InvoiceAdvancedOptions", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings")}},
+        {"InvoiceKsefFooter", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BKsefFooter")}},
+        {"InvoiceProductGroups", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BProductGroupsAndProcedures")}},
+        {"InvoicePayments", Command("ANewVAT"), {Choose("BSettlements", "popPayments")}},
+        {"InvoiceItemOptions", Command("ANewVAT"), {ItemOptions()}},
+        {"InvoicePurchaserPick", Command("ANewVAT"), {Press("SBName")}},
+        {"InvoiceProductsPick", Command("ANewVAT"), {Press("BAddFromList")}},
+    };
+    for (const TOpened& opened : windows) {
+        Walk(opened);
+    }
+}
+
+TEST_F(OpenedWindowsTabRoundOverKvserver, EverySettingsPageTabsRoundAndShowsItsTextsWhole)
+{
+    int pages = 0;
+    std::function<void(QWidget&)> walkPages = [&](QWidget& modal) {
+        auto* settings = dynamic_cast<TAppSettingsWndBase*>(&modal);
+        if (settings == nullptr) {
+            // The hints shown before the dialog at its first opening.
+            GuiTest::AnswerModals({walkPages});
+            modal.close();
+            return;
+        }
+        TAppSettingsWndBase& dialog = *settings;
+        ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+        pages = dialog.GetPageCount();
+        for (int page = 0; page < pages; ++page) {
+            const std::string name = dialog.GetPage(page)->metaObject()->className();
+            SCOPED_TRACE(name);
+            // Chosen from the list by keys, as a user goes down it.
+            dialog.PagesList->setFocus();
+            QTest::keyClick(dialog.PagesList, Qt::Key_Home);
+            for (int down = 0; down < page; ++down) {
+                QTest::keyClick(dialog.PagesList, Qt::Key_Down);
+            }
+            ASSERT_EQ(dialog.GetSelectedPage(), dialog.GetPage(page));
+            ExpectTabGoesRound(dialog);
+            ExpectTextsWhole(dialog);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QString::fromStdString("SettingsPage_" + name)));
+        }
+        dialog.PagesList->setFocus();
+        const QString asked = EscClosesAsking(dialog);
+        EXPECT_TRUE(asked.isEmpty()) << "Esc on the untouched settings asks " << asked.toStdString();
+    };
+    GuiTest::AnswerModals({walkPages});
+    mainWindow->Action("AGlobalSettings")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_GT(pages, 5);
+}
+
+} // namespace
+} // namespace OpenedWindowsTabRound

@@ -1,0 +1,99 @@
+#pragma once
+
+// The client logged in as the administrator over a real kvserver in the advanced view, for the
+// tests that walk its windows, and the checks they run on each window. GUI thread only.
+#include "client/app/mainwindow/MainWindow.h"
+#include "client/app/startup/ClientStartup.h"
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/framework/languages/GUILanguageSetting.h"
+#include "client/framework/windows/WindowManager.h"
+#include "testsupport/client/CutTexts.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerProcess.h"
+#include "testsupport/client/TabWalk.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace WindowsOverKvserver {
+
+class TWindowsOverKvserver : public SettingsTestFolder
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_NE(server.Port(), 0) << server.Output();
+        ASSERT_TRUE(folder.isValid());
+        Velmocommons::SaveGUILanguageSetting(IniFile(), 0);
+        GuiTest::AnswerModals(
+            {GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(),
+                            QLatin1String(ClientTest::TKvServerProcess::AdministratorLogin),
+                            QLatin1String(ClientTest::TKvServerProcess::AdministratorPassword))});
+        startup = std::make_unique<Velmocommons::TClientStartup>(IniFile(), connection);
+        ASSERT_EQ(startup->Start(), Velmocommons::TClientStartup::TResult::Started);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+        mainWindow = startup->MainWindow();
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        mainWindow->Action("AAdvancedView")->trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_EQ(mainWindow->Windows().Mode(), 1);
+    }
+    void TearDown() override
+    {
+        if (startup != nullptr && startup->MainWindow() != nullptr)
+            startup->MainWindow()->Windows().DestroyAllWindows();
+        connection.Client().Logout();
+        SettingsTestFolder::TearDown();
+    }
+
+    std::filesystem::path IniFile() const
+    {
+        return folder.filePath(QStringLiteral("kvclient.ini")).toStdString();
+    }
+
+    ClientTest::TKvServerProcess server;
+    QTemporaryDir folder;
+    Clientcommons::TClientConnection connection;
+    std::unique_ptr<Velmocommons::TClientStartup> startup;
+    Velmocommons::TMainWindow* mainWindow = nullptr;
+};
+
+// Tab from the window's focus (its first control once shown) goes round every shown control that
+// takes the focus and comes back, never looping between a few of them nor staying on one.
+inline void ExpectTabGoesRound(QWidget& window)
+{
+    QWidget* start = window.focusWidget();
+    if (start == nullptr || !start->isVisible()) {
+        const std::vector<QWidget*> stops = GuiTest::ShownTabStops(window);
+        ASSERT_FALSE(stops.empty()) << "nothing in the window takes the focus";
+        start = stops.front();
+    }
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(*start);
+    EXPECT_EQ(round.StuckAt, nullptr) << "Tab stays on " << GuiTest::WidgetPath(round.StuckAt).toStdString();
+    EXPECT_TRUE(round.StuckAt != nullptr || round.ReturnedTo == round.Visited.front())
+        << "Tab loops back to " << GuiTest::WidgetPath(round.ReturnedTo).toStdString() << " after "
+        << GuiTest::WidgetPaths(round.Visited).toStdString();
+    const std::vector<QWidget*> unreached = GuiTest::UnreachedStops(window, round);
+    EXPECT_TRUE(unreached.empty()) << "Tab never reaches " << GuiTest::WidgetPaths(unreached).toStdString();
+}
+
+// No shown label, button or list header shows its text cut.
+inline void ExpectTextsWhole(QWidget& window)
+{
+    QStringList lines;
+    for (const QString& cut : GuiTest::CutTexts(window)) {
+        lines << cut;
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace WindowsOverKvserver
