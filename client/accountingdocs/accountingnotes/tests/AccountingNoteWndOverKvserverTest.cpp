@@ -31,6 +31,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
@@ -536,14 +537,8 @@ TEST_F(AccountingNoteWndOverKvserver, SendByEmailDeliversTheNoteAndStoresTheAddr
     GuiTest::TQuietProgress progress;
     Docoutput::SetJobProgress(&progress);
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP");
-    settings.ConfigureSMTP = true;
-    settings.EmailHost = "127.0.0.1";
-    settings.EmailPort = smtp.Port();
-    settings.EmailLogin = "biuro@orvanta.pl";
-    settings.EmailFrom = "biuro@orvanta.pl";
-    settings.EmailTemplates().SetDefault(
-        settings.EmailTemplates().Add("Nota", "Nota księgowa – Łódź", "Dzień dobry,\r\nw załączniku nota."));
-    Clientcommons::RememberedSecrets().ForgetAll();
+    GuiTest::UseFakeSmtpAccount(settings, smtp.Port(), "biuro@orvanta.pl", "Nota", "Nota księgowa – Łódź",
+                                "Dzień dobry,\r\nw załączniku nota.");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString kept = folder.filePath(QStringLiteral("nota.pdf"));

@@ -37,6 +37,7 @@
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/files/TestFiles.h"
@@ -462,14 +463,8 @@ TEST_F(ReminderWndOverKvserver, SendByEmailDeliversTheDemandAndStoresTheAddressI
     GuiTest::TQuietProgress progress;
     Docoutput::SetJobProgress(&progress);
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP");
-    settings.ConfigureSMTP = true;
-    settings.EmailHost = "127.0.0.1";
-    settings.EmailPort = smtp.Port();
-    settings.EmailLogin = "biuro@orvanta.pl";
-    settings.EmailFrom = "biuro@orvanta.pl";
-    settings.EmailTemplates().SetDefault(
-        settings.EmailTemplates().Add("Wezwanie", "Wezwanie do zapłaty – Łódź", "Dzień dobry,\r\nw załączniku wezwanie."));
-    Clientcommons::RememberedSecrets().ForgetAll();
+    GuiTest::UseFakeSmtpAccount(settings, smtp.Port(), "biuro@orvanta.pl", "Wezwanie",
+                                "Wezwanie do zapłaty – Łódź", "Dzień dobry,\r\nw załączniku wezwanie.");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString kept = folder.filePath(QStringLiteral("wezwanie.pdf"));

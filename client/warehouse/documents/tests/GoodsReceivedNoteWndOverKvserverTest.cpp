@@ -25,6 +25,7 @@
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
@@ -267,14 +268,8 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, SendByEmailSavesTheNoteAndStoresTheAddr
     GuiTest::TQuietProgress progress;
     Docoutput::SetJobProgress(&progress);
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "magazyn@orvanta.pl", "Hasło SMTP");
-    settings.ConfigureSMTP = true;
-    settings.EmailHost = "127.0.0.1";
-    settings.EmailPort = smtp.Port();
-    settings.EmailLogin = "magazyn@orvanta.pl";
-    settings.EmailFrom = "magazyn@orvanta.pl";
-    settings.EmailTemplates().SetDefault(
-        settings.EmailTemplates().Add("PZ", "Przyjęcie towaru – Łódź", "Dzień dobry,\r\nw załączniku PZ."));
-    Clientcommons::RememberedSecrets().ForgetAll();
+    GuiTest::UseFakeSmtpAccount(settings, smtp.Port(), "magazyn@orvanta.pl", "PZ", "Przyjęcie towaru – Łódź",
+                                "Dzień dobry,\r\nw załączniku PZ.");
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

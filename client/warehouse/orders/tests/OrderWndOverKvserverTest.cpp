@@ -11,6 +11,7 @@
 
 #include "client/commons/email/RememberedSecrets.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
@@ -260,15 +261,9 @@ TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStored
     GuiTest::TQuietProgress progress;
     Docoutput::SetJobProgress(&progress);
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "zamowienia@orvanta.pl", "Hasło SMTP");
-    settings.ConfigureSMTP = true;
-    settings.EmailHost = "127.0.0.1";
-    settings.EmailPort = smtp.Port();
-    settings.EmailLogin = "zamowienia@orvanta.pl";
-    settings.EmailFrom = "zamowienia@orvanta.pl";
     // The number comes at the first save, after the send window: the template gives the subject.
-    settings.EmailTemplates().SetDefault(
-        settings.EmailTemplates().Add("Zamówienie", "Zamówienie – Łódź", "Dzień dobry,\r\nw załączniku zamówienie."));
-    Clientcommons::RememberedSecrets().ForgetAll();
+    GuiTest::UseFakeSmtpAccount(settings, smtp.Port(), "zamowienia@orvanta.pl", "Zamówienie",
+                                "Zamówienie – Łódź", "Dzień dobry,\r\nw załączniku zamówienie.");
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
