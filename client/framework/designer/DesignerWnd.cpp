@@ -57,6 +57,17 @@ std::optional<TFrameColors> FrameColors(TDocItemType type)
     }
 }
 
+// A block whose dialog sets whether it is printed: the frame shows it active after OK.
+template <typename TDialog> void EditPrintedItem(TDocItemFrm& frame, TDialog& dialog)
+{
+    dialog.LoadData(*frame.Item);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.SaveData(*frame.Item);
+        frame.FActive = frame.Item->Print;
+        frame.update();
+    }
+}
+
 } // namespace
 
 TDesignerWnd::TDesignerWnd(QWidget* parent)
@@ -216,33 +227,18 @@ void TDesignerWnd::ItemSettings(TDocItemFrm& frame)
     if (frame.Item->ItemType == diPageFooter) {
         TAdFooterWnd footer(this);
         footer.ChooseImageFile = ChooseImageFile;
-        footer.LoadData(*frame.Item);
-        if (footer.exec() == QDialog::Accepted) {
-            footer.SaveData(*frame.Item);
-            frame.FActive = frame.Item->Print;
-            frame.update();
-        }
+        EditPrintedItem(frame, footer);
         return;
     }
     if (frame.Item->ItemType == diIssuerSignature) {
         TIssSignWnd signature(this);
         signature.ChooseImageFile = ChooseImageFile;
-        signature.LoadData(*frame.Item);
-        if (signature.exec() == QDialog::Accepted) {
-            signature.SaveData(*frame.Item);
-            frame.FActive = frame.Item->Print;
-            frame.update();
-        }
+        EditPrintedItem(frame, signature);
         return;
     }
     if (frame.Item->ItemType == diRecipientSignature) {
         TRecSignWnd signature(this);
-        signature.LoadData(*frame.Item);
-        if (signature.exec() == QDialog::Accepted) {
-            signature.SaveData(*frame.Item);
-            frame.FActive = frame.Item->Print;
-            frame.update();
-        }
+        EditPrintedItem(frame, signature);
         return;
     }
     if (frame.Item->ItemType == diForeText || frame.Item->ItemType == diAfterText) {
