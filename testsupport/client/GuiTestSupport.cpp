@@ -216,7 +216,9 @@ void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-bool SaveScreenshots(QWidget& window, const QString& name)
+namespace {
+
+bool SaveScreenshotsWith(QWidget& window, QWidget* popup, const QString& name)
 {
     if (qEnvironmentVariable("KV_SCREENSHOTS") != QLatin1String("1")) {
         return true;
@@ -224,16 +226,37 @@ bool SaveScreenshots(QWidget& window, const QString& name)
     if (!QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR))) {
         return false;
     }
+    QRect area(QPoint(0, 0), window.size());
+    QPoint popupAt;
+    if (popup != nullptr) {
+        popupAt = popup->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+        area = area.united(QRect(popupAt, popup->size()));
+    }
     for (const int scale : {1, 2}) {
-        QPixmap picture(window.size() * scale);
+        QPixmap picture(area.size() * scale);
         picture.setDevicePixelRatio(scale);
         picture.fill(Qt::white);
-        window.render(&picture);
+        window.render(&picture, -area.topLeft());
+        if (popup != nullptr) {
+            popup->render(&picture, popupAt - area.topLeft());
+        }
         if (!picture.save(ScreenshotPath(name, scale), "PNG")) {
             return false;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool SaveScreenshots(QWidget& window, const QString& name)
+{
+    return SaveScreenshotsWith(window, nullptr, name);
+}
+
+bool SaveScreenshots(QWidget& window, QWidget& popup, const QString& name)
+{
+    return SaveScreenshotsWith(window, &popup, name);
 }
 
 QString WithoutMnemonic(const QString& text)

@@ -55,6 +55,9 @@ void TypeText(QWidget* widget, const QString& text);
 // as on a high-density screen) to <build folder>/screenshots/<name>_100.png and <name>_200.png;
 // false when either was not saved. Without the switch it draws nothing and gives true.
 bool SaveScreenshots(QWidget& window, const QString& name);
+// The same with a popup shown over the window (an open menu) drawn at its place; the picture grows
+// to hold both.
+bool SaveScreenshots(QWidget& window, QWidget& popup, const QString& name);
 
 // A widget's text as it is shown: without its mnemonic marker ("&Zapisz" -> "Zapisz", "a && b" ->
 // "a & b").
