@@ -314,6 +314,11 @@ std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
                                              const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                                              QWidget& caller)
 {
+    if (kind == Gxdataspace::TFiscalReceipt::Kind) {
+        return notes.size() != 1 ? 0 : WithCaller(caller, [&] {
+            return Clientcommons::NewFiscalReceiptFromNote(*notes.front(), FactoryContext());
+        });
+    }
     if (!HasWindowForKind(kind)) {
         return 0;
     }

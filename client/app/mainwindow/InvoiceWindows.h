@@ -108,8 +108,8 @@ public:
     std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller);
     // A new fiscal receipt over caller; its id, 0 when it was not saved.
     std::uint32_t NewFiscalReceipt(QWidget& caller);
-    // A new sale document of the kind drawn from the goods dispatched notes, over caller; its id, 0
-    // when it was not saved or the kind has no window.
+    // A new sale document of the kind drawn from the goods dispatched notes (a fiscal receipt from
+    // one note only), over caller; its id, 0 when it was not saved or the kind has no window.
     std::uint32_t DrawFromNotes(Gxdataspace::TDocumentType kind,
                                 const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller);
     // A new sale document made elsewhere (an order's invoice in its group), edited in its kind's

@@ -14,6 +14,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
@@ -130,15 +131,18 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
     Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
-    Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    const auto drawSaleDocument = [this](std::uint32_t kind,
+                                         const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                         QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); };
+    Clientwarehouse::RegisterWarehouseWindows(*FRegistry, drawSaleDocument, [this](std::uint32_t kind, std::uint32_t id) {
+        SaleDocumentStored(kind, id);
+    });
     Clientwarehouse::RegisterOrderWindows(*FRegistry, [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
         return InvoiceWindows().EditNewDocument(invoice, caller);
     });
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterSupplyWindows(*FRegistry);
-    Clientwarehouse::RegisterInventoryListWindows(
-        *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
-                           QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
+    Clientwarehouse::RegisterInventoryListWindows(*FRegistry, drawSaleDocument);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientlookups::RegisterExchangeRateWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
@@ -731,10 +735,23 @@ void TMainWindow::NewInvoiceOfKind(std::uint32_t kind, bool duplicate)
 {
     Gxdataspace::TDocumentType made = kind;
     const std::uint32_t id = InvoiceWindows().NewInvoice(made, duplicate, *this);
-    // In the simple view the list runs its query each time it shows.
-    if (auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(FRegistry->Shown("InvoicesListWnd"));
-        id != 0 && list != nullptr && FWindows.Mode() == 1) {
-        list->DocumentCreated(made, id);
+    if (id != 0) {
+        SaleDocumentStored(made, id);
+    }
+}
+
+void TMainWindow::SaleDocumentStored(std::uint32_t kind, std::uint32_t id)
+{
+    // In the simple view a list runs its query each time it shows.
+    if (FWindows.Mode() != 1) {
+        return;
+    }
+    if (kind == Gxdataspace::TFiscalReceipt::Kind) {
+        if (auto* receipts = dynamic_cast<TObjectListWindow*>(FRegistry->Shown("FiscalReceiptsListWnd"))) {
+            receipts->RefreshList();
+        }
+    } else if (auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(FRegistry->Shown("InvoicesListWnd"))) {
+        list->DocumentCreated(kind, id);
     }
 }
 

@@ -115,6 +115,8 @@ private:
     void RegisterInvoiceDocumentWindows();
     // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
     void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
+    // The open list of the sale document's kind shows it (the multi-window view).
+    void SaleDocumentStored(std::uint32_t kind, std::uint32_t id);
     TInvoiceWindows& InvoiceWindows();
     // The program's KSeF, made at its first use.
     TMainKsef& Ksef();

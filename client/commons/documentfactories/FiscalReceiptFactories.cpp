@@ -72,6 +72,14 @@ std::uint32_t NewFiscalReceipt(const TRegularInvoice* source, TProductsList* pro
     return EditObjectModal(context.editor, receipt);
 }
 
+std::uint32_t NewFiscalReceiptFromNote(const TStockManagingDocument& note, const TFactoryContext& context)
+{
+    TFiscalReceipt receipt;
+    PrepareFiscalReceipt(receipt, nullptr, nullptr, context);
+    receipt.FillFromDocumentWithRecords(note);
+    return EditObjectModal(context.editor, receipt);
+}
+
 std::uint32_t CloneFiscalReceiptObject(const TFiscalReceipt& source, const TFactoryContext& context)
 {
     std::unique_ptr<TFiscalReceipt> copy = CopyAsNew(source);

@@ -19,6 +19,8 @@ bool PrepareFiscalReceipt(Gxdataspace::TFiscalReceipt& receipt, const Gxdataspac
                           Gxdataspace::TProductsList* products, const TFactoryContext& context);
 std::uint32_t NewFiscalReceipt(const Gxdataspace::TRegularInvoice* source, Gxdataspace::TProductsList* products,
                                const TFactoryContext& context);
+// From a goods dispatched note after the defaults: its rows, the note the receipt's inventory parent.
+std::uint32_t NewFiscalReceiptFromNote(const Gxdataspace::TStockManagingDocument& note, const TFactoryContext& context);
 // Keeps the source's number, but issued and sold now, not printed and linked to nothing.
 std::uint32_t CloneFiscalReceiptObject(const Gxdataspace::TFiscalReceipt& source, const TFactoryContext& context);
 std::uint32_t CloneFiscalReceipt(std::uint32_t id, const TFactoryContext& context);

@@ -4,6 +4,9 @@
 #include "client/commons/factories/InvoiceDefaults.h"
 #include "client/commons/factories/ItemInitialisers.h"
 #include "client/commons/factories/PriceListPricing.h"
+#include "client/commons/numbering/DocumentDateCheck.h"
+#include "client/commons/paymentdocs/SaleFollowUps.h"
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
@@ -135,6 +138,19 @@ void AddRows(TBasicInvoice& invoice, TItemInitialiser initialiser, const TProduc
     }
 }
 
+// A sale document of the kind (1, 2, 7 or 9) with the company's defaults; null for another kind.
+std::unique_ptr<TBasicInvoice> NewSaleDocument(TDocumentType kind, const TFactoryContext& context)
+{
+    const std::optional<TInvoiceKind> invoiceKind = InvoiceKind(kind);
+    std::unique_ptr<TBasicInvoice> invoice = invoiceKind ? invoiceKind->create() : nullptr;
+    if (dynamic_cast<TSaleDocument*>(invoice.get()) == nullptr) {
+        return nullptr;
+    }
+    invoice->Header<"document_type">().SetValue(kind);
+    InitInvoiceDefaults(*invoice, context);
+    return invoice;
+}
+
 } // namespace
 
 std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* recipient, TProductsList* products,
@@ -169,24 +185,36 @@ std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* r
 std::uint32_t NewInvoiceFromNotes(TDocumentType kind, const std::vector<const TStockManagingDocument*>& notes,
                                   const TFactoryContext& context)
 {
-    const std::optional<TInvoiceKind> invoiceKind = InvoiceKind(kind);
-    if (!invoiceKind || notes.empty()) {
+    std::unique_ptr<TBasicInvoice> invoice = notes.empty() ? nullptr : NewSaleDocument(kind, context);
+    if (invoice == nullptr) {
         return 0;
     }
-    std::unique_ptr<TBasicInvoice> invoice = invoiceKind->create();
-    auto* sale = dynamic_cast<TSaleDocument*>(invoice.get());
-    if (sale == nullptr) {
-        return 0;
-    }
-    invoice->Header<"document_type">().SetValue(kind);
-    InitInvoiceDefaults(*invoice, context);
+    auto& sale = dynamic_cast<TSaleDocument&>(*invoice);
     if (notes.size() == 1) {
-        sale->FillFromDocumentWithRecords(*notes.front());
+        sale.FillFromDocumentWithRecords(*notes.front());
     } else {
-        sale->FillFromDocuments(notes);
+        sale.FillFromDocuments(notes);
     }
     context.editor.EditModal(*invoice, TEditMode::EditNew);
     return invoice->GetId();
+}
+
+TIssuedInvoice IssueInvoiceFromNote(TDocumentType kind, const TStockManagingDocument& note,
+                                    const TFactoryContext& context, TServerConnection& connection)
+{
+    std::unique_ptr<TBasicInvoice> invoice = NewSaleDocument(kind, context);
+    if (invoice == nullptr) {
+        return {};
+    }
+    dynamic_cast<TSaleDocument&>(*invoice).FillFromDocumentWithRecords(note);
+    AutoCreateRemittance(*invoice, context.settings);
+    AutoRegisterPayment(*invoice, context.settings);
+    AutoCreatePaymentReceipt(*invoice, context.settings, connection);
+    if (std::optional<std::string> refusal =
+            DocumentDateRefusal(connection, kind, invoice->Header<"date_of_issue">().GetValue())) {
+        return {0, std::move(refusal)};
+    }
+    return {TObjectStore(connection).Insert(*invoice), std::nullopt};
 }
 
 } // namespace Clientcommons

@@ -1,9 +1,13 @@
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -12,12 +16,17 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include "ui_GoodsDispatchedNoteWnd.h" // made by uic from GoodsDispatchedNoteWnd.ui
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Clientwarehouse {
 
@@ -53,8 +62,27 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(false); }); });
     connect(FUi->BVerifyAvailability, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { VerifyAvailability(); }); });
+    BuildDrawMenu();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1080, 760);
+}
+
+void TGoodsDispatchedNoteWnd::BuildDrawMenu()
+{
+    FDrawInvoiceMenu = new QMenu(FUi->BDrawInvoice);
+    FDrawInvoiceMenu->setObjectName(QStringLiteral("DrawInvoiceMenu"));
+    const auto item = [this](const char* name, auto draw) {
+        QAction* action = FDrawInvoiceMenu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [draw] { Velmocommons::RunGuarded(draw); });
+    };
+    for (const auto& [name, kind] : {std::pair{"popDrawVAT", 1u}, std::pair{"popDrawMP", 2u},
+                                     std::pair{"popDrawMargin", 9u}, std::pair{"popDrawReceipt", 7u}})
+        item(name, [this, kind] { DrawInvoice(kind); });
+    FDrawInvoiceMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    item("popDrawFiscalReceipt", [this] { DrawFiscalReceipt(); });
+    connect(FUi->BDrawInvoice, &QPushButton::clicked, this,
+            [this] { ShowButtonMenu(FUi->BDrawInvoice, FDrawInvoiceMenu); });
 }
 
 TGoodsDispatchedNoteWnd::~TGoodsDispatchedNoteWnd()
@@ -65,7 +93,24 @@ TGoodsDispatchedNoteWnd::~TGoodsDispatchedNoteWnd()
 void TGoodsDispatchedNoteWnd::OnShellLoaded()
 {
     TInventoryDocumentBaseWnd::OnShellLoaded();
+    for (QAction* item : FDrawInvoiceMenu->actions())
+        if (!item->isSeparator())
+            item->setText(Velmocommons::ToQString(Text(item->objectName().toLatin1().constData())));
     UpdateControls();
+}
+
+void TGoodsDispatchedNoteWnd::InitializeDynamicPopup(QWidget* parent)
+{
+    TInventoryDocumentBaseWnd::InitializeDynamicPopup(parent);
+    FOpenedFromSaleWindow = false;
+    for (const QWidget* opener = parent; opener != nullptr; opener = opener->parentWidget())
+        FOpenedFromSaleWindow = FOpenedFromSaleWindow || IsSaleDocumentOpener(opener->objectName().toStdString());
+}
+
+void TGoodsDispatchedNoteWnd::UninitializeDynamicPopup()
+{
+    TInventoryDocumentBaseWnd::UninitializeDynamicPopup();
+    FOpenedFromSaleWindow = false;
 }
 
 Gxdataspace::TInventoryDocument* TGoodsDispatchedNoteWnd::Document() const
@@ -90,6 +135,11 @@ void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)
 {
     if (FNote == nullptr)
         return;
+    RefreshInvoiced();
+    if (firstTime) {
+        const std::optional<Clientcommons::TSessionUser> user = Store().Connection().User();
+        FInvoicingRight = user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Invoicing, true);
+    }
     ShowHeader(firstTime);
     Gxdataspace::TGoodsDispatchedNoteRecordsList* rows = FNote->GetNoteRecords();
     if (firstTime && rows != nullptr && rows->CountNotDeleted() > 0)
@@ -99,9 +149,121 @@ void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)
     UpdateControls();
 }
 
+TNoteControlFacts TGoodsDispatchedNoteWnd::ControlFacts() const
+{
+    TNoteControlFacts facts = TInventoryDocumentBaseWnd::ControlFacts();
+    facts.invoiced = FInvoiced;
+    facts.openedFromSaleWindow = FOpenedFromSaleWindow;
+    facts.invoicingRight = FInvoicingRight;
+    return facts;
+}
+
 void TGoodsDispatchedNoteWnd::ShowControls(const TNoteControls& controls)
 {
     FUi->BVerifyAvailability->setEnabled(controls.stockCommandsEnabled);
+    FUi->BDrawInvoice->setEnabled(controls.drawInvoiceEnabled);
+    FDrawInvoiceMenu->findChild<QAction*>(QStringLiteral("popDrawFiscalReceipt"))->setEnabled(DrawSaleDocument != nullptr);
+}
+
+void TGoodsDispatchedNoteWnd::KindChanged()
+{
+    RefreshInvoiced();
+}
+
+void TGoodsDispatchedNoteWnd::RefreshInvoiced()
+{
+    FInvoiced = Clientcommons::CheckDocumentOnServer(Store().Connection(), FNote->Header<"document_type">().GetValue(),
+                                                     FNote->GetId());
+}
+
+TNoteDrawFacts TGoodsDispatchedNoteWnd::DrawFacts()
+{
+    ValidateInput(false);
+    RefreshInvoiced();
+    UpdateControls();
+    TNoteDrawFacts facts;
+    facts.orderRelated = OrderRelated();
+    facts.invoiced = FInvoiced;
+    facts.autoNumbering = Settings().SeqNoMode == 2;
+    facts.undefinedRecipient = FNote->Header<"undefined_recipient">().GetValue();
+    facts.homeCurrency = FNote->Header<"base_currency">().GetValue() == Gxdataspace::TBasicDocument::HomeCurrency;
+    const std::vector<const Gxdataspace::TProduct*> products = DictionaryProducts();
+    facts.fiscalProducts = std::ranges::all_of(products, [](const Gxdataspace::TProduct* product) {
+        return product->Prop<"fiscal">().GetValue() && !product->Prop<"fiscal_name">().IsBlank();
+    });
+    facts.newNote = FNote->GetId() == 0;
+    facts.grossCalculation = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue() == 2;
+    return facts;
+}
+
+bool TGoodsDispatchedNoteWnd::Refused(const TNoteDrawRefusal& refusal)
+{
+    if (!refusal.Refused())
+        return false;
+    const std::string section = *refusal.section != '\0' ? refusal.section : ShellSection();
+    Velmocommons::ErrorMsg(refusal.namesNumber
+                               ? Velmocommons::GTL_LngStr(section, refusal.key, FNote->Header<"serial_no">().GetValue())
+                               : Velmocommons::GTL_LngStr(section, refusal.key));
+    return true;
+}
+
+bool TGoodsDispatchedNoteWnd::Confirmed(const std::vector<std::string_view>& questions)
+{
+    return std::ranges::all_of(questions, [this](std::string_view key) {
+        return Velmocommons::MsgBox(Text(std::string(key).c_str()), Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) ==
+               Velmocommons::IDYES;
+    });
+}
+
+void TGoodsDispatchedNoteWnd::DrawInvoice(std::uint32_t kind)
+{
+    if (FNote == nullptr)
+        return;
+    const TNoteDrawFacts facts = DrawFacts();
+    if (Refused(NoteDrawStart(TNoteDraw::Invoice, facts)) || !ValidateStrictly() ||
+        !Confirmed(NoteDrawQuestions(TNoteDraw::Invoice, facts)))
+        return;
+    Velmocommons::TWaitCursor wait;
+    if (!SaveForCommand())
+        return;
+    // The invoice is stored without a window: the editor is never asked.
+    Velmocommons::TWindowDocumentEditor editor(*this, this);
+    const Clientcommons::TIssuedInvoice issued =
+        Clientcommons::IssueInvoiceFromNote(kind, *FNote, FactoryContext(editor), Store().Connection());
+    if (issued.dateRefusal) {
+        Velmocommons::ErrorMsg(*issued.dateRefusal);
+    } else if (issued.id != 0) {
+        SaleDocumentDrawn(kind, issued.id);
+        Velmocommons::NotifyMsg(Text("InvoiceIssuedSuccessfully"));
+    }
+    UpdateControls();
+}
+
+void TGoodsDispatchedNoteWnd::DrawFiscalReceipt()
+{
+    if (FNote == nullptr || DrawSaleDocument == nullptr)
+        return;
+    const TNoteDrawFacts facts = DrawFacts();
+    if (Refused(NoteDrawStart(TNoteDraw::FiscalReceipt, facts)) || !ValidateStrictly() ||
+        Refused(NoteDrawAfterChecks(TNoteDraw::FiscalReceipt, facts)) ||
+        !Confirmed(NoteDrawQuestions(TNoteDraw::FiscalReceipt, facts)))
+        return;
+    {
+        Velmocommons::TWaitCursor wait;
+        if (!SaveForCommand())
+            return;
+    }
+    const std::uint32_t id = DrawSaleDocument(Gxdataspace::TFiscalReceipt::Kind, {FNote}, *this);
+    if (id != 0)
+        SaleDocumentDrawn(Gxdataspace::TFiscalReceipt::Kind, id);
+    UpdateControls();
+}
+
+void TGoodsDispatchedNoteWnd::SaleDocumentDrawn(std::uint32_t kind, std::uint32_t id)
+{
+    RefreshInvoiced();
+    if (SaleDocumentStored)
+        SaleDocumentStored(kind, id);
 }
 
 bool TGoodsDispatchedNoteWnd::ApplyControls(bool validate)

@@ -7,6 +7,7 @@
 #include "client/commons/datainteraction/DictionaryCopy.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -18,6 +19,7 @@
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/documents/NotePrintout.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
@@ -162,6 +164,11 @@ void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
         WriteNotePrintout(*note, FAdvanced->Headers(), FSettings, markup);
 }
 
+Clientcommons::TFactoryContext TInventoryDocumentBaseWnd::FactoryContext(Clientcommons::TDocumentEditor& editor) const
+{
+    return {FSettings, editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
+}
+
 std::string TInventoryDocumentBaseWnd::Text(const char* key) const
 {
     return Velmocommons::GTL_LngStr(ShellSection(), key);
@@ -234,8 +241,10 @@ void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
     FHeader.type->setCurrentIndex(NoteKindIndex(FKinds, kind));
     FHeader.serialNo->SetDocument(&note, 0);
     FHeader.issueDate->SetDate(note.Header<"date_of_issue">().GetValue());
-    FHeader.order->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0).caption));
+    const Clientcommons::TRelatedOrderInfo order =
+        Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0);
+    FOrderRelated = order.orderExists;
+    FHeader.order->setText(ToQString(order.caption));
     FHeader.corrected->SetText(ToQString(note.GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
     FHeader.corrected->SetPick(CorrectedNotesPick, FKinds.note);
     FHeader.issuer->SetDocument(&note);
@@ -300,6 +309,7 @@ void TInventoryDocumentBaseWnd::KindSelected(int index)
     FHeader.serialNo->SetDocument(note, change.numberPreviousKind);
     if (!change.keepCorrectedDocument)
         FHeader.corrected->SetText(QString());
+    KindChanged();
     UpdateControls();
 }
 
@@ -379,10 +389,21 @@ void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
             Clientcommons::SaveDictionaryCopy(Store(), *product);
 }
 
-bool TInventoryDocumentBaseWnd::SaveStrictly()
+bool TInventoryDocumentBaseWnd::ValidateStrictly()
 {
     const TStrictScope strict(FStrictChecks);
-    return SaveObject(false);
+    return ValidateInput(true);
+}
+
+bool TInventoryDocumentBaseWnd::SaveForCommand()
+{
+    {
+        const TStrictScope strict(FStrictChecks);
+        if (!SaveObject(false))
+            return false;
+    }
+    FStoredOnServer = true;
+    return true;
 }
 
 bool TInventoryDocumentBaseWnd::CanCloseOnOk()
@@ -447,11 +468,8 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
     Gxdataspace::TInventoryDocument* document = Document();
     if (document == nullptr)
         return;
-    {
-        const TStrictScope strict(FStrictChecks);
-        if (!ValidateInput(true))
-            return;
-    }
+    if (!ValidateStrictly())
+        return;
     if (!CanAccept())
         return;
     const auto yes = [this](const char* key) {
@@ -465,9 +483,8 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
     Velmocommons::TWaitCursor wait;
     // A stored note is saved too: the stock moves by the goods the database holds, never by rows
     // edited in the window only.
-    if (!SaveStrictly())
+    if (!SaveForCommand())
         return;
-    FStoredOnServer = true;
     Clientcommons::SendInventoryOperation(Store().Connection(), *document, {.stockIn = stockIn});
     AfterAccepted();
 }

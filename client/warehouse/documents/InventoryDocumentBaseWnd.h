@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/factories/FactoryContext.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/editwindows/PdfMenuEntries.h"
@@ -112,6 +113,9 @@ public:
     void OnShellLoaded() override;
 
     bool StoredOnServer() const { return FStoredOnServer; }
+    // What the document factories read for the window: its settings, the editor, the company's
+    // country rule and the currencies.
+    Clientcommons::TFactoryContext FactoryContext(Clientcommons::TDocumentEditor& editor) const;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     bool StrictChecks() const { return FStrictChecks; }
 
@@ -151,6 +155,8 @@ protected:
     virtual TNoteControlFacts ControlFacts() const;
     // The states that are the note's own beyond the header's.
     virtual void ShowControls(const TNoteControls& controls) = 0;
+    // After the kind combo changed the note's kind, before the controls follow it.
+    virtual void KindChanged() {}
 
     // The form's header, once its controls exist; connects them. currencies: a dispatched note's
     // advanced settings choose its currency with it; null for a received note.
@@ -167,6 +173,12 @@ protected:
     bool AskNoteChecks(const TNoteCheckFacts& facts);
     // stockIn: a received note's acceptance (the goods come in).
     void AcceptDocument(bool stockIn);
+    // The checked validation with strict checks, which end with it.
+    bool ValidateStrictly();
+    // A command's save with strict checks (a new note is inserted); after it the close answers OK.
+    bool SaveForCommand();
+    // The note names an order that exists on the server.
+    bool OrderRelated() const { return FOrderRelated; }
     std::string Text(const char* key) const;
     QVBoxLayout& Body() const { return *FBody; }
     // The window's caption for the caption key, wrapped when the note is read-only.
@@ -180,7 +192,6 @@ protected:
 private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
-    bool SaveStrictly();
     // After the note's first save: its recipient and products join the dictionaries as the settings ask.
     void SaveDictionaryCopies();
     void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
@@ -203,6 +214,7 @@ private:
     std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
+    bool FOrderRelated = false;
 };
 
 } // namespace Clientwarehouse

@@ -1,7 +1,6 @@
 #include "client/warehouse/documents/WarehouseWindows.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
-#include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/editwindows/KeptDocumentWindow.h"
@@ -11,7 +10,6 @@
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 #include "client/warehouse/rules/NoteKinds.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -37,16 +35,19 @@ void OpenNew(QWidget& window, int kind)
 
 } // namespace
 
-void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
+void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows, TGoodsDispatchedNoteWnd::TDrawSaleDocument draw,
+                              std::function<void(std::uint32_t kind, std::uint32_t id)> stored)
 {
     windows.Register(
         "InventoryDocumentsPickWnd", TWindowLifetime::Kept,
         [](TContext& c) { return new TInventoryDocumentsPickWnd(c.Connection, &c.Owner); });
     windows.Register(
         "GoodsDispatchedNoteWnd", TWindowLifetime::Kept,
-        [](TContext& c) {
+        [draw = std::move(draw), stored = std::move(stored)](TContext& c) {
             auto* window = new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner);
             window->CorrectedNotesPick = &c.Windows.Kept<TInventoryDocumentsPickWnd>("InventoryDocumentsPickWnd");
+            window->DrawSaleDocument = draw;
+            window->SaleDocumentStored = stored;
             return window;
         },
         OpenNew);
@@ -62,22 +63,13 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
     windows.Documents().Register(Gxdataspace::TGoodsReceivedNote::TypeId, Velmocommons::EditInKeptWindow(windows, "GoodsReceivedNoteWnd"));
 }
 
-namespace {
-
-Clientcommons::TFactoryContext NoteContext(TInventoryDocumentBaseWnd& window, Clientcommons::TDocumentEditor& editor)
-{
-    return {window.Settings(), editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
-}
-
-} // namespace
-
 std::uint32_t DrawDispatchedNote(TInventoryDocumentBaseWnd& window, const Gxdataspace::TSaleDocument& sale,
                                  QWidget& caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, &caller);
     Gxdataspace::TGoodsDispatchedNote note;
     note.Header<"document_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
-    Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, NoteContext(window, editor));
+    Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, window.FactoryContext(editor));
     sale.FillDerivedDocument(note);
     if (!editor.EditModal(note, Clientcommons::TEditMode::SaveAsNew))
         return 0;
@@ -88,7 +80,7 @@ std::uint32_t DrawDispatchedNote(TInventoryDocumentBaseWnd& window, const Gxdata
 std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context = NoteContext(window, editor);
+    const Clientcommons::TFactoryContext context = window.FactoryContext(editor);
     if (dynamic_cast<TGoodsDispatchedNoteWnd*>(&window) != nullptr && NoteKindIndex(DispatchedNoteKinds, kind) >= 0)
         return Clientcommons::NewGoodsDispatchedNote(kind, nullptr, nullptr, context);
     if (dynamic_cast<TGoodsReceivedNoteWnd*>(&window) != nullptr && NoteKindIndex(ReceivedNoteKinds, kind) >= 0)

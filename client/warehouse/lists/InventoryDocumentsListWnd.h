@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/lists/PeriodListWindow.h"
+#include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,8 +52,7 @@ public:
 
     // Draws a new sale document of the kind (1, 2, 7, 9) from the loaded notes over caller and
     // answers the id it was saved with, 0 when it was not. Unset: the list draws nothing.
-    using TDrawSaleDocument = std::function<std::uint32_t(
-        std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller)>;
+    using TDrawSaleDocument = TGoodsDispatchedNoteWnd::TDrawSaleDocument;
     TDrawSaleDocument DrawSaleDocument;
 
     QSize sizeHint() const override;
