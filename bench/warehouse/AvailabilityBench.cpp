@@ -1,7 +1,8 @@
 // The goods dispatched note's availability check as its window runs it: the stock check of a
 // 1,000-row note over 200 stock items (short rows cut to what is left) and the redraw of every row
 // of its goods list, beside the data model's stock check alone, in the same run. Target: the
-// window's check within 2x the data model's.
+// window's check within 2x the data model's. Also the user's first check, after which the goods
+// list shows a third of its rows cut.
 #include "bench/support/BenchSize.h"
 #include "bench/support/WindowBenchMain.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -85,6 +86,23 @@ void BM_WindowAvailabilityCheck(benchmark::State& state)
     state.counters["rows"] = Rows;
 }
 
+// As a user's first check after typing: the goods list shows the typed quantities, and the check
+// cuts a third of the rows, which the list shows again.
+void BM_WindowFirstAvailabilityCheck(benchmark::State& state)
+{
+    TNoteFixture& fixture = *TheFixture;
+    Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *fixture.note.GetNoteRecords();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.PutBackQuantities();
+        fixture.grid.StocksChanged();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(rows.CheckStockQuantities(true, false));
+        fixture.grid.StocksChanged();
+    }
+    state.counters["rows"] = Rows;
+}
+
 void BM_DataModelStockCheck(benchmark::State& state)
 {
     TNoteFixture& fixture = *TheFixture;
@@ -98,6 +116,7 @@ void BM_DataModelStockCheck(benchmark::State& state)
 
 BENCHMARK(BM_DataModelStockCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowAvailabilityCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowFirstAvailabilityCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

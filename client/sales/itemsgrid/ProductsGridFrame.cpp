@@ -303,10 +303,21 @@ void TProductsGridFrame::RefreshItems()
 
 void TProductsGridFrame::StocksChanged()
 {
-    // The same rows: their texts again, without rebuilding the list and its columns.
+    // The same rows and columns: only a row whose stock moved has texts to build; the shortage
+    // marks show as the list is drawn again.
     Listcontrols::TSmartListView& list = ListView();
     list.BeginUpdate();
-    UpdateAllItems();
+    for (int row = 0; row < GetItemCount(); ++row) {
+        TItem& item = list.Items().GetItems(row);
+        const auto shown = m_shownRows.find(&item);
+        if (shown == m_shownRows.end() || &shown->second.row.Object() != item.Data) {
+            ObjectToItem(item);
+        } else if (shown->second.row.StockState() != shown->second.stock) {
+            // A copy: showing the row takes the item out of the map first.
+            const TGridRow gridRow = shown->second.row;
+            ShowRow(item, gridRow, TCellScope::Stock);
+        }
+    }
     list.EndUpdate();
     UpdateSummary();
 }
@@ -340,6 +351,7 @@ void TProductsGridFrame::SetupColumns()
 
 void TProductsGridFrame::UpdateItems()
 {
+    m_shownRows.clear();
     TItemsGridRules::TUpdating updating(m_rules);
     for (Datacore::TBasicDataObject* row : m_rules.RowObjects())
         TObjectsFrame::AddItemForObject(*row);
@@ -357,12 +369,17 @@ TProductsGridFrame::TItem* TProductsGridFrame::AddItemForObject(TObject& object)
 
 void TProductsGridFrame::ObjectToItem(TItem& item)
 {
-    const Datacore::TBasicDataObject* row = ObjectOf(item);
-    if (row == nullptr)
-        return;
+    if (const Datacore::TBasicDataObject* row = ObjectOf(item))
+        ShowRow(item, TGridRow(*row), TCellScope::All);
+}
+
+void TProductsGridFrame::ShowRow(TItem& item, const TGridRow& gridRow, TCellScope scope)
+{
     TItemsGridRules::TUpdating updating(m_rules);
-    const std::vector<TGridCell> cells = m_rules.CellsOf(TGridRow(*row));
+    const std::vector<TGridCell> cells = m_rules.CellsOf(gridRow, scope);
     for (int column = 0; column < static_cast<int>(cells.size()) && column < item.CellCount(); ++column) {
+        if (!InCellScope(m_rules.Columns().KindAt(column), scope))
+            continue;
         const TGridCell& cell = cells[static_cast<std::size_t>(column)];
         item.GetCell(column).Placeholder = Velmocommons::ToQString(cell.placeholder);
         item.SetCellEditable(column, cell.editable);
@@ -371,6 +388,8 @@ void TProductsGridFrame::ObjectToItem(TItem& item)
         if (item.GetValues(column) != QVariant(text))
             item.SetValues(column, text);
     }
+    // After the writes above, each of which took the item out.
+    m_shownRows.insert_or_assign(&item, TShownRow{gridRow, gridRow.StockState()});
 }
 
 std::vector<TGridCell> TProductsGridFrame::CellsOfItem(const TItem& item) const
@@ -392,7 +411,10 @@ bool TProductsGridFrame::ItemToObject(TItem& item, bool /*validate*/)
 
 void TProductsGridFrame::CellChanged(TItem& item, int column)
 {
-    if (Updating())
+    // The item no longer shows only what its object held: the next stock change builds it again.
+    m_shownRows.erase(&item);
+    // The grid's own writes: the rules would ignore them, so the row's texts are not even read.
+    if (Updating() || m_rules.Updating())
         return;
     Datacore::TBasicDataObject* row = ObjectOf(item);
     const std::optional<TGridRow> gridRow = row != nullptr ? std::optional<TGridRow>(*row) : std::nullopt;

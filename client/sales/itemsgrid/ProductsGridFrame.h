@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <unordered_map>
 
 class QAction;
 class QCheckBox;
@@ -115,8 +116,9 @@ public:
     void SetDrawGdnAllowed(bool allowed);
     // The document's kind or options changed.
     void DocumentKindChanged() { RefreshItems(); }
-    // The stock data and check changed the rows' stock links, shortage flags and quantities, not
-    // the rows themselves: their texts and the summary are shown again.
+    // The stock data and check changed the rows' stock links, units, shortage flags and
+    // quantities, not the rows themselves: the rows whose stock moved show their texts again, the
+    // list is drawn again and the summary shown again.
     void StocksChanged();
     void CurrencyChanged() { UpdateSummary(); }
 
@@ -161,7 +163,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A row as its cells were last built from its object.
+    struct TShownRow
+    {
+        TGridRow row;
+        TRowStockState stock;
+    };
+
     TGridCommandStates CommandStates() const;
+    // The item's cells of the scope as its row's object gives them; the item then shows the
+    // object's stock state.
+    void ShowRow(TItem& item, const TGridRow& gridRow, TCellScope scope);
     std::vector<TGridCell> CellsOfItem(const TItem& item) const;
     void RefillRows(int first, int last);
     void RemoveLoneEmptyItem();
@@ -183,6 +195,8 @@ private:
     // While the dictionary fills one row: that row, which the picked product fills instead of
     // being added.
     TItem* m_rowToFill = nullptr;
+    // By list item; an item leaves it when a cell of it is written by anything but ShowRow.
+    std::unordered_map<const TItem*, TShownRow> m_shownRows;
 };
 
 } // namespace Clientsales

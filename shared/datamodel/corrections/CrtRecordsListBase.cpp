@@ -55,7 +55,7 @@ bool TCrtRecordsListBase::AreAllRecordsComplete() const
     return complete;
 }
 
-TLineAmounts TCrtRecordsListBase::DifferenceTotals() const
+TLineAmounts TCrtRecordsListBase::GetDifferenceTotals() const
 {
     return Gxdataspace::DifferenceTotals(ActiveItems(), GetCorrectionTerms());
 }
@@ -87,17 +87,17 @@ TLineAmounts TCrtRecordsListBase::ConvertedTotals() const
 
 Currency TCrtRecordsListBase::GetNetDifferenceTotal() const
 {
-    return DifferenceTotals().net;
+    return GetDifferenceTotals().net;
 }
 
 Currency TCrtRecordsListBase::GetVatDifferenceTotal() const
 {
-    return DifferenceTotals().vat;
+    return GetDifferenceTotals().vat;
 }
 
 Currency TCrtRecordsListBase::GetGrossDifferenceTotal() const
 {
-    return DifferenceTotals().gross;
+    return GetDifferenceTotals().gross;
 }
 
 void TCrtRecordsListBase::CollectVatRates(std::vector<double>& rates) const

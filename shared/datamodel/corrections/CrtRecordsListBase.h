@@ -28,6 +28,9 @@ public:
     virtual TCrtRecordBase* GetActiveRecord(int index) const;
     // True for an empty list.
     virtual bool AreAllRecordsComplete() const;
+    // The net, VAT and gross differences of one pass over the items; the three getters take theirs
+    // from it.
+    TLineAmounts GetDifferenceTotals() const;
     virtual Velmocommons::Currency GetNetDifferenceTotal() const;
     virtual Velmocommons::Currency GetVatDifferenceTotal() const;
     virtual Velmocommons::Currency GetGrossDifferenceTotal() const;
@@ -80,7 +83,6 @@ protected:
                         std::uint32_t queryId);
 
 private:
-    TLineAmounts DifferenceTotals() const;
     TLineAmounts BeforeTotals() const;
     TLineAmounts DifferenceOfRate(double rate) const;
     TLineAmounts BeforeOfRate(double rate) const;

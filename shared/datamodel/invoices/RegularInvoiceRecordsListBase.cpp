@@ -69,7 +69,7 @@ std::vector<TVatLine> TRegularInvoiceRecordsListBase::ActiveLines() const
     return lines;
 }
 
-TLineAmounts TRegularInvoiceRecordsListBase::Totals() const
+TLineAmounts TRegularInvoiceRecordsListBase::GetTotals() const
 {
     return DocumentTotals(ActiveLines(), Mode());
 }
@@ -91,17 +91,17 @@ TLineAmounts TRegularInvoiceRecordsListBase::ConvertedTotalsOfRate(double rate) 
 
 Currency TRegularInvoiceRecordsListBase::GetNetTotal() const
 {
-    return Totals().net;
+    return GetTotals().net;
 }
 
 Currency TRegularInvoiceRecordsListBase::GetGrossTotal() const
 {
-    return Totals().gross;
+    return GetTotals().gross;
 }
 
 Currency TRegularInvoiceRecordsListBase::GetVatTotal() const
 {
-    return Totals().vat;
+    return GetTotals().vat;
 }
 
 Currency TRegularInvoiceRecordsListBase::GetConvertedNetTotal() const
@@ -156,7 +156,7 @@ bool TRegularInvoiceRecordsListBase::HasVatRate(double rate) const
 
 Currency TRegularInvoiceRecordsListBase::GetLargestTotal() const
 {
-    const TLineAmounts totals = Totals();
+    const TLineAmounts totals = GetTotals();
     Currency largest = std::max({totals.net, totals.vat, totals.gross});
     if (GetTerms().recalculation.active) {
         const TLineAmounts converted = ConvertedTotals();

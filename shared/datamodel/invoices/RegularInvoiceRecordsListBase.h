@@ -34,6 +34,8 @@ public:
     // The i-th row not marked deleted; null when there are fewer.
     virtual TRegInvoiceRecordBase* GetActiveRecord(int index) const;
 
+    // The net, VAT and gross totals of one pass over the rows; the three getters take theirs from it.
+    virtual TLineAmounts GetTotals() const;
     virtual Velmocommons::Currency GetNetTotal() const;
     virtual Velmocommons::Currency GetGrossTotal() const;
     virtual Velmocommons::Currency GetVatTotal() const;
@@ -81,7 +83,6 @@ protected:
 
 private:
     TCalculationMode Mode() const { return static_cast<TCalculationMode>(GetCalculationMode()); }
-    TLineAmounts Totals() const;
     TLineAmounts ConvertedTotals() const;
     TLineAmounts TotalsOfRate(double rate) const;
     TLineAmounts ConvertedTotalsOfRate(double rate) const;

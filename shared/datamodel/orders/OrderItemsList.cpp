@@ -57,22 +57,12 @@ unsigned TOrderItemsList::GetCalculationMode() const
     return data == nullptr ? 0 : data->Prop<"calculation_mode">().GetValue();
 }
 
-TLineAmounts TOrderItemsList::Totals() const
+TLineAmounts TOrderItemsList::GetTotals() const
 {
     // The rows' lines carry the ordered quantity: the operation quantity is only the part moved now.
     const unsigned mode = GetCalculationMode();
     return DocumentTotals(ActiveLines(), mode >= 1 && mode <= 3 ? static_cast<TCalculationMode>(mode)
                                                                 : TCalculationMode::PerLine);
-}
-
-Velmocommons::Currency TOrderItemsList::GetNetTotal() const
-{
-    return Totals().net;
-}
-
-Velmocommons::Currency TOrderItemsList::GetGrossTotal() const
-{
-    return Totals().gross;
 }
 
 void TOrderItemsList::DispatchOperationQuantities(unsigned targetStatus)

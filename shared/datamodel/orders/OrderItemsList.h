@@ -26,8 +26,7 @@ public:
     unsigned GetCalculationMode() const override;
     // The totals of the ordered quantities of the items not deleted under the order's calculation
     // mode (3 when outside an order).
-    Velmocommons::Currency GetNetTotal() const override;
-    Velmocommons::Currency GetGrossTotal() const override;
+    TLineAmounts GetTotals() const override;
     // List -> order data -> order; null outside an order.
     virtual TOrder* GetOrder() const;
     virtual void DispatchOperationQuantities(unsigned targetStatus);
@@ -41,7 +40,6 @@ public:
 
 private:
     template <typename Operation> void ForEachLiveItem(Operation operation);
-    TLineAmounts Totals() const;
 };
 
 } // namespace Gxdataspace

@@ -110,6 +110,8 @@ std::vector<std::string> OrderStatusCaptions()
 
 TGridCell* TGridRowMapping::Cell(std::vector<TGridCell>& cells, TGridColumn column) const
 {
+    if (!InCellScope(column, m_scope))
+        return nullptr;
     const int index = m_columns.IndexOf(column);
     return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(index)] : nullptr;
 }

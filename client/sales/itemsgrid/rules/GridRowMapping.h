@@ -24,13 +24,14 @@ std::vector<std::string> OrderStatusCaptions();
 class TGridRowMapping
 {
 public:
-    // All three must outlive the mapping.
-    TGridRowMapping(TProductsGridMode mode, const TDocumentFacts& facts, const TGridColumnSet& columns)
-        : m_mode(mode), m_facts(facts), m_columns(columns)
+    // All three must outlive the mapping. The scope names the cells CellsOf builds.
+    TGridRowMapping(TProductsGridMode mode, const TDocumentFacts& facts, const TGridColumnSet& columns,
+                    TCellScope scope = TCellScope::All)
+        : m_mode(mode), m_facts(facts), m_columns(columns), m_scope(scope)
     {
     }
 
-    // One cell per column of the set.
+    // One cell per column of the set; the cells outside the scope keep their columns' defaults.
     std::vector<TGridCell> CellsOf(const TGridRow& row) const;
     // cells: one per column, as the row holds them. editedPriceColumn, when not -1, is the one price
     // cell whose digits give the price decimals (the mixed method's edited price).
@@ -45,13 +46,14 @@ private:
     void ReadGrossRow(const TGridRow& row, const std::vector<TGridCell>& cells) const;
     void ReadCorrectionRow(const TGridRow& row, const std::vector<TGridCell>& cells,
                            int editedPriceColumn) const;
-    // The cell of a column kind, or null when the set has no such column.
+    // The cell of a column kind, or null when the set has no such column or the scope leaves it out.
     TGridCell* Cell(std::vector<TGridCell>& cells, TGridColumn column) const;
     const TGridCell* Cell(const std::vector<TGridCell>& cells, TGridColumn column) const;
 
     TProductsGridMode m_mode;
     const TDocumentFacts& m_facts;
     const TGridColumnSet& m_columns;
+    TCellScope m_scope;
 };
 
 } // namespace Clientsales

@@ -2,8 +2,10 @@
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/receipts/GrossPricedRecord.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -37,6 +39,20 @@ TGridRow::TGridRow(const Datacore::TBasicDataObject& object)
 std::uint32_t TGridRow::StockLink() const
 {
     return m_item != nullptr ? m_item->stockItemId : 0;
+}
+
+TRowStockState TGridRow::StockState() const
+{
+    TRowStockState state;
+    state.stockLink = StockLink();
+    if (m_product != nullptr)
+        state.unit = m_product->Prop<"unit_type">().GetValue();
+    if (m_quantity != nullptr) {
+        state.quantity = m_quantity->Prop<"value">().GetValue();
+        state.quantityDecimals = m_quantity->Prop<"resolution">().GetValue();
+        state.decimalQuantity = m_quantity->Prop<"is_decimal">().GetValue();
+    }
+    return state;
 }
 
 std::string PriceText(Velmocommons::Currency price, unsigned priceResolution)

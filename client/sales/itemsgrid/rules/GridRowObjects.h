@@ -27,6 +27,18 @@ class TStockManagingRecordBase;
 // objects.
 namespace Clientsales {
 
+// What the stock data and check change in a row: its stock link, its product's unit and its
+// quantity. A row keeps showing its stock cells as they are while this state stays the same.
+struct TRowStockState
+{
+    std::uint32_t stockLink = 0;
+    std::string unit;
+    double quantity = 0;
+    std::int32_t quantityDecimals = -1;
+    bool decimalQuantity = true;
+    bool operator==(const TRowStockState&) const = default;
+};
+
 class TGridRow
 {
 public:
@@ -47,6 +59,7 @@ public:
     bool IsBefore() const { return m_before; }
     // The stock item the row's item is tied to; 0 for none.
     std::uint32_t StockLink() const;
+    TRowStockState StockState() const;
 
 private:
     Datacore::TBasicDataObject* m_object;

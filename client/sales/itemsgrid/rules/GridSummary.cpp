@@ -35,24 +35,26 @@ TSummaryPart Part(const char* key, std::initializer_list<Currency> amounts, cons
     return part;
 }
 
+// The totals are taken in one pass over the rows, however many of them the line shows.
 TSummaryPart VatPart(const TRegularInvoiceRecordsListBase& list, const TDocumentFacts& facts, bool rrKind,
                      const std::string& suffix)
 {
+    const TLineAmounts totals = list.GetTotals();
     if (rrKind)
-        return Part("VatRRSummary", {list.GetNetTotal(), list.GetGrossTotal(), list.GetVatTotal()}, suffix);
+        return Part("VatRRSummary", {totals.net, totals.gross, totals.vat}, suffix);
     if (facts.exempted)
-        return Part("ExemptedVatSummary", {list.GetGrossTotal()}, suffix);
-    return Part("VatSummary", {list.GetNetTotal(), list.GetGrossTotal(), list.GetVatTotal()}, suffix);
+        return Part("ExemptedVatSummary", {totals.gross}, suffix);
+    return Part("VatSummary", {totals.net, totals.gross, totals.vat}, suffix);
 }
 
 TSummaryPart CorrectionPart(const TCrtRecordsListBase& list, const TDocumentFacts& facts, const std::string& suffix)
 {
+    const TLineAmounts totals = list.GetDifferenceTotals();
     if (facts.exempted)
-        return Part("ExemptedCrtSummary", {list.GetGrossDifferenceTotal()}, suffix);
+        return Part("ExemptedCrtSummary", {totals.gross}, suffix);
     if (facts.correctsMarginInvoice)
-        return Part("MarginCrtSummary", {list.GetGrossDifferenceTotal()}, suffix);
-    return Part("CrtSummary",
-                {list.GetNetDifferenceTotal(), list.GetGrossDifferenceTotal(), list.GetVatDifferenceTotal()}, suffix);
+        return Part("MarginCrtSummary", {totals.gross}, suffix);
+    return Part("CrtSummary", {totals.net, totals.gross, totals.vat}, suffix);
 }
 
 } // namespace
@@ -74,8 +76,10 @@ TSummaryLine SummaryOf(const Datacore::TBasicObjectList& list, TProductsGridMode
             line.total = VatPart(*vatRows, facts, false, suffix);
         break;
     case M::FiscalReceipt:
-        if (vatRows != nullptr)
-            line.total = Part("FiscalReceiptVatSummary", {vatRows->GetGrossTotal(), vatRows->GetVatTotal()}, suffix);
+        if (vatRows != nullptr) {
+            const TLineAmounts totals = vatRows->GetTotals();
+            line.total = Part("FiscalReceiptVatSummary", {totals.gross, totals.vat}, suffix);
+        }
         break;
     case M::Receipt:
         if (grossRows != nullptr)

@@ -57,9 +57,9 @@ std::vector<Datacore::TBasicDataObject*> TItemsGridRules::RowObjects() const
     return rows;
 }
 
-std::vector<TGridCell> TItemsGridRules::CellsOf(const TGridRow& row) const
+std::vector<TGridCell> TItemsGridRules::CellsOf(const TGridRow& row, TCellScope scope) const
 {
-    return TGridRowMapping(m_mode, m_facts, m_columns).CellsOf(row);
+    return TGridRowMapping(m_mode, m_facts, m_columns, scope).CellsOf(row);
 }
 
 void TItemsGridRules::WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells) const

@@ -69,7 +69,8 @@ public:
     // The objects of the rows, in row order: the items not marked deleted; in a correction each
     // item's before and then after side.
     std::vector<Datacore::TBasicDataObject*> RowObjects() const;
-    std::vector<TGridCell> CellsOf(const TGridRow& row) const;
+    // The cells outside the scope keep their columns' defaults.
+    std::vector<TGridCell> CellsOf(const TGridRow& row, TCellScope scope = TCellScope::All) const;
     void WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells) const;
     // The user changed a cell: the row written back, its prices and values recomputed. row may be
     // null and column -1 (nothing recomputed, still processed).

@@ -39,6 +39,25 @@ inline constexpr int GridColumnKinds = 14;
 
 enum class TCellAlignment { Left, Centre, Right };
 
+// The cells of a row to build: all of them, or only those the stock data and check change (the
+// marker, unit, quantity and values).
+enum class TCellScope { All, Stock };
+
+constexpr bool InCellScope(TGridColumn column, TCellScope scope)
+{
+    switch (column) {
+    case TGridColumn::Marker:
+    case TGridColumn::Unit:
+    case TGridColumn::Quantity:
+    case TGridColumn::NetValue:
+    case TGridColumn::TaxValue:
+    case TGridColumn::GrossValue:
+        return true;
+    default:
+        return scope == TCellScope::All;
+    }
+}
+
 // Calculation methods of a document; any other value counts as mixed.
 inline constexpr unsigned CalculationNet = 1;
 inline constexpr unsigned CalculationGross = 2;

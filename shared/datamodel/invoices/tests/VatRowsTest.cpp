@@ -59,6 +59,10 @@ TEST_P(VatRowsTotalsTest, ListTotals)
     EXPECT_EQ(document.records->GetNetTotal(), Grosze(c.net));
     EXPECT_EQ(document.records->GetVatTotal(), Grosze(c.vat));
     EXPECT_EQ(document.records->GetGrossTotal(), Grosze(c.gross));
+    const TLineAmounts totals = document.records->GetTotals();
+    EXPECT_EQ(totals.net, Grosze(c.net));
+    EXPECT_EQ(totals.vat, Grosze(c.vat));
+    EXPECT_EQ(totals.gross, Grosze(c.gross));
     // Without recalculation the converted totals are the same.
     EXPECT_EQ(document.records->GetConvertedNetTotal(), Grosze(c.net));
     EXPECT_EQ(document.records->GetConvertedVatTotal(), Grosze(c.vat));

@@ -1,10 +1,12 @@
-// The order document: its kind, its VAT switches, the notes it fills and the stock availability
-// that gives the order's own reservation back to its items.
+// The order document: its kind, its VAT switches, its items' totals, the notes it fills and the
+// stock availability that gives the order's own reservation back to its items.
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/foundation/values/DbValueUtils.h"
@@ -32,6 +34,40 @@ protected:
         return item;
     }
 };
+
+// Two items of 0.03 net at 23 %: under mode 1 the VAT of the rate's net, outside an order the VAT
+// of each line; every total of the list comes from the same pass.
+TEST_F(OrderTest, ItemTotalsFollowTheOrdersModeOrEachLineOutsideAnOrder)
+{
+    TOrder order;
+    order.GetOrderData()->Prop<"calculation_mode">().SetValue(1);
+    TOrderItemsList alone;
+    struct TCase
+    {
+        const char* name;
+        TOrderItemsList& items;
+        std::int64_t net, vat, gross;
+    } const cases[] = {{"mode 1", *order.GetItems(), 6, 1, 7}, {"outside an order", alone, 6, 2, 8}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < 2; ++row) {
+            auto& item = *static_cast<TOrderItem*>(c.items.AddNew());
+            TProduct& product = *item.GetProduct();
+            product.Prop<"tax_rate">().SetValue(23);
+            product.Prop<"calc_by">().SetValue(CalcByNet);
+            product.Prop<"net_price">().SetValue(Currency::FromScaled(300));
+            product.RecalculateDependentPrice();
+            item.GetQuantityObject()->Prop<"value">().SetValue(1);
+        }
+        const TLineAmounts totals = c.items.GetTotals();
+        EXPECT_EQ(totals.net, Currency::FromScaled(c.net * 100));
+        EXPECT_EQ(totals.vat, Currency::FromScaled(c.vat * 100));
+        EXPECT_EQ(totals.gross, Currency::FromScaled(c.gross * 100));
+        EXPECT_EQ(c.items.GetNetTotal(), totals.net);
+        EXPECT_EQ(c.items.GetVatTotal(), totals.vat);
+        EXPECT_EQ(c.items.GetGrossTotal(), totals.gross);
+    }
+}
 
 TEST_F(OrderTest, NewOrderKeepsItsKind)
 {

@@ -1,5 +1,6 @@
 // A row's cells from its item and the write-back of typed texts: texts and editability per mode,
-// the stock and fiscal markers, the correction placeholder, and the price decimals typed.
+// the stock and fiscal markers, the correction placeholder, the price decimals typed, and the
+// cells and state that the stock changes.
 #include "GridRulesFixture.h"
 
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
@@ -14,10 +15,40 @@
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 
+namespace GridRowMappingCases {
+
+using namespace Clientsales;
+
+// The row's cells in the stock scope beside the whole row's: the stock cells alike, every other
+// cell its column's default.
+void ExpectStockScope(const TItemsGridRules& rules, const Datacore::TBasicDataObject& object)
+{
+    const std::vector<TGridCell> whole = rules.CellsOf(TGridRow(object));
+    const std::vector<TGridCell> stock = rules.CellsOf(TGridRow(object), TCellScope::Stock);
+    ASSERT_EQ(stock.size(), whole.size());
+    int built = 0;
+    for (int column = 0; column < rules.Columns().Count(); ++column) {
+        const TGridColumnPlan& plan = rules.Columns().Columns()[static_cast<std::size_t>(column)];
+        SCOPED_TRACE(column);
+        const TGridCell& cell = stock[static_cast<std::size_t>(column)];
+        if (InCellScope(plan.column, TCellScope::Stock)) {
+            EXPECT_EQ(cell, whole[static_cast<std::size_t>(column)]);
+            built += cell.text.empty() ? 0 : 1;
+        } else {
+            EXPECT_EQ(cell, (TGridCell{"", plan.editable, ""}));
+        }
+    }
+    // The quantity and a value at least.
+    EXPECT_GE(built, 2);
+}
+
+} // namespace GridRowMappingCases
+
 namespace {
 
 using namespace Clientsales;
 using namespace GxdataspaceTest;
+using GridRowMappingCases::ExpectStockScope;
 using C = TGridColumn;
 
 class GridRowMapping : public ClientsalesTest::GridRulesTest
@@ -74,6 +105,56 @@ TEST_F(GridRowMapping, TheMarkerTellsStockAndFiscalRows)
         // A stock-tied row keeps its unit; a fiscal product keeps its VAT rate.
         EXPECT_EQ(Editable(*row, C::Unit), c.stock == 0);
         EXPECT_EQ(Editable(*row, C::Rate), !c.fiscal);
+    }
+}
+
+TEST_F(GridRowMapping, TheStockScopeBuildsTheMarkerUnitQuantityAndValuesAlone)
+{
+    document.SetMode(3);
+    document.SetDiscountType(static_cast<unsigned>(Gxdataspace::TDiscountType::Product));
+    auto* row = AddRow(*document.records, {123456, 23, 2, Gxdataspace::CalcByNet, 0.1});
+    row->stockItemId = 7;
+    ASSERT_TRUE(rules.Attach(document.records));
+    ASSERT_TRUE(rules.Columns().Has(C::Discount));
+    ExpectStockScope(rules, *row);
+    Gxdataspace::TReceipt receipt;
+    auto& receiptRow = AddGrossRow(*receipt.GetRecords(), {1999, 3});
+    ASSERT_TRUE(rules.Attach(receipt.GetRecords()));
+    ExpectStockScope(rules, receiptRow);
+}
+
+// What the stock data and check change moves the state; what they leave does not.
+TEST_F(GridRowMapping, TheStockStateMovesWithTheStockLinkUnitAndQuantity)
+{
+    struct TCase
+    {
+        const char* name;
+        void (*change)(Gxdataspace::TRegInvoiceRecordBase&);
+        bool moves;
+    } const cases[] = {
+        {"stock link", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.stockItemId = 9; }, true},
+        {"unit", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.GetProduct()->Prop<"unit_type">().SetValue("kg"); },
+         true},
+        {"quantity", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.SetQuantity(1.5); }, true},
+        {"quantity decimals",
+         [](Gxdataspace::TRegInvoiceRecordBase& row) { row.GetQuantityObject()->Prop<"resolution">().SetValue(3); },
+         true},
+        {"a quantity cut and put back", [](Gxdataspace::TRegInvoiceRecordBase& row) {
+             row.SetQuantity(1);
+             row.SetQuantity(2);
+         }, false},
+        {"shortage", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.shortage = true; }, false},
+        {"price", [](Gxdataspace::TRegInvoiceRecordBase& row) {
+             row.GetProduct()->Prop<"net_price">().SetValue(Grosze(5));
+         }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = AddRow(*document.records, {1000, 23, 2});
+        row->stockItemId = 7;
+        const TRowStockState before = TGridRow(*row).StockState();
+        c.change(*row);
+        EXPECT_EQ(TGridRow(*row).StockState() != before, c.moves);
     }
 }
 
@@ -270,6 +351,15 @@ TEST_F(CorrectionRows, EachSideResolvesToItsCorrectionItemAndProduct)
     const TGridRow whole(item);
     EXPECT_EQ(whole.Side(), nullptr);
     EXPECT_FALSE(whole.IsBefore());
+}
+
+TEST_F(CorrectionRows, TheStockScopeOfBothSidesBuildsTheirQuantitiesAndValues)
+{
+    SetMode(3);
+    Gxdataspace::TCrtInvoiceRecord& item = AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
+    ASSERT_TRUE(rules.Attach(correction.GetRecords()));
+    ExpectStockScope(rules, *item.GetBefore());
+    ExpectStockScope(rules, *item.GetAfter());
 }
 
 TEST_F(CorrectionRows, UnderTheNetMethodTheBeforeRowHasNoGrossPrice)
