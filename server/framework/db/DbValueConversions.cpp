@@ -50,16 +50,37 @@ void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view t
 {
     switch (property.GetType()) {
     case Velmocommons::ctDateTime:
-        property.SetAsString(Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
-        break;
     case Velmocommons::ctDate:
-        property.SetAsString(Velmocommons::DateToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
-        break;
     case Velmocommons::ctTime:
-        property.SetAsString(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(ColumnSeconds(text))));
+        PropertyFromSqlNumber(property, ColumnSeconds(text));
         break;
     default:
         property.SetAsUtf8(text);
+    }
+}
+
+void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t number)
+{
+    switch (property.GetType()) {
+    case Velmocommons::ctDateTime:
+        property.SetAsString(Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(number)));
+        break;
+    case Velmocommons::ctDate:
+        property.SetAsString(Velmocommons::DateToSqlText(UnixSecondsToDateTime(number)));
+        break;
+    case Velmocommons::ctTime:
+        property.SetAsString(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(number)));
+        break;
+    case Velmocommons::ctBoolean:
+    case Velmocommons::ctInteger:
+    case Velmocommons::ctUnsignedInteger:
+    case Velmocommons::ctByte:
+    case Velmocommons::ctWord:
+        // These take a number as they take its text: the low bits that fit, or whether it is 0.
+        property.SetPropertyValue(number);
+        break;
+    default:
+        property.SetAsUtf8(std::to_string(number));
     }
 }
 

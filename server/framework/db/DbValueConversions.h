@@ -39,6 +39,9 @@ std::string PropertyToSqlText(const Datacore::TObjectProperty& property);
 // date-time or a date, midnight for a time. A date column keeps only its date. EConvertError for
 // a date-time column that is no number or lies outside the years 1 to 9999.
 void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view text);
+// The same from a column that holds a whole number, as from its decimal text, without writing and
+// reading the text: the whole-number kinds and the seconds of the date and time kinds.
+void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t number);
 
 // Every single quote doubled, ready to stand between single quotes in SQL text: the one quoting
 // function of the server, for the few places that build a text value into SQL (bind parameters

@@ -115,9 +115,21 @@ void ReadLinkColumns(TBasicDataObject& object, sqlite3_stmt* statement)
     for (int i = 0; i < object.GetPropertyCount() && i + 1 < columns; ++i) {
         Datacore::TObjectProperty& property = *object.GetProperty(i);
         if (object.IsSubObjectLinkColumn(property.GetColumnId())) {
-            PropertyFromSqlText(property, std::to_string(sqlite3_column_int64(statement, i + 1)));
+            PropertyFromSqlNumber(property, sqlite3_column_int64(statement, i + 1));
         }
     }
+}
+
+// The property from a column of statement's row: a whole number as it is, anything else as text.
+void ReadColumn(Datacore::TObjectProperty& property, sqlite3_stmt* statement, int column)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+        PropertyFromSqlNumber(property, sqlite3_column_int64(statement, column));
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    PropertyFromSqlText(property, text == nullptr ? std::string_view() : std::string_view(text, size));
 }
 
 // The object's column values in range from its row of statement (the id first, then one column per
@@ -132,12 +144,9 @@ void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement, const Data
         Datacore::TObjectProperty& property = *object.GetProperty(i);
         const unsigned column = property.GetColumnId();
         if (allColumns || range.Contains(column)) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i + 1));
-            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, i + 1));
-            PropertyFromSqlText(property,
-                                text == nullptr ? std::string_view() : std::string_view(text, size));
+            ReadColumn(property, statement, i + 1);
         } else if (links && object.IsSubObjectLinkColumn(column)) {
-            PropertyFromSqlText(property, std::to_string(sqlite3_column_int64(statement, i + 1)));
+            PropertyFromSqlNumber(property, sqlite3_column_int64(statement, i + 1));
         }
     }
 }

@@ -91,6 +91,71 @@ TEST(DbValueConversionsTest, ColumnsReadIntoTheKindOfTheProperty)
     EXPECT_THROW(PropertyFromSqlText(object.created, "-"), Velmocommons::EConvertError);
 }
 
+// One property of every kind, for columns that hold whole numbers.
+class TNumbersObject : public Datacore::TBasicDataObject
+{
+public:
+    TNumbersObject() : TBasicDataObject(391) {}
+
+    Datacore::TBooleanProperty flag{*this, false, 3911};
+    Datacore::TIntegerProperty count{*this, 0, 3912};
+    Datacore::TUnsignedIntegerProperty id{*this, 0, 3913};
+    Datacore::TByteProperty small{*this, 0, 3914};
+    Datacore::TWordProperty word{*this, 0, 3915};
+    Datacore::TDoubleProperty factor{*this, 0, 3916};
+    Datacore::TCurrencyProperty amount{*this, Velmocommons::Currency(), 3917};
+    Datacore::TVarcharProperty name{*this, "", 3918};
+    Datacore::TDateTimeProperty created{*this, 0, 3919};
+    Datacore::TDateProperty due{*this, 0, 3920};
+    Datacore::TTimeProperty at{*this, 0, 3921};
+};
+
+// The property's text after reading the column, or "refused" when the column is refused.
+template <typename TRead> std::string ReadInto(Datacore::TObjectProperty& property, TRead read)
+{
+    property.Clear();
+    try {
+        read(property);
+    } catch (const Velmocommons::EConvertError&) {
+        return "refused";
+    }
+    return property.AsString();
+}
+
+TEST(DbValueConversionsTest, AWholeNumberColumnReadsAsItsDecimalTextReads)
+{
+    TNumbersObject object;
+    const std::int64_t numbers[] = {0, 1, -1, 255, 256, 65535, 65536, -65537, 4294967295, 4294967296,
+                                    1711852200, 253402300800, INT64_MAX, INT64_MIN};
+    for (Datacore::TObjectProperty* property : {static_cast<Datacore::TObjectProperty*>(&object.flag),
+                                                static_cast<Datacore::TObjectProperty*>(&object.count),
+                                                static_cast<Datacore::TObjectProperty*>(&object.id),
+                                                static_cast<Datacore::TObjectProperty*>(&object.small),
+                                                static_cast<Datacore::TObjectProperty*>(&object.word),
+                                                static_cast<Datacore::TObjectProperty*>(&object.factor),
+                                                static_cast<Datacore::TObjectProperty*>(&object.amount),
+                                                static_cast<Datacore::TObjectProperty*>(&object.name),
+                                                static_cast<Datacore::TObjectProperty*>(&object.created),
+                                                static_cast<Datacore::TObjectProperty*>(&object.due),
+                                                static_cast<Datacore::TObjectProperty*>(&object.at)}) {
+        for (const std::int64_t number : numbers) {
+            SCOPED_TRACE(std::to_string(property->GetType()) + ": " + std::to_string(number));
+            const std::string fromText = ReadInto(
+                *property, [&](Datacore::TObjectProperty& p) { PropertyFromSqlText(p, std::to_string(number)); });
+            const std::string fromNumber =
+                ReadInto(*property, [&](Datacore::TObjectProperty& p) { PropertyFromSqlNumber(p, number); });
+            EXPECT_EQ(fromNumber, fromText);
+        }
+    }
+    // The kinds keep what fits them, as from a text.
+    PropertyFromSqlNumber(object.small, 258);
+    EXPECT_EQ(object.small.AsString(), "2");
+    PropertyFromSqlNumber(object.flag, -7);
+    EXPECT_EQ(object.flag.AsString(), "1");
+    PropertyFromSqlNumber(object.due, 1711852200);
+    EXPECT_EQ(object.due.AsString(), "2024-03-31");
+}
+
 TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
 {
     struct TCase
