@@ -10,6 +10,7 @@
 #include <QMetaObject>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -81,8 +82,12 @@ private:
         bool operator==(const TFingerprint&) const = default;
     };
 
+    using TShownTexts = std::unordered_map<const Datacore::TSelectRecord*, std::string>;
+
     void Load(const Datacore::TSelectResult& result);
-    void CacheShownTexts(const Datacore::TSelectResult& result);
+    void NoteShownColumns(const Datacore::TSelectResult& result);
+    // Null for a column whose cells show their stored texts.
+    const TShownTexts* ShownTexts(int columnIndex) const;
     void PlaceHeaderFilters();
     void FiltersChanged();
 
@@ -97,9 +102,13 @@ private:
     bool m_binding = false;
     TFingerprint m_loaded;
     QMetaObject::Connection m_modelReset;
-    // The shown texts of the filtered columns whose texts differ from the stored ones, per
-    // result column index, made once per load.
-    std::unordered_map<int, std::unordered_map<const Datacore::TSelectRecord*, std::string>> m_shown;
+    const Datacore::TSelectResult* m_result = nullptr;
+    // The filtered columns whose shown texts differ from the stored ones, per result column
+    // index, with the decimals the list showed at the load.
+    std::unordered_map<int, std::optional<int>> m_shownColumns;
+    // Their texts, made for a column when it is first read after a load: a filter untouched
+    // since needs none.
+    mutable std::unordered_map<int, TShownTexts> m_shown;
 };
 
 } // namespace Listcontrols
