@@ -23,10 +23,11 @@ class TSelectResultFrame;
 
 // The column filters of one result frame: the frame asks this set which rows it shows, a change of
 // any filter makes the frame filter again, the filters get their values from each newly loaded
-// result (and compare the texts the frame shows), the header filters sit in a header view over
-// their columns, and their state is saved and restored as the filter-state text. It also lets the
-// search panel look through the shown rows. It registers itself with the frame and leaves it when
-// it goes; the frame must outlive it. GUI thread only.
+// result (an untouched header filter once it is opened; they compare the texts the frame shows),
+// the header filters sit in a header view over their columns, and their state is saved and
+// restored as the filter-state text. It also lets the search panel look through the shown rows.
+// It registers itself with the frame and leaves it when it goes; the frame must outlive it. GUI
+// thread only.
 namespace Listcontrols {
 
 class TFilterHeaderView;
