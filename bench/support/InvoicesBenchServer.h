@@ -66,7 +66,7 @@ public:
             false);
         if (checked.IsFailure)
             throw std::runtime_error("Query " + std::to_string(query) + " fails: " + checked.FailureMessage);
-        return std::move(checked.Lines);
+        return checked.Lines();
     }
 
 private:

@@ -8,6 +8,12 @@ std::vector<std::string> TForwardingConnection::Execute(const Datacore::TRequest
     return FTarget.Execute(request);
 }
 
+std::string TForwardingConnection::ExecuteText(const Datacore::TRequest& request)
+{
+    requests.push_back(request);
+    return FTarget.ExecuteText(request);
+}
+
 TLoggedInKvServer::TLoggedInKvServer(const std::string& moreSettings) : FServer(moreSettings)
 {
     if (FServer.Port() == 0) {

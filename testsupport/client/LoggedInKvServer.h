@@ -18,6 +18,7 @@ class TForwardingConnection : public Clientcommons::TServerConnection
 public:
     explicit TForwardingConnection(Clientcommons::TServerConnection& target) : FTarget(target) {}
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
+    std::string ExecuteText(const Datacore::TRequest& request) override;
     std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
     std::string ServerHost() const override { return FTarget.ServerHost(); }
     bool MaySendPassword() const override { return FTarget.MaySendPassword(); }

@@ -9,6 +9,11 @@ std::vector<std::string> TClientConnection::Execute(const Datacore::TRequest& re
     return lines;
 }
 
+std::string TClientConnection::ExecuteText(const Datacore::TRequest& request)
+{
+    return FClient.ExecuteText(&request);
+}
+
 std::optional<TSessionUser> TClientConnection::User() const
 {
     if (!FClient.IsLoggedIn()) {

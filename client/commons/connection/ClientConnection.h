@@ -11,6 +11,7 @@ class TClientConnection : public TServerConnection
 {
 public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
+    std::string ExecuteText(const Datacore::TRequest& request) override;
     std::optional<TSessionUser> User() const override;
     std::string ServerHost() const override;
     bool MaySendPassword() const override { return FClient.MaySendPassword(); }

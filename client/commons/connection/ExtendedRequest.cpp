@@ -27,7 +27,7 @@ std::string ReplyText(const std::vector<std::string>& lines)
 
 std::string ExecuteText(TServerConnection& connection, const Datacore::TRequest& request)
 {
-    return ReplyText(connection.Execute(request));
+    return connection.ExecuteText(request);
 }
 
 } // namespace Clientcommons

@@ -48,6 +48,9 @@ public:
     // The reply lines of request. Raises the connection's failures: Datacore::EDatabaseError for an
     // error reply, Datacore::EInvalidResponse, Network::EConnectError, Network::ELoginCancelled.
     virtual std::vector<std::string> Execute(const Datacore::TRequest& request) = 0;
+    // The same reply lines as one text, joined by CR LF, without a final line break. A connection
+    // that has the reply as one text hands it on without splitting it (a list's rows).
+    virtual std::string ExecuteText(const Datacore::TRequest& request);
     // Nobody while no session is open. Sends nothing: the values of the last login.
     virtual std::optional<TSessionUser> User() const = 0;
     // The host part of the server's address, for the status line.

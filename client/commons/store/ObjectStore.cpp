@@ -30,14 +30,14 @@ std::vector<std::string> TObjectStore::Send(const Datacore::TRequest& request)
 
 void TObjectStore::Select(Datacore::TSelectQuery& query)
 {
-    query.RunThrough([this](const Datacore::TRequest& request) { return ReplyText(Send(request)); });
+    query.RunThrough([this](const Datacore::TRequest& request) { return FConnection.ExecuteText(request); });
 }
 
 void TObjectStore::Load(Datacore::TBasicDataObject& object, TLoadMode mode)
 {
     const Datacore::TRequest request =
         Datacore::ObjectLoadRequest(Single(object), static_cast<std::uint32_t>(mode));
-    Datacore::TakeLoadReply(object, ReplyText(Send(request)));
+    Datacore::TakeLoadReply(object, FConnection.ExecuteText(request));
 }
 
 std::uint32_t TObjectStore::Insert(Datacore::TBasicDataObject& object, const TSaveOptions& options)
@@ -80,7 +80,7 @@ bool TObjectStore::Exists(unsigned typeId, std::uint32_t id)
 {
     const std::uint32_t ids[] = {id};
     return Datacore::IsYesReply(
-        ReplyText(Send(Datacore::ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids))));
+        FConnection.ExecuteText(Datacore::ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids)));
 }
 
 std::vector<std::string> TObjectStore::Extended(Protocol::TExtendedAction action, const TFields& fields)

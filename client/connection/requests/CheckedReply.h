@@ -12,8 +12,11 @@ namespace Network {
 // it. Bytes stay bytes: a line keeps the server's UTF-8 as it came.
 struct TCheckedReply
 {
-    // The reply lines without the digest line and without the meta block.
-    std::vector<std::string> Lines;
+    // The reply lines without the digest line and without the meta block, each ended by CR LF
+    // (whatever line ends the server used).
+    std::string Text;
+    // Text split into its lines.
+    std::vector<std::string> Lines() const;
     // The meta block's lines joined without separators; empty when the reply had none.
     std::string Meta;
     // Exactly the three lines "FAIL", the code and the message.

@@ -56,7 +56,7 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
     const TRequest& sent = request ? *request : Request();
     if (!BeforeRequest(sent))
         return;
-    const TCheckedReply reply = CheckReply(Post(sent), m_settings.CheckReplyDigest);
+    TCheckedReply reply = CheckReply(Post(sent), m_settings.CheckReplyDigest);
     if (!reply.Meta.empty())
         ApplyMeta(reply.Meta);
     if (reply.IsFailure) {
@@ -71,8 +71,10 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
         Execute(stream, &copy);
         return;
     }
-    for (const std::string& line : reply.Lines)
-        stream += line + "\r\n";
+    if (stream.empty())
+        stream = std::move(reply.Text);
+    else
+        stream += reply.Text;
 }
 
 std::string TDatabaseClient::Post(const TRequest& request)

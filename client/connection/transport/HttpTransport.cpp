@@ -59,6 +59,7 @@ struct TReplySink
     std::string Bytes;
     std::size_t Limit = 0;
     bool TooLarge = false;
+    CURL* Handle = nullptr;
 };
 
 std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* sink)
@@ -68,6 +69,12 @@ std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* s
         reply.TooLarge = true;
         return 0; // ends the transfer
     }
+    // Room for the announced length at the first bytes: a list's megabytes grew by copying.
+    curl_off_t announced = -1;
+    if (reply.Bytes.empty() &&
+        curl_easy_getinfo(reply.Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+        announced > 0 && static_cast<std::size_t>(announced) <= reply.Limit)
+        reply.Bytes.reserve(static_cast<std::size_t>(announced));
     reply.Bytes.append(data, size * count);
     return size * count;
 }
@@ -186,6 +193,7 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     const long timeoutMs = static_cast<long>(options.Timeout.count());
     TReplySink reply;
     reply.Limit = options.MaxReplyBytes;
+    reply.Handle = curl.handle;
     curl.error[0] = '\0';
     curl.Set(CURLOPT_URL, url.c_str());
     curl.Set(CURLOPT_PROTOCOLS_STR, "http,https");

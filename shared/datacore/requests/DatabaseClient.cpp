@@ -27,17 +27,19 @@ TDatabaseClient* registeredClient = nullptr;
 
 std::vector<std::string> SplitReplyLines(std::string_view text)
 {
+    // One pass over the characters: find_first_of looks each of them up in its set.
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' && text[at] != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, at - start));
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        start = at + 1;
     }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/files/ZipUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "testsupport/network/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ std::string Upper(std::string text)
 TEST(CheckedReply, OneDataLineAndItsDigest)
 {
     const TCheckedReply reply = CheckReply(FramedReply({"OK"}), true);
-    EXPECT_EQ(reply.Lines, std::vector<std::string>{"OK"});
+    EXPECT_EQ(reply.Lines(), std::vector<std::string>{"OK"});
     EXPECT_FALSE(reply.IsFailure);
     EXPECT_TRUE(reply.Meta.empty());
 }
@@ -35,7 +36,7 @@ TEST(CheckedReply, DigestIsComparedInAnyCaseButNotTrimmed)
     const std::string body = FramedReply({"<?xml version=\"1.0\"?>", "<a>Zażółć</a>"});
     const std::size_t digestAt = body.rfind("\r\n", body.size() - 3) + 2;
     const std::string upper = body.substr(0, digestAt) + Upper(body.substr(digestAt));
-    EXPECT_EQ(CheckReply(upper, true).Lines.size(), 2u);
+    EXPECT_EQ(CheckReply(upper, true).Lines().size(), 2u);
     EXPECT_THROW(CheckReply(FramedReply({"OK"}, " "), true), Datacore::EInvalidResponse);
 }
 
@@ -50,13 +51,29 @@ TEST(CheckedReply, DamagedRepliesAreInvalid)
     };
     for (const std::string& body : cases)
         EXPECT_THROW(CheckReply(body, true), Datacore::EInvalidResponse) << body;
-    EXPECT_EQ(CheckReply(changed, false).Lines, (std::vector<std::string>{"id=6", "name=Acme"}));
+    EXPECT_EQ(CheckReply(changed, false).Lines(), (std::vector<std::string>{"id=6", "name=Acme"}));
 }
 
 TEST(CheckedReply, LeadingBlankLinesAreOutsideTheDigestButStayInTheReply)
 {
     std::string body = "\r\n" + FramedReply({"OK"});
-    EXPECT_EQ(CheckReply(body, true).Lines, (std::vector<std::string>{"", "OK"}));
+    EXPECT_EQ(CheckReply(body, true).Lines(), (std::vector<std::string>{"", "OK"}));
+}
+
+TEST(CheckedReply, AnyLineEndReadsAsCrLf)
+{
+    const std::string digest = Velmocommons::Md5HexOfAnsi("a\r\n\r\nb\r\nc");
+    const std::string bodies[] = {
+        "a\r\n\r\nb\r\nc\r\n" + digest + "\r\n",
+        "a\n\nb\nc\n" + digest + "\n",
+        "a\r\rb\rc\r" + digest,
+        "a\r\n\nb\rc\r\n" + digest,
+    };
+    for (const std::string& body : bodies) {
+        const TCheckedReply reply = CheckReply(body, true);
+        EXPECT_EQ(reply.Text, "a\r\n\r\nb\r\nc\r\n") << body;
+        EXPECT_EQ(reply.Lines(), (std::vector<std::string>{"a", "", "b", "c"})) << body;
+    }
 }
 
 TEST(CheckedReply, FailureRepliesAreExactlyThreeLines)
@@ -76,7 +93,7 @@ TEST(CheckedReply, MetaBlockIsCutInAnyCaseAndWithBlanks)
 {
     const TCheckedReply reply = CheckReply(
         FramedReply({"OK", " <META>", "<updatedicts></updatedicts>", "<updatelists></updatelists>", "</Meta> "}), true);
-    EXPECT_EQ(reply.Lines, std::vector<std::string>{"OK"});
+    EXPECT_EQ(reply.Lines(), std::vector<std::string>{"OK"});
     EXPECT_EQ(reply.Meta, " <META><updatedicts></updatedicts><updatelists></updatelists></Meta> ");
 }
 
@@ -98,7 +115,7 @@ TEST(CheckedReply, MetaEndWithoutItsStartIsInvalid)
 TEST(CheckedReply, ZippedReplyIsReadFromItsFirstFile)
 {
     const std::string body = FramedReply({"line one", "łódź"});
-    EXPECT_EQ(CheckReply(Velmocommons::ZipSingleEntry(body), true).Lines,
+    EXPECT_EQ(CheckReply(Velmocommons::ZipSingleEntry(body), true).Lines(),
               (std::vector<std::string>{"line one", "łódź"}));
     EXPECT_THROW(CheckReply(std::string("PK\x03\x04 broken", 11), true), Datacore::EInvalidResponse);
 }

@@ -89,7 +89,7 @@ void TFrameFilters::Load(const Datacore::TSelectResult& result)
 {
     m_binding = true;
     m_headers.Sync(result);
-    CacheShownTexts(result);
+    NoteShownColumns(result);
     m_filters.Bind(result);
     m_binding = false;
     if (m_searchPanel && m_searchEnabled) {
@@ -98,27 +98,42 @@ void TFrameFilters::Load(const Datacore::TSelectResult& result)
     }
 }
 
-void TFrameFilters::CacheShownTexts(const Datacore::TSelectResult& result)
+void TFrameFilters::NoteShownColumns(const Datacore::TSelectResult& result)
 {
+    m_result = &result;
+    m_shownColumns.clear();
     m_shown.clear();
     const auto& model = m_frame.Model();
     for (int i = 0; i < m_filters.Count(); ++i) {
         const int index = result.IndexOfColumn(m_filters.At(i)->Column);
-        if (index < 0 || ShowsStoredText(result.GetColumnType(index)) || m_shown.count(index))
+        if (index < 0 || ShowsStoredText(result.GetColumnType(index)) || m_shownColumns.count(index))
             continue;
         std::optional<int> decimals;
         const int shownColumn = model.ColumnOfId(m_filters.At(i)->Column);
         if (shownColumn >= 0)
             decimals = model.Columns()[static_cast<std::size_t>(shownColumn)].decimals;
-        auto& texts = m_shown[index];
-        texts.reserve(static_cast<std::size_t>(result.GetRecordCount()));
-        for (int row = 0; row < result.GetRecordCount(); ++row) {
-            const auto* record = result.GetRecord(row);
-            texts.emplace(record, Velmocommons::ValueDisplayText(record->GetField(index)->GetText(),
-                                                                 result.GetColumnType(index), decimals, model.locale)
-                                      .toStdString());
-        }
+        m_shownColumns.emplace(index, decimals);
     }
+}
+
+const TFrameFilters::TShownTexts* TFrameFilters::ShownTexts(int columnIndex) const
+{
+    if (const auto made = m_shown.find(columnIndex); made != m_shown.end())
+        return &made->second;
+    const auto column = m_shownColumns.find(columnIndex);
+    if (column == m_shownColumns.end())
+        return nullptr;
+    const Datacore::TSelectResult& result = *m_result;
+    const std::uint32_t type = result.GetColumnType(columnIndex);
+    auto& texts = m_shown[columnIndex];
+    texts.reserve(static_cast<std::size_t>(result.GetRecordCount()));
+    for (int row = 0; row < result.GetRecordCount(); ++row) {
+        const auto* record = result.GetRecord(row);
+        texts.emplace(record, Velmocommons::ValueDisplayText(record->GetField(columnIndex)->GetText(), type,
+                                                             column->second, m_frame.Model().locale)
+                                  .toStdString());
+    }
+    return &texts;
 }
 
 bool TFrameFilters::IsShown(const Datacore::TSelectRecord& record) const
@@ -128,8 +143,8 @@ bool TFrameFilters::IsShown(const Datacore::TSelectRecord& record) const
 
 std::string_view TFrameFilters::DisplayText(const Datacore::TSelectRecord& record, int columnIndex) const
 {
-    if (const auto column = m_shown.find(columnIndex); column != m_shown.end()) {
-        if (const auto text = column->second.find(&record); text != column->second.end())
+    if (const TShownTexts* texts = ShownTexts(columnIndex)) {
+        if (const auto text = texts->find(&record); text != texts->end())
             return text->second;
     }
     return TStoredCellTexts::Instance().DisplayText(record, columnIndex);

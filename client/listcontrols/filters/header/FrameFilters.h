@@ -10,6 +10,7 @@
 #include <QMetaObject>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,10 +23,11 @@ class TSelectResultFrame;
 
 // The column filters of one result frame: the frame asks this set which rows it shows, a change of
 // any filter makes the frame filter again, the filters get their values from each newly loaded
-// result (and compare the texts the frame shows), the header filters sit in a header view over
-// their columns, and their state is saved and restored as the filter-state text. It also lets the
-// search panel look through the shown rows. It registers itself with the frame and leaves it when
-// it goes; the frame must outlive it. GUI thread only.
+// result (an untouched header filter once it is opened; they compare the texts the frame shows),
+// the header filters sit in a header view over their columns, and their state is saved and
+// restored as the filter-state text. It also lets the search panel look through the shown rows.
+// It registers itself with the frame and leaves it when it goes; the frame must outlive it. GUI
+// thread only.
 namespace Listcontrols {
 
 class TFilterHeaderView;
@@ -81,8 +83,12 @@ private:
         bool operator==(const TFingerprint&) const = default;
     };
 
+    using TShownTexts = std::unordered_map<const Datacore::TSelectRecord*, std::string>;
+
     void Load(const Datacore::TSelectResult& result);
-    void CacheShownTexts(const Datacore::TSelectResult& result);
+    void NoteShownColumns(const Datacore::TSelectResult& result);
+    // Null for a column whose cells show their stored texts.
+    const TShownTexts* ShownTexts(int columnIndex) const;
     void PlaceHeaderFilters();
     void FiltersChanged();
 
@@ -97,9 +103,13 @@ private:
     bool m_binding = false;
     TFingerprint m_loaded;
     QMetaObject::Connection m_modelReset;
-    // The shown texts of the filtered columns whose texts differ from the stored ones, per
-    // result column index, made once per load.
-    std::unordered_map<int, std::unordered_map<const Datacore::TSelectRecord*, std::string>> m_shown;
+    const Datacore::TSelectResult* m_result = nullptr;
+    // The filtered columns whose shown texts differ from the stored ones, per result column
+    // index, with the decimals the list showed at the load.
+    std::unordered_map<int, std::optional<int>> m_shownColumns;
+    // Their texts, made for a column when it is first read after a load: a filter untouched
+    // since needs none.
+    mutable std::unordered_map<int, TShownTexts> m_shown;
 };
 
 } // namespace Listcontrols

@@ -11,6 +11,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Listcontrols {
@@ -60,11 +62,17 @@ QStringList DistinctColumnValues(const Datacore::TSelectResult& result, std::uin
     };
     std::vector<TEntry> entries;
     QHash<QString, std::size_t> known;
+    // A cell's bytes seen before give nothing new: most cells of a column repeat a few values, and
+    // only the first of each is converted and lower-cased.
+    std::unordered_set<std::string_view> seenShown;
+    std::unordered_set<std::string_view> seenStored;
     for (int row = 0; row < result.GetRecordCount(); ++row) {
         const auto& record = *result.GetRecord(row);
         const auto* field = record.GetField(index);
         const std::string_view raw = field ? std::string_view(field->GetText()) : std::string_view();
         const std::string_view shown = stored ? std::string_view() : texts.DisplayText(record, index);
+        if (!(shown.empty() ? seenStored.insert(raw) : seenShown.insert(shown)).second)
+            continue;
         QString text = shown.empty() ? QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).trimmed()
                                      : QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
         QString lower = text.toLower();

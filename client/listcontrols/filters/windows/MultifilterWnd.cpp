@@ -37,20 +37,45 @@ TMultifilterWndBase::TMultifilterWndBase(QWidget* parent) : TListFilterBaseFrame
 
 void TMultifilterWndBase::ReloadValues(const Datacore::TSelectResult& result, std::uint32_t column)
 {
+    m_waiting = TValueSource{&result, column};
+    if (!ValuesMayWait())
+        CollectWaitingValues();
+    ShowChoice();
+}
+
+void TMultifilterWndBase::CollectWaitingValues() const
+{
+    if (!m_waiting)
+        return;
+    const TValueSource source = *m_waiting;
+    m_waiting.reset();
     QStringList values;
-    CollectColumnValues(result, column, values);
-    SetValues(values);
+    CollectColumnValues(*source.result, source.column, values);
+    TakeValues(values);
+}
+
+void TMultifilterWndBase::TakeValues(const QStringList& values) const
+{
+    m_dict.SetValues(values, TickedWhenNew());
+    m_dict.Rebuild();
+}
+
+const TMultifilterDict& TMultifilterWndBase::Dict() const
+{
+    CollectWaitingValues();
+    return m_dict;
 }
 
 void TMultifilterWndBase::SetValues(const QStringList& values)
 {
-    m_dict.SetValues(values, TickedWhenNew());
-    m_dict.Rebuild();
+    m_waiting.reset();
+    TakeValues(values);
     ShowChoice();
 }
 
 void TMultifilterWndBase::SelectValue(const QString& value)
 {
+    CollectWaitingValues();
     m_dict.Tick(value);
     m_dict.Rebuild();
     ShowChoice();
@@ -59,6 +84,7 @@ void TMultifilterWndBase::SelectValue(const QString& value)
 
 void TMultifilterWndBase::ClearValue()
 {
+    CollectWaitingValues();
     m_dict.UntickAll();
     m_dict.Rebuild();
     ShowChoice();
@@ -66,6 +92,7 @@ void TMultifilterWndBase::ClearValue()
 
 void TMultifilterWndBase::Pick(QWidget& button)
 {
+    CollectWaitingValues();
     if (!TListMultifilterPickerWnd::Shared().Run(m_dict, button))
         return;
     m_dict.Rebuild();
@@ -157,6 +184,7 @@ TListHeaderMultifilterWnd::TListHeaderMultifilterWnd(QWidget* parent)
 
 void TListHeaderMultifilterWnd::RestoreState(const QStringList& values, int rows, bool positive)
 {
+    CollectWaitingValues();
     m_dict.TickByList(values, rows, positive, true);
     m_dict.Rebuild();
     ShowChoice();

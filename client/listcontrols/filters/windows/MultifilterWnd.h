@@ -4,6 +4,8 @@
 #include "client/listcontrols/filters/windows/FilterFrame.h"
 #include "client/listcontrols/filters/windows/ListFilterBaseFrame.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -22,26 +24,47 @@ class TMultifilterWndBase : public TListFilterBaseFrame
 public:
     explicit TMultifilterWndBase(QWidget* parent = nullptr);
 
-    unsigned GetValueCount() const override { return m_dict.GetAcceptedCount(); }
-    QString GetValue(unsigned index) const override { return m_dict.GetAccepted(index); }
-    unsigned GetExcludedCount() const override { return m_dict.GetExcludedCount(); }
-    QString GetExcludedValue(unsigned index) const override { return m_dict.GetExcluded(index); }
+    unsigned GetValueCount() const override { return Dict().GetAcceptedCount(); }
+    QString GetValue(unsigned index) const override { return Dict().GetAccepted(index); }
+    unsigned GetExcludedCount() const override { return Dict().GetExcludedCount(); }
+    QString GetExcludedValue(unsigned index) const override { return Dict().GetExcluded(index); }
+    // The values wait in the result until they are asked for while ValuesMayWait holds.
     void ReloadValues(const Datacore::TSelectResult& result, std::uint32_t column) override;
     void SelectValue(const QString& value) override;
     void ClearValue() override;
 
     virtual void SetValues(const QStringList& values);
-    const TMultifilterDict& Dict() const { return m_dict; }
+    const TMultifilterDict& Dict() const;
 
 protected:
     // New values of the first fill are ticked (header) or not (panel).
     virtual bool TickedWhenNew() const = 0;
+    // Whether a reload may leave the values in the result: only where collecting them later gives
+    // the same choice (every value ticked) and shows nothing until the filter is opened.
+    virtual bool ValuesMayWait() const { return false; }
     // Shows the choice after the values changed.
     virtual void ShowChoice() = 0;
     // Runs the picker under the button; on OK the choice is shown and announced.
     void Pick(QWidget& button);
+    // Takes the values a reload left in the result into the dict.
+    void CollectWaitingValues() const;
 
-    TMultifilterDict m_dict;
+    // Filled lazily from m_waiting by the const readers.
+    mutable TMultifilterDict m_dict;
+
+private:
+    struct TValueSource
+    {
+        const Datacore::TSelectResult* result = nullptr;
+        std::uint32_t column = 0;
+    };
+
+    // The values into the dict, the choice carried over (TMultifilterDict::SetValues).
+    void TakeValues(const QStringList& values) const;
+
+    // The result of the last reload while its values wait; it outlives them, as the next load
+    // reloads first.
+    mutable std::optional<TValueSource> m_waiting;
 };
 
 class TListMultifilterWnd : public TMultifilterWndBase
@@ -81,6 +104,7 @@ class TListHeaderMultifilterWnd : public TMultifilterWndBase
 public:
     explicit TListHeaderMultifilterWnd(QWidget* parent = nullptr);
 
+    // Waiting values leave everything ticked: the dict as it is tells.
     bool IsActive() const override { return m_dict.GetExcludedCount() != 0; }
     void SetActive(bool) override {}
     void SetLocked(bool) override {}
@@ -93,6 +117,9 @@ public:
 
 protected:
     bool TickedWhenNew() const override { return true; }
+    // A large list's values were a fifth of its opening; an untouched header filter collects them
+    // when it is opened.
+    bool ValuesMayWait() const override { return !IsActive(); }
     void ShowChoice() override;
 
 private:

@@ -181,6 +181,27 @@ TEST(MultifilterWndTest, HeaderFilterIsOnExactlyWhenItExcludes)
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ListHeaderMultifilterWnd")));
 }
 
+TEST(MultifilterWndTest, HeaderFilterOffersTheLastLoadsValuesAndKeepsItsExclusions)
+{
+    TCityList list;
+    auto owned = std::make_unique<TListHeaderMultifilterWnd>();
+    auto& window = *owned;
+    list.filters.AddOwnedFilter(100, fvtText, std::move(owned), fgAll);
+    list.filters.Bind(*list.result);
+    const auto other = OneColumnResult(10, {"Poznań", "Kraków", "poznań"}, "Miasto");
+    list.filters.Bind(*other);
+    EXPECT_EQ(window.Dict().Count(), 2);
+    EXPECT_EQ(window.Dict().Item(0).Value, QStringLiteral("Kraków"));
+    EXPECT_EQ(window.Dict().Item(1).Value, QStringLiteral("Poznań"));
+
+    window.ClearValue();
+    window.SelectValue(QStringLiteral("Poznań"));
+    ASSERT_TRUE(window.IsActive());
+    list.filters.Bind(*list.result);
+    EXPECT_TRUE(window.IsActive());
+    EXPECT_EQ(list.Shown(), (std::vector<std::string>{"Łódź", "łódź", "Gdańsk", "Łódź Bałuty", ""}));
+}
+
 TEST(AutoSearchFilterTest, EveryKeystrokeFiltersAndAnEmptyBoxShowsAll)
 {
     TCityList list;
