@@ -2,6 +2,7 @@
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DataGeneration.h"
 #include "shared/datacore/wire/BinaryStream.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "shared/foundation/text/Utf8.h"
@@ -329,6 +330,32 @@ TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot
     storage.ReadArchiveFromFile(Archive("snapshot.bck"));
     EXPECT_EQ(Query(*database, "SELECT number FROM tb_items WHERE id = 3"), "-123456");
     EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items"), "3");
+}
+
+// Connections open while the restore runs, as requests' are, read the restored rows after it and
+// count it as a commit; the restore leaves no file of its own behind.
+TEST_F(BackupArchiveTest, OpenConnectionsReadTheRestoredRowsAfterTheRestore)
+{
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    storage.WriteArchiveToFile(Archive("full.bck"), false);
+    const std::string expected = ExpectedAfterRestore(*database);
+    Spoil(*database);
+    const std::unique_ptr<TSqliteConnection> request = database->OpenConnection();
+    const auto read = [&](const std::string& sql) {
+        const TSqliteStatement statement = request->Prepare(sql);
+        EXPECT_EQ(sqlite3_step(statement.get()), SQLITE_ROW);
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    };
+    EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "2");
+    const std::uint64_t generation = CurrentDataGeneration();
+
+    storage.ReadArchiveFromFile(Archive("full.bck"));
+    EXPECT_GT(CurrentDataGeneration(), generation);
+    EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "3");
+    EXPECT_EQ(read("SELECT name FROM tb_users WHERE id = 4"), "Anna Żółkiewska");
+    EXPECT_TRUE(SameBytes(Dump(*database), expected));
 }
 
 TEST_F(BackupArchiveTest, AnAbortStopsEitherWayWithoutATrace)
