@@ -137,6 +137,10 @@ std::vector<std::string> DropIndices(TSqliteConnection& connection, const std::s
     return statements;
 }
 
+// Below this many rows, dropping and making an index again (each a change of the schema) costs
+// more than inserting the rows through it.
+constexpr std::uint32_t RowsWorthRebuiltIndices = 1000;
+
 // Rows go in many to a statement: each run of a statement costs its own steps and, in a table with
 // an autoincrement key, a search and an update of the table's counter.
 constexpr std::size_t RowsPerInsert = 64;
@@ -171,7 +175,8 @@ void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection
                         const std::function<void()>& rowDone)
 {
     // Made again once the rows are in; a failure on the way ends the restore, which throws its file away.
-    const std::vector<std::string> indices = DropIndices(connection, table);
+    const std::vector<std::string> indices =
+        rowCount >= RowsWorthRebuiltIndices ? DropIndices(connection, table) : std::vector<std::string>();
     const std::uint32_t batchRows = BatchRows(connection, columns.size() + 1);
     TSqliteStatement statement;
     std::uint32_t preparedRows = 0;

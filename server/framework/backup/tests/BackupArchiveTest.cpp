@@ -332,6 +332,31 @@ TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot
     EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items"), "3");
 }
 
+// A table of many rows comes back whole through inserts of many rows each (the last one shorter)
+// with its indices made again after them, the same as before and sound.
+TEST_F(BackupArchiveTest, ManyRowsComeBackWholeWithTheirIndices)
+{
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Execute(*database, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                       "INSERT INTO tb_items SELECT i * 2, i % 2, i % 7 - 3, i, i * 0.5, (i % 100) * 0.25, "
+                       "'Łódź ' || i, 0, 0, i % 86400, 'notatka ' || i, '', i % 256, i % 65536, 'x' FROM n");
+    storage.WriteArchiveToFile(Archive("many.bck"), true);
+    const std::string expected = Dump(*database);
+    const std::string indices = "SELECT group_concat(name || ':' || sql, ';') FROM (SELECT name, sql FROM "
+                                "sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)";
+    const std::string expectedIndices = Query(*database, indices);
+    ASSERT_NE(expectedIndices.find("items_number_index"), std::string::npos);
+    Execute(*database, "delete from tb_items where id > 1000");
+
+    storage.ReadArchiveFromFile(Archive("many.bck"));
+    EXPECT_TRUE(SameBytes(Dump(*database), expected));
+    EXPECT_EQ(Query(*database, indices), expectedIndices);
+    EXPECT_EQ(Query(*database, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items INDEXED BY items_number_index WHERE number = 3"),
+              "214");
+}
+
 // Connections open while the restore runs, as requests' are, read the restored rows after it and
 // count it as a commit; the restore leaves no file of its own behind.
 TEST_F(BackupArchiveTest, OpenConnectionsReadTheRestoredRowsAfterTheRestore)
