@@ -8,8 +8,8 @@
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
+#include "server/framework/backup/DatabaseCopy.h"
 #include "server/framework/backup/StorageErrors.h"
-#include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/Transaction.h"
@@ -155,25 +155,6 @@ int PageSize(TSqliteConnection& connection)
         throw EServerDatabaseError::FromSqlite(connection.LastError());
     }
     return sqlite3_column_int(statement.get(), 0);
-}
-
-// Makes the target's contents those of the source in one write transaction of the target, synced
-// as its commits are; other connections read the old contents until it commits. The target's
-// write-ahead log is checkpointed at once, as after a commit of the same size.
-void CopyDatabase(TSqliteConnection& source, TSqliteConnection& target)
-{
-    sqlite3_backup* backup = sqlite3_backup_init(target.Handle(), "main", source.Handle(), "main");
-    if (backup == nullptr) {
-        throw EServerDatabaseError::FromSqlite(target.LastError());
-    }
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        throw EServerDatabaseError::FromSqlite(target.LastError());
-    }
-    // No commit hook sees a copy.
-    MoveDataGeneration();
-    sqlite3_wal_checkpoint_v2(target.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 // EAbort when the progress asks to stop.
@@ -345,6 +326,9 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
     TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
     connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
+    // would overwrite.
+    TDatabaseCopy copy(connection, *live);
     {
         TTransaction transaction(connection);
         RestoreSections(reader, header, connection);
@@ -357,7 +341,7 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         FDatabase.UpdateAuxiliaryIndices(connection, false);
         transaction.Commit();
     }
-    CopyDatabase(connection, *live);
+    copy.Run();
     // The versions of the data the file holds now, after the upgrade.
     FDatabase.RereadDatabaseVersions(*live);
     FDatabase.RunMaintenance(false);

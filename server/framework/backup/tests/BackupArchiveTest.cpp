@@ -357,9 +357,9 @@ TEST_F(BackupArchiveTest, ManyRowsComeBackWholeWithTheirIndices)
               "214");
 }
 
-// Connections open while the restore runs, as requests' are, read the restored rows after it and
-// count it as a commit; the restore leaves no file of its own behind.
-TEST_F(BackupArchiveTest, OpenConnectionsReadTheRestoredRowsAfterTheRestore)
+// Connections open while the restore runs, as requests' are, may read but not write meanwhile, and
+// read the restored rows after it, which counts as a commit.
+TEST_F(BackupArchiveTest, OpenConnectionsWaitToWriteAndReadTheRestoredRowsAfterTheRestore)
 {
     const auto database = MakeDatabase();
     TDatabaseStorage storage(*database);
@@ -375,8 +375,20 @@ TEST_F(BackupArchiveTest, OpenConnectionsReadTheRestoredRowsAfterTheRestore)
     };
     EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "2");
     const std::uint64_t generation = CurrentDataGeneration();
+    sqlite3_busy_timeout(request->Handle(), 0);
+    std::vector<std::string> duringRestore;
+    storage.OnRestoreProgress = [&](std::uint64_t done, std::uint64_t, bool&) {
+        if (done == 1) {
+            duringRestore.push_back(read("SELECT COUNT(*) FROM tb_items"));
+            std::string error;
+            const bool written =
+                request->TryExecute("insert into tb_rates (day, rate, note) values (1, 2, 'x')", error);
+            duringRestore.push_back(written ? "written" : error);
+        }
+    };
 
     storage.ReadArchiveFromFile(Archive("full.bck"));
+    EXPECT_EQ(duringRestore, (std::vector<std::string>{"2", "database is locked"}));
     EXPECT_GT(CurrentDataGeneration(), generation);
     EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "3");
     EXPECT_EQ(read("SELECT name FROM tb_users WHERE id = 4"), "Anna Żółkiewska");
