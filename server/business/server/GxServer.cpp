@@ -214,8 +214,10 @@ void TGxServer::HashPendingAdministratorPassword(Velmoserver::TSqliteConnection&
     const std::string pendingRow =
         " FROM tb_users WHERE login = 'admin' AND password = '" + std::string(PendingAdministratorPassword) + "'";
     if (HasRow(connection, "SELECT 1" + pendingRow)) {
-        connection.Execute("UPDATE tb_users SET password = ?1 WHERE rowid IN (SELECT rowid" + pendingRow + ")",
-                           {Velmoserver::HashPassword(InitialAdministratorPassword())});
+        // Expired as of now, as when inserted: the row may come from a schema made long before.
+        connection.Execute("UPDATE tb_users SET password = ?1, password_expiration = ?2 WHERE rowid IN "
+                           "(SELECT rowid" + pendingRow + ")",
+                           {Velmoserver::HashPassword(InitialAdministratorPassword()), Clock().Now()});
     }
 }
 

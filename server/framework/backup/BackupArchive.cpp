@@ -9,6 +9,7 @@
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -136,33 +137,70 @@ std::vector<std::string> DropIndices(TSqliteConnection& connection, const std::s
     return statements;
 }
 
+// Below this many rows, dropping and making an index again (each a change of the schema) costs
+// more than inserting the rows through it.
+constexpr std::uint32_t RowsWorthRebuiltIndices = 1000;
+
+// Rows go in many to a statement: each run of a statement costs its own steps and, in a table with
+// an autoincrement key, a search and an update of the table's counter.
+constexpr std::size_t RowsPerInsert = 64;
+
+// As many rows of that many values as one statement may take, at most RowsPerInsert.
+std::uint32_t BatchRows(TSqliteConnection& connection, std::size_t values)
+{
+    const auto parameters =
+        static_cast<std::size_t>(sqlite3_limit(connection.Handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    return static_cast<std::uint32_t>(std::clamp<std::size_t>(parameters / values, 1, RowsPerInsert));
+}
+
+std::string InsertRowsSql(const std::string& table, std::size_t values, std::uint32_t rows)
+{
+    std::string row = "(?";
+    for (std::size_t k = 1; k < values; ++k) {
+        row += ",?";
+    }
+    row += ")";
+    std::string sql = "INSERT INTO " + table + " VALUES " + row;
+    for (std::uint32_t n = 1; n < rows; ++n) {
+        sql += ",";
+        sql += row;
+    }
+    return sql;
+}
+
 } // namespace
 
 void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
                         const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
                         const std::function<void()>& rowDone)
 {
-    // Made again once the rows are in; a failure on the way rolls the restore's transaction back.
-    const std::vector<std::string> indices = DropIndices(connection, table);
-    std::string sql = "INSERT INTO " + table + " VALUES (?";
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        sql += ",?";
-    }
-    sql += ")";
-    const TSqliteStatement statement = connection.Prepare(sql);
-    sqlite3_stmt* insert = statement.get();
-    for (std::uint32_t n = 0; n < rowCount; ++n) {
-        sqlite3_reset(insert);
-        if (sqlite3_bind_int64(insert, 1, reader.ReadInt<std::uint32_t>()) != SQLITE_OK) {
-            throw EServerDatabaseError::FromSqlite(connection.LastError());
+    // Made again once the rows are in; a failure on the way ends the restore, which throws its file away.
+    const std::vector<std::string> indices =
+        rowCount >= RowsWorthRebuiltIndices ? DropIndices(connection, table) : std::vector<std::string>();
+    const std::uint32_t batchRows = BatchRows(connection, columns.size() + 1);
+    TSqliteStatement statement;
+    std::uint32_t preparedRows = 0;
+    for (std::uint32_t n = 0; n < rowCount;) {
+        const std::uint32_t rows = std::min(batchRows, rowCount - n);
+        if (rows != preparedRows) {
+            statement = connection.Prepare(InsertRowsSql(table, columns.size() + 1, rows));
+            preparedRows = rows;
         }
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            BindArchiveValue(reader, longForm, insert, static_cast<int>(k) + 2, columns[k]);
+        sqlite3_stmt* insert = statement.get();
+        sqlite3_reset(insert);
+        int parameter = 1;
+        for (std::uint32_t row = 0; row < rows; ++row, ++n) {
+            if (sqlite3_bind_int64(insert, parameter++, reader.ReadInt<std::uint32_t>()) != SQLITE_OK) {
+                throw EServerDatabaseError::FromSqlite(connection.LastError());
+            }
+            for (const int column : columns) {
+                BindArchiveValue(reader, longForm, insert, parameter++, column);
+            }
+            rowDone();
         }
         if (sqlite3_step(insert) != SQLITE_DONE) {
             throw EServerDatabaseError::FromSqlite(connection.LastError());
         }
-        rowDone();
     }
     for (const std::string& index : indices) {
         connection.Execute(index);

@@ -8,6 +8,7 @@
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
+#include "server/framework/backup/DatabaseCopy.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
@@ -135,6 +136,25 @@ std::uint32_t CountRows(TSqliteConnection& connection, const std::string& table)
         throw Velmocommons::Exception("The table " + table + " has more rows than an archive can hold.");
     }
     return static_cast<std::uint32_t>(count);
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream file = OpenForWriting(path);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        throw Velmocommons::EFileError("The file " + path.string() + " could not be written.");
+    }
+}
+
+int PageSize(TSqliteConnection& connection)
+{
+    const TSqliteStatement statement = connection.Prepare("PRAGMA page_size");
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
+    }
+    return sqlite3_column_int(statement.get(), 0);
 }
 
 // EAbort when the progress asks to stop.
@@ -294,60 +314,74 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         !FDatabase.AcceptsCustomVersion(header.CustomVersion)) {
         throw ECorruptedStorage();
     }
-    std::string coreVersion;
-    std::string customVersion;
+    const std::unique_ptr<TSqliteConnection> live = FDatabase.OpenConnection();
+    // The archive is restored into a file of the restore's own, which takes the database's place
+    // only once it is complete and checked; until then the database stays as it was.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const TStageLock lock(folder);
+    const TStageFile fresh(folder, "restore");
+    // The schema as it was at the archive's versions, for rows of exactly its columns.
+    WriteFileBytes(fresh.Path(),
+                   FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
+    TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
+    // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
+    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
+    // would overwrite.
+    TDatabaseCopy copy(connection, *live);
     {
-        const std::unique_ptr<TSqliteConnection> connection = FDatabase.OpenConnection();
-        // Nothing of the file changes for good before the commit at the end.
-        TTransaction transaction(*connection);
-        FDatabase.DropAllTables(*connection, false);
-        FDatabase.CreateDatabaseTable(*connection, false);
-        // The schema as it was at the archive's versions, for rows of exactly its columns.
-        FDatabase.UpgradeDatabase(*connection, false, {}, {}, header.CoreVersion, header.CustomVersion);
-
-        std::uint64_t done = 0;
-        std::uint32_t lastTableId = 0;
-        for (std::uint32_t n = 0; n < header.TableCount; ++n) {
-            const TArchiveSection section = ReadArchiveSection(reader);
-            const TDBTable* table = FindTable(section.TableId);
-            const TDBObject* type = GetObjectsArray().FindObjectOfTable(section.TableId);
-            // Sections come in ascending table order, each once.
-            if (table == nullptr || type == nullptr || table->Name.empty() ||
-                (n > 0 && section.TableId <= lastTableId) ||
-                !(table->Core ? TDatabaseLifecycle::AcceptsCoreVersion(section.Version)
-                              : FDatabase.AcceptsCustomVersion(section.Version)) ||
-                section.RowCount > header.TotalRows - done) {
-                throw ECorruptedStorage();
-            }
-            lastTableId = section.TableId;
-            const std::unique_ptr<Datacore::TBasicDataObject> object =
-                Datacore::CreateDataObject(type->Id, false);
-            if (!object) {
-                throw ECorruptedStorage();
-            }
-            FDatabase.ClearTable(*connection, table->Name);
-            RestoreArchiveRows(reader, header.LongForm, *connection, table->Name,
-                               ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
-                               [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
-        }
-        if (done != header.TotalRows) {
-            throw ECorruptedStorage();
-        }
-        if (header.LongForm) {
-            reader.CheckDigest();
-        }
-        reader.CheckEnd();
-
-        if (!FDatabase.ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
+        TTransaction transaction(connection);
+        RestoreSections(reader, header, connection);
+        std::string coreVersion;
+        std::string customVersion;
+        if (!FDatabase.ReadDatabaseVersions(connection, coreVersion, customVersion)) {
             FDatabase.RaiseUnableToDetermineVersion();
         }
-        FDatabase.UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
-        FDatabase.UpdateAuxiliaryIndices(*connection, false);
+        FDatabase.UpgradeDatabase(connection, false, coreVersion, customVersion, {}, {});
+        FDatabase.UpdateAuxiliaryIndices(connection, false);
         transaction.Commit();
-        // The versions of the data the file holds now, after the upgrade.
-        FDatabase.RereadDatabaseVersions(*connection);
     }
-    FDatabase.RunMaintenance();
+    copy.Run();
+    // The versions of the data the file holds now, after the upgrade.
+    FDatabase.RereadDatabaseVersions(*live);
+    FDatabase.RunMaintenance(false);
+}
+
+void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHeader& header,
+                                       TSqliteConnection& connection)
+{
+    std::uint64_t done = 0;
+    std::uint32_t lastTableId = 0;
+    for (std::uint32_t n = 0; n < header.TableCount; ++n) {
+        const TArchiveSection section = ReadArchiveSection(reader);
+        const TDBTable* table = FindTable(section.TableId);
+        const TDBObject* type = GetObjectsArray().FindObjectOfTable(section.TableId);
+        // Sections come in ascending table order, each once.
+        if (table == nullptr || type == nullptr || table->Name.empty() ||
+            (n > 0 && section.TableId <= lastTableId) ||
+            !(table->Core ? TDatabaseLifecycle::AcceptsCoreVersion(section.Version)
+                          : FDatabase.AcceptsCustomVersion(section.Version)) ||
+            section.RowCount > header.TotalRows - done) {
+            throw ECorruptedStorage();
+        }
+        lastTableId = section.TableId;
+        const std::unique_ptr<Datacore::TBasicDataObject> object =
+            Datacore::CreateDataObject(type->Id, false);
+        if (!object) {
+            throw ECorruptedStorage();
+        }
+        FDatabase.ClearTable(connection, table->Name);
+        RestoreArchiveRows(reader, header.LongForm, connection, table->Name,
+                           ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
+                           [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
+    }
+    if (done != header.TotalRows) {
+        throw ECorruptedStorage();
+    }
+    if (header.LongForm) {
+        reader.CheckDigest();
+    }
+    reader.CheckEnd();
 }
 
 TArchivedTag TDatabaseStorage::ArchivedTag(bool coreTable, const TArchiveHeader& header) const

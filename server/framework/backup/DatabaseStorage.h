@@ -11,6 +11,7 @@
 namespace Velmoserver {
 
 class TDatabaseLifecycle;
+class TSqliteConnection;
 
 // Backup archives, restores and bulk imports of one database, over its life (connections, schema
 // chain, maintenance, which tables archives leave out) and the installed schema catalogs; no server
@@ -37,10 +38,10 @@ public:
     void WriteArchive(std::ostream& stream, bool compress);
     // The file (owner-only) takes its name only once the archive is complete.
     void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
-    // Replaces the database's contents with the archive's in one transaction, then brings the data
-    // up to the newest schema. ECorruptedStorage for an archive that is damaged, cut short or of
-    // versions this program does not know, EAbort when the restore progress asks to stop; the
-    // database is then as it was.
+    // Replaces the database's contents with the archive's in one transaction, once the archive's
+    // rows, brought up to the newest schema, are complete in a file of the restore's own.
+    // ECorruptedStorage for an archive that is damaged, cut short or of versions this program does
+    // not know, EAbort when the restore progress asks to stop; the database is then as it was.
     void ReadArchive(std::istream& stream);
     void ReadArchiveFromFile(const std::filesystem::path& path);
 
@@ -57,6 +58,8 @@ private:
     void WritePlainArchive(std::ostream& stream);
     void WriteCompressedArchive(const std::filesystem::path& zipFile);
     void RestoreArchive(TArchiveReader& reader);
+    // Every section's rows into their tables of the connection, then the archive's end checked.
+    void RestoreSections(TArchiveReader& reader, const TArchiveHeader& header, TSqliteConnection& connection);
     // The rule by which the archive of that header holds a column of a core or business table.
     TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
 

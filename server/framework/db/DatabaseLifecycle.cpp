@@ -226,23 +226,37 @@ void TDatabaseLifecycle::UpgradeDatabase(TSqliteConnection& connection, bool own
     CommitIf(transaction);
 }
 
+const std::string& TDatabaseLifecycle::FreshDatabaseImage(std::string_view core, std::string_view custom,
+                                                          int pageSize)
+{
+    const std::lock_guard lock(FFreshImagesLock);
+    auto key = std::make_tuple(std::string(core), std::string(custom), pageSize);
+    const auto found = FFreshImages.find(key);
+    if (found != FFreshImages.end()) {
+        return found->second;
+    }
+    TSqliteConnection connection(":memory:", TSqliteConnection::TJournal::AsFound);
+    connection.Execute("PRAGMA page_size = " + std::to_string(pageSize));
+    {
+        TTransaction transaction(connection);
+        CreateDatabaseTable(connection, false);
+        UpgradeDatabase(connection, false, {}, {}, core, custom);
+        transaction.Commit();
+    }
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(connection.Handle(), "main", &size, 0);
+    if (bytes == nullptr) {
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
+    }
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    return FFreshImages.emplace(std::move(key), std::move(image)).first->second;
+}
+
 void TDatabaseLifecycle::CreateDatabaseTable(TSqliteConnection& connection, bool ownTransaction)
 {
     std::optional<TTransaction> transaction = BeginIf(ownTransaction, connection);
     connection.Execute(CreateDatabaseTableSql);
-    CommitIf(transaction);
-}
-
-void TDatabaseLifecycle::DropAllTables(TSqliteConnection& connection, bool ownTransaction)
-{
-    std::optional<TTransaction> transaction = BeginIf(ownTransaction, connection);
-    const TTablesArray& tables = GetTablesArray();
-    for (int n = 0; n < tables.GetEntryCount(); ++n) {
-        const TDBTable* table = tables.GetEntry(n);
-        if (!table->Name.empty()) {
-            connection.Execute("DROP TABLE IF EXISTS " + table->Name);
-        }
-    }
     CommitIf(transaction);
 }
 
@@ -285,18 +299,19 @@ bool TDatabaseLifecycle::IsCustomVersionAtLeast(std::string_view, std::string_vi
     return true;
 }
 
-bool TDatabaseLifecycle::RunMaintenance()
+bool TDatabaseLifecycle::RunMaintenance(bool consolidate)
 {
-    MaintainDatabase();
+    MaintainDatabase(consolidate);
     return CustomMaintenance();
 }
 
-bool TDatabaseLifecycle::MaintainDatabase()
+bool TDatabaseLifecycle::MaintainDatabase(bool consolidate)
 {
     LogNotice("Starting database maintanance.");
-    if (Vacuum()) {
+    // VACUUM would only copy a file just built compact.
+    if (consolidate && Vacuum()) {
         LogNotice("Database consolidation OK.");
-    } else {
+    } else if (consolidate) {
         LogWarning("Unable to consolidate database.", {});
     }
     if (PurgeExpiredSessionsAndLocks()) {

@@ -3,9 +3,12 @@
 #include "server/framework/db/SqliteConnection.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace Velmoserver {
 
@@ -68,10 +71,14 @@ public:
     void UpgradeDatabase(TSqliteConnection& connection, bool ownTransaction, std::string_view fromCore,
                          std::string_view fromCustom, std::string_view toCore, std::string_view toCustom);
 
+    // The bytes of a database file that CreateDatabaseTable and UpgradeDatabase from a blank file up
+    // to those versions (empty: the newest) make, in pages of that size. Made once per versions and
+    // page size, then kept while the object lives: the upgrade scripts cost a restore more than its
+    // rows. Any thread; raises as the upgrade does.
+    const std::string& FreshDatabaseImage(std::string_view core, std::string_view custom, int pageSize);
+
     // The version record with a blank row; raises on a file that has one already.
     void CreateDatabaseTable(TSqliteConnection& connection, bool ownTransaction);
-    // Drops every table of the table catalog; tables it does not name stay.
-    void DropAllTables(TSqliteConnection& connection, bool ownTransaction);
     // Deletes the table's rows and restarts its autoincrement counter.
     void ClearTable(TSqliteConnection& connection, std::string_view tableName);
     // ClearTable for every catalog table that is not preserved.
@@ -89,9 +96,10 @@ public:
     virtual bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const;
 
     // MaintainDatabase, then CustomMaintenance, whose result is returned. Never raises.
-    bool RunMaintenance();
-    // Consolidation and the purge of expired sessions and locks, each logged; always true.
-    bool MaintainDatabase();
+    bool RunMaintenance(bool consolidate = true);
+    // Consolidation (unless the file was just built compact, as by a restore) and the purge of
+    // expired sessions and locks, each logged; always true.
+    bool MaintainDatabase(bool consolidate = true);
     // VACUUM on a connection of its own; false on any failure.
     bool Vacuum();
     // Deletes the sessions whose last access lies more than the session time-out of the settings in
@@ -146,6 +154,8 @@ private:
 
     std::string FCoreVersion;
     std::string FCustomVersion;
+    std::mutex FFreshImagesLock;
+    std::map<std::tuple<std::string, std::string, int>, std::string> FFreshImages;
 };
 
 } // namespace Velmoserver

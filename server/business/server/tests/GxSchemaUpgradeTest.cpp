@@ -5,8 +5,10 @@
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/sessions/ServerClock.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -259,6 +261,63 @@ TEST(GxSchemaFailingStep, TheCountriesStepOnADatabaseWithCountriesRollsBackWhole
     EXPECT_EQ(SchemaOf(fixture.Connection()), before);
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_interestrates"), "47");
     EXPECT_EQ(fixture.Query("SELECT name FROM tb_customers"), "Kowalski");
+}
+
+// A clock that never moves: both roads stamp the initial administrator alike.
+class TStandingClock : public Velmoserver::TServerClock
+{
+public:
+    std::int64_t Now() const override { return 1767225600; }
+};
+
+// sqlite_master whole, in its order and with its pages, then every row of every table.
+std::string SchemaAndRowsOf(TSqliteConnection& connection)
+{
+    std::string text;
+    for (const std::string& entry :
+         Column(connection, "SELECT type || '|' || name || '|' || tbl_name || '|' || rootpage || '|' || "
+                            "ifnull(sql, '') FROM sqlite_master ORDER BY rowid")) {
+        text += entry + "\n";
+    }
+    for (const std::string& table : Column(connection, "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                       "ORDER BY name")) {
+        text += "[" + table + "]\n";
+        const Velmoserver::TSqliteStatement rows = connection.Prepare("SELECT * FROM " + table + " ORDER BY rowid");
+        while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), c));
+                text += std::to_string(sqlite3_column_type(rows.get(), c)) + ":" + (value != nullptr ? value : "") + "|";
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// A restore starts from a kept image of the fresh database at the archive's versions: the same
+// schema and rows as the upgrade chain builds in a file, for the first tag, a middle one and the
+// newest.
+TEST(GxSchemaFreshImage, IsTheDatabaseTheChainBuildsToTheSameVersions)
+{
+    const TStandingClock clock;
+    for (const char* tag : {"KV100ORV14", "KV171ORV25", "KV220ORV26"}) {
+        SCOPED_TRACE(tag);
+        TGxSchemaFixture chain("gxfreshimage");
+        chain.Server().SetClock(clock);
+        chain.Upgrade(tag);
+        const std::string& image =
+            chain.Server().FreshDatabaseImage(Velmoserver::CoreDatabaseVersion, tag, 4096);
+        const std::filesystem::path file = TestSupport::FreshTestFolder("gxfreshimagecopy") / "image.dat";
+        std::ofstream(file, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+        TSqliteConnection copy(file.string(), TSqliteConnection::TJournal::AsFound);
+        EXPECT_EQ(SchemaAndRowsOf(copy), SchemaAndRowsOf(chain.Connection()));
+        EXPECT_EQ(Gxtesting::QueryText(copy, "SELECT custom_version FROM tb_database"), tag);
+        // Made once: the second ask runs no upgrade step.
+        chain.Server().Notices.clear();
+        EXPECT_EQ(&chain.Server().FreshDatabaseImage(Velmoserver::CoreDatabaseVersion, tag, 4096), &image);
+        EXPECT_TRUE(chain.Server().Notices.empty());
+        std::filesystem::remove_all(file.parent_path());
+    }
 }
 
 std::string FileBytes(const std::filesystem::path& path)

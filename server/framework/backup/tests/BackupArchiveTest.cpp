@@ -2,6 +2,7 @@
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DataGeneration.h"
 #include "shared/datacore/wire/BinaryStream.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "shared/foundation/text/Utf8.h"
@@ -329,6 +330,69 @@ TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot
     storage.ReadArchiveFromFile(Archive("snapshot.bck"));
     EXPECT_EQ(Query(*database, "SELECT number FROM tb_items WHERE id = 3"), "-123456");
     EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items"), "3");
+}
+
+// A table of many rows comes back whole through inserts of many rows each (the last one shorter)
+// with its indices made again after them, the same as before and sound.
+TEST_F(BackupArchiveTest, ManyRowsComeBackWholeWithTheirIndices)
+{
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Execute(*database, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                       "INSERT INTO tb_items SELECT i * 2, i % 2, i % 7 - 3, i, i * 0.5, (i % 100) * 0.25, "
+                       "'Łódź ' || i, 0, 0, i % 86400, 'notatka ' || i, '', i % 256, i % 65536, 'x' FROM n");
+    storage.WriteArchiveToFile(Archive("many.bck"), true);
+    const std::string expected = Dump(*database);
+    const std::string indices = "SELECT group_concat(name || ':' || sql, ';') FROM (SELECT name, sql FROM "
+                                "sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)";
+    const std::string expectedIndices = Query(*database, indices);
+    ASSERT_NE(expectedIndices.find("items_number_index"), std::string::npos);
+    Execute(*database, "delete from tb_items where id > 1000");
+
+    storage.ReadArchiveFromFile(Archive("many.bck"));
+    EXPECT_TRUE(SameBytes(Dump(*database), expected));
+    EXPECT_EQ(Query(*database, indices), expectedIndices);
+    EXPECT_EQ(Query(*database, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items INDEXED BY items_number_index WHERE number = 3"),
+              "214");
+}
+
+// Connections open while the restore runs, as requests' are, may read but not write meanwhile, and
+// read the restored rows after it, which counts as a commit.
+TEST_F(BackupArchiveTest, OpenConnectionsWaitToWriteAndReadTheRestoredRowsAfterTheRestore)
+{
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    storage.WriteArchiveToFile(Archive("full.bck"), false);
+    const std::string expected = ExpectedAfterRestore(*database);
+    Spoil(*database);
+    const std::unique_ptr<TSqliteConnection> request = database->OpenConnection();
+    const auto read = [&](const std::string& sql) {
+        const TSqliteStatement statement = request->Prepare(sql);
+        EXPECT_EQ(sqlite3_step(statement.get()), SQLITE_ROW);
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    };
+    EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "2");
+    const std::uint64_t generation = CurrentDataGeneration();
+    sqlite3_busy_timeout(request->Handle(), 0);
+    std::vector<std::string> duringRestore;
+    storage.OnRestoreProgress = [&](std::uint64_t done, std::uint64_t, bool&) {
+        if (done == 1) {
+            duringRestore.push_back(read("SELECT COUNT(*) FROM tb_items"));
+            std::string error;
+            const bool written =
+                request->TryExecute("insert into tb_rates (day, rate, note) values (1, 2, 'x')", error);
+            duringRestore.push_back(written ? "written" : error);
+        }
+    };
+
+    storage.ReadArchiveFromFile(Archive("full.bck"));
+    EXPECT_EQ(duringRestore, (std::vector<std::string>{"2", "database is locked"}));
+    EXPECT_GT(CurrentDataGeneration(), generation);
+    EXPECT_EQ(read("SELECT COUNT(*) FROM tb_items"), "3");
+    EXPECT_EQ(read("SELECT name FROM tb_users WHERE id = 4"), "Anna Żółkiewska");
+    EXPECT_TRUE(SameBytes(Dump(*database), expected));
 }
 
 TEST_F(BackupArchiveTest, AnAbortStopsEitherWayWithoutATrace)

@@ -491,13 +491,6 @@ TEST_F(DatabaseLifecycleTest, ClearingKeepsTheUsersAndTheSettingsAndRestartsCoun
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_notes"), "0");
     EXPECT_EQ(Query("SELECT id FROM tb_objects"), "1");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_extra"), "1");
-
-    {
-        const std::unique_ptr<TSqliteConnection> connection = server.OpenConnection();
-        server.DropAllTables(*connection, true);
-    }
-    EXPECT_EQ(Query("SELECT GROUP_CONCAT(name) FROM sqlite_master WHERE type = 'table' AND name LIKE 'tb_%'"),
-              "tb_extra");
 }
 
 TEST_F(DatabaseLifecycleTest, AuxiliaryDataIsRebuiltInOneTransaction)
