@@ -51,7 +51,7 @@ constexpr Velmocommons::TListFilter NotesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand NotesListCommands[] = {
+constexpr auto NotesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("AMakeFullyPaid"),
@@ -68,28 +68,16 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::Put("TitleFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
     Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AMakeFullyPaid", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("APrintOriginal", "PopupMenu"),
-    Rows::Put("APrintCopy", "PopupMenu"),
-    Rows::Put("APrintBoth", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AAdvancedPrintDocs", "PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "AMakeFullyPaid", "-", "ASelectAll", "ADelete", "-",
+                               "APrintOriginal", "APrintCopy", "APrintBoth", "-", "AAdvancedPrintDocs"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t NotesUnfilteredColumns[] = {

@@ -44,7 +44,7 @@ constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
+constexpr auto InterestNotesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("AMakeFullyPaid"),
@@ -58,23 +58,15 @@ constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
     Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AMakeFullyPaid", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "AMakeFullyPaid", "-", "ASelectAll", "ADelete", "-"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t InterestNotesUnfilteredColumns[] = {

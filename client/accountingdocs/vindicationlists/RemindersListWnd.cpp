@@ -42,7 +42,7 @@ constexpr Velmocommons::TListFilter RemindersListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand RemindersListCommands[] = {
+constexpr auto RemindersListCommands = Rows::Table(
     Rows::OwnAction("ANewReminder"),
     Rows::OwnAction("ANewDemand"),
     Rows::OwnAction("AClone"),
@@ -55,24 +55,16 @@ constexpr Velmocommons::TCommand RemindersListCommands[] = {
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("VatNumberFilter", "FiltersPanel"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Menu("PopupNew"),
-    Rows::Put("ANewReminder", "PopupNew"),
-    Rows::Put("ANewDemand", "PopupNew"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete", "-"}),
+    Rows::MenuOf("PopupNew", {"ANewReminder", "ANewDemand"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t RemindersUnfilteredColumns[] = {

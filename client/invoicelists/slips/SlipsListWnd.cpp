@@ -57,7 +57,7 @@ constexpr Velmocommons::TListFilter SlipsListFilters[] = {
     {TListFilterKind::Text, "AgreementFilter", TitleColumn, 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand SlipsListCommands[] = {
+constexpr auto SlipsListCommands = Rows::Table(
     Rows::OwnAction("ANewKP"),
     Rows::OwnAction("ANewKW"),
     Rows::OwnAction("ANewRemittance"),
@@ -70,25 +70,16 @@ constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
     Rows::Put("AgreementFilter", "FiltersPanel"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Put("AOpenParent", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Menu("PopupNew"),
-    Rows::Put("ANewKP", "PopupNew"),
-    Rows::Put("ANewKW", "PopupNew"),
-    Rows::Put("ANewRemittance", "PopupNew"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "AOpenParent", "-", "ASelectAll", "ADelete"}),
+    Rows::MenuOf("PopupNew", {"ANewKP", "ANewKW", "ANewRemittance"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
     Rows::Gap("Panel1"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 constexpr Velmocommons::TQueryPeriod SlipsPeriod{Clientcommons::TDocumentsList::PaymentDocuments, IssueDateColumn};
 // The KP view; each query applies the view of the kind chosen.
 constexpr Velmocommons::TListWindowSpec SlipsListSpec{

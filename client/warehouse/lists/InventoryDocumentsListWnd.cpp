@@ -122,7 +122,7 @@ constexpr Velmocommons::TListFilter InventoryListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
     {TListFilterKind::Text, "ProductsFilter", Protocol::InventoryListHiddenColumns[2], 2},
 };
-constexpr Velmocommons::TCommand InventoryListCommands[] = {
+constexpr auto InventoryListCommands = Rows::Table(
     Rows::OwnAction("ANewGDN"),
     Rows::OwnAction("ANewGDNCrt"),
     Rows::OwnAction("ANewGRN"),
@@ -137,28 +137,10 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintCopyOrg"),
     Rows::OwnAction("APrintDoc"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Put("ACorrect", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ADrawVAT", "PopupMenu"),
-    Rows::Put("ADrawMP", "PopupMenu"),
-    Rows::Put("ADrawMargin", "PopupMenu"),
-    Rows::Put("ADrawReceipt", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("APrintOrg", "PopupMenu"),
-    Rows::Put("APrintCopy", "PopupMenu"),
-    Rows::Put("APrintCopyOrg", "PopupMenu"),
-    Rows::Put("APrintDoc", "PopupMenu"),
-    Rows::Menu("PopupNew"),
-    Rows::Put("ANewGDN", "PopupNew"),
-    Rows::Put("ANewGDNCrt", "PopupNew"),
-    Rows::Put("ANewGRN", "PopupNew"),
-    Rows::Put("ANewGRNCrt", "PopupNew"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "ACorrect", "-", "ADrawVAT", "ADrawMP", "ADrawMargin",
+                               "ADrawReceipt", "-", "ASelectAll", "ADelete", "-", "APrintOrg", "APrintCopy",
+                               "APrintCopyOrg", "APrintDoc"}),
+    Rows::MenuOf("PopupNew", {"ANewGDN", "ANewGDNCrt", "ANewGRN", "ANewGRNCrt"}),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("DocumentTypeFrame", "FiltersPanel"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
@@ -169,8 +151,8 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::MenuButton("BNew", "Panel2", "PopupNew"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod InventoryListPeriod{Clientcommons::TDocumentsList::InventoryDocuments,
                                                          IssueDateColumn};
 constexpr Velmocommons::TListWindowSpec InventoryListSpec{

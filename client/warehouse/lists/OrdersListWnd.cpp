@@ -58,24 +58,15 @@ constexpr Velmocommons::TListFilter OrdersListFilters[] = {
     {TListFilterKind::Text, "ProductsFilter", Views::OrdersHidden[0], 2},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand OrdersListCommands[] = {
+constexpr auto OrdersListCommands = Rows::Table(
     Rows::OwnAction("AAddNewDraft"),
     Rows::OwnAction("AAddNewEstimate"),
     Rows::OwnAction("AAddNewOffer"),
     Rows::OwnAction("AAddNewOrder"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("ACompletions"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Menu("NewMenu"),
-    Rows::Put("AAddNewDraft", "NewMenu"),
-    Rows::Put("AAddNewEstimate", "NewMenu"),
-    Rows::Put("AAddNewOffer", "NewMenu"),
-    Rows::Put("AAddNewOrder", "NewMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
+    Rows::MenuOf("NewMenu", {"AAddNewDraft", "AAddNewEstimate", "AAddNewOffer", "AAddNewOrder"}),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
@@ -87,8 +78,8 @@ constexpr Velmocommons::TCommand OrdersListCommands[] = {
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod OrdersPeriod{Clientcommons::TDocumentsList::Orders, OrderIssueDateColumn};
 constexpr Velmocommons::TListWindowSpec OrdersListSpec{
     .Name = "OrdersListWnd",

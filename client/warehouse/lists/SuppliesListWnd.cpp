@@ -43,15 +43,10 @@ constexpr Velmocommons::TListFilter SuppliesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", SupplyVatNumberColumn, 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand SuppliesListCommands[] = {
+constexpr auto SuppliesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
     Rows::Panel("FiltersPanel", "Top"),
     Rows::Put("PeriodFilter", "FiltersPanel"),
     Rows::Put("CustomerFilter", "FiltersPanel"),
@@ -62,8 +57,8 @@ constexpr Velmocommons::TCommand SuppliesListCommands[] = {
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod SuppliesPeriod{Clientcommons::TDocumentsList::Supplies, SupplyCreationColumn};
 constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .Name = "SuppliesListWnd",
