@@ -8,9 +8,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/AccountingNoteListViews.h"
@@ -32,8 +30,6 @@ const TPayableNotesKind AccountingNotes{
     Protocol::TDocumentKind::AccountingNote,
     {Clientcommons::TDocumentsList::AccountingNotes,
      Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
-    Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
-    Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TAccountingNoteData, "store_payment_information">(),

@@ -8,10 +8,8 @@
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/VindicationListViews.h"
 
@@ -29,8 +27,6 @@ const TPayableNotesKind InterestNotes{
     Protocol::TDocumentKind::InterestNote,
     {Clientcommons::TDocumentsList::InterestNotes,
      Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
-    Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
-    Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TInterestNoteData, "store_payment_information">(),
