@@ -4,15 +4,14 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/invoicelists/list/SlipListRules.h"
 #include "client/invoicelists/slips/SlipsDocumentsPrinter.h"
 #include "client/invoicelists/slips/SlipsListReport.h"
+#include "client/invoicelists/windows/ListedDocumentsDelete.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -320,23 +319,7 @@ void TSlipsListWnd::DeleteSelected()
         return;
     }
     // Ids of cash slips and remittance forms may repeat: each row is deleted by its own type.
-    Velmocommons::TWaitCursor wait;
-    Velmocommons::TListDeleteHooks& hooks = Velmocommons::ListDeleteHooks();
-    try {
-        for (const TListedDocument& document : SelectedSlips(Frame().SelectedRecords())) {
-            const std::uint32_t ids[] = {document.id};
-            if (!hooks.DeleteObjects(*this, document.typeId, ids)) {
-                Connection().Execute(DeleteDocumentRequest(document, true));
-            }
-            hooks.AfterObjectsDeleted(*this, document.typeId, ids);
-        }
-    } catch (...) {
-        // What was deleted before the failure is gone: the list shows it.
-        RefreshList();
-        throw;
-    }
-    RefreshList();
-    Q_EMIT ObjectsChanged();
+    DeleteListedDocuments(*this, Connection(), SelectedSlips(Frame().SelectedRecords()), true);
 }
 
 void TSlipsListWnd::NewOfKind(std::uint32_t kind)
