@@ -63,8 +63,7 @@ constexpr Velmocommons::TListFilter EventsFilters[] = {
 };
 constexpr auto EventsCommands = Rows::Table(
     Rows::MenuOf("PopupMenu", {"AOpen"}),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("Button1", "Panel2", "AOpen"),
     Rows::Gap("Panel2"),

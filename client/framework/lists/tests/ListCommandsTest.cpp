@@ -1,5 +1,5 @@
-// A command table built of single rows and a menu's rows keeps the layout order; a menu's "-" is a
-// separator in that menu.
+// A command table built of single rows and the rows of menus and panels keeps the layout order; a
+// "-" is a separator in a menu, a stretch in a panel.
 #include "client/framework/lists/ListCommands.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@ using namespace Velmocommons;
 using namespace Velmocommons::ListCommands;
 
 constexpr auto Commands = Table(OwnAction("ANew"), MenuOf("PopupMenu", {"AOpen", "-", "ADelete"}),
-                                Panel("Panel1", "Bottom"), MenuOf("PopupNew", {"ANew"}));
+                                PanelOf("FiltersPanel", "Top", {"NameFilter", "-"}), Panel("Panel1", "Bottom"),
+                                MenuOf("PopupNew", {"ANew"}));
 
 struct TExpectedRow
 {
@@ -30,6 +31,9 @@ TEST(ListCommands, ATableKeepsItsRowsAndItsMenusItemsInLayoutOrder)
         {TCommandKind::Place, "AOpen", "PopupMenu", "AOpen"},
         {TCommandKind::Separator, "", "PopupMenu", ""},
         {TCommandKind::Place, "ADelete", "PopupMenu", "ADelete"},
+        {TCommandKind::ToolBar, "FiltersPanel", "Top", ""},
+        {TCommandKind::Place, "NameFilter", "FiltersPanel", "NameFilter"},
+        {TCommandKind::Separator, "", "FiltersPanel", ""},
         {TCommandKind::ToolBar, "Panel1", "Bottom", ""},
         {TCommandKind::Menu, "PopupNew", "", ""},
         {TCommandKind::Place, "ANew", "PopupNew", "ANew"},
