@@ -1,20 +1,14 @@
 #include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
 
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
-#include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/VindicationListViews.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace Clientaccountingdocs {
 
@@ -89,20 +83,14 @@ TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& c
                                              Clientsettings::TMySettings& settings,
                                              Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(InterestNotesListSpec, InterestNotes, connection, settings, editor, parent),
-      FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
+      FPrinting(std::make_unique<TVindicationListPrinting>(
           *this,
           [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
               if (const auto* note = dynamic_cast<const Gxdataspace::TInterestNote*>(&document))
                   WriteInterestNotePrintout(*note, settings, markup);
-          })),
-      FPrintRange(new Velmocommons::TPrintInterestNotesWnd(this))
+          },
+          new Velmocommons::TPrintInterestNotesWnd(this)))
 {
-    connect(Action("APrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
-    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
-                                                                     *Action("AAdvancedPrintDocs"));
     OnShellLoaded();
 }
 
@@ -111,26 +99,25 @@ TInterestNotesListWnd::~TInterestNotesListWnd() = default;
 void TInterestNotesListWnd::OnShellLoaded()
 {
     TPayableNotesListWnd::OnShellLoaded();
-    if (FPrintMenu != nullptr)
-        FPrintMenu->setTitle(Text("popPrintDocuments"));
+    if (FPrinting != nullptr)
+        FPrinting->ApplyTexts();
 }
 
 void TInterestNotesListWnd::UpdateActions()
 {
     TPayableNotesListWnd::UpdateActions();
-    const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
-    Action("APrintDocs")->setEnabled(printable);
-    Action("AAdvancedPrintDocs")->setEnabled(printable);
+    if (FPrinting != nullptr)
+        FPrinting->UpdateActions();
 }
 
 int TInterestNotesListWnd::PrintDocuments()
 {
-    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
+    return FPrinting->PrintSelected();
 }
 
 int TInterestNotesListWnd::PrintDocumentsWithSettings()
 {
-    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
+    return FPrinting->PrintInRange();
 }
 
 } // namespace Clientaccountingdocs

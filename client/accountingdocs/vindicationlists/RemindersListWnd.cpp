@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/lists/ListCommands.h"
@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 
 namespace Clientaccountingdocs {
 
@@ -92,14 +91,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
 TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connection,
                                      Clientsettings::TMySettings& settings,
                                      Velmocommons::TObjectEditor* editor, QWidget* parent)
-    : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings),
-      FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
-          *this,
-          [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
-              if (const auto* reminder = dynamic_cast<const Gxdataspace::TReminder*>(&document))
-                  WriteReminderPrintout(*reminder, settings, markup);
-          })),
-      FPrintRange(new Velmocommons::TPrintRemindersWnd(this))
+    : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     setMinimumSize(900, 420);
@@ -129,12 +121,13 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
                 ShowSaved(CloneReminder(static_cast<std::uint32_t>(Frame().KeyOf(*selected.front()))));
         });
     });
-    connect(Action("APrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
-    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
-                                                                     *Action("AAdvancedPrintDocs"));
+    FPrinting = std::make_unique<TVindicationListPrinting>(
+        *this,
+        [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
+            if (const auto* reminder = dynamic_cast<const Gxdataspace::TReminder*>(&document))
+                WriteReminderPrintout(*reminder, settings, markup);
+        },
+        new Velmocommons::TPrintRemindersWnd(this));
     OnShellLoaded();
 }
 
@@ -169,8 +162,8 @@ void TRemindersListWnd::OnShellLoaded()
         if (auto* label = findChild<QLabel*>(QStringLiteral("LDocumentType")))
             label->setText(Text("LDocumentType"));
     }
-    if (FPrintMenu != nullptr)
-        FPrintMenu->setTitle(Text("popPrintDocuments"));
+    if (FPrinting != nullptr)
+        FPrinting->ApplyTexts();
 }
 
 void TRemindersListWnd::PrepareView()
@@ -202,9 +195,8 @@ void TRemindersListWnd::UpdateActions()
     for (const auto& [name, kind] : NewActions)
         Action(name)->setEnabled(NewReminder != nullptr);
     Action("AClone")->setEnabled(CloneReminder != nullptr && Frame().GetSelectedCount() == 1);
-    const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
-    Action("APrintDocs")->setEnabled(printable);
-    Action("AAdvancedPrintDocs")->setEnabled(printable);
+    if (FPrinting != nullptr)
+        FPrinting->UpdateActions();
 }
 
 void TRemindersListWnd::ShowSaved(std::uint32_t id)
@@ -217,12 +209,12 @@ void TRemindersListWnd::ShowSaved(std::uint32_t id)
 
 int TRemindersListWnd::PrintDocuments()
 {
-    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
+    return FPrinting->PrintSelected();
 }
 
 int TRemindersListWnd::PrintDocumentsWithSettings()
 {
-    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
+    return FPrinting->PrintInRange();
 }
 
 } // namespace Clientaccountingdocs
