@@ -8,6 +8,7 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -59,14 +60,6 @@ bool Blank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds,
@@ -78,26 +71,19 @@ TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteK
     auto* layout = new QVBoxLayout(this);
     FBody = new QVBoxLayout;
     layout->addLayout(FBody, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    BuildOutputButtons(*buttons, *panel);
-    buttons->addStretch(1);
-    FSave = ActionButton("BSave", "Zapisz", panel);
-    FCancel = ActionButton("BCancel", "Anuluj", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    BuildOutputButtons(*actions.Buttons, *actions.Panel);
+    actions.Buttons->addStretch(1);
+    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 }
 
 void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel)
 {
-    QPushButton* print = ActionButton("BPrint", "Drukuj", &panel);
-    QPushButton* preview = ActionButton("BPreview", "Podgląd...", &panel);
-    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    QPushButton* print = Velmocommons::ActionButton("BPrint", panel, "Drukuj");
+    QPushButton* preview = Velmocommons::ActionButton("BPreview", panel, "Podgląd...");
+    QPushButton* printer = Velmocommons::ActionButton("BPrinter", panel, "Drukarka...");
     auto* pdf = new QToolButton(&panel);
     pdf->setObjectName(QStringLiteral("BPDF"));
     pdf->setText(QStringLiteral("PDF"));

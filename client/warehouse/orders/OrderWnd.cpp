@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -80,14 +81,6 @@ constexpr TPrintoutActions PrintoutActions[] = {
      "APdfSpecification", "ASignedPdfSpecification", "AEmailSpecification"},
 };
 
-QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
@@ -102,20 +95,13 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     layout->addWidget(body, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch(1);
-    BuildOutputButtons(*panel, *buttons);
-    buttons->addSpacing(12);
-    FSave = ActionButton("BSave", "Zapisz", panel);
-    FCancel = ActionButton("BCancel", "Anuluj", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    actions.Buttons->addStretch(1);
+    BuildOutputButtons(*actions.Panel, *actions.Buttons);
+    actions.Buttons->addSpacing(12);
+    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 
     FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBOrder);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
@@ -209,7 +195,7 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
     QMenu* preview = MenuButton("BPreview", panel, buttons)->menu();
     QMenu* print = MenuButton("BPrint", panel, buttons)->menu();
-    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    QPushButton* printer = Velmocommons::ActionButton("BPrinter", panel, "Drukarka...");
     buttons.addWidget(printer);
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();

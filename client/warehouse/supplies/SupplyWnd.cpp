@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -23,7 +24,6 @@
 #include "ui_SupplyWnd.h" // made by uic from SupplyWnd.ui
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,14 +39,6 @@ using Velmocommons::ToStdString;
 
 // The customers pick opens on the suppliers.
 constexpr int SuppliersRange = 2;
-
-QPushButton* ActionButton(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -74,18 +66,11 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsetti
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     layout->addWidget(body, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch(1);
-    FSave = ActionButton("BSave", panel);
-    FCancel = ActionButton("BCancel", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    actions.Buttons->addStretch(1);
+    Velmocommons::AddSaveAndCancel(*this, actions);
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 
     FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBSupply);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
