@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,18 +41,6 @@ namespace Clientwarehouse {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
-
-class TInventoryDocumentBaseWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 namespace {
 
@@ -108,7 +97,7 @@ template <typename TOutput> void TInventoryDocumentBaseWnd::RunOutput(TOutput ou
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     if (!Docoutput::CheckInventoryDocumentPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
         return;
-    const TStrictScope strict(FStrictChecks);
+    const QScopedValueRollback strict(FStrictChecks, true);
     output();
 }
 
@@ -367,7 +356,7 @@ void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
 
 bool TInventoryDocumentBaseWnd::SaveStrictly()
 {
-    const TStrictScope strict(FStrictChecks);
+    const QScopedValueRollback strict(FStrictChecks, true);
     return SaveObject(false);
 }
 
@@ -434,7 +423,7 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
     if (document == nullptr)
         return;
     {
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!ValidateInput(true))
             return;
     }

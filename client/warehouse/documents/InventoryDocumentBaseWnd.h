@@ -178,8 +178,6 @@ protected:
     Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
-    // Strict checks while a command runs, cleared on every way out.
-    class TStrictScope;
     bool SaveStrictly();
     // After the note's first save: its recipient and products join the dictionaries as the settings ask.
     void SaveDictionaryCopies();
@@ -201,6 +199,7 @@ private:
     QPushButton* FCancel = nullptr;
     std::vector<QAbstractButton*> FOutputButtons;
     std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
+    // Strict checks while a command runs.
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
 };

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -167,18 +168,6 @@ template <typename TChild> TChild& TOrderWnd::GuiChild(const char* name) const
     return *findChild<TChild*>(QString::fromLatin1(name));
 }
 
-class TOrderWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 QToolButton* TOrderWnd::MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons)
 {
     auto* button = new QToolButton(&panel);
@@ -231,7 +220,7 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 void TOrderWnd::RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool))
 {
     FPrintoutKind = kind;
-    const TStrictScope strict(FStrictChecks);
+    const QScopedValueRollback strict(FStrictChecks, true);
     (this->*step)(true, false);
 }
 
@@ -312,14 +301,8 @@ void TOrderWnd::ObjectToControls(bool firstTime)
 {
     if (FOrder == nullptr)
         return;
-    struct TLoading
     {
-        bool& flag;
-        explicit TLoading(bool& loading) : flag(loading) { flag = true; }
-        ~TLoading() { flag = false; }
-    };
-    {
-        const TLoading loading(FLoading);
+        const QScopedValueRollback loading(FLoading, true);
         Gxdataspace::TOrder& order = *FOrder;
         Gxdataspace::TOrderData& data = *order.GetOrderData();
         FUi->OrderTypeFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"type">().GetValue()));
@@ -521,7 +504,7 @@ void TOrderWnd::DispatchOrReturn(int mode)
     const auto moveMode = static_cast<TMoveMode>(mode);
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
         if (moveMode == TMoveMode::Dispatch)
@@ -590,7 +573,7 @@ void TOrderWnd::AddInvoice()
         return;
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
     }

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,18 +42,6 @@ using Velmocommons::ToStdString;
 constexpr int SuppliersRange = 2;
 
 } // namespace
-
-class TSupplyWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
@@ -155,12 +144,7 @@ void TSupplyWnd::ObjectToControls(bool firstTime)
     if (FSupply == nullptr)
         return;
     {
-        struct TLoading
-        {
-            bool& flag;
-            explicit TLoading(bool& loading) : flag(loading) { flag = true; }
-            ~TLoading() { flag = false; }
-        } loading(FLoading);
+        const QScopedValueRollback loading(FLoading, true);
         Gxdataspace::TSupply& supply = *FSupply;
         const Gxdataspace::TSupplyData& data = *supply.GetSupplyData();
         FUi->SupplyStatusFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"status">().GetValue()));
@@ -289,7 +273,7 @@ void TSupplyWnd::AcceptOrReturnItems(int mode)
     const auto moveMode = static_cast<TMoveMode>(mode);
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FSupply->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
         if (moveMode == TMoveMode::Acceptance)
