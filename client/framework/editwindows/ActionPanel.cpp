@@ -1,18 +1,12 @@
 #include "client/framework/editwindows/ActionPanel.h"
 
+#include "client/framework/forms/ActionButton.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
 
 namespace Velmocommons {
-
-QPushButton* ActionButton(const char* name, QWidget& panel, const QString& text)
-{
-    auto* button = new QPushButton(text, &panel);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 TActionPanel AddActionPanel(QWidget& window, QBoxLayout& layout)
 {
@@ -26,8 +20,8 @@ TActionPanel AddActionPanel(QWidget& window, QBoxLayout& layout)
 
 void AddSaveAndCancel(QDialog& window, TActionPanel& panel, const QString& saveText, const QString& cancelText)
 {
-    panel.Save = ActionButton("BSave", *panel.Panel, saveText);
-    panel.Cancel = ActionButton("BCancel", *panel.Panel, cancelText);
+    panel.Save = PushButton(panel.Panel, "BSave", saveText);
+    panel.Cancel = PushButton(panel.Panel, "BCancel", cancelText);
     panel.Buttons->addWidget(panel.Save);
     panel.Buttons->addWidget(panel.Cancel);
     QObject::connect(panel.Save, &QPushButton::clicked, &window, &QDialog::accept);

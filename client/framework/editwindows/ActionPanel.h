@@ -21,9 +21,6 @@ struct TActionPanel
     QPushButton* Cancel = nullptr;
 };
 
-// A push button of the row, which Enter does not press.
-QPushButton* ActionButton(const char* name, QWidget& panel, const QString& text = {});
-
 // The panel, empty, at the end of the window's layout.
 TActionPanel AddActionPanel(QWidget& window, QBoxLayout& layout);
 // Save and Cancel at the end of the panel's row, with their first texts.

@@ -5,6 +5,7 @@
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -67,9 +68,9 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
 
 void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
-    QPushButton* print = Velmocommons::ActionButton("BPrint", panel);
-    QPushButton* preview = Velmocommons::ActionButton("BPreview", panel);
-    QPushButton* printer = Velmocommons::ActionButton("BPrinter", panel);
+    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint");
+    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview");
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter");
     FPdf = new QToolButton(&panel);
     FPdf->setObjectName(QStringLiteral("BPDF"));
     FPdf->setPopupMode(QToolButton::MenuButtonPopup);
@@ -125,7 +126,7 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 
 void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
 {
-    FExtras = Velmocommons::ActionButton("BExtras", panel);
+    FExtras = Velmocommons::PushButton(&panel, "BExtras");
     FSettlements = new QToolButton(&panel);
     FSettlements->setObjectName(QStringLiteral("BSettlements"));
     FSettlements->setPopupMode(QToolButton::MenuButtonPopup);

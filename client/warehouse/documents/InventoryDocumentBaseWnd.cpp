@@ -9,6 +9,7 @@
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/editwindows/ActionPanel.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -70,9 +71,9 @@ TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteK
 
 void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel)
 {
-    QPushButton* print = Velmocommons::ActionButton("BPrint", panel, "Drukuj");
-    QPushButton* preview = Velmocommons::ActionButton("BPreview", panel, "Podgląd...");
-    QPushButton* printer = Velmocommons::ActionButton("BPrinter", panel, "Drukarka...");
+    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint", "Drukuj");
+    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview", "Podgląd...");
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
     auto* pdf = new QToolButton(&panel);
     pdf->setObjectName(QStringLiteral("BPDF"));
     pdf->setText(QStringLiteral("PDF"));

@@ -3,6 +3,7 @@
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/editwindows/ActionPanel.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -184,7 +185,7 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
     QMenu* preview = MenuButton("BPreview", panel, buttons)->menu();
     QMenu* print = MenuButton("BPrint", panel, buttons)->menu();
-    QPushButton* printer = Velmocommons::ActionButton("BPrinter", panel, "Drukarka...");
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
     buttons.addWidget(printer);
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();
