@@ -93,6 +93,7 @@ constexpr Velmocommons::TListWindowSpec NotesListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace

@@ -70,10 +70,6 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
         [this](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                std::uint32_t column,
                const QString& text) { return DrawCell(painter, cell, record, column, text); });
-    // Notes are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     connect(Action("ANew"), &QAction::triggered, this, [this] {

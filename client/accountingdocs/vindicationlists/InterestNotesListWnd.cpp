@@ -75,6 +75,7 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace

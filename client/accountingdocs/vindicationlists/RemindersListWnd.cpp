@@ -84,6 +84,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace
@@ -100,10 +101,6 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
         UpdateActions();
     };
     frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateActions(); };
-    // Documents are added through their kinds' commands, which prepare them with the defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     for (const auto& [name, kind] : NewActions) {

@@ -86,6 +86,7 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
     .Commands = SlipsListCommands,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace
@@ -108,10 +109,6 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;
     sums.OnCanSum = [this] { return CanSumSelection(); };
-    // Documents are added through their kinds' commands, never by the list's own Add.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     for (const auto& [name, kind] : NewDocumentActions) {
         connect(Action(name), &QAction::triggered, this,

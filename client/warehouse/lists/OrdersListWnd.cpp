@@ -87,6 +87,7 @@ constexpr Velmocommons::TListWindowSpec OrdersListSpec{
     .HeaderFilters = true,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 const Datacore::TSelectField* OrderFieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
@@ -120,10 +121,6 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
         return DrawCell(painter, cell, record, column, text);
     });
     Query.OnAfterExecute = [](Datacore::TSelectQuery& query) { Clientcommons::ProgressStateText(query.result); };
-    // Orders are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);

@@ -66,6 +66,7 @@ constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .HeaderFilters = true,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
@@ -98,10 +99,6 @@ TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection,
         }
         return true;
     });
-    // Supplies are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, SupplyVatNumberColumn);
     connect(Action("ANew"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { NewSupply(); }); });
