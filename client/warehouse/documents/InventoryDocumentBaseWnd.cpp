@@ -93,38 +93,13 @@ void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget
     connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
 }
 
-template <typename TOutput> void TInventoryDocumentBaseWnd::RunOutput(TOutput output)
+void TInventoryDocumentBaseWnd::RunOutputStep(const std::function<void()>& step)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     if (!Docoutput::CheckInventoryDocumentPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
         return;
     const QScopedValueRollback strict(FStrictChecks, true);
-    output();
-}
-
-void TInventoryDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWnd::PrintDocument(saveFirst, switchToEdit); });
-}
-
-void TInventoryDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit); });
-}
-
-void TInventoryDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SavePdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TInventoryDocumentBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TInventoryDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SendByEmail(saveFirst, switchToEdit, asGraphics); });
+    step();
 }
 
 Gxdataspace::TBasicDocument* TInventoryDocumentBaseWnd::OutputDocument() const
