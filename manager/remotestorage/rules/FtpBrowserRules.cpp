@@ -15,12 +15,9 @@ constexpr TSortKey ColumnKeys[] = {TSortKey::Name, TSortKey::Date, TSortKey::Arc
 TFtpActionStates FtpActionStates(bool connected, const TFtpSelection& selection, const TFtpAccount* active)
 {
     TFtpActionStates states;
-    states.ConnectVisible = !connected;
-    states.DisconnectVisible = connected;
+    SetConnectionStates(states, connected);
     states.Delete = connected && selection.Count > 0;
     states.Retrieve = connected && selection.Count == 1 && selection.Directories == 0;
-    states.StoreDatabase = connected;
-    states.Refresh = connected;
     states.CreateDirectory = connected;
     states.Properties = connected && selection.Count == 1 && !selection.UpEntry;
     states.AccountChoice = !connected;

@@ -17,14 +17,8 @@ struct TFtpSelection
     bool UpEntry = false;
 };
 
-struct TFtpActionStates
+struct TFtpActionStates : TBrowserActionStates
 {
-    bool ConnectVisible = true;
-    bool DisconnectVisible = false;
-    bool Delete = false;
-    bool Retrieve = false; // save and restore alike
-    bool StoreDatabase = false;
-    bool Refresh = false;
     bool CreateDirectory = false;
     bool Properties = false;
     bool AccountChoice = true;

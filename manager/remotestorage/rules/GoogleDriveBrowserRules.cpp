@@ -39,12 +39,9 @@ std::string UtcDateText(Velmocommons::TDateTime value, bool utc)
 TDriveActionStates DriveActionStates(bool connected, const TDriveSelection& selection)
 {
     TDriveActionStates states;
-    states.ConnectVisible = !connected;
-    states.DisconnectVisible = connected;
+    SetConnectionStates(states, connected);
     states.Delete = connected && selection.Count > 0 && !selection.FirstIsUpEntry;
     states.Retrieve = connected && selection.Count == 1 && selection.FirstIsFile;
-    states.StoreDatabase = connected;
-    states.Refresh = connected;
     states.CreateDirectory = connected;
     states.ItemActions = connected && selection.Count == 1 && !selection.FirstIsUpEntry;
     states.RenameDirectory = states.ItemActions && selection.FirstIsDirectory;

@@ -20,14 +20,8 @@ struct TDriveSelection
     bool FirstIsUpEntry = false;
 };
 
-struct TDriveActionStates
+struct TDriveActionStates : TBrowserActionStates
 {
-    bool ConnectVisible = true;
-    bool DisconnectVisible = false;
-    bool Delete = false;
-    bool Retrieve = false; // save and restore alike
-    bool StoreDatabase = false;
-    bool Refresh = false;
     bool CreateDirectory = false;
     // Properties, description and starring.
     bool ItemActions = false;

@@ -54,6 +54,14 @@ int CompareByKey(const TRemoteItem& a, const TRemoteItem& b, TSortKey key)
 
 } // namespace RemoteRules
 
+void SetConnectionStates(TBrowserActionStates& states, bool connected)
+{
+    states.ConnectVisible = !connected;
+    states.DisconnectVisible = connected;
+    states.StoreDatabase = connected;
+    states.Refresh = connected;
+}
+
 bool IsUpEntry(const TRemoteItem& item)
 {
     return dynamic_cast<const TRemoteUpDirectory*>(&item) != nullptr;

@@ -11,6 +11,20 @@
 // below a directory and the texts of a row.
 namespace Remotefilestorage {
 
+// What every browser offers alike: connecting or disconnecting, and while connected storing the
+// database and refreshing; each browser adds its own actions and what a selection allows.
+struct TBrowserActionStates
+{
+    bool ConnectVisible = true;
+    bool DisconnectVisible = false;
+    bool Delete = false;
+    bool Retrieve = false; // save and restore alike
+    bool StoreDatabase = false;
+    bool Refresh = false;
+};
+
+void SetConnectionStates(TBrowserActionStates& states, bool connected);
+
 bool IsUpEntry(const TRemoteItem& item);
 bool IsRecognisedArchive(const TRemoteItem& item);
 
