@@ -20,7 +20,8 @@ class TVindicationListPrinting
 {
 public:
     // After the list is built; range: a child of the list.
-    TVindicationListPrinting(Velmocommons::TDeclaredListWindow& list, TVindicationDocumentsPrinter::TLayout layout,
+    TVindicationListPrinting(Velmocommons::TDeclaredListWindow& list,
+                             TVindicationDocumentsPrinter::TLayout layout,
                              Velmocommons::TPrintRangeWnd* range);
 
     // How many documents went to the printer; 0 when the print-range window was cancelled.

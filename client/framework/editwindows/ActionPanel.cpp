@@ -18,7 +18,8 @@ TActionPanel AddActionPanel(QWidget& window, QBoxLayout& layout)
     return {panel, buttons};
 }
 
-void AddSaveAndCancel(QDialog& window, TActionPanel& panel, const QString& saveText, const QString& cancelText)
+void AddSaveAndCancel(QDialog& window, TActionPanel& panel, const QString& saveText,
+                      const QString& cancelText)
 {
     panel.Save = PushButton(panel.Panel, "BSave", saveText);
     panel.Cancel = PushButton(panel.Panel, "BCancel", cancelText);

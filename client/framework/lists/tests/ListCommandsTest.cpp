@@ -12,8 +12,8 @@ using namespace Velmocommons;
 using namespace Velmocommons::ListCommands;
 
 constexpr auto Commands = Table(OwnAction("ANew"), MenuOf("PopupMenu", {"AOpen", "-", "ADelete"}),
-                                PanelOf("FiltersPanel", "Top", {"NameFilter", "-"}), Panel("Panel1", "Bottom"),
-                                MenuOf("PopupNew", {"ANew"}));
+                                PanelOf("FiltersPanel", "Top", {"NameFilter", "-"}),
+                                Panel("Panel1", "Bottom"), MenuOf("PopupNew", {"ANew"}));
 
 struct TExpectedRow
 {
