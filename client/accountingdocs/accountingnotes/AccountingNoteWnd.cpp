@@ -163,7 +163,7 @@ void TAccountingNoteWnd::ShowPayments()
     }
 }
 
-template <typename TOutput> void TAccountingNoteWnd::RunOutput(TOutput output)
+void TAccountingNoteWnd::RunOutputStep(const std::function<void()>& step)
 {
     ValidateInput(false);
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
@@ -173,33 +173,8 @@ template <typename TOutput> void TAccountingNoteWnd::RunOutput(TOutput output)
     }
     FStrictBlanks = true;
     const bool printedBefore = FPrinted;
-    output();
+    step();
     FPrinted = FPrinted || printedBefore;
-}
-
-void TAccountingNoteWnd::PrintDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
-}
-
-void TAccountingNoteWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
-}
-
-void TAccountingNoteWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TAccountingNoteWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TAccountingNoteWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
 }
 
 Gxdataspace::TBasicDocument* TAccountingNoteWnd::OutputDocument() const

@@ -79,11 +79,6 @@ public:
     void OnShellLoaded() override;
     void done(int result) override;
     void BuildPrintout(std::vector<std::string>& markup) override;
-    void PrintDocument(bool saveFirst, bool switchToEdit) override;
-    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
-    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
 
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
@@ -104,7 +99,7 @@ private:
     void BuildOutputButtons();
     // Copies the controls into the note and checks the paper; then the gaps in the note's data are
     // errors, and an earlier print stays a print.
-    template <typename TOutput> void RunOutput(TOutput output);
+    void RunOutputStep(const std::function<void()>& step) override;
     void IssueDateChanged();
     void ShowAdvanced();
     void EditRemarks();

@@ -8,9 +8,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/AccountingNoteListViews.h"
@@ -32,8 +30,6 @@ const TPayableNotesKind AccountingNotes{
     Protocol::TDocumentKind::AccountingNote,
     {Clientcommons::TDocumentsList::AccountingNotes,
      Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
-    Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
-    Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"accountingnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TAccountingNoteData, "store_payment_information">(),
@@ -51,7 +47,7 @@ constexpr Velmocommons::TListFilter NotesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand NotesListCommands[] = {
+constexpr auto NotesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("AMakeFullyPaid"),
@@ -60,36 +56,20 @@ constexpr Velmocommons::TCommand NotesListCommands[] = {
     Rows::OwnAction("APrintBoth"),
     Rows::OwnAction("AAdvancedPrintDocs"),
     Rows::OwnAction("AView"),
-    Rows::Panel("AdvancedFiltersPanel", "Left"),
-    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("TitleFilter", "FiltersPanel"),
-    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::PanelOf("AdvancedFiltersPanel", "Left", {"AdvancedPeriodFilter"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "CustomerFilter", "TitleFilter",
+                                          "VatNumberFilter"}),
     Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AMakeFullyPaid", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("APrintOriginal", "PopupMenu"),
-    Rows::Put("APrintCopy", "PopupMenu"),
-    Rows::Put("APrintBoth", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AAdvancedPrintDocs", "PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "AMakeFullyPaid", "-", "ASelectAll", "ADelete", "-",
+                               "APrintOriginal", "APrintCopy", "APrintBoth", "-", "AAdvancedPrintDocs"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t NotesUnfilteredColumns[] = {
@@ -113,6 +93,7 @@ constexpr Velmocommons::TListWindowSpec NotesListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace Clientaccountingdocs {
 
@@ -150,11 +151,7 @@ void TCrtInvoiceWnd::ObjectToControls(bool firstTime)
     if (FDocument == nullptr)
         return;
     Gxdataspace::TCrtInvoice& document = *FDocument;
-    struct TLoadingScope
-    {
-        bool& loading;
-        ~TLoadingScope() { loading = false; }
-    } const loading{FLoading = true};
+    const QScopedValueRollback loading(FLoading, true);
     const bool rr = document.IsRrCorrection();
     UpdateCaption();
     FSerialNoFrame->SetDocument(&document, 0);

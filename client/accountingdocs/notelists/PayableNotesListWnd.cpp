@@ -13,6 +13,8 @@
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -28,6 +30,10 @@
 namespace Clientaccountingdocs {
 
 namespace {
+
+// Every kind's due and payment dates.
+constexpr std::uint32_t PayableDueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
+constexpr std::uint32_t PayablePaymentDateColumn = Fieldnames::ColumnId<Gxdataspace::TPayment, "date">();
 
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
 {
@@ -64,10 +70,6 @@ TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& 
         [this](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                std::uint32_t column,
                const QString& text) { return DrawCell(painter, cell, record, column, text); });
-    // Notes are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     connect(Action("ANew"), &QAction::triggered, this, [this] {
@@ -216,19 +218,19 @@ TNoteListCell TPayableNotesListWnd::CellOf(const Datacore::TSelectRecord& record
     if (stores == nullptr || value == nullptr) {
         return TNoteListCell::Value;
     }
-    const bool empty = value->IsEmpty() || (column == FKind.dueDateColumn && value->AsDate() == 0);
-    const TNoteListColumn kind = column == FKind.dueDateColumn       ? TNoteListColumn::DueDate
-                                 : column == FKind.paymentDateColumn ? TNoteListColumn::PaymentDate
-                                 : column == FKind.paidColumn        ? TNoteListColumn::Paid
-                                 : column == FKind.remainingColumn   ? TNoteListColumn::Remaining
-                                                                     : TNoteListColumn::Other;
+    const bool empty = value->IsEmpty() || (column == PayableDueDateColumn && value->AsDate() == 0);
+    const TNoteListColumn kind = column == PayableDueDateColumn       ? TNoteListColumn::DueDate
+                                 : column == PayablePaymentDateColumn ? TNoteListColumn::PaymentDate
+                                 : column == FKind.paidColumn         ? TNoteListColumn::Paid
+                                 : column == FKind.remainingColumn    ? TNoteListColumn::Remaining
+                                                                      : TNoteListColumn::Other;
     return NoteListCell(kind, stores->AsBoolean(), empty);
 }
 
 bool TPayableNotesListWnd::IsOverdueRow(const Datacore::TSelectRecord& record) const
 {
     const Datacore::TSelectField* stores = FieldOf(record, FKind.storesPaymentsColumn);
-    const Datacore::TSelectField* due = FieldOf(record, FKind.dueDateColumn);
+    const Datacore::TSelectField* due = FieldOf(record, PayableDueDateColumn);
     if (stores == nullptr || due == nullptr) {
         return false;
     }

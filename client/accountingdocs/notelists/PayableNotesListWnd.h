@@ -27,13 +27,12 @@ class TMySettings;
 // the advanced view's AdvancedPeriodFilter) and adds its printing. GUI thread only; the server's errors propagate to the command that ran.
 namespace Clientaccountingdocs {
 
-// The list's kind of note: its period, what the server counts and its columns of the payment state.
+// The list's kind of note: its period, what the server counts and its columns of the payment state
+// beside the due and payment dates that every kind shares.
 struct TPayableNotesKind
 {
     Protocol::TDocumentKind kind;
     Velmocommons::TQueryPeriod period;
-    std::uint32_t dueDateColumn;
-    std::uint32_t paymentDateColumn;
     std::uint32_t paidColumn;
     std::uint32_t remainingColumn;
     std::uint32_t storesPaymentsColumn;

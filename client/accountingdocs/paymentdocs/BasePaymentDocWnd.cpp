@@ -278,38 +278,18 @@ bool TBasePaymentDocWnd::PaperFits() const
     return Docoutput::CheckSlipPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
 }
 
-template <typename TOutput> void TBasePaymentDocWnd::RunOutput(TOutput output)
+void TBasePaymentDocWnd::RunOutputStep(const std::function<void()>& step)
 {
     if (!PaperFits()) {
         return;
     }
     const bool printedBefore = FPrinted;
     FPrinted = false;
-    output();
+    step();
     if (FPrinted) {
         TakeSnapshot();
     }
     FPrinted = FPrinted || printedBefore;
-}
-
-void TBasePaymentDocWnd::PrintDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
-}
-
-void TBasePaymentDocWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
-}
-
-void TBasePaymentDocWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TBasePaymentDocWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
 }
 
 std::unique_ptr<Gxdataspace::TCustomer> TBasePaymentDocWnd::PickParty()

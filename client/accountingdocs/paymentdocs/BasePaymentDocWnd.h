@@ -59,10 +59,6 @@ public:
     void ObjectToControls(bool firstTime) override;
     void done(int result) override;
     void OnShellLoaded() override;
-    void PrintDocument(bool saveFirst, bool switchToEdit) override;
-    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
-    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     // Set by the owner of the customers pick window: the id of the customer picked over caller,
     // none when cancelled. Unset, the pick buttons stay disabled.
@@ -119,7 +115,7 @@ private:
     // Shows the paper error and answers false below an A4 sheet.
     bool PaperFits() const;
     // Runs an output; once printed, the document as it stands is what Discard keeps.
-    template <typename TOutput> void RunOutput(TOutput output);
+    void RunOutputStep(const std::function<void()>& step) override;
 
     const char* FSection;
     Clientsettings::TMySettings& FSettings;

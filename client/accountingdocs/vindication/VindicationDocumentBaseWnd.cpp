@@ -93,7 +93,7 @@ void TVindicationDocumentBaseWnd::OnShellLoaded()
     BCancel->setText(text("BCancel"));
 }
 
-template <typename TOutput> void TVindicationDocumentBaseWnd::RunOutput(TOutput output)
+void TVindicationDocumentBaseWnd::RunOutputStep(const std::function<void()>& step)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     if (!Docoutput::CheckVindicationPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
@@ -102,37 +102,12 @@ template <typename TOutput> void TVindicationDocumentBaseWnd::RunOutput(TOutput 
     const bool printedBefore = FPrinted;
     FPrinted = false;
     try {
-        output();
+        step();
     } catch (...) {
         FPrinted = printedBefore;
         throw;
     }
     FPrinted = FPrinted || printedBefore;
-}
-
-void TVindicationDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
-}
-
-void TVindicationDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
-}
-
-void TVindicationDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TVindicationDocumentBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TVindicationDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWndEx::SendByEmail(saveFirst, switchToEdit, asGraphics); });
 }
 
 Gxdataspace::TBasicDocument* TVindicationDocumentBaseWnd::OutputDocument() const

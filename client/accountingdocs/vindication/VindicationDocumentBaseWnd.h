@@ -53,11 +53,6 @@ public:
     bool OutputMode() const { return FOutputMode; }
     void done(int result) override;
     void OnShellLoaded() override;
-    void PrintDocument(bool saveFirst, bool switchToEdit) override;
-    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
-    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     // The company's settings the window was made with.
     virtual Clientsettings::TMySettings& Settings() const = 0;
 
@@ -109,7 +104,7 @@ private:
     void BuildOutputButtons();
     // Runs an output on a sheet that fits, in the output mode; the printed flag ends set when it
     // was or the output set it, and comes back as it was when the output fails.
-    template <typename TOutput> void RunOutput(TOutput output);
+    void RunOutputStep(const std::function<void()>& step) override;
 
     std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
     // Made at the first use, with its currency pick.

@@ -71,18 +71,14 @@ constexpr Velmocommons::TListFilter OverdueFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Own, "CBFilterByStatus"},
 };
-constexpr Velmocommons::TCommand OverdueCommands[] = {
-    Rows::Panel("Panel1", "Top"),
-    Rows::Put("PeriodFilter", "Panel1"),
-    Rows::Put("CustomerFilter", "Panel1"),
-    Rows::Put("CurrencyFilter", "Panel1"),
-    Rows::Put("VatNumberFilter", "Panel1"),
-    Rows::Put("CBFilterByStatus", "Panel1"),
+constexpr auto OverdueCommands = Rows::Table(
+    Rows::PanelOf("Panel1", "Top", {"PeriodFilter", "CustomerFilter", "CurrencyFilter", "VatNumberFilter",
+                                    "CBFilterByStatus"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Gap("Panel2"),
     Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel"),
-};
+    Rows::Button("BCancel", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TQueryPeriod OverduePeriod{
     .documents = Clientcommons::TDocumentsList::Invoices,
     .dateColumn = IssueDateColumn,

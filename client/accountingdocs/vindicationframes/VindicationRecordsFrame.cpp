@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/dictionary/RemarksWnd.h"
@@ -26,14 +27,6 @@ namespace Clientaccountingdocs {
 namespace {
 
 const QColor CheckedRowColour(251, 224, 117);
-
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 Qt::Alignment AlignmentOf(TRecordAlignment alignment)
 {
@@ -66,11 +59,11 @@ TVindicationRecordsFrame::TVindicationRecordsFrame(const char* name, std::string
     : TObjectsFrame(parent), FPickWindow(pickWindow), FSection(section), FSortEntries(std::move(sortEntries))
 {
     setObjectName(QString::fromLatin1(name));
-    BRemarks = FrameButton(this, "BRemarks");
-    BSort = FrameButton(this, "BSort");
-    BUp = FrameButton(this, "BUp");
-    BDown = FrameButton(this, "BDown");
-    BDelete = FrameButton(this, "BDelete");
+    BRemarks = Velmocommons::PushButton(this, "BRemarks");
+    BSort = Velmocommons::PushButton(this, "BSort");
+    BUp = Velmocommons::PushButton(this, "BUp");
+    BDown = Velmocommons::PushButton(this, "BDown");
+    BDelete = Velmocommons::PushButton(this, "BDelete");
     BAdd->setAutoDefault(false);
     SortMenu = new QMenu(this);
     SortMenu->setObjectName(QStringLiteral("SortMenu"));

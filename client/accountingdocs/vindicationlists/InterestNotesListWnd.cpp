@@ -1,22 +1,14 @@
 #include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
 
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
-#include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/VindicationListViews.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace Clientaccountingdocs {
 
@@ -29,8 +21,6 @@ const TPayableNotesKind InterestNotes{
     Protocol::TDocumentKind::InterestNote,
     {Clientcommons::TDocumentsList::InterestNotes,
      Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()},
-    Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">(),
-    Fieldnames::ColumnId<Gxdataspace::TPayment, "date">(),
     Fieldnames::ComputedFieldId<"interestnote_paid_amount">(),
     Fieldnames::ComputedFieldId<"interestnote_remaining_amount">(),
     Fieldnames::ColumnId<Gxdataspace::TInterestNoteData, "store_payment_information">(),
@@ -44,37 +34,25 @@ constexpr Velmocommons::TListFilter InterestNotesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand InterestNotesListCommands[] = {
+constexpr auto InterestNotesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("AMakeFullyPaid"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
     Rows::OwnAction("AView"),
-    Rows::Panel("AdvancedFiltersPanel", "Left"),
-    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::PanelOf("AdvancedFiltersPanel", "Left", {"AdvancedPeriodFilter"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "CustomerFilter", "VatNumberFilter"}),
     Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("AMakeFullyPaid", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "AMakeFullyPaid", "-", "ASelectAll", "ADelete", "-"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Button("BNew", "Panel1", "ANew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t InterestNotesUnfilteredColumns[] = {
@@ -97,6 +75,7 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace
@@ -105,20 +84,14 @@ TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& c
                                              Clientsettings::TMySettings& settings,
                                              Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(InterestNotesListSpec, InterestNotes, connection, settings, editor, parent),
-      FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
+      FPrinting(std::make_unique<TVindicationListPrinting>(
           *this,
           [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
               if (const auto* note = dynamic_cast<const Gxdataspace::TInterestNote*>(&document))
                   WriteInterestNotePrintout(*note, settings, markup);
-          })),
-      FPrintRange(new Velmocommons::TPrintInterestNotesWnd(this))
+          },
+          new Velmocommons::TPrintInterestNotesWnd(this)))
 {
-    connect(Action("APrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
-    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
-                                                                     *Action("AAdvancedPrintDocs"));
     OnShellLoaded();
 }
 
@@ -127,26 +100,25 @@ TInterestNotesListWnd::~TInterestNotesListWnd() = default;
 void TInterestNotesListWnd::OnShellLoaded()
 {
     TPayableNotesListWnd::OnShellLoaded();
-    if (FPrintMenu != nullptr)
-        FPrintMenu->setTitle(Text("popPrintDocuments"));
+    if (FPrinting != nullptr)
+        FPrinting->ApplyTexts();
 }
 
 void TInterestNotesListWnd::UpdateActions()
 {
     TPayableNotesListWnd::UpdateActions();
-    const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
-    Action("APrintDocs")->setEnabled(printable);
-    Action("AAdvancedPrintDocs")->setEnabled(printable);
+    if (FPrinting != nullptr)
+        FPrinting->UpdateActions();
 }
 
 int TInterestNotesListWnd::PrintDocuments()
 {
-    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
+    return FPrinting->PrintSelected();
 }
 
 int TInterestNotesListWnd::PrintDocumentsWithSettings()
 {
-    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
+    return FPrinting->PrintInRange();
 }
 
 } // namespace Clientaccountingdocs

@@ -4,10 +4,6 @@
 
 #include <memory>
 
-namespace Velmocommons {
-class TPrintInterestNotesWnd;
-} // namespace Velmocommons
-
 // The saved interest notes of one period of issue (in the advanced view chosen in the side panel's
 // tree) with their recipient, interest and, with the payment information switch chosen under
 // View..., their payment state (TPayableNotesListWnd). Filters of the recipient and the VAT ID (its
@@ -16,7 +12,7 @@ class TPrintInterestNotesWnd;
 // thread only; the server's errors propagate to the command that ran.
 namespace Clientaccountingdocs {
 
-class TVindicationDocumentsPrinter;
+class TVindicationListPrinting;
 
 class TInterestNotesListWnd : public TPayableNotesListWnd
 {
@@ -34,12 +30,9 @@ public:
     // many went to the printer.
     int PrintDocuments();
     int PrintDocumentsWithSettings();
-    Velmocommons::TPrintInterestNotesWnd& PrintRangeWnd() const { return *FPrintRange; }
 
 private:
-    std::unique_ptr<TVindicationDocumentsPrinter> FPrinter;
-    Velmocommons::TPrintInterestNotesWnd* FPrintRange = nullptr;
-    QMenu* FPrintMenu = nullptr;
+    std::unique_ptr<TVindicationListPrinting> FPrinting;
 };
 
 } // namespace Clientaccountingdocs

@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/lists/ListCommands.h"
@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 
 namespace Clientaccountingdocs {
 
@@ -42,37 +41,25 @@ constexpr Velmocommons::TListFilter RemindersListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
     {TListFilterKind::Search, "SearchPanel"},
 };
-constexpr Velmocommons::TCommand RemindersListCommands[] = {
+constexpr auto RemindersListCommands = Rows::Table(
     Rows::OwnAction("ANewReminder"),
     Rows::OwnAction("ANewDemand"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
-    Rows::Panel("AdvancedFiltersPanel", "Left"),
-    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("DocumentTypeFrame", "FiltersPanel"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("VatNumberFilter", "FiltersPanel"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Menu("PopupNew"),
-    Rows::Put("ANewReminder", "PopupNew"),
-    Rows::Put("ANewDemand", "PopupNew"),
+    Rows::PanelOf("AdvancedFiltersPanel", "Left", {"AdvancedPeriodFilter"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"DocumentTypeFrame", "PeriodFilter", "CustomerFilter",
+                                          "VatNumberFilter"}),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete", "-"}),
+    Rows::MenuOf("PopupNew", {"ANewReminder", "ANewDemand"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Gap("Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 // The advanced view's header filters leave out the columns the side panel and the bar filter, and
 // the amounts.
 constexpr std::uint32_t RemindersUnfilteredColumns[] = {
@@ -97,6 +84,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
     .AlignByType = true,
     .NavyText = true,
     .SidePanel = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace
@@ -104,14 +92,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
 TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connection,
                                      Clientsettings::TMySettings& settings,
                                      Velmocommons::TObjectEditor* editor, QWidget* parent)
-    : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings),
-      FPrinter(std::make_unique<TVindicationDocumentsPrinter>(
-          *this,
-          [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
-              if (const auto* reminder = dynamic_cast<const Gxdataspace::TReminder*>(&document))
-                  WriteReminderPrintout(*reminder, settings, markup);
-          })),
-      FPrintRange(new Velmocommons::TPrintRemindersWnd(this))
+    : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings)
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     setMinimumSize(900, 420);
@@ -120,10 +101,6 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
         UpdateActions();
     };
     frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateActions(); };
-    // Documents are added through their kinds' commands, which prepare them with the defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, Fieldnames::ComputedFieldId<"customer_vat_number">());
     for (const auto& [name, kind] : NewActions) {
@@ -141,12 +118,13 @@ TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connectio
                 ShowSaved(CloneReminder(static_cast<std::uint32_t>(Frame().KeyOf(*selected.front()))));
         });
     });
-    connect(Action("APrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
-    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
-    FPrintMenu = TVindicationDocumentsPrinter::AddPrintDocumentsMenu(*PopupMenu(), *Action("APrintDocs"),
-                                                                     *Action("AAdvancedPrintDocs"));
+    FPrinting = std::make_unique<TVindicationListPrinting>(
+        *this,
+        [&settings](Datacore::TBasicDataObject& document, std::vector<std::string>& markup) {
+            if (const auto* reminder = dynamic_cast<const Gxdataspace::TReminder*>(&document))
+                WriteReminderPrintout(*reminder, settings, markup);
+        },
+        new Velmocommons::TPrintRemindersWnd(this));
     OnShellLoaded();
 }
 
@@ -181,8 +159,8 @@ void TRemindersListWnd::OnShellLoaded()
         if (auto* label = findChild<QLabel*>(QStringLiteral("LDocumentType")))
             label->setText(Text("LDocumentType"));
     }
-    if (FPrintMenu != nullptr)
-        FPrintMenu->setTitle(Text("popPrintDocuments"));
+    if (FPrinting != nullptr)
+        FPrinting->ApplyTexts();
 }
 
 void TRemindersListWnd::PrepareView()
@@ -214,9 +192,8 @@ void TRemindersListWnd::UpdateActions()
     for (const auto& [name, kind] : NewActions)
         Action(name)->setEnabled(NewReminder != nullptr);
     Action("AClone")->setEnabled(CloneReminder != nullptr && Frame().GetSelectedCount() == 1);
-    const bool printable = Frame().GetRecordCount() > 0 && FPrinter != nullptr && !FPrinter->Busy();
-    Action("APrintDocs")->setEnabled(printable);
-    Action("AAdvancedPrintDocs")->setEnabled(printable);
+    if (FPrinting != nullptr)
+        FPrinting->UpdateActions();
 }
 
 void TRemindersListWnd::ShowSaved(std::uint32_t id)
@@ -229,12 +206,12 @@ void TRemindersListWnd::ShowSaved(std::uint32_t id)
 
 int TRemindersListWnd::PrintDocuments()
 {
-    return FPrinter->PrintSelected(Text("CantPrintIncomplete"));
+    return FPrinting->PrintSelected();
 }
 
 int TRemindersListWnd::PrintDocumentsWithSettings()
 {
-    return FPrinter->PrintInRange(*FPrintRange, Text("CantPrintIncomplete"));
+    return FPrinting->PrintInRange();
 }
 
 } // namespace Clientaccountingdocs

@@ -12,10 +12,6 @@ namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
 
-namespace Velmocommons {
-class TPrintRemindersWnd;
-} // namespace Velmocommons
-
 // The saved payment reminders and demands of one period of issue (in the advanced view chosen in
 // the side panel's tree), all or of one kind, with their recipient, the delayed amount, the
 // interest and the total; filters of the recipient and the VAT ID (its letters and digits, also in
@@ -27,7 +23,7 @@ class TPrintRemindersWnd;
 namespace Clientaccountingdocs {
 
 class TReminderTypeFrameEx;
-class TVindicationDocumentsPrinter;
+class TVindicationListPrinting;
 
 class TRemindersListWnd : public Velmocommons::TPeriodListWindow
 {
@@ -67,9 +63,7 @@ private:
 
     Clientsettings::TMySettings& FSettings;
     TReminderTypeFrameEx* FKindFrame = nullptr;
-    std::unique_ptr<TVindicationDocumentsPrinter> FPrinter;
-    Velmocommons::TPrintRemindersWnd* FPrintRange = nullptr;
-    QMenu* FPrintMenu = nullptr;
+    std::unique_ptr<TVindicationListPrinting> FPrinting;
 };
 
 } // namespace Clientaccountingdocs

@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/accounts/BankAccountRules.h"
 #include "client/dictionaries/accounts/BankAccountsPickWnd.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -46,14 +47,6 @@ std::string Cell(const Listcontrols::TSmartListItem& item, int column)
     return Velmocommons::ToStdString(item.GetValues(column).toString());
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 bool Confirmed(const char* key, const std::string& value)
 {
     return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(FrameSection, key, value),
@@ -66,10 +59,10 @@ TBankAccountsFrame::TBankAccountsFrame(QWidget* parent) : TObjectsFrame(parent)
 {
     setObjectName(QStringLiteral("BankAccountsFrame"));
     SBPick->hide();
-    BDictionary = Button(this, "BDictionary", FrameText("BDictionary"));
-    BUp = Button(this, "BUp", FrameText("BUp"));
-    BDown = Button(this, "BDown", FrameText("BDown"));
-    BDelete = Button(this, "BDelete", FrameText("BDelete"));
+    BDictionary = Velmocommons::PushButton(this, "BDictionary", FrameText("BDictionary"));
+    BUp = Velmocommons::PushButton(this, "BUp", FrameText("BUp"));
+    BDown = Velmocommons::PushButton(this, "BDown", FrameText("BDown"));
+    BDelete = Velmocommons::PushButton(this, "BDelete", FrameText("BDelete"));
     connect(BDictionary, &QPushButton::clicked, this, &TBankAccountsFrame::BDictionaryClick);
     connect(BUp, &QPushButton::clicked, this, [this] { MoveCheckedUp(); });
     connect(BDown, &QPushButton::clicked, this, [this] { MoveCheckedDown(); });

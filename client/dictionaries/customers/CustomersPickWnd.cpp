@@ -36,23 +36,18 @@ constexpr Velmocommons::TListFilter CustomersPickFilters[] = {
     {TListFilterKind::Own, "CustomerRelationsRangeFrame"},
     {TListFilterKind::Own, "BView"},
 };
-constexpr Velmocommons::TCommand CustomersPickCommands[] = {
+constexpr auto CustomersPickCommands = Table(
     OwnAction("ARegon"),
-    Panel("Panel1", "Top"),
-    Put("NameFilter", "Panel1"),
-    Put("VatNumberFilter", "Panel1"),
-    Put("PESELFilter", "Panel1"),
-    Put("LCustomerRelation", "Panel1"),
-    Put("CustomerRelationsRangeFrame", "Panel1"),
-    Put("BView", "Panel1"),
+    PanelOf("Panel1", "Top", {"NameFilter", "VatNumberFilter", "PESELFilter", "LCustomerRelation",
+                              "CustomerRelationsRangeFrame", "BView"}),
     Panel("Panel2", "Bottom"),
     Button("Button2", "Panel2", "AAdd"),
     Button("BRegon", "Panel2", "ARegon"),
     Button("Button1", "Panel2", "ARefresh"),
     Gap("Panel2"),
     Button("BPick", "Panel2", "APick", true),
-    Button("BCancel", "Panel2", "ACancel"),
-};
+    Button("BCancel", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TListWindowSpec CustomersPickSpec{
     .Name = "CustomersPickWnd",
     .Section = "CUSTOMERSPICKWND",

@@ -1,6 +1,7 @@
 #include "client/dictionaries/pricelists/PriceListItemsFrame.h"
 
 #include "client/dictionaries/rules/PriceListRules.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -43,14 +44,6 @@ Gxdataspace::TPriceListItem* EntryOf(const Listcontrols::TSmartListItem& row)
     return static_cast<Gxdataspace::TPriceListItem*>(row.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The product's stock and fiscal marks: "FS", "S", "F" or none.
 QString MarksOf(const Gxdataspace::TPriceListItem& entry)
 {
@@ -63,10 +56,10 @@ QString MarksOf(const Gxdataspace::TPriceListItem& entry)
 } // namespace
 
 TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
-    : TObjectsFrame(parent), BUp(FrameButton(this, "BUp")), BDown(FrameButton(this, "BDown")),
-      BDelete(FrameButton(this, "BDelete")), BSort(FrameButton(this, "BSort")), LPriceModifier(new QLabel(this)),
+    : TObjectsFrame(parent), BUp(Velmocommons::PushButton(this, "BUp")), BDown(Velmocommons::PushButton(this, "BDown")),
+      BDelete(Velmocommons::PushButton(this, "BDelete")), BSort(Velmocommons::PushButton(this, "BSort")), LPriceModifier(new QLabel(this)),
       CBPriceModifier(new QComboBox(this)), EPriceModifier(new QLineEdit(this)), LPriceModifier2(new QLabel(this)),
-      SBPriceModifier(FrameButton(this, "SBPriceModifier"))
+      SBPriceModifier(Velmocommons::PushButton(this, "SBPriceModifier"))
 {
     setObjectName(QStringLiteral("PriceListItemsFrame"));
     LPriceModifier->setObjectName(QStringLiteral("LPriceModifier"));

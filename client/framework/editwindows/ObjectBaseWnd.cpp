@@ -194,38 +194,44 @@ void TObjectBaseWnd::BuildPrintout(std::vector<std::string>& /*markup*/) {}
 
 void TObjectBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
 {
-    FPrinted = RunPrintDocument(*this, saveFirst, switchToEdit) || FPrinted;
+    RunOutputStep([&] { FPrinted = RunPrintDocument(*this, saveFirst, switchToEdit) || FPrinted; });
 }
 
 void TObjectBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 {
-    FPrinted = RunPreviewDocument(*this, saveFirst, switchToEdit) || FPrinted;
+    RunOutputStep([&] { FPrinted = RunPreviewDocument(*this, saveFirst, switchToEdit) || FPrinted; });
 }
 
 void TObjectBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
-    TWaitCursor wait;
-    if (RunSavePdf(*this, saveFirst, switchToEdit, asGraphics)) {
-        FPrinted = true;
-        AfterPdfSaved();
-    }
+    RunOutputStep([&] {
+        TWaitCursor wait;
+        if (RunSavePdf(*this, saveFirst, switchToEdit, asGraphics)) {
+            FPrinted = true;
+            AfterPdfSaved();
+        }
+    });
 }
 
 void TObjectBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
-    TWaitCursor wait;
-    if (RunSaveSignedPdf(*this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
-        FPrinted = true;
-        AfterPdfSaved();
-    }
+    RunOutputStep([&] {
+        TWaitCursor wait;
+        if (RunSaveSignedPdf(*this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+            FPrinted = true;
+            AfterPdfSaved();
+        }
+    });
 }
 
 void TObjectBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
-    TWaitCursor wait;
-    if (RunSendByEmail(*this, *this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
-        FPrinted = true;
-    }
+    RunOutputStep([&] {
+        TWaitCursor wait;
+        if (RunSendByEmail(*this, *this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+            FPrinted = true;
+        }
+    });
 }
 
 void TObjectBaseWnd::PrinterSetup()

@@ -7,6 +7,7 @@
 #include "client/framework/lists/ObjectEditor.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,9 @@ protected:
     void RememberShownInput();
     // Whether the controls of an editable object hold what was not there when last taken.
     bool InputTyped() const;
+    // Runs one output step (print, preview, PDF, signed PDF or e-mail): a window wraps them all in
+    // what it checks and keeps around its output. The base runs the step.
+    virtual void RunOutputStep(const std::function<void()>& step) { step(); }
 
     // The output flow's steps.
     bool SaveObjectFirst() override { return SaveObject(false); }

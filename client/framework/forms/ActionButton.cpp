@@ -5,13 +5,19 @@
 
 namespace Velmocommons {
 
-QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
+QPushButton* PushButton(QWidget* parent, const char* name, const QString& text)
 {
-    auto* button = new QPushButton(action->text(), parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setEnabled(action->isEnabled());
     // Enter in a dialog goes to its default button, never to a list's command.
     button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
+{
+    QPushButton* button = PushButton(parent, name, action->text());
+    button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] {
         button->setText(action->text());

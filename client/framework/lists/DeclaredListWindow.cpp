@@ -139,6 +139,10 @@ QAction* TDeclaredListWindow::ActionNamed(std::string_view name) const
 
 void TDeclaredListWindow::Build()
 {
+    if (FSpec.OwnNewCommands) {
+        for (QAction* action : {ActionAdd, ActionAddExternal, ActionPick})
+            action->setEnabled(false);
+    }
     for (const TCommand& row : FSpec.Commands) {
         if (row.Kind == TCommandKind::Action) {
             auto* action = new QAction(this);

@@ -22,16 +22,13 @@ inline constexpr TListFilter Filters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
 };
 
-inline constexpr TCommand Commands[] = {
-    ListCommands::Panel("Panel1", "Top"),
-    ListCommands::Put("SeqNoFilter", "Panel1"),
-    ListCommands::Put("PeriodFilter", "Panel1"),
-    ListCommands::Gap("Panel1"),
+inline constexpr auto Commands = ListCommands::Table(
+    ListCommands::PanelOf("Panel1", "Top", {"SeqNoFilter", "PeriodFilter", "-"}),
     ListCommands::Panel("Panel2", "Bottom"),
     ListCommands::Gap("Panel2"),
     ListCommands::Button("BPick", "Panel2", "APick", true),
-    ListCommands::Button("BCancel", "Panel2", "ACancel"),
-};
+    ListCommands::Button("BCancel", "Panel2", "ACancel")
+);
 
 // The declaration of such a window over its view.
 constexpr TListWindowSpec Spec(std::string_view name, std::string_view section, const Protocol::TListView& view,

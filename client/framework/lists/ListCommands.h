@@ -2,7 +2,10 @@
 
 #include "client/commons/commands/Command.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 // The rows of a list window's command table (ListWindowSpec.h) by what they are. Constant
 // expressions; any thread.
@@ -56,6 +59,54 @@ constexpr TCommand Menu(std::string_view name)
 constexpr TCommand OwnAction(std::string_view name, std::string_view shortcut = {})
 {
     return {.Kind = TCommandKind::Action, .Name = name, .Parent = {}, .Shortcut = shortcut};
+}
+
+// The first row, then each item put into parent in order, "-" a gap.
+template <std::size_t N>
+constexpr std::array<TCommand, N + 1> RowsOf(const TCommand& first, std::string_view parent,
+                                             const std::string_view (&items)[N])
+{
+    std::array<TCommand, N + 1> rows{first};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i + 1] = items[i] == "-" ? Gap(parent) : Put(items[i], parent);
+    }
+    return rows;
+}
+
+// A menu (Menu) with its items in order, "-" a separator.
+template <std::size_t N>
+constexpr std::array<TCommand, N + 1> MenuOf(std::string_view menu, const std::string_view (&items)[N])
+{
+    return RowsOf(Menu(menu), menu, items);
+}
+
+// A panel (Panel) with the filters and actions put into it in order, "-" a stretch.
+template <std::size_t N>
+constexpr std::array<TCommand, N + 1> PanelOf(std::string_view name, std::string_view where,
+                                              const std::string_view (&items)[N])
+{
+    return RowsOf(Panel(name, where), name, items);
+}
+
+template <typename TRows> inline constexpr std::size_t RowsIn = 1;
+template <std::size_t N> inline constexpr std::size_t RowsIn<std::array<TCommand, N>> = N;
+
+// A window's command table of single rows and groups of rows (MenuOf, PanelOf), in layout order.
+template <typename... TRows> constexpr auto Table(const TRows&... rows)
+{
+    std::array<TCommand, (RowsIn<TRows> + ...)> table{};
+    std::size_t next = 0;
+    const auto add = [&table, &next](const auto& part) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, TCommand>) {
+            table[next++] = part;
+        } else {
+            for (const TCommand& row : part) {
+                table[next++] = row;
+            }
+        }
+    };
+    (add(rows), ...);
+    return table;
 }
 
 } // namespace Velmocommons::ListCommands

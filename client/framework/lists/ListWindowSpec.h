@@ -70,6 +70,9 @@ struct TListWindowSpec
     // The simple view shows the side panel's strip left of the first top panel, the list and the
     // search panel.
     bool SidePanel = false;
+    // New rows come only through the window's own commands, which prepare them with the company's
+    // defaults: the base's Add, Add external and Pick stay disabled.
+    bool OwnNewCommands = false;
     TDrawListCell DrawCell = nullptr;
 };
 

@@ -91,31 +91,23 @@ constexpr Velmocommons::TListFilter FiscalReceiptsFilters[] = {
     {TListFilterKind::Text, "ProductsFilter", Fieldnames::ComputedFieldId<"fiscalreceipt_products">(), 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand FiscalReceiptsCommands[] = {
+constexpr auto FiscalReceiptsCommands = Rows::Table(
     Rows::OwnAction("ANewFiscalReceipt"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("ADrawVATInvoice"),
     Rows::OwnAction("ADrawVATMPInvoice"),
     Rows::OwnAction("ADrawProforma"),
     Rows::OwnAction("ADrawGDN"),
-    Rows::Panel("AdvancedFiltersPanel", "Left"),
-    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("ProductsFilter", "FiltersPanel"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
+    Rows::PanelOf("AdvancedFiltersPanel", "Left", {"AdvancedPeriodFilter"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "ProductsFilter"}),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Button("BNew", "Panel2", "ANewFiscalReceipt"),
     Rows::Gap("Panel2"),
-    Rows::Put("SearchPanel", "Panel2"),
-};
+    Rows::Put("SearchPanel", "Panel2")
+);
 constexpr Velmocommons::TQueryPeriod FiscalReceiptsPeriod{Clientcommons::TDocumentsList::FiscalReceipts, IssueDateColumn,
                                                           "LIssueDate"};
 constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{

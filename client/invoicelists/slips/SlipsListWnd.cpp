@@ -4,15 +4,14 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/invoicelists/list/SlipListRules.h"
 #include "client/invoicelists/slips/SlipsDocumentsPrinter.h"
 #include "client/invoicelists/slips/SlipsListReport.h"
+#include "client/invoicelists/windows/ListedDocumentsDelete.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -57,7 +56,7 @@ constexpr Velmocommons::TListFilter SlipsListFilters[] = {
     {TListFilterKind::Text, "AgreementFilter", TitleColumn, 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand SlipsListCommands[] = {
+constexpr auto SlipsListCommands = Rows::Table(
     Rows::OwnAction("ANewKP"),
     Rows::OwnAction("ANewKW"),
     Rows::OwnAction("ANewRemittance"),
@@ -65,30 +64,18 @@ constexpr Velmocommons::TCommand SlipsListCommands[] = {
     Rows::OwnAction("AClone"),
     Rows::OwnAction("APrintDocs"),
     Rows::OwnAction("AAdvancedPrintDocs"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("DocumentTypeFrame", "FiltersPanel"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("AgreementFilter", "FiltersPanel"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Put("AOpenParent", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Menu("PopupNew"),
-    Rows::Put("ANewKP", "PopupNew"),
-    Rows::Put("ANewKW", "PopupNew"),
-    Rows::Put("ANewRemittance", "PopupNew"),
+    Rows::PanelOf("FiltersPanel", "Top", {"DocumentTypeFrame", "PeriodFilter", "CustomerFilter",
+                                          "AgreementFilter"}),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "AOpenParent", "-", "ASelectAll", "ADelete"}),
+    Rows::MenuOf("PopupNew", {"ANewKP", "ANewKW", "ANewRemittance"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::MenuButton("BNew", "Panel1", "PopupNew"),
     Rows::Gap("Panel1"),
     Rows::Put("SearchPanel", "Panel1"),
     Rows::Button("BRefresh", "Panel1", "ARefresh"),
-    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
-};
+    Rows::CaptionedButton("BClose", "Panel1", "AClose")
+);
 constexpr Velmocommons::TQueryPeriod SlipsPeriod{Clientcommons::TDocumentsList::PaymentDocuments, IssueDateColumn};
 // The KP view; each query applies the view of the kind chosen.
 constexpr Velmocommons::TListWindowSpec SlipsListSpec{
@@ -99,6 +86,7 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
     .Commands = SlipsListCommands,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 } // namespace
@@ -121,10 +109,6 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;
     sums.OnCanSum = [this] { return CanSumSelection(); };
-    // Documents are added through their kinds' commands, never by the list's own Add.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     for (const auto& [name, kind] : NewDocumentActions) {
         connect(Action(name), &QAction::triggered, this,
@@ -329,23 +313,7 @@ void TSlipsListWnd::DeleteSelected()
         return;
     }
     // Ids of cash slips and remittance forms may repeat: each row is deleted by its own type.
-    Velmocommons::TWaitCursor wait;
-    Velmocommons::TListDeleteHooks& hooks = Velmocommons::ListDeleteHooks();
-    try {
-        for (const TListedDocument& document : SelectedSlips(Frame().SelectedRecords())) {
-            const std::uint32_t ids[] = {document.id};
-            if (!hooks.DeleteObjects(*this, document.typeId, ids)) {
-                Connection().Execute(DeleteDocumentRequest(document, true));
-            }
-            hooks.AfterObjectsDeleted(*this, document.typeId, ids);
-        }
-    } catch (...) {
-        // What was deleted before the failure is gone: the list shows it.
-        RefreshList();
-        throw;
-    }
-    RefreshList();
-    Q_EMIT ObjectsChanged();
+    DeleteListedDocuments(*this, Connection(), SelectedSlips(Frame().SelectedRecords()), true);
 }
 
 void TSlipsListWnd::NewOfKind(std::uint32_t kind)

@@ -7,7 +7,6 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -24,6 +23,7 @@
 #include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/invoicelists/windows/InvoicesListReport.h"
+#include "client/invoicelists/windows/ListedDocumentsDelete.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/groups/GroupedInvoices.h"
@@ -772,23 +772,8 @@ void TInvoicesListWnd::DeleteDocuments(bool withPaymentDocuments)
     if (Frame().GetSelectedCount() == 0 || !CanDelete()) {
         return;
     }
-    Velmocommons::TWaitCursor wait;
-    Velmocommons::TListDeleteHooks& hooks = Velmocommons::ListDeleteHooks();
-    try {
-        for (const TListedDocument& document : ListedDocuments(Frame().SelectedRecords(), ObjectTypeId)) {
-            const std::uint32_t ids[] = {document.id};
-            if (!hooks.DeleteObjects(*this, document.typeId, ids)) {
-                Connection().Execute(DeleteDocumentRequest(document, withPaymentDocuments));
-            }
-            hooks.AfterObjectsDeleted(*this, document.typeId, ids);
-        }
-    } catch (...) {
-        // What was deleted before the failure is gone: the list shows it.
-        RefreshList();
-        throw;
-    }
-    RefreshList();
-    Q_EMIT ObjectsChanged();
+    DeleteListedDocuments(*this, Connection(), ListedDocuments(Frame().SelectedRecords(), ObjectTypeId),
+                          withPaymentDocuments);
 }
 
 void TInvoicesListWnd::MakeFullyPaid()

@@ -22,17 +22,15 @@ constexpr Velmocommons::TListFilter RegonCustomersParts[] = {
     {TListFilterKind::Own, "Image1"},
     {TListFilterKind::Own, "LNotice", 0, 1},
 };
-constexpr Velmocommons::TCommand RegonCustomersCommands[] = {
+constexpr auto RegonCustomersCommands = Rows::Table(
     Rows::OwnAction("AIgnore"),
-    Rows::Panel("NoticePanel", "Top"),
-    Rows::Put("Image1", "NoticePanel"),
-    Rows::Put("LNotice", "NoticePanel"),
+    Rows::PanelOf("NoticePanel", "Top", {"Image1", "LNotice"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Gap("Panel2"),
     Rows::Button("BPick", "Panel2", "APick", true),
     Rows::CaptionedButton("BIgnore", "Panel2", "AIgnore"),
-    Rows::CaptionedButton("BCancel", "Panel2", "ACancel"),
-};
+    Rows::CaptionedButton("BCancel", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TListWindowSpec RegonCustomersSpec{
     .Name = "RegonClientCompaniesFromDictionaryWnd",
     .Section = "REGONCLIENTCOMPANIESFROMDICTIONARYWND",

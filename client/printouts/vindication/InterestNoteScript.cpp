@@ -1,15 +1,11 @@
 #include "client/printouts/vindication/InterestNoteScript.h"
 
-#include "client/printouts/designed/DocumentLanguageGuard.h"
-#include "client/printouts/designed/RenderTexts.h"
-#include "client/printouts/parties/PartyBlocks.h"
 #include "client/printouts/vindication/VindicationBlocks.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/printouts/markup/StrForRender.h"
@@ -23,46 +19,19 @@ using Velmocommons::Currency;
 // A note settled otherwise names no form.
 constexpr unsigned NoSettlement = 7;
 
+constexpr TDocItemType InterestNoteOptionalBlocks[] = {diIssuerSignature};
+
 } // namespace
 
 TInterestNoteScript::TInterestNoteScript(const TSheetSizeSource& sheets, int guiLanguage, bool timingAsDate)
-    : TDesignedDocumentScript(sheets), FGuiLanguage(guiLanguage), FTimingAsDate(timingAsDate)
+    : TVindicationDocumentScript(sheets, guiLanguage, InterestNoteOptionalBlocks), FTimingAsDate(timingAsDate)
 {
 }
 
-void TInterestNoteScript::Make(std::vector<std::string>& output)
+void TInterestNoteScript::SetDocument(const Gxdataspace::TInterestNote& note)
 {
-    FTemplate = FLayout;
-    FDocument = FNote;
-    if (FNote == nullptr || FLayout == nullptr || !MakeSpacing())
-        return;
-    output.clear();
-    FOutput = &output;
-    SetMetrics();
-    FTitle = FNote->Header<"serial_no">().GetValue();
-    TDocumentLanguageGuard language(FGuiLanguage);
-    language.Activate(int(FNote->Header<"language">().GetValue()));
-    GenerateHeader();
-    GenerateBody();
-    if (FNote->Header<"use_language_2">().GetValue()) {
-        FOutput->push_back("<pagebreak />");
-        language.Activate(int(FNote->Header<"language_2">().GetValue()));
-        GenerateBody();
-    }
-    GenerateFooter();
-}
-
-void TInterestNoteScript::GenerateBody()
-{
-    MakeTwoColumnTable();
-    GenerateBodyTable();
-    MakeTwoColumnTableWithPadding();
-}
-
-std::string TInterestNoteScript::GetTitle(int) const
-{
-    // Third parties' captions come from "COMMONS".
-    return "";
+    FNote = &note;
+    SetVindicationDocument(note);
 }
 
 std::string TInterestNoteScript::GenerateDocHeader()
@@ -73,26 +42,12 @@ std::string TInterestNoteScript::GenerateDocHeader()
 
 std::string TInterestNoteScript::GenerateIssuer()
 {
-    const Gxdataspace::TCustomer& issuer = *FNote->GetIssuer();
-    const std::string details =
-        Velmocommons::AnsiTrimText(PartyBlocksText(issuer, PartyContext(issuer, *FNote, DrawerRole), FCountries));
-    std::string text = "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">WYSTAWCA</p><text>" +
-                       StrForRender(details) + "</text>";
-    std::vector<TThirdPartyScriptParams> others;
-    GenerateThirdAndAuthorizedParties(others);
-    for (const TThirdPartyScriptParams& party : others) {
-        text += "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + " " + FParagraphMarginTop + ">" +
-                StrForRender(party.Role) + "</p><text>" + StrForRender(party.Text) + "</text>";
-    }
-    return text;
+    return IssuerBlock("WYSTAWCA");
 }
 
 std::string TInterestNoteScript::GenerateRecipient()
 {
-    const Gxdataspace::TCustomer& recipient = *FNote->GetRecipient();
-    return "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">ADRESAT</p><text>" +
-           StrForRender(PartyBlocksTextEx(recipient, PartyContext(recipient, *FNote, RecipientRole), FCountries)) +
-           "</text>";
+    return RecipientBlock("ADRESAT");
 }
 
 std::string TInterestNoteScript::GenerateDateAndPlace()
@@ -103,56 +58,6 @@ std::string TInterestNoteScript::GenerateDateAndPlace()
     if (!Velmocommons::AnsiTrimText(place).empty())
         text += "<text>" + StrForRender("Miejsce wystawienia: " + place) + "</text>";
     return text;
-}
-
-std::string TInterestNoteScript::GenerateForeText()
-{
-    return TextParagraphs(FNote->GetVindicationData()->Prop<"fore_text">().GetValue(),
-                          FOuterTextFont + " " + FParagraphMarginBottom);
-}
-
-std::string TInterestNoteScript::GenerateAfterText()
-{
-    return TextParagraphs(FNote->GetVindicationData()->Prop<"after_text">().GetValue(),
-                          FOuterTextFont + " " + FParagraphMarginBottom);
-}
-
-bool TInterestNoteScript::IsCellPrintable(int column, int row) const
-{
-    const TDocItemType type = FTemplate->GetMatrix(column, row);
-    if (type == diLogo) {
-        const TDocumentTemplateItem* logo = FTemplate->FindItem(diLogo);
-        return logo != nullptr && logo->Print;
-    }
-    return type != diNone;
-}
-
-bool TInterestNoteScript::IsItemPrintable(TDocItemType type) const
-{
-    if (type == diNone)
-        return false;
-    if (type == diIssuerSignature) {
-        const TDocumentTemplateItem* block = FTemplate->FindItem(type);
-        return block != nullptr && block->Print;
-    }
-    return true;
-}
-
-std::string TInterestNoteScript::GenerateIssuerSignature()
-{
-    const TDocumentTemplateItem* block = FTemplate->FindItem(diIssuerSignature);
-    const TAlignment alignment = block != nullptr ? block->Align : TAlignment::taLeftJustify;
-    if (block != nullptr && block->PrintAsImage) {
-        return MakeImage(block->Image.GetPath(), unsigned(std::max(0, block->Image.Width)),
-                         unsigned(std::max(0, block->Image.Height)), block->Image.Quality, alignment);
-    }
-    return IssuerSignatureLine(VCLColorToHTMLColorStr(FTemplate->DocumentColors().Lines),
-                               AlignmentToRenderStr(alignment), FSignatureWidth);
-}
-
-std::string TInterestNoteScript::GenerateRecipientSignature()
-{
-    return "";
 }
 
 void TInterestNoteScript::GenerateBodyTable()

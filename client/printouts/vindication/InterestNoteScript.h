@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/printouts/designed/DesignedDocumentScript.h"
+#include "client/printouts/vindication/VindicationDocumentScript.h"
 
 #include <string>
 #include <vector>
@@ -19,36 +19,24 @@ class TInterestNote;
 // interface language active on every way out. GUI thread (the language shells, the currencies).
 namespace Docoutput {
 
-class TInterestNoteScript : public TDesignedDocumentScript
+class TInterestNoteScript : public TVindicationDocumentScript
 {
 public:
     // timingAsDate: a relative payment term is written as its date.
     TInterestNoteScript(const TSheetSizeSource& sheets, int guiLanguage, bool timingAsDate);
 
-    void SetDocument(const Gxdataspace::TInterestNote& note) { FNote = &note; }
-    void SetTemplate(const TDocumentTemplate& layout) { FLayout = &layout; }
+    void SetDocument(const Gxdataspace::TInterestNote& note);
 
-    void Make(std::vector<std::string>& output) override;
-    std::string GetTitle(int documentType) const override;
     std::string GenerateDocHeader() override;
     std::string GenerateIssuer() override;
     std::string GenerateDateAndPlace() override;
     std::string GenerateRecipient() override;
-    std::string GenerateForeText() override;
-    std::string GenerateAfterText() override;
-    bool IsCellPrintable(int column, int row) const override;
-    bool IsItemPrintable(TDocItemType type) const override;
-    std::string GenerateIssuerSignature() override;
-    std::string GenerateRecipientSignature() override;
 
 private:
-    void GenerateBody();
-    void GenerateBodyTable();
+    void GenerateBodyTable() override;
     std::string SettlementLine() const;
 
     const Gxdataspace::TInterestNote* FNote = nullptr;
-    const TDocumentTemplate* FLayout = nullptr;
-    int FGuiLanguage;
     bool FTimingAsDate;
 };
 

@@ -1,13 +1,9 @@
 #include "client/printouts/vindication/ReminderScript.h"
 
-#include "client/printouts/designed/DocumentLanguageGuard.h"
-#include "client/printouts/designed/RenderTexts.h"
-#include "client/printouts/parties/PartyBlocks.h"
 #include "client/printouts/vindication/VindicationBlocks.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -22,6 +18,8 @@ using Velmocommons::Currency;
 
 constexpr unsigned TimingFixed = 0;
 constexpr std::uint32_t FromReceipt = 2;
+
+constexpr TDocItemType ReminderOptionalBlocks[] = {diStamp, diIssuerSignature};
 
 bool IsWordingLanguage(const std::string& language)
 {
@@ -40,48 +38,19 @@ std::string ReminderDeadlineTerm(unsigned timing, int counter, const std::string
 }
 
 TReminderScript::TReminderScript(const TSheetSizeSource& sheets, int guiLanguage)
-    : TDesignedDocumentScript(sheets), FGuiLanguage(guiLanguage)
+    : TVindicationDocumentScript(sheets, guiLanguage, ReminderOptionalBlocks)
 {
+}
+
+void TReminderScript::SetDocument(const Gxdataspace::TReminder& reminder)
+{
+    FReminder = &reminder;
+    SetVindicationDocument(reminder);
 }
 
 bool TReminderScript::Demand() const
 {
     return FReminder->Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment;
-}
-
-void TReminderScript::Make(std::vector<std::string>& output)
-{
-    FTemplate = FLayout;
-    FDocument = FReminder;
-    if (FReminder == nullptr || FLayout == nullptr || !MakeSpacing())
-        return;
-    output.clear();
-    FOutput = &output;
-    SetMetrics();
-    FTitle = FReminder->Header<"serial_no">().GetValue();
-    TDocumentLanguageGuard language(FGuiLanguage);
-    language.Activate(int(FReminder->Header<"language">().GetValue()));
-    GenerateHeader();
-    GenerateBody();
-    if (FReminder->Header<"use_language_2">().GetValue()) {
-        FOutput->push_back("<pagebreak />");
-        language.Activate(int(FReminder->Header<"language_2">().GetValue()));
-        GenerateBody();
-    }
-    GenerateFooter();
-}
-
-void TReminderScript::GenerateBody()
-{
-    MakeTwoColumnTable();
-    GenerateBodyTable();
-    MakeTwoColumnTableWithPadding();
-}
-
-std::string TReminderScript::GetTitle(int) const
-{
-    // Third parties' captions come from "COMMONS".
-    return "";
 }
 
 std::string TReminderScript::GenerateDocHeader()
@@ -95,28 +64,12 @@ std::string TReminderScript::GenerateDocHeader()
 
 std::string TReminderScript::GenerateIssuer()
 {
-    const Gxdataspace::TCustomer& issuer = *FReminder->GetIssuer();
-    const std::string details =
-        Velmocommons::AnsiTrimText(PartyBlocksText(issuer, PartyContext(issuer, *FReminder, DrawerRole), FCountries));
-    std::string text = "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">" +
-                       StrForRender(Demand() ? "WIERZYCIEL" : "WYSTAWCA") + "</p><text>" + StrForRender(details) +
-                       "</text>";
-    std::vector<TThirdPartyScriptParams> others;
-    GenerateThirdAndAuthorizedParties(others);
-    for (const TThirdPartyScriptParams& party : others) {
-        text += "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + " " + FParagraphMarginTop + ">" +
-                StrForRender(party.Role) + "</p><text>" + StrForRender(party.Text) + "</text>";
-    }
-    return text;
+    return IssuerBlock(Demand() ? "WIERZYCIEL" : "WYSTAWCA");
 }
 
 std::string TReminderScript::GenerateRecipient()
 {
-    const Gxdataspace::TCustomer& recipient = *FReminder->GetRecipient();
-    const std::string details =
-        PartyBlocksTextEx(recipient, PartyContext(recipient, *FReminder, RecipientRole), FCountries);
-    return "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">" +
-           StrForRender(Demand() ? "DŁUŻNIK" : "ADRESAT") + "</p><text>" + StrForRender(details) + "</text>";
+    return RecipientBlock(Demand() ? "DŁUŻNIK" : "ADRESAT");
 }
 
 std::string TReminderScript::GenerateDateAndPlace()
@@ -125,56 +78,6 @@ std::string TReminderScript::GenerateDateAndPlace()
     const std::string date = DateText(FReminder->Header<"date_of_issue">().GetValue());
     const std::string text = place.empty() ? date : place + ", dn. " + date;
     return "<text>" + StrForRender(Velmocommons::AnsiTrimText(text)) + "</text>";
-}
-
-std::string TReminderScript::GenerateForeText()
-{
-    return TextParagraphs(FReminder->GetVindicationData()->Prop<"fore_text">().GetValue(),
-                          FOuterTextFont + " " + FParagraphMarginBottom);
-}
-
-std::string TReminderScript::GenerateAfterText()
-{
-    return TextParagraphs(FReminder->GetVindicationData()->Prop<"after_text">().GetValue(),
-                          FOuterTextFont + " " + FParagraphMarginBottom);
-}
-
-bool TReminderScript::IsCellPrintable(int column, int row) const
-{
-    const TDocItemType type = FTemplate->GetMatrix(column, row);
-    if (type == diLogo) {
-        const TDocumentTemplateItem* logo = FTemplate->FindItem(diLogo);
-        return logo != nullptr && logo->Print;
-    }
-    return type != diNone;
-}
-
-bool TReminderScript::IsItemPrintable(TDocItemType type) const
-{
-    if (type == diNone)
-        return false;
-    if (type == diStamp || type == diIssuerSignature) {
-        const TDocumentTemplateItem* block = FTemplate->FindItem(type);
-        return block != nullptr && block->Print;
-    }
-    return true;
-}
-
-std::string TReminderScript::GenerateIssuerSignature()
-{
-    const TDocumentTemplateItem* block = FTemplate->FindItem(diIssuerSignature);
-    const TAlignment alignment = block != nullptr ? block->Align : TAlignment::taLeftJustify;
-    if (block != nullptr && block->PrintAsImage) {
-        return MakeImage(block->Image.GetPath(), unsigned(std::max(0, block->Image.Width)),
-                         unsigned(std::max(0, block->Image.Height)), block->Image.Quality, alignment);
-    }
-    return IssuerSignatureLine(VCLColorToHTMLColorStr(FTemplate->DocumentColors().Lines),
-                               AlignmentToRenderStr(alignment), FSignatureWidth);
-}
-
-std::string TReminderScript::GenerateRecipientSignature()
-{
-    return "";
 }
 
 void TReminderScript::GenerateBodyTable()

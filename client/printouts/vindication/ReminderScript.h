@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/printouts/designed/DesignedDocumentScript.h"
+#include "client/printouts/vindication/VindicationDocumentScript.h"
 
 #include <string>
 #include <vector>
@@ -21,37 +21,25 @@ class TReminder;
 // active on every way out. GUI thread (the language shells, the currency dictionary).
 namespace Docoutput {
 
-class TReminderScript : public TDesignedDocumentScript
+class TReminderScript : public TVindicationDocumentScript
 {
 public:
     TReminderScript(const TSheetSizeSource& sheets, int guiLanguage);
 
-    void SetDocument(const Gxdataspace::TReminder& reminder) { FReminder = &reminder; }
-    void SetTemplate(const TDocumentTemplate& layout) { FLayout = &layout; }
+    void SetDocument(const Gxdataspace::TReminder& reminder);
 
-    void Make(std::vector<std::string>& output) override;
-    std::string GetTitle(int documentType) const override;
     std::string GenerateDocHeader() override;
     std::string GenerateIssuer() override;
     std::string GenerateDateAndPlace() override;
     std::string GenerateRecipient() override;
-    std::string GenerateForeText() override;
-    std::string GenerateAfterText() override;
-    bool IsCellPrintable(int column, int row) const override;
-    bool IsItemPrintable(TDocItemType type) const override;
-    std::string GenerateIssuerSignature() override;
-    std::string GenerateRecipientSignature() override;
 
 private:
-    void GenerateBody();
-    void GenerateBodyTable();
+    void GenerateBodyTable() override;
     void GenerateClosingLines();
     std::string DeadlineSentence() const;
     bool Demand() const;
 
     const Gxdataspace::TReminder* FReminder = nullptr;
-    const TDocumentTemplate* FLayout = nullptr;
-    int FGuiLanguage;
 };
 
 // A relative term worded in the wording language ("pl", "en", "de"), else in Polish; a fixed date

@@ -36,17 +36,14 @@ constexpr Velmocommons::TListFilter ChainPickFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Own, "InvoiceScopeFrame"},
 };
-constexpr Velmocommons::TCommand ChainPickCommands[] = {
-    Rows::Panel("Panel1", "Top"),
-    Rows::Put("PeriodFilter", "Panel1"),
-    Rows::Put("CustomerFilter", "Panel1"),
-    Rows::Put("VatNumberFilter", "Panel1"),
-    Rows::Put("InvoiceScopeFrame", "Panel1"),
+constexpr auto ChainPickCommands = Rows::Table(
+    Rows::PanelOf("Panel1", "Top", {"PeriodFilter", "CustomerFilter", "VatNumberFilter",
+                                    "InvoiceScopeFrame"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Gap("Panel2"),
     Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel"),
-};
+    Rows::Button("BCancel", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TQueryPeriod ChainPickPeriod{
     .documents = Clientcommons::TDocumentsList::Invoices,
     .dateColumn = IssueDateColumn,

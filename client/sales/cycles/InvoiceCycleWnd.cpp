@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -159,13 +160,7 @@ void TInvoiceCycleWnd::ObjectToControls(bool firstTime)
         FPurchasers->SetObjectList(nullptr);
         return;
     }
-    struct TLoading
-    {
-        bool& flag;
-        explicit TLoading(bool& loading) : flag(loading) { flag = true; }
-        ~TLoading() { flag = false; }
-    };
-    const TLoading loading(FLoading);
+    const QScopedValueRollback loading(FLoading, true);
     FCycle->DropTemplatesLegacyMarks();
     Gxdataspace::TCustomerToCycleAssignmentsList* purchasers = FCycle->GetAssignments();
     const bool incomplete = firstTime && purchasers != nullptr && purchasers->RemoveIncompleteAssignments();

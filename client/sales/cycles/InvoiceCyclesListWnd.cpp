@@ -22,21 +22,16 @@ namespace {
 
 namespace Rows = Velmocommons::ListCommands;
 
-constexpr Velmocommons::TCommand CyclesCommands[] = {
+constexpr auto CyclesCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
     Rows::Panel("Panel1", "Bottom"),
     Rows::Button("BNew", "Panel1", "ANew"),
     Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
     Rows::Gap("Panel1"),
-    Rows::Button("BRefresh", "Panel1", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel1", "ARefresh")
+);
 constexpr Velmocommons::TListWindowSpec CyclesSpec{
     .Name = "InvoiceCyclesListWnd",
     .Section = "INVOICECYCLESLISTWND",

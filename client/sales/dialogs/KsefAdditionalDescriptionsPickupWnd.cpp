@@ -1,5 +1,6 @@
 #include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
@@ -15,21 +16,13 @@ namespace Clientsales {
 
 namespace {
 
-QPushButton* PickupButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TKsefAdditionalDescriptionsPickupWnd::TKsefAdditionalDescriptionsPickupWnd(QWidget* parent)
     : TBaseForm("KsefAdditionalDescriptionsPickupWnd", parent)
     , KsefAdditionalDescriptionsFrame(new TKsefAdditionalDescriptionsFrame(this))
-    , BPick(PickupButton(this, "BPick", "Wybierz"))
-    , BCancel(PickupButton(this, "BCancel", "Anuluj"))
+    , BPick(Velmocommons::PushButton(this, "BPick", "Wybierz"))
+    , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
     , FTemplates(std::make_unique<Gxdataspace::TKsefAdditionalDescriptionsList>())
 {
     setObjectName(QStringLiteral("KsefAdditionalDescriptionsPickupWnd"));

@@ -1,5 +1,6 @@
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -29,14 +30,6 @@ QLabel* NoticeLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QPushButton* DescriptionsButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 Datacore::TBooleanProperty* InvoiceRenderFlag(const Gxdataspace::TKsefAdditionalDescriptionsList* list)
 {
     Gxdataspace::TBasicInvoice* invoice = list != nullptr ? list->GetInvoice() : nullptr;
@@ -53,8 +46,8 @@ TKsefAdditionalDescriptionsWnd::TKsefAdditionalDescriptionsWnd(QWidget* parent)
     , LRestrictionsNotice(NoticeLabel(this, "LRestrictionsNotice"))
     , LDefaultNotice(NoticeLabel(this, "LDefaultNotice"))
     , CBRenderKsefAdditionalDescriptions(new QCheckBox(this))
-    , BOK(DescriptionsButton(this, "BOK", "OK"))
-    , BCancel(DescriptionsButton(this, "BCancel", "Anuluj"))
+    , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
+    , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
     , PickupWnd(new TKsefAdditionalDescriptionsPickupWnd(this))
 {
     setObjectName(QStringLiteral("KsefAdditionalDescriptionsWnd"));

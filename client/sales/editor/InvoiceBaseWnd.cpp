@@ -3,7 +3,9 @@
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/seller/SellerData.h"
+#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -44,18 +46,6 @@ namespace Clientsales {
 
 using Velmocommons::ToQString;
 
-namespace {
-
-QPushButton* ActionButton(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
                                  Clientsettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
@@ -64,33 +54,23 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     auto* layout = new QVBoxLayout(this);
     FBody = new QVBoxLayout;
     layout->addLayout(FBody, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    BuildPaymentsButtons(*panel, *buttons);
-    buttons->addStretch(1);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    BuildPaymentsButtons(*actions.Panel, *actions.Buttons);
+    actions.Buttons->addStretch(1);
     // Made first, so that Tab reaches it first, as it stands left of the others.
-    BuildKsefButton(*panel, *buttons);
-    BuildOutputButtons(*panel, *buttons);
-    buttons->addSpacing(12);
-    FSave = ActionButton("BSave", panel);
-    FSave->setText(QStringLiteral("Zapisz"));
-    QPushButton* cancel = ActionButton("BCancel", panel);
-    cancel->setText(QStringLiteral("Anuluj"));
-    buttons->addWidget(FSave);
-    buttons->addWidget(cancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    BuildKsefButton(*actions.Panel, *actions.Buttons);
+    BuildOutputButtons(*actions.Panel, *actions.Buttons);
+    actions.Buttons->addSpacing(12);
+    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
+    FSave = actions.Save;
     FAdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
 }
 
 void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
-    QPushButton* print = ActionButton("BPrint", &panel);
-    QPushButton* preview = ActionButton("BPreview", &panel);
-    QPushButton* printer = ActionButton("BPrinter", &panel);
+    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint");
+    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview");
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter");
     FPdf = new QToolButton(&panel);
     FPdf->setObjectName(QStringLiteral("BPDF"));
     FPdf->setPopupMode(QToolButton::MenuButtonPopup);
@@ -146,7 +126,7 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 
 void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
 {
-    FExtras = ActionButton("BExtras", &panel);
+    FExtras = Velmocommons::PushButton(&panel, "BExtras");
     FSettlements = new QToolButton(&panel);
     FSettlements->setObjectName(QStringLiteral("BSettlements"));
     FSettlements->setPopupMode(QToolButton::MenuButtonPopup);

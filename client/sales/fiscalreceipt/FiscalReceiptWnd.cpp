@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include <exception>
@@ -58,19 +59,6 @@ std::string UpperCased(const std::string& text)
 {
     return ToStdString(ToQString(text).toUpper());
 }
-
-// Sets a flag for one step, cleared on every way out.
-class TFlagScope
-{
-public:
-    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 } // namespace
 
@@ -166,7 +154,7 @@ void TFiscalReceiptWnd::ObjectToControls(bool firstTime)
     if (firstTime)
         ForgetMissingStockDocument();
     {
-        const TFlagScope loading(FLoading);
+        const QScopedValueRollback loading(FLoading, true);
         const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
         FUi->PaymentModeFrame->SetPaymentMode(data.Prop<"payment_mode">().GetValue());
         FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
@@ -318,8 +306,8 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
     if (!Velmocommons::ConfirmMsg(Text("PrintPrompt")))
         return;
     {
-        const TFlagScope printing(FPrinting);
-        const TFlagScope strict(StrictValidation);
+        const QScopedValueRollback printing(FPrinting, true);
+        const QScopedValueRollback strict(StrictValidation, true);
         if (!ValidateInput(true))
             return;
     }

@@ -1,5 +1,6 @@
 #include "client/sales/settlements/SettlementsFrame.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -30,11 +31,7 @@ Gxdataspace::TSettlement* SettlementOf(const Listcontrols::TSmartListItem& item)
 
 QPushButton* FrameButton(QWidget* parent, const char* name)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    button->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
-    return button;
+    return Velmocommons::PushButton(parent, name, Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
 }
 
 } // namespace

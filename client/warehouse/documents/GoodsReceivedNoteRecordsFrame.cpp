@@ -1,6 +1,7 @@
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -44,14 +45,6 @@ Gxdataspace::TGoodsReceivedNoteSimpleRecord* RowOf(const Listcontrols::TSmartLis
     return static_cast<Gxdataspace::TGoodsReceivedNoteSimpleRecord*>(item.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionaries::TProductsPickWnd& pickWindow,
@@ -59,12 +52,12 @@ TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionarie
     : TObjectsFrame(parent), FPickWindow(pickWindow)
 {
     setObjectName(QStringLiteral("RecordsFrame"));
-    BInventory = FrameButton(this, "BInventory");
-    BSort = FrameButton(this, "BSort");
-    BUp = FrameButton(this, "BUp");
-    BDown = FrameButton(this, "BDown");
-    BDelete = FrameButton(this, "BDelete");
-    BRemarks = FrameButton(this, "BRemarks");
+    BInventory = Velmocommons::PushButton(this, "BInventory");
+    BSort = Velmocommons::PushButton(this, "BSort");
+    BUp = Velmocommons::PushButton(this, "BUp");
+    BDown = Velmocommons::PushButton(this, "BDown");
+    BDelete = Velmocommons::PushButton(this, "BDelete");
+    BRemarks = Velmocommons::PushButton(this, "BRemarks");
     CBIncludePurchasePrices = new QCheckBox(this);
     CBIncludePurchasePrices->setObjectName(QStringLiteral("CBIncludePurchasePrices"));
     LSummary = new QLabel(this);

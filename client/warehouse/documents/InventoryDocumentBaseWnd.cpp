@@ -9,6 +9,8 @@
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/editwindows/ActionPanel.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,31 +45,11 @@ namespace Clientwarehouse {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-class TInventoryDocumentBaseWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 namespace {
 
 bool Blank(std::string_view text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -80,26 +63,19 @@ TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteK
     auto* layout = new QVBoxLayout(this);
     FBody = new QVBoxLayout;
     layout->addLayout(FBody, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    BuildOutputButtons(*buttons, *panel);
-    buttons->addStretch(1);
-    FSave = ActionButton("BSave", "Zapisz", panel);
-    FCancel = ActionButton("BCancel", "Anuluj", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    BuildOutputButtons(*actions.Buttons, *actions.Panel);
+    actions.Buttons->addStretch(1);
+    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 }
 
 void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel)
 {
-    QPushButton* print = ActionButton("BPrint", "Drukuj", &panel);
-    QPushButton* preview = ActionButton("BPreview", "Podgląd...", &panel);
-    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint", "Drukuj");
+    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview", "Podgląd...");
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
     auto* pdf = new QToolButton(&panel);
     pdf->setObjectName(QStringLiteral("BPDF"));
     pdf->setText(QStringLiteral("PDF"));
@@ -119,38 +95,13 @@ void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget
     connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
 }
 
-template <typename TOutput> void TInventoryDocumentBaseWnd::RunOutput(TOutput output)
+void TInventoryDocumentBaseWnd::RunOutputStep(const std::function<void()>& step)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     if (!Docoutput::CheckInventoryDocumentPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
         return;
-    const TStrictScope strict(FStrictChecks);
-    output();
-}
-
-void TInventoryDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWnd::PrintDocument(saveFirst, switchToEdit); });
-}
-
-void TInventoryDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    RunOutput([&] { TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit); });
-}
-
-void TInventoryDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SavePdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TInventoryDocumentBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SaveSignedPdf(saveFirst, switchToEdit, asGraphics); });
-}
-
-void TInventoryDocumentBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
-{
-    RunOutput([&] { TObjectBaseWnd::SendByEmail(saveFirst, switchToEdit, asGraphics); });
+    const QScopedValueRollback strict(FStrictChecks, true);
+    step();
 }
 
 Gxdataspace::TBasicDocument* TInventoryDocumentBaseWnd::OutputDocument() const
@@ -404,6 +355,8 @@ bool TInventoryDocumentBaseWnd::SaveForCommand()
     }
     FStoredOnServer = true;
     return true;
+    const QScopedValueRollback strict(FStrictChecks, true);
+    return SaveObject(false);
 }
 
 bool TInventoryDocumentBaseWnd::CanCloseOnOk()
@@ -470,6 +423,11 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
         return;
     if (!ValidateStrictly())
         return;
+    {
+        const QScopedValueRollback strict(FStrictChecks, true);
+        if (!ValidateInput(true))
+            return;
+    }
     if (!CanAccept())
         return;
     const auto yes = [this](const char* key) {

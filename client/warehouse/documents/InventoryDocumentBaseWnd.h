@@ -102,12 +102,6 @@ public:
     void SetEditMode(int mode) override;
     bool SaveObject(bool closing) override;
     bool CanCloseOnOk() override;
-    // Behind the paper check, with strict checks: a new note is inserted first.
-    void PrintDocument(bool saveFirst, bool switchToEdit) override;
-    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
-    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
-    void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void done(int result) override;
     void OnShellLoaded() override;
@@ -192,11 +186,12 @@ protected:
 private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
+    bool SaveStrictly();
     // After the note's first save: its recipient and products join the dictionaries as the settings ask.
     void SaveDictionaryCopies();
     void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
-    // The paper check, then the output under strict checks.
-    template <typename TOutput> void RunOutput(TOutput output);
+    // The paper check, then the output under strict checks (a new note is inserted first).
+    void RunOutputStep(const std::function<void()>& step) override;
     void KindSelected(int index);
     void IssueDateChanged();
     void UndefinedRecipientToggled(bool checked);
@@ -212,6 +207,7 @@ private:
     QPushButton* FCancel = nullptr;
     std::vector<QAbstractButton*> FOutputButtons;
     std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
+    // Strict checks while a command runs.
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
     bool FOrderRelated = false;

@@ -58,37 +58,25 @@ constexpr Velmocommons::TListFilter OrdersListFilters[] = {
     {TListFilterKind::Text, "ProductsFilter", Views::OrdersHidden[0], 2},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand OrdersListCommands[] = {
+constexpr auto OrdersListCommands = Rows::Table(
     Rows::OwnAction("AAddNewDraft"),
     Rows::OwnAction("AAddNewEstimate"),
     Rows::OwnAction("AAddNewOffer"),
     Rows::OwnAction("AAddNewOrder"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("ACompletions"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Menu("NewMenu"),
-    Rows::Put("AAddNewDraft", "NewMenu"),
-    Rows::Put("AAddNewEstimate", "NewMenu"),
-    Rows::Put("AAddNewOffer", "NewMenu"),
-    Rows::Put("AAddNewOrder", "NewMenu"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("VatNumberFilter", "FiltersPanel"),
-    Rows::Put("ProductsFilter", "FiltersPanel"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
+    Rows::MenuOf("NewMenu", {"AAddNewDraft", "AAddNewEstimate", "AAddNewOffer", "AAddNewOrder"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "CustomerFilter", "VatNumberFilter",
+                                          "ProductsFilter"}),
     Rows::CaptionedButton("BCompletions", "FiltersPanel", "ACompletions"),
     Rows::Panel("Panel2", "Bottom"),
     Rows::MenuButton("BNew", "Panel2", "NewMenu"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod OrdersPeriod{Clientcommons::TDocumentsList::Orders, OrderIssueDateColumn};
 constexpr Velmocommons::TListWindowSpec OrdersListSpec{
     .Name = "OrdersListWnd",
@@ -99,6 +87,7 @@ constexpr Velmocommons::TListWindowSpec OrdersListSpec{
     .HeaderFilters = true,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 const Datacore::TSelectField* OrderFieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
@@ -132,10 +121,6 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
         return DrawCell(painter, cell, record, column, text);
     });
     Query.OnAfterExecute = [](Datacore::TSelectQuery& query) { Clientcommons::ProgressStateText(query.result); };
-    // Orders are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);

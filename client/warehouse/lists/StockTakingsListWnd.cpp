@@ -43,23 +43,17 @@ QString FinalisedCellText(const Datacore::TSelectRecord& record, std::uint32_t c
 constexpr Velmocommons::TListFilter StockTakingsFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
 };
-constexpr Velmocommons::TCommand StockTakingsCommands[] = {
+constexpr auto StockTakingsCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("BNew", "Panel2", "ANew"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod StockTakingsPeriod{Clientcommons::TDocumentsList::StockTakings, DateColumn};
 constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
     .Name = "StockTakingsListWnd",

@@ -43,27 +43,19 @@ constexpr Velmocommons::TListFilter SuppliesListFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", SupplyVatNumberColumn, 1},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr Velmocommons::TCommand SuppliesListCommands[] = {
+constexpr auto SuppliesListCommands = Rows::Table(
     Rows::OwnAction("ANew"),
     Rows::OwnAction("AClone"),
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Put("AClone", "PopupMenu"),
-    Rows::Gap("PopupMenu"),
-    Rows::Put("ASelectAll", "PopupMenu"),
-    Rows::Put("ADelete", "PopupMenu"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
-    Rows::Put("CustomerFilter", "FiltersPanel"),
-    Rows::Put("ProductsFilter", "FiltersPanel"),
-    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "CustomerFilter", "ProductsFilter",
+                                          "VatNumberFilter"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("BNew", "Panel2", "ANew"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
     Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
-    Rows::Button("BRefresh", "Panel2", "ARefresh"),
-};
+    Rows::Button("BRefresh", "Panel2", "ARefresh")
+);
 constexpr Velmocommons::TQueryPeriod SuppliesPeriod{Clientcommons::TDocumentsList::Supplies, SupplyCreationColumn};
 constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .Name = "SuppliesListWnd",
@@ -74,6 +66,7 @@ constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .HeaderFilters = true,
     .AlignByType = true,
     .NavyText = true,
+    .OwnNewCommands = true,
 };
 
 Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
@@ -106,10 +99,6 @@ TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection,
         }
         return true;
     });
-    // Supplies are added through New, which prepares them with the company's defaults.
-    ActionAdd->setEnabled(false);
-    ActionAddExternal->setEnabled(false);
-    ActionPick->setEnabled(false);
     Build();
     Velmocommons::StripTypedVatNumbers(*this, SupplyVatNumberColumn);
     connect(Action("ANew"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { NewSupply(); }); });

@@ -1,5 +1,6 @@
 #include "client/warehouse/orders/MaterialsFrame.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
@@ -36,14 +37,6 @@ Gxdataspace::TMaterial* MaterialOf(const Listcontrols::TSmartListItem& item)
     return static_cast<Gxdataspace::TMaterial*>(item.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString QuantityText(const Gxdataspace::TProductQuantity* quantity)
 {
     return quantity == nullptr ? QString() : ToQString(quantity->FormatQuantityPropertyText());
@@ -59,11 +52,11 @@ void TakeQuantity(Gxdataspace::TProductQuantity* quantity, const QVariant& text)
 
 TMaterialsFrame::TMaterialsFrame(QWidget* parent)
     : TObjectsFrame(parent)
-    , BAddMaterial(FrameButton(this, "BAddMaterial"))
-    , BSort(FrameButton(this, "BSort"))
-    , BUp(FrameButton(this, "BUp"))
-    , BDown(FrameButton(this, "BDown"))
-    , BDelete(FrameButton(this, "BDelete"))
+    , BAddMaterial(Velmocommons::PushButton(this, "BAddMaterial"))
+    , BSort(Velmocommons::PushButton(this, "BSort"))
+    , BUp(Velmocommons::PushButton(this, "BUp"))
+    , BDown(Velmocommons::PushButton(this, "BDown"))
+    , BDelete(Velmocommons::PushButton(this, "BDelete"))
     , ChangeStripFrame(new Velmocommons::TObjectsChangeStripFrame(this))
 {
     setObjectName(QStringLiteral("MaterialsFrame"));

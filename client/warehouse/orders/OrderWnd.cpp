@@ -2,6 +2,8 @@
 
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/editwindows/ActionPanel.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -40,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,14 +83,6 @@ constexpr TPrintoutActions PrintoutActions[] = {
      "APdfSpecification", "ASignedPdfSpecification", "AEmailSpecification"},
 };
 
-QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
@@ -102,20 +97,13 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     layout->addWidget(body, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch(1);
-    BuildOutputButtons(*panel, *buttons);
-    buttons->addSpacing(12);
-    FSave = ActionButton("BSave", "Zapisz", panel);
-    FCancel = ActionButton("BCancel", "Anuluj", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    actions.Buttons->addStretch(1);
+    BuildOutputButtons(*actions.Panel, *actions.Buttons);
+    actions.Buttons->addSpacing(12);
+    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 
     FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBOrder);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
@@ -181,18 +169,6 @@ template <typename TChild> TChild& TOrderWnd::GuiChild(const char* name) const
     return *findChild<TChild*>(QString::fromLatin1(name));
 }
 
-class TOrderWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 QToolButton* TOrderWnd::MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons)
 {
     auto* button = new QToolButton(&panel);
@@ -209,7 +185,7 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
     QMenu* preview = MenuButton("BPreview", panel, buttons)->menu();
     QMenu* print = MenuButton("BPrint", panel, buttons)->menu();
-    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
     buttons.addWidget(printer);
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();
@@ -245,7 +221,7 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 void TOrderWnd::RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool))
 {
     FPrintoutKind = kind;
-    const TStrictScope strict(FStrictChecks);
+    const QScopedValueRollback strict(FStrictChecks, true);
     (this->*step)(true, false);
 }
 
@@ -326,14 +302,8 @@ void TOrderWnd::ObjectToControls(bool firstTime)
 {
     if (FOrder == nullptr)
         return;
-    struct TLoading
     {
-        bool& flag;
-        explicit TLoading(bool& loading) : flag(loading) { flag = true; }
-        ~TLoading() { flag = false; }
-    };
-    {
-        const TLoading loading(FLoading);
+        const QScopedValueRollback loading(FLoading, true);
         Gxdataspace::TOrder& order = *FOrder;
         Gxdataspace::TOrderData& data = *order.GetOrderData();
         FUi->OrderTypeFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"type">().GetValue()));
@@ -535,7 +505,7 @@ void TOrderWnd::DispatchOrReturn(int mode)
     const auto moveMode = static_cast<TMoveMode>(mode);
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
         if (moveMode == TMoveMode::Dispatch)
@@ -604,7 +574,7 @@ void TOrderWnd::AddInvoice()
         return;
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
     }

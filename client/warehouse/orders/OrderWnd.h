@@ -114,8 +114,6 @@ protected:
     Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
-    // Missing data refuses while a printout needs complete data, cleared on every way out.
-    class TStrictScope;
     // The preview, print and PDF / e-mail buttons with their menus of the four printed kinds.
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     QToolButton* MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons);
@@ -153,6 +151,7 @@ private:
     bool FPlannedStocksChecked = false;
     Gxdataspace::TOrder* FOrder = nullptr;
     bool FLoading = false;
+    // Missing data refuses while a printout needs complete data.
     bool FStrictChecks = false;
     Docoutput::TOrderPrintoutKind FPrintoutKind = Docoutput::TOrderPrintoutKind::Order;
     bool FStoredOnServer = false;

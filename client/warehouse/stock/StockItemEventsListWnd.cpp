@@ -61,16 +61,14 @@ bool DrawEventCell(QPainter& painter, const QStyleOptionViewItem& option, const 
 constexpr Velmocommons::TListFilter EventsFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
 };
-constexpr Velmocommons::TCommand EventsCommands[] = {
-    Rows::Menu("PopupMenu"),
-    Rows::Put("AOpen", "PopupMenu"),
-    Rows::Panel("FiltersPanel", "Top"),
-    Rows::Put("PeriodFilter", "FiltersPanel"),
+constexpr auto EventsCommands = Rows::Table(
+    Rows::MenuOf("PopupMenu", {"AOpen"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter"}),
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("Button1", "Panel2", "AOpen"),
     Rows::Gap("Panel2"),
-    Rows::Button("BClose", "Panel2", "ACancel"),
-};
+    Rows::Button("BClose", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TQueryPeriod EventsPeriod{.documents = std::nullopt, .dateColumn = TimeColumn};
 constexpr Velmocommons::TListWindowSpec EventsSpec{
     .Name = "StockItemEventsListWnd",

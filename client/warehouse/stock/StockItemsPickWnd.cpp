@@ -54,15 +54,14 @@ bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& option, const D
 constexpr Velmocommons::TListFilter PickFilters[] = {
     {TListFilterKind::Text, "NameFilter", Fieldnames::ComputedFieldId<"product_name_ean">(), 1},
 };
-constexpr Velmocommons::TCommand PickCommands[] = {
-    Panel("Panel1", "Top"),
-    Put("NameFilter", "Panel1"),
+constexpr auto PickCommands = Table(
+    PanelOf("Panel1", "Top", {"NameFilter"}),
     Panel("Panel2", "Bottom"),
     Button("Button1", "Panel2", "ARefresh"),
     Gap("Panel2"),
     Button("BPick", "Panel2", "APick", true),
-    Button("BCancel", "Panel2", "ACancel"),
-};
+    Button("BCancel", "Panel2", "ACancel")
+);
 constexpr Velmocommons::TListWindowSpec PickSpec{
     .Name = "StockItemsPickWnd",
     .Section = "STOCKITEMSPICKWND",

@@ -1,5 +1,6 @@
 #include "client/warehouse/stock/StockTakingItemsFrame.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -32,25 +33,17 @@ Gxdataspace::TStockTakingItem* ItemOf(const Listcontrols::TSmartListItem& row)
     return static_cast<Gxdataspace::TStockTakingItem*>(row.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TStockTakingItemsFrame::TStockTakingItemsFrame(TStockItemsPickWnd& pickWindow, QWidget* parent)
     : TObjectsFrame(parent), FPickWindow(pickWindow)
 {
     setObjectName(QStringLiteral("StockTakingItemsFrame"));
-    BInventory = FrameButton(this, "BInventory");
-    BUp = FrameButton(this, "BUp");
-    BDown = FrameButton(this, "BDown");
-    BDelete = FrameButton(this, "BDelete");
-    BSort = FrameButton(this, "BSort");
+    BInventory = Velmocommons::PushButton(this, "BInventory");
+    BUp = Velmocommons::PushButton(this, "BUp");
+    BDown = Velmocommons::PushButton(this, "BDown");
+    BDelete = Velmocommons::PushButton(this, "BDelete");
+    BSort = Velmocommons::PushButton(this, "BSort");
     BAdd->setVisible(false);
     SBPick->setVisible(false);
     // The base frame's button row, below its list.

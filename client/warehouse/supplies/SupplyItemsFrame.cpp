@@ -1,6 +1,7 @@
 #include "client/warehouse/supplies/SupplyItemsFrame.h"
 
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -42,26 +43,18 @@ Gxdataspace::TSupplyItem* ItemOf(const Listcontrols::TSmartListItem& item)
     return static_cast<Gxdataspace::TSupplyItem*>(item.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TSupplyItemsFrame::TSupplyItemsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
     : TObjectsFrame(parent), FPickWindow(pickWindow)
 {
     setObjectName(QStringLiteral("SupplyItemsFrame"));
-    BInventory = FrameButton(this, "BInventory");
-    BSort = FrameButton(this, "BSort");
-    BUp = FrameButton(this, "BUp");
-    BDown = FrameButton(this, "BDown");
-    BDelete = FrameButton(this, "BDelete");
-    BAcceptAndReturn = FrameButton(this, "BAcceptAndReturn");
+    BInventory = Velmocommons::PushButton(this, "BInventory");
+    BSort = Velmocommons::PushButton(this, "BSort");
+    BUp = Velmocommons::PushButton(this, "BUp");
+    BDown = Velmocommons::PushButton(this, "BDown");
+    BDelete = Velmocommons::PushButton(this, "BDelete");
+    BAcceptAndReturn = Velmocommons::PushButton(this, "BAcceptAndReturn");
     AcceptAndReturnMenu = new QMenu(this);
     AcceptAndReturnMenu->setObjectName(QStringLiteral("AcceptAndReturnMenu"));
     QAction* accept = AcceptAndReturnMenu->addAction(QString());

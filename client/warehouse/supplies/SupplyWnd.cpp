@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -23,10 +24,10 @@
 #include "ui_SupplyWnd.h" // made by uic from SupplyWnd.ui
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -40,27 +41,7 @@ using Velmocommons::ToStdString;
 // The customers pick opens on the suppliers.
 constexpr int SuppliersRange = 2;
 
-QPushButton* ActionButton(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
-
-class TSupplyWnd::TStrictScope
-{
-public:
-    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictScope() { FFlag = false; }
-    TStrictScope(const TStrictScope&) = delete;
-    TStrictScope& operator=(const TStrictScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
@@ -74,18 +55,11 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsetti
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     layout->addWidget(body, 1);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch(1);
-    FSave = ActionButton("BSave", panel);
-    FCancel = ActionButton("BCancel", panel);
-    buttons->addWidget(FSave);
-    buttons->addWidget(FCancel);
-    layout->addWidget(panel);
-    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    actions.Buttons->addStretch(1);
+    Velmocommons::AddSaveAndCancel(*this, actions);
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
 
     FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBSupply);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
@@ -170,12 +144,7 @@ void TSupplyWnd::ObjectToControls(bool firstTime)
     if (FSupply == nullptr)
         return;
     {
-        struct TLoading
-        {
-            bool& flag;
-            explicit TLoading(bool& loading) : flag(loading) { flag = true; }
-            ~TLoading() { flag = false; }
-        } loading(FLoading);
+        const QScopedValueRollback loading(FLoading, true);
         Gxdataspace::TSupply& supply = *FSupply;
         const Gxdataspace::TSupplyData& data = *supply.GetSupplyData();
         FUi->SupplyStatusFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"status">().GetValue()));
@@ -304,7 +273,7 @@ void TSupplyWnd::AcceptOrReturnItems(int mode)
     const auto moveMode = static_cast<TMoveMode>(mode);
     {
         Velmocommons::TWaitCursor wait;
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!(FSupply->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
             return;
         if (moveMode == TMoveMode::Acceptance)

@@ -82,8 +82,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Missing data refuses while a receipt or return needs complete data, cleared on every way out.
-    class TStrictScope;
     bool AskSupplyChecks();
     void OpenPage(TOrderPage page);
     std::string Text(const char* key) const;
@@ -102,6 +100,7 @@ private:
     TDispatchAndReturnWnd* FDispatchWnd = nullptr;
     Gxdataspace::TSupply* FSupply = nullptr;
     bool FLoading = false;
+    // Missing data refuses while a receipt or return needs complete data.
     bool FStrictChecks = false;
     bool FStoredOnServer = false;
 };

@@ -93,4 +93,17 @@ public:
     Velmocommons::TCommonContainer<TRemoteItem> Items;
 };
 
+// The entry that stands for the parent of a listed directory.
+class TRemoteUpDirectory : public TRemoteDirectory
+{
+public:
+    using TRemoteDirectory::TRemoteDirectory;
+
+    bool ParseName() override
+    {
+        Caption = "[..]";
+        return true;
+    }
+};
+
 } // namespace Remotefilestorage

@@ -69,16 +69,7 @@ public:
 };
 
 // The way up to the parent folder in a listing; it has no Drive resource.
-class TGoogleDriveUpDirectory : public TRemoteDirectory
-{
-public:
-    explicit TGoogleDriveUpDirectory(TRemoteDirectory* parent) : TRemoteDirectory(parent) {}
-    bool ParseName() override
-    {
-        Caption = "[..]";
-        return true;
-    }
-};
+using TGoogleDriveUpDirectory = TRemoteUpDirectory;
 
 // The Drive metadata of a Drive file or folder; null for any other item.
 TGoogleDriveMetadata* DriveMetadataOf(TRemoteItem* item);

@@ -33,17 +33,6 @@ public:
     bool CreatedNow = false;
 };
 
-// The entry that stands for the parent of a listed directory.
-class TFtpUpDirectory : public TRemoteDirectory
-{
-public:
-    using TRemoteDirectory::TRemoteDirectory;
-
-    bool ParseName() override
-    {
-        Caption = "[..]";
-        return true;
-    }
-};
+using TFtpUpDirectory = TRemoteUpDirectory;
 
 } // namespace Remotefilestorage

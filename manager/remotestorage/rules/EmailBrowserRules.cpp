@@ -10,13 +10,10 @@ namespace Remotefilestorage {
 TEmailActionStates EmailActionStates(bool connected, int selectedCount)
 {
     TEmailActionStates states;
-    states.ConnectVisible = !connected;
-    states.DisconnectVisible = connected;
-    states.StoreDatabase = connected;
+    SetConnectionStates(states, connected);
     states.Retrieve = connected && selectedCount == 1;
     states.Delete = connected && selectedCount > 0;
     states.Properties = connected && selectedCount == 1;
-    states.Refresh = connected;
     states.AccountChoice = !connected;
     states.ShowOnlyRecognized = connected;
     return states;

@@ -11,15 +11,9 @@
 // last scan, when a large scan asks first, and the texts of a row and of the properties window.
 namespace Remotefilestorage {
 
-struct TEmailActionStates
+struct TEmailActionStates : TBrowserActionStates
 {
-    bool ConnectVisible = true;
-    bool DisconnectVisible = false;
-    bool StoreDatabase = false;
-    bool Retrieve = false; // save and restore alike
-    bool Delete = false;
     bool Properties = false;
-    bool Refresh = false;
     bool AccountChoice = true;
     bool ShowOnlyRecognized = false;
 };

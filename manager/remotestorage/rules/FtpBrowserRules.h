@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
+#include "manager/remotestorage/rules/RemoteBrowserRules.h"
 
 #include <string>
 #include <vector>
@@ -16,14 +17,8 @@ struct TFtpSelection
     bool UpEntry = false;
 };
 
-struct TFtpActionStates
+struct TFtpActionStates : TBrowserActionStates
 {
-    bool ConnectVisible = true;
-    bool DisconnectVisible = false;
-    bool Delete = false;
-    bool Retrieve = false; // save and restore alike
-    bool StoreDatabase = false;
-    bool Refresh = false;
     bool CreateDirectory = false;
     bool Properties = false;
     bool AccountChoice = true;
@@ -45,24 +40,14 @@ enum TFtpColumn : int {
     fcType = 4,
 };
 
-// Negative when a comes first. Directories stay before files and "[..]" first in both directions.
-int CompareFtpItems(const TRemoteItem& a, const TRemoteItem& b, int column, bool ascending);
+// Directories stay before files and "[..]" first in both directions.
 std::vector<TRemoteItem*> SortedFtpItems(std::vector<TRemoteItem*> items, int column, bool ascending);
 
 // "host:port\" then every directory from the root down to current, each followed by "\".
 std::string FtpPathLabel(const TFtpAccount& account, const TRemoteDirectory* current);
 
-// The texts of a row by column; the type as its key in the list's shell section.
-struct TFtpRowTexts
-{
-    std::string Name;
-    std::string Date;
-    std::string ArchiveSize;
-    std::string StoredSize;
-    std::string TypeKey;
-    // 0 database, 1 settings, 2 other file, 3 directory, 4 "[..]".
-    int Image = 2;
-};
+// The shared row texts with the stored size.
+using TFtpRowTexts = TRemoteRowTexts;
 
 TFtpRowTexts FtpRowTexts(const TRemoteItem& item);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/remotestorage/drive/GoogleDriveItems.h"
+#include "manager/remotestorage/rules/RemoteBrowserRules.h"
 
 #include <cstdint>
 #include <string>
@@ -19,14 +20,8 @@ struct TDriveSelection
     bool FirstIsUpEntry = false;
 };
 
-struct TDriveActionStates
+struct TDriveActionStates : TBrowserActionStates
 {
-    bool ConnectVisible = true;
-    bool DisconnectVisible = false;
-    bool Delete = false;
-    bool Retrieve = false; // save and restore alike
-    bool StoreDatabase = false;
-    bool Refresh = false;
     bool CreateDirectory = false;
     // Properties, description and starring.
     bool ItemActions = false;
@@ -52,24 +47,15 @@ enum TDriveColumn : int {
     dcDescription = 4,
 };
 
-// Negative when a comes first. Directories stay before files and "[..]" first in both directions.
-int CompareDriveItems(const TRemoteItem& a, const TRemoteItem& b, int column, bool ascending);
+// Directories stay before files and "[..]" first in both directions.
 std::vector<TRemoteItem*> SortedDriveItems(std::vector<TRemoteItem*> items, int column, bool ascending);
 
 // The archive size in KiB rounded to the nearest ("12K", 1536 "2K", 1535 "1K"); "???" when unknown.
 std::string DriveSizeText(std::uint32_t archiveSize);
 
-// A row's cells by TDriveColumn; TypeKey is the shell key of the type text (empty for none).
-struct TDriveRowTexts
-{
-    std::string Name;
-    std::string Date;
-    std::string ArchiveSize;
-    std::string TypeKey;
-    std::string Remarks;
-    // 0-2 archives by kind, 3 directory, 4 "[..]"; 5-8 the starred ones of 0-3.
-    int Image = 2;
-};
+// The shared row texts with an archive's description as its remarks; the starred ones' pictures
+// are 5-8, those of 0-3 moved by 5.
+using TDriveRowTexts = TRemoteRowTexts;
 
 TDriveRowTexts DriveRowTexts(const TRemoteItem& item);
 

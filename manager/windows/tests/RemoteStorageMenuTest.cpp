@@ -18,6 +18,7 @@
 #include "testsupport/mail/FakeSmtpServer.h"
 #include "testsupport/remotestorage/FakeGoogleDrive.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,91 +54,6 @@ std::string Query(const std::filesystem::path& database, const char* sql)
     return text;
 }
 
-TEST(RemoteStorageMenu, StoresTheDatabaseOnFtpAndRestoresItFromThere)
-{
-    TManagerSettings settings;
-    settings.DataFolder =
-        std::filesystem::temp_directory_path() / ("kvmanager-remote-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(settings.DataFolder);
-    std::filesystem::create_directories(settings.DataFolder);
-    std::ofstream(settings.ServerIniFile()) << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n";
-    const std::filesystem::path database = settings.DataFolder / "kv.dat";
-    TPidFileServiceController server(KVSERVER_PATH, settings.DataFolder);
-    server.Start();
-    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    const std::string archived = Query(database, "SELECT password FROM tb_users WHERE login = 'admin'");
-    ASSERT_FALSE(archived.empty());
-
-    FtpTest::TFakeFtpServer ftp(FtpTest::TFtpSecurity::ExplicitTls, "kopie", "tajne");
-    Remotefilestorage::ResetFtpStorageClient();
-    auto& client = Remotefilestorage::GetFtpStorageClient();
-    auto* account = static_cast<Remotefilestorage::TFtpAccount*>(client.GetAccounts()->AddNewAccount());
-    client.GetAccounts()->SetActive(account);
-    account->SessionName = "Kopie";
-    account->Host = "127.0.0.1";
-    account->Port = ftp.Port();
-    account->Username = "kopie";
-    account->UseTLS = true;
-    account->TrustedCertificateFile = ftp.RootCertificateFile().string();
-
-    TManagerMainWindow window(settings, server);
-    window.RemoteStorageFile = settings.DataFolder / "remote.ini";
-    window.show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(window));
-    window.PageControl->setCurrentIndex(5);
-    EXPECT_TRUE(window.BRemoteDataStorage->popEmail->isEnabled());
-
-    QString notice;
-    GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto& browser = dynamic_cast<Remotefilestorage::TFtpStorageWnd&>(modal);
-        ASSERT_TRUE(GuiTest::ActivateWindow(browser));
-        EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, &browser);
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QStringLiteral("tajne"));
-            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
-        }})});
-        QTest::mouseClick(browser.BConnect, Qt::LeftButton);
-        ASSERT_TRUE(client.IsConnected());
-        QTest::mouseClick(browser.BStoreData, Qt::LeftButton);
-        ASSERT_EQ(browser.ShownItems().size(), 1u);
-        const std::string name = browser.ShownItems().front()->Name;
-        EXPECT_TRUE(name.starts_with("KV_")) << name;
-        EXPECT_EQ(std::filesystem::file_size(ftp.Root() / name),
-                  static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().front())->ArchiveSize);
-
-        // The database changes after the store; the restore brings the archived rows back.
-        server.Stop();
-        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
-        ASSERT_TRUE(
-            Query(database, "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
-            "1");
-        server.Start();
-        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
-
-        browser.List->selectRow(0);
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
-            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
-        QTest::mouseClick(browser.BRestore, Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        client.Disconnect();
-        browser.reject();
-    }});
-    window.BRemoteDataStorage->popFtp->trigger();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, nullptr);
-    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
-    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    EXPECT_EQ(Query(database, "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
-
-    window.close();
-    EXPECT_TRUE(std::filesystem::is_regular_file(window.RemoteStorageFile))
-        << "remote.ini is saved at closing";
-    server.Stop();
-    EXPECT_TRUE(server.WaitForState(ServiceStopped, 30s));
-    std::filesystem::remove_all(settings.DataFolder);
-}
-
 // A kvserver of its own under the pid-file controller over a fresh data folder.
 struct TRunningServer
 {
@@ -163,15 +79,115 @@ struct TRunningServer
     std::unique_ptr<TPidFileServiceController> server;
 };
 
-TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
+// Each browser stores the running server's database, the database changes, and the restore from the
+// stored archive brings the archived rows back and restarts the service.
+class RemoteStorageMenu : public testing::Test
 {
-    TRunningServer running("mailbox");
-    TPidFileServiceController& server = *running.server;
-    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    const std::string archived =
-        Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
-    ASSERT_FALSE(archived.empty());
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Server().WaitForState(ServiceRunning, 30s));
+        Archived = Query(Running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
+        ASSERT_FALSE(Archived.empty());
+    }
 
+    TPidFileServiceController& Server() { return *Running.server; }
+
+    void ChangeTheDatabase()
+    {
+        Server().Stop();
+        ASSERT_TRUE(Server().WaitForState(ServiceStopped, 30s));
+        ASSERT_TRUE(Query(Running.Database(),
+                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
+                    "1");
+        Server().Start();
+        ASSERT_TRUE(Server().WaitForState(ServiceRunning, 30s));
+    }
+
+    // The first row restored past the question, the notice kept.
+    void RestoreTheFirstRow(QTableWidget& list, QAbstractButton& restore)
+    {
+        list.selectRow(0);
+        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, Notice)})});
+        QTest::mouseClick(&restore, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
+
+    void ExpectRestored()
+    {
+        EXPECT_EQ(Notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
+        EXPECT_TRUE(Server().WaitForState(ServiceRunning, 30s));
+        EXPECT_EQ(Query(Running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), Archived);
+    }
+
+    TRunningServer Running{"remote"};
+    std::string Archived;
+    QString Notice;
+};
+
+// The password prompt of the connection answered with the accounts' password.
+GuiTest::TModalAction TypeThePassword()
+{
+    return GuiTest::InOrderPastProgress({[](QWidget& prompt) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QStringLiteral("tajne"));
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
+    }});
+}
+
+TEST_F(RemoteStorageMenu, StoresTheDatabaseOnFtpAndRestoresItFromThere)
+{
+    FtpTest::TFakeFtpServer ftp(FtpTest::TFtpSecurity::ExplicitTls, "kopie", "tajne");
+    Remotefilestorage::ResetFtpStorageClient();
+    auto& client = Remotefilestorage::GetFtpStorageClient();
+    auto* account = static_cast<Remotefilestorage::TFtpAccount*>(client.GetAccounts()->AddNewAccount());
+    client.GetAccounts()->SetActive(account);
+    account->SessionName = "Kopie";
+    account->Host = "127.0.0.1";
+    account->Port = ftp.Port();
+    account->Username = "kopie";
+    account->UseTLS = true;
+    account->TrustedCertificateFile = ftp.RootCertificateFile().string();
+
+    TManagerMainWindow window(Running.settings, Server());
+    window.RemoteStorageFile = Running.settings.DataFolder / "remote.ini";
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentIndex(5);
+    EXPECT_TRUE(window.BRemoteDataStorage->popEmail->isEnabled());
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& browser = dynamic_cast<Remotefilestorage::TFtpStorageWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(browser));
+        EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, &browser);
+        GuiTest::AnswerModals({TypeThePassword()});
+        QTest::mouseClick(browser.BConnect, Qt::LeftButton);
+        ASSERT_TRUE(client.IsConnected());
+        QTest::mouseClick(browser.BStoreData, Qt::LeftButton);
+        ASSERT_EQ(browser.ShownItems().size(), 1u);
+        const std::string name = browser.ShownItems().front()->Name;
+        EXPECT_TRUE(name.starts_with("KV_")) << name;
+        EXPECT_EQ(std::filesystem::file_size(ftp.Root() / name),
+                  static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().front())->ArchiveSize);
+
+        ASSERT_NO_FATAL_FAILURE(ChangeTheDatabase());
+        RestoreTheFirstRow(*browser.List, *browser.BRestore);
+        client.Disconnect();
+        browser.reject();
+    }});
+    window.BRemoteDataStorage->popFtp->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, nullptr);
+    ExpectRestored();
+
+    window.close();
+    EXPECT_TRUE(std::filesystem::is_regular_file(window.RemoteStorageFile))
+        << "remote.ini is saved at closing";
+}
+
+TEST_F(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
+{
     auto mailbox = std::make_shared<MailTest::TFakeMailbox>();
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne");
     MailTest::TFakePop3Server pop3(MailTest::TSmtpSecurity::ImplicitTls, "kopie@firma.test", "tajne",
@@ -179,7 +195,7 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
     smtp.DeliverTo(mailbox);
     Remotefilestorage::ResetEmailStorageClient();
     auto& client = Remotefilestorage::GetEmailStorageClient();
-    client.MailboxFolder = (running.settings.DataFolder / "Remote" / "Mailbox").string();
+    client.MailboxFolder = (Running.settings.DataFolder / "Remote" / "Mailbox").string();
     auto* account = static_cast<Remotefilestorage::TEmailAccount*>(client.GetAccounts()->AddNewAccount());
     client.GetAccounts()->SetActive(account);
     account->SenderAddress = "kopie@firma.test";
@@ -191,20 +207,15 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
     account->SmtpUseTLS = account->Pop3UseTLS = true;
     account->TrustedCertificateFile = pop3.RootCertificateFile().string();
 
-    TManagerMainWindow window(running.settings, server);
+    TManagerMainWindow window(Running.settings, Server());
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(5);
 
-    QString notice;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& browser = dynamic_cast<Remotefilestorage::TEmailStorageWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(browser));
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress({[](QWidget& prompt) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(prompt));
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(prompt, "EValue"), QStringLiteral("tajne"));
-            QTest::mouseClick(&GuiTest::Child<QPushButton>(prompt, "BOK"), Qt::LeftButton);
-        }})});
+        GuiTest::AnswerModals({TypeThePassword()});
         QTest::mouseClick(browser.BConnect, Qt::LeftButton);
         ASSERT_TRUE(client.IsConnected());
         QTest::mouseClick(browser.BStoreData, Qt::LeftButton);
@@ -221,42 +232,23 @@ TEST(RemoteStorageMenu, StoresTheDatabaseInAMailboxAndRestoresItFromThere)
         EXPECT_EQ(parsed.Parts[1].Bytes.size(),
                   static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().at(0))->ArchiveSize);
 
-        server.Stop();
-        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
-        ASSERT_TRUE(Query(running.Database(),
-                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
-                    "1");
-        server.Start();
-        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+        ASSERT_NO_FATAL_FAILURE(ChangeTheDatabase());
 
         // Listed from the POP3 server, the archive is no longer a row of this session only.
         QTest::mouseClick(browser.BRefresh, Qt::LeftButton);
         ASSERT_EQ(browser.ShownItems().size(), 1u);
-        browser.List->selectRow(0);
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
-            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
-        QTest::mouseClick(browser.BRestore, Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        RestoreTheFirstRow(*browser.List, *browser.BRestore);
         client.Disconnect();
         browser.reject();
     }});
     window.BRemoteDataStorage->popEmail->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
-    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    EXPECT_EQ(Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
+    ExpectRestored();
     window.close();
 }
 
-TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
+TEST_F(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
 {
-    TRunningServer running("gdrive");
-    TPidFileServiceController& server = *running.server;
-    ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    const std::string archived =
-        Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'");
-    ASSERT_FALSE(archived.empty());
-
     DriveTest::TFakeGoogleDrive drive;
     const auto folder = TestSupport::FreshTestFolder("menugdrive");
     KsefTest::SharedTestCa().WriteRootPem(folder / "ca.pem");
@@ -276,12 +268,11 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
         DriveTest::BrowseToRedirect(url, trusted);
     };
 
-    TManagerMainWindow window(running.settings, server);
+    TManagerMainWindow window(Running.settings, Server());
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(5);
 
-    QString notice;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& browser = dynamic_cast<Remotefilestorage::TGoogleDriveStorageWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(browser));
@@ -296,28 +287,16 @@ TEST(RemoteStorageMenu, StoresTheDatabaseOnGoogleDriveAndRestoresItFromThere)
         EXPECT_EQ(drive.Files().front().Content.size(),
                   static_cast<Remotefilestorage::TRemoteFile*>(browser.ShownItems().front())->ArchiveSize);
 
-        server.Stop();
-        ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
-        ASSERT_TRUE(Query(running.Database(),
-                          "UPDATE tb_users SET password = 'changed' WHERE login = 'admin' RETURNING 1") ==
-                    "1");
-        server.Start();
-        ASSERT_TRUE(server.WaitForState(ServiceRunning, 30s));
+        ASSERT_NO_FATAL_FAILURE(ChangeTheDatabase());
 
-        browser.List->selectRow(0);
-        GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
-            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)})});
-        QTest::mouseClick(browser.SBRestore, Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        RestoreTheFirstRow(*browser.List, *browser.SBRestore);
         client.Disconnect();
         browser.reject();
     }});
     window.BRemoteDataStorage->popGoogle->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(window.BRemoteDataStorage->CurrentStorageWnd, nullptr);
-    EXPECT_EQ(notice, QStringLiteral("Baza danych została pomyślnie przywrócona."));
-    EXPECT_TRUE(server.WaitForState(ServiceRunning, 30s));
-    EXPECT_EQ(Query(running.Database(), "SELECT password FROM tb_users WHERE login = 'admin'"), archived);
+    ExpectRestored();
     window.close();
 }
 

@@ -52,6 +52,15 @@ std::vector<std::string> WithFooter(std::vector<std::string> rows)
     return rows;
 }
 
+// A dark blue picture of that size saved in the folder; empty when it could not be saved.
+QString SavedPicture(const QTemporaryDir& folder, const QString& name, QSize size)
+{
+    const QString path = folder.filePath(name);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    return picture.save(path) ? path : QString();
+}
+
 // Tab from the dialog's focus goes round all its shown controls and comes back.
 void ExpectTabGoesRound(QWidget& dialog)
 {
@@ -79,6 +88,10 @@ protected:
     }
 
     TDocItemFrm& Frame(TDocItemType type) { return *Designer.FindFrame(type); }
+    QToolButton& BlockButton(TDocItemType type, const char* name)
+    {
+        return *Frame(type).findChild<QToolButton*>(QLatin1String(name));
+    }
 
     // Drags the block by a point inside it to the page point where that point should land.
     void Drag(TDocItemType type, QPoint to)
@@ -128,20 +141,20 @@ TEST_F(DesignerWnd, DraggedBlocksTradePlacesOrOpenARow)
 
 TEST_F(DesignerWnd, CornerButtonsWidenAndNarrowAndAlignmentButtonsAlign)
 {
-    Frame(diRecipient).findChild<QToolButton*>(QStringLiteral("BExpandRight"))->click();
+    BlockButton(diRecipient, "BExpandRight").click();
     EXPECT_EQ(Rows(Layout), WithFooter({"HD", "IL", "RR", "TT", "sS"}));
     EXPECT_EQ(Frame(diRecipient).width(), 450);
-    EXPECT_FALSE(Frame(diRecipient).findChild<QToolButton*>(QStringLiteral("BExpandRight"))->isVisible());
+    EXPECT_FALSE(BlockButton(diRecipient, "BExpandRight").isVisible());
 
     // Into an occupied cell: the logo moves one row down.
-    Frame(diIssuer).findChild<QToolButton*>(QStringLiteral("BExpandRight"))->click();
+    BlockButton(diIssuer, "BExpandRight").click();
     EXPECT_EQ(Rows(Layout), WithFooter({"HD", "II", ".L", "RR", "TT", "sS"}));
-    Frame(diIssuer).findChild<QToolButton*>(QStringLiteral("BShrinkLeft"))->click();
+    BlockButton(diIssuer, "BShrinkLeft").click();
     EXPECT_EQ(Rows(Layout), WithFooter({"HD", "I.", ".L", "RR", "TT", "sS"}));
 
-    Frame(diIssuer).findChild<QToolButton*>(QStringLiteral("BAlignRight"))->click();
+    BlockButton(diIssuer, "BAlignRight").click();
     EXPECT_EQ(Layout.FindItem(diIssuer)->Align, TAlignment::taRightJustify);
-    EXPECT_FALSE(Frame(diTable).findChild<QToolButton*>(QStringLiteral("BAlignLeft"))->isVisible());
+    EXPECT_FALSE(BlockButton(diTable, "BAlignLeft").isVisible());
 
     GuiTest::Child<QPushButton>(Designer, "BDefault").click();
     EXPECT_EQ(Rows(Layout), WithFooter({"HD", "IL", "R.", "TT", "sS"}));
@@ -220,10 +233,8 @@ TEST_F(DesignerWnd, TheLogosPictureIsSizedAtItsResolutionAndABigFileIsRefused)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString logo = folder.filePath(QStringLiteral("logo.png"));
-    QImage picture(1181, 591, QImage::Format_RGB32);
-    picture.fill(Qt::darkBlue);
-    ASSERT_TRUE(picture.save(logo));
+    const QString logo = SavedPicture(folder, QStringLiteral("logo.png"), {1181, 591});
+    ASSERT_FALSE(logo.isEmpty());
     const QString big = folder.filePath(QStringLiteral("duże.png"));
     QFile bigFile(big);
     ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
@@ -254,7 +265,7 @@ TEST_F(DesignerWnd, TheLogosPictureIsSizedAtItsResolutionAndABigFileIsRefused)
         EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EFile").text(), logo);
         GuiTest::Child<QPushButton>(modal, "BOK").click();
     }});
-    Frame(diLogo).findChild<QToolButton*>(QStringLiteral("BSettings"))->click();
+    BlockButton(diLogo, "BSettings").click();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(refusal, QStringLiteral("Plik obrazu jest za duży: może mieć najwyżej 1 MB."));
     const TDocumentImage& image = Layout.FindItem(diLogo)->Image;
@@ -276,7 +287,7 @@ TEST_F(DesignerWnd, TheRecipientSignatureIsSwitchedByKeysAndEscapeKeepsIt)
         ExpectTabGoesRound(modal);
         QTest::keyClick(&modal, closing);
     };
-    QToolButton& settings = *Frame(diRecipientSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+    QToolButton& settings = BlockButton(diRecipientSignature, "BSettings");
 
     GuiTest::AnswerModals({[&](QWidget& modal) { toggle(modal, Qt::Key_Escape); }});
     settings.click();
@@ -294,15 +305,13 @@ TEST_F(DesignerWnd, TheIssuerSignatureTakesAFacsimileOnlyWithItsField)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString facsimile = folder.filePath(QStringLiteral("podpis łódź.png"));
-    QImage picture(591, 295, QImage::Format_RGB32);
-    picture.fill(Qt::darkBlue);
-    ASSERT_TRUE(picture.save(facsimile));
+    const QString facsimile = SavedPicture(folder, QStringLiteral("podpis łódź.png"), {591, 295});
+    ASSERT_FALSE(facsimile.isEmpty());
     Designer.ChooseImageFile = [&](QWidget&, const QString&) { return facsimile; };
     TDocumentTemplateItem& signature = *Layout.FindItem(diIssuerSignature);
     signature.Print = true;
     signature.PrintAsImage = false;
-    QToolButton& settings = *Frame(diIssuerSignature).findChild<QToolButton*>(QStringLiteral("BSettings"));
+    QToolButton& settings = BlockButton(diIssuerSignature, "BSettings");
 
     // The picture chosen in a dialog closed with Escape is not kept.
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -361,7 +370,7 @@ TEST_F(DesignerWnd, TheFooterIsTypedTrimmedOrPutBackToTheDefault)
     footer.Print = true;
     footer.PrintAsImage = false;
     footer.Text = "Stopka";
-    QToolButton& settings = *Frame(diPageFooter).findChild<QToolButton*>(QStringLiteral("BSettings"));
+    QToolButton& settings = BlockButton(diPageFooter, "BSettings");
     const auto typeFooter = [](QWidget& modal, const QString& text) {
         auto& edit = GuiTest::Child<QLineEdit>(modal, "EFooter");
         edit.setFocus();

@@ -1,5 +1,6 @@
 #include "client/framework/frames/dictionary/RemarksWnd.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 
@@ -13,22 +14,14 @@ namespace Velmocommons {
 
 namespace {
 
-QPushButton* DialogButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
     : TBaseForm(section, parent)
     , DictFrame(new TDictionaryMemoFrame(this))
     , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
-    , BOK(DialogButton(this, "BOK", "OK"))
-    , BCancel(DialogButton(this, "BCancel", "Anuluj"))
+    , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
+    , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
 {
     setObjectName(QString::fromStdString(section));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,5 +1,6 @@
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -33,14 +34,6 @@ Gxdataspace::TKsefAdditionalDescription* DescriptionOf(const Listcontrols::TSmar
     return static_cast<Gxdataspace::TKsefAdditionalDescription*>(item.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString InvoiceTypeText(std::uint32_t type)
 {
     return type < std::size(InvoiceTypeKeys) ? SalesText("DBALIASES", InvoiceTypeKeys[type]) : QString();
@@ -59,10 +52,10 @@ std::string FieldName(const char* key)
 
 TKsefAdditionalDescriptionsFrame::TKsefAdditionalDescriptionsFrame(QWidget* parent)
     : TObjectsFrame(parent)
-    , BUp(FrameButton(this, "BUp"))
-    , BDown(FrameButton(this, "BDown"))
-    , BDelete(FrameButton(this, "BDelete"))
-    , BDictionary(FrameButton(this, "BDictionary"))
+    , BUp(Velmocommons::PushButton(this, "BUp"))
+    , BDown(Velmocommons::PushButton(this, "BDown"))
+    , BDelete(Velmocommons::PushButton(this, "BDelete"))
+    , BDictionary(Velmocommons::PushButton(this, "BDictionary"))
 {
     setObjectName(QStringLiteral("KsefAdditionalDescriptionsFrame"));
     BAdd->setAutoDefault(false);
