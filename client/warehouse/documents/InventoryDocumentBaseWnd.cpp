@@ -342,21 +342,19 @@ void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
 
 bool TInventoryDocumentBaseWnd::ValidateStrictly()
 {
-    const TStrictScope strict(FStrictChecks);
+    const QScopedValueRollback strict(FStrictChecks, true);
     return ValidateInput(true);
 }
 
 bool TInventoryDocumentBaseWnd::SaveForCommand()
 {
     {
-        const TStrictScope strict(FStrictChecks);
+        const QScopedValueRollback strict(FStrictChecks, true);
         if (!SaveObject(false))
             return false;
     }
     FStoredOnServer = true;
     return true;
-    const QScopedValueRollback strict(FStrictChecks, true);
-    return SaveObject(false);
 }
 
 bool TInventoryDocumentBaseWnd::CanCloseOnOk()
@@ -423,11 +421,6 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
         return;
     if (!ValidateStrictly())
         return;
-    {
-        const QScopedValueRollback strict(FStrictChecks, true);
-        if (!ValidateInput(true))
-            return;
-    }
     if (!CanAccept())
         return;
     const auto yes = [this](const char* key) {

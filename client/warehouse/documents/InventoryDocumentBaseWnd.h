@@ -184,9 +184,6 @@ protected:
     Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
 
 private:
-    // Strict checks while a command runs, cleared on every way out.
-    class TStrictScope;
-    bool SaveStrictly();
     // After the note's first save: its recipient and products join the dictionaries as the settings ask.
     void SaveDictionaryCopies();
     void BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel);
