@@ -721,20 +721,11 @@ void TInvoicesListWnd::OpenOrderGroup(bool newDocument)
     if (!EditNewInvoice || Frame().GetSelectedCount() != 1 || order.id.value_or(0) == 0) {
         return;
     }
-    Gxdataspace::TOrder stored;
-    stored.SetId(*order.id);
-    {
-        Velmocommons::TWaitCursor wait;
-        Clientcommons::TObjectStore(Connection()).Load(stored, Clientcommons::TLoadMode::Read);
-    }
-    if (!newDocument && !FGroupWnd->ShowGroup(*order.id, stored.Header<"serial_no">().GetValue())) {
-        return;
-    }
     const Clientsales::TGroupedInvoiceRun run{
         *FGroupedInvoiceWnd, static_cast<std::uint32_t>(std::max(FSettings.InvoiceType, 0)),
         FSettings.StorePaymentInformation,
         [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
-    if (Clientsales::NewInvoiceInGroup(run, stored) != 0) {
+    if (Clientsales::NewInvoiceInGroup(run, Connection(), *order.id, newDocument ? nullptr : FGroupWnd) != 0) {
         RefreshList();
         Q_EMIT ObjectsChanged();
     }

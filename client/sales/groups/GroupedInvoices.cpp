@@ -1,11 +1,15 @@
 #include "client/sales/groups/GroupedInvoices.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/sales/groups/InvoiceGroupWnd.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/orders/InvoiceGroup.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/OrderInvoices.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 
@@ -69,6 +73,20 @@ std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace
         run.storePaymentInformation && Gxdataspace::DocumentTypeStoresPaymentInformation(kind));
     locks.Release();
     return run.edit ? run.edit(*invoice) : 0;
+}
+
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TServerConnection& connection,
+                                std::uint32_t orderId, TInvoiceGroupWnd* groupWnd)
+{
+    Gxdataspace::TOrder order;
+    order.SetId(orderId);
+    {
+        Velmocommons::TWaitCursor wait;
+        Clientcommons::TObjectStore(connection).Load(order, Clientcommons::TLoadMode::Read);
+    }
+    if (groupWnd != nullptr && !groupWnd->ShowGroup(orderId, order.Header<"serial_no">().GetValue()))
+        return 0;
+    return NewInvoiceInGroup(run, order);
 }
 
 } // namespace Clientsales

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
 namespace Gxdataspace {
 class TSaleDocument;
 class TStockManagingDocument;
@@ -16,6 +20,7 @@ class TStockManagingDocument;
 // GUI thread only; the server's errors pass on.
 namespace Clientsales {
 
+class TInvoiceGroupWnd;
 class TNewGrouppedInvoiceWnd;
 
 struct TGroupedInvoiceRun
@@ -30,5 +35,10 @@ struct TGroupedInvoiceRun
 
 // The saved invoice's id; 0 when nothing was saved.
 std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace::TStockManagingDocument& order);
+
+// The same for a stored order: it is read under a wait cursor; the group window, when given, first
+// lists the order's invoices, and only its "create new invoice" goes on to the new invoice.
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TServerConnection& connection,
+                                std::uint32_t orderId, TInvoiceGroupWnd* groupWnd);
 
 } // namespace Clientsales

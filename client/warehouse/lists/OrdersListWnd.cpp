@@ -12,6 +12,9 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/sales/groups/GroupedInvoices.h"
+#include "client/sales/groups/InvoiceGroupWnd.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -30,6 +33,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace Clientwarehouse {
 
@@ -64,8 +69,9 @@ constexpr auto OrdersListCommands = Rows::Table(
     Rows::OwnAction("AAddNewOffer"),
     Rows::OwnAction("AAddNewOrder"),
     Rows::OwnAction("AClone"),
+    Rows::OwnAction("AInvoiceGroup"),
     Rows::OwnAction("ACompletions"),
-    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "-", "ASelectAll", "ADelete"}),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "AInvoiceGroup", "-", "ASelectAll", "ADelete"}),
     Rows::MenuOf("NewMenu", {"AAddNewDraft", "AAddNewEstimate", "AAddNewOffer", "AAddNewOrder"}),
     Rows::PanelOf("FiltersPanel", "Top", {"PeriodFilter", "CustomerFilter", "VatNumberFilter",
                                           "ProductsFilter"}),
@@ -124,11 +130,15 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Cli
     Build();
     Velmocommons::StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);
+    FGroupWnd = new Clientsales::TInvoiceGroupWnd(connection, this);
+    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
     for (const auto& [name, status] : NewActions) {
         connect(Action(name), &QAction::triggered, this,
                 [this, status] { Velmocommons::RunGuarded([this, status] { NewOrder(status); }); });
     }
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
+    connect(Action("AInvoiceGroup"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { InvoiceSelected(); }); });
     connect(Action("ACompletions"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { EditCompletions(); }); });
 }
@@ -148,7 +158,10 @@ void TOrdersListWnd::OnShellLoaded()
 void TOrdersListWnd::UpdateActions()
 {
     TPeriodListWindow::UpdateActions();
-    Action("AClone")->setEnabled(Frame().SelectedKeys().size() == 1);
+    const TOrdersListActionStates states =
+        OrdersListActionStates(Frame().SelectedKeys().size(), static_cast<bool>(FEditor.EditNewInvoice));
+    Action("AClone")->setEnabled(states.clone);
+    Action("AInvoiceGroup")->setEnabled(states.invoiceGroup);
 }
 
 void TOrdersListWnd::PrepareView()
@@ -222,6 +235,19 @@ void TOrdersListWnd::CloneSelected()
                                                  &Gxdataspace::Currencies(),
                                                  user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0u};
     ShowSaved(Clientcommons::CloneOrder(static_cast<std::uint32_t>(keys.front()), context));
+}
+
+void TOrdersListWnd::InvoiceSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (keys.size() != 1 || !FEditor.EditNewInvoice)
+        return;
+    const Clientsales::TGroupedInvoiceRun run{
+        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(std::max(FSettings.InvoiceType, 0)),
+        FSettings.StorePaymentInformation,
+        [this](Gxdataspace::TSaleDocument& invoice) { return FEditor.EditNewInvoice(invoice, *this); }};
+    if (Clientsales::NewInvoiceInGroup(run, Connection(), static_cast<std::uint32_t>(keys.front()), FGroupWnd) != 0)
+        RefreshList();
 }
 
 void TOrdersListWnd::EditCompletions()

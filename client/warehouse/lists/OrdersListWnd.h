@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace Clientsales {
+class TInvoiceGroupWnd;
+class TNewGrouppedInvoiceWnd;
+} // namespace Clientsales
+
 namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
@@ -15,8 +20,10 @@ class TMySettings;
 // picture; unfinished orders whose completion date comes within the chosen days in red (the
 // "Completion" dialog sets it and saves the user's settings on the server). Rows open in the order
 // window; New makes a document of each status there and Clone copies the selected one; after either
-// the list is read again and the saved one selected. Server errors propagate to the action's
-// handler. Kept by the window manager; GUI thread only.
+// the list is read again and the saved one selected. "Invoices..." lists the selected order's
+// invoices and makes a new one in its group, edited through the order window's invoice editor; the
+// list is read again once it is saved. Server errors propagate to the action's handler. Kept by the
+// window manager; GUI thread only.
 namespace Clientwarehouse {
 
 class TOrderWnd;
@@ -35,6 +42,8 @@ public:
 
     QSize sizeHint() const override;
     TOrdersListCompletionsWnd& CompletionsWnd() const { return *FCompletionsWnd; }
+    Clientsales::TInvoiceGroupWnd& GroupWnd() const { return *FGroupWnd; }
+    Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
 
     void UpdateActions() override;
     void OnShellLoaded() override;
@@ -42,6 +51,7 @@ public:
     // A new document of the status (1 draft, 2 estimate, 4 offer, 8 order) in the order window.
     void NewOrder(std::uint32_t status);
     void CloneSelected();
+    void InvoiceSelected();
     void EditCompletions();
     // Whether the record is drawn in red now.
     bool IsRed(const Datacore::TSelectRecord& record, bool selected) const;
@@ -58,6 +68,8 @@ private:
     TOrderWnd& FEditor;
     std::function<bool(std::string& error)> FSaveCustomSettings;
     TOrdersListCompletionsWnd* FCompletionsWnd = nullptr;
+    Clientsales::TInvoiceGroupWnd* FGroupWnd = nullptr;
+    Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
 };
 
 } // namespace Clientwarehouse

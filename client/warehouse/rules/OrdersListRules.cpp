@@ -18,4 +18,10 @@ bool IsOverdueOrder(const TOrderListRow& row, const TOverdueHighlight& highlight
     return std::floor(today) + highlight.days > std::floor(row.completionDate);
 }
 
+TOrdersListActionStates OrdersListActionStates(std::size_t selected, bool invoicesEditable)
+{
+    const bool one = selected == 1;
+    return {one, one && invoicesEditable};
+}
+
 } // namespace Clientwarehouse

@@ -2,10 +2,12 @@
 
 #include "shared/foundation/dates/DateTimeCore.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
-// What the orders list decides without Qt: which rows are drawn in red. Any thread; no failures.
+// What the orders list decides without Qt: which rows are drawn in red and which commands the
+// selection offers. Any thread; no failures.
 namespace Clientwarehouse {
 
 // The progress of an order's items as the server counts it.
@@ -29,5 +31,15 @@ struct TOverdueHighlight
 // An order proper (status 8), not finished and not selected, whose completion date is set and comes
 // before today's date plus the days: with 0 days only a past date, not today's.
 bool IsOverdueOrder(const TOrderListRow& row, const TOverdueHighlight& highlight, Velmocommons::TDateTime today);
+
+struct TOrdersListActionStates
+{
+    bool clone = false;
+    bool invoiceGroup = false;
+};
+
+// Clone and "Invoices..." work on exactly one selected order; "Invoices..." also needs a window to
+// edit the new invoice in.
+TOrdersListActionStates OrdersListActionStates(std::size_t selected, bool invoicesEditable);
 
 } // namespace Clientwarehouse

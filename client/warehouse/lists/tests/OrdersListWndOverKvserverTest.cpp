@@ -4,32 +4,49 @@
 // highlighting on and three days only the due order is red, and not while selected; the
 // "Completion" dialog turns it off and saves the user's settings; a VAT number typed with dashes
 // filters by its digits; Clone is enabled for one selected row only and its copy, saved from the
-// order window, joins the list selected; New opens an offer there.
+// order window, joins the list selected; New opens an offer there. "Invoices...", chosen from the
+// menu by keys for an order of 6 A (23 %) and 5 B (8 %) at 100,00 net, lists the order's invoices
+// under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
+// server then keeps in the order's group for the whole 1 278,00 gross.
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/sales/groups/InvoiceGroupFrame.h"
+#include "client/sales/groups/InvoiceGroupWnd.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/lists/OrdersListWnd.h"
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -87,6 +104,53 @@ protected:
         order.GetRecipient()->Prop<"name">().SetValue(purchaser);
         order.GetRecipient()->Prop<"nip">().SetValue(nip);
         return order.SaveToServer();
+    }
+    std::uint32_t StoreProduct(const char* name, double rate)
+    {
+        Gxdataspace::TProduct product;
+        product.Prop<"name">().SetValue(name);
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(rate);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
+        product.RecalculateDependentPrice();
+        return product.SaveToServer(std::nullopt, 1);
+    }
+    static void AddItem(TOrder& order, std::uint32_t productId, const char* quantity)
+    {
+        Gxdataspace::TProduct product;
+        product.SetId(productId);
+        product.LoadFromServer(0);
+        auto& item = *static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
+        item.SetInserted(true);
+        item.GetProduct()->Assign(product, false);
+        item.GetQuantityObject()->SetFromText(quantity, true);
+    }
+    // Priced gross, as the order window prices orders.
+    std::uint32_t StoreOrderWithItems()
+    {
+        TOrder order;
+        order.Header<"serial_no">().SetValue("ZAM/5/2026");
+        order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+        order.GetOrderData()->Prop<"status">().SetValue(8u);
+        order.GetRecipient()->Prop<"name">().SetValue("Pracownia „Źdźbło” s.c.");
+        order.GetRecipient()->Prop<"nip">().SetValue("5260250274");
+        order.GetCalculationModeProperty()->SetValue(2u);
+        AddItem(order, StoreProduct("Wiertarka", 23), "6");
+        AddItem(order, StoreProduct("Książka", 8), "5");
+        return order.SaveToServer();
+    }
+    // The menu a button's Space pops: Down to the item, then Enter.
+    static void ChooseFromPoppedMenu(const char* item)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int step = 0; step < 12 && (menu.activeAction() == nullptr || menu.activeAction()->objectName() != item);
+             ++step)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        ASSERT_NE(menu.activeAction(), nullptr);
+        ASSERT_EQ(menu.activeAction()->objectName(), QString::fromLatin1(item));
+        QTest::keyClick(&menu, Qt::Key_Return);
     }
     const Datacore::TSelectRecord* RecordOf(std::uint32_t id) const
     {
@@ -221,6 +285,74 @@ TEST_F(OrdersListWndOverKvserver, NewOpensTheOrderWindowOnADocumentOfTheStatus)
     Action("AAddNewOffer").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(list->Frame().GetRecordCount(), 4);
+}
+
+TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGroup)
+{
+    settings.InvoiceType = 1;
+    const std::uint32_t orderId = StoreOrderWithItems();
+    ASSERT_GT(orderId, 0u);
+    std::uint32_t invoiceId = 0;
+    std::uint32_t kind = 0;
+    QWidget* caller = nullptr;
+    editor->EditNewInvoice = [&](Gxdataspace::TSaleDocument& invoice, QWidget& over) {
+        caller = &over;
+        kind = invoice.Header<"document_type">().GetValue();
+        invoice.Header<"serial_no">().SetValue("FV/1/2026");
+        return invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
+    };
+    list->RefreshList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 5);
+    list->Frame().List().selectAll();
+    list->UpdateActions();
+    EXPECT_FALSE(Action("AInvoiceGroup").isEnabled());
+    list->Frame().SelectByKey(orderId);
+    list->UpdateActions();
+    ASSERT_TRUE(Action("AInvoiceGroup").isEnabled());
+    EXPECT_EQ(Action("AInvoiceGroup").text(), QStringLiteral("Faktury..."));
+
+    int listed = -1;
+    QString caption;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               Clientsales::TInvoiceGroupWnd& group = list->GroupWnd();
+                               ASSERT_EQ(&modal, &group);
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               listed = group.GroupFrame().Frame().GetRecordCount();
+                               caption = modal.windowTitle();
+                               ASSERT_TRUE(GuiTest::TabTo(*group.GroupFrame().BAddNewInvoice));
+                               QTest::keyClick(group.GroupFrame().BAddNewInvoice, Qt::Key_Space);
+                           },
+                           [&](QWidget& modal) {
+                               ASSERT_EQ(&modal, &list->GroupedInvoiceWnd());
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                           }});
+    QPushButton& menuButton = GuiTest::Child<QPushButton>(*list, "BMenu");
+    ASSERT_TRUE(GuiTest::TabTo(menuButton));
+    QTest::keyClick(&menuButton, Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromPoppedMenu("AInvoiceGroup"));
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(caption, QStringLiteral("Grupa faktur [ZAM/5/2026]"));
+    EXPECT_EQ(caller, list.get());
+    EXPECT_EQ(kind, 1u);
+    ASSERT_GT(invoiceId, 0u);
+    EXPECT_EQ(list->Frame().SelectedKeys(), std::vector<std::int64_t>{orderId});
+
+    // On the server: the order's group holds the VAT invoice for the whole amount.
+    TOrder stored;
+    stored.SetId(orderId);
+    stored.LoadFromServer(0);
+    Gxdataspace::TInvoiceGroup group(stored);
+    group.LoadFromServer(0);
+    ASSERT_EQ(group.CountNotDeleted(), 1);
+    ASSERT_NE(group.GetInvoice(0), nullptr);
+    EXPECT_EQ(group.GetInvoice(0)->GetId(), invoiceId);
+    EXPECT_EQ(group.GetInvoice(0)->Header<"document_type">().GetValue(), 1u);
+    EXPECT_TRUE(group.HasWholeInvoice());
+    EXPECT_EQ(group.GetInvoicedTotal().Scaled(), 12780000);
+    EXPECT_EQ(group.GetRemainingTotal().Scaled(), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The orders list's red rule as a table: an unfinished order due within the days is red; a finished
 // one, an offer, one without a date, a selected row, and with 0 days one due today are not; an order
 // past its date stays red until it is finished; nothing is red while the highlighting is off. Also
-// the orders list's widths: twelve shown columns, fifteen with the object history, each summing to 1.
+// the orders list's widths: twelve shown columns, fifteen with the object history, each summing to 1;
+// and Clone and "Invoices..." offered for exactly one selected row, the latter only with an invoice
+// editor.
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/rules/OrdersListRules.h"
 #include "shared/foundation/dates/DateTimeCore.h"
@@ -51,6 +53,28 @@ TEST(OrdersListRulesTest, RedRowsAreUnfinishedOrdersDueWithinTheDays)
     };
     for (const TRedCase& test : cases)
         EXPECT_EQ(IsOverdueOrder(test.row, test.highlight, Today), test.red) << test.name;
+}
+
+struct TActionCase
+{
+    std::size_t selected;
+    bool invoicesEditable;
+    bool clone;
+    bool invoiceGroup;
+};
+
+TEST(OrdersListRulesTest, CloneAndInvoicesWorkOnExactlyOneSelectedRow)
+{
+    const TActionCase cases[] = {
+        {0, true, false, false}, {1, true, true, true},   {2, true, false, false},
+        {1, false, true, false}, {0, false, false, false}, {5, false, false, false},
+    };
+    for (const TActionCase& test : cases) {
+        const TOrdersListActionStates states = OrdersListActionStates(test.selected, test.invoicesEditable);
+        EXPECT_EQ(states.clone, test.clone) << test.selected << " selected, editor " << test.invoicesEditable;
+        EXPECT_EQ(states.invoiceGroup, test.invoiceGroup)
+            << test.selected << " selected, editor " << test.invoicesEditable;
+    }
 }
 
 TEST(OrdersListRulesTest, TheWidthsCoverTwelveColumnsOrFifteenWithHistory)
