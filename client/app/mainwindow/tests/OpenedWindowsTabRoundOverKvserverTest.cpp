@@ -190,6 +190,11 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
         {"InvoiceItemOptions", Command("ANewVAT"), {ItemOptions()}},
         {"InvoicePurchaserPick", Command("ANewVAT"), {Press("SBName")}},
         {"InvoiceProductsPick", Command("ANewVAT"), {Press("BAddFromList")}},
+        {"InvoiceDiscounts", Command("ANewVAT"), {Choose("BDiscounts", "popDiscounts")}},
+        {"InvoicePriceLists", Command("ANewVAT"), {Choose("BDiscounts", "popPriceLists")}},
+        {"InvoiceRemarks", Command("ANewVAT"), {Choose("BComment", "popPrintableRemarks")}},
+        {"InvoiceKsefDescriptions", Command("ANewVAT"), {Choose("BComment", "popKad")}},
+        {"ProductTranslations", Command("ANewVAT"), {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
     };
     for (const TOpened& opened : windows) {
         Walk(opened);
