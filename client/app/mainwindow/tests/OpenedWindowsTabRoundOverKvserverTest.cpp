@@ -27,32 +27,40 @@ namespace {
 using namespace Velmocommons;
 using namespace WindowsOverKvserver;
 
-// Opens the next window from the active one by keys.
-using TStep = std::function<void(QWidget& window)>;
+// Opens the next window from the active one by keys; some steps type into it on the way.
+struct TStep
+{
+    std::function<void(QWidget& window)> Open;
+    bool Types = false;
+};
 
-// Null, and a failure, when the window has no such control.
+// The control shown in the window itself (a dialog the window owns may have one of that name too);
+// null, and a failure, when it has none.
 QWidget* Named(QWidget& window, const char* name)
 {
-    auto* control = window.findChild<QWidget*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << "no control " << name;
-    return control;
+    for (QWidget* control : window.findChildren<QWidget*>(QLatin1String(name))) {
+        if (control->window() == &window && control->isVisibleTo(&window))
+            return control;
+    }
+    ADD_FAILURE() << "no control " << name;
+    return nullptr;
 }
 
 // Tab to the control, then the key on it (Space presses a button).
 TStep Press(const char* control, Qt::Key key = Qt::Key_Space, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return [control, key, modifiers](QWidget& window) {
+    return {[control, key, modifiers](QWidget& window) {
         QWidget* target = Named(window, control);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*target));
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    };
+    }};
 }
 
 // Tab to a menu button, Space on it, then Down through its menu to the command and Enter.
 TStep Choose(const char* button, const char* command)
 {
-    return [button, command](QWidget& window) {
+    return {[button, command](QWidget& window) {
         QWidget* target = Named(window, button);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*target));
@@ -64,50 +72,72 @@ TStep Choose(const char* button, const char* command)
              ++step) {
             QTest::keyClick(menu, Qt::Key_Down);
         }
-        ASSERT_NE(menu->activeAction(), nullptr) << command;
-        ASSERT_EQ(menu->activeAction()->objectName(), QLatin1String(command));
+        if (menu->activeAction() == nullptr || menu->activeAction()->objectName() != QLatin1String(command)) {
+            menu->close();
+            FAIL() << "no enabled " << command << " in the menu of " << button;
+        }
         QTest::keyClick(menu, Qt::Key_Return);
-    };
+    }};
 }
 
 // A new row in the items grid by Insert, then its item options by Alt+Enter.
 TStep ItemOptions()
 {
-    return [](QWidget& window) {
+    return {[](QWidget& window) {
         QWidget* grid = Named(window, "ProductsGridFrame");
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*grid));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
-    };
+    }, true};
 }
 
-// Esc on the window's focus closes it; a question before typed work is lost is answered Yes
-// (discard) and told. A window Esc leaves open fails and is closed.
-QString EscClosesAsking(QWidget& window)
+// Enter on the question's default answer.
+void AcceptQuestion(QWidget& question)
+{
+    ASSERT_TRUE(GuiTest::ActivateWindow(question));
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &question, Qt::Key_Return);
+}
+
+// The close key on the window closes it; a question before typed work is lost is answered Yes
+// (discard) and told. A window the key leaves open fails and is closed.
+QString ClosesAsking(QWidget& window, const std::function<void()>& closeKey, const std::string& key)
 {
     QString asked;
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&window, &asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box != &window && box->isVisible()) {
-            asked = box->text();
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else
-                box->reject();
-        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == &window || !modal->isVisible())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        asked = box != nullptr ? box->text() : QString::fromLatin1(modal->metaObject()->className());
+        if (QAbstractButton* yes = box != nullptr ? box->button(QMessageBox::Yes) : nullptr)
+            yes->click();
+        else
+            modal->close();
     });
     answer.start();
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
-    EXPECT_FALSE(window.isVisible()) << "Esc leaves " << window.objectName().toStdString() << " open, the focus on "
+    closeKey();
+    EXPECT_FALSE(window.isVisible()) << key << " leaves " << window.objectName().toStdString()
+                                     << " open, the focus on "
                                      << GuiTest::WidgetPath(QApplication::focusWidget()).toStdString()
                                      << ", asked: " << asked.toStdString();
     if (window.isVisible())
         window.close();
     return asked;
+}
+
+// Esc on the window's focus.
+QString EscClosesAsking(QWidget& window)
+{
+    return ClosesAsking(
+        window,
+        [&window] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
+        },
+        "Esc");
 }
 
 void CheckOpened(QWidget& window, const std::string& name)
@@ -129,6 +159,10 @@ protected:
         std::function<void()> Opener;
         // From the opener, each window opens the next; the last is checked.
         std::vector<TStep> Steps;
+        // Answers the question the opener asks before its window opens (the corrected kind).
+        GuiTest::TModalAction Asked = {};
+        // The first window's button that closes it where its Esc closes nothing (the order's).
+        const char* Closer = nullptr;
     };
 
     void SetUp() override
@@ -161,18 +195,28 @@ protected:
                 return;
             }
             GuiTest::AnswerModals({[&level, step](QWidget& next) { level(next, step + 1); }});
-            opened.Steps[step](window);
+            opened.Steps[step].Open(window);
             // Some buttons open their window once the key's own handling is over.
             EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }))
                 << "step " << step << " opened no window";
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
             // Esc from its first control (in the items grid Esc stays with the grid); an opener the
             // step typed into (a new row) may ask.
+            if (step == 0 && opened.Closer != nullptr) {
+                const QString asked =
+                    ClosesAsking(window, [&window, &opened] { Press(opened.Closer).Open(window); }, opened.Closer);
+                EXPECT_TRUE(asked.isEmpty()) << opened.Closer << " on the untouched opener asks " << asked.toStdString();
+                return;
+            }
             const std::vector<QWidget*> stops = GuiTest::ShownTabStops(window);
             if (!stops.empty())
                 stops.front()->setFocus(Qt::TabFocusReason);
-            EscClosesAsking(window);
+            const QString asked = EscClosesAsking(window);
+            EXPECT_TRUE(opened.Steps[step].Types || asked.isEmpty())
+                << "Esc on the opener, untouched but for the window it opened, asks " << asked.toStdString();
         };
+        if (opened.Asked)
+            GuiTest::AnswerModals({opened.Asked});
         GuiTest::AnswerModals({[&level](QWidget& first) { level(first, 0); }});
         opened.Opener();
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the opener did not open";
@@ -195,6 +239,25 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
         {"InvoiceRemarks", Command("ANewVAT"), {Choose("BComment", "popPrintableRemarks")}},
         {"InvoiceKsefDescriptions", Command("ANewVAT"), {Choose("BComment", "popKad")}},
         {"ProductTranslations", Command("ANewVAT"), {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
+    };
+    for (const TOpened& opened : windows) {
+        Walk(opened);
+    }
+}
+
+TEST_F(OpenedWindowsTabRoundOverKvserver, EveryEditWindowsAdvancedSettingsTabRoundAndCloseOnEsc)
+{
+    const std::vector<TOpened> windows = {
+        {"CorrectionAdvanced", Command("ANewCrt"), {Press("BAdvancedEx")}, AcceptQuestion},
+        {"CorrectionCustomerDetails", Command("ANewCrt"), {Press("BActualRecipients")}, AcceptQuestion},
+        {"CorrectingNoteAdvanced", Command("ANewNote"), {Press("BAdvanced")}},
+        {"RRInvoiceAdvanced", Command("ANewVATRR"), {Press("BAdvanced")}},
+        {"ReceiptAdvanced", Command("ANewReceipt"), {Press("BAdvanced")}},
+        {"DailyReportAdvanced", Command("ANewDaily"), {Press("BAdvanced")}},
+        {"OrderAdvanced", Command("ANewOrder"), {Press("BAdvanced")}, {}, "BCancel"},
+        {"ReminderAdvanced", Command("ANewReminder"), {Press("BAdvanced")}},
+        {"InterestNoteAdvanced", Command("ANewInterestNote"), {Press("BAdvanced")}},
+        {"AccountingNoteAdvanced", Command("ANewAccountingNote"), {Press("BAdvanced")}},
     };
     for (const TOpened& opened : windows) {
         Walk(opened);
