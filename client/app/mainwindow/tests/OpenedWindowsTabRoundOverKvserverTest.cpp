@@ -238,6 +238,12 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
         {"InvoicePriceLists", Command("ANewVAT"), {Choose("BDiscounts", "popPriceLists")}},
         {"InvoiceRemarks", Command("ANewVAT"), {Choose("BComment", "popPrintableRemarks")}},
         {"InvoiceKsefDescriptions", Command("ANewVAT"), {Choose("BComment", "popKad")}},
+        // A new invoice's output on a machine with no printer, before the invoice has a number, as a
+        // first day has it: each says why it cannot go on, and what to do.
+        {"InvoicePrintWithoutPrinter", Command("ANewVAT"), {Press("BPrint")}},
+        {"InvoicePrinterWithoutPrinter", Command("ANewVAT"), {Press("BPrinter")}},
+        {"InvoiceSignedPdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsSignedPdf")}},
+        {"InvoicePdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsPdf")}},
         {"ProductTranslations", Command("ANewVAT"), {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
     };
     for (const TOpened& opened : windows) {
