@@ -1,11 +1,13 @@
 // The windows that open only from other windows, each opened as a user opens it over a real
 // kvserver: its opener from the main window, then the opener's button or menu reached by Tab and
 // pressed by keys. In each, Tab goes round every shown control that takes the focus, no label,
-// button or list header shows its text cut, and Esc closes the untouched window without a question.
+// button or list header shows its text cut, and Esc closes the untouched window without a question;
+// its opener then closes without one too (what the window left behind is no typed work).
 // The settings dialog is walked page by page, each chosen from its list by keys.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/framework/settings/AppSettingsFrame.h"
 #include "client/framework/settings/AppSettingsWndBase.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,6 +180,16 @@ protected:
         return [this, action] { mainWindow->Action(action)->trigger(); };
     }
 
+    // The company's e-mail account set first (the send window is only opened, nothing is sent).
+    std::function<void()> WithEmailAccount(std::function<void()> opener)
+    {
+        return [this, opener] {
+            GuiTest::UseFakeSmtpAccount(startup->Settings(), 2525, "biuro@firma.example", "Faktura",
+                                        "Faktura", "W załączeniu faktura.");
+            opener();
+        };
+    }
+
     void Walk(const TOpened& opened)
     {
         SCOPED_TRACE(opened.Name);
@@ -200,14 +212,14 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }))
                 << "step " << step << " opened no window";
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            // Esc from its first control (in the items grid Esc stays with the grid); an opener the
-            // step typed into (a new row) may ask.
+            // The opener closes untouched but for a step that typed into it (a new row).
             if (step == 0 && opened.Closer != nullptr) {
                 const QString asked =
                     ClosesAsking(window, [&window, &opened] { Press(opened.Closer).Open(window); }, opened.Closer);
                 EXPECT_TRUE(asked.isEmpty()) << opened.Closer << " on the untouched opener asks " << asked.toStdString();
                 return;
             }
+            // Esc from its first control (in the items grid Esc stays with the grid).
             const std::vector<QWidget*> stops = GuiTest::ShownTabStops(window);
             if (!stops.empty())
                 stops.front()->setFocus(Qt::TabFocusReason);
@@ -229,7 +241,8 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
     const std::vector<TOpened> windows = {
         {"InvoiceAdvancedOptions", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings")}},
         {"InvoiceKsefFooter", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BKsefFooter")}},
-        {"InvoiceProductGroups", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BProductGroupsAndProcedures")}},
+        {"InvoiceProductGroups", Command("ANewVAT"),
+         {Choose("BAdvancedEx", "popSettings"), Press("BProductGroupsAndProcedures")}},
         {"InvoicePayments", Command("ANewVAT"), {Choose("BSettlements", "popPayments")}},
         {"InvoiceItemOptions", Command("ANewVAT"), {ItemOptions()}},
         {"InvoicePurchaserPick", Command("ANewVAT"), {Press("SBName")}},
@@ -244,14 +257,16 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
         {"InvoicePrinterWithoutPrinter", Command("ANewVAT"), {Press("BPrinter")}},
         {"InvoiceSignedPdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsSignedPdf")}},
         {"InvoicePdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsPdf")}},
-        {"ProductTranslations", Command("ANewVAT"), {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
+        {"InvoiceEmail", WithEmailAccount(Command("ANewVAT")), {Choose("BPDF", "popEmail")}},
+        {"ProductTranslations", Command("ANewVAT"),
+         {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
     };
     for (const TOpened& opened : windows) {
         Walk(opened);
     }
 }
 
-TEST_F(OpenedWindowsTabRoundOverKvserver, EveryEditWindowsAdvancedSettingsTabRoundAndCloseOnEsc)
+TEST_F(OpenedWindowsTabRoundOverKvserver, TheOtherDocumentWindowsDialogsTabRoundShowTextsWholeAndCloseOnEsc)
 {
     const std::vector<TOpened> windows = {
         {"CorrectionAdvanced", Command("ANewCrt"), {Press("BAdvancedEx")}, AcceptQuestion},
