@@ -29,11 +29,14 @@ namespace {
 using namespace Velmocommons;
 using namespace WindowsOverKvserver;
 
-// Opens the next window from the active one by keys; some steps type into it on the way.
+// Opens the next window from the active one by keys; some steps type into it on the way, some
+// raise questions before the window opens.
 struct TStep
 {
     std::function<void(QWidget& window)> Open;
     bool Types = false;
+    // In order, on the modal windows that come before the step's window.
+    std::vector<GuiTest::TModalAction> Answers = {};
 };
 
 // The control shown in the window itself (a dialog the window owns may have one of that name too);
@@ -92,6 +95,16 @@ TStep ItemOptions()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     }, true};
+}
+
+// The step, its questions answered Yes and its progress windows left to finish.
+TStep AnsweringYes(int questions, bool progress, TStep step)
+{
+    for (int question = 0; question < questions; ++question)
+        step.Answers.push_back(GuiTest::Press(QMessageBox::Yes));
+    if (progress)
+        step.Answers.push_back([](QWidget&) {});
+    return step;
 }
 
 // Enter on the question's default answer.
@@ -180,14 +193,27 @@ protected:
         return [this, action] { mainWindow->Action(action)->trigger(); };
     }
 
-    // The company's e-mail account set first (the send window is only opened, nothing is sent).
-    std::function<void()> WithEmailAccount(std::function<void()> opener)
+    // The company's settings changed first.
+    std::function<void()> With(std::function<void(Clientsettings::TMySettings&)> change, std::function<void()> opener)
     {
-        return [this, opener] {
-            GuiTest::UseFakeSmtpAccount(startup->Settings(), 2525, "biuro@firma.example", "Faktura",
-                                        "Faktura", "W załączeniu faktura.");
+        return [this, change, opener] {
+            change(startup->Settings());
             opener();
         };
+    }
+    // An account to send from (the send window is only opened, nothing is sent).
+    static void EmailAccount(Clientsettings::TMySettings& settings)
+    {
+        GuiTest::UseFakeSmtpAccount(settings, 2525, "biuro@firma.example", "Faktura", "Faktura",
+                                    "W załączeniu faktura.");
+    }
+    // The seller and automatic numbering, so that a new invoice can be saved before its output.
+    static void SellerAndNumbering(Clientsettings::TMySettings& settings)
+    {
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.SeqNoMode = 2;
     }
 
     void Walk(const TOpened& opened)
@@ -206,6 +232,8 @@ protected:
                 CheckOpened(window, opened.Name);
                 return;
             }
+            for (const GuiTest::TModalAction& answer : opened.Steps[step].Answers)
+                GuiTest::AnswerModals({answer});
             GuiTest::AnswerModals({[&level, step](QWidget& next) { level(next, step + 1); }});
             opened.Steps[step].Open(window);
             // Some buttons open their window once the key's own handling is over.
@@ -257,7 +285,12 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
         {"InvoicePrinterWithoutPrinter", Command("ANewVAT"), {Press("BPrinter")}},
         {"InvoiceSignedPdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsSignedPdf")}},
         {"InvoicePdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsPdf")}},
-        {"InvoiceEmail", WithEmailAccount(Command("ANewVAT")), {Choose("BPDF", "popEmail")}},
+        {"InvoiceEmail", With(EmailAccount, Command("ANewVAT")), {Choose("BPDF", "popEmail")}},
+        // Numbered at its save, which asks past the blank purchaser and items, then builds the printout.
+        {"InvoicePdfFile", With(SellerAndNumbering, Command("ANewVAT")),
+         {AnsweringYes(2, true, Choose("BPDF", "popSaveAsPdf"))}},
+        {"InvoiceSignedPdf", With(SellerAndNumbering, Command("ANewVAT")),
+         {AnsweringYes(2, false, Choose("BPDF", "popSaveAsSignedPdf"))}},
         {"ProductTranslations", Command("ANewVAT"),
          {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
     };
