@@ -47,7 +47,13 @@ TTabRound PressTabRound(QWidget& start, int limit)
     for (int press = 0; press < limit; ++press) {
         QWidget* next = FocusAfterTab();
         if (next == focus) {
-            round.StuckAt = focus;
+            // The one stop of its window (a message box's only button) is a round of one.
+            const std::vector<QWidget*> stops = ShownTabStops(*focus->window());
+            if (stops.size() == 1 && stops.front() == focus) {
+                round.ReturnedTo = focus;
+            } else {
+                round.StuckAt = focus;
+            }
             return round;
         }
         if (next == nullptr || Contains(round.Visited, next)) {

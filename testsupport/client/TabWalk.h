@@ -17,9 +17,9 @@ struct TTabRound
 {
     // The focus widgets in the order Tab gave them, the starting one first.
     std::vector<QWidget*> Visited;
-    // The widget the focus came back to (the start when the round closed), null when Tab kept it
-    // where it was (StuckAt: a widget that takes Tab itself, past a grid's cells) or the presses
-    // ran out.
+    // The widget the focus came back to (the start when the round closed, the only stop of its
+    // window too), null when Tab kept it where it was (StuckAt: a widget that takes Tab itself,
+    // past a grid's cells) or the presses ran out.
     QWidget* ReturnedTo = nullptr;
     QWidget* StuckAt = nullptr;
 };

@@ -423,8 +423,11 @@ void TCustomerFrame::ReplaceCustomer(const Gxdataspace::TCustomer& chosen)
 
 void TCustomerFrame::ShowDetails()
 {
-    if (FDetailsWnd == nullptr || FCustomer == nullptr) {
+    if (FCustomer == nullptr) {
         return;
+    }
+    if (FDetailsWnd == nullptr) {
+        FDetailsWnd = new TCustomerDetailsWnd(this);
     }
     TCustomerDetailsWnd& details = *FDetailsWnd;
     details.InitializeDynamicPopup(Velmocommons::TBaseForm::FindParentBaseForm(this));

@@ -84,6 +84,7 @@ public:
     // Not owned; null: no document.
     Gxdataspace::TBasicDocument* FDocument = nullptr;
     TCustomersPickWnd* FPickWnd = nullptr;
+    // Made by the details button at its first use when none was given.
     TCustomerDetailsWnd* FDetailsWnd = nullptr;
     // Relation range of the pick window: 1 purchasers, 2 suppliers, 3 all.
     int FPickRelationRange = 1;

@@ -31,11 +31,17 @@ void AddSmartList(Listcontrols::TSmartListView& list, std::vector<std::string>& 
     values.push_back(std::move(cells));
 }
 
-bool InsideSmartList(const QWidget& widget, const QWidget& window)
+// A smart list's own editors count through the list; a dialog the window owns is a window of its
+// own, whose controls are not the window's input (made or typed into and cancelled, they changed
+// nothing).
+bool CountedElsewhere(const QWidget& widget, const QWidget& window)
 {
+    if (widget.isWindow()) {
+        return true;
+    }
     for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
          parent = parent->parentWidget()) {
-        if (qobject_cast<const Listcontrols::TSmartListView*>(parent) != nullptr) {
+        if (parent->isWindow() || qobject_cast<const Listcontrols::TSmartListView*>(parent) != nullptr) {
             return true;
         }
     }
@@ -79,7 +85,7 @@ std::vector<std::string> InputSnapshot(const QWidget& window)
 {
     std::vector<std::string> values;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (InsideSmartList(*widget, window)) {
+        if (CountedElsewhere(*widget, window)) {
             continue;
         }
         std::vector<std::string> own;

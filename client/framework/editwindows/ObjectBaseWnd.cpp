@@ -30,6 +30,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QDesktopServices>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QPageSetupDialog>
 #include <QScreen>
@@ -102,7 +103,7 @@ void ShowFailure(const Docoutput::TJobResult& result)
 } // namespace
 
 TObjectBaseWnd::TObjectBaseWnd(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TBaseForm(std::move(section), parent), FStore(connection)
+    : TBaseForm(std::move(section), parent), FStore(connection), FDialogsInput(new TOwnedDialogsInput(*this))
 {
     FDynamicPopup = true;
     // Ctrl+S saves as OK does, from any control of any edit window; a read-only object stays open.
@@ -314,6 +315,7 @@ void TObjectBaseWnd::showEvent(QShowEvent* event)
     TBaseForm::showEvent(event);
     if (!event->spontaneous()) {
         FShownInput.reset();
+        FDialogsInput->Start();
         // After the subclasses' own show handlers have filled their controls.
         QTimer::singleShot(0, this, [this] { RememberShownInput(); });
     }
@@ -323,15 +325,25 @@ void TObjectBaseWnd::showEvent(QShowEvent* event)
     }
 }
 
+void TObjectBaseWnd::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        FDialogsInput->Stop();
+    }
+    TBaseForm::hideEvent(event);
+}
+
 void TObjectBaseWnd::RememberShownInput()
 {
     FShownInput = InputSnapshot(*this);
+    FDialogsInput->Forget();
 }
 
 bool TObjectBaseWnd::InputTyped() const
 {
     const bool readOnly = FObject != nullptr && FObject->IsReadOnly();
-    return AsksBeforeDiscard(readOnly, FShownInput, InputSnapshot(*this));
+    return AsksBeforeDiscard(readOnly, FShownInput, InputSnapshot(*this)) ||
+           (!readOnly && FShownInput.has_value() && FDialogsInput->Accepted());
 }
 
 bool TObjectBaseWnd::ApplyUnchecked()

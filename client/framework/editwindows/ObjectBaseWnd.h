@@ -3,6 +3,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
 #include "client/framework/editwindows/EmailOutputFlow.h"
+#include "client/framework/editwindows/OwnedDialogsInput.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/lists/ObjectEditor.h"
 
@@ -126,10 +127,12 @@ protected:
     bool FPrinted = false;
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Takes the controls' values as those a later Cancel compares with: the showing takes them,
     // and so does every save while the window stays open (SaveObject with closing false).
     void RememberShownInput();
-    // Whether the controls of an editable object hold what was not there when last taken.
+    // Whether the controls of an editable object hold what was not there when last taken, or a
+    // dialog of the window took changed input with OK since.
     bool InputTyped() const;
     // Runs one output step (print, preview, PDF, signed PDF or e-mail): a window wraps them all in
     // what it checks and keeps around its output. The base runs the step.
@@ -172,6 +175,7 @@ private:
     Clientcommons::TObjectStore FStore;
     bool FScreenWatched = false;
     std::optional<std::vector<std::string>> FShownInput;
+    TOwnedDialogsInput* FDialogsInput = nullptr;
     // Made at the first signature.
     std::unique_ptr<TDigitalSignatureWndEx> FDigitalSignatureWnd;
     std::unique_ptr<TCertificatePasswordWnd> FCertificatePasswordWnd;

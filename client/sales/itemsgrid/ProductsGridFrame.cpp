@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ServerConnection.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/Mnemonics.h"
@@ -263,8 +264,11 @@ void TProductsGridFrame::BuildButtons()
     connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
     connect(BFunds, &QPushButton::clicked, this, guarded(fire(OnEditFunds)));
     connect(BComment, &QToolButton::clicked, this, guarded([this] { CommentClicked(); }));
+    // Popped up, not run in the key's own handling: QToolButton::showMenu would hold the key press
+    // (and the window over it) until the menu and the window its command opens are closed.
     for (QToolButton* menuOwner : {BGDN, BGRN, BDispatchAndReturn, BDiscounts})
-        connect(menuOwner, &QToolButton::clicked, menuOwner, &QToolButton::showMenu);
+        connect(menuOwner, &QToolButton::clicked, menuOwner,
+                [menuOwner] { Velmocommons::TBaseForm::ShowButtonMenu(menuOwner, menuOwner->menu()); });
     connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this](bool checked) {
         if (auto* margin = dynamic_cast<Gxdataspace::TMarginInvoice*>(m_rules.Document()))
             margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().SetValue(checked);
@@ -725,7 +729,7 @@ void TProductsGridFrame::RemarksChanged()
 void TProductsGridFrame::CommentClicked()
 {
     if (BComment->menu() != nullptr)
-        BComment->showMenu();
+        Velmocommons::TBaseForm::ShowButtonMenu(BComment, BComment->menu());
     else
         EditPrintableRemarks();
 }

@@ -1,11 +1,13 @@
 // The windows that open only from other windows, each opened as a user opens it over a real
 // kvserver: its opener from the main window, then the opener's button or menu reached by Tab and
 // pressed by keys. In each, Tab goes round every shown control that takes the focus, no label,
-// button or list header shows its text cut, and Esc closes the untouched window without a question.
+// button or list header shows its text cut, and Esc closes the untouched window without a question;
+// its opener then closes without one too (what the window left behind is no typed work).
 // The settings dialog is walked page by page, each chosen from its list by keys.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/framework/settings/AppSettingsFrame.h"
 #include "client/framework/settings/AppSettingsWndBase.h"
+#include "testsupport/client/FakeSmtpAccount.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,32 +29,43 @@ namespace {
 using namespace Velmocommons;
 using namespace WindowsOverKvserver;
 
-// Opens the next window from the active one by keys.
-using TStep = std::function<void(QWidget& window)>;
+// Opens the next window from the active one by keys; some steps type into it on the way, some
+// raise questions before the window opens.
+struct TStep
+{
+    std::function<void(QWidget& window)> Open;
+    bool Types = false;
+    // In order, on the modal windows that come before the step's window.
+    std::vector<GuiTest::TModalAction> Answers = {};
+};
 
-// Null, and a failure, when the window has no such control.
+// The control shown in the window itself (a dialog the window owns may have one of that name too);
+// null, and a failure, when it has none.
 QWidget* Named(QWidget& window, const char* name)
 {
-    auto* control = window.findChild<QWidget*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << "no control " << name;
-    return control;
+    for (QWidget* control : window.findChildren<QWidget*>(QLatin1String(name))) {
+        if (control->window() == &window && control->isVisibleTo(&window))
+            return control;
+    }
+    ADD_FAILURE() << "no control " << name;
+    return nullptr;
 }
 
 // Tab to the control, then the key on it (Space presses a button).
 TStep Press(const char* control, Qt::Key key = Qt::Key_Space, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return [control, key, modifiers](QWidget& window) {
+    return {[control, key, modifiers](QWidget& window) {
         QWidget* target = Named(window, control);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*target));
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    };
+    }};
 }
 
 // Tab to a menu button, Space on it, then Down through its menu to the command and Enter.
 TStep Choose(const char* button, const char* command)
 {
-    return [button, command](QWidget& window) {
+    return {[button, command](QWidget& window) {
         QWidget* target = Named(window, button);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*target));
@@ -64,50 +77,82 @@ TStep Choose(const char* button, const char* command)
              ++step) {
             QTest::keyClick(menu, Qt::Key_Down);
         }
-        ASSERT_NE(menu->activeAction(), nullptr) << command;
-        ASSERT_EQ(menu->activeAction()->objectName(), QLatin1String(command));
+        if (menu->activeAction() == nullptr || menu->activeAction()->objectName() != QLatin1String(command)) {
+            menu->close();
+            FAIL() << "no enabled " << command << " in the menu of " << button;
+        }
         QTest::keyClick(menu, Qt::Key_Return);
-    };
+    }};
 }
 
 // A new row in the items grid by Insert, then its item options by Alt+Enter.
 TStep ItemOptions()
 {
-    return [](QWidget& window) {
+    return {[](QWidget& window) {
         QWidget* grid = Named(window, "ProductsGridFrame");
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(GuiTest::TabTo(*grid));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
-    };
+    }, true};
 }
 
-// Esc on the window's focus closes it; a question before typed work is lost is answered Yes
-// (discard) and told. A window Esc leaves open fails and is closed.
-QString EscClosesAsking(QWidget& window)
+// The step, its questions answered Yes and its progress windows left to finish.
+TStep AnsweringYes(int questions, bool progress, TStep step)
+{
+    for (int question = 0; question < questions; ++question)
+        step.Answers.push_back(GuiTest::Press(QMessageBox::Yes));
+    if (progress)
+        step.Answers.push_back([](QWidget&) {});
+    return step;
+}
+
+// Enter on the question's default answer.
+void AcceptQuestion(QWidget& question)
+{
+    ASSERT_TRUE(GuiTest::ActivateWindow(question));
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &question, Qt::Key_Return);
+}
+
+// The close key on the window closes it; a question before typed work is lost is answered Yes
+// (discard) and told. A window the key leaves open fails and is closed.
+QString ClosesAsking(QWidget& window, const std::function<void()>& closeKey, const std::string& key)
 {
     QString asked;
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&window, &asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box != &window && box->isVisible()) {
-            asked = box->text();
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else
-                box->reject();
-        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == &window || !modal->isVisible())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        asked = box != nullptr ? box->text() : QString::fromLatin1(modal->metaObject()->className());
+        if (QAbstractButton* yes = box != nullptr ? box->button(QMessageBox::Yes) : nullptr)
+            yes->click();
+        else
+            modal->close();
     });
     answer.start();
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
-    EXPECT_FALSE(window.isVisible()) << "Esc leaves " << window.objectName().toStdString() << " open, the focus on "
+    closeKey();
+    EXPECT_FALSE(window.isVisible()) << key << " leaves " << window.objectName().toStdString()
+                                     << " open, the focus on "
                                      << GuiTest::WidgetPath(QApplication::focusWidget()).toStdString()
                                      << ", asked: " << asked.toStdString();
     if (window.isVisible())
         window.close();
     return asked;
+}
+
+// Esc on the window's focus.
+QString EscClosesAsking(QWidget& window)
+{
+    return ClosesAsking(
+        window,
+        [&window] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
+        },
+        "Esc");
 }
 
 void CheckOpened(QWidget& window, const std::string& name)
@@ -129,6 +174,10 @@ protected:
         std::function<void()> Opener;
         // From the opener, each window opens the next; the last is checked.
         std::vector<TStep> Steps;
+        // Answers the question the opener asks before its window opens (the corrected kind).
+        GuiTest::TModalAction Asked = {};
+        // The first window's button that closes it where its Esc closes nothing (the order's).
+        const char* Closer = nullptr;
     };
 
     void SetUp() override
@@ -142,6 +191,29 @@ protected:
     std::function<void()> Command(const char* action)
     {
         return [this, action] { mainWindow->Action(action)->trigger(); };
+    }
+
+    // The company's settings changed first.
+    std::function<void()> With(std::function<void(Clientsettings::TMySettings&)> change, std::function<void()> opener)
+    {
+        return [this, change, opener] {
+            change(startup->Settings());
+            opener();
+        };
+    }
+    // An account to send from (the send window is only opened, nothing is sent).
+    static void EmailAccount(Clientsettings::TMySettings& settings)
+    {
+        GuiTest::UseFakeSmtpAccount(settings, 2525, "biuro@firma.example", "Faktura", "Faktura",
+                                    "W załączeniu faktura.");
+    }
+    // The seller and automatic numbering, so that a new invoice can be saved before its output.
+    static void SellerAndNumbering(Clientsettings::TMySettings& settings)
+    {
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.SeqNoMode = 2;
     }
 
     void Walk(const TOpened& opened)
@@ -160,19 +232,31 @@ protected:
                 CheckOpened(window, opened.Name);
                 return;
             }
+            for (const GuiTest::TModalAction& answer : opened.Steps[step].Answers)
+                GuiTest::AnswerModals({answer});
             GuiTest::AnswerModals({[&level, step](QWidget& next) { level(next, step + 1); }});
-            opened.Steps[step](window);
+            opened.Steps[step].Open(window);
             // Some buttons open their window once the key's own handling is over.
             EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }))
                 << "step " << step << " opened no window";
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            // Esc from its first control (in the items grid Esc stays with the grid); an opener the
-            // step typed into (a new row) may ask.
+            // The opener closes untouched but for a step that typed into it (a new row).
+            if (step == 0 && opened.Closer != nullptr) {
+                const QString asked =
+                    ClosesAsking(window, [&window, &opened] { Press(opened.Closer).Open(window); }, opened.Closer);
+                EXPECT_TRUE(asked.isEmpty()) << opened.Closer << " on the untouched opener asks " << asked.toStdString();
+                return;
+            }
+            // Esc from its first control (in the items grid Esc stays with the grid).
             const std::vector<QWidget*> stops = GuiTest::ShownTabStops(window);
             if (!stops.empty())
                 stops.front()->setFocus(Qt::TabFocusReason);
-            EscClosesAsking(window);
+            const QString asked = EscClosesAsking(window);
+            EXPECT_TRUE(opened.Steps[step].Types || asked.isEmpty())
+                << "Esc on the opener, untouched but for the window it opened, asks " << asked.toStdString();
         };
+        if (opened.Asked)
+            GuiTest::AnswerModals({opened.Asked});
         GuiTest::AnswerModals({[&level](QWidget& first) { level(first, 0); }});
         opened.Opener();
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the opener did not open";
@@ -185,11 +269,49 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheInvoiceWindowsDialogsTabRoundShowTe
     const std::vector<TOpened> windows = {
         {"InvoiceAdvancedOptions", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings")}},
         {"InvoiceKsefFooter", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BKsefFooter")}},
-        {"InvoiceProductGroups", Command("ANewVAT"), {Choose("BAdvancedEx", "popSettings"), Press("BProductGroupsAndProcedures")}},
+        {"InvoiceProductGroups", Command("ANewVAT"),
+         {Choose("BAdvancedEx", "popSettings"), Press("BProductGroupsAndProcedures")}},
         {"InvoicePayments", Command("ANewVAT"), {Choose("BSettlements", "popPayments")}},
         {"InvoiceItemOptions", Command("ANewVAT"), {ItemOptions()}},
         {"InvoicePurchaserPick", Command("ANewVAT"), {Press("SBName")}},
         {"InvoiceProductsPick", Command("ANewVAT"), {Press("BAddFromList")}},
+        {"InvoiceDiscounts", Command("ANewVAT"), {Choose("BDiscounts", "popDiscounts")}},
+        {"InvoicePriceLists", Command("ANewVAT"), {Choose("BDiscounts", "popPriceLists")}},
+        {"InvoiceRemarks", Command("ANewVAT"), {Choose("BComment", "popPrintableRemarks")}},
+        {"InvoiceKsefDescriptions", Command("ANewVAT"), {Choose("BComment", "popKad")}},
+        // A new invoice's output on a machine with no printer, before the invoice has a number, as a
+        // first day has it: each says why it cannot go on, and what to do.
+        {"InvoicePrintWithoutPrinter", Command("ANewVAT"), {Press("BPrint")}},
+        {"InvoicePrinterWithoutPrinter", Command("ANewVAT"), {Press("BPrinter")}},
+        {"InvoiceSignedPdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsSignedPdf")}},
+        {"InvoicePdfUnnumbered", Command("ANewVAT"), {Choose("BPDF", "popSaveAsPdf")}},
+        {"InvoiceEmail", With(EmailAccount, Command("ANewVAT")), {Choose("BPDF", "popEmail")}},
+        // Numbered at its save, which asks past the blank purchaser and items, then builds the printout.
+        {"InvoicePdfFile", With(SellerAndNumbering, Command("ANewVAT")),
+         {AnsweringYes(2, true, Choose("BPDF", "popSaveAsPdf"))}},
+        {"InvoiceSignedPdf", With(SellerAndNumbering, Command("ANewVAT")),
+         {AnsweringYes(2, false, Choose("BPDF", "popSaveAsSignedPdf"))}},
+        {"ProductTranslations", Command("ANewVAT"),
+         {Press("BAddFromList"), Press("Button2"), Press("SBTranslatedValues")}},
+    };
+    for (const TOpened& opened : windows) {
+        Walk(opened);
+    }
+}
+
+TEST_F(OpenedWindowsTabRoundOverKvserver, TheOtherDocumentWindowsDialogsTabRoundShowTextsWholeAndCloseOnEsc)
+{
+    const std::vector<TOpened> windows = {
+        {"CorrectionAdvanced", Command("ANewCrt"), {Press("BAdvancedEx")}, AcceptQuestion},
+        {"CorrectionCustomerDetails", Command("ANewCrt"), {Press("BActualRecipients")}, AcceptQuestion},
+        {"CorrectingNoteAdvanced", Command("ANewNote"), {Press("BAdvanced")}},
+        {"RRInvoiceAdvanced", Command("ANewVATRR"), {Press("BAdvanced")}},
+        {"ReceiptAdvanced", Command("ANewReceipt"), {Press("BAdvanced")}},
+        {"DailyReportAdvanced", Command("ANewDaily"), {Press("BAdvanced")}},
+        {"OrderAdvanced", Command("ANewOrder"), {Press("BAdvanced")}, {}, "BCancel"},
+        {"ReminderAdvanced", Command("ANewReminder"), {Press("BAdvanced")}},
+        {"InterestNoteAdvanced", Command("ANewInterestNote"), {Press("BAdvanced")}},
+        {"AccountingNoteAdvanced", Command("ANewAccountingNote"), {Press("BAdvanced")}},
     };
     for (const TOpened& opened : windows) {
         Walk(opened);

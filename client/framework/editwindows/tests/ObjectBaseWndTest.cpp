@@ -14,6 +14,7 @@
 #include "testsupport/client/RecordingServerConnection.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,6 +276,58 @@ TEST_F(ObjectBaseWndTest, EscCancelAndTheCloseBoxAskBeforeDroppingTypedInput)
         EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Jan Nowak") << "nothing was applied";
     }
     EXPECT_EQ(hooks.saved, 0);
+}
+
+// Before, a dialog of the window (made at its first opening) made Esc ask even when it was
+// cancelled or left untouched; what a dialog takes with OK is typed work all the same.
+TEST_F(ObjectBaseWndTest, EscAsksAfterADialogTookChangedInputWithOkOnly)
+{
+    struct TCase
+    {
+        const char* name;
+        QString typed;
+        bool ok;
+        bool asks;
+    };
+    const TCase cases[] = {
+        {"untouched, OK", {}, true, false},
+        {"typed into, cancelled", QStringLiteral("Łódź"), false, false},
+        {"typed into, OK", QStringLiteral("Łódź"), true, true},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TNameWnd window{client};
+        TCustomerAssistant external;
+        window.FExternalObject = &external;
+        window.SetEditMode(2);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        auto* dialog = new QDialog(&window);
+        auto* remarks = new QLineEdit(dialog);
+        GuiTest::AnswerModals({[&test, remarks](QWidget& modal) {
+            GuiTest::TypeText(remarks, test.typed);
+            if (test.ok)
+                static_cast<QDialog&>(modal).accept();
+            else
+                static_cast<QDialog&>(modal).reject();
+        }});
+        dialog->exec();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        QString question;
+        if (test.asks)
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        window.edit->setFocus();
+        QTest::keyClick(window.edit, Qt::Key_Escape);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(window.isVisible(), test.asks) << "No keeps the window";
+        EXPECT_EQ(question.contains(QStringLiteral("porzucić")), test.asks) << question.toStdString();
+        if (window.isVisible()) {
+            GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+            window.close();
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        }
+    }
 }
 
 TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)

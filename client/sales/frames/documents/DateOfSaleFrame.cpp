@@ -1,5 +1,6 @@
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/FrameGlyphs.h"
@@ -98,7 +99,8 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
     connect(popDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
     connect(popMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
     connect(popPeriod, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Period); });
-    connect(SBMenu, &QToolButton::clicked, SBMenu, &QToolButton::showMenu);
+    connect(SBMenu, &QToolButton::clicked, SBMenu,
+            [this] { Velmocommons::TBaseForm::ShowButtonMenu(SBMenu, SBMenu->menu()); });
     connect(SBDate, &QToolButton::clicked, this, [this] { OpenCalendar(false); });
     connect(SBDateEnd, &QToolButton::clicked, this, [this] { OpenCalendar(true); });
     ApplyTexts();

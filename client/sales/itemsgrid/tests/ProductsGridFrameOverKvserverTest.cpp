@@ -35,7 +35,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -321,14 +320,11 @@ TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndP
         button->setVisible(true);
         button->setEnabled(true);
         QCoreApplication::processEvents();
-        QWidget* popped = nullptr;
-        QTimer::singleShot(0, [&popped] {
-            popped = QApplication::activePopupWidget();
-            if (popped != nullptr)
-                popped->close();
-        });
+        // Popped up: the click returns at once, with the menu open.
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
-        EXPECT_EQ(popped, button->menu());
+        EXPECT_TRUE(QTest::qWaitFor([button] { return QApplication::activePopupWidget() == button->menu(); }));
+        if (QWidget* popped = QApplication::activePopupWidget())
+            popped->close();
     }
 }
 

@@ -339,10 +339,9 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, TheCopiesChosenInTheAdvancedSettingsPri
             text += line;
         EXPECT_NE(text.find(">oryginał</p>"), std::string::npos);
         EXPECT_EQ(text.find(">kopia</p>"), std::string::npos) << "the original only";
-        // The choices made in the settings count as typed.
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        // What the cancelled settings held was dropped with them: no typed work to ask about.
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
     };
     EXPECT_EQ(NewNote(host), 0u);
 }

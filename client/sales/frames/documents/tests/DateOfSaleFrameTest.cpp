@@ -11,11 +11,11 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -119,12 +119,12 @@ TEST_F(DateOfSaleRoundTrip, TheMenuFiresOneChangeAndTheSettersNone)
     frame.resize(360, frame.sizeHint().height());
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
-    QTimer::singleShot(0, [&] {
-        QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
-        QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
-        QTest::keyClick(frame.PopupMenu, Qt::Key_Return);
-    });
+    // The menu pops up; the click returns at once.
     frame.SBMenu->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == frame.PopupMenu; }));
+    QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
+    QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
+    QTest::keyClick(frame.PopupMenu, Qt::Key_Return);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(frame.Mode(), TDateOfSaleMode::Month);
     EXPECT_TRUE(frame.popMonth->isChecked());
