@@ -15,4 +15,10 @@ bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, std::uint
     return !refusal;
 }
 
+bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, const Gxdataspace::TBasicDocument& document)
+{
+    return ConfirmDocumentDate(connection, document.Header<"document_type">().GetValue(),
+                               document.Header<"date_of_issue">().GetValue());
+}
+
 } // namespace Companysettingspages

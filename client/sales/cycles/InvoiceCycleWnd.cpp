@@ -8,6 +8,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
@@ -285,7 +286,10 @@ void TInvoiceCycleWnd::EditAdvancedOptions()
 
 void TInvoiceCycleWnd::GenerateDocuments(bool selectedOnly)
 {
-    if (FCycle == nullptr || !ValidateInput(true))
+    // The documents are issued in the cycle's kind, which the template's own header does not follow.
+    if (FCycle == nullptr || !ValidateInput(true) ||
+        !Companysettingspages::ConfirmDocumentDate(Store().Connection(), FCycle->Prop<"document_type">().GetValue(),
+                                                   Template()->Header<"date_of_issue">().GetValue()))
         return;
     Gxdataspace::TCustomerToCycleAssignmentsList* purchasers = FCycle->GetAssignments();
     const TCycleGenerationFacts facts{FSettings.SeqNoMode, purchasers != nullptr ? purchasers->CountNotDeleted() : 0,

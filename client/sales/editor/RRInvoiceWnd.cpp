@@ -8,6 +8,7 @@
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/dialogs/FundsWnd.h"
 #include "client/sales/editor/RRAdvancedWnd.h"
@@ -248,6 +249,8 @@ bool TRRInvoiceWnd::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
+    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), invoice))
+        return false;
     TInvoiceCheckFacts facts;
     facts.missingDataFlags = invoice.GetMissingDataFlags();
     return AskInvoiceChecks(facts) && AskNumberChecks();

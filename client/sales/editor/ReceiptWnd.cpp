@@ -11,6 +11,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
@@ -160,7 +161,10 @@ bool TReceiptWnd::ApplyControls(bool validate)
         FUi->CBDelayedOwnership->isChecked());
     if (!FProductsGrid->ValidateItems(validate))
         return false;
-    return !validate || AskInvoiceChecks(ReceiptCheckFactsOf(receipt));
+    if (!validate)
+        return true;
+    return Companysettingspages::ConfirmDocumentDate(Store().Connection(), receipt) &&
+           AskInvoiceChecks(ReceiptCheckFactsOf(receipt));
 }
 
 void TReceiptWnd::showEvent(QShowEvent* event)

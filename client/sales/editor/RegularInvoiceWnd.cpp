@@ -23,6 +23,7 @@
 #include "client/sales/rules/PickedProductGroups.h"
 #include "client/sales/rules/ReceiptFromInvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -397,6 +398,8 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     document.UpdateProductGroupsFromRecords();
     if (!validate)
         return true;
+    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), document))
+        return false;
     return AskInvoiceChecks(InvoiceCheckFactsOf(
         document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
 }

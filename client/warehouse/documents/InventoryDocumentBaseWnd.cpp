@@ -17,6 +17,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
@@ -395,6 +396,8 @@ bool TInventoryDocumentBaseWnd::ConfirmMissingData(bool condition, const char* p
 
 bool TInventoryDocumentBaseWnd::AskNoteChecks(const TNoteCheckFacts& facts)
 {
+    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), *Document()))
+        return false;
     for (const TNoteCheck& check : FailingNoteChecks(facts)) {
         switch (check.answer) {
         case TNoteCheckAnswer::Error:

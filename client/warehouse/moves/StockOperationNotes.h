@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/requests/InventoryRequests.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
@@ -31,9 +32,10 @@ void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Clie
                               const Gxdataspace::TBasicDocument& source);
 
 // A new note of the kind, filled from the source, numbered as the operation stores it or not, sent
-// with the operation; the server stored the source with it, so it is no longer new.
+// with the operation; the server stored the source with it, so it is no longer new. A note to be
+// stored is sent only when the server accepts its date (its refusal shown): false then, nothing sent.
 template <typename TNote>
-void SendStockOperationNote(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+bool SendStockOperationNote(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                             Gxdataspace::TBasicDocument& source, Protocol::TDocumentKind kind,
                             const std::function<void(TNote&)>& fill, const Clientcommons::TInventoryOperation& operation)
 {
@@ -41,8 +43,11 @@ void SendStockOperationNote(Clientcommons::TServerConnection& connection, Client
     note.template Header<"document_type">().SetValue(Protocol::Code(kind));
     fill(note);
     NumberStockOperationNote(connection, settings, note, kind, operation.storeDocument, source);
+    if (operation.storeDocument && !Companysettingspages::ConfirmDocumentDate(connection, note))
+        return false;
     Clientcommons::SendInventoryOperation(connection, note, operation);
     source.ClearFlags(Datacore::TBasicDataObject::FlagInserted);
+    return true;
 }
 
 } // namespace Clientwarehouse

@@ -31,22 +31,29 @@ std::string_view MoveOrderItems(Clientcommons::TServerConnection& connection, Cl
     if (operation == TStockOperation::Skip || items.CountStockRecords() == 0 || !SelectMovingStockRecords(items))
         return {};
     const bool numbered = operation == TStockOperation::MoveAndDocument;
-    try {
-        const Clientcommons::TInventoryOperation stored{.stockIn = !dispatch, .storeDocument = numbered, .order = &order};
-        if (dispatch)
-            SendStockOperationNote<Gxdataspace::TGoodsDispatchedNote>(
-                connection, settings, order, TDocumentKind::GoodsDispatchedNote,
-                [&order](Gxdataspace::TGoodsDispatchedNote& note) { order.FillDispatchNote(note); }, stored);
-        else
-            SendStockOperationNote<Gxdataspace::TGoodsReceivedNote>(
-                connection, settings, order, TDocumentKind::GoodsReceivedNote,
-                [&order](Gxdataspace::TGoodsReceivedNote& note) { order.FillReceivedNote(note); }, stored);
-    } catch (...) {
+    const auto undo = [&items, dispatch] {
         if (dispatch)
             items.UndoDispatchOperationQuantities();
         else
             items.UndoReturnOperationQuantities();
+    };
+    bool sent = false;
+    try {
+        const Clientcommons::TInventoryOperation stored{.stockIn = !dispatch, .storeDocument = numbered, .order = &order};
+        sent = dispatch ? SendStockOperationNote<Gxdataspace::TGoodsDispatchedNote>(
+                              connection, settings, order, TDocumentKind::GoodsDispatchedNote,
+                              [&order](Gxdataspace::TGoodsDispatchedNote& note) { order.FillDispatchNote(note); }, stored)
+                        : SendStockOperationNote<Gxdataspace::TGoodsReceivedNote>(
+                              connection, settings, order, TDocumentKind::GoodsReceivedNote,
+                              [&order](Gxdataspace::TGoodsReceivedNote& note) { order.FillReceivedNote(note); }, stored);
+    } catch (...) {
+        undo();
         throw;
+    }
+    // A refused date sent nothing: the items keep no move the stock did not make.
+    if (!sent) {
+        undo();
+        return {};
     }
     if (numbered)
         return dispatch ? "GDNIssuedSuccessfully" : "GRNIssuedSuccessfully";

@@ -17,8 +17,9 @@ class TOrder;
 // set their move quantities: the items take the moves and their statuses (the settings' dispatched
 // or returned status), then, as the operation says, nothing more, the stocks move, or the stocks
 // move with a numbered goods dispatched (WZ) or received (PZ) note, stored by the server together
-// with the order. A failed server request gives the items back their quantities and statuses and
-// passes on. GUI thread only.
+// with the order once the server accepts the note's date (its refusal is shown). A refused date or
+// a failed server request gives the items back their quantities and statuses; the failure passes
+// on. GUI thread only.
 namespace Clientwarehouse {
 
 // The key (section ORDERWND) of the notice of what reached the server; empty when nothing did.

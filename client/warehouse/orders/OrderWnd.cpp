@@ -11,6 +11,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
@@ -386,6 +387,8 @@ bool TOrderWnd::ApplyControls(bool validate)
     for (Velmocommons::TDictionaryMemoFrame* frame :
          {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
         frame->SaveChanges();
+    if (!Companysettingspages::ConfirmDocumentDate(Connection(), order))
+        return false;
     return AskOrderChecks(OrderCheckFactsOf(order, FStrictChecks));
 }
 

@@ -20,22 +20,29 @@ std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, C
     if (operation == TStockOperation::Skip || items.CountStockRecords() == 0 || !SelectMovingStockRecords(items))
         return {};
     const bool numbered = operation == TStockOperation::MoveAndDocument;
-    try {
-        const Clientcommons::TInventoryOperation stored{.stockIn = receipt, .storeDocument = numbered, .supply = &supply};
-        if (receipt)
-            SendStockOperationNote<Gxdataspace::TGoodsReceivedNote>(
-                connection, settings, supply, Protocol::TDocumentKind::GoodsReceivedNote,
-                [&supply](Gxdataspace::TGoodsReceivedNote& note) { supply.FillReceivedNote(note); }, stored);
-        else
-            SendStockOperationNote<Gxdataspace::TGoodsDispatchedNote>(
-                connection, settings, supply, Protocol::TDocumentKind::GoodsDispatchedNote,
-                [&supply](Gxdataspace::TGoodsDispatchedNote& note) { supply.FillReturnNote(note); }, stored);
-    } catch (...) {
+    const auto undo = [&items, receipt] {
         if (receipt)
             items.UndoAcceptOperationQuantities();
         else
             items.UndoReturnOperationQuantities();
+    };
+    bool sent = false;
+    try {
+        const Clientcommons::TInventoryOperation stored{.stockIn = receipt, .storeDocument = numbered, .supply = &supply};
+        sent = receipt ? SendStockOperationNote<Gxdataspace::TGoodsReceivedNote>(
+                             connection, settings, supply, Protocol::TDocumentKind::GoodsReceivedNote,
+                             [&supply](Gxdataspace::TGoodsReceivedNote& note) { supply.FillReceivedNote(note); }, stored)
+                       : SendStockOperationNote<Gxdataspace::TGoodsDispatchedNote>(
+                             connection, settings, supply, Protocol::TDocumentKind::GoodsDispatchedNote,
+                             [&supply](Gxdataspace::TGoodsDispatchedNote& note) { supply.FillReturnNote(note); }, stored);
+    } catch (...) {
+        undo();
         throw;
+    }
+    // A refused date sent nothing: the rows keep no move the stock did not make.
+    if (!sent) {
+        undo();
+        return {};
     }
     if (numbered)
         return receipt ? "GRNIssuedSuccessfully" : "GDNIssuedSuccessfully";

@@ -17,8 +17,9 @@ class TSupply;
 // set their move quantities: each row takes its move, cut to what it still awaits or to what it
 // received, then, as the operation says, nothing more, the stocks move, or the stocks move with a
 // numbered goods received (PZ) or dispatched (WZ) note, stored by the server together with the
-// supply. A failed server request gives the rows back their received quantities and passes on. GUI
-// thread only.
+// supply once the server accepts the note's date (its refusal is shown). A refused date or a failed
+// server request gives the rows back their received quantities; the failure passes on. GUI thread
+// only.
 namespace Clientwarehouse {
 
 // The key (section SUPPLYWND) of the notice of what reached the server; empty when nothing did.

@@ -9,6 +9,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
@@ -191,7 +192,9 @@ bool TSupplyWnd::ApplyControls(bool validate)
         supply.GetRecipient()->ClearValues();
     supply.Header<"remarks">().SetValue(ToStdString(FUi->MRemarks->toPlainText().trimmed()));
     FItemsFrame->ValidateItems(validate);
-    return !validate || AskSupplyChecks();
+    if (!validate)
+        return true;
+    return Companysettingspages::ConfirmDocumentDate(Connection(), supply) && AskSupplyChecks();
 }
 
 bool TSupplyWnd::AskSupplyChecks()

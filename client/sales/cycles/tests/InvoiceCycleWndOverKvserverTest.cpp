@@ -4,7 +4,8 @@
 // selected only" without ticks refused with nothing sent; "for all purchasers" one insert of three
 // VAT MP invoices numbered by the server in the order C, A, B with the settings' place of issue,
 // each with a KP of its own number; the cycle saved and read back. Manual numbering refuses a
-// generation, a template without its seller refuses the save, Esc in the items grid keeps the
+// generation, a date of issue the server refuses generates nothing, a template without its
+// seller refuses the save, Esc in the items grid keeps the
 // window; the kind lists follow the cycle's kind, and the template's advanced options change it on
 // OK only. Drawn at 100 % and 200 %.
 #include "client/sales/cycles/InvoiceCycleWnd.h"
@@ -38,6 +39,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,6 +318,30 @@ TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInThe
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(InsertsSent(), insertsBefore) << "the cycle is not saved";
+}
+
+TEST_F(InvoiceCycleWndOverKvserver, ARefusedIssueDateGeneratesNothingAndAnAcceptedOneGenerates)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TInvoiceCycleWnd>(dates, settings, productsPick, customersPick);
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    const int insertsBefore = InsertsSent();
+    QString refusal;
+    Generate("popGenerateAll", {GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+    EXPECT_EQ(InsertsSent(), insertsBefore);
+    EXPECT_EQ(Stored(1), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dates.asked.size(), 1u);
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"), "2") << "the cycle's kind, VAT MP";
+
+    dates.refuse = false;
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+    EXPECT_EQ(InsertsSent(), insertsBefore + 1);
+    EXPECT_NE(Stored(1), nullptr);
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(InvoiceCycleWndOverKvserver, ATemplateWithoutItsSellerIsRefusedForSavingAndGenerating)

@@ -3,7 +3,8 @@
 // is asked about before his PESEL and No stops the save; the advanced dialog's "printed by" swaps
 // the groups' captions and back, mixed -> net goes to every row; the milk fund per unit rounded to
 // whole PLN from the grid's funds button; saved as PDF, read back equal and
-// opened again by its id; the window and its dialog drawn at 100 % and 200 %.
+// opened again by its id; the window and its dialog drawn at 100 % and 200 %. A date of issue
+// the server refuses stops the save before any other check.
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -24,6 +25,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,6 +293,28 @@ TEST_F(RRInvoiceWndOverKvserver, TheAdvancedDialogsCopiesArePrintedAndCancelKeep
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->count(QStringLiteral("oryginał")), 1) << text->toStdString();
     EXPECT_EQ(text->count(QStringLiteral("kopia")), 2) << text->toStdString();
+}
+
+// Asked before every other check: an empty document shows only the server's refusal.
+TEST_F(RRInvoiceWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherCheck)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TRRInvoiceWnd>(dates, settings, *pick, nullptr, nullptr);
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TRRInvoice::Kind));
+        window->reject();
+    };
+    EXPECT_EQ(NewRRInvoice(host), 0u);
+    window.reset();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // host editor: a receipt typed key by key whose purchaser's NIP is invalid asks before the save and
 // stays unsaved on No; with the NIP emptied it saves without the question, as PDF, read back equal,
 // its PDF naming the purchaser, the products and the total, and opened again by its id; the window
-// drawn at 100 % and 200 %.
+// drawn at 100 % and 200 %. A date of issue the server refuses stops the save before any other
+// check.
 #include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -19,6 +20,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QGroupBox>
 #include <QMessageBox>
@@ -151,6 +153,28 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
     }});
     EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+// Asked before every other check: an empty document shows only the server's refusal.
+TEST_F(ReceiptWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherCheck)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TReceiptWnd>(dates, settings, *pick, nullptr, nullptr);
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TReceipt::Kind));
+        window->reject();
+    };
+    EXPECT_EQ(NewReceipt(host), 0u);
+    window.reset();
 }
 
 } // namespace

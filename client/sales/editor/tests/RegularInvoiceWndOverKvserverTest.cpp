@@ -3,7 +3,8 @@
 // terms, three products at 23 %, 8 % and 5 % with each item's own discount), saved with the
 // server's number and read back equal to what the window showed; a refused insert keeps the window
 // open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
-// does not close; Esc on a typed invoice asks first and No keeps it; the dates that follow a typed issue date; a number repeated by an attached cash
+// does not close; Esc on a typed invoice asks first and No keeps it; a date of issue the server refuses keeps
+// the typed invoice unsaved, accepted it saves; the dates that follow a typed issue date; a number repeated by an attached cash
 // voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
@@ -42,6 +43,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QCheckBox>
@@ -481,6 +483,46 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     loaded.LoadFromServer(0);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/8/2024");
     EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAnAcceptedOneSavesIt)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TRegularInvoiceWnd>(dates, settings, *pick, nullptr, nullptr);
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Piekarnia Ćma"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/3/2024"));
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal)) << "asked before the other checks";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Piekarnia Ćma"));
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), "1");
+        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documentdate"), "2024-03-05");
+
+        dates.refuse = false;
+        // The empty item is the only question left once the server accepts the date.
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dates.asked.size(), 2u);
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/3/2024");
+    window.reset();
 }
 
 TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk)

@@ -3,7 +3,8 @@
 // from the stock, quantities and purchase prices), accepted after its questions, so the server's
 // stock rises by the received quantities and the note is stored accepted; a stored note whose
 // quantity is edited and then accepted moves the stock by the edited quantity, which the server
-// holds; the accepted note printed shows its printout; a note closed with Cancel stores
+// holds; a date of issue the server refuses keeps the typed note unsaved, accepted it saves; the
+// accepted note printed shows its printout; a note closed with Cancel stores
 // nothing; Esc in the goods list does not close; a note sent by e-mail from the PDF menu is saved
 // first, reaches the fake SMTP server with its PDF, and the typed address is stored into the
 // supplier. The advanced settings, left with Cancel, store no language, yet the copies chosen there
@@ -27,6 +28,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
@@ -242,6 +244,48 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)
     EXPECT_EQ(NewNote(host), 0u);
     EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{"Łożysko 6204", 10}, {"Śruba M8", 10}}));
     EXPECT_FALSE(Datacore::QueryObjectStatus(TGoodsReceivedNote::TypeId, 1));
+}
+
+TEST_F(GoodsReceivedNoteWndOverKvserver, ARefusedIssueDateKeepsTheTypedNoteAndAnAcceptedOneSavesIt)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TGoodsReceivedNoteWnd>(dates, settings, *pick, nullptr);
+    TNoteWindowHost host(*window);
+    std::uint32_t savedId = 0;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeSupplier());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NO_FATAL_FAILURE(PickBothFromStock());
+        for (const char* name : ReceivedProducts) {
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(RowOf(name), TColumn::QuantityColumn, QStringLiteral("3")));
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(RowOf(name), TColumn::PriceColumn, QStringLiteral("7,5")));
+        }
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        EXPECT_EQ(Records().GetItemCount(), 2);
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame").EName->text(),
+                  QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"),
+                  std::to_string(TGoodsReceivedNote::Kind));
+
+        dates.refuse = false;
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible()) << "saved and closed";
+        savedId = window->Object()->GetId();
+        EXPECT_EQ(dates.asked.size(), 2u);
+    };
+    EXPECT_EQ(NewNote(host), savedId);
+    ASSERT_GT(savedId, 0u);
+    TGoodsReceivedNote stored;
+    LoadStored(stored, savedId);
+    EXPECT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 2);
+    EXPECT_FALSE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
 }
 
 TEST_F(GoodsReceivedNoteWndOverKvserver, TheMainWindowsOpeningShowsANewNoteOfItsKind)

@@ -2,7 +2,8 @@
 // key: a new order of 6 A (stock 10) and 5 B (stock 4) is saved after the question; "Full
 // dispatch" with a numbered WZ is cut to the stock (B to 4) and stays open, then stores the WZ:
 // stock A 4, B 0, A sent and B in dispatch. A return of 1 A that only moves the stock gives A 5,
-// makes no document and marks A returned. Without stock-managed moves nothing reaches the server.
+// makes no document and marks A returned. A numbered WZ whose date the server refuses moves
+// nothing and leaves the items undispatched. Without stock-managed moves nothing reaches the server.
 // The planned stocks of the stored order (its own reservation not counted): B OUT with 4, A OK;
 // Adjust cuts B to 4.
 #include "OrderWindowFixture.h"
@@ -18,6 +19,7 @@
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QRadioButton>
 
@@ -206,6 +208,45 @@ TEST_F(OrderMovesOverKvserver, ADispatchThatSkipsTheStocksSendsNothing)
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(OrderMovesOverKvserver, ADispatchWhoseNoteDateIsRefusedMovesNothing)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    dates.onlyKind = "18";
+    window = std::make_unique<TOrderWnd>(dates, settings, *pick, nullptr);
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    window->FObjectId = id;
+    window->FLoadReadOnly = false;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    const std::size_t before = server.recorder.requests.size();
+    QString refusal;
+    GuiTest::AnswerModals({
+        [&](QWidget& modal) {
+            QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"), Qt::LeftButton);
+            QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
+            PressLater("BOK");
+        },
+        GuiTest::Press(QMessageBox::Yes),
+        GuiTest::PressAndKeep(QMessageBox::Ok, refusal),
+    });
+    Trigger("popDispatch");
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+    EXPECT_EQ(Item(0).Prop<"dispatched_qty">().GetValue(), 0);
+    EXPECT_NE(Item(0).Prop<"status">().GetValue(), settings.OrderItemDispatchedStatus);
+    EXPECT_EQ(StockOf(ProductA), 10);
+    EXPECT_EQ(InventoryDocuments(), 0);
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index)
+        EXPECT_NE(ClientTest::TLoggedInKvServer::Field(server.recorder.requests[index], "exaction"), "37");
 }
 
 TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)

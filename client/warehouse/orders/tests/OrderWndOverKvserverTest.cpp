@@ -2,7 +2,8 @@
 // (23 %, stock 10) and B (8 %, stock 4) made by the order factory, 6 and 5 ordered, a raw material
 // of 2.5 with 1 processed and a device, three remarks; saved and opened again equal. An offer
 // missing its purchaser asks before it saves, a draft does not; an order without a number never
-// saves and opens the general tab; a cancelled order stays cancelled; Esc leaves the window open.
+// saves and opens the general tab; a date of issue the server refuses keeps the typed order
+// unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open.
 // The advanced options exempt the order's items. A draft that
 // saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
 // of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
@@ -13,6 +14,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
@@ -143,6 +145,29 @@ TEST_F(OrderWndOverKvserver, WithoutANumberNothingIsSaved)
         CancelDiscarding();
     };
     EXPECT_EQ(NewOrder(host, 8), 0u);
+}
+
+TEST_F(OrderWndOverKvserver, ARefusedIssueDateKeepsTheTypedOrderAndAnAcceptedOneSavesIt)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TOrderWnd>(dates, settings, *pick, nullptr);
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        QString refusal;
+        ASSERT_NO_FATAL_FAILURE(Save({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)}));
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Order().GetId(), 0u);
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Pracownia „Źdźbło” s.c."));
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TOrder::Kind));
+        dates.refuse = false;
+        ASSERT_NO_FATAL_FAILURE(Save());
+        EXPECT_EQ(dates.asked.size(), 2u);
+    };
+    EXPECT_GT(NewOrder(host, 1), 0u);
 }
 
 TEST_F(OrderWndOverKvserver, ACancelledOrderStaysCancelled)

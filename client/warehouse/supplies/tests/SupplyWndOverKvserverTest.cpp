@@ -3,7 +3,8 @@
 // question that saves the new supply, stores the note, raises the stock and the received quantity,
 // and the supply reloads with them and its typed price of three decimals. A new supply with a
 // blank supplier is refused by a receipt even as a draft, saves as a draft without a question and
-// asks once it awaits delivery.
+// asks once it awaits delivery. A date the server refuses keeps a supply unsaved, and a receipt
+// whose note's date it refuses moves nothing.
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -35,6 +36,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -258,6 +260,65 @@ TEST_F(SupplyWndOverKvserver, AReceiptWithANumberedNoteRaisesTheStockAndTheRecei
     EXPECT_EQ(row.Prop<"purchase_price">().GetValue(), Velmocommons::Currency::FromScaled(121250));
     EXPECT_EQ(row.Prop<"purchase_price_resolution">().GetValue(), 3);
     EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), SupplierName);
+}
+
+TEST_F(SupplyWndOverKvserver, ARefusedDateKeepsTheTypedSupplyUnsavedAndAnAcceptedOneSavesIt)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    window = std::make_unique<TSupplyWnd>(dates, settings, *pick, nullptr);
+    GuiTest::TObjectWindowHost host(*window);
+    host.drive = [&] {
+        QString refusal;
+        ASSERT_NO_FATAL_FAILURE(Save({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)}));
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(SavedSupplies(), 0);
+        ASSERT_EQ(dates.asked.size(), 1u);
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TSupply::Kind));
+        dates.refuse = false;
+        ASSERT_NO_FATAL_FAILURE(Save());
+        EXPECT_EQ(dates.asked.size(), 2u);
+    };
+    EXPECT_GT(NewSupply(host, &supplier), 0u);
+    EXPECT_EQ(SavedSupplies(), 1);
+}
+
+// The receipt's numbered note asks for its own date: refused, nothing moves and the rows keep
+// what they had received.
+TEST_F(SupplyWndOverKvserver, AReceiptWhoseNoteDateIsRefusedMovesNothing)
+{
+    ClientTest::TRefusingDates dates(server.recorder);
+    dates.onlyKind = "20";
+    window = std::make_unique<TSupplyWnd>(dates, settings, *pick, nullptr);
+    GuiTest::TObjectWindowHost host(*window);
+    Gxdataspace::TProductsList rows;
+    rows.AddNew()->Assign(*products.GetItem(0), false);
+    host.drive = [&] {
+        OpenTab("TSProducts");
+        Listcontrols::TSmartListView& list = Items().ListView();
+        ASSERT_EQ(Items().GetItemCount(), 1);
+        QString refusal;
+        GuiTest::AnswerModals({
+            GuiTest::Press(QMessageBox::Yes),
+            [&](QWidget& modal) {
+                ASSERT_EQ(&modal, &window->DispatchWnd());
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
+                QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"), Qt::LeftButton);
+                PressLater("BOK");
+            },
+            GuiTest::Press(QMessageBox::Yes),
+            GuiTest::PressAndKeep(QMessageBox::Ok, refusal),
+        });
+        Trigger("popAccept");
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
+        EXPECT_EQ(list.Items().GetItems(0).GetValues(TSupplyItemsFrame::ReceivedColumn).toString(), QStringLiteral("0"));
+        EXPECT_EQ(window->Supply()->GetItems()->GetNotDeletedItem(0)->Prop<"accepted_quantity">().GetValue(), 0);
+    };
+    NewSupply(host, &supplier, &rows);
+    EXPECT_TRUE(ReceivedNotes().empty());
+    EXPECT_EQ(StockOf(ProductA), 10);
 }
 
 TEST_F(SupplyWndOverKvserver, ABlankSupplierIsRefusedByAReceiptEvenAsADraft)
