@@ -147,3 +147,26 @@ function(kv_reuse_precompiled_headers target kind)
   endif()
   target_precompile_headers(${target} REUSE_FROM kv_pch_${kind})
 endfunction()
+
+# A benchmark program keeps the project's optimisation and takes the libraries' precompiled headers:
+# the standard ones, or the Qt ones (with Qt's keywords off, as they were made) once the libraries it
+# links show that it links Qt.
+function(kv_benchmark_headers target)
+  if(NOT KV_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  kv_pch_host(std)
+  kv_pch_host(qt)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                            CALL kv_reuse_benchmark_headers [[${target}]])")
+endfunction()
+
+function(kv_reuse_benchmark_headers target)
+  kv_links_qt(${target} qt)
+  if(qt)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+    target_precompile_headers(${target} REUSE_FROM kv_pch_qt)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kv_pch_std)
+  endif()
+endfunction()

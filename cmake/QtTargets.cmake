@@ -12,3 +12,17 @@ endfunction()
 function(kv_add_qt_area target)
   kv_add_area_library(${target} QT ${ARGN})
 endfunction()
+
+# TARGET's moc output compiled in its last unity batch instead of in a unit of its own, which parsed
+# the headers of its classes once more; called once the target knows whether it runs moc.
+function(kv_moc_in_unity target)
+  get_target_property(moc ${target} AUTOMOC)
+  if(NOT KV_UNITY_BUILD OR NOT moc)
+    return()
+  endif()
+  set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+  set(unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
+  file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${mocs}\"\n")
+  set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${unit})
+endfunction()

@@ -31,6 +31,8 @@ protected:
     }
     void UpdateConfigurationFile() override { FSettings->SaveToFile(ConfigurationPath()); }
     std::string InitialAdministratorPassword() const override { return AdministratorPassword; }
+    // Every test makes a database and logs in: the password is stored at few iterations.
+    std::string HashedInitialAdministratorPassword() const override { return TestSupport::AdministratorPasswordHash; }
 };
 
 class GxServerFixture : public testing::Test

@@ -35,17 +35,28 @@ bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path
     return copied;
 }
 
-bool PassFirstPasswordChange(const std::filesystem::path& database)
+bool RunSql(const std::filesystem::path& database, const std::string& sql)
 {
     sqlite3* connection = nullptr;
     bool changed = false;
     if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(connection, 30000);
-        changed = sqlite3_exec(connection, TestSupport::PastFirstPasswordChangeSql.c_str(), nullptr, nullptr,
-                               nullptr) == SQLITE_OK;
+        changed = sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_close(connection);
     return changed;
+}
+
+bool PassFirstPasswordChange(const std::filesystem::path& database)
+{
+    return RunSql(database, TestSupport::PastFirstPasswordChangeSql);
+}
+
+// The same password at few iterations, so that each test's login is cheap.
+bool StoreCheapAdministratorPassword(const std::filesystem::path& database)
+{
+    return RunSql(database, "UPDATE tb_users SET password = '" + TestSupport::AdministratorPasswordHash +
+                                "' WHERE login = 'admin'");
 }
 
 // The files under folder, at any depth; the folders stay, since the server made them once at its
@@ -153,7 +164,8 @@ std::unique_ptr<KvServerTest::TKvServerRunner> TSharedKvServers::Start(const std
         return nullptr;
     }
     // The first start made the database: what it holds now, before any test, is the template.
-    if (!haveTemplate && !CopyDatabase(runner->Folder() / "kv.dat", FTemplate)) {
+    if (!haveTemplate && (!StoreCheapAdministratorPassword(runner->Folder() / "kv.dat") ||
+                          !CopyDatabase(runner->Folder() / "kv.dat", FTemplate))) {
         FFailure = "the template database could not be made";
         std::error_code error;
         std::filesystem::remove(FTemplate, error);

@@ -204,9 +204,14 @@ void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& conne
                        "password_expiration, actions, departments, custom_settings_scope, custom_settings) "
                        "values ('admin', ?1, 'Administrator', 1, 'ADMIN', 1, ?2, 0, 0, " +
                            std::string(AdministratorSettingsScope) + ", '')",
-                       {hashed ? Velmoserver::HashPassword(InitialAdministratorPassword())
+                       {hashed ? HashedInitialAdministratorPassword()
                                : std::string(PendingAdministratorPassword),
                         Clock().Now()});
+}
+
+std::string TGxServer::HashedInitialAdministratorPassword() const
+{
+    return Velmoserver::HashPassword(InitialAdministratorPassword());
 }
 
 void TGxServer::HashPendingAdministratorPassword(Velmoserver::TSqliteConnection& connection)
@@ -217,7 +222,7 @@ void TGxServer::HashPendingAdministratorPassword(Velmoserver::TSqliteConnection&
         // Expired as of now, as when inserted: the row may come from a schema made long before.
         connection.Execute("UPDATE tb_users SET password = ?1, password_expiration = ?2 WHERE rowid IN "
                            "(SELECT rowid" + pendingRow + ")",
-                           {Velmoserver::HashPassword(InitialAdministratorPassword()), Clock().Now()});
+                           {HashedInitialAdministratorPassword(), Clock().Now()});
     }
 }
 

@@ -43,6 +43,8 @@ protected:
     // The password of the "admin" account a new database is created with; stored only as the
     // server's password hash.
     virtual std::string InitialAdministratorPassword() const = 0;
+    // That password's stored form: HashPassword at its full iteration count.
+    virtual std::string HashedInitialAdministratorPassword() const;
 
     std::unique_ptr<Velmoserver::TVelmoServerThread> CreateRequestObject() override;
     std::unique_ptr<Velmoserver::TTablesArray> CreateTablesArray() override;
