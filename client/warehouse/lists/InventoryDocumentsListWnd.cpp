@@ -58,6 +58,8 @@ constexpr std::uint32_t TypeColumn = Protocol::InventoryListHiddenColumns[0];
 constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
 constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
 constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
 constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
@@ -118,9 +120,21 @@ namespace {
 constexpr Velmocommons::TListFilter InventoryListFilters[] = {
     {TListFilterKind::Own, "DocumentTypeFrame"},
     {TListFilterKind::Own, "PeriodFilter"},
-    {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
-    {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 2},
+    {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Text, "ProductsFilter", Protocol::InventoryListHiddenColumns[2], 2},
+};
+// The advanced view's header filters leave out the columns the side panel and the bar filter, the
+// amounts and the last change.
+constexpr std::uint32_t InventoryListUnfilteredColumns[] = {
+    CustomerColumn,
+    VatNumberColumn,
+    IssueDateColumn,
+    Fieldnames::ComputedFieldId<"gdn_net_value">(),
+    Fieldnames::ComputedFieldId<"gdn_tax_amount">(),
+    Fieldnames::ComputedFieldId<"gdn_gross_value">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
 };
 constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("ANewGDN"),
@@ -137,6 +151,8 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintCopyOrg"),
     Rows::OwnAction("APrintDoc"),
+    Rows::Panel("AdvancedFiltersPanel", "Left"),
+    Rows::Put("AdvancedPeriodFilter", "AdvancedFiltersPanel"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
@@ -180,8 +196,10 @@ constexpr Velmocommons::TListWindowSpec InventoryListSpec{
     .Filters = InventoryListFilters,
     .Commands = InventoryListCommands,
     .HeaderFilters = true,
+    .UnfilteredColumns = InventoryListUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
     .DrawCell = DrawInventoryCell,
 };
 

@@ -6,7 +6,9 @@
 // loaded note, after which drawing again is refused naming the note, and drawing from two notes of
 // which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
 // each with their own type; both copies of the selected notes print the accepted one only and warn
-// once, and the print window prints all shown rows with the headers chosen there.
+// once, and the print window prints all shown rows with the headers chosen there; the advanced view
+// chooses the period in its side panel from the recent month and leaves the columns it and the bar
+// filter out of the header filters; the report saved as CSV holds the listed notes.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -14,6 +16,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
@@ -21,7 +24,9 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
@@ -29,6 +34,7 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
@@ -44,12 +50,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +73,10 @@ using Gxdataspace::TGoodsReceivedNote;
 constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
 constexpr std::uint32_t TypeColumn = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t GrossValueColumn = Fieldnames::ComputedFieldId<"gdn_gross_value">();
 
 // The factories' editor is never asked here: the notes are stored directly.
 class TNoEditor : public Clientcommons::TDocumentEditor
@@ -103,12 +117,15 @@ protected:
     {
         return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
-    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0)
+    // Issued today, or daysBack days ago.
+    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0, int daysBack = 0)
     {
         TGoodsDispatchedNote note;
         note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
         Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, Context());
-        note.Header<"serial_no">().SetValue(orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
+        note.Header<"serial_no">().SetValue(daysBack != 0 ? "WZ/9/2025" : orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
+        if (daysBack != 0)
+            note.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - daysBack);
         note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(orderId);
         note.Header<"undefined_recipient">().SetValue(true);
         auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(note.GetNoteRecords()->AddNew());
@@ -408,6 +425,73 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
     ASSERT_TRUE(copies.has_value());
     EXPECT_TRUE(copies->contains(QStringLiteral("kopia")));
     EXPECT_FALSE(copies->contains(QStringLiteral("oryginał"))) << "the copy only";
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromTheRecentMonth)
+{
+    const std::uint32_t oldId = StoreDispatchedNote(0, 400);
+    ASSERT_GT(oldId, 0u);
+    // The window is made anew for the advanced view.
+    list = std::make_unique<TInventoryDocumentsListWnd>(server.recorder, *dispatchedWnd, *receivedWnd);
+    list->ApplyXDIMode(1);
+    list->resize(list->sizeHint());
+    list->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*list));
+    list->PrepareQuery();
+    list->RunQuery();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(*list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(Shown(), Both()) << "this month's notes";
+    // The side panel and the bar filter these columns, so their headers do not.
+    EXPECT_TRUE(list->Filters().IsColumnFilterable(NumberColumn));
+    for (const std::uint32_t held : {CustomerColumn, IssueDateColumn, GrossValueColumn})
+        EXPECT_FALSE(list->Filters().IsColumnFilterable(held)) << held;
+    QCoreApplication::processEvents();
+    EXPECT_GT(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").width(), 100) << "the tree is readable";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("InventoryDocumentsListWnd_advanced")));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list->AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    const std::vector<TShownNote> all = Shown();
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_NE(std::find(all.begin(), all.end(), TShownNote{TGoodsDispatchedNote::TypeId, oldId}), all.end());
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, TheReportSavedAsCsvHoldsTheListedNotes)
+{
+    QMenu* popup = list->PopupMenu();
+    ASSERT_NE(popup, nullptr);
+    QMenu* reports = popup->actions().back()->menu();
+    ASSERT_NE(reports, nullptr) << "the report commands end the menu";
+    QStringList names;
+    for (const QAction* action : reports->actions())
+        names << action->objectName();
+    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter", "APrintFormat"}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("dokumenty.csv"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               auto& name = GuiTest::Child<QLineEdit>(modal, "EFile");
+                               name.setFocus();
+                               name.selectAll();
+                               GuiTest::TypeText(&name, file);
+                               QTest::keyClick(&name, Qt::Key_Return);
+                           },
+                           GuiTest::Press(QMessageBox::Ok)});
+    list->Action("ACsv")->trigger();
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    for (const char* number : {"WZ/1/2026", "PZ/1/2026"})
+        EXPECT_TRUE(csv.contains(number)) << number << "\n" << csv.toStdString();
 }
 
 } // namespace
