@@ -8,6 +8,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
@@ -124,6 +125,7 @@ constexpr Velmocommons::TListFilter InventoryListFilters[] = {
     {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Text, "ProductsFilter", Protocol::InventoryListHiddenColumns[2], 2},
+    {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
 // The advanced view's header filters leave out the columns the side panel and the bar filter, the
 // amounts and the last change.
@@ -184,6 +186,7 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::Panel("Panel2", "Bottom"),
     Rows::MenuButton("BNew", "Panel2", "PopupNew"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh"),
 };
@@ -217,6 +220,7 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };
     Build();
+    Velmocommons::StripTypedVatNumbers(*this, VatNumberColumn);
     const std::pair<const char*, TDocumentKind> newKinds[] = {
         {"ANewGDN", TDocumentKind::GoodsDispatchedNote}, {"ANewGDNCrt", TDocumentKind::GoodsDispatchedCorrection},
         {"ANewGRN", TDocumentKind::GoodsReceivedNote}, {"ANewGRNCrt", TDocumentKind::GoodsReceivedCorrection}};

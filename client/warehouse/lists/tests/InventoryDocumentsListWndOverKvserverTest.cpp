@@ -8,7 +8,8 @@
 // each with their own type; both copies of the selected notes print the accepted one only and warn
 // once, and the print window prints all shown rows with the headers chosen there; the advanced view
 // chooses the period in its side panel from the recent month and leaves the columns it and the bar
-// filter out of the header filters; the report saved as CSV holds the listed notes.
+// filter out of the header filters; the report saved as CSV holds the listed notes; a VAT number
+// typed with dashes filters by its digits.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -17,6 +18,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
@@ -86,6 +88,16 @@ public:
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 };
 
+struct TDispatchedNoteSpec
+{
+    const char* number = "WZ/1/2026";
+    std::uint32_t orderId = 0;
+    // Issued today, or so many days ago.
+    int daysBack = 0;
+    // The recipient's VAT number; none: no recipient.
+    const char* recipientNip = nullptr;
+};
+
 class InventoryDocumentsListWndOverKvserver : public testing::Test
 {
 protected:
@@ -117,17 +129,20 @@ protected:
     {
         return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
-    // Issued today, or daysBack days ago.
-    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0, int daysBack = 0)
+    std::uint32_t StoreDispatchedNote(const TDispatchedNoteSpec& spec = {})
     {
         TGoodsDispatchedNote note;
         note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
         Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, Context());
-        note.Header<"serial_no">().SetValue(daysBack != 0 ? "WZ/9/2025" : orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
-        if (daysBack != 0)
-            note.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - daysBack);
-        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(orderId);
-        note.Header<"undefined_recipient">().SetValue(true);
+        note.Header<"serial_no">().SetValue(spec.number);
+        if (spec.daysBack != 0)
+            note.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - spec.daysBack);
+        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(spec.orderId);
+        note.Header<"undefined_recipient">().SetValue(spec.recipientNip == nullptr);
+        if (spec.recipientNip != nullptr) {
+            note.GetRecipient()->Prop<"name">().SetValue("Hurtownia Żuraw");
+            note.GetRecipient()->Prop<"nip">().SetValue(spec.recipientNip);
+        }
         auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(note.GetNoteRecords()->AddNew());
         row->GetProduct()->Prop<"name">().SetValue("Śruba M8");
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
@@ -325,7 +340,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AnInvoicedNoteAndAnOrdersNoteAreNo
     EXPECT_EQ(drawn.size(), 1u);
 
     // A note of an order, even one the server no longer holds, is not invoiced with another.
-    ASSERT_GT(StoreDispatchedNote(77), 0u);
+    ASSERT_GT(StoreDispatchedNote({.number = "WZ/2/2026", .orderId = 77}), 0u);
     list->RefreshList();
     list->Frame().SelectAll();
     list->UpdateActions();
@@ -429,7 +444,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
 
 TEST_F(InventoryDocumentsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromTheRecentMonth)
 {
-    const std::uint32_t oldId = StoreDispatchedNote(0, 400);
+    const std::uint32_t oldId = StoreDispatchedNote({.number = "WZ/9/2025", .daysBack = 400});
     ASSERT_GT(oldId, 0u);
     // The window is made anew for the advanced view.
     list = std::make_unique<TInventoryDocumentsListWnd>(server.recorder, *dispatchedWnd, *receivedWnd);
@@ -492,6 +507,20 @@ TEST_F(InventoryDocumentsListWndOverKvserver, TheReportSavedAsCsvHoldsTheListedN
     const QByteArray csv = written.readAll();
     for (const char* number : {"WZ/1/2026", "PZ/1/2026"})
         EXPECT_TRUE(csv.contains(number)) << number << "\n" << csv.toStdString();
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
+{
+    ASSERT_GT(StoreDispatchedNote({.number = "WZ/3/2026", .recipientNip = "5260250274"}), 0u);
+    list->RefreshList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
+    edit->setFocus();
+    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 1; }));
+    edit->clear();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 3; }));
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "SearchPanel").isVisible()) << "beside the buttons";
 }
 
 } // namespace
