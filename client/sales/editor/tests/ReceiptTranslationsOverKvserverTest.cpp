@@ -72,13 +72,17 @@ protected:
         return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     }
 
-    TProductsGridFrame& Grid() const { return GuiTest::Child<TProductsGridFrame>(*window, "ProductsGridFrame"); }
+    TProductsGridFrame& Grid() const
+    {
+        return GuiTest::Child<TProductsGridFrame>(*window, "ProductsGridFrame");
+    }
 
     // The purchaser typed and the product picked; the receipt printed in English.
     void TypeEnglishReceipt()
     {
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser(GuiTest::Child<Clientdictionaries::TCustomerFrame>(*window, "PurchaserFrame"),
-                                              QStringLiteral("Zofia Gęślą"), QString()));
+        ASSERT_NO_FATAL_FAILURE(
+            TypePurchaser(GuiTest::Child<Clientdictionaries::TCustomerFrame>(*window, "PurchaserFrame"),
+                          QStringLiteral("Zofia Gęślą"), QString()));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         dynamic_cast<TReceipt&>(*window->Object()).Header<"language">().SetValue(English);
     }
@@ -99,7 +103,8 @@ protected:
     static void TypeEnglishName(QWidget& dialog, const QString& name)
     {
         ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
-        auto& frame = GuiTest::Child<Clientdictionaries::TTranslatedValuesFrame>(dialog, "TranslatedValuesFrame");
+        auto& frame =
+            GuiTest::Child<Clientdictionaries::TTranslatedValuesFrame>(dialog, "TranslatedValuesFrame");
         Listcontrols::TSmartListView& view = frame.ListView();
         ASSERT_GT(frame.GetItemCount(), 1);
         Listcontrols::TSmartListItem& row = view.Items().GetItems(1);
