@@ -33,6 +33,12 @@ std::optional<TTranslatedColumnLook> BaseTranslatedColumnLook(std::uint32_t colu
     return std::nullopt;
 }
 
+bool ReceiptTranslatesColumn(std::uint32_t columnId)
+{
+    return columnId == Gxdataspace::TProduct::ColumnId<"name">() ||
+           columnId == Gxdataspace::TProduct::ColumnId<"unit_type">();
+}
+
 double LanguageColumnWeight(int shownColumns)
 {
     return std::clamp(0.025 * shownColumns, 0.1, 0.15);

@@ -34,6 +34,9 @@ struct TTranslatedColumnLook
 // The product's name, symbol and unit and the settlement's reason; none for other columns.
 std::optional<TTranslatedColumnLook> BaseTranslatedColumnLook(std::uint32_t columnId);
 
+// A receipt item's translations: its product's name and unit; receipts print no symbol.
+bool ReceiptTranslatesColumn(std::uint32_t columnId);
+
 // The language column's weight before scaling: 0.025 for each shown data column, kept within
 // 0.1 and 0.15.
 double LanguageColumnWeight(int shownColumns);

@@ -38,6 +38,7 @@
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace Docoutput {
 
@@ -221,18 +222,23 @@ std::string TInvoiceScript::GenerateDocHeader()
 {
     const int kind = DocumentKind();
     std::string key = "Header";
-    if (FMarginInvoice != nullptr && FMarginInvoice->GetMarginInvoiceData() != nullptr) {
-        static const char* const procedures[] = {"Header", "HeaderTravelAgencies", "HeaderUsedGoods",
-                                                 "HeaderWorksOfArts", "HeaderCollectorsItems"};
-        const unsigned procedure = FMarginInvoice->GetMarginInvoiceData()->Prop<"procedure">().GetValue();
-        key = procedure <= 4 ? procedures[procedure] : "Header";
-    } else if (kind == 2 && Day(FInvoice->Header<"date_of_issue">().GetValue()) >=
-                                Day(*Velmocommons::TryEncodeDate(2013, 1, 1))) {
+    if (kind == 2 && Day(FInvoice->Header<"date_of_issue">().GetValue()) >=
+                         Day(*Velmocommons::TryEncodeDate(2013, 1, 1))) {
         key = "HeaderCash";
     }
     const std::string suffix = UsesPolishHeaders() ? "" : "2";
     const std::string serial = FInvoice->Header<"serial_no">().GetValue();
     std::string text = KindText((key + suffix).c_str(), {serial, serial, serial, serial});
+    // A margin invoice names its procedure under the title, in the words the VAT act prescribes;
+    // the legacy margin (0) has none.
+    if (FMarginInvoice != nullptr && FMarginInvoice->GetMarginInvoiceData() != nullptr) {
+        static const char* const procedures[] = {nullptr, "ProcedureTravelAgencies", "ProcedureUsedGoods",
+                                                 "ProcedureWorksOfArt", "ProcedureCollectorsItems"};
+        const unsigned procedure = FMarginInvoice->GetMarginInvoiceData()->Prop<"procedure">().GetValue();
+        if (procedure < std::size(procedures) && procedures[procedure] != nullptr) {
+            AppendLine(text, KindText((procedures[procedure] + suffix).c_str()));
+        }
+    }
     const auto type = Gxdataspace::TDocumentType(kind);
     if (FInvoice->GetBasicInvoiceData() != nullptr) {
         if (FInvoice->InvoiceData<"reverse_charge">().GetValue() &&

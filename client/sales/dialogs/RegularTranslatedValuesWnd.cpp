@@ -7,9 +7,14 @@
 namespace Clientsales {
 
 TRegularTranslatedValuesWnd::TRegularTranslatedValuesWnd(QWidget* parent)
-    : TItemTranslatedValuesWnd("RegularTranslatedValuesWnd", parent)
+    : TRegularTranslatedValuesWnd("RegularTranslatedValuesWnd", parent)
 {
-    setObjectName(QStringLiteral("RegularTranslatedValuesWnd"));
+}
+
+TRegularTranslatedValuesWnd::TRegularTranslatedValuesWnd(std::string section, QWidget* parent)
+    : TItemTranslatedValuesWnd(section, parent)
+{
+    setObjectName(QString::fromStdString(section));
 }
 
 Gxdataspace::TTranslatedValuesList* TRegularTranslatedValuesWnd::GetValuesList()

@@ -16,6 +16,9 @@ public:
     explicit TRegularTranslatedValuesWnd(QWidget* parent = nullptr);
 
     Gxdataspace::TTranslatedValuesList* GetValuesList() override;
+
+protected:
+    TRegularTranslatedValuesWnd(std::string section, QWidget* parent);
 };
 
 } // namespace Clientsales

@@ -12,6 +12,7 @@
 #include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
 #include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
+#include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
 #include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -122,17 +123,27 @@ TExtendedItemOptionsWnd& TGridDocumentCommands::ItemOptionsWindow()
         m_itemOptionsWnd = std::make_unique<TExtendedItemOptionsWnd>(&m_grid);
         m_itemOptionsWnd->OnApplyToAll = [this](TExtendedItemOptionsWnd& sender) { CopyItemOptionToAll(sender); };
     }
-    m_itemOptionsWnd->SetTranslatedValues(TranslationsWindow());
+    m_itemOptionsWnd->SetTranslatedValues(
+        TranslationsWindow(ItemOptionsTranslations(Rules().Mode(), Rules().Facts().kind)));
     return *m_itemOptionsWnd;
 }
 
-TItemTranslatedValuesWnd* TGridDocumentCommands::TranslationsWindow()
+TItemTranslatedValuesWnd* TGridDocumentCommands::NameTranslationsWindow()
 {
-    switch (ItemOptionsTranslations(Rules().Mode(), Rules().Facts().kind)) {
+    return TranslationsWindow(NameCellTranslations(Rules().Mode(), Rules().Facts().kind));
+}
+
+TItemTranslatedValuesWnd* TGridDocumentCommands::TranslationsWindow(TItemTranslations texts)
+{
+    switch (texts) {
     case TItemTranslations::ItemTexts:
         if (m_translatedValuesWnd == nullptr)
             m_translatedValuesWnd = std::make_unique<TRegularTranslatedValuesWnd>(&m_grid);
         return m_translatedValuesWnd.get();
+    case TItemTranslations::ReceiptTexts:
+        if (m_receiptTranslatedValuesWnd == nullptr)
+            m_receiptTranslatedValuesWnd = std::make_unique<TReceiptTranslatedValuesWnd>(&m_grid);
+        return m_receiptTranslatedValuesWnd.get();
     case TItemTranslations::CorrectionRow:
         if (m_crtTranslatedValuesWnd == nullptr)
             m_crtTranslatedValuesWnd = std::make_unique<TCrtTranslatedValuesWnd>(&m_grid);

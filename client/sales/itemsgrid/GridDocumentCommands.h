@@ -36,6 +36,8 @@ class TKsefAdditionalDescriptionsWnd;
 class TProductsGridFrame;
 class TCrtTranslatedValuesWnd;
 class TItemTranslatedValuesWnd;
+class TReceiptTranslatedValuesWnd;
+enum class TItemTranslations;
 class TRegularTranslatedValuesWnd;
 
 class TGridDocumentCommands
@@ -62,12 +64,15 @@ public:
     // The name cell's edit dialog, with the item translations' dialog where the grid's mode and
     // kind give one.
     TExtendedItemOptionsWnd& ItemOptionsWindow();
+    // The name cell's edit dialog where it opens no item options: the item's translations where
+    // the grid's mode and kind give them; null for none.
+    TItemTranslatedValuesWnd* NameTranslationsWindow();
 
 private:
     const TItemsGridRules& Rules() const;
     Clientdictionaries::TPriceListSelectWnd& PriceListWindow();
-    // The translations dialog the grid's mode and kind give; null for none.
-    TItemTranslatedValuesWnd* TranslationsWindow();
+    // The translations dialog of those texts, made on first use; null for none.
+    TItemTranslatedValuesWnd* TranslationsWindow(TItemTranslations texts);
     TInvoiceRemarksWnd& RemarksWindow();
     TInventoryRemarksWnd& InventoryRemarksWindow();
     TKsefAdditionalDescriptionsWnd& KsefDescriptionsWindow();
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<Clientdictionaries::TPriceListsPickWnd> m_priceListsPick;
     std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
     std::unique_ptr<TRegularTranslatedValuesWnd> m_translatedValuesWnd;
+    std::unique_ptr<TReceiptTranslatedValuesWnd> m_receiptTranslatedValuesWnd;
     std::unique_ptr<TCrtTranslatedValuesWnd> m_crtTranslatedValuesWnd;
     std::unique_ptr<TInvoiceRemarksWnd> m_remarksWnd;
     std::unique_ptr<TInventoryRemarksWnd> m_inventoryRemarksWnd;

@@ -12,6 +12,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
 #include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
@@ -341,6 +342,8 @@ void TProductsGridFrame::SetupColumns()
             column.ShowEditButton = options || picks;
             if (options)
                 column.EditDialog = &m_commands->ItemOptionsWindow();
+            else
+                column.EditDialog = m_commands->NameTranslationsWindow();
             column.EditButtonPicture = picks ? DictionaryPicture : ItemOptionsPicture;
         }
         if (plan.column == C::Status) {
@@ -533,7 +536,8 @@ void TProductsGridFrame::NameCellKey(TItem& item, int column, int& key, Qt::Keyb
             this, [this, row = item.Index()] { Velmocommons::RunGuarded([&] { PickProductIntoRow(row); }); },
             Qt::QueuedConnection);
     } else if (enter && modifiers.testFlag(Qt::AltModifier) &&
-               NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind)) {
+               (NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind) ||
+                NameCellTranslations(m_rules.Mode(), m_rules.Facts().kind) != TItemTranslations::None)) {
         key = 0;
         QMetaObject::invokeMethod(
             this,

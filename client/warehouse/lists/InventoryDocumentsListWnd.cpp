@@ -8,6 +8,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/VatNumberFilters.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
@@ -58,6 +59,8 @@ constexpr std::uint32_t TypeColumn = Protocol::InventoryListHiddenColumns[0];
 constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
 constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
 constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
 constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
@@ -118,9 +121,22 @@ namespace {
 constexpr Velmocommons::TListFilter InventoryListFilters[] = {
     {TListFilterKind::Own, "DocumentTypeFrame"},
     {TListFilterKind::Own, "PeriodFilter"},
-    {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
-    {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Own, "AdvancedPeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 2},
+    {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
     {TListFilterKind::Text, "ProductsFilter", Protocol::InventoryListHiddenColumns[2], 2},
+    {TListFilterKind::Search, "SearchPanel", 0, 1},
+};
+// The advanced view's header filters leave out the columns the side panel and the bar filter, the
+// amounts and the last change.
+constexpr std::uint32_t InventoryListUnfilteredColumns[] = {
+    CustomerColumn,
+    VatNumberColumn,
+    IssueDateColumn,
+    Fieldnames::ComputedFieldId<"gdn_net_value">(),
+    Fieldnames::ComputedFieldId<"gdn_tax_amount">(),
+    Fieldnames::ComputedFieldId<"gdn_gross_value">(),
+    Fieldnames::ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(),
 };
 constexpr auto InventoryListCommands = Rows::Table(
     Rows::OwnAction("ANewGDN"),
@@ -137,6 +153,7 @@ constexpr auto InventoryListCommands = Rows::Table(
     Rows::OwnAction("APrintCopy"),
     Rows::OwnAction("APrintCopyOrg"),
     Rows::OwnAction("APrintDoc"),
+    Rows::PanelOf("AdvancedFiltersPanel", "Left", {"AdvancedPeriodFilter"}),
     Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "ACorrect", "-", "ADrawVAT", "ADrawMP", "ADrawMargin",
                                "ADrawReceipt", "-", "ASelectAll", "ADelete", "-", "APrintOrg", "APrintCopy",
                                "APrintCopyOrg", "APrintDoc"}),
@@ -146,6 +163,7 @@ constexpr auto InventoryListCommands = Rows::Table(
     Rows::Panel("Panel2", "Bottom"),
     Rows::MenuButton("BNew", "Panel2", "PopupNew"),
     Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Put("SearchPanel", "Panel2"),
     Rows::Gap("Panel2"),
     Rows::Button("BRefresh", "Panel2", "ARefresh")
 );
@@ -158,8 +176,10 @@ constexpr Velmocommons::TListWindowSpec InventoryListSpec{
     .Filters = InventoryListFilters,
     .Commands = InventoryListCommands,
     .HeaderFilters = true,
+    .UnfilteredColumns = InventoryListUnfilteredColumns,
     .AlignByType = true,
     .NavyText = true,
+    .SidePanel = true,
     .DrawCell = DrawInventoryCell,
 };
 
@@ -177,6 +197,7 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };
     Build();
+    Velmocommons::StripTypedVatNumbers(*this, VatNumberColumn);
     const std::pair<const char*, TDocumentKind> newKinds[] = {
         {"ANewGDN", TDocumentKind::GoodsDispatchedNote}, {"ANewGDNCrt", TDocumentKind::GoodsDispatchedCorrection},
         {"ANewGRN", TDocumentKind::GoodsReceivedNote}, {"ANewGRNCrt", TDocumentKind::GoodsReceivedCorrection}};

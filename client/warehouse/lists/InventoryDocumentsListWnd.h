@@ -21,7 +21,8 @@ class TStockManagingDocument;
 } // namespace Gxdataspace
 
 // The saved goods dispatched and received notes and their corrections: the kind filter chooses the
-// query and its columns, the period filter the dates of issue; the accepted column shows check
+// query and its columns, the period filter (the side panel's tree in the advanced view, whose
+// header filters leave the columns the panel and the bar filter out) the dates of issue; the accepted column shows check
 // pictures, the order column "-" without an order and "(deleted)" for an order that is gone. Rows
 // open in their own note window, new notes of the four kinds, clones and corrections are made here
 // and saved by those windows, and a sale document is drawn from the selected dispatched notes (never

@@ -84,4 +84,13 @@ TEST(TranslatedValuesRules, TheBaseKnowsTheProductsColumnsAndTheSettlementsReaso
     EXPECT_FALSE(BaseTranslatedColumnLook(0));
 }
 
+TEST(TranslatedValuesRules, AReceiptTranslatesItsProductsNameAndUnitOnly)
+{
+    EXPECT_TRUE(ReceiptTranslatesColumn(TProduct::ColumnId<"name">()));
+    EXPECT_TRUE(ReceiptTranslatesColumn(TProduct::ColumnId<"unit_type">()));
+    EXPECT_FALSE(ReceiptTranslatesColumn(TProduct::ColumnId<"symbol">()));
+    EXPECT_FALSE(ReceiptTranslatesColumn(Gxdataspace::TSettlement::ColumnId<"reason">()));
+    EXPECT_FALSE(ReceiptTranslatesColumn(0));
+}
+
 } // namespace

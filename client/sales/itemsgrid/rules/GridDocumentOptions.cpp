@@ -69,6 +69,13 @@ TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t 
                : TItemTranslations::None;
 }
 
+TItemTranslations NameCellTranslations(TProductsGridMode mode, std::uint32_t kind)
+{
+    if (NameOpensItemOptions(mode, kind) || !Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind))
+        return TItemTranslations::None;
+    return mode == TProductsGridMode::Receipt ? TItemTranslations::ReceiptTexts : TItemTranslations::ItemTexts;
+}
+
 bool NameCellPicksProduct(TProductsGridMode mode)
 {
     return mode != TProductsGridMode::Correction;

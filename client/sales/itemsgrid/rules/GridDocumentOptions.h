@@ -69,9 +69,14 @@ enum class TItemTranslations
 {
     None,
     ItemTexts,
+    ReceiptTexts,
     CorrectionRow
 };
 TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t kind);
+// Which translations the name cell opens by itself, where it opens no item options: a receipt
+// item's name and unit in a receipt, the item texts of other kinds that print their own; none
+// elsewhere.
+TItemTranslations NameCellTranslations(TProductsGridMode mode, std::uint32_t kind);
 // The name cell's button, F2 and Ctrl+Enter fill its row from the products dictionary: every mode
 // but a correction, whose rows are before/after pairs of one corrected item.
 bool NameCellPicksProduct(TProductsGridMode mode);

@@ -6,7 +6,10 @@
 // loaded note, after which drawing again is refused naming the note, and drawing from two notes of
 // which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
 // each with their own type; both copies of the selected notes print the accepted one only and warn
-// once, and the print window prints all shown rows with the headers chosen there.
+// once, and the print window prints all shown rows with the headers chosen there; the advanced view
+// chooses the period in its side panel from the recent month and leaves the columns it and the bar
+// filter out of the header filters; the report saved as CSV holds the listed notes; a VAT number
+// typed with dashes filters by its digits.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -14,6 +17,8 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
@@ -21,7 +26,9 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
@@ -29,6 +36,7 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
@@ -44,12 +52,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +75,10 @@ using Gxdataspace::TGoodsReceivedNote;
 constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
 constexpr std::uint32_t TypeColumn = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t GrossValueColumn = Fieldnames::ComputedFieldId<"gdn_gross_value">();
 
 // The factories' editor is never asked here: the notes are stored directly.
 class TNoEditor : public Clientcommons::TDocumentEditor
@@ -70,6 +86,16 @@ class TNoEditor : public Clientcommons::TDocumentEditor
 public:
     bool EditModal(Datacore::TBasicDataObject&, Clientcommons::TEditMode) override { return false; }
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+};
+
+struct TDispatchedNoteSpec
+{
+    const char* number = "WZ/1/2026";
+    std::uint32_t orderId = 0;
+    // Issued today, or so many days ago.
+    int daysBack = 0;
+    // The recipient's VAT number; none: no recipient.
+    const char* recipientNip = nullptr;
 };
 
 class InventoryDocumentsListWndOverKvserver : public testing::Test
@@ -103,14 +129,20 @@ protected:
     {
         return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
-    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0)
+    std::uint32_t StoreDispatchedNote(const TDispatchedNoteSpec& spec = {})
     {
         TGoodsDispatchedNote note;
         note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
         Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, Context());
-        note.Header<"serial_no">().SetValue(orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
-        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(orderId);
-        note.Header<"undefined_recipient">().SetValue(true);
+        note.Header<"serial_no">().SetValue(spec.number);
+        if (spec.daysBack != 0)
+            note.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - spec.daysBack);
+        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(spec.orderId);
+        note.Header<"undefined_recipient">().SetValue(spec.recipientNip == nullptr);
+        if (spec.recipientNip != nullptr) {
+            note.GetRecipient()->Prop<"name">().SetValue("Hurtownia Żuraw");
+            note.GetRecipient()->Prop<"nip">().SetValue(spec.recipientNip);
+        }
         auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(note.GetNoteRecords()->AddNew());
         row->GetProduct()->Prop<"name">().SetValue("Śruba M8");
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
@@ -308,7 +340,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AnInvoicedNoteAndAnOrdersNoteAreNo
     EXPECT_EQ(drawn.size(), 1u);
 
     // A note of an order, even one the server no longer holds, is not invoiced with another.
-    ASSERT_GT(StoreDispatchedNote(77), 0u);
+    ASSERT_GT(StoreDispatchedNote({.number = "WZ/2/2026", .orderId = 77}), 0u);
     list->RefreshList();
     list->Frame().SelectAll();
     list->UpdateActions();
@@ -408,6 +440,87 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
     ASSERT_TRUE(copies.has_value());
     EXPECT_TRUE(copies->contains(QStringLiteral("kopia")));
     EXPECT_FALSE(copies->contains(QStringLiteral("oryginał"))) << "the copy only";
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromTheRecentMonth)
+{
+    const std::uint32_t oldId = StoreDispatchedNote({.number = "WZ/9/2025", .daysBack = 400});
+    ASSERT_GT(oldId, 0u);
+    // The window is made anew for the advanced view.
+    list = std::make_unique<TInventoryDocumentsListWnd>(server.recorder, *dispatchedWnd, *receivedWnd);
+    list->ApplyXDIMode(1);
+    list->resize(list->sizeHint());
+    list->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*list));
+    list->PrepareQuery();
+    list->RunQuery();
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QWidget>(*list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_EQ(Shown(), Both()) << "this month's notes";
+    // The side panel and the bar filter these columns, so their headers do not.
+    EXPECT_TRUE(list->Filters().IsColumnFilterable(NumberColumn));
+    for (const std::uint32_t held : {CustomerColumn, IssueDateColumn, GrossValueColumn})
+        EXPECT_FALSE(list->Filters().IsColumnFilterable(held)) << held;
+    QCoreApplication::processEvents();
+    EXPECT_GT(GuiTest::Child<QWidget>(*list, "AdvancedFiltersPanel").width(), 100) << "the tree is readable";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("InventoryDocumentsListWnd_advanced")));
+
+    // "All" is the tree's first node.
+    QTreeWidget& tree = *list->AdvancedPeriodFilter().Tree();
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Home);
+    const std::vector<TShownNote> all = Shown();
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_NE(std::find(all.begin(), all.end(), TShownNote{TGoodsDispatchedNote::TypeId, oldId}), all.end());
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, TheReportSavedAsCsvHoldsTheListedNotes)
+{
+    QMenu* popup = list->PopupMenu();
+    ASSERT_NE(popup, nullptr);
+    QMenu* reports = popup->actions().back()->menu();
+    ASSERT_NE(reports, nullptr) << "the report commands end the menu";
+    QStringList names;
+    for (const QAction* action : reports->actions())
+        names << action->objectName();
+    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter", "APrintFormat"}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("dokumenty.csv"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               auto& name = GuiTest::Child<QLineEdit>(modal, "EFile");
+                               name.setFocus();
+                               name.selectAll();
+                               GuiTest::TypeText(&name, file);
+                               QTest::keyClick(&name, Qt::Key_Return);
+                           },
+                           GuiTest::Press(QMessageBox::Ok)});
+    list->Action("ACsv")->trigger();
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    for (const char* number : {"WZ/1/2026", "PZ/1/2026"})
+        EXPECT_TRUE(csv.contains(number)) << number << "\n" << csv.toStdString();
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
+{
+    ASSERT_GT(StoreDispatchedNote({.number = "WZ/3/2026", .recipientNip = "5260250274"}), 0u);
+    list->RefreshList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
+    edit->setFocus();
+    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 1; }));
+    edit->clear();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 3; }));
+    EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "SearchPanel").isVisible()) << "beside the buttons";
 }
 
 } // namespace

@@ -117,6 +117,25 @@ TEST(GridDocumentOptions, TheItemOptionsTranslateItemTextsOfKindsThatPrintThemAn
             << "mode " << static_cast<int>(c.mode) << ", kind " << c.kind;
 }
 
+TEST(GridDocumentOptions, TheNameCellOpensTranslationsWhereItOpensNoItemOptions)
+{
+    using M = TProductsGridMode;
+    using T = TItemTranslations;
+    const struct
+    {
+        M mode;
+        std::uint32_t kind;
+        T translations;
+    } cases[] = {
+        {M::Receipt, 7, T::ReceiptTexts}, {M::Regular, 7, T::ItemTexts}, {M::Regular, 1, T::None},
+        {M::Margin, 9, T::None},          {M::Regular, 3, T::None},      {M::Correction, 4, T::None},
+        {M::Correction, 7, T::None},      {M::FiscalReceipt, 22, T::None}, {M::Regular, 20, T::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameCellTranslations(c.mode, c.kind), c.translations)
+            << "mode " << static_cast<int>(c.mode) << ", kind " << c.kind;
+}
+
 TEST(GridDocumentOptions, TheNameCellPicksAProductInEveryModeButACorrection)
 {
     using M = TProductsGridMode;
