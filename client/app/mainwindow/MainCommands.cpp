@@ -29,7 +29,7 @@ TCommand Bar(string_view name)
     return {.Kind = K::ToolBar, .Name = name, .Parent = {}};
 }
 
-// An action that waits for the issue that builds its window.
+// An action's row, without a body: Run and the invoice kinds' rows wire it.
 TCommand Act(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone,
              string_view shortcut = {}, string_view picture = {})
 {
@@ -135,6 +135,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"AGlobalSettings", "AppSettingsWnd", 0},
         {"AUserSettings", "AppSettingsWnd", 1},
         {"AComputerSettings", "AppSettingsWnd", 2},
+        // The administrator's shortcut to the settings: the global ones.
+        {"ASettings", "AppSettingsWnd", 0},
         {"AUsers", "UsersListWnd"},
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
@@ -258,17 +260,17 @@ std::vector<TCommand> BuildTable()
             R::Invoicing),
 
         Run("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", "Ctrl+M", {}, R::Inventory),
-        Act("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", R::Inventory),
+        Run("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", {}, {}, R::Inventory),
         Sep("MMInventory"),
         Menu("MMNewInventoryDocument", "MMInventory", "&Nowy dokument magazynowy", "&New inventory document"),
-        Act("ANewGDN", "MMNewInventoryDocument", "WZ...", "GDN...", R::Inventory),
-        Act("ANewGDNCrt", "MMNewInventoryDocument", "Korekta WZ...", "GDN correction...", R::Inventory),
-        Act("ANewGRN", "MMNewInventoryDocument", "PZ...", "GRN...", R::Inventory),
-        Act("ANewGRNCrt", "MMNewInventoryDocument", "Korekta PZ...", "GRN correction...", R::Inventory),
-        Act("AInventoryDocumentsList", "MMInventory", "Zapisane dokumenty magazynowe...", "Saved inventory documents...",
-            R::Inventory, "Ctrl+G", "inventory"),
+        Run("ANewGDN", "MMNewInventoryDocument", "WZ...", "GDN...", {}, {}, R::Inventory),
+        Run("ANewGDNCrt", "MMNewInventoryDocument", "Korekta WZ...", "GDN correction...", {}, {}, R::Inventory),
+        Run("ANewGRN", "MMNewInventoryDocument", "PZ...", "GRN...", {}, {}, R::Inventory),
+        Run("ANewGRNCrt", "MMNewInventoryDocument", "Korekta PZ...", "GRN correction...", {}, {}, R::Inventory),
+        Run("AInventoryDocumentsList", "MMInventory", "Zapisane dokumenty magazynowe...", "Saved inventory documents...",
+            "Ctrl+G", "inventory", R::Inventory),
         Sep("MMInventory"),
-        Act("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
+        Run("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
 
         Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
         Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
@@ -300,7 +302,7 @@ std::vector<TCommand> BuildTable()
             R::ProductDepartments),
         Run("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", "Ctrl+W"),
         Sep("MMDictionaries"),
-        Act("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", R::ProductDepartments),
+        Run("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", {}, {}, R::ProductDepartments),
 
         Calc("ACCSalary", "MMCalcs", "Wynagrodzenia z umów cywilnoprawnych...", "Civil law wages...", 2),
         Calc("ALCSalary", "MMCalcs", "Wynagrodzenia ze stosunku pracy...", "Labour law wages...", 1),
@@ -333,7 +335,7 @@ std::vector<TCommand> BuildTable()
         Run("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", {}, {}, R::Administrator),
         Run("AUserSettings", "MMSettings", "Ustawienia użytkownika...", "User settings..."),
         Run("AComputerSettings", "MMSettings", "Ustawienia komputera...", "Computer settings..."),
-        Act("ASettings", {}, "Ustawienia...", "Settings...", R::Administrator, "Ctrl+U"),
+        Run("ASettings", {}, "Ustawienia...", "Settings...", "Ctrl+U", {}, R::Administrator),
 
         Run("ASimpleView", "MMView", "Widok uproszczony", "Simple view"),
         Run("AAdvancedView", "MMView", "Widok rozszerzony", "Advanced view"),

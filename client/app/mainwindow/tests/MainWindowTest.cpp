@@ -147,6 +147,24 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
     EXPECT_EQ(window.ToolButton("TBSettings")->toolTip(), QStringLiteral("Ustawienia"));
 }
 
+TEST_F(MainWindowFixture, EveryCommandThatNamesAWindowIsWiredAndEnabledForTheAdministrator)
+{
+    for (const TCommand& command : MainCommands()) {
+        if (command.Kind != TCommandKind::Action || command.Window.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(command.Name));
+        EXPECT_TRUE(command.Wired);
+    }
+    LogIn(0);
+    for (const char* name : {"ANewGDN", "ANewGDNCrt", "ANewGRN", "ANewGRNCrt", "AInventoryDocumentsList",
+                             "AStockTaking", "ASuppliesList", "APriceLists", "ASettings"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window.Action(name), nullptr);
+        EXPECT_TRUE(window.Action(name)->isEnabled());
+    }
+}
+
 TEST_F(MainWindowFixture, EveryWiredCommandOpensARegisteredWindowOrHasABodyOfItsOwn)
 {
     // The main window's own commands: the views, the logout, the exit, the help file and a new
