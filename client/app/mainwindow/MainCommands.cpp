@@ -190,6 +190,8 @@ void OpenWindows(std::vector<TCommand>& table)
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
             if (command.Kind == K::Action && command.Name == opening.Action) {
+                // Its window is the action's body.
+                command.Wired = true;
                 command.Window = opening.Window;
                 command.WindowArgument = opening.Argument;
             }

@@ -132,6 +132,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         // The orders department's saved orders and the tool bars' new order.
         expected.insert("AOrders");
         expected.insert("ANewOrderLike");
+        // The price lists of every products department, and the supplies, which need no right.
+        expected.insert("APriceLists");
+        expected.insert("ASuppliesList");
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
@@ -141,6 +144,11 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("ACurrentSessions");
             expected.insert("AExchange");
             expected.insert("AStockProductsList");
+            // The inventory department's new goods notes, their saved list and the stocktakings.
+            for (const char* inventory : {"ANewGDN", "ANewGDNCrt", "ANewGRN", "ANewGRNCrt",
+                                          "AInventoryDocumentsList", "AStockTaking"}) {
+                expected.insert(inventory);
+            }
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
             // The KSeF authorisation and the invoices KSeF holds, with the invoicing right.

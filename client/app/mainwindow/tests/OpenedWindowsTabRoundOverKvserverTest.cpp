@@ -3,7 +3,8 @@
 // pressed by keys. In each, Tab goes round every shown control that takes the focus, no label,
 // button or list header shows its text cut, and Esc closes the untouched window without a question;
 // its opener then closes without one too (what the window left behind is no typed work).
-// The settings dialog is walked page by page, each chosen from its list by keys.
+// The settings dialog is walked page by page, each chosen from its list by keys; a window of tab
+// pages (the customer details) page by page, each chosen by Ctrl+Tab.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/framework/settings/AppSettingsFrame.h"
 #include "client/framework/settings/AppSettingsWndBase.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -155,11 +157,25 @@ QString EscClosesAsking(QWidget& window)
         "Esc");
 }
 
-void CheckOpened(QWidget& window, const std::string& name)
+// Each page of the window's tab widget named pages (or the window as one page without one), each
+// chosen by Ctrl+Tab from the focus of the page before, as a user goes through them.
+void CheckOpened(QWidget& window, const std::string& name, const char* pages)
 {
-    ExpectTabGoesRound(window);
-    ExpectTextsWhole(window);
-    EXPECT_TRUE(GuiTest::SaveScreenshots(window, QString::fromStdString("Opened_" + name)));
+    auto* tabs = pages != nullptr ? qobject_cast<QTabWidget*>(Named(window, pages)) : nullptr;
+    ASSERT_TRUE(pages == nullptr || tabs != nullptr) << pages << " is no tab widget";
+    const int count = tabs != nullptr ? tabs->count() : 1;
+    for (int page = 0; page < count; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        if (page > 0) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : tabs, Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_EQ(tabs->currentIndex(), page) << "Ctrl+Tab on " << GuiTest::WidgetPath(focus).toStdString();
+        }
+        ExpectTabGoesRound(window);
+        ExpectTextsWhole(window);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(
+            window, QString::fromStdString("Opened_" + name + (page > 0 ? std::to_string(page + 1) : std::string()))));
+    }
     const QString asked = EscClosesAsking(window);
     EXPECT_TRUE(asked.isEmpty()) << "Esc on the untouched window asks " << asked.toStdString();
 }
@@ -178,6 +194,8 @@ protected:
         GuiTest::TModalAction Asked = {};
         // The first window's button that closes it where its Esc closes nothing (the order's).
         const char* Closer = nullptr;
+        // The checked window's tab widget, whose every page is walked.
+        const char* Pages = nullptr;
     };
 
     void SetUp() override
@@ -229,7 +247,7 @@ protected:
                 return;
             }
             if (step == opened.Steps.size()) {
-                CheckOpened(window, opened.Name);
+                CheckOpened(window, opened.Name, opened.Pages);
                 return;
             }
             for (const GuiTest::TModalAction& answer : opened.Steps[step].Answers)
@@ -303,7 +321,8 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheOtherDocumentWindowsDialogsTabRound
 {
     const std::vector<TOpened> windows = {
         {"CorrectionAdvanced", Command("ANewCrt"), {Press("BAdvancedEx")}, AcceptQuestion},
-        {"CorrectionCustomerDetails", Command("ANewCrt"), {Press("BActualRecipients")}, AcceptQuestion},
+        {"CorrectionCustomerDetails", Command("ANewCrt"), {Press("BActualRecipients")}, AcceptQuestion, nullptr,
+         "PageControl"},
         {"CorrectingNoteAdvanced", Command("ANewNote"), {Press("BAdvanced")}},
         {"RRInvoiceAdvanced", Command("ANewVATRR"), {Press("BAdvanced")}},
         {"ReceiptAdvanced", Command("ANewReceipt"), {Press("BAdvanced")}},
@@ -312,6 +331,8 @@ TEST_F(OpenedWindowsTabRoundOverKvserver, TheOtherDocumentWindowsDialogsTabRound
         {"ReminderAdvanced", Command("ANewReminder"), {Press("BAdvanced")}},
         {"InterestNoteAdvanced", Command("ANewInterestNote"), {Press("BAdvanced")}},
         {"AccountingNoteAdvanced", Command("ANewAccountingNote"), {Press("BAdvanced")}},
+        {"GoodsDispatchedNoteAdvanced", Command("ANewGDN"), {Press("BAdvanced")}},
+        {"GoodsReceivedNoteAdvanced", Command("ANewGRN"), {Press("BAdvanced")}},
     };
     for (const TOpened& opened : windows) {
         Walk(opened);
