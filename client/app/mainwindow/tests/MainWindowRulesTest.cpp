@@ -139,6 +139,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
             expected.insert("AGlobalSettings");
+            expected.insert("ASettings");
             expected.insert("ACustomerAssistants");
             expected.insert("AUsers");
             expected.insert("ACurrentSessions");
