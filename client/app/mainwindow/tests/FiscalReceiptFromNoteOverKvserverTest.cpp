@@ -90,10 +90,10 @@ protected:
         });
     }
 
-    // The list as the main window registers it, shown in the multi-window view.
+    // The list from the main window's command, shown in the multi-window view.
     Clientwarehouse::TInventoryDocumentsListWnd& OpenList()
     {
-        mainWindow.Registry().Open("InventoryDocumentsListWnd");
+        mainWindow.Action("AInventoryDocumentsList")->trigger();
         for (TListWindow* window : xdi.Windows())
             if (auto* list = dynamic_cast<Clientwarehouse::TInventoryDocumentsListWnd*>(window))
                 return *list;
