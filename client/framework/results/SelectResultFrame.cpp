@@ -188,6 +188,30 @@ bool TSelectResultFrame::IsShownColumn(std::uint32_t id) const
     return HiddenColumns.count(id) == 0 && (ShowKeyColumn || id != KeyColumn || KeyColumn == 0);
 }
 
+std::optional<int> TSelectResultFrame::ShownDecimals(std::uint32_t columnId) const
+{
+    if (Query == nullptr) {
+        return std::nullopt;
+    }
+    const Datacore::TSelectResult& result = Query->result;
+    std::size_t shownCount = 0;
+    std::optional<std::size_t> position;
+    for (int i = 0; i < result.GetColumnCount(); ++i) {
+        const std::uint32_t id = result.GetColumnSymbol(i);
+        if (!IsShownColumn(id)) {
+            continue;
+        }
+        if (id == columnId && !position) {
+            position = shownCount;
+        }
+        ++shownCount;
+    }
+    if (!position || ColumnDecimals.size() != shownCount) {
+        return std::nullopt;
+    }
+    return ColumnDecimals[*position];
+}
+
 int TSelectResultFrame::KeyIndex() const
 {
     return KeyColumn == 0 || Query == nullptr ? -1 : Query->result.IndexOfColumn(KeyColumn);
@@ -216,6 +240,7 @@ void TSelectResultFrame::BuildColumns()
         column.type = result.GetColumnType(i);
         column.caption = QString::fromStdString(result.GetColumnAlias(i));
         column.alignment = AlignByType ? AlignmentOfType(column.type) : TColumnAlignment::Left;
+        column.decimals = ShownDecimals(id);
         columns.push_back(column);
     }
     if (AlignByType) {
@@ -226,11 +251,6 @@ void TSelectResultFrame::BuildColumns()
     } else if (ColumnAlignments.size() == columns.size()) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             columns[c].alignment = ColumnAlignments[c];
-        }
-    }
-    if (ColumnDecimals.size() == columns.size()) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            columns[c].decimals = ColumnDecimals[c];
         }
     }
     m_model->rowNumberColumn = -1;

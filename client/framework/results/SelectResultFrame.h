@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     std::vector<TColumnAlignment> ColumnAlignments;
     // One per shown column, applied to Double and Currency values only when there are as many.
     std::vector<int> ColumnDecimals;
+    // The decimals of the column in the query's result, known before the load builds its columns
+    // (its filters ask while they bind). None where ColumnDecimals does not apply.
+    std::optional<int> ShownDecimals(std::uint32_t columnId) const;
 
     std::uint32_t SortColumn = 0;
     int SortColumnIndex = -1;

@@ -103,16 +103,12 @@ void TFrameFilters::NoteShownColumns(const Datacore::TSelectResult& result)
     m_result = &result;
     m_shownColumns.clear();
     m_shown.clear();
-    const auto& model = m_frame.Model();
     for (int i = 0; i < m_filters.Count(); ++i) {
         const int index = result.IndexOfColumn(m_filters.At(i)->Column);
         if (index < 0 || ShowsStoredText(result.GetColumnType(index)) || m_shownColumns.count(index))
             continue;
-        std::optional<int> decimals;
-        const int shownColumn = model.ColumnOfId(m_filters.At(i)->Column);
-        if (shownColumn >= 0)
-            decimals = model.Columns()[static_cast<std::size_t>(shownColumn)].decimals;
-        m_shownColumns.emplace(index, decimals);
+        // The frame builds this load's columns only after filtering it.
+        m_shownColumns.emplace(index, m_frame.ShownDecimals(m_filters.At(i)->Column));
     }
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -204,6 +205,34 @@ TEST_F(FrameFiltersFixture, NumbersAreComparedAsTheFrameShowsThem)
     balance.SetActive(true);
     balance.SelectValue(shown);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Delta"}));
+}
+
+TEST_F(FrameFiltersFixture, MoneyHeaderFilterOffersTheListsTextsFromTheFirstLoad)
+{
+    frame.ColumnDecimals = {0, 0, 2};
+    TFrameFilters filters(frame);
+    filters.SetHeaderFiltersEnabled(true);
+    const auto balanceValues = [&filters] {
+        std::vector<QString> values;
+        for (int i = 0; i < filters.HeaderFilters().Count(); ++i) {
+            const TListFilter* filter = filters.HeaderFilters().At(i);
+            if (filter->Column != 4)
+                continue;
+            const auto& dict = THeaderFilters::HeaderWindow(filter)->Dict();
+            for (int v = 0; v < dict.Count(); ++v)
+                values.push_back(dict.Item(v).Value);
+        }
+        return values;
+    };
+    frame.RefreshResults(false);
+    const std::vector<QString> firstLoad = balanceValues();
+    const int row = frame.IndexOfRecord(query.result.GetRecord(3));
+    const QString shown = frame.Model().index(row, frame.Model().ColumnOfId(4)).data().toString();
+    EXPECT_EQ(shown, QStringLiteral("1") + QChar(0x00A0) + QStringLiteral("234,50"));
+    EXPECT_NE(std::find(firstLoad.begin(), firstLoad.end(), shown), firstLoad.end()) << shown.toStdString();
+
+    frame.RefreshResults(false);
+    EXPECT_EQ(balanceValues(), firstLoad);
 }
 
 } // namespace
