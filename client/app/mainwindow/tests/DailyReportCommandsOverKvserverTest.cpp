@@ -4,6 +4,7 @@
 // typed with keys, Save stores a duplicate of the report with its number and rows.
 #include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
@@ -15,9 +16,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
-#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,21 +35,13 @@ namespace {
 
 using Gxdataspace::TDailyReport;
 
-class DailyReportCommands : public SettingsTestFolder
+class DailyReportCommands : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void BeforeLogIn() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.View = 1;
         settings.SellerName = "Piekarnia „Źródło” sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
     }
 
     // A summary of today's sales at 23 % and 8 %, issued today: the pick lists this month's.
@@ -72,11 +63,6 @@ protected:
         }
         return report.SaveToServer();
     }
-
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};
 };
 
 TEST_F(DailyReportCommands, TheNewCommandOpensTheReportWindowOnANewReport)

@@ -4,6 +4,7 @@
 // main window's fiscal receipt window opens on a receipt of the note's rows that names the note as
 // its inventory parent, and its save stores that receipt, after which the note draws nothing more.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/framework/lists/WindowRegistry.h"
@@ -20,9 +21,7 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
-#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,22 +43,14 @@ using Gxdataspace::TGoodsDispatchedNote;
 
 const char* const Product = "Wkręt 4x40";
 
-class FiscalReceiptFromNote : public SettingsTestFolder
+class FiscalReceiptFromNote : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void BeforeLogIn() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.View = 1;
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
     }
 
     // A note in PLN of 3 of a fiscal product to a named recipient, numbered and saved; its id.
@@ -118,11 +109,6 @@ protected:
         ASSERT_EQ(menu->activeAction()->objectName(), item);
         QTest::keyClick(menu, Qt::Key_Return);
     }
-
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    TXDI xdi;
-    TMainWindow mainWindow{server.recorder, settings, xdi};
 };
 
 TEST_F(FiscalReceiptFromNote, TheReceiptWindowOpensFilledFromTheNoteAndStoresItsReceipt)

@@ -5,6 +5,7 @@
 // search and list refresh are wired to the main window's windows; a listed invoice's parent order
 // opens in the order window, and its save refreshes the open orders list.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -22,8 +23,6 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
-#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,22 +40,9 @@ namespace {
 
 using namespace Velmocommons;
 
-class InvoicesListCommand : public SettingsTestFolder
+class InvoicesListCommand : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    // The client's start-up registers the data model; this window is made without it.
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.View = 1;
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
-    }
-
     std::vector<Clientinvoicelists::TInvoicesListWnd*> Lists() const
     {
         std::vector<Clientinvoicelists::TInvoicesListWnd*> lists;
@@ -67,11 +53,6 @@ protected:
         }
         return lists;
     }
-
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    TXDI xdi;
-    TMainWindow mainWindow{server.recorder, settings, xdi};
 };
 
 TEST_F(InvoicesListCommand, OpensTheInvoicesListOnce)

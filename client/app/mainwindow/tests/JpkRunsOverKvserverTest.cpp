@@ -9,6 +9,7 @@
 // bill and an euro invoice without złoty values that it leaves out) gives each its row and sums, and
 // a JPK_FA (4) of the same month each of its invoices with their sums, in złoty or in any currency.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WindowManager.h"
@@ -25,12 +26,10 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/files/OfficialSchemas.h"
-#include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QAction>
@@ -109,23 +108,20 @@ std::map<std::string, std::string> ElementWith(const std::string& xml, const std
     return {};
 }
 
-class JpkRunsOverKvserver : public SettingsTestFolder
+class JpkRunsOverKvserver : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
-    void SetUp() override
+    void BeforeLogIn() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.View = 1;
         mainWindow.SaveCustomSettings = [this](std::string& error) {
             return Velmocommons::TSettingsExchange(server.recorder, settings).SaveCustomSettings(error);
         };
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
+    }
+    void SetUp() override
+    {
+        TMainWindowOverKvserver::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const TSeededInvoice& invoice : Seeded)
             ids.push_back(Save(invoice));
     }
@@ -369,10 +365,6 @@ protected:
         };
     }
 
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};
     std::filesystem::path folder = TestSupport::FreshTestFolder("jpkruns");
     // Of the seeded invoices, in their order.
     std::vector<std::uint32_t> ids;

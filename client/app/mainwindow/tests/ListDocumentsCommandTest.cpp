@@ -5,6 +5,7 @@
 // so has the price list, whose clone opens in its window without a name.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/commons/documentfactories/DictionaryClones.h"
 #include "client/dictionaries/pricelists/PriceListWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
@@ -20,8 +21,6 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
-#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,19 +37,14 @@ namespace {
 
 using namespace Velmocommons;
 
-class ListDocumentsCommand : public SettingsTestFolder
+class ListDocumentsCommand : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.View = 1;
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
+        TMainWindowOverKvserver::SetUp();
+        if (HasFatalFailure())
+            return;
         Gxdataspace::TCustomer customer;
         customer.Prop<"name">().SetValue("Hurtownia Żuraw");
         customer.Prop<"address">().SetValue("ul. Łąkowa 3, Gdańsk");
@@ -93,10 +87,6 @@ protected:
         };
     }
 
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    TXDI xdi;
-    TMainWindow mainWindow{server.recorder, settings, xdi};
     std::uint32_t customerId = 0;
     std::vector<std::uint32_t> productIds;
 };
