@@ -40,6 +40,8 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
@@ -495,17 +497,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAn
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/3/2024"));
-        QString refusal;
-        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal)) << "asked before the other checks";
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Object()->GetId(), 0u);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, Protocol::Code(Protocol::TDocumentKind::Vat)));
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
                   QStringLiteral("Piekarnia Ćma"));
-        ASSERT_EQ(dates.asked.size(), 1u);
-        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), "1");
         EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documentdate"), "2024-03-05");
 
         dates.refuse = false;

@@ -260,19 +260,10 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ARefusedIssueDateKeepsTheTypedNoteAndAn
             ASSERT_NO_FATAL_FAILURE(TypeIntoCell(RowOf(name), TColumn::QuantityColumn, QStringLiteral("3")));
             ASSERT_NO_FATAL_FAILURE(TypeIntoCell(RowOf(name), TColumn::PriceColumn, QStringLiteral("7,5")));
         }
-        QString refusal;
-        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Object()->GetId(), 0u);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TGoodsReceivedNote::Kind));
         EXPECT_EQ(Records().GetItemCount(), 2);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame").EName->text(),
                   QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
-        ASSERT_EQ(dates.asked.size(), 1u);
-        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"),
-                  std::to_string(TGoodsReceivedNote::Kind));
 
         dates.refuse = false;
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
