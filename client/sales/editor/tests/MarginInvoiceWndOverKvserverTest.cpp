@@ -4,26 +4,17 @@
 // the total, and opened again by its id showing what was saved; an untouched procedure is saved as
 // the default the new invoice took; the kind list never shows and the procedure takes its place in
 // the tab order; the window drawn at 100 % and 200 %.
-#include "SaleWindowKeys.h"
+#include "SaleWindowOverKvserver.h"
 
-#include "client/commons/factories/InvoiceFactory.h"
-#include "client/dictionaries/products/ProductWnd.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/frames/MarginProcedureFrame.h"
-#include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -31,20 +22,15 @@ namespace {
 
 using namespace Clientsales;
 using namespace SalesEditorTest;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TMarginInvoice;
 using Gxdataspace::TProduct;
 using Velmocommons::Currency;
 
-class MarginInvoiceWndOverKvserver : public testing::Test
+class MarginInvoiceWndOverKvserver : public TSaleWindowOverKvserver<TMarginInvoiceWnd, TMarginInvoice::Kind>
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void StoreProductsAndSettings() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         struct TSeed
         {
             const char* name;
@@ -64,23 +50,8 @@ protected:
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
         settings.SeqNoMode = 2;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TMarginInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
 
-    std::uint32_t NewMarginInvoice(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = TMarginInvoice::Kind;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    template <typename TChild> TChild& Part(const char* name) const
-    {
-        return GuiTest::Child<TChild>(*window, name);
-    }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
     QComboBox& ProcedureCombo() const
     {
         return *Part<TMarginProcedureFrame>("MarginProcedureFrame").CBMargin;
@@ -89,20 +60,13 @@ protected:
     // The purchaser, both products and three clocks.
     void TypeInvoice()
     {
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Purchaser(),
                                               QStringLiteral("Jan Żółkiewski"),
                                               QStringLiteral("7771234567")));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 2));
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid(), QStringLiteral("Zegar ścienny używany"),
                                              TGridColumn::Quantity, QStringLiteral("3")));
     }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TMarginInvoiceWnd> window;
 };
 
 struct TStoredRow
@@ -157,7 +121,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
-    const std::uint32_t id = NewMarginInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
 
     TMarginInvoice loaded;
@@ -209,7 +173,7 @@ TEST_F(MarginInvoiceWndOverKvserver, AnUntouchedProcedureIsSavedAsTheDefault)
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
-    const std::uint32_t id = NewMarginInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
     TMarginInvoice loaded;
     loaded.SetId(id);

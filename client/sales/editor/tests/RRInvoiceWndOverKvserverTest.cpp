@@ -5,26 +5,18 @@
 // whole PLN from the grid's funds button; saved as PDF, read back equal and
 // opened again by its id; the window and its dialog drawn at 100 % and 200 %. A date of issue
 // the server refuses stops the save before any other check.
-#include "SaleWindowKeys.h"
+#include "SaleWindowOverKvserver.h"
 
-#include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
-#include "client/dictionaries/products/ProductWnd.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QCheckBox>
@@ -33,26 +25,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace Clientsales;
 using namespace SalesEditorTest;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRRInvoice;
 using Velmocommons::Currency;
 
-class RRInvoiceWndOverKvserver : public testing::Test
+class RRInvoiceWndOverKvserver : public TSaleWindowOverKvserver<TRRInvoiceWnd, TRRInvoice::Kind>
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void StoreProductsAndSettings() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         TProduct product;
         product.Prop<"name">().SetValue("Mleko surowe");
         product.Prop<"unit_type">().SetValue("l");
@@ -68,24 +54,9 @@ protected:
         settings.RRInvPrintedBy = 0;
         settings.InvoiceMode = 3;
         settings.ApproximateVatRRFund = true;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRRInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
 
-    std::uint32_t NewRRInvoice(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = TRRInvoice::Kind;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
-    Clientdictionaries::TCustomerFrame& Supplier() const
-    {
-        return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-    }
+    Clientdictionaries::TCustomerFrame& Supplier() const { return Purchaser(); }
     QString Caption(const char* group) const { return Part<QGroupBox>(group).title(); }
 
     // The advanced dialog by keys: who prints it (item) and the calculation method (entry), then OK.
@@ -112,13 +83,6 @@ protected:
         QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TRRInvoiceWnd> window;
 };
 
 TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsSavedAndOpenedAgain)
@@ -195,7 +159,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
-    const std::uint32_t id = NewRRInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
 
     TRRInvoice loaded;
@@ -288,7 +252,7 @@ TEST_F(RRInvoiceWndOverKvserver, TheAdvancedDialogsCopiesArePrintedAndCancelKeep
         EXPECT_NE(window->Object()->GetId(), 0u);
         window->reject();
     };
-    ASSERT_GT(NewRRInvoice(host), 0u);
+    ASSERT_GT(NewDocument(host), 0u);
     const std::optional<QString> text = GuiTest::PdfText(pdf);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->count(QStringLiteral("oryginał")), 1) << text->toStdString();
@@ -302,18 +266,10 @@ TEST_F(RRInvoiceWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherChec
     window = std::make_unique<TRRInvoiceWnd>(dates, settings, *pick, nullptr, nullptr);
     TWindowHostEditor host(*window);
     host.drive = [&] {
-        QString refusal;
-        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Object()->GetId(), 0u);
-        ASSERT_EQ(dates.asked.size(), 1u);
-        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TRRInvoice::Kind));
+        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TRRInvoice::Kind));
         window->reject();
     };
-    EXPECT_EQ(NewRRInvoice(host), 0u);
+    EXPECT_EQ(NewDocument(host), 0u);
     window.reset();
 }
 

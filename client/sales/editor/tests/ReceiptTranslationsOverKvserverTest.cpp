@@ -3,86 +3,40 @@
 // name typed there and accepted is stored with the receipt and printed on its English PDF, while
 // Esc asks before the typed name is dropped and leaves the item's texts as they were; the dialog
 // at 100 % and 200 %.
-#include "SaleWindowKeys.h"
+#include "ReceiptOverKvserver.h"
 
-#include "client/commons/factories/InvoiceFactory.h"
-#include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
 #include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
-#include "client/sales/editor/ReceiptWnd.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
-#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecord.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
-
-#include <QTemporaryDir>
 
 namespace ReceiptTranslationsTest {
 
 using namespace Clientsales;
 using namespace SalesEditorTest;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using Gxdataspace::TReceipt;
-using Velmocommons::Currency;
 
 constexpr std::uint32_t English = 1;
 
-class ReceiptTranslationsOverKvserver : public testing::Test
+class ReceiptTranslationsOverKvserver : public TReceiptOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void CompleteProduct(TProduct& product) override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
-        TProduct product;
-        product.Prop<"name">().SetValue("Korepetycje z matematyki");
-        product.Prop<"unit_type">().SetValue("godz.");
-        product.Prop<"calc_by">().SetValue(2u);
-        product.Prop<"gross_price">().SetValue(Currency::FromScaled(8050 * 100));
-        product.RecalculateDependentPrice();
         Gxdataspace::TTranslatedValuesList& values = *product.GetTranslatedValues();
         values.CompleteValues();
         values.FindValue(TProduct::ColumnId<"name">(), English)->SetValue("Maths tutoring");
         values.FindValue(TProduct::ColumnId<"unit_type">(), English)->SetValue("hour");
         values.RemoveEmptyValues();
-        product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Ewa Łęcka – usługi edukacyjne";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
-        settings.SeqNoMode = 2;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TReceiptWnd>(server.recorder, settings, *pick, nullptr, nullptr);
-    }
-
-    std::uint32_t NewReceipt(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = TReceipt::Kind;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    TProductsGridFrame& Grid() const
-    {
-        return GuiTest::Child<TProductsGridFrame>(*window, "ProductsGridFrame");
     }
 
     // The purchaser typed and the product picked; the receipt printed in English.
     void TypeEnglishReceipt()
     {
-        ASSERT_NO_FATAL_FAILURE(
-            TypePurchaser(GuiTest::Child<Clientdictionaries::TCustomerFrame>(*window, "PurchaserFrame"),
-                          QStringLiteral("Zofia Gęślą"), QString()));
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Purchaser(), QStringLiteral("Zofia Gęślą"), QString()));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         dynamic_cast<TReceipt&>(*window->Object()).Header<"language">().SetValue(English);
     }
@@ -126,13 +80,6 @@ protected:
             record.GetProduct()->GetTranslatedValues()->FindValue(TProduct::ColumnId<"name">(), English);
         return value != nullptr ? value->GetValue() : std::string();
     }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TReceiptWnd> window;
 };
 
 TEST_F(ReceiptTranslationsOverKvserver, AnAcceptedEnglishNameIsStoredAndPrinted)
@@ -158,7 +105,7 @@ TEST_F(ReceiptTranslationsOverKvserver, AnAcceptedEnglishNameIsStoredAndPrinted)
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
-    const std::uint32_t id = NewReceipt(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
     // The language column, the name and the unit; no symbol.
     ASSERT_EQ(captions.size(), 3);
@@ -193,7 +140,7 @@ TEST_F(ReceiptTranslationsOverKvserver, EscAsksAndKeepsTheItemsTexts)
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
     };
-    EXPECT_EQ(NewReceipt(host), 0u);
+    EXPECT_EQ(NewDocument(host), 0u);
     EXPECT_EQ(kept, "Maths tutoring");
 }
 

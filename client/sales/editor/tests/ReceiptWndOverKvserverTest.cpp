@@ -4,87 +4,26 @@
 // its PDF naming the purchaser, the products and the total, and opened again by its id; the window
 // drawn at 100 % and 200 %. A date of issue the server refuses stops the save before any other
 // check.
-#include "SaleWindowKeys.h"
+#include "ReceiptOverKvserver.h"
 
-#include "client/commons/factories/InvoiceFactory.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/sales/editor/ReceiptWnd.h"
-#include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace Clientsales;
 using namespace SalesEditorTest;
-using ClientTest::TLoggedInKvServer;
-using Gxdataspace::TProduct;
 using Gxdataspace::TReceipt;
 using Velmocommons::Currency;
 
-class ReceiptWndOverKvserver : public testing::Test
-{
-protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
-        TProduct product;
-        product.Prop<"name">().SetValue("Korepetycje z matematyki");
-        product.Prop<"unit_type">().SetValue("godz.");
-        product.Prop<"calc_by">().SetValue(2u);
-        product.Prop<"gross_price">().SetValue(Currency::FromScaled(8050 * 100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Ewa Łęcka – usługi edukacyjne";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
-        settings.SeqNoMode = 2;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TReceiptWnd>(server.recorder, settings, *pick, nullptr, nullptr);
-    }
-
-    std::uint32_t NewReceipt(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = TReceipt::Kind;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    template <typename TChild> TChild& Part(const char* name) const
-    {
-        return GuiTest::Child<TChild>(*window, name);
-    }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
-    Clientdictionaries::TCustomerFrame& Purchaser() const
-    {
-        return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-    }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TReceiptWnd> window;
-};
+using ReceiptWndOverKvserver = TReceiptOverKvserver;
 
 TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIsSavedAndOpenedAgain)
 {
@@ -121,7 +60,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
-    const std::uint32_t id = NewReceipt(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
 
     TReceipt loaded;
@@ -162,18 +101,10 @@ TEST_F(ReceiptWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherCheck)
     window = std::make_unique<TReceiptWnd>(dates, settings, *pick, nullptr, nullptr);
     TWindowHostEditor host(*window);
     host.drive = [&] {
-        QString refusal;
-        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Object()->GetId(), 0u);
-        ASSERT_EQ(dates.asked.size(), 1u);
-        EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TReceipt::Kind));
+        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TReceipt::Kind));
         window->reject();
     };
-    EXPECT_EQ(NewReceipt(host), 0u);
+    EXPECT_EQ(NewDocument(host), 0u);
     window.reset();
 }
 
