@@ -9,12 +9,11 @@
 // address stored into the purchaser, asking the account's password once, and a refused login shows
 // the error and returns to the send window without a second save; a sheet below A5 stops every
 // output before anything is saved.
+#include "SaleWindowOverKvserver.h"
+
 #include "client/commons/email/RememberedSecrets.h"
-#include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -23,10 +22,7 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -34,8 +30,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -53,7 +47,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -67,20 +60,17 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
+using SalesEditorTest::TVatInvoiceOverKvserver;
+using SalesEditorTest::TypeInto;
 using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
 
-class InvoiceOutputOverKvserver : public testing::Test
+class InvoiceOutputOverKvserver : public TVatInvoiceOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void StoreProductsAndSettings() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
         Gxdataspace::TProduct product;
@@ -95,33 +85,10 @@ protected:
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
         settings.SeqNoMode = 0;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
 
-    // A widget of the window by its object name.
-    template <typename TChild> TChild& Part(const char* name) const
-    {
-        return GuiTest::Child<TChild>(*window, name);
-    }
     QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
-
-    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The number, the purchaser and three pieces of the product, typed.
     void TypeInvoice()
@@ -174,13 +141,8 @@ protected:
         return loaded.Header<"serial_no">().GetValue();
     }
 
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
     GuiTest::TQuietProgress progress;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TRegularInvoiceWnd> window;
+
 };
 
 TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesItemsAndTotal)
@@ -200,7 +162,7 @@ TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesIt
         EXPECT_EQ(Velmocommons::GTL_LngStr("INVOICEBASEWND", "BPrint"), "Drukuj");
         QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     };
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
     EXPECT_EQ(StoredNumber(id), "FV/12/2024");
     ExpectPrintout(PrintedPath());
@@ -225,7 +187,7 @@ TEST_F(InvoiceOutputOverKvserver, PrintThenPrintsTheSlipsMarkedToPrintWithTheInv
         EXPECT_TRUE(window->Printed());
         QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     };
-    ASSERT_GT(NewVatInvoice(host), 0u);
+    ASSERT_GT(NewDocument(host), 0u);
     // The printer writes each job to the same file: the last one is the slip's, with the invoice's
     // amount.
     const std::optional<QString> text = GuiTest::PdfText(PrintedPath());
@@ -264,7 +226,7 @@ TEST_F(InvoiceOutputOverKvserver, ThePreviewShowsBothPagesAndSavesOnlyWhenPrinte
         EXPECT_NE(window->Object()->GetId(), 0u) << "printing from the preview saves first";
         QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     };
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
     ExpectPrintout(PrintedPath());
 }
@@ -293,7 +255,7 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
         window->reject();
     };
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     EXPECT_GT(id, 0u) << "Discard after the PDF's save answers OK";
     EXPECT_EQ(proposed, QStringLiteral("FV_12_2024_7251801126.pdf"));
     ExpectPrintout(chosen);
@@ -327,7 +289,7 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsSignedPdfSignsTheChosenFileAndAsksThePas
         window->reject();
     };
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
-    EXPECT_GT(NewVatInvoice(host), 0u);
+    EXPECT_GT(NewDocument(host), 0u);
     ExpectPrintout(first);
     for (const QString& path : {first, second}) {
         const QString report = GuiTest::PdfSignatures(path);
@@ -357,7 +319,7 @@ TEST_F(InvoiceOutputOverKvserver, AWrongCertificatePasswordLeavesNoUnsignedFileA
         window->reject();
     };
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
-    EXPECT_GT(NewVatInvoice(host), 0u) << "the invoice was saved before its PDF";
+    EXPECT_GT(NewDocument(host), 0u) << "the invoice was saved before its PDF";
     EXPECT_EQ(said, QStringLiteral("Nieprawidłowe hasło certyfikatu."));
     EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_FALSE(Clientcommons::RememberedSecrets().CertificatePassword(certificate.toStdString()));
@@ -403,7 +365,7 @@ TEST_F(InvoiceEmailOverKvserver, TheInvoiceGoesOutAsOneMessageAndThePasswordIsAs
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         window->reject();
     };
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
     const std::vector<MailTest::TReceivedMail> received = smtp.Received();
     ASSERT_EQ(received.size(), 2u);
@@ -454,7 +416,7 @@ TEST_F(InvoiceEmailOverKvserver, ARefusedLoginShowsTheErrorAndReturnsToTheSendWi
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         window->reject();
     };
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
     EXPECT_EQ(savedAs, id) << "saved before the first try; the retry keeps that invoice";
     EXPECT_EQ(said.left(44), QStringLiteral("Wystąpił błąd podczas wysyłania wiadomości: "));
@@ -486,7 +448,7 @@ TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
-    EXPECT_EQ(NewVatInvoice(host), 0u);
+    EXPECT_EQ(NewDocument(host), 0u);
     EXPECT_FALSE(QFileInfo::exists(PrintedPath()));
 }
 

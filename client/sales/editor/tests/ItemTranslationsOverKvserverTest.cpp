@@ -3,11 +3,10 @@
 // name typed for the item through its options (Alt+Enter in the name cell, then the translations
 // dialog) is printed instead, and cancelling the options undoes what the translations dialog
 // accepted; the item's dialog at 100 % and 200 %.
-#include "client/commons/factories/InvoiceFactory.h"
+#include "SaleWindowOverKvserver.h"
+
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -17,21 +16,15 @@
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,22 +33,19 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
+using SalesEditorTest::TVatInvoiceOverKvserver;
+using SalesEditorTest::TypeInto;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
 
 constexpr std::uint32_t English = 1;
 
-class ItemTranslationsOverKvserver : public testing::Test
+class ItemTranslationsOverKvserver : public TVatInvoiceOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void StoreProductsAndSettings() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
         TProduct product;
@@ -75,22 +65,10 @@ protected:
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
         settings.SeqNoMode = 0;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
 
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
-
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The number, the purchaser and the product picked; the invoice printed in English.
     void TypeEnglishInvoice()
@@ -170,21 +148,8 @@ protected:
 
     void Discard() { QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape); }
 
-    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
     GuiTest::TQuietProgress progress;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TRegularInvoiceWnd> window;
+
 };
 
 TEST_F(ItemTranslationsOverKvserver, AnEnglishPrintoutShowsTheProductsTranslationsThenTheItemsOwn)
@@ -199,7 +164,7 @@ TEST_F(ItemTranslationsOverKvserver, AnEnglishPrintoutShowsTheProductsTranslatio
         itemsTexts = PrintAndRead();
         Discard();
     };
-    ASSERT_GT(NewVatInvoice(host), 0u);
+    ASSERT_GT(NewDocument(host), 0u);
     EXPECT_TRUE(productsTexts.contains(QStringLiteral("Ball bearing 6204"))) << productsTexts.toStdString();
     EXPECT_TRUE(productsTexts.contains(QStringLiteral("pcs"))) << productsTexts.toStdString();
     EXPECT_FALSE(productsTexts.contains(QStringLiteral("Łożysko"))) << productsTexts.toStdString();
@@ -217,7 +182,7 @@ TEST_F(ItemTranslationsOverKvserver, CancellingTheItemOptionsUndoesTheAcceptedTr
         printed = PrintAndRead();
         Discard();
     };
-    ASSERT_GT(NewVatInvoice(host), 0u);
+    ASSERT_GT(NewDocument(host), 0u);
     EXPECT_TRUE(printed.contains(QStringLiteral("Ball bearing 6204"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Sealed"))) << printed.toStdString();
 }

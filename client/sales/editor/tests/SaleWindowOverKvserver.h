@@ -7,11 +7,14 @@
 
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -65,5 +68,8 @@ protected:
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TWindow> window;
 };
+
+using TVatInvoiceOverKvserver =
+    TSaleWindowOverKvserver<Clientsales::TRegularInvoiceWnd, Protocol::Code(Protocol::TDocumentKind::Vat)>;
 
 } // namespace SalesEditorTest

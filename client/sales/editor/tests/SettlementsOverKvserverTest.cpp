@@ -3,33 +3,24 @@
 // -30,005 on an invoice of 1 000,00 gross are saved with it and read back equal, and its PDF,
 // read back with pdftotext, lists both rows and the amount due after them; a receipt has no such
 // command.
-#include "SaleWindowKeys.h"
+#include "SaleWindowOverKvserver.h"
 
-#include "client/commons/factories/InvoiceFactory.h"
-#include "client/dictionaries/products/ProductWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/settlements/SettlementsFrame.h"
 #include "client/sales/settlements/SettlementsWnd.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace Clientsales;
 using namespace SalesEditorTest;
-using ClientTest::TLoggedInKvServer;
 using Velmocommons::Currency;
 
 // Select the cell, type its first letter to open the editor, the rest into it, then Enter.
@@ -52,15 +43,11 @@ QString Simplified(const QString& text)
     return plain.simplified();
 }
 
-class SettlementsOverKvserver : public testing::Test
+class SettlementsOverKvserver : public TVatInvoiceOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
+    void StoreProductsAndSettings() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Regał magazynowy");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -73,29 +60,17 @@ protected:
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
         settings.SeqNoMode = 2;
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+    void SetUp() override
+    {
+        TVatInvoiceOverKvserver::SetUp();
+        if (HasFatalFailure())
+            return;
         window->ShowSettlementsWindow = [this](Gxdataspace::TSettlementsList& list, TInvoiceBaseWnd& host) {
             return settlements.Edit(list, host);
         };
     }
 
-    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
-    {
-        Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
-    }
-
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-
-    TLoggedInKvServer server;
-    QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TRegularInvoiceWnd> window;
     TSettlementsWnd settlements;
 };
 
@@ -129,7 +104,7 @@ TEST_F(SettlementsOverKvserver, ChargesAndDeductionsAreSavedReadBackAndPrinted)
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
-    const std::uint32_t id = NewVatInvoice(host);
+    const std::uint32_t id = NewDocument(host);
     ASSERT_GT(id, 0u);
 
     Gxdataspace::TRegularInvoice loaded;
