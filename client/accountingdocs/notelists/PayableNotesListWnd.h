@@ -22,9 +22,11 @@ class TMySettings;
 // their payment state: overdue notes in red, "-" in the payment cells of a note that keeps no
 // payments and "n/a" for no due date; new and cloned notes in the note window, the list refreshed
 // and the new note selected; the selected notes made fully paid in one request; the sums of the
-// selected notes of one currency under the list; the payment columns chosen under View... The subclass declares its window (its spec names the own actions ANew,
-// AClone, AMakeFullyPaid and AView, the button BView and the own part PeriodFilter, and may declare
-// the advanced view's AdvancedPeriodFilter) and adds its printing. GUI thread only; the server's errors propagate to the command that ran.
+// selected notes of one currency under the list; the payment columns chosen under View... The
+// subclass declares its window (its declaration names the own actions ANew, AClone, AMakeFullyPaid
+// and AView, the button BView and the own part PeriodFilter, and may declare the advanced view's
+// AdvancedPeriodFilter) and adds its printing. GUI thread only; the server's errors propagate to the
+// command that ran.
 namespace Clientaccountingdocs {
 
 // The list's kind of note: its period, what the server counts and its columns of the payment state
