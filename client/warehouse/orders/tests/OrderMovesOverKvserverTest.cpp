@@ -63,6 +63,16 @@ protected:
     {
         return Clientcommons::RequestDocumentsCount(server.recorder, Clientcommons::TDocumentsList::InventoryDocuments);
     }
+    // The stored order opened again for editing, as the orders list opens it.
+    void OpenStoredOrder(std::uint32_t id)
+    {
+        window->FExternalObject = nullptr;
+        window->FObjectId = id;
+        window->FLoadReadOnly = false;
+        window->SetEditMode(1);
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
     void Trigger(const char* action) const { GuiTest::Child<QAction>(Grid(), action).trigger(); }
     TDispatchAndReturnWnd& Moves() const { return window->DispatchWnd(); }
     QPushButton& MovesButton(const char* name) const { return GuiTest::Child<QPushButton>(Moves(), name); }
@@ -133,12 +143,7 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
     EXPECT_EQ(InventoryDocuments(), 1);
 
     // The stored order opens again with what the operation stored.
-    window->FExternalObject = nullptr;
-    window->FObjectId = id;
-    window->FLoadReadOnly = false;
-    window->SetEditMode(1);
-    window->show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(id));
     EXPECT_EQ(StockOf(ProductA), 4);
     EXPECT_EQ(StockOf(ProductB), 0);
     EXPECT_EQ(Item(1).Prop<"dispatched_qty">().GetValue(), 4);
@@ -183,11 +188,7 @@ TEST_F(OrderMovesOverKvserver, ADispatchThatSkipsTheStocksSendsNothing)
     };
     const std::uint32_t id = NewOrder(host, 8);
     ASSERT_GT(id, 0u);
-    window->FObjectId = id;
-    window->FLoadReadOnly = false;
-    window->SetEditMode(1);
-    window->show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(id));
     const std::size_t before = server.recorder.requests.size();
     GuiTest::AnswerModals({
         [&](QWidget& modal) {
@@ -222,11 +223,7 @@ TEST_F(OrderMovesOverKvserver, ADispatchWhoseNoteDateIsRefusedMovesNothing)
     };
     const std::uint32_t id = NewOrder(host, 8);
     ASSERT_GT(id, 0u);
-    window->FObjectId = id;
-    window->FLoadReadOnly = false;
-    window->SetEditMode(1);
-    window->show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(id));
     const std::size_t before = server.recorder.requests.size();
     QString refusal;
     GuiTest::AnswerModals({
@@ -263,12 +260,7 @@ TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
     };
     const std::uint32_t id = NewOrder(host, 8);
     ASSERT_GT(id, 0u);
-    window->FExternalObject = nullptr;
-    window->FObjectId = id;
-    window->FLoadReadOnly = false;
-    window->SetEditMode(1);
-    window->show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(id));
     OpenTab("TSProducts");
     ASSERT_TRUE(Grid().BPlannedStocks->isVisible());
     TPlannedStocksWnd& planned = window->PlannedStocksWnd();
