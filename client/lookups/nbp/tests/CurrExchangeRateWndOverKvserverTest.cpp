@@ -3,6 +3,7 @@
 // rate documents cannot divide by refused on OK.
 #include "client/framework/frames/DateFrame.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
+#include "client/lookups/nbp/tests/FakeNbpRates.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/dates/DateTimeCore.h"
@@ -34,28 +35,14 @@ protected:
     {
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
-        Gxdataspace::ReloadCurrencies();
-        for (int i = 0; i < static_cast<int>(Gxdataspace::Currencies().GetItemCount()); ++i) {
-            if (Gxdataspace::Currencies().GetItem(i)->Prop<"iso">().GetValue() == "HUF") {
-                forint = Gxdataspace::Currencies().GetItem(i)->GetId();
-            }
-        }
+        forint = NbpTesting::ReloadedForintId();
         ASSERT_GT(forint, 1u);
         server.recorder.requests.clear();
     }
 
-    void Answer(const httplib::Request& request, httplib::Response& response)
-    {
-        if (request.path == "/api/exchangerates/rates/a/huf/2024-04-01/") {
-            response.set_content(HufRate, "application/json");
-        } else {
-            response.status = 404;
-            response.set_content("404 NotFound - Not Found - Brak danych", "text/plain");
-        }
-    }
-
-    RegisterTest::TFakeHttpServer nbp{
-        [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); }};
+    RegisterTest::TFakeHttpServer nbp{[](const httplib::Request& request, httplib::Response& response) {
+        NbpTesting::AnswerForintRate(request, response, HufRate);
+    }};
     TLoggedInKvServer server{"[NBP]\nApiUrl=" + nbp.BaseUrl() + "\n"};
     TCurrExchangeRateWnd window{server.recorder};
     std::uint32_t forint = 0;

@@ -11,6 +11,7 @@
 #include "client/framework/windows/WindowManager.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
 #include "client/lookups/nbp/ExchangeRateWindows.h"
+#include "client/lookups/nbp/tests/FakeNbpRates.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -48,12 +49,7 @@ protected:
     {
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
-        Gxdataspace::ReloadCurrencies();
-        for (int i = 0; i < static_cast<int>(Gxdataspace::Currencies().GetItemCount()); ++i) {
-            if (Gxdataspace::Currencies().GetItem(i)->Prop<"iso">().GetValue() == "HUF") {
-                forint = Gxdataspace::Currencies().GetItem(i)->GetId();
-            }
-        }
+        forint = NbpTesting::ReloadedForintId();
         ASSERT_GT(forint, 1u);
         RegisterExchangeRateWindows(registry);
     }
@@ -78,12 +74,7 @@ protected:
 
     const Velmocommons::TDateTime AprilFirst = *Velmocommons::TryEncodeDate(2024, 4, 1);
     RegisterTest::TFakeHttpServer nbp{[](const httplib::Request& request, httplib::Response& response) {
-        if (request.path == "/api/exchangerates/rates/a/huf/2024-04-01/") {
-            response.set_content(HufRate, "application/json");
-        } else {
-            response.status = 404;
-            response.set_content("404 NotFound - Not Found - Brak danych", "text/plain");
-        }
+        NbpTesting::AnswerForintRate(request, response, HufRate);
     }};
     TLoggedInKvServer server{"[NBP]\nApiUrl=" + nbp.BaseUrl() + "\n"};
     Clientsettings::TMySettings settings;
