@@ -14,6 +14,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
@@ -36,6 +37,7 @@ namespace {
 using ClientTest::TLoggedInKvServer;
 using Clientdictionaries::TCsvWndEx;
 using Protocol::TPredefinedQuery;
+using GuiTest::ChooseByKeys;
 
 const std::uint32_t SerialNoColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 const std::uint32_t ProductColumn = Fieldnames::ColumnId<Gxdataspace::TRegInvoiceRecord, "product">();
@@ -85,33 +87,13 @@ protected:
         }
         return -1;
     }
-    static void ChooseByKeys(QComboBox& combo, int index)
-    {
-        combo.setFocus();
-        QTest::keyClick(&combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(&combo, Qt::Key_Down);
-        }
-        ASSERT_EQ(combo.currentIndex(), index);
-    }
     void TickOnly(const std::vector<std::uint32_t>& columns)
     {
-        auto& list = Part<QListWidget>("ColumnsList");
-        list.setFocus();
-        for (int row = 0; row < list.count(); ++row) {
-            list.setCurrentRow(row);
-            const bool wanted = std::ranges::find(columns, list.item(row)->data(Qt::UserRole).toUInt()) != columns.end();
-            if ((list.item(row)->checkState() == Qt::Checked) != wanted) {
-                QTest::keyClick(&list, Qt::Key_Space);
-            }
-        }
+        GuiTest::TickOnly(Part<QListWidget>("ColumnsList"), columns);
     }
     static void TypeInto(QLineEdit& edit, const QString& text)
     {
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        GuiTest::TypeText(&edit, text);
+        GuiTest::RetypeText(edit, text);
         QTest::keyClick(&edit, Qt::Key_Tab);
     }
     void TypeRange(const QString& start, const QString& end)
@@ -129,10 +111,7 @@ protected:
     {
         const QString path = folder.filePath(name);
         auto& file = Part<QLineEdit>("EFile");
-        file.setFocus();
-        file.selectAll();
-        QTest::keyClick(&file, Qt::Key_Delete);
-        GuiTest::TypeText(&file, path);
+        GuiTest::RetypeText(file, path);
         QString notice;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
         QTest::keyClick(&file, Qt::Key_Return);

@@ -16,6 +16,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
+#include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
@@ -44,6 +45,7 @@ namespace {
 
 using ClientTest::TLoggedInKvServer;
 using Velmocommons::TCsvWnd;
+using GuiTest::ChooseByKeys;
 
 constexpr std::uint32_t NameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 constexpr std::uint32_t AddressColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "address">();
@@ -107,19 +109,7 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(window, name); }
     QListWidget& Columns() const { return Part<QListWidget>("ColumnsList"); }
 
-    // Ticks exactly the columns, row by row with Space.
-    void TickOnly(const std::vector<std::uint32_t>& columns)
-    {
-        QListWidget& list = Columns();
-        list.setFocus();
-        for (int row = 0; row < list.count(); ++row) {
-            list.setCurrentRow(row);
-            const bool wanted = std::ranges::find(columns, list.item(row)->data(Qt::UserRole).toUInt()) != columns.end();
-            if ((list.item(row)->checkState() == Qt::Checked) != wanted) {
-                QTest::keyClick(&list, Qt::Key_Space);
-            }
-        }
-    }
+    void TickOnly(const std::vector<std::uint32_t>& columns) { GuiTest::TickOnly(Columns(), columns); }
     std::vector<std::uint32_t> Ticked() const
     {
         std::vector<std::uint32_t> ticked;
@@ -139,24 +129,7 @@ protected:
         }
         return -1;
     }
-    // Chooses the entry of a drop-down with the keys, as a user does without the mouse.
-    static void ChooseByKeys(QComboBox& combo, int index)
-    {
-        combo.setFocus();
-        QTest::keyClick(&combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(&combo, Qt::Key_Down);
-        }
-        ASSERT_EQ(combo.currentIndex(), index);
-    }
-    void TypeFile(const QString& path)
-    {
-        auto& edit = Part<QLineEdit>("EFile");
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        GuiTest::TypeText(&edit, path);
-    }
+    void TypeFile(const QString& path) { GuiTest::RetypeText(Part<QLineEdit>("EFile"), path); }
     // Presses Execute with Enter, answering what it asks; the window is active again afterwards.
     void Execute(std::initializer_list<GuiTest::TModalAction> answers)
     {
