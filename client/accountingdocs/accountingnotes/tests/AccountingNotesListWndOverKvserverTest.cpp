@@ -22,7 +22,6 @@
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -30,6 +29,7 @@
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
@@ -65,15 +65,12 @@ constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountin
 constexpr std::uint32_t DebitedColumn = Fieldnames::ComputedFieldId<"accountingnote_debited">();
 constexpr std::uint32_t RecipientNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
-class AccountingNotesListWndOverKvserver : public SettingsTestFolder
+class AccountingNotesListWndOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         settings.ShowPaymentTerms = true;
         settings.HilightOverduePayments = true;
         settings.PaymentOverdue = 5;
@@ -142,7 +139,6 @@ protected:
         return -1;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;

@@ -23,13 +23,12 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,21 +52,18 @@
 
 namespace {
 
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TPaymentReceipt;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
 
 constexpr double Day = 46000;
 
-class InvoicePaymentsWndOverKvserver : public testing::Test
+class InvoicePaymentsWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Kawa ziarnista");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -193,7 +189,6 @@ protected:
         return loaded;
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     Clientdictionaries::TCurrencySelectWnd currencies;

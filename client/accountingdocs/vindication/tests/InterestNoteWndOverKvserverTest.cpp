@@ -21,13 +21,12 @@
 #include "client/sales/frames/PaymentsFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -49,7 +48,6 @@
 namespace {
 
 using namespace Clientaccountingdocs;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TInterestNote;
 using Velmocommons::Currency;
 using VindicationTest::Date;
@@ -57,15 +55,12 @@ using C = TInterestNoteColumnIndexes;
 
 using VindicationTest::CustomerName;
 
-class InterestNoteWndOverKvserver : public testing::Test
+class InterestNoteWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
@@ -175,7 +170,6 @@ protected:
             << Part<QLabel>("LSummary").text().toStdString();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TPaymentWnd> payment;
@@ -374,15 +368,12 @@ TEST_F(InterestNoteWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
 
 // The payments of a note of 120,00 interest (36500,00 at 12 % for 10 days) with 20,00 paid; the
 // server gives the currencies' signs.
-class InterestNotePaymentsWndTest : public testing::Test
+class InterestNotePaymentsWndTest : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         note.Header<"base_currency">().SetValue(1u);
         note.GetVindicationData()->Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeDocumentRate);
         note.GetVindicationData()->Prop<"interest_rate">().SetValue(0.12);
@@ -410,7 +401,6 @@ protected:
         return changed;
     }
 
-    TLoggedInKvServer server;
     TInterestNote note;
     TPaymentWnd dialog{false};
     TNotePaymentsWnd window{"InterestNotePaymentsWnd", dialog};

@@ -29,7 +29,6 @@
 #include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
@@ -38,6 +37,7 @@
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/FakeSmtpAccount.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/files/TestFiles.h"
@@ -88,15 +88,12 @@ const TReminder& ReminderOf(const TReminderWnd& window)
     return dynamic_cast<const TReminder&>(*window.Object());
 }
 
-class ReminderWndOverKvserver : public testing::Test
+class ReminderWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
@@ -226,7 +223,6 @@ protected:
         EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TReminderWnd> window;

@@ -24,7 +24,6 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -34,6 +33,7 @@
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
@@ -79,15 +79,12 @@ public:
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 };
 
-class InterestNotesListWndOverKvserver : public SettingsTestFolder
+class InterestNotesListWndOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         settings.ShowPaymentTerms = true;
         settings.HilightOverduePayments = true;
         settings.PaymentOverdue = 10;
@@ -196,7 +193,6 @@ protected:
         };
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;

@@ -16,7 +16,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
@@ -25,7 +24,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -61,15 +60,12 @@ public:
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 };
 
-class RemindersListWndOverKvserver : public SettingsTestFolder
+class RemindersListWndOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         area.resize(1400, 640);
         xdi.MdiArea = &area;
         xdi.SetMode(1);
@@ -111,7 +107,6 @@ protected:
         return *list;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;

@@ -8,7 +8,6 @@
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datacore/csv/CsvExchangeUtility.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecord.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -16,7 +15,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -34,7 +33,6 @@
 namespace CsvWndExTest {
 namespace {
 
-using ClientTest::TLoggedInKvServer;
 using Clientdictionaries::TCsvWndEx;
 using Protocol::TPredefinedQuery;
 using GuiTest::ChooseByKeys;
@@ -42,15 +40,13 @@ using GuiTest::ChooseByKeys;
 const std::uint32_t SerialNoColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 const std::uint32_t ProductColumn = Fieldnames::ColumnId<Gxdataspace::TRegInvoiceRecord, "product">();
 
-class CsvWndExOverKvserver : public testing::Test
+class CsvWndExOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/1/2024", 1));
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/2/2024", 2));
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/3/2024", 3));
@@ -123,7 +119,6 @@ protected:
         return written.readAll().split('\n');
     }
 
-    TLoggedInKvServer server;
     QTemporaryDir folder;
     Velmocommons::TXDI windows;
     Datacore::TCsvExchangeUtility exchange;

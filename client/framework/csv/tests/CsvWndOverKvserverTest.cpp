@@ -10,7 +10,6 @@
 #include "client/framework/windows/ListWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datacore/csv/CsvExchangeUtility.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -18,6 +17,7 @@
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
 
@@ -61,15 +61,13 @@ public:
     int queries = 0;
 };
 
-class CsvWndOverKvserver : public testing::Test
+class CsvWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         main.setCentralWidget(area);
         windows.MdiArea = area;
         windows.ModalParent = &main;
@@ -151,7 +149,6 @@ protected:
         ChooseByKeys(charset, row);
     }
 
-    TLoggedInKvServer server;
     QTemporaryDir folder;
     QMainWindow main;
     QMdiArea* area = new QMdiArea;

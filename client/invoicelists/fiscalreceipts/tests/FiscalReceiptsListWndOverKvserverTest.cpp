@@ -15,7 +15,6 @@
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "client/commons/store/ObjectStore.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -29,6 +28,7 @@
 #include "shared/protocol/FiscalReceiptListViews.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>
@@ -58,14 +58,12 @@ public:
     bool AddExternalObject(QWidget&, Datacore::TBasicDataObject&, std::int64_t&) override { return false; }
 };
 
-class FiscalReceiptsListWndOverKvserver : public testing::Test
+class FiscalReceiptsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         printedId = Store(42, true, 0);
         unprintedId = Store(0, false, 0);
         Gxdataspace::TRegularInvoice invoice;
@@ -201,7 +199,6 @@ protected:
         return unlocks;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     TNoEditor editor;
     std::uint32_t printedId = 0;

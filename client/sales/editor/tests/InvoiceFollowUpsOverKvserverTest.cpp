@@ -15,7 +15,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/products/Product.h"
@@ -24,7 +23,7 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,21 +38,18 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TRegularInvoice;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
 
 constexpr std::uint32_t PaidInCash = 2;
 
-class InvoiceFollowUpsOverKvserver : public testing::Test
+class InvoiceFollowUpsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Kawa ziarnista");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -119,7 +115,6 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

@@ -16,7 +16,6 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -26,7 +25,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -44,14 +43,12 @@ using Gxdataspace::TRegularInvoice;
 
 const QString Bearing = QStringLiteral("Łożysko kulkowe 6204");
 
-class InvoiceStockCommandsOverKvserver : public testing::Test
+class InvoiceStockCommandsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue(Bearing.toStdString());
         product.Prop<"unit_type">().SetValue("szt.");
@@ -123,7 +120,6 @@ protected:
         return QString::fromStdString(Velmocommons::GTL_LngStr(section, key));
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

@@ -23,7 +23,6 @@
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
@@ -36,7 +35,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QAbstractItemModel>
@@ -63,14 +62,12 @@ using Gxdataspace::TOrder;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
-class OrdersListWndOverKvserver : public testing::Test
+class OrdersListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         settings.HilightOverdueCompletions = true;
         settings.CompletionOverdue = 3;
@@ -175,7 +172,6 @@ protected:
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
     int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t dueId = 0;

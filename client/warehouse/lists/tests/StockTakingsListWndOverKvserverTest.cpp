@@ -15,14 +15,13 @@
 #include "client/warehouse/stock/StockTakingItemsFrame.h"
 #include "client/warehouse/stock/StockTakingWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/StockListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -42,14 +41,12 @@ using Gxdataspace::TStockTaking;
 
 constexpr std::uint32_t FinalisedColumn = Fieldnames::ColumnId<Gxdataspace::TStockTakingData, "accepted">();
 
-class StockTakingsListWndOverKvserver : public testing::Test
+class StockTakingsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Łopata");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -96,7 +93,6 @@ protected:
     }
     QAction& Clone() const { return *list->findChild<QAction*>(QStringLiteral("AClone")); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::uint32_t stockItemId = 0;
     std::uint32_t finalisedId = 0;

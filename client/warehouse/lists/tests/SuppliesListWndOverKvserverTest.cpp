@@ -11,14 +11,13 @@
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/supplies/SupplyWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/supplies/Supply.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -40,14 +39,12 @@ using Gxdataspace::TSupply;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"supply_progress">();
 
-class SuppliesListWndOverKvserver : public testing::Test
+class SuppliesListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         firstId = Store("DST/1/2026", "Hurtownia Łąka sp. z o.o.", "5260250274");
         secondId = Store("DST/2/2026", "Żuraw i syn", "1234563218");
@@ -85,7 +82,6 @@ protected:
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
     int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t firstId = 0;

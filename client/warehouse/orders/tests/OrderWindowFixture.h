@@ -24,7 +24,6 @@
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Material.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
@@ -34,7 +33,7 @@
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
 
 #include <QApplication>
@@ -78,15 +77,12 @@ const TStockedProduct ProductB{"Żarówka ciepła", 8, 4};
 // Shows the factory's order in the window and lets the test's step work it.
 using TOrderWindowHost = GuiTest::TObjectWindowHost;
 
-class OrderWndOverKvserver : public testing::Test
+class OrderWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TInventoryInsertionsList insertions;
         for (const TStockedProduct& stocked : {ProductA, ProductB}) {
             Gxdataspace::TProduct& product = *products.AddNew();
@@ -188,7 +184,6 @@ protected:
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd productEditor{server.recorder};

@@ -23,7 +23,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsList.h"
@@ -34,6 +33,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
@@ -62,15 +62,12 @@ const char* const SupplierName = "Hurtownia Łąka sp. z o.o.";
 const char* const ProductA = "Wiertarka Łucznik";
 const char* const ProductB = "Żarówka ciepła";
 
-class SupplyWndOverKvserver : public testing::Test
+class SupplyWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         supplier.Prop<"name">().SetValue(SupplierName);
         supplier.Prop<"address">().SetValue("ul. Polna 3, 05-800 Pruszków");
         supplier.Prop<"nip">().SetValue("5260250274");
@@ -173,7 +170,6 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Gxdataspace::TCustomer supplier;
     Gxdataspace::TProductsList products;
