@@ -26,16 +26,14 @@
 #include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
-#include "shared/datamodel/orders/OrderItem.h"
-#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/OrderOfTwoRates.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QAbstractItemModel>
@@ -102,28 +100,6 @@ protected:
         order.GetRecipient()->Prop<"nip">().SetValue(nip);
         return order.SaveToServer();
     }
-    std::uint32_t StoreProduct(const char* name, double rate)
-    {
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(name);
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(rate);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
-        product.RecalculateDependentPrice();
-        return product.SaveToServer(std::nullopt, 1);
-    }
-    static void AddItem(TOrder& order, std::uint32_t productId, const char* quantity)
-    {
-        Gxdataspace::TProduct product;
-        product.SetId(productId);
-        product.LoadFromServer(0);
-        auto& item = *static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
-        item.SetInserted(true);
-        item.GetProduct()->Assign(product, false);
-        item.GetQuantityObject()->SetFromText(quantity, true);
-    }
-    // Priced gross, as the order window prices orders.
     std::uint32_t StoreOrderWithItems()
     {
         TOrder order;
@@ -132,9 +108,7 @@ protected:
         order.GetOrderData()->Prop<"status">().SetValue(8u);
         order.GetRecipient()->Prop<"name">().SetValue("Pracownia „Źdźbło” s.c.");
         order.GetRecipient()->Prop<"nip">().SetValue("5260250274");
-        order.GetCalculationModeProperty()->SetValue(2u);
-        AddItem(order, StoreProduct("Wiertarka", 23), "6");
-        AddItem(order, StoreProduct("Książka", 8), "5");
+        ClientTest::AddItemsOfTwoRates(order);
         return order.SaveToServer();
     }
     // The menu a button's Space pops: Down to the item, then Enter.
