@@ -13,7 +13,6 @@
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
-#include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/windows/WindowManager.h"
@@ -33,15 +32,13 @@
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NotesListOverKvserver.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QImage>
-#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -79,20 +76,15 @@ public:
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 };
 
-class InterestNotesListWndOverKvserver : public ClientTest::TKvServerSettingsTest
+class InterestNotesListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TInterestNotesListWnd>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(TNotesListOverKvserver::SetUp());
         settings.ShowPaymentTerms = true;
         settings.HilightOverduePayments = true;
         settings.PaymentOverdue = 10;
-        area.resize(1400, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
     }
 
     // A note issued today for the recipient of 120,00 interest (36500,00 at 12 % for 10 days),
@@ -128,34 +120,6 @@ protected:
         return note.SaveToServer();
     }
 
-    TInterestNotesListWnd& OpenList()
-    {
-        xdi.ShowWindow(
-            listWindow, [this] { return new TInterestNotesListWnd(server.recorder, settings, nullptr); }, 0);
-        auto* list = dynamic_cast<TInterestNotesListWnd*>(listWindow);
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-    // The shown text of the row's cell in the column.
-    static QString Shown(TInterestNotesListWnd& list, int row, std::uint32_t column)
-    {
-        Velmocommons::TResultModel& model = list.Frame().Model();
-        const int shown = model.ColumnOfId(column);
-        if (shown < 0) {
-            ADD_FAILURE() << "no column " << column;
-            return {};
-        }
-        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
-        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
-    }
-    static int RowOf(TInterestNotesListWnd& list, const QString& number)
-    {
-        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
-            if (Shown(list, row, NumberColumn) == number)
-                return row;
-        ADD_FAILURE() << "no row of " << number.toStdString();
-        return -1;
-    }
     // The fields of the last query the list sent.
     std::string LastQueryField(std::string_view name) const
     {
@@ -164,19 +128,6 @@ protected:
                 return ClientTest::TLoggedInKvServer::Field(*request, name);
         ADD_FAILURE() << "no query sent";
         return {};
-    }
-    // The red pixels the row's text is drawn with.
-    static int RedPixels(TInterestNotesListWnd& list, int row)
-    {
-        const QImage drawn = list.Frame().List().viewport()->grab().toImage();
-        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
-        int red = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
-            }
-        return red;
     }
     // Answers the documents' progress window, if it comes, and counts the warnings after the run.
     GuiTest::TModalAction CountWarnings(int& warnings, QString& warning)
@@ -193,10 +144,6 @@ protected:
         };
     }
 
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
 };
 
 TEST_F(InterestNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicableAndANoteOverdueByTheDaysIsRed)

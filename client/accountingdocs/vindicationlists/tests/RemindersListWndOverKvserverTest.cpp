@@ -9,7 +9,6 @@
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WindowManager.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
@@ -24,13 +23,12 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NotesListOverKvserver.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -60,19 +58,9 @@ public:
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 };
 
-class RemindersListWndOverKvserver : public ClientTest::TKvServerSettingsTest
+class RemindersListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TRemindersListWnd>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
-        area.resize(1400, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
-    }
-
     // A document of the kind issued today for the recipient, with one overdue invoice.
     std::uint32_t SaveReminder(const std::string& number, std::uint32_t kind, const std::string& recipient,
                                bool withAddress = true, int issuedDaysAgo = 0)
@@ -97,20 +85,6 @@ protected:
         record.Prop<"payment_maturity">().SetValue(today - 20);
         return reminder.SaveToServer();
     }
-
-    TRemindersListWnd& OpenList()
-    {
-        xdi.ShowWindow(
-            listWindow, [this] { return new TRemindersListWnd(server.recorder, settings, nullptr); }, 0);
-        auto* list = dynamic_cast<TRemindersListWnd*>(listWindow);
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
 };
 
 TEST_F(RemindersListWndOverKvserver, TheKindComboListsAllRemindersOrDemandsWithTheirCaptions)

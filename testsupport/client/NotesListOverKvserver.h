@@ -1,0 +1,88 @@
+#pragma once
+
+// The saved notes' lists over kvserver (accounting notes, interest notes, reminders): the list of
+// the test opened in the multi-window view of an MDI area, and what the tests read of it.
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/ListWindow.h"
+#include "client/framework/windows/WindowManager.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "testsupport/client/KvServerWindowTest.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace ClientTest {
+
+template <typename TList> class TNotesListOverKvserver : public TKvServerSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TKvServerSettingsTest::SetUp());
+        area.resize(1400, 640);
+        xdi.MdiArea = &area;
+        xdi.SetMode(1);
+        area.show();
+        QCoreApplication::processEvents();
+    }
+
+    TList& OpenList()
+    {
+        xdi.ShowWindow(listWindow, [this] { return new TList(server.recorder, settings, nullptr); }, 0);
+        auto* list = dynamic_cast<TList*>(listWindow);
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    // The shown text of the row's cell in the column.
+    static QString Shown(TList& list, int row, std::uint32_t column)
+    {
+        Velmocommons::TResultModel& model = list.Frame().Model();
+        const int shown = model.ColumnOfId(column);
+        if (shown < 0) {
+            ADD_FAILURE() << "no column " << column;
+            return {};
+        }
+        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
+        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
+    }
+    // The row of the note of that number.
+    static int RowOf(TList& list, const QString& number)
+    {
+        constexpr std::uint32_t numberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
+            if (Shown(list, row, numberColumn) == number)
+                return row;
+        ADD_FAILURE() << "no row of " << number.toStdString();
+        return -1;
+    }
+    // The red pixels the row's text is drawn with.
+    static int RedPixels(TList& list, int row)
+    {
+        const QImage drawn = list.Frame().List().viewport()->grab().toImage();
+        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
+            }
+        return red;
+    }
+
+    Clientsettings::TMySettings settings;
+    Velmocommons::TXDI xdi;
+    QMdiArea area;
+    Velmocommons::TListWindow* listWindow = nullptr;
+};
+
+} // namespace ClientTest
