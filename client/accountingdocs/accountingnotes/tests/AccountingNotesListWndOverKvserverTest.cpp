@@ -46,7 +46,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -173,17 +172,7 @@ TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipient
     // The documents' progress window may come first; the warning follows the run.
     QString warning;
     int warnings = 0;
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(2), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);

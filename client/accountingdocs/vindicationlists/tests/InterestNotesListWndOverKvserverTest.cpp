@@ -49,7 +49,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -128,20 +127,6 @@ protected:
                 return ClientTest::TLoggedInKvServer::Field(*request, name);
         ADD_FAILURE() << "no query sent";
         return {};
-    }
-    // Answers the documents' progress window, if it comes, and counts the warnings after the run.
-    GuiTest::TModalAction CountWarnings(int& warnings, QString& warning)
-    {
-        return [&warnings, &warning, this](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            if (box == nullptr) {
-                GuiTest::AnswerModals({CountWarnings(warnings, warning)});
-                return;
-            }
-            ++warnings;
-            warning = box->text();
-            box->button(QMessageBox::Ok)->click();
-        };
     }
 
 };
@@ -248,7 +233,7 @@ TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsThe
     list.Frame().SelectAll();
     QString warning;
     int warnings = 0;
-    GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(), 2);
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(warning, QString::fromStdString(
@@ -267,7 +252,7 @@ TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsThe
         EXPECT_EQ(modal.objectName(), QStringLiteral("PrintInterestNotesWnd"));
         GuiTest::Child<QWidget>(modal, "RBAll").setFocus();
         QTest::keyClick(&GuiTest::Child<QWidget>(modal, "RBAll"), Qt::Key_Space);
-        GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+        GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
     }});
     EXPECT_EQ(list.PrintDocumentsWithSettings(), 2);

@@ -29,8 +29,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -158,17 +156,7 @@ TEST_F(RemindersListWndOverKvserver, ASelectionWithAnIncompleteDocumentPrintsThe
     list.Frame().SelectAll();
     QString warning;
     int warnings = 0;
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);

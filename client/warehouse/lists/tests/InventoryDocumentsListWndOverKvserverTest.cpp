@@ -62,7 +62,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -394,17 +393,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
     QString warning;
     int warnings = 0;
     // The documents' progress window may come first; the warning follows the run.
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list->PrintDocuments(3, true), 1);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);
@@ -426,7 +415,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
         auto& headers = GuiTest::Child<QComboBox>(modal, "CBInventoryDocumentHeaders");
         headers.setFocus();
         QTest::keyClick(&headers, Qt::Key_Down);
-        GuiTest::AnswerModals({answer});
+        GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
     }});
     Docoutput::SetJobProgress(&progress);
