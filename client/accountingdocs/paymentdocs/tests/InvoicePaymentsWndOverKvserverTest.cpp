@@ -55,6 +55,7 @@ namespace {
 using Gxdataspace::TPaymentReceipt;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr double Day = 46000;
 
@@ -105,13 +106,6 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     template <typename TChild> TChild& Pay(const char* name) const { return GuiTest::Child<TChild>(*payments, name); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The purchaser and the product picked from the dictionary: 123,00 gross.
     void TypeInvoice()

@@ -81,6 +81,7 @@ using VindicationTest::CustomerName;
 
 using TReminderHost = VindicationTest::TDocumentHost;
 using GuiTest::ChooseFileAfterProgress;
+using GuiTest::TypeInto;
 using VindicationTest::Date;
 
 const TReminder& ReminderOf(const TReminderWnd& window)
@@ -161,7 +162,6 @@ protected:
     Listcontrols::TSmartListView& List() const { return Records().ListView(); }
     QVariant Cell(int row, int column) const { return List().Items().GetItems(row).GetValues(column); }
 
-    static void TypeInto(QWidget* edit, const QString& text) { VindicationTest::TypeInto(edit, text); }
     void TypeIntoCell(int row, int column, const QString& text)
     {
         VindicationTest::TypeIntoCell(List(), row, column, text);

@@ -66,13 +66,7 @@ private:
     Clientaccountingdocs::TVindicationDocumentBaseWnd& FWindow;
 };
 
-inline void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->selectAll();
-    GuiTest::TypeText(edit, text);
-}
+using GuiTest::TypeInto;
 
 // Types into a grid cell as a user does: the first key opens the editor, Enter ends it.
 inline void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)

@@ -66,6 +66,7 @@ namespace {
 
 using namespace KsefWindowsTest;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr const char* KeyPassword = "  tajne hasło ";
 constexpr const char* SellerNip = "5265877635";
@@ -138,13 +139,6 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The new authorisation's window: demo, the identifier typed anew, kept; Yes; the key's password.
     void Authenticate()

@@ -67,13 +67,7 @@ namespace {
 
 using namespace Velmocommons;
 
-void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->selectAll();
-    GuiTest::TypeText(edit, text);
-}
+using GuiTest::TypeInto;
 
 const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
 const QString Bearing = QStringLiteral("Łożysko kulkowe 6204");

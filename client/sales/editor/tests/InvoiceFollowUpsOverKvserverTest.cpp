@@ -41,6 +41,7 @@ using namespace Clientsales;
 using Gxdataspace::TRegularInvoice;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr std::uint32_t PaidInCash = 2;
 
@@ -79,13 +80,6 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The purchaser, the payment mode chosen by keys and the product picked from the dictionary.
     void TypeInvoice()

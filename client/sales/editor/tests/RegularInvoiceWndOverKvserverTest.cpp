@@ -76,6 +76,7 @@ using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 class RegularInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
@@ -145,13 +146,6 @@ protected:
         ASSERT_TRUE(List().Editing());
         GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
     }
 
     // The purchaser, dates, payment terms and agreement, typed.

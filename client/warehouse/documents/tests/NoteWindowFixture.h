@@ -40,6 +40,8 @@
 
 namespace WarehouseDocumentsTest {
 
+using GuiTest::TypeInto;
+
 class TNoteWindowFixture : public testing::Test
 {
 protected:
@@ -78,13 +80,6 @@ protected:
         return {settings, host, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
     static void TypeParty(Clientdictionaries::TCustomerFrame& frame)
     {
         TypeInto(frame.EName, QStringLiteral("Hurtownia „Żółw” sp. z o.o."));

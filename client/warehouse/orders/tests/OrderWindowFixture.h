@@ -63,6 +63,7 @@ namespace OrderWindowTest {
 using namespace Clientwarehouse;
 using Clientsales::TGridColumn;
 using Gxdataspace::TOrder;
+using GuiTest::TypeInto;
 
 struct TStockedProduct
 {
@@ -123,13 +124,6 @@ protected:
     Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
     TOrder& Order() const { return *window->Order(); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
     void TypePurchaser()
     {
         auto& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
