@@ -78,35 +78,10 @@ protected:
     // instalments: on time, 40 and 76 days late.
     void StoreInstalmentInvoice()
     {
-        GxdataspaceTest::TTestVatDocument document;
-        Gxdataspace::TRegularInvoice& invoice = document.invoice;
-        invoice.Header<"document_type">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV/7/2023");
-        invoice.Header<"date_of_issue">().SetValue(Date(2023, 8, 10));
-        invoice.Header<"base_currency">().SetValue(1u);
-        Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
-        terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
-        terms.Prop<"timing">().SetValue(1u);
-        terms.Prop<"counter">().SetValue(21);
-        Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
-        buyer.Prop<"name">().SetValue(CustomerName);
-        buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
-        buyer.Prop<"nip">().SetValue("5260250274");
-        // Poland in the countries' table.
-        buyer.Prop<"country">().SetValue(161u);
-        GxdataspaceTest::TRowSpec row{3000000, 23, 1, Gxdataspace::CalcByGross};
-        GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
-        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        for (const Velmocommons::TDateTime paid :
-             {Date(2023, 8, 25), Date(2023, 10, 10), Date(2023, 11, 15)}) {
-            Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
-            payment.SetInserted(true);
-            payment.Prop<"date">().SetValue(paid);
-            payment.Prop<"amount">().SetValue(Currency::FromDouble(10000));
-        }
-        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(30000));
-        invoiceId = invoice.SaveToServer();
-        ASSERT_GT(invoiceId, 0u);
+        VindicationTest::StoreDueInvoice("FV/7/2023", Date(2023, 8, 10), 3000000,
+                                         {{Date(2023, 8, 25), 10000}, {Date(2023, 10, 10), 10000},
+                                          {Date(2023, 11, 15), 10000}},
+                                         30000, invoiceId);
     }
 
     std::uint32_t NewNote(VindicationTest::TDocumentHost& host)

@@ -122,32 +122,8 @@ protected:
     // FV/1/2012 of 2012-01-20, 1000,00 gross due in 21 days (2012-02-10), 250,00 paid.
     void StoreUnpaidInvoice()
     {
-        GxdataspaceTest::TTestVatDocument document;
-        Gxdataspace::TRegularInvoice& invoice = document.invoice;
-        invoice.Header<"document_type">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV/1/2012");
-        invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
-        invoice.Header<"base_currency">().SetValue(1u);
-        Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
-        terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
-        terms.Prop<"timing">().SetValue(1u);
-        terms.Prop<"counter">().SetValue(21);
-        Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
-        buyer.Prop<"name">().SetValue(CustomerName);
-        buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
-        buyer.Prop<"nip">().SetValue("5260250274");
-        // Poland in the countries' table.
-        buyer.Prop<"country">().SetValue(161u);
-        GxdataspaceTest::TRowSpec row{100000, 23, 1, Gxdataspace::CalcByGross};
-        GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
-        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
-        payment.SetInserted(true);
-        payment.Prop<"date">().SetValue(Date(2012, 2, 1));
-        payment.Prop<"amount">().SetValue(Currency::FromDouble(250));
-        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(1000));
-        invoiceId = invoice.SaveToServer();
-        ASSERT_GT(invoiceId, 0u);
+        VindicationTest::StoreDueInvoice("FV/1/2012", Date(2012, 1, 20), 100000, {{Date(2012, 2, 1), 250}}, 1000,
+                                         invoiceId);
     }
 
     std::uint32_t NewDemand(TReminderHost& host)

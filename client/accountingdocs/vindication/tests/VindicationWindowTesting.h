@@ -1,8 +1,8 @@
 #pragma once
 
-// What the vindication windows' tests share: dates, a host that opens a factory's document in a
-// window as the registry's editor does and drives it, typing into edits and grid cells, and a
-// PDF's text read back.
+// What the vindication windows' tests share: dates, the customer's due invoice, a host that opens a
+// factory's document in a window as the registry's editor does and drives it, typing into edits and
+// grid cells, and a PDF's text read back.
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
@@ -13,8 +13,10 @@
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,8 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace VindicationTest {
 
@@ -40,6 +45,42 @@ inline constexpr const char* CustomerName = "Hurtownia „Żółw” sp. z o.o."
 inline Velmocommons::TDateTime Date(int year, int month, int day)
 {
     return *Velmocommons::TryEncodeDate(year, month, day);
+}
+
+// A VAT invoice of the customer of one row of gross grosze at 23 %, due by transfer 21 days after
+// its issue, with its payments (date, amount), checked to total expectedGross and saved as id.
+inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, std::int64_t gross,
+                            std::initializer_list<std::pair<Velmocommons::TDateTime, double>> payments,
+                            double expectedGross, std::uint32_t& id)
+{
+    GxdataspaceTest::TTestVatDocument document;
+    Gxdataspace::TRegularInvoice& invoice = document.invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue(number);
+    invoice.Header<"date_of_issue">().SetValue(issued);
+    invoice.Header<"base_currency">().SetValue(1u);
+    Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
+    terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
+    terms.Prop<"timing">().SetValue(1u);
+    terms.Prop<"counter">().SetValue(21);
+    Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
+    buyer.Prop<"name">().SetValue(CustomerName);
+    buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
+    buyer.Prop<"nip">().SetValue("5260250274");
+    // Poland in the countries' table.
+    buyer.Prop<"country">().SetValue(161u);
+    GxdataspaceTest::TRowSpec row{gross, 23, 1, Gxdataspace::CalcByGross};
+    GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
+    invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+    for (const auto& [paid, amount] : payments) {
+        Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+        payment.SetInserted(true);
+        payment.Prop<"date">().SetValue(paid);
+        payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(amount));
+    }
+    ASSERT_EQ(invoice.GetGrossTotal(), Velmocommons::Currency::FromDouble(expectedGross));
+    id = invoice.SaveToServer();
+    ASSERT_GT(id, 0u);
 }
 
 // Opens the factory's document in the window as the registry's editor does, and drives it.
