@@ -10,6 +10,8 @@
 // chooses the period in its side panel from the recent month and leaves the columns it and the bar
 // filter out of the header filters; the report saved as CSV holds the listed notes; a VAT number
 // typed with dashes filters by its digits.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -500,12 +502,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AVatNumberTypedWithDashesFiltersBy
     ASSERT_GT(StoreDispatchedNote({.number = "WZ/3/2026", .recipientNip = "5260250274"}), 0u);
     list->RefreshList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 3);
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 3; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 3);
     EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "SearchPanel").isVisible()) << "beside the buttons";
 }
 

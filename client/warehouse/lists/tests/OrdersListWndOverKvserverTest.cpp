@@ -8,6 +8,8 @@
 // menu by keys for an order of 6 A (23 %) and 5 B (8 %) at 100,00 net, lists the order's invoices
 // under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
 // server then keeps in the order's group for the whole 1 278,00 gross.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
@@ -144,7 +146,6 @@ protected:
         return field == nullptr ? "(none)" : field->GetText();
     }
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
-    int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
@@ -206,22 +207,12 @@ TEST_F(OrdersListWndOverKvserver, TheCompletionDialogTurnsTheHighlightingOffAndS
 
 TEST_F(OrdersListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
 {
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 4; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 4);
 }
 
 TEST_F(OrdersListWndOverKvserver, ACloneSavedFromTheOrderWindowJoinsTheListSelected)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Action("AClone").isEnabled());
-    list->Frame().SelectByKey(draftId);
-    list->UpdateActions();
-    ASSERT_TRUE(Action("AClone").isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Action("AClone"), draftId));
 
     std::uint32_t cloneId = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {

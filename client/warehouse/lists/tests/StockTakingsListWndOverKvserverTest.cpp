@@ -3,6 +3,8 @@
 // the widths follow the object history; Clone is enabled for one selected row only and opens the
 // copy as an unsaved stocktaking of today, not finalised, with the same rows and counts; saved,
 // it joins the list selected; a clone closed with Cancel adds nothing.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -116,12 +118,7 @@ TEST_F(StockTakingsListWndOverKvserver, ListsTheStocktakingsWithTheirFlagAndCoun
 
 TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSameCounts)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Clone().isEnabled());
-    list->Frame().SelectByKey(finalisedId);
-    list->UpdateActions();
-    ASSERT_TRUE(Clone().isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Clone(), finalisedId));
 
     // Cancelled: nothing new.
     GuiTest::AnswerModals({[this](QWidget& modal) {

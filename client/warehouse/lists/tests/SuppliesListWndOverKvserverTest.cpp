@@ -3,6 +3,8 @@
 // VAT number typed with dashes filters by its digits; Clone is enabled for one selected row only
 // and its copy, a draft planned today and saved from the supply window, joins the list selected;
 // New opens a draft supply there.
+#include "WarehouseListSteps.h"
+
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -80,7 +82,6 @@ protected:
         return "(no row)";
     }
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
-    int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
@@ -106,22 +107,12 @@ TEST_F(SuppliesListWndOverKvserver, ListsTheSuppliesWithTheirProgress)
 
 TEST_F(SuppliesListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
 {
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 2; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 2);
 }
 
 TEST_F(SuppliesListWndOverKvserver, ACloneSavedFromTheSupplyWindowJoinsTheListSelected)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Action("AClone").isEnabled());
-    list->Frame().SelectByKey(secondId);
-    list->UpdateActions();
-    ASSERT_TRUE(Action("AClone").isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Action("AClone"), secondId));
 
     std::uint32_t cloneId = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {
