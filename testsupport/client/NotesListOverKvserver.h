@@ -1,7 +1,9 @@
 #pragma once
 
 // The saved notes' lists over kvserver (accounting notes, interest notes, reminders): the list of
-// the test opened in the multi-window view of an MDI area, and what the tests read of it.
+// the test opened in the multi-window view of an MDI area, what the tests read of it, and the editor
+// a clone is saved by.
+#include "client/commons/factories/DocumentEditor.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/ListWindow.h"
@@ -20,8 +22,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace ClientTest {
+
+// Saves what the factory made under the number, as the document window's Save would.
+template <typename TDocument> class TSavingEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TSavingEditor(std::string number) : FNumber(std::move(number)) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
+    {
+        auto& document = dynamic_cast<TDocument&>(object);
+        document.template Header<"serial_no">().SetValue(FNumber);
+        return document.SaveToServer() != 0;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+private:
+    std::string FNumber;
+};
 
 template <typename TList> class TNotesListOverKvserver : public TKvServerSettingsTest
 {

@@ -62,19 +62,6 @@ constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPayme
 constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"interestnote_paid_amount">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"interestnote_remaining_amount">();
 
-// Saves what the factory made, as the note window's Save would.
-class TSavingEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
-    {
-        auto& note = dynamic_cast<TInterestNote&>(object);
-        note.Header<"serial_no">().SetValue("NO/KLON/2026");
-        return note.SaveToServer() != 0;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-};
-
 class InterestNotesListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TInterestNotesListWnd>
 {
 protected:
@@ -194,7 +181,7 @@ TEST_F(InterestNotesListWndOverKvserver, AClonedNoteIsSelectedInTheRefreshedList
 {
     const std::uint32_t source = SaveNote("NO/7/2026", "Hurtownia „Żółw”", 7, true);
     TInterestNotesListWnd& list = OpenList();
-    TSavingEditor editor;
+    ClientTest::TSavingEditor<TInterestNote> editor("NO/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneNote = [&](std::uint32_t id) {
         const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),

@@ -43,19 +43,6 @@ namespace {
 using Clientaccountingdocs::TRemindersListWnd;
 using Gxdataspace::TReminder;
 
-// Saves what the factory made, as the reminder window's Save would.
-class TReminderSavingEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
-    {
-        auto& reminder = dynamic_cast<TReminder&>(object);
-        reminder.Header<"serial_no">().SetValue("PR/KLON/2026");
-        return reminder.SaveToServer() != 0;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-};
-
 class RemindersListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TRemindersListWnd>
 {
 protected:
@@ -117,7 +104,7 @@ TEST_F(RemindersListWndOverKvserver, AClonedDocumentIsSelectedInTheRefreshedList
     const std::uint32_t source =
         SaveReminder("WZ/3/2026", Gxdataspace::KindDemandForPayment, "Hurtownia „Żółw”");
     TRemindersListWnd& list = OpenList();
-    TReminderSavingEditor editor;
+    ClientTest::TSavingEditor<TReminder> editor("PR/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneReminder = [&](std::uint32_t id) {
         const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
