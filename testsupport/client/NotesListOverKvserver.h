@@ -1,8 +1,8 @@
 #pragma once
 
 // The saved notes' lists over kvserver (accounting notes, interest notes, reminders): the list of
-// the test opened in the multi-window view of an MDI area, what the tests read of it, and the editor
-// a clone is saved by.
+// the test opened in the multi-window view of an MDI area, what the tests read of it, its "make fully
+// paid", and the editor a clone is saved by.
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ClientTest {
 
@@ -86,6 +88,21 @@ protected:
                 return row;
         ADD_FAILURE() << "no row of " << number.toStdString();
         return -1;
+    }
+    // "Make fully paid" over every listed note, its question answered Yes; the requests of the
+    // payments' exaction it sent, and the question.
+    QString MakeAllFullyPaid(TList& list, std::vector<Datacore::TRequest>& paid)
+    {
+        list.Frame().SelectAll();
+        const std::size_t before = server.recorder.requests.size();
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
+        list.Action("AMakeFullyPaid")->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
+            if (TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
+                paid.push_back(server.recorder.requests[i]);
+        return question;
     }
     // The red pixels the row's text is drawn with.
     static int RedPixels(TList& list, int row)

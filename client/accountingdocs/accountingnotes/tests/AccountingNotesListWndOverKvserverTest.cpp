@@ -131,17 +131,9 @@ TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequest
                                  SaveNote("NK/6/2026", "Piekarnia Źródło", 300, 7, true)};
     TAccountingNotesListWnd& list = OpenList();
     ASSERT_EQ(list.Frame().GetRecordCount(), 3);
-    list.Frame().SelectAll();
-    const std::size_t before = server.recorder.requests.size();
-    QString question;
-    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
-    list.Action("AMakeFullyPaid")->trigger();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_FALSE(question.isEmpty());
     std::vector<Datacore::TRequest> paid;
-    for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
-        if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
-            paid.push_back(server.recorder.requests[i]);
+    const QString question = MakeAllFullyPaid(list, paid);
+    EXPECT_FALSE(question.isEmpty());
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"), std::to_string(Protocol::ActionExtended));
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "documenttype"), "17;17;17");
