@@ -8,24 +8,11 @@
 #include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/Currency.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace ClientTest {
-
-// A product of the rate at 100,00 net, saved; its id.
-inline std::uint32_t SaveNetProduct(const char* name, double rate)
-{
-    Gxdataspace::TProduct product;
-    product.Prop<"name">().SetValue(name);
-    product.Prop<"unit_type">().SetValue("szt.");
-    product.Prop<"tax_rate">().SetValue(rate);
-    product.Prop<"calc_by">().SetValue(1u);
-    product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
-    product.RecalculateDependentPrice();
-    return product.SaveToServer(std::nullopt, 1);
-}
 
 // A new item of the stored product in the quantity.
 inline void AddOrderItem(Gxdataspace::TOrder& order, std::uint32_t productId, const char* quantity)
@@ -43,8 +30,9 @@ inline void AddOrderItem(Gxdataspace::TOrder& order, std::uint32_t productId, co
 inline void AddItemsOfTwoRates(Gxdataspace::TOrder& order)
 {
     order.GetCalculationModeProperty()->SetValue(2u);
-    AddOrderItem(order, SaveNetProduct("Wiertarka", 23), "6");
-    AddOrderItem(order, SaveNetProduct("Książka", 8), "5");
+    const auto net = Velmocommons::Currency::FromScaled(1000000);
+    AddOrderItem(order, SaveNetPricedProduct("Wiertarka", 23, net), "6");
+    AddOrderItem(order, SaveNetPricedProduct("Książka", 8, net), "5");
 }
 
 } // namespace ClientTest

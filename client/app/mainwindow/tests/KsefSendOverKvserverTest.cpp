@@ -36,6 +36,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
@@ -107,14 +108,7 @@ protected:
         GuiTest::UseClientLanguages(0);
         TestSupport::WriteFile(iniFile, "[KSEF2API]\r\nDemoApiUrl=" + fake.BaseUrl() +
                                             "\r\nTrustedCertificatesFile=" + fake.TrustedCertificatesFile() + "\r\n");
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Kawa ziarnista");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
         settings.SellerName = "Przedsiębiorstwo Źdźbło Sp. z o.o.";
         settings.SellerAddress = "ul. Ślusarska 5, 90-001 Łódź";
         settings.SellerNIP = "526-587-76-35";

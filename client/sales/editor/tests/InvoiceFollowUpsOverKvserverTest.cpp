@@ -24,6 +24,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,14 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Kawa ziarnista");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";

@@ -30,6 +30,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -73,14 +74,7 @@ protected:
     {
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Łożysko kulkowe 6204");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromScaled(4000 * 100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ClientTest::SaveNetPricedProduct("Łożysko kulkowe 6204", 23.0, Currency::FromScaled(4000 * 100));
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";

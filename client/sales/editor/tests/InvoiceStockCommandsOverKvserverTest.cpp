@@ -26,6 +26,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -50,12 +51,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(Bearing.toStdString());
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(400000));
-        product.RecalculateDependentPrice();
+        ClientTest::PriceByNet(product, Bearing.toStdString(), 23.0,
+                               Velmocommons::Currency::FromScaled(400000));
         productId = product.SaveToServer(std::nullopt, 1);
         Gxdataspace::TInventoryInsertionsList insertions;
         auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());

@@ -23,6 +23,7 @@
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,12 +56,7 @@ protected:
         Gxdataspace::TInventoryInsertionsList insertions;
         for (const char* name : names) {
             Gxdataspace::TProduct product;
-            product.Prop<"name">().SetValue(name);
-            product.Prop<"unit_type">().SetValue("szt.");
-            product.Prop<"tax_rate">().SetValue(23.0);
-            product.Prop<"calc_by">().SetValue(1u);
-            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(200000));
-            product.RecalculateDependentPrice();
+            ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(200000));
             product.SaveToServer(std::nullopt, 1);
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
