@@ -35,6 +35,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
@@ -76,9 +77,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         // The amounts in words name the currencies of this server's dictionary.
         Gxdataspace::ReloadCurrencies();
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         // Typed numbers; the company's terms are a transfer in 14 days, which the test changes.
         settings.SeqNoMode = 0;
         settings.PaymentMode = 1;

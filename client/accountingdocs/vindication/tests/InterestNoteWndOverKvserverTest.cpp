@@ -28,6 +28,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
@@ -62,9 +63,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.VindicationInterestMode = Gxdataspace::InterestModeStatutory;
         settings.VindicationSingleInterestRate = 0.07;
         settings.InterestNotePaymentMode = Gxdataspace::PaymentFormTransfer;

@@ -40,6 +40,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,9 +79,7 @@ protected:
         }
         settings.SeqNoMode = 2;
         settings.PlaceOfIssue = "Kraków";
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.PaymentReceiptAutoCreate = true;
         settings.PaymentReceiptAutoCreateOption = 2;
         // The server numbers what arrives without a number only under its automatic numbering.

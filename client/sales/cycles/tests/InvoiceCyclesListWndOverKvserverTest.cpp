@@ -20,6 +20,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         editor = std::make_unique<TInvoiceCycleWnd>(server.recorder, settings, productsPick, customersPick);
         list = std::make_unique<TInvoiceCyclesListWnd>(server.recorder, settings, *editor, kindChoice);
         list->resize(760, 380);

@@ -25,6 +25,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,9 +54,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.CashAutoPaid = false;
         settings.PaidInCashAutoPaid = true;
         settings.PaymentReceiptAutoCreate = true;

@@ -32,6 +32,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 #include "testsupport/files/TestFiles.h"
@@ -75,9 +76,7 @@ protected:
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
         ClientTest::SaveNetPricedProduct("Łożysko kulkowe 6204", 23.0, Currency::FromScaled(4000 * 100));
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 0;
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }

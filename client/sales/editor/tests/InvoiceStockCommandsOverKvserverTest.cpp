@@ -27,6 +27,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -59,9 +60,7 @@ protected:
         insertion->GetProduct()->Assign(product, false);
         insertion->SetQuantity(3);
         Gxdataspace::AddProductsToInventory(insertions);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);

@@ -21,6 +21,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,9 +62,7 @@ protected:
         values.FindValue(TProduct::ColumnId<"unit_type">(), English)->SetValue("pcs");
         values.RemoveEmptyValues();
         product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 0;
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }

@@ -47,6 +47,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,9 +104,7 @@ protected:
             product.RecalculateDependentPrice();
             product.SaveToServer(std::nullopt, 1);
         }
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }

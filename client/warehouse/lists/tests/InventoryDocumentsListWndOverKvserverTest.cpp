@@ -46,6 +46,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -106,9 +107,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         dispatchedId = StoreDispatchedNote();
         receivedId = StoreReceivedNote();
         ASSERT_GT(dispatchedId, 0u);

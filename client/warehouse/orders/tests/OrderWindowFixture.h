@@ -35,6 +35,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,9 +101,7 @@ protected:
         }
         Gxdataspace::AddProductsToInventory(insertions);
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         Docoutput::SetJobProgress(&progress);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);

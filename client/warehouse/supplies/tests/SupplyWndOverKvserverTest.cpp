@@ -37,6 +37,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,9 +95,7 @@ protected:
         }
         Gxdataspace::AddProductsToInventory(insertions);
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TSupplyWnd>(server.recorder, settings, *pick, nullptr);
     }
