@@ -6,7 +6,6 @@
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
-#include "client/commons/factories/DocumentEditor.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -16,6 +15,7 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QApplication>
@@ -32,9 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
-#include <optional>
 #include <utility>
 
 namespace VindicationTest {
@@ -83,29 +81,7 @@ inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, 
     ASSERT_GT(id, 0u);
 }
 
-// Opens the factory's document in the window as the registry's editor does, and drives it.
-class TDocumentHost : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TDocumentHost(Clientaccountingdocs::TVindicationDocumentBaseWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.FObjectId = object.GetId();
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    Clientaccountingdocs::TVindicationDocumentBaseWnd& FWindow;
-};
+using TDocumentHost = GuiTest::TObjectWindowHost;
 
 using GuiTest::TypeInto;
 

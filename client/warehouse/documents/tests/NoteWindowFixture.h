@@ -3,7 +3,6 @@
 // What the goods note windows' tests share: a logged-in kvserver with products put into the stock,
 // the products pick, the host that opens a window as the factories do, typing into fields and grid
 // cells, and the stock the server reports.
-#include "NoteWindowHost.h"
 
 #include "client/commons/factories/FactoryContext.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -24,6 +23,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
@@ -43,6 +43,7 @@
 namespace WarehouseDocumentsTest {
 
 using GuiTest::TypeInto;
+using TNoteWindowHost = GuiTest::TObjectWindowHost;
 
 class TNoteWindowFixture : public testing::Test
 {
