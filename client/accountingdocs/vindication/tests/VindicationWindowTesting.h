@@ -16,6 +16,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/SmartListKeys.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QApplication>
@@ -84,17 +85,7 @@ inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, 
 using TDocumentHost = GuiTest::TObjectWindowHost;
 
 using GuiTest::TypeInto;
-
-// Types into a grid cell as a user does: the first key opens the editor, Enter ends it.
-inline void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-{
-    list.Items().Select(list.Items().GetItems(row), column);
-    list.setFocus();
-    GuiTest::TypeText(&list, text.left(1));
-    ASSERT_TRUE(list.Editing());
-    GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
+using GuiTest::TypeIntoCell;
 
 // The recipient typed key by key: name, address, country and VAT number.
 inline void TypeRecipient(QWidget& window, Clientdictionaries::TCustomerFrame& frame, const QString& name)

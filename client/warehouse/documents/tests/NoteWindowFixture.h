@@ -24,6 +24,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
@@ -85,15 +86,6 @@ protected:
         country->setFocus();
         GuiTest::TypeText(country, QStringLiteral("PL"));
         TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-    }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     // Answers the products pick with every product it lists, after pressing the button.
     void PickAll(QWidget& button, int expected)

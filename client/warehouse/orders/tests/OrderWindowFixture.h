@@ -35,6 +35,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ using namespace Clientwarehouse;
 using Clientsales::TGridColumn;
 using Gxdataspace::TOrder;
 using GuiTest::TypeInto;
+using GuiTest::TypeIntoCell;
 
 struct TStockedProduct
 {
@@ -133,15 +135,6 @@ protected:
         country->setFocus();
         GuiTest::TypeText(country, QStringLiteral("PL"));
         TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-    }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     void OpenTab(const char* name)
     {

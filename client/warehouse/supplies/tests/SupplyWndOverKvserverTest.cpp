@@ -37,6 +37,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ namespace {
 
 using namespace Clientwarehouse;
 using Gxdataspace::TSupply;
+using GuiTest::TypeIntoCell;
 
 const char* const SupplierName = "Hurtownia Łąka sp. z o.o.";
 const char* const ProductA = "Wiertarka Łucznik";
@@ -114,15 +116,6 @@ protected:
     }
     TSupplyItemsFrame& Items() const { return window->ItemsFrame(); }
     void OpenTab(const char* name) { Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>(name)); }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
     void Trigger(const char* action) const { GuiTest::Child<QAction>(Items(), action).trigger(); }
     QPushButton& MovesButton(const char* name) const
     {
