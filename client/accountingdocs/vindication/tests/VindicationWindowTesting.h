@@ -16,6 +16,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -90,13 +91,8 @@ using GuiTest::TypeIntoCell;
 // The recipient typed key by key: name, address, country and VAT number.
 inline void TypeRecipient(QWidget& window, Clientdictionaries::TCustomerFrame& frame, const QString& name)
 {
-    TypeInto(frame.EName, name);
-    TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-    QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-    ASSERT_NE(country, nullptr);
-    country->setFocus();
-    GuiTest::TypeText(country, QStringLiteral("PL"));
-    TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+    ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+        frame, name, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"), QStringLiteral("5260250274")));
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
 }
 

@@ -37,6 +37,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
@@ -177,13 +178,9 @@ protected:
     void TypeInvoice()
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(purchaser.EName, QStringLiteral("Hurtownia Świętokrzyska S.A."));
-        TypeInto(purchaser.MAddress, QStringLiteral("ul. Żeromskiego 12, 25-001 Kielce"));
-        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(purchaser.ENIP, QStringLiteral("6570011469"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            purchaser, QStringLiteral("Hurtownia Świętokrzyska S.A."),
+            QStringLiteral("ul. Żeromskiego 12, 25-001 Kielce"), QStringLiteral("6570011469")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             pick->Frame().List().selectAll();

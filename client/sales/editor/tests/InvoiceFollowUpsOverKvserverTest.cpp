@@ -25,6 +25,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QComboBox>
@@ -78,13 +79,9 @@ protected:
     void TypeInvoice()
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(purchaser.EName, QStringLiteral("Kawiarnia Żuraw"));
-        TypeInto(purchaser.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(purchaser.ENIP, QStringLiteral("7771234567"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(purchaser, QStringLiteral("Kawiarnia Żuraw"),
+                                                           QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
+                                                           QStringLiteral("7771234567")));
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         terms.CBPaymentMode->setFocus();
         QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);

@@ -32,6 +32,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -90,13 +91,9 @@ protected:
                  QStringLiteral("FV/12/2024"));
         Clientdictionaries::TCustomerFrame& frame =
             Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Spółdzielnia „Źródło”"),
+                                                           QStringLiteral("ul. Żwirki 3, 90-001 Łódź"),
+                                                           QStringLiteral("7251801126")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(pick->Frame().GetRecordCount(), 1);

@@ -9,6 +9,8 @@
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
 // 100 % and 200 %.
+#include "SaleWindowKeys.h"
+
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
@@ -150,16 +152,9 @@ protected:
     // The purchaser, dates, payment terms and agreement, typed.
     void TypeHeader(const QString& purchaser)
     {
-        Clientdictionaries::TCustomerFrame& frame =
-            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, purchaser);
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7771234567"));
+        ASSERT_NO_FATAL_FAILURE(
+            SalesEditorTest::TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                                           purchaser, QStringLiteral("7771234567")));
         TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("05.03.2024"));
         QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
         EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),

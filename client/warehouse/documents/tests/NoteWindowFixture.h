@@ -24,6 +24,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
 
@@ -79,13 +80,9 @@ protected:
 
     static void TypeParty(Clientdictionaries::TCustomerFrame& frame)
     {
-        TypeInto(frame.EName, QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            frame, QStringLiteral("Hurtownia „Żółw” sp. z o.o."),
+            QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"), QStringLiteral("5260250274")));
     }
     // Answers the products pick with every product it lists, after pressing the button.
     void PickAll(QWidget& button, int expected)

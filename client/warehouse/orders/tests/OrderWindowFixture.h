@@ -35,6 +35,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
 
@@ -128,13 +129,9 @@ protected:
     void TypePurchaser()
     {
         auto& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Pracownia „Źdźbło” s.c."));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Pracownia „Źdźbło” s.c."),
+                                                           QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
+                                                           QStringLiteral("5260250274")));
     }
     void OpenTab(const char* name)
     {
