@@ -38,6 +38,7 @@
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/SmartListKeys.h"
+#include "testsupport/client/StoredNumbers.h"
 #include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
@@ -141,15 +142,7 @@ protected:
     // The numbers of the stored goods received notes.
     static std::vector<std::string> ReceivedNotes()
     {
-        Datacore::TSelectQuery query;
-        query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::GoodsReceivedNotes));
-        const std::vector<std::string> period{"2000-01-01", "2100-12-31"};
-        query.SetParameters(&period);
-        query.Run();
-        std::vector<std::string> numbers;
-        for (int row = 0; row < query.result.GetRecordCount(); ++row)
-            numbers.push_back(query.result.GetRecord(row)->FindFieldBySymbol(1793)->GetText());
-        return numbers;
+        return ClientTest::StoredNumbers(Protocol::TPredefinedQuery::GoodsReceivedNotes);
     }
     std::int32_t SavedSupplies()
     {
