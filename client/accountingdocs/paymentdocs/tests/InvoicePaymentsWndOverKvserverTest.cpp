@@ -100,7 +100,6 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     template <typename TChild> TChild& Pay(const char* name) const { return GuiTest::Child<TChild>(*payments, name); }
 
-
     // The purchaser and the product picked from the dictionary: 123,00 gross.
     void TypeInvoice()
     {

@@ -134,7 +134,6 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
-
     // The new authorisation's window: demo, the identifier typed anew, kept; Yes; the key's password.
     void Authenticate()
     {

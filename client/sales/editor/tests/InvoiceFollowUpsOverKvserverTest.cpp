@@ -74,7 +74,6 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
-
     // The purchaser, the payment mode chosen by keys and the product picked from the dictionary.
     void TypeInvoice()
     {
