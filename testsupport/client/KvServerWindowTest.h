@@ -11,16 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace ClientTest {
 
 template <typename TBase> class TOverKvserver : public TBase
 {
 protected:
-    // moreSettings: further kvserver.ini sections.
-    explicit TOverKvserver(const std::string& moreSettings = "") : server(moreSettings) {}
-
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
