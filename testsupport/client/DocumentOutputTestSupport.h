@@ -2,15 +2,18 @@
 
 // What the window tests of print, preview and PDF share: the program's printer made a PDF-format
 // one on A4, a progress that lets every run go on without a window (the progress window's own
-// modality would meet the tests' answers to modal windows) and the text of a written PDF, read
-// back with pdftotext (poppler-utils).
+// modality would meet the tests' answers to modal windows), the answer to a run's warning and the
+// text of a written PDF, read back with pdftotext (poppler-utils).
 #include "client/render/printing/JobProgress.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "testsupport/client/GuiTestSupport.h"
 
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +37,22 @@ inline void UsePdfPrinter(const QString& path)
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// The answer to a documents' run that warns after it: passes over the documents' progress windows
+// that come first, then counts the message box, keeps its text and presses OK.
+inline TModalAction CountWarning(int& warnings, QString& warning)
+{
+    return [&warnings, &warning](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            AnswerModals({CountWarning(warnings, warning)});
+            return;
+        }
+        ++warnings;
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
 }
 
 // The page texts in their layout; none when the file cannot be read.

@@ -216,6 +216,14 @@ void TypeText(QWidget* widget, const QString& text)
     }
 }
 
+void TypeInto(QWidget* edit, const QString& text)
+{
+    edit->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->selectAll();
+    TypeText(edit, text);
+}
+
 namespace {
 
 bool SaveScreenshotsWith(QWidget& window, QWidget* popup, const QString& name)

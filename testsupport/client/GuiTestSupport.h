@@ -50,6 +50,9 @@ bool ActivateWindow(QWidget& window);
 
 // Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
+// Gives edit the focus and types text into it; a line edit's text is selected first, so that the
+// typing replaces it.
+void TypeInto(QWidget* edit, const QString& text);
 
 // With KV_SCREENSHOTS=1 in the environment, draws the window at scale 1 and 2 (device pixel ratio 2,
 // as on a high-density screen) to <build folder>/screenshots/<name>_100.png and <name>_200.png;

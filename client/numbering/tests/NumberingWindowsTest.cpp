@@ -7,13 +7,13 @@
 #include "client/numbering/SeqNoTemplatesWnd.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QApplication>
@@ -52,16 +52,9 @@ std::string ThisMonth()
     return text;
 }
 
-class NumberingWindows : public testing::Test
+class NumberingWindows : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-    }
-
     // Shows the editor modally; step runs on it once it is up.
     void RunEditor(TSeqNoTemplatesWnd& editor, const std::function<void(TSeqNoTemplatesWnd&)>& step)
     {
@@ -71,7 +64,6 @@ protected:
         editor.exec();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
 };
 

@@ -24,7 +24,6 @@
 #include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -33,8 +32,10 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
@@ -68,20 +69,15 @@ using Clientaccountingdocs::TAccountingNoteWnd;
 using Gxdataspace::TAccountingNote;
 using Velmocommons::Currency;
 
-class AccountingNoteWndOverKvserver : public SettingsTestFolder
+class AccountingNoteWndOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         // The amounts in words name the currencies of this server's dictionary.
         Gxdataspace::ReloadCurrencies();
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         // Typed numbers; the company's terms are a transfer in 14 days, which the test changes.
         settings.SeqNoMode = 0;
         settings.PaymentMode = 1;
@@ -185,7 +181,6 @@ protected:
         return saves;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     Clientaccountingdocs::TPaymentWnd payment{false};

@@ -11,10 +11,8 @@
 #include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 
-#include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
-#include "client/framework/windows/WindowManager.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
@@ -22,7 +20,6 @@
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -31,6 +28,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NotesListOverKvserver.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -39,8 +37,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCoreApplication>
-#include <QImage>
-#include <QMdiArea>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTreeWidget>
@@ -50,7 +46,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -65,23 +60,15 @@ constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountin
 constexpr std::uint32_t DebitedColumn = Fieldnames::ComputedFieldId<"accountingnote_debited">();
 constexpr std::uint32_t RecipientNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
-class AccountingNotesListWndOverKvserver : public SettingsTestFolder
+class AccountingNotesListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TAccountingNotesListWnd>
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(TNotesListOverKvserver::SetUp());
         settings.ShowPaymentTerms = true;
         settings.HilightOverduePayments = true;
         settings.PaymentOverdue = 5;
-        area.resize(1400, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
     }
 
     // A note issued today for the recipient, debiting the amount, due dueIn days from today (none
@@ -112,41 +99,6 @@ protected:
         row->Prop<"debit">().SetValue(Currency::FromDouble(debit));
         return note.SaveToServer();
     }
-
-    TAccountingNotesListWnd& OpenList()
-    {
-        xdi.ShowWindow(listWindow, [this] { return new TAccountingNotesListWnd(server.recorder, settings, nullptr); },
-                       0);
-        auto* list = dynamic_cast<TAccountingNotesListWnd*>(listWindow);
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-    // The shown text of the row's cell in the column.
-    static QString Shown(TAccountingNotesListWnd& list, int row, std::uint32_t column)
-    {
-        Velmocommons::TResultModel& model = list.Frame().Model();
-        const int shown = model.ColumnOfId(column);
-        if (shown < 0) {
-            ADD_FAILURE() << "no column " << column;
-            return {};
-        }
-        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
-        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
-    }
-    static int RowOf(TAccountingNotesListWnd& list, const QString& number)
-    {
-        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
-            if (Shown(list, row, NumberColumn) == number)
-                return row;
-        ADD_FAILURE() << "no row of " << number.toStdString();
-        return -1;
-    }
-
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
 };
 
 TEST_F(AccountingNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicableAndOverdueNotesAreRed)
@@ -167,20 +119,9 @@ TEST_F(AccountingNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicabl
     QCoreApplication::processEvents();
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("AccountingNotesListWnd")));
     // Red text only in the overdue row.
-    const QImage drawn = list.Frame().List().viewport()->grab().toImage();
-    const auto redPixels = [&](int row) {
-        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
-        int red = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
-            }
-        return red;
-    };
-    EXPECT_GT(redPixels(overdue), 20);
-    EXPECT_EQ(redPixels(dueLater), 0);
-    EXPECT_EQ(redPixels(keepsNone), 0);
+    EXPECT_GT(RedPixels(list, overdue), 20);
+    EXPECT_EQ(RedPixels(list, dueLater), 0);
+    EXPECT_EQ(RedPixels(list, keepsNone), 0);
 }
 
 TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequestAndLeavesNothingToPay)
@@ -190,17 +131,9 @@ TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequest
                                  SaveNote("NK/6/2026", "Piekarnia Źródło", 300, 7, true)};
     TAccountingNotesListWnd& list = OpenList();
     ASSERT_EQ(list.Frame().GetRecordCount(), 3);
-    list.Frame().SelectAll();
-    const std::size_t before = server.recorder.requests.size();
-    QString question;
-    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
-    list.Action("AMakeFullyPaid")->trigger();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_FALSE(question.isEmpty());
     std::vector<Datacore::TRequest> paid;
-    for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
-        if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
-            paid.push_back(server.recorder.requests[i]);
+    const QString question = MakeAllFullyPaid(list, paid);
+    EXPECT_FALSE(question.isEmpty());
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"), std::to_string(Protocol::ActionExtended));
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "documenttype"), "17;17;17");
@@ -231,17 +164,7 @@ TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipient
     // The documents' progress window may come first; the warning follows the run.
     QString warning;
     int warnings = 0;
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(2), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);

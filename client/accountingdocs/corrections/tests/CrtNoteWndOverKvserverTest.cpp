@@ -8,6 +8,7 @@
 
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TestSeller.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -54,9 +55,7 @@ protected:
     void SetUp() override
     {
         InvoicesListWndOverKvserver::SetUp();
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         window = std::make_unique<TCrtNoteWnd>(server.recorder, settings, nullptr);
         // The invoices pick window answers the search, as the window registry wires it.
         window->PickStoredDocument =

@@ -17,12 +17,11 @@
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -47,15 +46,13 @@ using Velmocommons::Currency;
 constexpr std::uint32_t GroupsOfChairs = 1u << 0;
 constexpr std::uint32_t GroupsOfBread = (1u << 3) | (1u << 5);
 
-class DailyReportWndOverKvserver : public testing::Test
+class DailyReportWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         SaveProduct("Krzesło dębowe", 23, 10000, GroupsOfChairs);
         SaveProduct("Chleb żytni", 8, 500, GroupsOfBread);
         settings.SellerName = "Piekarnia „Źródło” sp. z o.o.";
@@ -113,7 +110,6 @@ protected:
         QTest::keyClick(&sale, Qt::Key_Tab);
     }
 
-    ClientTest::TLoggedInKvServer server;
     QTemporaryDir folder;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};

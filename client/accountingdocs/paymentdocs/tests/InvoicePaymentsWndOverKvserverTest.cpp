@@ -23,13 +23,15 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,32 +55,21 @@
 
 namespace {
 
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TPaymentReceipt;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr double Day = 46000;
 
-class InvoicePaymentsWndOverKvserver : public testing::Test
+class InvoicePaymentsWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Kawa ziarnista");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
+        ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
+        ClientTest::UseTestSeller(settings);
         // No payment is registered by itself: the test records them.
         for (bool* autoPaid : {&settings.CashAutoPaid, &settings.AccountAutoPaid, &settings.PaidInCashAutoPaid,
                                &settings.AccountSettledAutoPaid, &settings.CompensationAutoPaid,
@@ -109,25 +100,13 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     template <typename TChild> TChild& Pay(const char* name) const { return GuiTest::Child<TChild>(*payments, name); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
-
     // The purchaser and the product picked from the dictionary: 123,00 gross.
     void TypeInvoice()
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(purchaser.EName, QStringLiteral("Kawiarnia Żuraw"));
-        TypeInto(purchaser.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(purchaser.ENIP, QStringLiteral("7771234567"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(purchaser, QStringLiteral("Kawiarnia Żuraw"),
+                                                           QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
+                                                           QStringLiteral("7771234567")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(pick->Frame().GetRecordCount(), 1);
@@ -193,7 +172,6 @@ protected:
         return loaded;
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     Clientdictionaries::TCurrencySelectWnd currencies;

@@ -25,13 +25,13 @@
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "client/render/printing/Printing.h"
 #include "client/commons/email/RememberedSecrets.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
@@ -71,14 +71,12 @@ public:
     Currency GetSignedAmountDue() const override { return Currency::FromDouble(250); }
 };
 
-class PaymentReceiptWndOverKvserver : public testing::Test
+class PaymentReceiptWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         window = std::make_unique<TPaymentReceiptWnd>(server.recorder, settings, currencies);
     }
@@ -130,7 +128,6 @@ protected:
         TypeInto("EAmount", QStringLiteral("123,45"));
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     std::unique_ptr<TPaymentReceiptWnd> window;

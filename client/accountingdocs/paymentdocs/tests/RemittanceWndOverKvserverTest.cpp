@@ -14,11 +14,11 @@
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 
@@ -56,14 +56,12 @@ public:
     Currency GetSignedAmountDue() const override { return Currency::FromDouble(-250); }
 };
 
-class RemittanceWndOverKvserver : public testing::Test
+class RemittanceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1\r\n00-001 Warszawa";
         for (const char* number : {CompanyAccount, "PL27 1140 2004 0000 3002 0135 5387"}) {
@@ -144,7 +142,6 @@ protected:
         window->reject();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     std::unique_ptr<TRemittanceWnd> window;

@@ -21,14 +21,14 @@
 #include "client/sales/frames/PaymentsFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
@@ -49,7 +49,6 @@
 namespace {
 
 using namespace Clientaccountingdocs;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TInterestNote;
 using Velmocommons::Currency;
 using VindicationTest::Date;
@@ -57,19 +56,14 @@ using C = TInterestNoteColumnIndexes;
 
 using VindicationTest::CustomerName;
 
-class InterestNoteWndOverKvserver : public testing::Test
+class InterestNoteWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.VindicationInterestMode = Gxdataspace::InterestModeStatutory;
         settings.VindicationSingleInterestRate = 0.07;
         settings.InterestNotePaymentMode = Gxdataspace::PaymentFormTransfer;
@@ -83,35 +77,10 @@ protected:
     // instalments: on time, 40 and 76 days late.
     void StoreInstalmentInvoice()
     {
-        GxdataspaceTest::TTestVatDocument document;
-        Gxdataspace::TRegularInvoice& invoice = document.invoice;
-        invoice.Header<"document_type">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV/7/2023");
-        invoice.Header<"date_of_issue">().SetValue(Date(2023, 8, 10));
-        invoice.Header<"base_currency">().SetValue(1u);
-        Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
-        terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
-        terms.Prop<"timing">().SetValue(1u);
-        terms.Prop<"counter">().SetValue(21);
-        Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
-        buyer.Prop<"name">().SetValue(CustomerName);
-        buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
-        buyer.Prop<"nip">().SetValue("5260250274");
-        // Poland in the countries' table.
-        buyer.Prop<"country">().SetValue(161u);
-        GxdataspaceTest::TRowSpec row{3000000, 23, 1, Gxdataspace::CalcByGross};
-        GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
-        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        for (const Velmocommons::TDateTime paid :
-             {Date(2023, 8, 25), Date(2023, 10, 10), Date(2023, 11, 15)}) {
-            Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
-            payment.SetInserted(true);
-            payment.Prop<"date">().SetValue(paid);
-            payment.Prop<"amount">().SetValue(Currency::FromDouble(10000));
-        }
-        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(30000));
-        invoiceId = invoice.SaveToServer();
-        ASSERT_GT(invoiceId, 0u);
+        VindicationTest::StoreDueInvoice("FV/7/2023", Date(2023, 8, 10), 3000000,
+                                         {{Date(2023, 8, 25), 10000}, {Date(2023, 10, 10), 10000},
+                                          {Date(2023, 11, 15), 10000}},
+                                         30000, invoiceId);
     }
 
     std::uint32_t NewNote(VindicationTest::TDocumentHost& host)
@@ -175,7 +144,6 @@ protected:
             << Part<QLabel>("LSummary").text().toStdString();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TPaymentWnd> payment;
@@ -374,15 +342,12 @@ TEST_F(InterestNoteWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
 
 // The payments of a note of 120,00 interest (36500,00 at 12 % for 10 days) with 20,00 paid; the
 // server gives the currencies' signs.
-class InterestNotePaymentsWndTest : public testing::Test
+class InterestNotePaymentsWndTest : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         note.Header<"base_currency">().SetValue(1u);
         note.GetVindicationData()->Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeDocumentRate);
         note.GetVindicationData()->Prop<"interest_rate">().SetValue(0.12);
@@ -410,7 +375,6 @@ protected:
         return changed;
     }
 
-    TLoggedInKvServer server;
     TInterestNote note;
     TPaymentWnd dialog{false};
     TNotePaymentsWnd window{"InterestNotePaymentsWnd", dialog};

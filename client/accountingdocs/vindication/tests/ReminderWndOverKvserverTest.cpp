@@ -29,7 +29,6 @@
 #include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
@@ -38,8 +37,10 @@
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/FakeSmtpAccount.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -81,6 +82,7 @@ using VindicationTest::CustomerName;
 
 using TReminderHost = VindicationTest::TDocumentHost;
 using GuiTest::ChooseFileAfterProgress;
+using GuiTest::TypeInto;
 using VindicationTest::Date;
 
 const TReminder& ReminderOf(const TReminderWnd& window)
@@ -88,19 +90,14 @@ const TReminder& ReminderOf(const TReminderWnd& window)
     return dynamic_cast<const TReminder&>(*window.Object());
 }
 
-class ReminderWndOverKvserver : public testing::Test
+class ReminderWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.VindicationInterestMode = 2;
         settings.VindicationSingleInterestRate = 0.07;
         settings.ReminderAppointedDateTiming = 1;
@@ -124,32 +121,8 @@ protected:
     // FV/1/2012 of 2012-01-20, 1000,00 gross due in 21 days (2012-02-10), 250,00 paid.
     void StoreUnpaidInvoice()
     {
-        GxdataspaceTest::TTestVatDocument document;
-        Gxdataspace::TRegularInvoice& invoice = document.invoice;
-        invoice.Header<"document_type">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV/1/2012");
-        invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
-        invoice.Header<"base_currency">().SetValue(1u);
-        Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
-        terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
-        terms.Prop<"timing">().SetValue(1u);
-        terms.Prop<"counter">().SetValue(21);
-        Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
-        buyer.Prop<"name">().SetValue(CustomerName);
-        buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
-        buyer.Prop<"nip">().SetValue("5260250274");
-        // Poland in the countries' table.
-        buyer.Prop<"country">().SetValue(161u);
-        GxdataspaceTest::TRowSpec row{100000, 23, 1, Gxdataspace::CalcByGross};
-        GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
-        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
-        payment.SetInserted(true);
-        payment.Prop<"date">().SetValue(Date(2012, 2, 1));
-        payment.Prop<"amount">().SetValue(Currency::FromDouble(250));
-        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(1000));
-        invoiceId = invoice.SaveToServer();
-        ASSERT_GT(invoiceId, 0u);
+        VindicationTest::StoreDueInvoice("FV/1/2012", Date(2012, 1, 20), 100000, {{Date(2012, 2, 1), 250}}, 1000,
+                                         invoiceId);
     }
 
     std::uint32_t NewDemand(TReminderHost& host)
@@ -164,7 +137,6 @@ protected:
     Listcontrols::TSmartListView& List() const { return Records().ListView(); }
     QVariant Cell(int row, int column) const { return List().Items().GetItems(row).GetValues(column); }
 
-    static void TypeInto(QWidget* edit, const QString& text) { VindicationTest::TypeInto(edit, text); }
     void TypeIntoCell(int row, int column, const QString& text)
     {
         VindicationTest::TypeIntoCell(List(), row, column, text);
@@ -226,7 +198,6 @@ protected:
         EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TReminderWnd> window;

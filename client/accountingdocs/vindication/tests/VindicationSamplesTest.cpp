@@ -15,6 +15,7 @@
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,7 @@ protected:
     void SetUp() override
     {
         GuiTest::UseClientLanguages(0);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.VindicationPlaceOfIssue = "Łódź";
         Docoutput::TDocumentTemplateItem* fore = settings.DemandTemplate().FindItem(Docoutput::diForeText);
         ASSERT_NE(fore, nullptr);

@@ -1,20 +1,24 @@
 #pragma once
 
-// What the vindication windows' tests share: dates, a host that opens a factory's document in a
-// window as the registry's editor does and drives it, typing into edits and grid cells, and a
-// PDF's text read back.
+// What the vindication windows' tests share: dates, the customer's due invoice, a host that opens a
+// factory's document in a window as the registry's editor does and drives it, typing into edits and
+// grid cells, and a PDF's text read back.
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
-#include "client/commons/factories/DocumentEditor.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/SmartListKeys.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,8 +33,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace VindicationTest {
 
@@ -42,59 +47,52 @@ inline Velmocommons::TDateTime Date(int year, int month, int day)
     return *Velmocommons::TryEncodeDate(year, month, day);
 }
 
-// Opens the factory's document in the window as the registry's editor does, and drives it.
-class TDocumentHost : public Clientcommons::TDocumentEditor
+// A VAT invoice of the customer of one row of gross grosze at 23 %, due by transfer 21 days after
+// its issue, with its payments (date, amount), checked to total expectedGross and saved as id.
+inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, std::int64_t gross,
+                            std::initializer_list<std::pair<Velmocommons::TDateTime, double>> payments,
+                            double expectedGross, std::uint32_t& id)
 {
-public:
-    explicit TDocumentHost(Clientaccountingdocs::TVindicationDocumentBaseWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.FObjectId = object.GetId();
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
+    GxdataspaceTest::TTestVatDocument document;
+    Gxdataspace::TRegularInvoice& invoice = document.invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue(number);
+    invoice.Header<"date_of_issue">().SetValue(issued);
+    invoice.Header<"base_currency">().SetValue(1u);
+    Gxdataspace::TPaymentTerms& terms = *invoice.GetPaymentTerms();
+    terms.Prop<"mode">().SetValue(Gxdataspace::PaymentFormTransfer);
+    terms.Prop<"timing">().SetValue(1u);
+    terms.Prop<"counter">().SetValue(21);
+    Gxdataspace::TCustomer& buyer = *invoice.GetPurchaser();
+    buyer.Prop<"name">().SetValue(CustomerName);
+    buyer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
+    buyer.Prop<"nip">().SetValue("5260250274");
+    // Poland in the countries' table.
+    buyer.Prop<"country">().SetValue(161u);
+    GxdataspaceTest::TRowSpec row{gross, 23, 1, Gxdataspace::CalcByGross};
+    GxdataspaceTest::AddRow(*document.records, row)->SetInserted(true);
+    invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+    for (const auto& [paid, amount] : payments) {
+        Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+        payment.SetInserted(true);
+        payment.Prop<"date">().SetValue(paid);
+        payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(amount));
     }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    Clientaccountingdocs::TVindicationDocumentBaseWnd& FWindow;
-};
-
-inline void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->selectAll();
-    GuiTest::TypeText(edit, text);
+    ASSERT_EQ(invoice.GetGrossTotal(), Velmocommons::Currency::FromDouble(expectedGross));
+    id = invoice.SaveToServer();
+    ASSERT_GT(id, 0u);
 }
 
-// Types into a grid cell as a user does: the first key opens the editor, Enter ends it.
-inline void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-{
-    list.Items().Select(list.Items().GetItems(row), column);
-    list.setFocus();
-    GuiTest::TypeText(&list, text.left(1));
-    ASSERT_TRUE(list.Editing());
-    GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
+using TDocumentHost = GuiTest::TObjectWindowHost;
+
+using GuiTest::TypeInto;
+using GuiTest::TypeIntoCell;
 
 // The recipient typed key by key: name, address, country and VAT number.
 inline void TypeRecipient(QWidget& window, Clientdictionaries::TCustomerFrame& frame, const QString& name)
 {
-    TypeInto(frame.EName, name);
-    TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-    QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-    ASSERT_NE(country, nullptr);
-    country->setFocus();
-    GuiTest::TypeText(country, QStringLiteral("PL"));
-    TypeInto(frame.ENIP, QStringLiteral("5260250274"));
+    ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+        frame, name, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"), QStringLiteral("5260250274")));
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
 }
 

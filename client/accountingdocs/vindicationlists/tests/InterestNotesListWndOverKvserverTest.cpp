@@ -13,7 +13,6 @@
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
-#include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/windows/WindowManager.h"
@@ -24,7 +23,6 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -35,13 +33,12 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NotesListOverKvserver.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QImage>
-#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -52,7 +49,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -66,36 +62,15 @@ constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPayme
 constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"interestnote_paid_amount">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"interestnote_remaining_amount">();
 
-// Saves what the factory made, as the note window's Save would.
-class TSavingEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
-    {
-        auto& note = dynamic_cast<TInterestNote&>(object);
-        note.Header<"serial_no">().SetValue("NO/KLON/2026");
-        return note.SaveToServer() != 0;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-};
-
-class InterestNotesListWndOverKvserver : public SettingsTestFolder
+class InterestNotesListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TInterestNotesListWnd>
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(TNotesListOverKvserver::SetUp());
         settings.ShowPaymentTerms = true;
         settings.HilightOverduePayments = true;
         settings.PaymentOverdue = 10;
-        area.resize(1400, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
     }
 
     // A note issued today for the recipient of 120,00 interest (36500,00 at 12 % for 10 days),
@@ -131,34 +106,6 @@ protected:
         return note.SaveToServer();
     }
 
-    TInterestNotesListWnd& OpenList()
-    {
-        xdi.ShowWindow(
-            listWindow, [this] { return new TInterestNotesListWnd(server.recorder, settings, nullptr); }, 0);
-        auto* list = dynamic_cast<TInterestNotesListWnd*>(listWindow);
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-    // The shown text of the row's cell in the column.
-    static QString Shown(TInterestNotesListWnd& list, int row, std::uint32_t column)
-    {
-        Velmocommons::TResultModel& model = list.Frame().Model();
-        const int shown = model.ColumnOfId(column);
-        if (shown < 0) {
-            ADD_FAILURE() << "no column " << column;
-            return {};
-        }
-        const QString value = model.data(model.index(row, shown), Qt::DisplayRole).toString();
-        return list.CellText(*list.Frame().GetVisibleRecord(row), column, value);
-    }
-    static int RowOf(TInterestNotesListWnd& list, const QString& number)
-    {
-        for (int row = 0; row < list.Frame().GetRecordCount(); ++row)
-            if (Shown(list, row, NumberColumn) == number)
-                return row;
-        ADD_FAILURE() << "no row of " << number.toStdString();
-        return -1;
-    }
     // The fields of the last query the list sent.
     std::string LastQueryField(std::string_view name) const
     {
@@ -168,39 +115,7 @@ protected:
         ADD_FAILURE() << "no query sent";
         return {};
     }
-    // The red pixels the row's text is drawn with.
-    static int RedPixels(TInterestNotesListWnd& list, int row)
-    {
-        const QImage drawn = list.Frame().List().viewport()->grab().toImage();
-        const QRect area = list.Frame().List().visualRect(list.Frame().List().model()->index(row, 0));
-        int red = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
-            }
-        return red;
-    }
-    // Answers the documents' progress window, if it comes, and counts the warnings after the run.
-    GuiTest::TModalAction CountWarnings(int& warnings, QString& warning)
-    {
-        return [&warnings, &warning, this](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            if (box == nullptr) {
-                GuiTest::AnswerModals({CountWarnings(warnings, warning)});
-                return;
-            }
-            ++warnings;
-            warning = box->text();
-            box->button(QMessageBox::Ok)->click();
-        };
-    }
 
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
 };
 
 TEST_F(InterestNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicableAndANoteOverdueByTheDaysIsRed)
@@ -237,17 +152,9 @@ TEST_F(InterestNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequestAn
                                  SaveNote("NO/6/2026", "Piekarnia Źródło", 7, true)};
     TInterestNotesListWnd& list = OpenList();
     ASSERT_EQ(list.Frame().GetRecordCount(), 3);
-    list.Frame().SelectAll();
-    const std::size_t before = server.recorder.requests.size();
-    QString question;
-    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
-    list.Action("AMakeFullyPaid")->trigger();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(question, QStringLiteral("Oznaczyć zaznaczone dokumenty jako w pełni zapłacone?"));
     std::vector<Datacore::TRequest> paid;
-    for (std::size_t i = before; i < server.recorder.requests.size(); ++i)
-        if (ClientTest::TLoggedInKvServer::Field(server.recorder.requests[i], "exaction") == "13")
-            paid.push_back(server.recorder.requests[i]);
+    const QString question = MakeAllFullyPaid(list, paid);
+    EXPECT_EQ(question, QStringLiteral("Oznaczyć zaznaczone dokumenty jako w pełni zapłacone?"));
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"),
               std::to_string(Protocol::ActionExtended));
@@ -266,7 +173,7 @@ TEST_F(InterestNotesListWndOverKvserver, AClonedNoteIsSelectedInTheRefreshedList
 {
     const std::uint32_t source = SaveNote("NO/7/2026", "Hurtownia „Żółw”", 7, true);
     TInterestNotesListWnd& list = OpenList();
-    TSavingEditor editor;
+    ClientTest::TSavingEditor<TInterestNote> editor("NO/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneNote = [&](std::uint32_t id) {
         const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
@@ -305,7 +212,7 @@ TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsThe
     list.Frame().SelectAll();
     QString warning;
     int warnings = 0;
-    GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(), 2);
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(warning, QString::fromStdString(
@@ -324,7 +231,7 @@ TEST_F(InterestNotesListWndOverKvserver, ASelectionWithAnIncompleteNotePrintsThe
         EXPECT_EQ(modal.objectName(), QStringLiteral("PrintInterestNotesWnd"));
         GuiTest::Child<QWidget>(modal, "RBAll").setFocus();
         QTest::keyClick(&GuiTest::Child<QWidget>(modal, "RBAll"), Qt::Key_Space);
-        GuiTest::AnswerModals({CountWarnings(warnings, warning)});
+        GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
     }});
     EXPECT_EQ(list.PrintDocumentsWithSettings(), 2);

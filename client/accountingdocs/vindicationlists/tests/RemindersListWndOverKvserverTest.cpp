@@ -9,14 +9,12 @@
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WindowManager.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/PanelPeriodFilterWnd.h"
 #include "client/render/printing/Printing.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
@@ -25,15 +23,12 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NotesListOverKvserver.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMdiArea>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -48,35 +43,9 @@ namespace {
 using Clientaccountingdocs::TRemindersListWnd;
 using Gxdataspace::TReminder;
 
-// Saves what the factory made, as the reminder window's Save would.
-class TReminderSavingEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
-    {
-        auto& reminder = dynamic_cast<TReminder&>(object);
-        reminder.Header<"serial_no">().SetValue("PR/KLON/2026");
-        return reminder.SaveToServer() != 0;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-};
-
-class RemindersListWndOverKvserver : public SettingsTestFolder
+class RemindersListWndOverKvserver : public ClientTest::TNotesListOverKvserver<TRemindersListWnd>
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        area.resize(1400, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
-    }
-
     // A document of the kind issued today for the recipient, with one overdue invoice.
     std::uint32_t SaveReminder(const std::string& number, std::uint32_t kind, const std::string& recipient,
                                bool withAddress = true, int issuedDaysAgo = 0)
@@ -101,21 +70,6 @@ protected:
         record.Prop<"payment_maturity">().SetValue(today - 20);
         return reminder.SaveToServer();
     }
-
-    TRemindersListWnd& OpenList()
-    {
-        xdi.ShowWindow(
-            listWindow, [this] { return new TRemindersListWnd(server.recorder, settings, nullptr); }, 0);
-        auto* list = dynamic_cast<TRemindersListWnd*>(listWindow);
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
 };
 
 TEST_F(RemindersListWndOverKvserver, TheKindComboListsAllRemindersOrDemandsWithTheirCaptions)
@@ -150,7 +104,7 @@ TEST_F(RemindersListWndOverKvserver, AClonedDocumentIsSelectedInTheRefreshedList
     const std::uint32_t source =
         SaveReminder("WZ/3/2026", Gxdataspace::KindDemandForPayment, "Hurtownia „Żółw”");
     TRemindersListWnd& list = OpenList();
-    TReminderSavingEditor editor;
+    ClientTest::TSavingEditor<TReminder> editor("PR/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneReminder = [&](std::uint32_t id) {
         const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
@@ -189,17 +143,7 @@ TEST_F(RemindersListWndOverKvserver, ASelectionWithAnIncompleteDocumentPrintsThe
     list.Frame().SelectAll();
     QString warning;
     int warnings = 0;
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list.PrintDocuments(), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);

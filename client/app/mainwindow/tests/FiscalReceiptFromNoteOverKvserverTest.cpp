@@ -22,6 +22,7 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,9 +49,7 @@ class FiscalReceiptFromNote : public MainWindowOverKvserver::TMainWindowOverKvse
 protected:
     void BeforeLogIn() override
     {
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
     }
 
     // A note in PLN of 3 of a fiscal product to a named recipient, numbered and saved; its id.

@@ -36,6 +36,8 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/PartyKeys.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
@@ -66,6 +68,7 @@ namespace {
 
 using namespace KsefWindowsTest;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr const char* KeyPassword = "  tajne hasło ";
 constexpr const char* SellerNip = "5265877635";
@@ -106,14 +109,7 @@ protected:
         GuiTest::UseClientLanguages(0);
         TestSupport::WriteFile(iniFile, "[KSEF2API]\r\nDemoApiUrl=" + fake.BaseUrl() +
                                             "\r\nTrustedCertificatesFile=" + fake.TrustedCertificatesFile() + "\r\n");
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Kawa ziarnista");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
         settings.SellerName = "Przedsiębiorstwo Źdźbło Sp. z o.o.";
         settings.SellerAddress = "ul. Ślusarska 5, 90-001 Łódź";
         settings.SellerNIP = "526-587-76-35";
@@ -137,14 +133,6 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The new authorisation's window: demo, the identifier typed anew, kept; Yes; the key's password.
     void Authenticate()
@@ -189,13 +177,9 @@ protected:
     void TypeInvoice()
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(purchaser.EName, QStringLiteral("Hurtownia Świętokrzyska S.A."));
-        TypeInto(purchaser.MAddress, QStringLiteral("ul. Żeromskiego 12, 25-001 Kielce"));
-        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(purchaser.ENIP, QStringLiteral("6570011469"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            purchaser, QStringLiteral("Hurtownia Świętokrzyska S.A."),
+            QStringLiteral("ul. Żeromskiego 12, 25-001 Kielce"), QStringLiteral("6570011469")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             pick->Frame().List().selectAll();

@@ -41,6 +41,7 @@
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/settings/systempages/SettingsPageDigitalSignature.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -67,13 +68,7 @@ namespace {
 
 using namespace Velmocommons;
 
-void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->selectAll();
-    GuiTest::TypeText(edit, text);
-}
+using GuiTest::TypeInto;
 
 const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
 const QString Bearing = QStringLiteral("Łożysko kulkowe 6204");
@@ -105,9 +100,7 @@ protected:
         Clientsettings::TMySettings& settings = startup->Settings();
         settings.InvoiceType = 1;
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         // The lists side by side in the advanced view.
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         mainWindow->Action("AAdvancedView")->trigger();

@@ -5,9 +5,8 @@
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QCoreApplication>
@@ -16,16 +15,12 @@
 
 namespace MainWindowOverKvserver {
 
-class TMainWindowOverKvserver : public SettingsTestFolder
+class TMainWindowOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    // The client's start-up registers the data model; this main window is made without it.
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         settings.View = 1;
         BeforeLogIn();
         mainWindow.DbClientLoggedIn();
@@ -35,7 +30,6 @@ protected:
     // What a test sets up before the main window takes the login.
     virtual void BeforeLogIn() {}
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};

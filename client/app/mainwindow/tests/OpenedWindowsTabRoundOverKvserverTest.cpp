@@ -9,6 +9,7 @@
 #include "client/framework/settings/AppSettingsFrame.h"
 #include "client/framework/settings/AppSettingsWndBase.h"
 #include "testsupport/client/FakeSmtpAccount.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -228,9 +229,7 @@ protected:
     // The seller and automatic numbering, so that a new invoice can be saved before its output.
     static void SellerAndNumbering(Clientsettings::TMySettings& settings)
     {
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
     }
 

@@ -9,10 +9,10 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/protocol/Actions.h"
 #include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 
@@ -53,14 +53,12 @@ int Count(const ClientTest::TForwardingConnection& recorder, Protocol::TAction a
     return count;
 }
 
-class CustomerAssistantsOverKvserver : public testing::Test
+class CustomerAssistantsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const char* name : {"Jan Kowalski", "Łucja Ćwik", "Zenon Żak"}) {
             TCustomerAssistant assistant;
             assistant.FindProperty(FullName)->SetAsUtf8(name);
@@ -93,7 +91,6 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(editor));
     }
 
-    TLoggedInKvServer server;
     // The editor's connection; the lists have the server's recorder.
     ClientTest::TForwardingConnection recorder{server.connection};
     std::vector<std::uint32_t> ids;

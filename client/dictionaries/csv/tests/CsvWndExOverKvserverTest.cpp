@@ -8,14 +8,14 @@
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datacore/csv/CsvExchangeUtility.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecord.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -33,22 +33,20 @@
 namespace CsvWndExTest {
 namespace {
 
-using ClientTest::TLoggedInKvServer;
 using Clientdictionaries::TCsvWndEx;
 using Protocol::TPredefinedQuery;
+using GuiTest::ChooseByKeys;
 
 const std::uint32_t SerialNoColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 const std::uint32_t ProductColumn = Fieldnames::ColumnId<Gxdataspace::TRegInvoiceRecord, "product">();
 
-class CsvWndExOverKvserver : public testing::Test
+class CsvWndExOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/1/2024", 1));
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/2/2024", 2));
         ASSERT_NO_FATAL_FAILURE(StoreInvoice("FV/3/2024", 3));
@@ -85,33 +83,13 @@ protected:
         }
         return -1;
     }
-    static void ChooseByKeys(QComboBox& combo, int index)
-    {
-        combo.setFocus();
-        QTest::keyClick(&combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(&combo, Qt::Key_Down);
-        }
-        ASSERT_EQ(combo.currentIndex(), index);
-    }
     void TickOnly(const std::vector<std::uint32_t>& columns)
     {
-        auto& list = Part<QListWidget>("ColumnsList");
-        list.setFocus();
-        for (int row = 0; row < list.count(); ++row) {
-            list.setCurrentRow(row);
-            const bool wanted = std::ranges::find(columns, list.item(row)->data(Qt::UserRole).toUInt()) != columns.end();
-            if ((list.item(row)->checkState() == Qt::Checked) != wanted) {
-                QTest::keyClick(&list, Qt::Key_Space);
-            }
-        }
+        GuiTest::TickOnly(Part<QListWidget>("ColumnsList"), columns);
     }
     static void TypeInto(QLineEdit& edit, const QString& text)
     {
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        GuiTest::TypeText(&edit, text);
+        GuiTest::RetypeText(edit, text);
         QTest::keyClick(&edit, Qt::Key_Tab);
     }
     void TypeRange(const QString& start, const QString& end)
@@ -129,10 +107,7 @@ protected:
     {
         const QString path = folder.filePath(name);
         auto& file = Part<QLineEdit>("EFile");
-        file.setFocus();
-        file.selectAll();
-        QTest::keyClick(&file, Qt::Key_Delete);
-        GuiTest::TypeText(&file, path);
+        GuiTest::RetypeText(file, path);
         QString notice;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
         QTest::keyClick(&file, Qt::Key_Return);
@@ -144,7 +119,6 @@ protected:
         return written.readAll().split('\n');
     }
 
-    TLoggedInKvServer server;
     QTemporaryDir folder;
     Velmocommons::TXDI windows;
     Datacore::TCsvExchangeUtility exchange;

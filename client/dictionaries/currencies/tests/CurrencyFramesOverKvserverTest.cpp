@@ -9,11 +9,10 @@
 #include "client/dictionaries/currencies/CurrencySelectionFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/settings/FormatSettings.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,14 +28,12 @@ namespace {
 
 using namespace Clientdictionaries;
 
-class CurrencyFramesOverKvserver : public testing::Test
+class CurrencyFramesOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         // Made before the languages were loaded.
         Velmocommons::GTL_UpdateMe(selectWnd);
         frame.OnShellLoaded("CURRENCYSELECTIONFRAME");
@@ -71,7 +68,6 @@ protected:
         };
     }
 
-    ClientTest::TLoggedInKvServer server;
     TCurrencySelectWnd selectWnd;
     TCurrencySelectionFrame frame{selectWnd};
     Gxdataspace::TRegularInvoice invoice;

@@ -14,10 +14,9 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
 #include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAbstractItemView>
 #include <QTableView>
@@ -32,14 +31,12 @@ namespace {
 using Clientdictionaries::TCustomerToCycleAssignmentsFrame;
 using Frame = TCustomerToCycleAssignmentsFrame;
 
-class CustomerToCycleAssignmentsOverKvserver : public testing::Test
+class CustomerToCycleAssignmentsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const auto& [name, address] : {std::pair{"Cegielnia Cis", "Kraków"},
                                             std::pair{"Apteka Ala", "ul. Długa 1\r\n00-001 Warszawa"},
                                             std::pair{"Browar Bąk", "Żywiec"}}) {
@@ -66,7 +63,6 @@ protected:
                 frame->BSort->isEnabled()};
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientdictionaries::TCustomerWnd editor{server.connection};
     Clientdictionaries::TCustomersListViewWnd view;
     Clientdictionaries::TCustomersPickWnd pick{server.recorder, editor, view};

@@ -6,12 +6,11 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/supplies/Supply.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QDialog>
@@ -26,14 +25,12 @@ namespace {
 
 using namespace Clientdictionaries;
 
-class CustomersListDocumentsOverKvserver : public testing::Test
+class CustomersListDocumentsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const auto& [name, relation] : {std::pair{"Sklep Żabka", 1u}, std::pair{"Hurtownia Bóbr", 2u}}) {
             Gxdataspace::TCustomer customer;
             customer.Prop<"name">().SetValue(name);
@@ -73,7 +70,6 @@ protected:
         list->UpdateActions();
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TDocumentWindows documents{server.recorder, settings};
     TCustomerWnd editor{server.connection};

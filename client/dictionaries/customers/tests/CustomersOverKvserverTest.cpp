@@ -26,11 +26,10 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,19 +49,16 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TCustomer;
 
 const QString CustomerName = QStringLiteral("Przedsiębiorstwo Żółć Sp. z o.o.");
 
-class CustomersOverKvserver : public testing::Test
+class CustomersOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         TCustomer seed;
         seed.Prop<"name">().SetValue("Hurtownia Ąbc");
         seed.Prop<"address">().SetValue("Kraków");
@@ -101,7 +97,6 @@ protected:
         };
     }
 
-    TLoggedInKvServer server;
     std::uint32_t seedId = 0;
 };
 

@@ -14,10 +14,9 @@
 #include "client/framework/email/SendEmailWnd.h"
 #include "client/settings/systempages/SettingsPageEmail.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/files/TestFiles.h"
@@ -55,14 +54,12 @@ struct TClient
     TEmailSettingsEditing editing{connection, live, homes};
 };
 
-class EmailSettingsWndOverKvserver : public testing::Test
+class EmailSettingsWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         folder = TestSupport::FreshTestFolder("emailsettings");
         live.SetIncludeHeader(false);
         exchange.SetFilesFolder(folder / "admin");
@@ -133,7 +130,6 @@ protected:
         return configured;
     }
 
-    ClientTest::TLoggedInKvServer server;
     std::filesystem::path folder;
     TMySettings live;
     Velmocommons::TSettingsExchange exchange{server.connection, live};

@@ -6,11 +6,10 @@
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +26,6 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TThirdPartiesList;
 using Gxdataspace::TThirdParty;
 
@@ -46,14 +44,12 @@ public:
     }
 };
 
-class ThirdPartiesFrameOverKvserver : public testing::Test
+class ThirdPartiesFrameOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         frame = new TFailingFrame(&window);
         (new QVBoxLayout(&window))->addWidget(frame);
         window.resize(520, 240);
@@ -73,7 +69,6 @@ protected:
     }
     int Rows() const { return frame->ListView->topLevelItemCount(); }
 
-    TLoggedInKvServer server;
     TThirdPartiesList list;
     QDialog window;
     TFailingFrame* frame = nullptr;

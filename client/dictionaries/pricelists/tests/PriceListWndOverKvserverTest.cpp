@@ -12,11 +12,10 @@
 #include "client/listcontrols/smartlist/SmartListEditors.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +34,6 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Frame = TPriceListItemsFrame;
 using Gxdataspace::TProduct;
 using Velmocommons::Currency;
@@ -53,14 +51,12 @@ TEntries EntriesOf(const Gxdataspace::TPriceList& list)
     return entries;
 }
 
-class PriceListWndOverKvserver : public testing::Test
+class PriceListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         // Net based 10.00, gross based 24.60, net based 100.00, all at 23 %.
         AddProduct("Młotek", 1, 100000);
         AddProduct("Śruba ocynkowana", 2, 246000);
@@ -137,7 +133,6 @@ protected:
         return list;
     }
 
-    TLoggedInKvServer server;
     TProductWnd productEditor{server.connection};
 };
 

@@ -8,11 +8,10 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,17 +23,14 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Velmocommons::Currency;
 
-class PriceListsListWndOverKvserver : public testing::Test
+class PriceListsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Młotek");
         product.Prop<"tax_rate">().SetValue(23.0);
@@ -61,7 +57,6 @@ protected:
         return list;
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     TProductWnd productEditor{server.connection};
     TPriceListWnd editor{server.connection, productEditor};

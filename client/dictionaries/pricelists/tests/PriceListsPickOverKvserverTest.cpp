@@ -7,11 +7,10 @@
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/dictionaries/pricelists/PriceListsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -23,16 +22,13 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 
-class PriceListsPickOverKvserver : public testing::Test
+class PriceListsPickOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         generalId = SavePriceList("Hurt", 1);
         selectedId = SavePriceList("Dla stałych klientów", 2);
         Gxdataspace::TCustomer customer;
@@ -71,7 +67,6 @@ protected:
         };
     }
 
-    TLoggedInKvServer server;
     std::uint32_t generalId = 0;
     std::uint32_t selectedId = 0;
     std::uint32_t customerId = 0;

@@ -10,11 +10,10 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +36,12 @@ namespace {
 
 using namespace Clientdictionaries;
 
-class ProductSuppliersOverKvserver : public testing::Test
+class ProductSuppliersOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         const struct
         {
             const char* name;
@@ -98,7 +95,6 @@ protected:
         };
     }
 
-    ClientTest::TLoggedInKvServer server;
     TCustomerWnd customerEditor{server.connection};
     TCustomersListViewWnd view;
     TCustomersPickWnd pick{server.recorder, customerEditor, view};

@@ -5,10 +5,9 @@
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datacore/requests/DatabaseClient.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +22,6 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using Velmocommons::Currency;
 
@@ -32,14 +30,12 @@ Currency Hundredths(std::int64_t value)
     return Currency::FromScaled(value * 100);
 }
 
-class ProductWndOverKvserver : public testing::Test
+class ProductWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         TProduct existing;
         existing.Prop<"name">().SetValue("Młotek ślusarski");
         existing.Prop<"unit_type">().SetValue("szt.");
@@ -62,7 +58,6 @@ protected:
         return product;
     }
 
-    TLoggedInKvServer server;
     std::uint32_t existingId = 0;
 };
 

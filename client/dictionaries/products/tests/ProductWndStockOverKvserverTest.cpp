@@ -6,11 +6,10 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,18 +21,15 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using Gxdataspace::TStockItem;
 
-class ProductWndStockOverKvserver : public testing::Test
+class ProductWndStockOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         TProduct product;
         product.Prop<"name">().SetValue("Młotek ślusarski");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -67,7 +63,6 @@ protected:
         GuiTest::TypeText(edit, text);
     }
 
-    TLoggedInKvServer server;
     std::uint32_t productId = 0;
     TProductWnd editor{server.connection};
 };

@@ -7,11 +7,10 @@
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -30,17 +29,14 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 
-class ProductsListWndOverKvserver : public testing::Test
+class ProductsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const char* name : {"Śruba M8", "Młotek"}) {
             TProduct product;
             product.Prop<"name">().SetValue(name);
@@ -82,7 +78,6 @@ protected:
                          .value_or("(stored)");
     }
 
-    TLoggedInKvServer server;
     std::vector<std::int64_t> ids;
     TProductWnd editor{server.connection};
 };

@@ -9,13 +9,12 @@
 #include "client/dictionaries/products/ProductsRangeFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,17 +33,14 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 
-class ProductsPickWndOverKvserver : public testing::Test
+class ProductsPickWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         struct TSeed
         {
             const char* name;
@@ -78,7 +74,6 @@ protected:
         window->RunQuery();
     }
 
-    TLoggedInKvServer server;
     std::vector<std::int64_t> ids;
     TProductWnd editor{server.connection};
     QDialog dialog;

@@ -5,9 +5,8 @@
 #include "client/dictionaries/seller/AuthorizedPartyFrame.h"
 #include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,21 +20,18 @@ namespace {
 
 using namespace Clientdictionaries;
 
-class AuthorizedPartyFrameOverKvserver : public testing::Test
+class AuthorizedPartyFrameOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         frame.OnShellLoaded();
         frame.OnShowRequest = [this](TAuthorizedPartyFrame&) { ++showRequests; };
         frame.resize(520, frame.sizeHint().height());
         frame.show();
     }
 
-    ClientTest::TLoggedInKvServer server;
     TAuthorizedPartyFrame frame;
     Gxdataspace::TAuthorizedPartiesList parties;
     int showRequests = 0;

@@ -8,11 +8,10 @@
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,17 +28,9 @@ using namespace Clientdictionaries;
 
 constexpr std::int32_t Poland = 161;
 
-class SellerFramesOverKvserver : public testing::Test
+class SellerFramesOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-    }
-
-    ClientTest::TLoggedInKvServer server;
 };
 
 TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)

@@ -14,12 +14,11 @@
 #include "client/dictionaries/seller/SellerWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -37,14 +36,12 @@ namespace {
 
 using namespace Clientdictionaries;
 
-class SellerWndOverKvserver : public testing::Test
+class SellerWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         issuer.Prop<"name">().SetValue("Hurtownia Łąka");
         Gxdataspace::TBankAccount& stored = *issuer.GetBankAccounts()->AddNew();
         stored.Prop<"number">().SetValue("PL61 1090 1014 0000 0712 1981 2874");
@@ -53,7 +50,6 @@ protected:
         window.LoadSeller(issuer, invoice);
     }
 
-    ClientTest::TLoggedInKvServer server;
     TBankAccountsWnd accounts;
     TSellerDetailsWnd details;
     TSellerCustomFieldsWnd customFields;

@@ -6,12 +6,12 @@
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>
@@ -26,14 +26,12 @@ namespace {
 using ClientTest::TLoggedInKvServer;
 using Clientdictionaries::TCurrentSessionsListWnd;
 
-class CurrentSessionsOverKvserver : public testing::Test
+class CurrentSessionsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TSystemUser clerk;
         clerk.login.SetValue("magazynier");
         clerk.name.SetValue("Ewa Magazynier");
@@ -80,7 +78,6 @@ protected:
         }
     }
 
-    TLoggedInKvServer server;
     Clientcommons::TClientConnection other;
     TCurrentSessionsListWnd list{server.recorder};
 };

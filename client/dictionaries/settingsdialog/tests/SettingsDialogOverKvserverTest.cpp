@@ -31,10 +31,10 @@
 #include "client/settings/systempages/SettingsPageFiscalDevices.h"
 #include "client/settings/systempages/SettingsPageLocalization.h"
 #include "client/settings/systempages/SettingsPageServer.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/foundation/files/FileUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/files/TestFiles.h"
@@ -119,14 +119,12 @@ struct TUserClient
     TAppSettingsWnd dialog{connection};
 };
 
-class SettingsDialogOverKvserver : public testing::Test
+class SettingsDialogOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         folder = TestSupport::FreshTestFolder("settingsdialog");
         live.SetIncludeHeader(false);
         exchange.SetLocalIniFile(folder / "kvclient.ini");
@@ -187,7 +185,6 @@ protected:
         }
     }
 
-    TLoggedInKvServer server;
     std::filesystem::path folder;
     TMySettings live;
     Velmocommons::TSettingsExchange exchange{server.connection, live};

@@ -9,11 +9,10 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +27,6 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 
 constexpr int EnglishRow = 1;
@@ -65,14 +63,12 @@ void TypeIntoCell(TTranslatedValuesFrame& frame, int row, int column, const QStr
     QTest::keyClick(line, Qt::Key_Return);
 }
 
-class ProductTranslatedValuesOverKvserver : public testing::Test
+class ProductTranslatedValuesOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         TProduct product;
         product.Prop<"name">().SetValue("Młotek ślusarski");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -106,7 +102,6 @@ protected:
         return GuiTest::Child<TTranslatedValuesFrame>(modal, "TranslatedValuesFrame");
     }
 
-    TLoggedInKvServer server;
     std::uint32_t productId = 0;
 };
 

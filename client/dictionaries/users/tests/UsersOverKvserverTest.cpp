@@ -9,14 +9,13 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +33,6 @@
 namespace {
 
 using namespace Clientdictionaries;
-using ClientTest::TLoggedInKvServer;
 
 constexpr const char* ClerkLogin = "jkowalski";
 constexpr const char* ClerkPassword = "Tajne1234";
@@ -54,14 +52,12 @@ void Toggle(QAbstractButton* box)
     QTest::keyClick(box, Qt::Key_Space);
 }
 
-class UsersOverKvserver : public testing::Test
+class UsersOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         list.resize(860, 360);
         list.show();
         list.PrepareQuery();
@@ -166,7 +162,6 @@ protected:
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    TLoggedInKvServer server;
     TUserWnd editor{server.recorder};
     TUsersListWnd list{server.recorder, editor};
 };

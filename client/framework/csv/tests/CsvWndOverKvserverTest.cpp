@@ -10,13 +10,14 @@
 #include "client/framework/windows/ListWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datacore/csv/CsvExchangeUtility.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
+#include "testsupport/client/CsvWindowSteps.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
 
@@ -44,6 +45,7 @@ namespace {
 
 using ClientTest::TLoggedInKvServer;
 using Velmocommons::TCsvWnd;
+using GuiTest::ChooseByKeys;
 
 constexpr std::uint32_t NameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 constexpr std::uint32_t AddressColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "address">();
@@ -59,15 +61,13 @@ public:
     int queries = 0;
 };
 
-class CsvWndOverKvserver : public testing::Test
+class CsvWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         main.setCentralWidget(area);
         windows.MdiArea = area;
         windows.ModalParent = &main;
@@ -107,19 +107,7 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(window, name); }
     QListWidget& Columns() const { return Part<QListWidget>("ColumnsList"); }
 
-    // Ticks exactly the columns, row by row with Space.
-    void TickOnly(const std::vector<std::uint32_t>& columns)
-    {
-        QListWidget& list = Columns();
-        list.setFocus();
-        for (int row = 0; row < list.count(); ++row) {
-            list.setCurrentRow(row);
-            const bool wanted = std::ranges::find(columns, list.item(row)->data(Qt::UserRole).toUInt()) != columns.end();
-            if ((list.item(row)->checkState() == Qt::Checked) != wanted) {
-                QTest::keyClick(&list, Qt::Key_Space);
-            }
-        }
-    }
+    void TickOnly(const std::vector<std::uint32_t>& columns) { GuiTest::TickOnly(Columns(), columns); }
     std::vector<std::uint32_t> Ticked() const
     {
         std::vector<std::uint32_t> ticked;
@@ -139,24 +127,7 @@ protected:
         }
         return -1;
     }
-    // Chooses the entry of a drop-down with the keys, as a user does without the mouse.
-    static void ChooseByKeys(QComboBox& combo, int index)
-    {
-        combo.setFocus();
-        QTest::keyClick(&combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(&combo, Qt::Key_Down);
-        }
-        ASSERT_EQ(combo.currentIndex(), index);
-    }
-    void TypeFile(const QString& path)
-    {
-        auto& edit = Part<QLineEdit>("EFile");
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        GuiTest::TypeText(&edit, path);
-    }
+    void TypeFile(const QString& path) { GuiTest::RetypeText(Part<QLineEdit>("EFile"), path); }
     // Presses Execute with Enter, answering what it asks; the window is active again afterwards.
     void Execute(std::initializer_list<GuiTest::TModalAction> answers)
     {
@@ -178,7 +149,6 @@ protected:
         ChooseByKeys(charset, row);
     }
 
-    TLoggedInKvServer server;
     QTemporaryDir folder;
     QMainWindow main;
     QMdiArea* area = new QMdiArea;

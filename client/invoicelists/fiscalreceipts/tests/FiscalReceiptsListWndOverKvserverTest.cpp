@@ -15,7 +15,6 @@
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "client/commons/store/ObjectStore.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -29,7 +28,9 @@
 #include "shared/protocol/FiscalReceiptListViews.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,14 +59,12 @@ public:
     bool AddExternalObject(QWidget&, Datacore::TBasicDataObject&, std::int64_t&) override { return false; }
 };
 
-class FiscalReceiptsListWndOverKvserver : public testing::Test
+class FiscalReceiptsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         printedId = Store(42, true, 0);
         unprintedId = Store(0, false, 0);
         Gxdataspace::TRegularInvoice invoice;
@@ -100,20 +99,10 @@ protected:
     std::uint32_t SaveProduct(const char* name, bool stock)
     {
         Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(name);
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(100000));
-        product.RecalculateDependentPrice();
+        ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(100000));
         const std::uint32_t id = product.SaveToServer(std::nullopt, 1);
-        if (stock) {
-            Gxdataspace::TInventoryInsertionsList insertions;
-            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
-            insertion->GetProduct()->Assign(product, false);
-            insertion->SetQuantity(10);
-            Gxdataspace::AddProductsToInventory(insertions);
-        }
+        if (stock)
+            ClientTest::PutIntoStock(product, 10);
         return id;
     }
     // A printed receipt of two pieces of the product, changed as asked before it is saved.
@@ -201,7 +190,6 @@ protected:
         return unlocks;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     TNoEditor editor;
     std::uint32_t printedId = 0;

@@ -16,6 +16,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
+#include "testsupport/client/NetPricedProduct.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -41,20 +42,10 @@ protected:
     std::uint32_t SaveProduct(const char* name, bool stock)
     {
         Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(name);
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(100000));
-        product.RecalculateDependentPrice();
+        ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(100000));
         const std::uint32_t id = product.SaveToServer(std::nullopt, 1);
-        if (stock) {
-            Gxdataspace::TInventoryInsertionsList insertions;
-            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
-            insertion->GetProduct()->Assign(product, false);
-            insertion->SetQuantity(10);
-            Gxdataspace::AddProductsToInventory(insertions);
-        }
+        if (stock)
+            ClientTest::PutIntoStock(product, 10);
         return id;
     }
     // A VAT invoice of two pieces of the product, changed as asked before it is saved.

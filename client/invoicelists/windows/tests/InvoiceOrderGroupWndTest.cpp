@@ -20,11 +20,10 @@
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
-#include "shared/datamodel/orders/OrderItem.h"
-#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/OrderInvoices.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "testsupport/client/OrderOfTwoRates.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,36 +87,12 @@ protected:
         };
     }
 
-    std::uint32_t SaveProduct(const char* name, double rate)
-    {
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(name);
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(rate);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
-        product.RecalculateDependentPrice();
-        return product.SaveToServer(std::nullopt, 1);
-    }
-    void AddItem(std::uint32_t productId, const char* quantity)
-    {
-        Gxdataspace::TProduct product;
-        product.SetId(productId);
-        product.LoadFromServer(0);
-        auto& item = *static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
-        item.SetInserted(true);
-        item.GetProduct()->Assign(product, false);
-        item.GetQuantityObject()->SetFromText(quantity, true);
-    }
-    // Priced gross, as the order window prices orders.
     void SaveOrder()
     {
         order.Header<"serial_no">().SetValue("ZAM/1/2026");
         order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
         ASSERT_NE(order.GetCalculationModeProperty(), nullptr);
-        order.GetCalculationModeProperty()->SetValue(2u);
-        AddItem(SaveProduct("Wiertarka", 23), "6");
-        AddItem(SaveProduct("Książka", 8), "5");
+        ClientTest::AddItemsOfTwoRates(order);
         orderId = order.SaveToServer();
         ASSERT_GT(orderId, 0u);
         order.SetId(orderId);

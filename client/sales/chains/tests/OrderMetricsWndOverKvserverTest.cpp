@@ -23,7 +23,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
 #include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
@@ -33,7 +32,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/Languages.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -52,7 +51,6 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
 
 struct TChainRow
 {
@@ -74,14 +72,12 @@ std::vector<TChainRow> ChainOf(const Gxdataspace::TBasicInvoice& invoice)
     return rows;
 }
 
-class OrderMetricsWndOverKvserver : public testing::Test
+class OrderMetricsWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         final.Header<"document_type">().SetValue(1u);
         final.Header<"serial_no">().SetValue("FV/5/2025");
         final.InvoiceData<"scope">().SetValue(3u);
@@ -103,7 +99,6 @@ protected:
     TInvoiceChainFrame& Chain() { return window.ChainFrame(); }
 
     const Velmocommons::TDateTime Today = std::floor(Velmocommons::Now());
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};

@@ -28,7 +28,6 @@
 #include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
 #include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -37,9 +36,11 @@
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/BusinessFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,15 +65,12 @@ using Gxdataspace::TInvoiceCycle;
 
 const char* const SavedPurchasers[] = {"Cegielnia Cis", "Apteka Ala", "Browar Bąk"};
 
-class InvoiceCycleWndOverKvserver : public testing::Test
+class InvoiceCycleWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const char* name : SavedPurchasers) {
             Gxdataspace::TCustomer customer;
             customer.Prop<"name">().SetValue(name);
@@ -81,9 +79,7 @@ protected:
         }
         settings.SeqNoMode = 2;
         settings.PlaceOfIssue = "Kraków";
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.PaymentReceiptAutoCreate = true;
         settings.PaymentReceiptAutoCreateOption = 2;
         // The server numbers what arrives without a number only under its automatic numbering.
@@ -190,7 +186,6 @@ protected:
         return invoice;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     Clientdictionaries::TProductWnd productEditor{server.connection};

@@ -17,10 +17,10 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,17 +36,13 @@ namespace {
 
 using namespace Clientsales;
 
-class InvoiceCyclesListWndOverKvserver : public testing::Test
+class InvoiceCyclesListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
+        ClientTest::UseTestSeller(settings);
         editor = std::make_unique<TInvoiceCycleWnd>(server.recorder, settings, productsPick, customersPick);
         list = std::make_unique<TInvoiceCyclesListWnd>(server.recorder, settings, *editor, kindChoice);
         list->resize(760, 380);
@@ -78,7 +74,6 @@ protected:
         QTest::mouseClick(editor->BSave, Qt::LeftButton);
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.connection};
     Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};

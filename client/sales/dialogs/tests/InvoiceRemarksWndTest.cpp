@@ -10,9 +10,8 @@
 #include "client/framework/frames/dictionary/ReadyTexts.h"
 #include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,14 +57,12 @@ QStringList ComboTexts(const QComboBox& combo)
     return texts;
 }
 
-class InvoiceRemarksWndTest : public testing::Test
+class InvoiceRemarksWndTest : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Store(1, {"Dziękujemy za zakupy.", "Płatne przelewem."});
         Store(2, {"Prosimy o zapłatę."});
     }
@@ -76,7 +73,6 @@ protected:
         action->trigger();
     }
 
-    ClientTest::TLoggedInKvServer server;
     TInvoiceRemarksWnd window;
 };
 

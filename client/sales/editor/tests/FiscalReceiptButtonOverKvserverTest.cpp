@@ -11,12 +11,11 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/RecordingEditor.h"
 
 #include <QComboBox>
@@ -28,19 +27,16 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
 
-class FiscalReceiptButtonOverKvserver : public testing::Test
+class FiscalReceiptButtonOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         for (const bool fiscal : {true, false}) {
             TProduct product;
             product.Prop<"name">().SetValue(fiscal ? "Chleb żytni" : "Usługa krojenia");
@@ -91,7 +87,6 @@ protected:
         return texts;
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

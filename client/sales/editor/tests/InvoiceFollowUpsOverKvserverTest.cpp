@@ -15,7 +15,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/products/Product.h"
@@ -24,7 +23,10 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,32 +41,21 @@
 namespace {
 
 using namespace Clientsales;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TRegularInvoice;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
 constexpr std::uint32_t PaidInCash = 2;
 
-class InvoiceFollowUpsOverKvserver : public testing::Test
+class InvoiceFollowUpsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Kawa ziarnista");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
+        ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
+        ClientTest::UseTestSeller(settings);
         settings.CashAutoPaid = false;
         settings.PaidInCashAutoPaid = true;
         settings.PaymentReceiptAutoCreate = true;
@@ -83,25 +74,13 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
-
     // The purchaser, the payment mode chosen by keys and the product picked from the dictionary.
     void TypeInvoice()
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(purchaser.EName, QStringLiteral("Kawiarnia Żuraw"));
-        TypeInto(purchaser.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(purchaser.ENIP, QStringLiteral("7771234567"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(purchaser, QStringLiteral("Kawiarnia Żuraw"),
+                                                           QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
+                                                           QStringLiteral("7771234567")));
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         terms.CBPaymentMode->setFocus();
         QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
@@ -119,7 +98,6 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

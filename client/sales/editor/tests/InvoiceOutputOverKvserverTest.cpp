@@ -30,7 +30,10 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/OutputModals.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 #include "testsupport/files/TestFiles.h"
@@ -73,17 +76,8 @@ protected:
     {
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue("Łożysko kulkowe 6204");
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Currency::FromScaled(4000 * 100));
-        product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::SaveNetPricedProduct("Łożysko kulkowe 6204", 23.0, Currency::FromScaled(4000 * 100));
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 0;
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
@@ -97,13 +91,9 @@ protected:
                  QStringLiteral("FV/12/2024"));
         Clientdictionaries::TCustomerFrame& frame =
             Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Spółdzielnia „Źródło”"),
+                                                           QStringLiteral("ul. Żwirki 3, 90-001 Łódź"),
+                                                           QStringLiteral("7251801126")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(pick->Frame().GetRecordCount(), 1);

@@ -16,7 +16,6 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -26,7 +25,9 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -44,30 +45,22 @@ using Gxdataspace::TRegularInvoice;
 
 const QString Bearing = QStringLiteral("Łożysko kulkowe 6204");
 
-class InvoiceStockCommandsOverKvserver : public testing::Test
+class InvoiceStockCommandsOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(Bearing.toStdString());
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(23.0);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(400000));
-        product.RecalculateDependentPrice();
+        ClientTest::PriceByNet(product, Bearing.toStdString(), 23.0,
+                               Velmocommons::Currency::FromScaled(400000));
         productId = product.SaveToServer(std::nullopt, 1);
         Gxdataspace::TInventoryInsertionsList insertions;
         auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
         insertion->GetProduct()->Assign(product, false);
         insertion->SetQuantity(3);
         Gxdataspace::AddProductsToInventory(insertions);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
@@ -123,7 +116,6 @@ protected:
         return QString::fromStdString(Velmocommons::GTL_LngStr(section, key));
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

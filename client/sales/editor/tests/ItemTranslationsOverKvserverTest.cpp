@@ -21,6 +21,8 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,9 +63,7 @@ protected:
         values.FindValue(TProduct::ColumnId<"unit_type">(), English)->SetValue("pcs");
         values.RemoveEmptyValues();
         product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 0;
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
@@ -75,13 +75,9 @@ protected:
     {
         TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
         Clientdictionaries::TCustomerFrame& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Spółdzielnia „Źródło”"),
+                                                           QStringLiteral("ul. Żwirki 3, 90-001 Łódź"),
+                                                           QStringLiteral("7251801126")));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(pick->Frame().GetRecordCount(), 1);

@@ -6,12 +6,11 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -51,17 +50,9 @@ private:
     TCrtInvoice* FDocument = nullptr;
 };
 
-class NonSaleInvoiceWndOverKvserver : public testing::Test
+class NonSaleInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-    }
-
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
 };
 

@@ -9,6 +9,8 @@
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
 // 100 % and 200 %.
+#include "SaleWindowKeys.h"
+
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
@@ -31,7 +33,6 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
@@ -44,9 +45,11 @@
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,15 +79,14 @@ using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
+using GuiTest::TypeInto;
 
-class RegularInvoiceWndOverKvserver : public testing::Test
+class RegularInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         struct TSeed
         {
             const char* name;
@@ -104,9 +106,7 @@ protected:
             product.RecalculateDependentPrice();
             product.SaveToServer(std::nullopt, 1);
         }
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
@@ -148,27 +148,13 @@ protected:
         GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
     // The purchaser, dates, payment terms and agreement, typed.
     void TypeHeader(const QString& purchaser)
     {
-        Clientdictionaries::TCustomerFrame& frame =
-            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, purchaser);
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7771234567"));
+        ASSERT_NO_FATAL_FAILURE(
+            SalesEditorTest::TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                                           purchaser, QStringLiteral("7771234567")));
         TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("05.03.2024"));
         QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
         EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
@@ -245,7 +231,6 @@ protected:
         }
     }
 
-    TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

@@ -26,13 +26,7 @@
 
 namespace SalesEditorTest {
 
-inline void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->selectAll();
-    GuiTest::TypeText(edit, text);
-}
+using GuiTest::TypeInto;
 
 // A domestic purchaser: name, address, Poland and the NIP, each typed.
 inline void TypePurchaser(Clientdictionaries::TCustomerFrame& frame, const QString& name, const QString& nip)

@@ -11,12 +11,11 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QTemporaryDir>
 
@@ -26,15 +25,14 @@
 
 namespace SalesEditorTest {
 
-template <typename TWindow, Gxdataspace::TDocumentType Kind> class TSaleWindowOverKvserver : public testing::Test
+template <typename TWindow, Gxdataspace::TDocumentType Kind>
+class TSaleWindowOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         StoreProductsAndSettings();
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TWindow>(server.recorder, settings, *pick, nullptr, nullptr);
@@ -61,7 +59,6 @@ protected:
         return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
     }
 
-    ClientTest::TLoggedInKvServer server;
     QTemporaryDir folder;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};

@@ -13,6 +13,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,9 +57,7 @@ protected:
         product.Prop<"gross_price">().SetValue(Currency::FromScaled(100000 * 100));
         product.RecalculateDependentPrice();
         product.SaveToServer(std::nullopt, 1);
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
     }
     void SetUp() override

@@ -25,7 +25,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/fiscal/FiscalDevice.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
@@ -33,6 +32,7 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/fiscal/FakeNovitusPrinter.h"
 #include "testsupport/files/TestFiles.h"
@@ -111,14 +111,12 @@ private:
     Clientcommons::TServerConnection& FTarget;
 };
 
-class FiscalReceiptWndOverKvserver : public testing::Test
+class FiscalReceiptWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         TProduct product;
         product.Prop<"name">().SetValue("Chleb żytni");
         product.Prop<"fiscal">().SetValue(true);
@@ -211,7 +209,6 @@ protected:
                                                       std::filesystem::directory_iterator()));
     }
 
-    TLoggedInKvServer server;
     TRefusingConnection connection{server.recorder};
     Clientsettings::TMySettings settings;
     std::filesystem::path folder;

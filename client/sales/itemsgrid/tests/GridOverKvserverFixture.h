@@ -6,9 +6,8 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QVBoxLayout>
 
@@ -16,21 +15,18 @@
 
 namespace GridTest {
 
-class GridOverKvserver : public testing::Test
+class GridOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
         grid = new Clientsales::TProductsGridFrame(server.recorder, *pick, settings, &host);
         (new QVBoxLayout(&host))->addWidget(grid);
         host.resize(900, 320);
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd editor{server.connection};
     Clientdictionaries::TProductsPickWnd* pick = nullptr;

@@ -11,7 +11,6 @@
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/salesregister/SalesRegisterWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/products/Product.h"
@@ -19,6 +18,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
@@ -51,16 +51,12 @@ struct TRow
     double rate;
 };
 
-class SalesRegisterOverKvserver : public SettingsTestFolder
+class SalesRegisterOverKvserver : public ClientTest::TKvServerSettingsTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerSettingsTest::SetUp());
         area.resize(1280, 720);
         xdi.MdiArea = &area;
         xdi.SetMode(1);
@@ -184,7 +180,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;

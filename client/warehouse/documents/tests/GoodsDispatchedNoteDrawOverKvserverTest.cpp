@@ -34,6 +34,7 @@ namespace GoodsDispatchedNoteDrawTest {
 using namespace Clientwarehouse;
 using Gxdataspace::TGoodsDispatchedNote;
 using WarehouseDocumentsTest::TNoteWindowHost;
+using GuiTest::TypeIntoCell;
 
 const char* const Product = "Wkręt 4x40";
 

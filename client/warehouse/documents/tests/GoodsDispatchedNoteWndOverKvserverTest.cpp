@@ -34,6 +34,7 @@ using namespace Clientwarehouse;
 using Clientsales::TGridColumn;
 using Gxdataspace::TGoodsDispatchedNote;
 using WarehouseDocumentsTest::TNoteWindowHost;
+using GuiTest::TypeIntoCell;
 
 const std::vector<const char*> DispatchedProducts{"Śruba M8"};
 

@@ -74,7 +74,7 @@ protected:
         }
         return -1;
     }
-    void TypeIntoCell(int row, int column, const QString& text) { TNoteWindowFixture::TypeIntoCell(List(), row, column, text); }
+    void TypeIntoCell(int row, int column, const QString& text) { GuiTest::TypeIntoCell(List(), row, column, text); }
     void TypeSupplier() { TypeParty(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame")); }
     void PickBothFromStock()
     {

@@ -3,7 +3,6 @@
 // What the goods note windows' tests share: a logged-in kvserver with products put into the stock,
 // the products pick, the host that opens a window as the factories do, typing into fields and grid
 // cells, and the stock the server reports.
-#include "NoteWindowHost.h"
 
 #include "client/commons/factories/FactoryContext.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -23,6 +22,11 @@
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/SmartListKeys.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +44,9 @@
 
 namespace WarehouseDocumentsTest {
 
+using GuiTest::TypeInto;
+using TNoteWindowHost = GuiTest::TObjectWindowHost;
+
 class TNoteWindowFixture : public testing::Test
 {
 protected:
@@ -53,12 +60,7 @@ protected:
         Gxdataspace::TInventoryInsertionsList insertions;
         for (const char* name : names) {
             Gxdataspace::TProduct product;
-            product.Prop<"name">().SetValue(name);
-            product.Prop<"unit_type">().SetValue("szt.");
-            product.Prop<"tax_rate">().SetValue(23.0);
-            product.Prop<"calc_by">().SetValue(1u);
-            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(200000));
-            product.RecalculateDependentPrice();
+            ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(200000));
             product.SaveToServer(std::nullopt, 1);
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
@@ -67,9 +69,7 @@ protected:
         }
         Gxdataspace::AddProductsToInventory(insertions);
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
     }
 
@@ -78,31 +78,11 @@ protected:
         return {settings, host, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
     static void TypeParty(Clientdictionaries::TCustomerFrame& frame)
     {
-        TypeInto(frame.EName, QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-    }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            frame, QStringLiteral("Hurtownia „Żółw” sp. z o.o."),
+            QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"), QStringLiteral("5260250274")));
     }
     // Answers the products pick with every product it lists, after pressing the button.
     void PickAll(QWidget& button, int expected)

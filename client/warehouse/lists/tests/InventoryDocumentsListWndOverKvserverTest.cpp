@@ -10,6 +10,8 @@
 // chooses the period in its side panel from the recent month and leaves the columns it and the bar
 // filter out of the header filters; the report saved as CSV holds the listed notes; a VAT number
 // typed with dashes filters by its digits.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/requests/InventoryRequests.h"
@@ -27,7 +29,6 @@
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -43,7 +44,9 @@
 #include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,7 +65,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -98,18 +100,14 @@ struct TDispatchedNoteSpec
     const char* recipientNip = nullptr;
 };
 
-class InventoryDocumentsListWndOverKvserver : public testing::Test
+class InventoryDocumentsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         dispatchedId = StoreDispatchedNote();
         receivedId = StoreReceivedNote();
         ASSERT_GT(dispatchedId, 0u);
@@ -221,7 +219,6 @@ protected:
         return requests;
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     TNoEditor editor;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
@@ -397,17 +394,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
     QString warning;
     int warnings = 0;
     // The documents' progress window may come first; the warning follows the run.
-    std::function<void(QWidget&)> answer = [&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            GuiTest::AnswerModals({answer});
-            return;
-        }
-        ++warnings;
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    GuiTest::AnswerModals({answer});
+    GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
     EXPECT_EQ(list->PrintDocuments(3, true), 1);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);
@@ -429,7 +416,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, BothCopiesOfAnAcceptedAndANotAccep
         auto& headers = GuiTest::Child<QComboBox>(modal, "CBInventoryDocumentHeaders");
         headers.setFocus();
         QTest::keyClick(&headers, Qt::Key_Down);
-        GuiTest::AnswerModals({answer});
+        GuiTest::AnswerModals({GuiTest::CountWarning(warnings, warning)});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
     }});
     Docoutput::SetJobProgress(&progress);
@@ -514,12 +501,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AVatNumberTypedWithDashesFiltersBy
     ASSERT_GT(StoreDispatchedNote({.number = "WZ/3/2026", .recipientNip = "5260250274"}), 0u);
     list->RefreshList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 3);
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return list->Frame().List().model()->rowCount() == 3; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 3);
     EXPECT_TRUE(GuiTest::Child<QWidget>(*list, "SearchPanel").isVisible()) << "beside the buttons";
 }
 

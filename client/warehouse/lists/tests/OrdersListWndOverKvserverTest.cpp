@@ -8,6 +8,8 @@
 // menu by keys for an order of 6 A (23 %) and 5 B (8 %) at 100,00 net, lists the order's invoices
 // under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
 // server then keeps in the order's group for the whole 1 278,00 gross.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
@@ -23,20 +25,17 @@
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
-#include "shared/datamodel/orders/OrderItem.h"
-#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/OrderOfTwoRates.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QAbstractItemModel>
@@ -63,14 +62,12 @@ using Gxdataspace::TOrder;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
-class OrdersListWndOverKvserver : public testing::Test
+class OrdersListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         settings.HilightOverdueCompletions = true;
         settings.CompletionOverdue = 3;
@@ -105,28 +102,6 @@ protected:
         order.GetRecipient()->Prop<"nip">().SetValue(nip);
         return order.SaveToServer();
     }
-    std::uint32_t StoreProduct(const char* name, double rate)
-    {
-        Gxdataspace::TProduct product;
-        product.Prop<"name">().SetValue(name);
-        product.Prop<"unit_type">().SetValue("szt.");
-        product.Prop<"tax_rate">().SetValue(rate);
-        product.Prop<"calc_by">().SetValue(1u);
-        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
-        product.RecalculateDependentPrice();
-        return product.SaveToServer(std::nullopt, 1);
-    }
-    static void AddItem(TOrder& order, std::uint32_t productId, const char* quantity)
-    {
-        Gxdataspace::TProduct product;
-        product.SetId(productId);
-        product.LoadFromServer(0);
-        auto& item = *static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
-        item.SetInserted(true);
-        item.GetProduct()->Assign(product, false);
-        item.GetQuantityObject()->SetFromText(quantity, true);
-    }
-    // Priced gross, as the order window prices orders.
     std::uint32_t StoreOrderWithItems()
     {
         TOrder order;
@@ -135,9 +110,7 @@ protected:
         order.GetOrderData()->Prop<"status">().SetValue(8u);
         order.GetRecipient()->Prop<"name">().SetValue("Pracownia „Źdźbło” s.c.");
         order.GetRecipient()->Prop<"nip">().SetValue("5260250274");
-        order.GetCalculationModeProperty()->SetValue(2u);
-        AddItem(order, StoreProduct("Wiertarka", 23), "6");
-        AddItem(order, StoreProduct("Książka", 8), "5");
+        ClientTest::AddItemsOfTwoRates(order);
         return order.SaveToServer();
     }
     // The menu a button's Space pops: Down to the item, then Enter.
@@ -173,9 +146,7 @@ protected:
         return field == nullptr ? "(none)" : field->GetText();
     }
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
-    int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t dueId = 0;
@@ -236,22 +207,12 @@ TEST_F(OrdersListWndOverKvserver, TheCompletionDialogTurnsTheHighlightingOffAndS
 
 TEST_F(OrdersListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
 {
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 4; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 4);
 }
 
 TEST_F(OrdersListWndOverKvserver, ACloneSavedFromTheOrderWindowJoinsTheListSelected)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Action("AClone").isEnabled());
-    list->Frame().SelectByKey(draftId);
-    list->UpdateActions();
-    ASSERT_TRUE(Action("AClone").isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Action("AClone"), draftId));
 
     std::uint32_t cloneId = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {

@@ -3,6 +3,8 @@
 // the widths follow the object history; Clone is enabled for one selected row only and opens the
 // copy as an unsaved stocktaking of today, not finalised, with the same rows and counts; saved,
 // it joins the list selected; a clone closed with Cancel adds nothing.
+#include "WarehouseListSteps.h"
+
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -15,14 +17,13 @@
 #include "client/warehouse/stock/StockTakingItemsFrame.h"
 #include "client/warehouse/stock/StockTakingWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/StockListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -42,14 +43,12 @@ using Gxdataspace::TStockTaking;
 
 constexpr std::uint32_t FinalisedColumn = Fieldnames::ColumnId<Gxdataspace::TStockTakingData, "accepted">();
 
-class StockTakingsListWndOverKvserver : public testing::Test
+class StockTakingsListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Łopata");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -96,7 +95,6 @@ protected:
     }
     QAction& Clone() const { return *list->findChild<QAction*>(QStringLiteral("AClone")); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     std::uint32_t stockItemId = 0;
     std::uint32_t finalisedId = 0;
@@ -120,12 +118,7 @@ TEST_F(StockTakingsListWndOverKvserver, ListsTheStocktakingsWithTheirFlagAndCoun
 
 TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSameCounts)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Clone().isEnabled());
-    list->Frame().SelectByKey(finalisedId);
-    list->UpdateActions();
-    ASSERT_TRUE(Clone().isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Clone(), finalisedId));
 
     // Cancelled: nothing new.
     GuiTest::AnswerModals({[this](QWidget& modal) {

@@ -3,6 +3,8 @@
 // VAT number typed with dashes filters by its digits; Clone is enabled for one selected row only
 // and its copy, a draft planned today and saved from the supply window, joins the list selected;
 // New opens a draft supply there.
+#include "WarehouseListSteps.h"
+
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -11,14 +13,13 @@
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/supplies/SupplyWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/supplies/Supply.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -40,14 +41,12 @@ using Gxdataspace::TSupply;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"supply_progress">();
 
-class SuppliesListWndOverKvserver : public testing::Test
+class SuppliesListWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         settings.SeqNoMode = 2;
         firstId = Store("DST/1/2026", "Hurtownia Łąka sp. z o.o.", "5260250274");
         secondId = Store("DST/2/2026", "Żuraw i syn", "1234563218");
@@ -83,9 +82,7 @@ protected:
         return "(no row)";
     }
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
-    int ShownRows() const { return list->Frame().List().model()->rowCount(); }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t firstId = 0;
@@ -110,22 +107,12 @@ TEST_F(SuppliesListWndOverKvserver, ListsTheSuppliesWithTheirProgress)
 
 TEST_F(SuppliesListWndOverKvserver, AVatNumberTypedWithDashesFiltersByItsDigits)
 {
-    QLineEdit* edit = list->TextFilter("VatNumberFilter")->ValueEdit();
-    edit->setFocus();
-    GuiTest::TypeText(edit, QStringLiteral("526-025-02-74"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 1; }));
-    edit->clear();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownRows() == 2; }));
+    WarehouseListsTest::ExpectVatNumberWithDashesFilters(*list, 2);
 }
 
 TEST_F(SuppliesListWndOverKvserver, ACloneSavedFromTheSupplyWindowJoinsTheListSelected)
 {
-    list->Frame().List().selectAll();
-    list->UpdateActions();
-    EXPECT_FALSE(Action("AClone").isEnabled());
-    list->Frame().SelectByKey(secondId);
-    list->UpdateActions();
-    ASSERT_TRUE(Action("AClone").isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WarehouseListsTest::ExpectCloneForOneRowOnly(*list, Action("AClone"), secondId));
 
     std::uint32_t cloneId = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {

@@ -20,6 +20,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/StoredNumbers.h"
 
 #include <QRadioButton>
 
@@ -49,15 +50,7 @@ protected:
     // The numbers of the stored goods dispatched notes.
     std::vector<std::string> DispatchedNotes() const
     {
-        Datacore::TSelectQuery query;
-        query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::GoodsDispatchedNotes));
-        const std::vector<std::string> period{"2000-01-01", "2100-12-31"};
-        query.SetParameters(&period);
-        query.Run();
-        std::vector<std::string> numbers;
-        for (int row = 0; row < query.result.GetRecordCount(); ++row)
-            numbers.push_back(query.result.GetRecord(row)->FindFieldBySymbol(1793)->GetText());
-        return numbers;
+        return ClientTest::StoredNumbers(Protocol::TPredefinedQuery::GoodsDispatchedNotes);
     }
     std::int32_t InventoryDocuments()
     {

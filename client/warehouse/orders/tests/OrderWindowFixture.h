@@ -24,7 +24,6 @@
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Material.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
@@ -34,8 +33,11 @@
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
+#include "testsupport/client/PartyKeys.h"
+#include "testsupport/client/SmartListKeys.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +66,8 @@ namespace OrderWindowTest {
 using namespace Clientwarehouse;
 using Clientsales::TGridColumn;
 using Gxdataspace::TOrder;
+using GuiTest::TypeInto;
+using GuiTest::TypeIntoCell;
 
 struct TStockedProduct
 {
@@ -78,15 +82,12 @@ const TStockedProduct ProductB{"Żarówka ciepła", 8, 4};
 // Shows the factory's order in the window and lets the test's step work it.
 using TOrderWindowHost = GuiTest::TObjectWindowHost;
 
-class OrderWndOverKvserver : public testing::Test
+class OrderWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         Gxdataspace::TInventoryInsertionsList insertions;
         for (const TStockedProduct& stocked : {ProductA, ProductB}) {
             Gxdataspace::TProduct& product = *products.AddNew();
@@ -103,9 +104,7 @@ protected:
         }
         Gxdataspace::AddProductsToInventory(insertions);
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         Docoutput::SetJobProgress(&progress);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);
@@ -127,32 +126,12 @@ protected:
     Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
     TOrder& Order() const { return *window->Order(); }
 
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
     void TypePurchaser()
     {
         auto& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Pracownia „Źdźbło” s.c."));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-    }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Pracownia „Źdźbło” s.c."),
+                                                           QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
+                                                           QStringLiteral("5260250274")));
     }
     void OpenTab(const char* name)
     {
@@ -188,7 +167,6 @@ protected:
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd productEditor{server.recorder};

@@ -28,6 +28,7 @@ namespace {
 
 using namespace Clientwarehouse;
 using TInsertionColumn = TInventoryInsertionsFrame::TColumn;
+using GuiTest::TypeIntoCell;
 
 class InventoryInsertionsWndOverKvserver : public StockTest::TStockFixture
 {

@@ -17,6 +17,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/SmartListKeys.h"
 
 #include <QApplication>
 #include <QTest>
@@ -109,16 +110,6 @@ protected:
         }
         std::sort(events.begin(), events.end(), [](const TStockEvent& a, const TStockEvent& b) { return a.id < b.id; });
         return events;
-    }
-
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     ClientTest::TLoggedInKvServer server;

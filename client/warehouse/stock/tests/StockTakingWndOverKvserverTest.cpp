@@ -41,6 +41,7 @@ namespace {
 using namespace Clientwarehouse;
 using Gxdataspace::TStockTaking;
 using TColumn = TStockTakingItemsFrame::TColumn;
+using GuiTest::TypeIntoCell;
 
 class StockTakingWndOverKvserver : public StockTest::TStockFixture
 {

@@ -23,7 +23,6 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsList.h"
@@ -34,9 +33,13 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/SmartListKeys.h"
+#include "testsupport/client/StoredNumbers.h"
+#include "testsupport/client/TestSeller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,20 +60,18 @@ namespace {
 
 using namespace Clientwarehouse;
 using Gxdataspace::TSupply;
+using GuiTest::TypeIntoCell;
 
 const char* const SupplierName = "Hurtownia Łąka sp. z o.o.";
 const char* const ProductA = "Wiertarka Łucznik";
 const char* const ProductB = "Żarówka ciepła";
 
-class SupplyWndOverKvserver : public testing::Test
+class SupplyWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         supplier.Prop<"name">().SetValue(SupplierName);
         supplier.Prop<"address">().SetValue("ul. Polna 3, 05-800 Pruszków");
         supplier.Prop<"nip">().SetValue("5260250274");
@@ -97,9 +98,7 @@ protected:
         }
         Gxdataspace::AddProductsToInventory(insertions);
         settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
+        ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TSupplyWnd>(server.recorder, settings, *pick, nullptr);
     }
@@ -118,15 +117,6 @@ protected:
     }
     TSupplyItemsFrame& Items() const { return window->ItemsFrame(); }
     void OpenTab(const char* name) { Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>(name)); }
-    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
-    {
-        list.Items().Select(list.Items().GetItems(row), column);
-        list.setFocus();
-        GuiTest::TypeText(&list, text.left(1));
-        ASSERT_TRUE(list.Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
     void Trigger(const char* action) const { GuiTest::Child<QAction>(Items(), action).trigger(); }
     QPushButton& MovesButton(const char* name) const
     {
@@ -152,15 +142,7 @@ protected:
     // The numbers of the stored goods received notes.
     static std::vector<std::string> ReceivedNotes()
     {
-        Datacore::TSelectQuery query;
-        query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::GoodsReceivedNotes));
-        const std::vector<std::string> period{"2000-01-01", "2100-12-31"};
-        query.SetParameters(&period);
-        query.Run();
-        std::vector<std::string> numbers;
-        for (int row = 0; row < query.result.GetRecordCount(); ++row)
-            numbers.push_back(query.result.GetRecord(row)->FindFieldBySymbol(1793)->GetText());
-        return numbers;
+        return ClientTest::StoredNumbers(Protocol::TPredefinedQuery::GoodsReceivedNotes);
     }
     std::int32_t SavedSupplies()
     {
@@ -173,7 +155,6 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Gxdataspace::TCustomer supplier;
     Gxdataspace::TProductsList products;
