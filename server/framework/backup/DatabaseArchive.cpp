@@ -31,6 +31,8 @@ namespace Velmoserver {
 namespace {
 
 constexpr std::size_t CopyBufferSize = 1 << 16;
+// The bound of the restored file's page cache; a larger file lets pages out to its disk.
+constexpr int RestoreCacheKiB = 256 * 1024;
 
 std::ofstream OpenForWriting(const std::filesystem::path& path)
 {
@@ -325,7 +327,10 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
                    FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
     TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
-    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    // A cache that holds the whole file (up to its bound) keeps its pages and the index sorts in
+    // memory: pages let out while the rows go in are read back to build the indices and to copy.
+    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = " +
+                       std::to_string(-RestoreCacheKiB));
     // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
     // would overwrite.
     TDatabaseCopy copy(connection, *live);
