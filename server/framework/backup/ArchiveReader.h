@@ -68,7 +68,7 @@ private:
     TArchiveSource FSource;
     std::string FBuffer;
     std::size_t FPosition = 0;
-    std::string FPieced; // ReadView's bytes that cross a refill
+    std::string FPieced;       // ReadView's bytes that cross a refill
     std::size_t FDigested = 0; // FBuffer up to here is in FDigest
     bool FDigesting = true;
     TArchiveDigest FDigest;

@@ -9,6 +9,7 @@
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
 #include "server/framework/backup/DatabaseCopy.h"
+#include "server/framework/backup/ReadAheadSource.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
@@ -305,7 +306,10 @@ void TDatabaseStorage::ReadArchiveFromFile(const std::filesystem::path& path)
     }
     file.close();
     TZipArchiveSource zip(path);
-    TArchiveReader reader([&zip](char* buffer, std::size_t size) { return zip.Read(buffer, size); });
+    // Inflated on a thread of its own while the rows before go in.
+    TReadAheadSource inflated([&zip](char* buffer, std::size_t size) { return zip.Read(buffer, size); });
+    TArchiveReader reader(
+        [&inflated](char* buffer, std::size_t size) { return inflated.Read(buffer, size); });
     RestoreArchive(reader);
 }
 
