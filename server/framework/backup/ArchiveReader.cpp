@@ -39,6 +39,17 @@ std::string TArchiveReader::ReadBytes(std::uint64_t count)
     return bytes;
 }
 
+std::string_view TArchiveReader::ReadView(std::uint64_t count)
+{
+    if (FBuffer.size() - FPosition >= count) {
+        const std::string_view bytes = std::string_view(FBuffer).substr(FPosition, count);
+        FPosition += count;
+        return bytes;
+    }
+    FPieced = ReadBytes(count);
+    return FPieced;
+}
+
 std::string TArchiveReader::ReadString()
 {
     return ReadBytes(ReadInt<std::uint32_t>());
@@ -62,7 +73,7 @@ void TArchiveReader::CheckEnd()
     }
 }
 
-void TArchiveReader::Read(char* target, std::size_t count)
+void TArchiveReader::ReadAcross(char* target, std::size_t count)
 {
     while (count > 0) {
         if (FPosition == FBuffer.size() && !Refill()) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Velmoserver {
 
@@ -38,6 +39,9 @@ public:
     // One byte that must be 0 or 1.
     bool ReadBool();
     std::string ReadBytes(std::uint64_t count);
+    // The same bytes without a copy of their own where the buffer holds them whole; valid until
+    // the next read.
+    std::string_view ReadView(std::uint64_t count);
     // A 4-byte length and the bytes.
     std::string ReadString();
 
@@ -47,13 +51,24 @@ public:
     void CheckEnd();
 
 private:
-    void Read(char* target, std::size_t count);
+    void Read(char* target, std::size_t count)
+    {
+        // Most values lie inside the buffer.
+        if (FBuffer.size() - FPosition >= count) {
+            std::memcpy(target, FBuffer.data() + FPosition, count);
+            FPosition += count;
+            return;
+        }
+        ReadAcross(target, count);
+    }
+    void ReadAcross(char* target, std::size_t count);
     // False at the end of the source.
     bool Refill();
 
     TArchiveSource FSource;
     std::string FBuffer;
     std::size_t FPosition = 0;
+    std::string FPieced;       // ReadView's bytes that cross a refill
     std::size_t FDigested = 0; // FBuffer up to here is in FDigest
     bool FDigesting = true;
     TArchiveDigest FDigest;

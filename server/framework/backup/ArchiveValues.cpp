@@ -65,19 +65,20 @@ void Bind(sqlite3_stmt* insert, int result)
     }
 }
 
-void BindText(sqlite3_stmt* insert, int parameter, const std::string& text)
+void BindText(sqlite3_stmt* insert, int parameter, std::string_view text)
 {
     Bind(insert,
          sqlite3_bind_text64(insert, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
-std::string ReadText(TArchiveReader& reader, bool longTexts, int typeCode)
+// Valid until the reader's next read.
+std::string_view ReadText(TArchiveReader& reader, bool longTexts, int typeCode)
 {
     if (longTexts) {
-        return reader.ReadString();
+        return reader.ReadView(reader.ReadInt<std::uint32_t>());
     }
-    return reader.ReadBytes(typeCode == ctVarchar ? reader.ReadInt<std::uint8_t>()
-                                                  : reader.ReadInt<std::uint16_t>());
+    return reader.ReadView(typeCode == ctVarchar ? reader.ReadInt<std::uint8_t>()
+                                                 : reader.ReadInt<std::uint16_t>());
 }
 
 } // namespace

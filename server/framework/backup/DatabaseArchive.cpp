@@ -9,6 +9,7 @@
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
 #include "server/framework/backup/DatabaseCopy.h"
+#include "server/framework/backup/ReadAheadSource.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
@@ -31,6 +32,8 @@ namespace Velmoserver {
 namespace {
 
 constexpr std::size_t CopyBufferSize = 1 << 16;
+// The bound of the restored file's page cache; a larger file lets pages out to its disk.
+constexpr int RestoreCacheKiB = 256 * 1024;
 
 std::ofstream OpenForWriting(const std::filesystem::path& path)
 {
@@ -303,7 +306,10 @@ void TDatabaseStorage::ReadArchiveFromFile(const std::filesystem::path& path)
     }
     file.close();
     TZipArchiveSource zip(path);
-    TArchiveReader reader([&zip](char* buffer, std::size_t size) { return zip.Read(buffer, size); });
+    // Inflated on a thread of its own while the rows before go in.
+    TReadAheadSource inflated([&zip](char* buffer, std::size_t size) { return zip.Read(buffer, size); });
+    TArchiveReader reader(
+        [&inflated](char* buffer, std::size_t size) { return inflated.Read(buffer, size); });
     RestoreArchive(reader);
 }
 
@@ -325,7 +331,10 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
                    FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
     TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
-    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    // A cache that holds the whole file (up to its bound) keeps its pages and the index sorts in
+    // memory: pages let out while the rows go in are read back to build the indices and to copy.
+    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = " +
+                       std::to_string(-RestoreCacheKiB));
     // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
     // would overwrite.
     TDatabaseCopy copy(connection, *live);

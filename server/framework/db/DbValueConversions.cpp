@@ -86,13 +86,9 @@ void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t num
 
 std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)
 {
-    const Velmocommons::TDateParts date = Velmocommons::DecodeDate(value);
-    const std::optional<Velmocommons::TDateTime> day =
-        Velmocommons::TryEncodeDate(date.year, date.month, date.day);
-    if (!day) {
-        throw Velmocommons::EConvertError("The date is outside the range from year 1 to year 9999.");
-    }
-    return (static_cast<std::int64_t>(*day) - UnixEpochDay) * SecondsPerDay + SecondsOfDay(value);
+    // One split, not a calendar date's decoding and encoding: a restore converts every date it reads.
+    const Velmocommons::TDayAndTime split = Velmocommons::SplitDateTime(value);
+    return (split.day - UnixEpochDay) * SecondsPerDay + split.millisecond / 1000;
 }
 
 Velmocommons::TDateTime UnixSecondsToDateTime(std::int64_t seconds)
@@ -116,8 +112,7 @@ std::int64_t NowAsUnixSeconds()
 
 std::int64_t SecondsOfDay(Velmocommons::TDateTime value)
 {
-    const Velmocommons::TTimeParts time = Velmocommons::DecodeTime(value);
-    return time.hour * 3600 + time.minute * 60 + time.second;
+    return Velmocommons::SplitDateTime(value).millisecond / 1000;
 }
 
 Velmocommons::TDateTime TimeFromSecondsOfDay(std::int64_t seconds)

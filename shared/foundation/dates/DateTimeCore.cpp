@@ -25,14 +25,8 @@ int DayOfYear(int year, int month, int day)
     return day;
 }
 
-struct TDayAndTime
-{
-    std::int64_t day;         // as counted by TDateTime
-    std::int64_t millisecond; // of the day
-};
+} // namespace
 
-// The integer part is the day and the fraction's absolute value the time of day, also before
-// day 0; rounding to the millisecond may carry into the next day.
 TDayAndTime SplitDateTime(TDateTime value)
 {
     constexpr std::int64_t FirstDay = -693593; // 0001-01-01
@@ -45,8 +39,6 @@ TDayAndTime SplitDateTime(TDateTime value)
     }
     throw EConvertError("The date is outside the range from year 1 to year 9999.");
 }
-
-} // namespace
 
 bool IsLeapYear(int year)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace Velmocommons {
@@ -21,6 +22,17 @@ struct TTimeParts
     int second = 0;
     int millisecond = 0;
 };
+
+struct TDayAndTime
+{
+    std::int64_t day;         // as counted by TDateTime
+    std::int64_t millisecond; // of the day
+};
+
+// The integer part is the day and the fraction's absolute value the time of day, also before
+// day 0; rounding to the millisecond may carry into the next day. EConvertError outside the years
+// 1 to 9999.
+TDayAndTime SplitDateTime(TDateTime value);
 
 // Proleptic Gregorian calendar, years 1..9999; nullopt for an impossible date or time.
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 
 using namespace Velmoserver;
@@ -180,6 +181,11 @@ TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneSh
         EXPECT_EQ(DateTimeToSqlText(UnixSecondsToDateTime(c.seconds)), c.text);
     }
     EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime("2024-01-01 12:00:00") + 0.999 / 86400), 1704110400);
+    // Rounded to the millisecond first, which may carry into the next day.
+    EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime("2024-01-01 23:59:59") + 0.9996 / 86400), 1704153600);
+    for (const double outside : {std::nan(""), 2958466.0, -693594.0, 1e300}) {
+        EXPECT_THROW(DateTimeToUnixSeconds(outside), Velmocommons::EConvertError) << outside;
+    }
     EXPECT_THROW(UnixSecondsToDateTime(253402300800), Velmocommons::EConvertError);
     EXPECT_THROW(UnixSecondsToDateTime(-62135596801), Velmocommons::EConvertError);
     EXPECT_THROW(UnixSecondsToDateTime(INT64_MAX), Velmocommons::EConvertError);
