@@ -20,9 +20,9 @@ TObjectPropertiesIndex::~TObjectPropertiesIndex()
         delete entry.exchange(nullptr);
 }
 
-const TObjectMetaProperty* TObjectPropertiesIndex::RegisterColumn(unsigned column, std::int32_t typeCode,
-                                                                  std::string_view sinceVersion,
-                                                                  std::string_view untilVersion)
+const TObjectMetaProperty* TObjectPropertiesIndex::RegisterNewColumn(unsigned column, std::int32_t typeCode,
+                                                                     std::string_view sinceVersion,
+                                                                     std::string_view untilVersion)
 {
     std::atomic<TObjectMetaProperty*>& slot = s_table[CheckedColumnId(column)];
     TObjectMetaProperty* existing = slot.load(std::memory_order_acquire);
@@ -36,11 +36,6 @@ const TObjectMetaProperty* TObjectPropertiesIndex::RegisterColumn(unsigned colum
         return existing;
     }
     return created;
-}
-
-const TObjectMetaProperty* TObjectPropertiesIndex::GetMetaProperty(unsigned column) const
-{
-    return column < TableSize ? s_table[column].load(std::memory_order_acquire) : nullptr;
 }
 
 TObjectPropertiesIndex& GetObjectPropertiesIndex()

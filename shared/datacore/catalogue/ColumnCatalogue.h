@@ -39,12 +39,26 @@ public:
 
     // The entry of the column id, created from the arguments when the column is new; an existing
     // entry is returned unchanged whatever the arguments. EConvertError for an id above 4096.
+    // Every property's constructor asks this, and after a class's first object the entry is there:
+    // that answer stays inline.
     const TObjectMetaProperty* RegisterColumn(unsigned column, std::int32_t typeCode,
-                                              std::string_view sinceVersion, std::string_view untilVersion);
+                                              std::string_view sinceVersion, std::string_view untilVersion)
+    {
+        const TObjectMetaProperty* existing = GetMetaProperty(column);
+        return existing != nullptr ? existing
+                                   : RegisterNewColumn(column, typeCode, sinceVersion, untilVersion);
+    }
     // Null when the column id was never registered or lies outside the table.
-    const TObjectMetaProperty* GetMetaProperty(unsigned column) const;
+    const TObjectMetaProperty* GetMetaProperty(unsigned column) const
+    {
+        return column < TableSize ? s_table[column].load(std::memory_order_acquire) : nullptr;
+    }
 
 private:
+    const TObjectMetaProperty* RegisterNewColumn(unsigned column, std::int32_t typeCode,
+                                                 std::string_view sinceVersion,
+                                                 std::string_view untilVersion);
+
     // Constant-initialised, so it is ready before any static object registers its columns.
     static std::array<std::atomic<TObjectMetaProperty*>, TableSize> s_table;
 };

@@ -88,8 +88,9 @@ TObjectProperty* TBasicDataObject::FindProperty(unsigned column) const
 
 int TBasicDataObject::IndexOfProperty(unsigned column) const
 {
-    for (int i = 0; i < GetPropertyCount(); ++i)
-        if (GetProperty(i)->GetColumnId() == column)
+    // Straight over the list, not through the accessors: every look-up by column walks it.
+    for (int i = 0; i < m_properties.Count(); ++i)
+        if (m_properties[static_cast<std::uint32_t>(i)]->GetColumnId() == column)
             return i;
     return -1;
 }
@@ -144,6 +145,10 @@ void TBasicDataObject::SetOwner(TBasicDataObject* newOwner)
 
 void TBasicDataObject::AddSubObject(TBasicDataObject* object)
 {
+    // An object with parts has a few (a product its three lists, an item row its product, quantity
+    // and options): room for them at once spares the growth.
+    if (m_subObjects.Count() == 0)
+        m_subObjects.Reserve(4);
     m_subObjects.Add(object);
 }
 

@@ -90,6 +90,11 @@ public:
     }
     // Appends the property unless it is there already; its index.
     virtual int AddProperty(TObjectProperty* property);
+    // Room for that many properties more, for a class that knows how many it attaches.
+    void ReserveProperties(std::size_t count)
+    {
+        m_properties.Reserve(static_cast<std::size_t>(m_properties.Count()) + count);
+    }
     // The first property of the column; null or -1 when none.
     virtual TObjectProperty* FindProperty(unsigned column) const;
     virtual int IndexOfProperty(unsigned column) const;

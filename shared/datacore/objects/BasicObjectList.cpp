@@ -44,10 +44,18 @@ auto InUndoGroup(TVelmoProject* project, std::int32_t groupArgument, Operation o
 
 TBasicObjectList::TBasicObjectList(std::uint16_t typeId, TBasicDataObject* owner, std::uint16_t linkColumn,
                                    std::uint32_t parentTypeColumn)
-    : TBasicDataObject(typeId, owner, linkColumn, false), m_parentTypeColumn(parentTypeColumn),
-      m_query(std::make_unique<TSelectQuery>())
+    : TBasicDataObject(typeId, owner, linkColumn, false), m_parentTypeColumn(parentTypeColumn)
 {
     m_items.SetOwnsObjects(false);
+}
+
+TSelectQuery& TBasicObjectList::GetQuery()
+{
+    if (!m_query) {
+        m_query = std::make_unique<TSelectQuery>();
+        m_query->SetQueryId(m_listingQueryId);
+    }
+    return *m_query;
 }
 
 void TBasicObjectList::GetFields(TDBFields&) const {}
@@ -62,7 +70,9 @@ void TBasicObjectList::ForEachColumnRangeChild(bool, const std::function<void(TB
 
 std::unique_ptr<TBasicDataObject> TBasicObjectList::NewItemOfType(unsigned typeId) const
 {
-    return CreateDataObject(IsMixed() ? typeId : m_typeId, false);
+    if (IsMixed())
+        return CreateDataObject(typeId, false);
+    return m_itemMaker != nullptr ? m_itemMaker() : CreateDataObject(m_typeId, false);
 }
 
 bool TBasicObjectList::Assign(const TBasicDataObject& other, bool useRanges)
@@ -324,7 +334,7 @@ TBasicDataObject* TBasicObjectList::InsertCreated(std::unique_ptr<TBasicDataObje
 
 TBasicDataObject* TBasicObjectList::AddNew()
 {
-    return InsertCreated(CreateDataObject(m_typeId, false), GetItemCount());
+    return InsertCreated(NewItemOfType(m_typeId), GetItemCount());
 }
 
 bool TBasicObjectList::AddItem(TBasicDataObject* object)
@@ -356,7 +366,7 @@ TBasicDataObject* TBasicObjectList::AddNewInUndoGroup(std::int32_t groupArgument
 
 TBasicDataObject* TBasicObjectList::InsertNew(int index)
 {
-    return InsertCreated(CreateDataObject(m_typeId, false), index);
+    return InsertCreated(NewItemOfType(m_typeId), index);
 }
 
 TBasicDataObject* TBasicObjectList::InsertNewWithUndo(int index)

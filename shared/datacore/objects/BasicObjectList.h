@@ -97,7 +97,8 @@ public:
     // Counts include deleted items unless said otherwise.
     virtual int GetItemCount() const { return m_items.Count(); }
     virtual int CountNotDeleted() const;
-    virtual TSelectQuery& GetQuery() { return *m_query; }
+    // Made when first asked for: most lists of a loaded tree never run theirs.
+    virtual TSelectQuery& GetQuery();
     // Unchecked: the index must be below GetItemCount.
     virtual TBasicDataObject* GetItem(int index) const { return m_items[static_cast<std::uint32_t>(index)]; }
     // The n-th item (from 0) that is not deleted; null when there are fewer.
@@ -160,11 +161,21 @@ protected:
     void ForEachColumnRangeChild(bool ownedOnly,
                                  const std::function<void(TBasicDataObject&)>& visit) override;
 
+    // A new item of the list's own type without asking the factory; a list whose class knows its
+    // items' class sets it (the factory's tests hold it to make what the factory makes).
+    using TItemMaker = std::unique_ptr<TBasicDataObject> (*)();
+    void SetItemMaker(TItemMaker maker) { m_itemMaker = maker; }
+    // The query id the list's query gets when it is made.
+    void SetListingQueryId(std::uint32_t queryId) { m_listingQueryId = queryId; }
+
     std::uint32_t m_parentTypeColumn;
     CommonContainer<TBasicDataObject> m_items;
     std::unique_ptr<TSelectQuery> m_query;
 
 private:
+    TItemMaker m_itemMaker = nullptr;
+    std::uint32_t m_listingQueryId = 0;
+
     // The list's own code reads its items here, never through the overridable accessors.
     TBasicDataObject* Item(int index) const { return m_items[static_cast<std::uint32_t>(index)]; }
     // A new object for the list of the given type (the list's own when not mixed); null when the

@@ -2,10 +2,12 @@
 
 #include "shared/datacore/objects/TypedContainers.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace Datacore {
 
@@ -43,6 +45,16 @@ struct TDataObjectType
 template <typename T> std::unique_ptr<TBasicDataObject> CreateDataObjectOf(bool referential)
 {
     return std::make_unique<T>(nullptr, 0, referential);
+}
+
+// What a factory makes of T for a list's new item: no owner, link column 0, whole (neither light
+// nor referential).
+template <typename T> std::unique_ptr<TBasicDataObject> NewObjectOf()
+{
+    if constexpr (std::is_constructible_v<T, TBasicDataObject*, std::uint16_t, bool>)
+        return std::make_unique<T>(nullptr, 0, false);
+    else
+        return std::make_unique<T>();
 }
 
 // The object of the table's row for the type id; null when the table has none.

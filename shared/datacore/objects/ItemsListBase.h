@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <cstdint>
 
@@ -16,7 +17,10 @@ public:
                             std::uint32_t parentTypeColumn = 0)
         : TBasicObjectList(ItemType, owner, linkColumn, parentTypeColumn)
     {
-        GetQuery().SetQueryId(QueryId);
+        SetListingQueryId(QueryId);
+        // A list whose items' class has the list's type id makes its items itself.
+        if constexpr (T::TypeId == ItemType)
+            SetItemMaker(&NewObjectOf<T>);
     }
 
     // The base forms with the item cast to T (null when the object is no T).

@@ -134,6 +134,8 @@ public:
     virtual CommonIterator<T> Last() { return CommonIterator<T>(*this, LastIndex()); }
 
     virtual int Count() const { return static_cast<int>(m_items.size()); }
+    // Room for that many entries without growing again.
+    void Reserve(std::size_t count) { m_items.reserve(count); }
     virtual int LastIndex() const { return Count() - 1; }
 
     virtual void SetOwnsObjects(bool owns) { m_ownsObjects = owns; }

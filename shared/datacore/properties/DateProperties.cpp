@@ -8,6 +8,9 @@ namespace Datacore {
 
 TDateTime TruncateToDate(double dateTime)
 {
+    // The empty date, every date property's default, is its own day.
+    if (dateTime == 0)
+        return 0;
     const Velmocommons::TDateParts date = Velmocommons::DecodeDate(dateTime);
     return Velmocommons::TryEncodeDate(date.year, date.month, date.day).value_or(0);
 }

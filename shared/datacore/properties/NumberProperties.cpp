@@ -23,6 +23,11 @@ std::string TDoubleProperty::AsString() const
     return Velmocommons::FloatToFormatText(value, -1);
 }
 
+void TDoubleProperty::AppendXmlValue(std::string& text) const
+{
+    Velmocommons::AppendFloatFormatText(text, value, -1);
+}
+
 void TDoubleProperty::SetAsString(std::string_view text)
 {
     SetValue(Velmocommons::SqlTextToFloat(text));

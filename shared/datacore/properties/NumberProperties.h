@@ -18,6 +18,7 @@ class TWholeNumberProperty : public TScalarProperty<T, Code, Notifies>
 {
 public:
     std::string AsString() const override { return DecimalText(+this->value); }
+    void AppendXmlValue(std::string& text) const override { AppendDecimalText(text, +this->value); }
     void SetAsString(std::string_view text) override { this->SetValue(WholeNumberOfText<T>(text)); }
     TPropertyValue GetPropertyValue() const override { return std::int64_t{this->value}; }
     bool SetPropertyValue(const TPropertyValue& other) override
@@ -45,6 +46,7 @@ public:
     }
 
     std::string AsString() const override;
+    void AppendXmlValue(std::string& text) const override { text += value ? '1' : '0'; }
     // Any whole number but 0 is true.
     void SetAsString(std::string_view text) override;
     TPropertyValue GetPropertyValue() const override { return std::int64_t{value ? 1 : 0}; }
@@ -119,6 +121,7 @@ public:
     }
 
     std::string AsString() const override;
+    void AppendXmlValue(std::string& text) const override;
     // EConvertError for a text that is no number.
     void SetAsString(std::string_view text) override;
     TPropertyValue GetPropertyValue() const override { return value; }
@@ -155,6 +158,7 @@ public:
     }
 
     std::string AsString() const override { return MoneyWireText(value); }
+    void AppendXmlValue(std::string& text) const override { AppendMoneyWireText(text, value); }
     // EConvertError for a text that is no number or an amount outside the range of money.
     void SetAsString(std::string_view text) override { SetValue(MoneyOfWireText(text)); }
     TPropertyValue GetPropertyValue() const override { return value; }

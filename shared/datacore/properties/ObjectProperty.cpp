@@ -43,6 +43,11 @@ std::string TObjectProperty::AsXmlValue() const
     return AsString();
 }
 
+void TObjectProperty::AppendXmlValue(std::string& text) const
+{
+    text += AsXmlValue();
+}
+
 void TObjectProperty::SetAsUtf8(std::string_view text)
 {
     SetAsString(text);

@@ -51,6 +51,9 @@ public:
     virtual std::string AsUtf8() const;
     // The value text ready for an XML attribute.
     virtual std::string AsXmlValue() const;
+    // The same text appended: object XML writes one for every column of every object, and the
+    // kinds write theirs without a text of their own.
+    virtual void AppendXmlValue(std::string& text) const;
     virtual void SetAsString(std::string_view text) = 0;
     virtual void SetAsUtf8(std::string_view text);
 

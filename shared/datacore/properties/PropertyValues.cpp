@@ -94,7 +94,31 @@ std::optional<Velmocommons::TDateTime> DateTimeOf(const TPropertyValue& value)
 
 std::string MoneyWireText(Currency amount)
 {
-    return Velmocommons::CurrencyToLocalText(amount, 6, WireFormatSettings());
+    std::string text;
+    AppendMoneyWireText(text, amount);
+    return text;
+}
+
+void AppendMoneyWireText(std::string& text, Currency amount)
+{
+    // The whole units, the four decimals of the scaled count and two zeros: "%f" of the amount.
+    static_assert(Currency::Scale == 10000);
+    const std::int64_t scaled = amount.Scaled();
+    // Unsigned, so the lowest amount has a magnitude too.
+    const std::uint64_t magnitude =
+        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    if (scaled < 0)
+        text += '-';
+    AppendDecimalText(text, magnitude / Currency::Scale);
+    const auto fraction = static_cast<unsigned>(magnitude % Currency::Scale);
+    const char decimals[] = {'.',
+                             static_cast<char>('0' + fraction / 1000),
+                             static_cast<char>('0' + fraction / 100 % 10),
+                             static_cast<char>('0' + fraction / 10 % 10),
+                             static_cast<char>('0' + fraction % 10),
+                             '0',
+                             '0'};
+    text.append(decimals, sizeof decimals);
 }
 
 Currency MoneyOfWireText(std::string_view text)

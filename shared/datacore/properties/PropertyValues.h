@@ -29,14 +29,22 @@ std::optional<Velmocommons::TDateTime> DateTimeOf(const TPropertyValue& value);
 
 // Money in the "%f" wire form ("12.500000"), written from the exact amount.
 std::string MoneyWireText(Velmocommons::Currency amount);
+void AppendMoneyWireText(std::string& text, Velmocommons::Currency amount);
 // EConvertError for a text that is no number or an amount outside the range of money.
 Velmocommons::Currency MoneyOfWireText(std::string_view text);
 
-template <std::integral T> std::string DecimalText(T value)
+template <std::integral T> void AppendDecimalText(std::string& text, T value)
 {
     char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
+    text.append(buffer, written.ptr);
+}
+
+template <std::integral T> std::string DecimalText(T value)
+{
+    std::string text;
+    AppendDecimalText(text, value);
+    return text;
 }
 
 // The low bits of a whole number that fit the kind, as whole-number texts are read.

@@ -51,6 +51,11 @@ std::string TStringProperty::AsXmlValue() const
     return Velmocommons::FilterEntitiesIn(value);
 }
 
+void TStringProperty::AppendXmlValue(std::string& text) const
+{
+    Velmocommons::AppendFilteredEntities(text, value);
+}
+
 void TStringProperty::Assign(const TObjectProperty& other)
 {
     if (const auto* text = dynamic_cast<const TStringProperty*>(&other))

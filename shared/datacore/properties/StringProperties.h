@@ -20,6 +20,7 @@ public:
     std::string AsUtf8() const override { return value; }
     // The markup characters, tab and line breaks as references.
     std::string AsXmlValue() const override;
+    void AppendXmlValue(std::string& text) const override;
     // From any text kind the bytes as they are, without cutting; other kinds give their text.
     void Assign(const TObjectProperty& other) override;
     void Clear() override { value.clear(); }

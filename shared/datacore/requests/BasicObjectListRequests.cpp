@@ -74,8 +74,8 @@ void TBasicObjectList::LoadFromServer(std::uint32_t mode)
 {
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
-    if (m_query->GetQueryId() != 0) {
-        m_query->Run();
+    if ((m_query ? m_query->GetQueryId() : m_listingQueryId) != 0) {
+        GetQuery().Run();
         const TSelectResult& result = m_query->result;
         for (int i = 0; i < result.GetRecordCount(); ++i) {
             const TSelectRecord& row = *result.GetRecord(i);

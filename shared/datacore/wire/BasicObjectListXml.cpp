@@ -55,8 +55,17 @@ void TBasicObjectList::WriteXml(std::string& text, bool withWrapper, bool fullFo
 {
     const bool wrapper = withWrapper || m_owner == nullptr;
     WriteStart(text, static_cast<std::uint64_t>(GetItemCount()), wrapper, fullForm);
-    for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->WriteXml(text, false, fullForm);
+    const auto count = static_cast<std::size_t>(GetItemCount());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t before = text.size();
+        Item(static_cast<int>(i))->WriteXml(text, false, fullForm);
+        // The items of a list are much alike: after the first, room for the others and an eighth
+        // more, so that a long list's text is not copied again at each doubling.
+        if (i == 0 && count > 1) {
+            const std::size_t others = (text.size() - before) * (count - 1);
+            text.reserve(text.size() + others + others / 8);
+        }
+    }
     WriteEnd(text, wrapper);
 }
 

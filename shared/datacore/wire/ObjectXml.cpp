@@ -6,6 +6,7 @@
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/numbers/NumUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -21,7 +22,43 @@ constexpr std::string_view ObjectLineEnd = "\r\n";
 constexpr std::string_view FieldStart = "<fld column=\"";
 constexpr std::string_view FieldValue = "\" value=\"";
 constexpr std::string_view FieldEnd = " />\r\n";
+constexpr std::string_view ValueAndFieldEnd = "\" />\r\n";
 constexpr std::string_view RecordEnd = "</record>\r\n";
+
+// The fixed text of a record's start or of a field, gathered on the stack and appended at once:
+// each append to the reply costs a call, and a reply makes several for every field. It holds only
+// the writer's literals and numbers, which the buffer takes with room to spare.
+class TStackText
+{
+public:
+    TStackText& operator<<(std::string_view text)
+    {
+        m_end = std::copy(text.begin(), text.end(), m_end);
+        return *this;
+    }
+    TStackText& operator<<(char c)
+    {
+        *m_end++ = c;
+        return *this;
+    }
+    TStackText& Number(std::uint64_t number)
+    {
+        m_end = std::to_chars(m_end, m_buffer + sizeof m_buffer, number).ptr;
+        return *this;
+    }
+    TStackText& Flag(std::string_view nameWithQuote, bool flag)
+    {
+        return *this << nameWithQuote << (flag ? '1' : '0') << '"';
+    }
+    void AppendTo(std::string& text) const
+    {
+        text.append(m_buffer, static_cast<std::size_t>(m_end - m_buffer));
+    }
+
+private:
+    char m_buffer[192];
+    char* m_end = m_buffer;
+};
 
 void AppendNumber(std::string& text, std::uint64_t number)
 {
@@ -89,19 +126,18 @@ XmlElement RecordOfDocument(const Velmocommons::XmlDocument& document)
 
 void TBasicDataObject::WriteRecordStart(std::string& text, bool fullForm) const
 {
-    text += std::string_view("<record accessmode=\"");
-    text += m_readOnly ? '0' : '1';
-    text += '"';
-    AppendObjectAttribute(text, "type", m_typeId);
-    AppendObjectAttribute(text, "id", m_id);
-    AppendObjectAttribute(text, "inserted", m_inserted);
-    AppendObjectAttribute(text, "deleted", m_deleted);
-    AppendObjectAttribute(text, "selected", m_selected);
+    TStackText start;
+    start.Flag("<record accessmode=\"", !m_readOnly);
+    start << " type=\"";
+    start.Number(m_typeId) << "\" id=\"";
+    start.Number(m_id) << '"';
+    start.Flag(" inserted=\"", m_inserted).Flag(" deleted=\"", m_deleted).Flag(" selected=\"", m_selected);
     if (fullForm) {
-        AppendObjectAttribute(text, "referential", m_referential);
-        AppendObjectAttribute(text, "linkcolumn", m_linkColumn);
+        start.Flag(" referential=\"", m_referential) << " linkcolumn=\"";
+        start.Number(m_linkColumn) << '"';
     }
-    text += std::string_view(" >\r\n");
+    start << " >\r\n";
+    start.AppendTo(text);
 }
 
 void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullForm) const
@@ -119,14 +155,19 @@ void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullFo
     WriteRecordStart(text, fullForm);
     for (int i = 0; i < GetPropertyCount(); ++i) {
         const TObjectProperty* property = GetProperty(i);
-        text += FieldStart;
-        AppendNumber(text, property->GetColumnId());
-        text += FieldValue;
-        text += property->AsXmlValue();
-        text += '"';
-        if (fullForm)
-            AppendObjectAttribute(text, "type", static_cast<std::uint64_t>(property->GetType()));
-        text += FieldEnd;
+        TStackText start;
+        start << FieldStart;
+        start.Number(property->GetColumnId()) << FieldValue;
+        start.AppendTo(text);
+        property->AppendXmlValue(text);
+        if (fullForm) {
+            TStackText end;
+            end << "\" type=\"";
+            end.Number(static_cast<std::uint64_t>(property->GetType())) << '"' << FieldEnd;
+            end.AppendTo(text);
+        } else {
+            text += ValueAndFieldEnd;
+        }
     }
     for (int i = 0; i < GetSubObjectCount(); ++i)
         GetSubObject(i)->WriteXml(text, false, fullForm);

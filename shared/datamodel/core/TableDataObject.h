@@ -44,6 +44,7 @@ protected:
     explicit TTableDataObject(BaseArguments&&... baseArguments)
         : Base(std::forward<BaseArguments>(baseArguments)...)
     {
+        this->ReserveProperties(ColumnCount);
         std::size_t made = 0;
         try {
             for (; made < ColumnCount; ++made)

@@ -19,6 +19,7 @@ public:
                                         std::uint16_t linkColumn = TRegInvoiceRecord::ColumnId<"invoice">())
         : TRegularInvoiceRecordsListBase(TRegInvoiceRecord::TypeId, owner, linkColumn, QueryId)
     {
+        SetItemMaker(&Datacore::NewObjectOf<TRegInvoiceRecord>);
     }
 
     TRegInvoiceRecord* AddNew() override { return dynamic_cast<TRegInvoiceRecord*>(TBasicObjectList::AddNew()); }

@@ -44,6 +44,9 @@ void TTranslatedValuesList::AddColumn(std::uint32_t columnId, bool textMode, std
     for (const TColumn& column : m_columns)
         if (column.columnId == columnId)
             return;
+    // A product's list takes three columns: room for them at once spares the growth.
+    if (m_columns.empty())
+        m_columns.reserve(4);
     m_columns.push_back({columnId, textMode, maxLength});
 }
 

@@ -327,18 +327,26 @@ std::string ConvertFromUnicode(std::string_view text, TCharsetCode code)
 
 std::string FilterEntitiesIn(std::string_view text)
 {
-    text = UpToNul(text);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        const std::string_view entity = EntityFor(c);
-        if (entity.empty()) {
-            out += c;
-        } else {
+    AppendFilteredEntities(out, text);
+    return out;
+}
+
+void AppendFilteredEntities(std::string& out, std::string_view text)
+{
+    text = UpToNul(text);
+    // Most texts hold nothing to escape: the runs between references go in whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view entity = EntityFor(text[i]);
+        if (!entity.empty()) {
+            out.append(text.substr(run, i - run));
             out.append(entity);
+            run = i + 1;
         }
     }
-    return out;
+    out.append(text.substr(run));
 }
 
 std::string FilterEntitiesOut(std::string_view text)

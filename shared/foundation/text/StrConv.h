@@ -53,6 +53,8 @@ std::string ConvertFromUnicode(std::string_view text, TCharsetCode code);
 // tab, line feed and carriage return (which attribute values would otherwise lose) become entity or
 // character references; every other byte stays as it is.
 std::string FilterEntitiesIn(std::string_view text);
+// The same escaped text appended to out.
+void AppendFilteredEntities(std::string& out, std::string_view text);
 // The five XML named entities and decimal or hexadecimal character references back to characters;
 // a reference that is unknown, unterminated or names no valid character stays as it is.
 std::string FilterEntitiesOut(std::string_view text);

@@ -4,6 +4,7 @@
 #include "shared/foundation/numbers/DecimalDigits.h"
 #include "shared/foundation/numbers/NumUtils.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -119,10 +120,10 @@ template <typename T> int CompareValues(T a, T b)
 }
 
 // "-0.00" says nothing that "0.00" does not.
-std::string WithoutNegativeZero(std::string text)
+std::string_view WithoutNegativeZero(std::string_view text)
 {
-    if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
-        text.erase(0, 1);
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos)
+        text.remove_prefix(1);
     return text;
 }
 
@@ -208,7 +209,7 @@ std::string FloatToSqlText(double value, int decimals)
     if (decimals < 0) {
         char buffer[64];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return WithoutNegativeZero(std::string(buffer, written.ptr));
+        return std::string(WithoutNegativeZero(std::string_view(buffer, written.ptr)));
     }
     TDecimalDigits digits = TDecimalDigits::FromDouble(value, 15);
     digits.RoundTo(decimals);
@@ -217,13 +218,27 @@ std::string FloatToSqlText(double value, int decimals)
 
 std::string FloatToFormatText(double value, int decimals)
 {
+    std::string text;
+    AppendFloatFormatText(text, value, decimals);
+    return text;
+}
+
+void AppendFloatFormatText(std::string& text, double value, int decimals)
+{
     RequireFinite(value);
-    // Fixed notation of a double can run to 309 digits before the point.
-    std::string text(330 + static_cast<std::size_t>(decimals < 0 ? 6 : decimals), '\0');
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                       std::chars_format::fixed, decimals < 0 ? 6 : decimals);
-    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
-    return WithoutNegativeZero(std::move(text));
+    const int places = decimals < 0 ? 6 : decimals;
+    // Fixed notation of a double can run to 309 digits before the point; the usual few decimals
+    // fit on the stack, as object XML writes one such text for every floating column.
+    const std::size_t size = 330 + static_cast<std::size_t>(places);
+    std::array<char, 400> local;
+    std::string large;
+    char* begin = local.data();
+    if (size > local.size()) {
+        large.resize(size);
+        begin = large.data();
+    }
+    const auto written = std::to_chars(begin, begin + size, value, std::chars_format::fixed, places);
+    text.append(WithoutNegativeZero(std::string_view(begin, static_cast<std::size_t>(written.ptr - begin))));
 }
 
 double SqlTextToFloat(std::string_view text)

@@ -47,6 +47,8 @@ TDateTime SqlTextToDateTime(std::string_view text);
 std::string FloatToSqlText(double value, int decimals);
 // C "%f" style of the exact double: six decimals when decimals < 0. EConvertError as above.
 std::string FloatToFormatText(double value, int decimals);
+// The same text appended.
+void AppendFloatFormatText(std::string& text, double value, int decimals);
 // Exact reading of [-]digits[.digits][e[+-]digits]; 0 for an empty text, EConvertError for any
 // other text and for a number beyond the range of doubles.
 double SqlTextToFloat(std::string_view text);

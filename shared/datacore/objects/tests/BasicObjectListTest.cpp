@@ -422,7 +422,6 @@ TEST_F(BasicObjectListTest, ReloadOfAStandaloneListTakesTheIdsFromItsQuery)
 {
     using TTypedLines = TItemsListBase<TLineItem, TLineItem::TypeId, 77>;
     TTypedLines lines;
-    EXPECT_EQ(lines.GetQuery().GetQueryId(), 77u);
     AddLine(lines, 1, "one");
     connection.client.AddReply({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<select>", "<columns>",
                                 "<column symbol=\"1\" alias=\"id\" type=\"3\" />", "</columns>", "<record>",
@@ -436,6 +435,7 @@ TEST_F(BasicObjectListTest, ReloadOfAStandaloneListTakesTheIdsFromItsQuery)
         connection.client.LastRequest().Fields(),
         (TFields{{"action", "6"}, {"objecttype", "200"}, {"mode", "0"}, {"id", "7;9"}, {"listcount", "1"}}));
     EXPECT_EQ(Names(lines), (std::vector<std::string>{"seven", "nine"}));
+    EXPECT_EQ(lines.GetQuery().GetQueryId(), 77u);
 }
 
 TEST_F(BasicObjectListTest, ReloadReplyThatCannotBeAppliedLeavesTheItems)

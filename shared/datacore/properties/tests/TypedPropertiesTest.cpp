@@ -1,14 +1,17 @@
 #include "shared/datacore/properties/TypedProperties.h"
 
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 using namespace Datacore;
 using namespace DatacoreTest;
@@ -89,6 +92,9 @@ TEST_F(TypedPropertiesTest, TextStreamAndXmlFormOfEveryKind)
         EXPECT_EQ(property->AsUtf8(), c.asString);
         EXPECT_EQ(StreamHex(*property), c.streamHex);
         EXPECT_EQ(property->AsXmlValue(), c.xmlValue);
+        std::string appended = "<fld ";
+        property->AppendXmlValue(appended);
+        EXPECT_EQ(appended, "<fld " + std::string(c.xmlValue));
 
         TObjectProperty* copy = CreatePropertyOfType(c.typeCode, holder, column++);
         const std::string bytes = StreamBytes(*property);
@@ -104,6 +110,38 @@ TEST_F(TypedPropertiesTest, TextStreamAndXmlFormOfEveryKind)
     EXPECT_EQ(CreatePropertyOfType(12, holder, 2600), nullptr);
     EXPECT_EQ(CreatePropertyOfType(15, holder, 2600), nullptr);
     EXPECT_EQ(holder.GetPropertyCount(), 0);
+}
+
+// The writers that append (object XML's) give the texts of the kinds' own, at the ends of their ranges.
+TEST_F(TypedPropertiesTest, AppendedNumberTextsMatchTheValueTexts)
+{
+    for (const std::int64_t scaled :
+         {std::int64_t{0}, std::int64_t{-1}, std::int64_t{1}, std::int64_t{9999}, std::int64_t{-10000},
+          std::int64_t{123456789012}, INT64_MAX, INT64_MIN}) {
+        SCOPED_TRACE(scaled);
+        const Currency amount = Currency::FromScaled(scaled);
+        std::string appended = "x";
+        AppendMoneyWireText(appended, amount);
+        EXPECT_EQ(appended, "x" + Velmocommons::CurrencyToLocalText(amount, 6, WireFormatSettings()));
+        EXPECT_EQ(MoneyWireText(amount), appended.substr(1));
+    }
+    TMixedObject owner;
+    TDoubleProperty floating(owner, 0, 2610);
+    for (const double value : {-0.0, -1e-9, 0.1 + 0.2, 1e300, -std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(value);
+        floating.SetValue(value);
+        std::string appended = "x";
+        floating.AppendXmlValue(appended);
+        EXPECT_EQ(appended, "x" + floating.AsXmlValue());
+        EXPECT_EQ(appended.substr(1), Velmocommons::FloatToFormatText(value, -1));
+    }
+    floating.SetValue(std::numeric_limits<double>::infinity());
+    std::string appended;
+    EXPECT_THROW(floating.AppendXmlValue(appended), Velmocommons::EConvertError);
+    TUnsignedIntegerProperty whole(owner, 0, 2611);
+    whole.SetValue(UINT32_MAX);
+    whole.AppendXmlValue(appended);
+    EXPECT_EQ(appended, "4294967295");
 }
 
 TEST_F(TypedPropertiesTest, TextsThatAreNoValues)

@@ -1,5 +1,6 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "BusinessTypes.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datacore/objects/SystemDataObjects.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
@@ -103,6 +104,47 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);
     }
+}
+
+// Each list of every business tree, down to its items' own lists, makes new items of the class the
+// factory makes for its type id, whether it asks the factory or makes them itself.
+TEST_F(GxDataObjectFactoryTest, ListsMakeTheFactorysClassOfTheirItems)
+{
+    std::set<std::string> checked;
+    const auto checkLists = [&](const auto& self, TBasicDataObject& object) -> void {
+        for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+            TBasicDataObject& sub = *object.GetSubObject(i);
+            auto* list = dynamic_cast<Datacore::TBasicObjectList*>(&sub);
+            if (list == nullptr) {
+                self(self, sub);
+                continue;
+            }
+            if (list->IsMixed() || !checked.insert(ClassName(*list)).second)
+                continue;
+            SCOPED_TRACE(ClassName(*list));
+            const std::unique_ptr<TBasicDataObject> expected =
+                Datacore::CreateDataObject(list->GetTypeId(), false);
+            ASSERT_NE(expected, nullptr);
+            list->AddNew();
+            ASSERT_EQ(list->GetItemCount(), 1);
+            TBasicDataObject& item = *list->Datacore::TBasicObjectList::GetItem(0);
+            EXPECT_EQ(ClassName(item), ClassName(*expected));
+            EXPECT_EQ(item.GetSubObjectCount(), expected->GetSubObjectCount());
+            EXPECT_EQ(item.GetPropertyCount(), expected->GetPropertyCount());
+            EXPECT_EQ(item.GetOwner(), list);
+            self(self, item);
+        }
+    };
+    for (const GxdataspaceTest::TBusinessType& type : GxdataspaceTest::BusinessTypes) {
+        SCOPED_TRACE(type.typeId);
+        const std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(type.typeId, false);
+        ASSERT_NE(object, nullptr);
+        checkLists(checkLists, *object);
+    }
+    // The invoice's rows, the product's lists and the customer's are among them.
+    for (const std::string list :
+         {"TRegularInvoiceRecordsList", "TTranslatedValuesList", "TBankAccountsList"})
+        EXPECT_TRUE(checked.contains(list)) << list;
 }
 
 TEST_F(GxDataObjectFactoryTest, RefusesEveryOtherTypeId)

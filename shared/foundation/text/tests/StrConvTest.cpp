@@ -183,6 +183,10 @@ TEST(StrConvEntities, EscapedTextReadsBack)
     EXPECT_EQ(FilterEntitiesIn("line 1\r\nline 2\tend"), "line 1&#13;&#10;line 2&#9;end");
     EXPECT_EQ(FilterEntitiesIn("Zażółć"), "Zażółć");
     EXPECT_EQ(FilterEntitiesIn(""), "");
+    std::string appended = "<x a=\"";
+    AppendFilteredEntities(appended, std::string_view("1 < 2\0hidden", 12));
+    AppendFilteredEntities(appended, "&end");
+    EXPECT_EQ(appended, "<x a=\"1 &lt; 2&amp;end");
     for (const std::string text :
          {"<a href=\"x?a=1&b=2\">'</a>", "&amp; already\r\n", polishLetters.c_str()}) {
         SCOPED_TRACE(text);

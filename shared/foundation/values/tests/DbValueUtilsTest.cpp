@@ -126,6 +126,11 @@ TEST(SqlFloats, WriteOneFormWithAPoint)
     }
     EXPECT_THROW(FloatToSqlText(std::nan(""), 2), EConvertError);
     EXPECT_THROW(FloatToFormatText(std::numeric_limits<double>::infinity(), -1), EConvertError);
+    std::string appended = "v=";
+    AppendFloatFormatText(appended, -0.0, 2);
+    AppendFloatFormatText(appended, 0.5, 100);
+    EXPECT_EQ(appended, "v=0.00" + FloatToFormatText(0.5, 100));
+    EXPECT_EQ(appended.size(), 2 + 4 + 102u);
 }
 
 TEST(SqlFloats, ReadWhatIsWrittenExactly)
