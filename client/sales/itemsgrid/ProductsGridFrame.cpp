@@ -308,8 +308,8 @@ void TProductsGridFrame::RefreshItems()
 
 void TProductsGridFrame::StocksChanged()
 {
-    // The same rows and columns: only a row whose stock moved has texts to build; the shortage
-    // marks show as the list is drawn again.
+    // The same rows and columns: only a row whose stock moved has texts to build, and only the cells
+    // its move changed; the shortage marks show as the list is drawn again.
     Listcontrols::TSmartListView& list = ListView();
     list.BeginUpdate();
     for (int row = 0; row < GetItemCount(); ++row) {
@@ -317,10 +317,10 @@ void TProductsGridFrame::StocksChanged()
         const auto shown = m_shownRows.find(&item);
         if (shown == m_shownRows.end() || &shown->second.row.Object() != item.Data) {
             ObjectToItem(item);
-        } else if (shown->second.row.StockState() != shown->second.stock) {
+        } else if (const TRowStockState now = shown->second.row.StockState(); now != shown->second.stock) {
             // A copy: showing the row takes the item out of the map first.
             const TGridRow gridRow = shown->second.row;
-            ShowRow(item, gridRow, TCellScope::Stock);
+            ShowRow(item, gridRow, ScopeOfStockChange(shown->second.stock, now));
         }
     }
     list.EndUpdate();

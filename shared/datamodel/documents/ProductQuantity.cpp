@@ -1,11 +1,13 @@
 #include "shared/datamodel/documents/ProductQuantity.h"
 
+#include "shared/foundation/numbers/DecimalDigits.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace Gxdataspace {
@@ -28,6 +30,10 @@ std::string NumberText(double value, int decimals, const Velmocommons::TFormatSe
 {
     if (decimals >= 0)
         return Velmocommons::FloatToLocalText(value, decimals, format);
+    // A whole quantity, the usual one, has no fifteen decimals to write and trim.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return Velmocommons::TDecimalDigits::FromScaled(static_cast<std::int64_t>(value), 0)
+            .FixedText(0, format.decimalSeparator, format.thousandSeparator);
     // Up to 15 significant digits: more would show the binary noise of large values.
     const int wholeDigits = value == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
     std::string text = Velmocommons::FloatToLocalText(value, std::clamp(15 - wholeDigits, 0, 15), format);

@@ -31,6 +31,19 @@ TPerLine PerLine(const TVatLine& line)
     return result;
 }
 
+// The same amounts alone: the unit price of the other kind costs an exact division.
+TLineAmounts AmountsPerLine(const TVatLine& line)
+{
+    TLineAmounts a;
+    if (line.calcBy == CalcByNet)
+        Velmocommons::CalcLineAmountsFromNetPrice(line.netPrice, line.rate, line.quantity, line.discount, a.net,
+                                                  a.vat, a.gross, PriceDecimals(line));
+    else
+        Velmocommons::CalcLineAmountsFromGrossPrice(line.grossPrice, line.rate, line.quantity, line.discount,
+                                                    a.net, a.vat, a.gross, PriceDecimals(line));
+    return a;
+}
+
 // Rounded once from the exact product, the quantity taken as the decimal it shows.
 Currency ValueOf(Currency unitPrice, double quantity)
 {
@@ -56,7 +69,7 @@ TLineAmounts LineAmounts(const TVatLine& line, TCalculationMode mode)
 {
     switch (mode) {
     case TCalculationMode::PerLine:
-        return PerLine(line).amounts;
+        return AmountsPerLine(line);
     case TCalculationMode::FromNetPerRate:
         return {ValueOf(NetPriceAfterDiscount(line, mode), line.quantity), {}, {}};
     case TCalculationMode::FromGrossPerRate:

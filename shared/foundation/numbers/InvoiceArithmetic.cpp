@@ -41,6 +41,31 @@ Currency NetFromGross(Currency gross, const TExactDecimal& rateFraction, unsigne
     return net;
 }
 
+// The line's amounts from its discounted unit price; all three are 0 for a quantity or price of 0.
+void LineFromNetPrice(Currency price, const TExactDecimal& rateFraction, double quantity, Currency& net,
+                      Currency& vat, Currency& gross)
+{
+    if (quantity == 0 || price == Currency()) {
+        net = vat = gross = Currency();
+        return;
+    }
+    net = (Money(price) * ExactDecimalOf(quantity)).RoundedMoney(LineDecimals);
+    vat = (Money(net) * rateFraction).RoundedMoney(LineDecimals);
+    gross = MoneySum(net, vat);
+}
+
+void LineFromGrossPrice(Currency price, const TExactDecimal& rateFraction, double quantity, Currency& net,
+                        Currency& vat, Currency& gross)
+{
+    if (quantity == 0 || price == Currency()) {
+        net = vat = gross = Currency();
+        return;
+    }
+    gross = (Money(price) * ExactDecimalOf(quantity)).RoundedMoney(LineDecimals);
+    net = NetFromGross(gross, rateFraction, LineDecimals);
+    vat = MoneyDifference(gross, net);
+}
+
 } // namespace
 
 void CalcLineFromNetPrice(Currency netPrice, double rate, double quantity, double discount, Currency& net,
@@ -49,13 +74,7 @@ void CalcLineFromNetPrice(Currency netPrice, double rate, double quantity, doubl
     const TExactDecimal rateFraction = RateFraction(rate);
     const unsigned p = PricePrecision(precision);
     const Currency price = DiscountedAmount(netPrice, p, discount);
-    if (quantity == 0 || price == Currency()) {
-        net = vat = gross = Currency();
-    } else {
-        net = (Money(price) * ExactDecimalOf(quantity)).RoundedMoney(LineDecimals);
-        vat = (Money(net) * rateFraction).RoundedMoney(LineDecimals);
-        gross = MoneySum(net, vat);
-    }
+    LineFromNetPrice(price, rateFraction, quantity, net, vat, gross);
     grossPrice = MoneySum(price, (Money(price) * rateFraction).RoundedMoney(p));
 }
 
@@ -65,14 +84,22 @@ void CalcLineFromGrossPrice(Currency grossPrice, double rate, double quantity, d
     const TExactDecimal rateFraction = RateFraction(rate);
     const unsigned p = PricePrecision(precision);
     const Currency price = DiscountedAmount(grossPrice, p, discount);
-    if (quantity == 0 || price == Currency()) {
-        net = vat = gross = Currency();
-    } else {
-        gross = (Money(price) * ExactDecimalOf(quantity)).RoundedMoney(LineDecimals);
-        net = NetFromGross(gross, rateFraction, LineDecimals);
-        vat = MoneyDifference(gross, net);
-    }
-    netPrice = UnitNetFromGross(price, rate, p);
+    LineFromGrossPrice(price, rateFraction, quantity, net, vat, gross);
+    netPrice = NetFromGross(price, rateFraction, p);
+}
+
+void CalcLineAmountsFromNetPrice(Currency netPrice, double rate, double quantity, double discount, Currency& net,
+                                 Currency& vat, Currency& gross, unsigned precision)
+{
+    LineFromNetPrice(DiscountedAmount(netPrice, PricePrecision(precision), discount), RateFraction(rate), quantity,
+                     net, vat, gross);
+}
+
+void CalcLineAmountsFromGrossPrice(Currency grossPrice, double rate, double quantity, double discount,
+                                   Currency& net, Currency& vat, Currency& gross, unsigned precision)
+{
+    LineFromGrossPrice(DiscountedAmount(grossPrice, PricePrecision(precision), discount), RateFraction(rate),
+                       quantity, net, vat, gross);
 }
 
 Currency UnitNetFromGross(Currency grossPrice, double rate, unsigned precision)

@@ -27,6 +27,11 @@ void CalcLineFromNetPrice(Currency netPrice, double rate, double quantity, doubl
 // whenever one of the two directions does.
 void CalcLineFromGrossPrice(Currency grossPrice, double rate, double quantity, double discount, Currency& net,
                             Currency& vat, Currency& gross, Currency& netPrice, unsigned precision);
+// The same amounts without the unit price of the other kind, for totals that need none.
+void CalcLineAmountsFromNetPrice(Currency netPrice, double rate, double quantity, double discount, Currency& net,
+                                 Currency& vat, Currency& gross, unsigned precision);
+void CalcLineAmountsFromGrossPrice(Currency grossPrice, double rate, double quantity, double discount,
+                                   Currency& net, Currency& vat, Currency& gross, unsigned precision);
 
 // Net unit price from a gross one, rounded the way CalcLineFromGrossPrice rounds the net; precision
 // is taken as passed (0 means whole units).

@@ -55,6 +55,11 @@ TRowStockState TGridRow::StockState() const
     return state;
 }
 
+TCellScope ScopeOfStockChange(const TRowStockState& shown, const TRowStockState& now)
+{
+    return shown.stockLink == now.stockLink && shown.unit == now.unit ? TCellScope::Quantity : TCellScope::Stock;
+}
+
 std::string PriceText(Velmocommons::Currency price, unsigned priceResolution)
 {
     return Velmocommons::CurrencyToText(price, priceResolution == 0 ? 2 : priceResolution);

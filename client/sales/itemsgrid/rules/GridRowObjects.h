@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -38,6 +39,10 @@ struct TRowStockState
     bool decimalQuantity = true;
     bool operator==(const TRowStockState&) const = default;
 };
+
+// The cells a row shown with one stock state must build again to show another: a new quantity
+// alone leaves the marker and the unit as they are.
+TCellScope ScopeOfStockChange(const TRowStockState& shown, const TRowStockState& now);
 
 class TGridRow
 {

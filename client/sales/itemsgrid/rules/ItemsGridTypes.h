@@ -39,20 +39,21 @@ inline constexpr int GridColumnKinds = 14;
 
 enum class TCellAlignment { Left, Centre, Right };
 
-// The cells of a row to build: all of them, or only those the stock data and check change (the
-// marker, unit, quantity and values).
-enum class TCellScope { All, Stock };
+// The cells of a row to build: all of them, those the stock data and check change (the marker,
+// unit, quantity and values), or those a new quantity alone changes (the quantity and values).
+enum class TCellScope { All, Stock, Quantity };
 
 constexpr bool InCellScope(TGridColumn column, TCellScope scope)
 {
     switch (column) {
-    case TGridColumn::Marker:
-    case TGridColumn::Unit:
     case TGridColumn::Quantity:
     case TGridColumn::NetValue:
     case TGridColumn::TaxValue:
     case TGridColumn::GrossValue:
         return true;
+    case TGridColumn::Marker:
+    case TGridColumn::Unit:
+        return scope != TCellScope::Quantity;
     default:
         return scope == TCellScope::All;
     }

@@ -53,6 +53,9 @@ TEST_F(ProductQuantityTest, Numbers)
         {1234.125, 2, true, "1,234.13"}, {1234.125, 2, false, "1 234,13"}, {0.1, -1, true, "0.1"},
         {-7.25, 1, true, "-7.3"},     {12.0, 0, true, "12"},      {123456.789, -1, true, "123,456.789"},
         {1.0 / 3, -1, true, "0.333333333333333"}, {-0.5, -1, false, "-0,5"},
+        // Whole quantities, grouped up to the fifteenth digit; from there on in scientific form.
+        {1234567.0, -1, true, "1,234,567"}, {-1234.0, -1, true, "-1,234"}, {-0.0, -1, true, "0"},
+        {999999999999999.0, -1, true, "999,999,999,999,999"}, {1e15, -1, true, "1E15"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(FormatQuantityText(c.value, c.decimals, c.system, true), c.expected) << c.value;

@@ -119,6 +119,7 @@ TEST(InvoiceArithmetic, LineByGrossMatchesExactReferenceUpTo2000)
     }
 }
 
+// Each case by the whole line and by its amounts alone.
 TEST(InvoiceArithmetic, LineCases)
 {
     struct Case
@@ -161,6 +162,17 @@ TEST(InvoiceArithmetic, LineCases)
         EXPECT_EQ(l.vat, Money(c.vat));
         EXPECT_EQ(l.gross, Money(c.gross));
         EXPECT_EQ(l.otherPrice, Money(c.otherPrice));
+        // The amounts alone are the same three.
+        Line amounts;
+        if (c.byGross)
+            CalcLineAmountsFromGrossPrice(Money(c.price), c.rate, c.quantity, c.discount, amounts.net, amounts.vat,
+                                          amounts.gross, c.precision);
+        else
+            CalcLineAmountsFromNetPrice(Money(c.price), c.rate, c.quantity, c.discount, amounts.net, amounts.vat,
+                                        amounts.gross, c.precision);
+        EXPECT_EQ(amounts.net, Money(c.net));
+        EXPECT_EQ(amounts.vat, Money(c.vat));
+        EXPECT_EQ(amounts.gross, Money(c.gross));
     }
 }
 

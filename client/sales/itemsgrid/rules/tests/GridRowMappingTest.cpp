@@ -15,31 +15,39 @@
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 
+#include <optional>
+
 namespace GridRowMappingCases {
 
 using namespace Clientsales;
 
-// The row's cells in the stock scope beside the whole row's: the stock cells alike, every other
-// cell its column's default.
+// The row's cells in the stock and the quantity scopes beside the whole row's: the cells of the
+// scope alike, every other cell its column's default.
 void ExpectStockScope(const TItemsGridRules& rules, const Datacore::TBasicDataObject& object)
 {
     const std::vector<TGridCell> whole = rules.CellsOf(TGridRow(object));
-    const std::vector<TGridCell> stock = rules.CellsOf(TGridRow(object), TCellScope::Stock);
-    ASSERT_EQ(stock.size(), whole.size());
-    int built = 0;
-    for (int column = 0; column < rules.Columns().Count(); ++column) {
-        const TGridColumnPlan& plan = rules.Columns().Columns()[static_cast<std::size_t>(column)];
-        SCOPED_TRACE(column);
-        const TGridCell& cell = stock[static_cast<std::size_t>(column)];
-        if (InCellScope(plan.column, TCellScope::Stock)) {
-            EXPECT_EQ(cell, whole[static_cast<std::size_t>(column)]);
-            built += cell.text.empty() ? 0 : 1;
-        } else {
-            EXPECT_EQ(cell, (TGridCell{"", plan.editable, ""}));
+    for (const TCellScope scope : {TCellScope::Stock, TCellScope::Quantity}) {
+        SCOPED_TRACE(static_cast<int>(scope));
+        const std::vector<TGridCell> part = rules.CellsOf(TGridRow(object), scope);
+        ASSERT_EQ(part.size(), whole.size());
+        int built = 0;
+        for (int column = 0; column < rules.Columns().Count(); ++column) {
+            const TGridColumnPlan& plan = rules.Columns().Columns()[static_cast<std::size_t>(column)];
+            SCOPED_TRACE(column);
+            const TGridCell& cell = part[static_cast<std::size_t>(column)];
+            if (InCellScope(plan.column, scope)) {
+                EXPECT_EQ(cell, whole[static_cast<std::size_t>(column)]);
+                built += cell.text.empty() ? 0 : 1;
+            } else {
+                EXPECT_EQ(cell, (TGridCell{"", plan.editable, ""}));
+            }
         }
+        // The quantity and a value at least.
+        EXPECT_GE(built, 2);
     }
-    // The quantity and a value at least.
-    EXPECT_GE(built, 2);
+    // The quantity scope is the stock scope less the marker and the unit.
+    for (const TGridColumn column : {TGridColumn::Marker, TGridColumn::Unit})
+        EXPECT_TRUE(InCellScope(column, TCellScope::Stock) && !InCellScope(column, TCellScope::Quantity));
 }
 
 } // namespace GridRowMappingCases
@@ -123,30 +131,32 @@ TEST_F(GridRowMapping, TheStockScopeBuildsTheMarkerUnitQuantityAndValuesAlone)
     ExpectStockScope(rules, receiptRow);
 }
 
-// What the stock data and check change moves the state; what they leave does not.
+// What the stock data and check change moves the state; what they leave does not. A new stock
+// link or unit builds the stock cells again, a new quantity only the quantity and values.
 TEST_F(GridRowMapping, TheStockStateMovesWithTheStockLinkUnitAndQuantity)
 {
     struct TCase
     {
         const char* name;
         void (*change)(Gxdataspace::TRegInvoiceRecordBase&);
-        bool moves;
+        // What the row builds again; none when the state stays.
+        std::optional<TCellScope> scope;
     } const cases[] = {
-        {"stock link", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.stockItemId = 9; }, true},
+        {"stock link", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.stockItemId = 9; }, TCellScope::Stock},
         {"unit", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.GetProduct()->Prop<"unit_type">().SetValue("kg"); },
-         true},
-        {"quantity", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.SetQuantity(1.5); }, true},
+         TCellScope::Stock},
+        {"quantity", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.SetQuantity(1.5); }, TCellScope::Quantity},
         {"quantity decimals",
          [](Gxdataspace::TRegInvoiceRecordBase& row) { row.GetQuantityObject()->Prop<"resolution">().SetValue(3); },
-         true},
+         TCellScope::Quantity},
         {"a quantity cut and put back", [](Gxdataspace::TRegInvoiceRecordBase& row) {
              row.SetQuantity(1);
              row.SetQuantity(2);
-         }, false},
-        {"shortage", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.shortage = true; }, false},
+         }, std::nullopt},
+        {"shortage", [](Gxdataspace::TRegInvoiceRecordBase& row) { row.shortage = true; }, std::nullopt},
         {"price", [](Gxdataspace::TRegInvoiceRecordBase& row) {
              row.GetProduct()->Prop<"net_price">().SetValue(Grosze(5));
-         }, false},
+         }, std::nullopt},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +164,10 @@ TEST_F(GridRowMapping, TheStockStateMovesWithTheStockLinkUnitAndQuantity)
         row->stockItemId = 7;
         const TRowStockState before = TGridRow(*row).StockState();
         c.change(*row);
-        EXPECT_EQ(TGridRow(*row).StockState() != before, c.moves);
+        const TRowStockState after = TGridRow(*row).StockState();
+        EXPECT_EQ(after != before, c.scope.has_value());
+        if (c.scope)
+            EXPECT_EQ(ScopeOfStockChange(before, after), *c.scope);
     }
 }
 
