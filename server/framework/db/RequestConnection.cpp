@@ -74,11 +74,15 @@ bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement
         }
         return false;
     }
+    if (FReadSnapshot && sqlite3_stmt_readonly(statement.get()) == 0) {
+        EndReadSnapshot();
+    }
     return true;
 }
 
 bool TRequestConnection::ExecuteSql(const std::string& sql, TOnFailure onFailure)
 {
+    EndReadSnapshot();
     if (OpenConnection() == nullptr) {
         if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);
@@ -95,6 +99,37 @@ bool TRequestConnection::ExecuteSql(const std::string& sql, TOnFailure onFailure
         return false;
     }
     return true;
+}
+
+bool TRequestConnection::BeginReadSnapshot(TOnFailure onFailure)
+{
+    if (!FReadSnapshot) {
+        // Read before the transaction's first read takes the snapshot.
+        const std::uint64_t generation = CurrentDataGeneration();
+        FReadSnapshot = ExecuteSql(std::string_view("BEGIN DEFERRED TRANSACTION"), TSqlParams{}, onFailure);
+        FReadSnapshotGeneration = generation;
+    }
+    return FReadSnapshot;
+}
+
+void TRequestConnection::EndReadSnapshot()
+{
+    if (FReadSnapshot) {
+        FReadSnapshot = false;
+        ExecuteSql(std::string_view("ROLLBACK TRANSACTION"), TSqlParams{}, TOnFailure::Quiet);
+    }
+}
+
+std::optional<std::uint64_t> TRequestConnection::ReadGeneration()
+{
+    if (FReadSnapshot) {
+        return FReadSnapshotGeneration;
+    }
+    sqlite3* connection = OpenConnection();
+    if (connection == nullptr || sqlite3_txn_state(connection, "main") != SQLITE_TXN_NONE) {
+        return std::nullopt;
+    }
+    return CurrentDataGeneration();
 }
 
 bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure)
@@ -132,6 +167,7 @@ bool TRequestConnection::ExecuteBookkeepingSql(std::string_view sql, const TSqlP
 
 std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFailure)
 {
+    EndReadSnapshot();
     if (OpenConnection() == nullptr) {
         if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);

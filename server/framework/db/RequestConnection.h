@@ -6,6 +6,7 @@
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/db/Transaction.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,20 @@ public:
     // leaves kept object replies current.
     bool ExecuteBookkeepingSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
 
+    // The request's read snapshot: one deferred read transaction that the statements join until it
+    // ends (a rollback), so that a request's reads take the WAL-index lock once and see one state.
+    // Whatever writes (a transaction begun, a statement that is not read-only, SQL text run whole)
+    // ends it first: nothing written falls into it, and what the request reads after its own write
+    // is the newest state. A begin that fails leaves it closed; the statements then run each on its
+    // own. Answers whether it is open.
+    bool BeginReadSnapshot(TOnFailure onFailure);
+    void EndReadSnapshot();
+    bool InReadSnapshot() const { return FReadSnapshot; }
+    // The data generation that what the connection reads now may be stamped with: the snapshot's,
+    // read before it opened, or the current one outside any transaction; none inside a transaction
+    // of unknown start.
+    std::optional<std::uint64_t> ReadGeneration();
+
     // "BEGIN IMMEDIATE TRANSACTION"; none when the write lock cannot be had within the busy time-out.
     std::optional<TTransaction> BeginTransaction(TOnFailure onFailure);
     // Commits unless the request has already replied an error, in which case the work is rolled
@@ -91,6 +106,8 @@ private:
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;
     bool FCommitsNoticed = false;
+    bool FReadSnapshot = false;
+    std::uint64_t FReadSnapshotGeneration = 0;
     std::string FLastQuery;
     std::string FLastSqlError;
 };

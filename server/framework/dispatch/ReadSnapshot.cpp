@@ -3,7 +3,8 @@
 namespace Velmoserver {
 
 TReadSnapshot::TReadSnapshot(TRequestConnection& connection, bool begin, TOnFailure onFailure)
-    : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", onFailure))
+    : FConnection(connection), FUsed(begin),
+      FOwned(begin && !connection.InReadSnapshot() && connection.BeginReadSnapshot(onFailure))
 {
 }
 
@@ -14,9 +15,9 @@ TReadSnapshot::~TReadSnapshot()
 
 void TReadSnapshot::End()
 {
-    if (FOpen) {
-        FOpen = false;
-        FConnection.ExecuteSql("ROLLBACK TRANSACTION", TOnFailure::Quiet);
+    if (FOwned) {
+        FOwned = false;
+        FConnection.EndReadSnapshot();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// One snapshot of the committed data for the statements of a request's connection until it ends;
-// it takes no write lock, and nothing may be written in it (ending it is a rollback). Grouping
-// reads this way also spares each statement the locking of its own read transaction.
+// The request connection's read snapshot for a scope: joined when the request already reads in one
+// (TRequestConnection::BeginReadSnapshot), else opened here and ended with the scope. Nothing may be
+// written in it (ending it is a rollback); a write ends it first.
 //
 // Threads: the request's. Failures: a BEGIN that fails leaves it closed (IsOpen false), replying
 // the error when told to; the statements then run each on its own, as without it.
@@ -15,17 +15,20 @@ namespace Velmoserver {
 class TReadSnapshot
 {
 public:
+    // Without begin it neither opens nor joins one.
     TReadSnapshot(TRequestConnection& connection, bool begin, TOnFailure onFailure);
     TReadSnapshot(const TReadSnapshot&) = delete;
     TReadSnapshot& operator=(const TReadSnapshot&) = delete;
     ~TReadSnapshot();
 
-    bool IsOpen() const { return FOpen; }
+    bool IsOpen() const { return FUsed && FConnection.InReadSnapshot(); }
+    // Ends the snapshot when this scope opened it; a joined one goes on for the request.
     void End();
 
 private:
     TRequestConnection& FConnection;
-    bool FOpen;
+    bool FUsed;
+    bool FOwned;
 };
 
 } // namespace Velmoserver

@@ -1,6 +1,5 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 
-#include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/http/RequestIntegers.h"
@@ -124,6 +123,7 @@ void TVelmoServerThread::ProcessRequest()
     if (FReplySent) {
         FResponse->Content = FramedReply();
     }
+    EndReadSnapshot();
 }
 
 void TVelmoServerThread::Dispatch()
@@ -166,7 +166,8 @@ void TVelmoServerThread::Dispatch()
     }
     // Every request of a session reads its row and its user's rights: in one snapshot, rather than
     // a read transaction each. The rights are only read ahead; they are checked where they were.
-    TReadSnapshot lookups(*this, true, TOnFailure::Quiet);
+    // A load alone goes on reading its tree and the reply's meta block in it (a write ends it).
+    BeginReadSnapshot(TOnFailure::Quiet);
     const bool loggedIn = LoadSession();
     if (loggedIn && NeedsUserRights(action)) {
         FAccessRightsLoaded = LoadAccessRights(TextToInt(SessionVariable(SessionVariables::Id)));
@@ -174,7 +175,9 @@ void TVelmoServerThread::Dispatch()
             NoticeCommitsOfOthers();
         }
     }
-    lookups.End();
+    if (!loggedIn || action != ActionLoadObject || post.BatchCount() > 1) {
+        EndReadSnapshot();
+    }
     if (!loggedIn) {
         switch (action) {
         case ActionLogin:

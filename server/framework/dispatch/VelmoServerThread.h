@@ -409,6 +409,11 @@ private:
                             bool repair, TTreeValues* values);
     // Each group's rows, then the skeleton below them.
     bool LoadStructureOfGroups(TObjectGroups& groups, bool repair, TTreeValues* values);
+    // Which places among first's sub-objects hold lists with members, for owners of first's type:
+    // one statement for all their lists, so that an empty list (most are) costs no statement of
+    // its own. A place without a list answers true; with fewer than two lists nothing is asked.
+    bool FindListsWithMembers(const std::vector<Datacore::TBasicDataObject*>& owners,
+                              const Datacore::TBasicDataObject& first, std::vector<bool>& withMembers);
     // The members of the owners' lists at listIndex, in one statement; those with parts of their
     // own join members.
     bool LoadListsMembers(const std::vector<Datacore::TBasicDataObject*>& owners, int listIndex,

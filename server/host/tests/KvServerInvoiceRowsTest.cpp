@@ -169,6 +169,34 @@ TEST_F(KvServerInvoiceRows, RowsWithItemOptionsAreStoredAndLoadBack)
     }
 }
 
+TEST_F(KvServerInvoiceRows, ListsBesideEmptyOnesLoadWithAllTheirMembers)
+{
+    // The descriptions' list stands among six empty lists of the invoice: the load asks once which
+    // lists have members, and only those are read.
+    const std::unique_ptr<TRegularInvoice> invoice = InvoiceOf({{"Wino", 2, 0, 0, "line-1"}});
+    for (const char* key : {"Numer zamówienia", "Termin"}) {
+        auto& description = *invoice->GetKsefAdditionalDescriptions()->AddNew();
+        description.SetInserted(true);
+        description.Prop<"key">().SetValue(key);
+        description.Prop<"value">().SetValue(std::string(key) + " 1");
+    }
+    ASSERT_TRUE(ReadInto(Insert(*invoice), *invoice));
+    ASSERT_NE(invoice->GetId(), 0u);
+
+    TRegularInvoice loaded;
+    ASSERT_TRUE(ReadInto(Load(TRegularInvoice::TypeId, invoice->GetId()), loaded));
+    EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetPayments()->GetItemCount(), 0);
+    EXPECT_EQ(loaded.GetSettlements()->GetItemCount(), 0);
+    const auto& descriptions = *loaded.GetKsefAdditionalDescriptions();
+    ASSERT_EQ(descriptions.GetItemCount(), 2);
+    std::vector<std::string> keys;
+    for (int i = 0; i < descriptions.GetItemCount(); ++i) {
+        keys.push_back(descriptions.GetItem(i)->FindProperty(2643)->AsString());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"Numer zamówienia", "Termin"}));
+}
+
 TEST_F(KvServerInvoiceRows, ARowStoredWithoutOptionsLoadsWithDefaultOptions)
 {
     const std::unique_ptr<TRegularInvoice> invoice = InvoiceOf({{"Śruba", 3, 0, 0x4, "line-1"}});

@@ -2,7 +2,6 @@
 // the session takes edit locks on each object's whole tree.
 #include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/actions/objects/TreeValues.h"
-#include "server/framework/db/DataGeneration.h"
 #include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
@@ -144,15 +143,13 @@ void TVelmoServerThread::LoadObject()
             return;
         }
     }
-    // Read before the snapshot opens: a commit after it makes the reply too old to keep. A read
-    // still open on the connection would be an older snapshot than the generation tells.
-    const std::uint64_t generation = CurrentDataGeneration();
-    sqlite3* connection = OpenConnection();
-    const bool fresh = connection != nullptr && sqlite3_txn_state(connection, "main") == SQLITE_TXN_NONE;
+    // Read before the snapshot opens (the request's, or the load's own): a commit after it makes the
+    // reply too old to keep.
+    const std::optional<std::uint64_t> generation = ReadGeneration();
     if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
         LoadObjects(objectType, ids, types, mode, true);
-    } else if (keep && fresh && ReplySent() && !ErrorReplied()) {
-        Server().ObjectReplies().Store(key, generation, PrepareReply());
+    } else if (keep && generation && ReplySent() && !ErrorReplied()) {
+        Server().ObjectReplies().Store(key, *generation, PrepareReply());
     }
 }
 
@@ -265,7 +262,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (ReplySent() || (transaction && !CommitTransaction(*transaction, TOnFailure::ReplyError))) {
         return true;
     }
-    // The reply may write the session's refresh flag, which is no part of the snapshot.
+    // The load's own snapshot ends here; the request's goes on to the reply's meta block.
     snapshot.End();
     if (result) {
         TBasicObjectList::WriteXmlEnd(xml);

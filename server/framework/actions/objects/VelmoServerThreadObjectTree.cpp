@@ -1,6 +1,7 @@
 // Reading a stored object tree into a data object made with the right type and id: first its
 // skeleton (link columns, sub-object ids, list members), then its column values, one statement for
-// all the objects of a type at one depth of the tree, however many list members they are. A load
+// all the objects of a type at one depth of the tree, however many list members they are (which of
+// their lists have members is asked once, so that empty lists cost no statement each). A load
 // reads both in one pass, each row once. A type's main table holds the id first and then one column
 // per property, in property order.
 #include "server/framework/actions/objects/ObjectParts.h"
@@ -282,8 +283,13 @@ bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>
             break;
         }
     }
+    std::vector<bool> withMembers;
+    if (first != nullptr && !FindListsWithMembers(owners, *first, withMembers)) {
+        return false;
+    }
     for (int i = 0; first != nullptr && i < first->GetSubObjectCount(); ++i) {
-        if (first->GetSubObject(i)->IsObjectList() && !LoadListsMembers(owners, i, members, values)) {
+        if (first->GetSubObject(i)->IsObjectList() && withMembers[static_cast<std::size_t>(i)] &&
+            !LoadListsMembers(owners, i, members, values)) {
             return false;
         }
     }
@@ -325,6 +331,52 @@ bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repai
             !LoadPartsStructure(group, *entry, repair, values)) {
             return false;
         }
+    }
+    return true;
+}
+
+bool TVelmoServerThread::FindListsWithMembers(const std::vector<TBasicDataObject*>& owners,
+                                              const TBasicDataObject& first, std::vector<bool>& withMembers)
+{
+    withMembers.assign(static_cast<std::size_t>(first.GetSubObjectCount()), true);
+    // One EXISTS per list, all over the same owners' ids (parameter 1) and type (parameter 2).
+    const TFieldsArray& fields = GetFieldsArray();
+    std::vector<std::size_t> probed;
+    std::string sql;
+    TSqlParams params(1);
+    for (int i = 0; i < first.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& sub = *first.GetSubObject(i);
+        if (!sub.IsObjectList()) {
+            continue;
+        }
+        const auto& list = static_cast<const TBasicObjectList&>(sub);
+        const TDBObject* entry = GetObjectsArray().GetObject(list.GetTypeId());
+        // A list of a type without a table is left to its own read, which fails on it.
+        if (entry == nullptr) {
+            continue;
+        }
+        TIdMatch match = MatchIds(fields.GetField(list.GetLinkColumn()), owners);
+        sql += (sql.empty() ? "SELECT " : ", ") + std::string("EXISTS (SELECT 1 FROM ") +
+               MainTableOf(*entry) + " WHERE " + match.Condition;
+        if (list.GetParentTypeColumn() != 0) {
+            sql += " AND " + fields.GetField(list.GetParentTypeColumn()) + " = ?2";
+            params.resize(2, std::int64_t{first.GetTypeId()});
+        }
+        sql += ")";
+        params.front() = std::move(match.Ids);
+        probed.push_back(static_cast<std::size_t>(i));
+    }
+    // A single list is read at once: asking first would only add a statement.
+    if (probed.size() < 2) {
+        return true;
+    }
+    TSqliteStatement statement;
+    if (!PrepareStatement(sql, statement, TOnFailure::Quiet) || !BindParams(statement.get(), params) ||
+        sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return false;
+    }
+    for (std::size_t n = 0; n < probed.size(); ++n) {
+        withMembers[probed[n]] = sqlite3_column_int(statement.get(), static_cast<int>(n)) != 0;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "server/framework/db/RequestConnection.h"
 
+#include "server/framework/db/DataGeneration.h"
+
 #include "testsupport/files/DatabaseTestFolder.h"
 
 #include <vector>
@@ -36,6 +38,19 @@ protected:
     {
         TSqliteConnection reader(DatabasePath());
         return QueryText(reader.Handle(),
+                         "SELECT COUNT(*) || ':' || IFNULL(GROUP_CONCAT(value, ','), '') FROM t");
+    }
+
+    // A row committed by a connection of its own, as another request or program would.
+    void CommitElsewhere(const std::string& value)
+    {
+        TSqliteConnection writer(DatabasePath());
+        writer.Execute("INSERT INTO t (value) VALUES (?1)", {value});
+    }
+
+    std::string RowsSeenByTheRequest()
+    {
+        return QueryText(FRequest.OpenConnection(),
                          "SELECT COUNT(*) || ':' || IFNULL(GROUP_CONCAT(value, ','), '') FROM t");
     }
 
@@ -180,6 +195,95 @@ TEST_F(RequestConnectionTest, ABeginThatFailsIsError5WithTheStatement)
     EXPECT_EQ(FRequest.Replies, std::vector<int>{5});
     EXPECT_EQ(FRequest.GetLastQuery(), "BEGIN IMMEDIATE TRANSACTION");
     EXPECT_EQ(FRequest.GetLastSqlError(), "cannot start a transaction within a transaction");
+}
+
+TEST_F(RequestConnectionTest, AReadSnapshotHoldsOneStateUntilItEnds)
+{
+    CommitElsewhere("a");
+    ASSERT_TRUE(FRequest.BeginReadSnapshot(TOnFailure::ReplyError));
+    EXPECT_EQ(RowsSeenByTheRequest(), "1:a");
+    CommitElsewhere("b");
+    EXPECT_EQ(RowsSeenByTheRequest(), "1:a");
+    // Beginning again joins the same snapshot.
+    EXPECT_TRUE(FRequest.BeginReadSnapshot(TOnFailure::ReplyError));
+    EXPECT_EQ(RowsSeenByTheRequest(), "1:a");
+    FRequest.EndReadSnapshot();
+    EXPECT_FALSE(FRequest.InReadSnapshot());
+    EXPECT_EQ(RowsSeenByTheRequest(), "2:a,b");
+    EXPECT_EQ(sqlite3_get_autocommit(FRequest.OpenConnection()), 1);
+    EXPECT_TRUE(FRequest.Replies.empty());
+}
+
+TEST_F(RequestConnectionTest, EveryWriteEndsTheReadSnapshotAndIsCommitted)
+{
+    struct TCase
+    {
+        const char* name;
+        bool (*write)(TRequestConnection&);
+    };
+    const TCase cases[] = {
+        {"ExecuteSql",
+         [](TRequestConnection& r) {
+             return r.ExecuteSql("INSERT INTO t (value) VALUES ('own')", TOnFailure::ReplyError);
+         }},
+        {"ExecuteSql with parameters",
+         [](TRequestConnection& r) {
+             return r.ExecuteSql("INSERT INTO t (value) VALUES (?1)", {std::string("own")},
+                                 TOnFailure::ReplyError);
+         }},
+        {"ExecuteBookkeepingSql",
+         [](TRequestConnection& r) {
+             return r.ExecuteBookkeepingSql("INSERT INTO t (value) VALUES (?1)", {std::string("own")},
+                                            TOnFailure::ReplyError);
+         }},
+        {"PrepareStatement",
+         [](TRequestConnection& r) {
+             TSqliteStatement statement;
+             return r.PrepareStatement("INSERT INTO t (value) VALUES ('own')", statement,
+                                       TOnFailure::ReplyError) &&
+                    sqlite3_step(statement.get()) == SQLITE_DONE;
+         }},
+        {"BeginTransaction",
+         [](TRequestConnection& r) {
+             std::optional<TTransaction> transaction = r.BeginTransaction(TOnFailure::ReplyError);
+             return transaction &&
+                    r.ExecuteSql("INSERT INTO t (value) VALUES ('own')", TOnFailure::ReplyError) &&
+                    r.CommitTransaction(*transaction, TOnFailure::ReplyError);
+         }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TRecordingRequest request;
+        request.SetDatabasePath(DatabasePath());
+        ASSERT_TRUE(request.BeginReadSnapshot(TOnFailure::ReplyError));
+        EXPECT_EQ(QueryText(request.OpenConnection(), "SELECT COUNT(*) FROM t"), "0");
+        // A commit the snapshot misses: the write must neither fail on it nor hide it afterwards.
+        CommitElsewhere("other");
+        EXPECT_TRUE(test.write(request));
+        EXPECT_FALSE(request.InReadSnapshot());
+        EXPECT_EQ(QueryText(request.OpenConnection(), "SELECT GROUP_CONCAT(value, ',') FROM t"), "other,own");
+        EXPECT_TRUE(request.Replies.empty());
+        request.EndReadSnapshot();
+        EXPECT_EQ(Rows(), "2:other,own");
+        ASSERT_TRUE(request.ExecuteSql("DELETE FROM t", TOnFailure::ReplyError));
+    }
+}
+
+TEST_F(RequestConnectionTest, AReadInTheSnapshotIsStampedWithTheGenerationBeforeItOpened)
+{
+    const std::optional<std::uint64_t> before = FRequest.ReadGeneration();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(*before, CurrentDataGeneration());
+    ASSERT_TRUE(FRequest.BeginReadSnapshot(TOnFailure::ReplyError));
+    EXPECT_EQ(RowsSeenByTheRequest(), "0:");
+    MoveDataGeneration();
+    EXPECT_EQ(FRequest.ReadGeneration(), before);
+    FRequest.EndReadSnapshot();
+    EXPECT_EQ(FRequest.ReadGeneration(), CurrentDataGeneration());
+    // Inside a transaction that is not the snapshot nothing tells when its reads began.
+    std::optional<TTransaction> transaction = FRequest.BeginTransaction(TOnFailure::ReplyError);
+    ASSERT_TRUE(transaction);
+    EXPECT_EQ(FRequest.ReadGeneration(), std::nullopt);
 }
 
 } // namespace

@@ -460,3 +460,23 @@ TEST_F(ObjectLoad, AKeptReplyStillStampsItsAccessAndCarriesTheRefreshBlock)
     ASSERT_TRUE(FServer->AccessStamps().Flush());
     EXPECT_NE(accessTime(), before);
 }
+
+TEST_F(ObjectLoad, TheRefreshFlagReadInTheLoadsSnapshotIsClearedForGood)
+{
+    const std::string clerk = LoginAs("clerk");
+    ASSERT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    {
+        TSqliteConnection connection((FFolder / "kv.dat").string());
+        const TSqliteConnection::TBookkeepingScope bookkeeping(connection);
+        connection.Execute("UPDATE tb_sessions SET updatedicts = 1 WHERE sessionid = '" + clerk + "'");
+    }
+    // In the same second nothing touches the session: the load reads its session, its tree and the
+    // flag in one snapshot, and clearing the flag must not go with that snapshot's rollback.
+    std::vector<std::string> expected = DocumentOne("0");
+    expected.insert(expected.end(),
+                    {"<meta>", "<updatedicts></updatedicts>", "<updatelists></updatelists>", "</meta>"});
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), expected);
+    EXPECT_EQ(Rows("SELECT updatedicts FROM tb_sessions WHERE sessionid = '" + clerk + "'"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+}
