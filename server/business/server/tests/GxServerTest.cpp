@@ -107,13 +107,12 @@ TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
 
 TEST_F(GxServerSchema, TheListIndicesComeWithTheNewestSchemaAndAgainWhenMissing)
 {
-    const std::string count = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
-                              "('kv_payments_document_index', 'kv_settlements_parent_index', "
-                              "'kv_fiscalreceiptdata_invoice_index')";
+    const std::string count = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'kv\\_%' "
+                              "ESCAPE '\\'";
     Upgrade("KV120ORV16");
     EXPECT_EQ(Query(count), "0");
     Upgrade("");
-    EXPECT_EQ(Query(count), "3");
+    EXPECT_EQ(Query(count), "10");
     EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'kv_fiscalreceiptdata_invoice_index'"),
               "CREATE INDEX kv_fiscalreceiptdata_invoice_index ON tb_fiscalreceiptdata (invoice_id, "
               "invoice_object_type)");
@@ -121,7 +120,24 @@ TEST_F(GxServerSchema, TheListIndicesComeWithTheNewestSchemaAndAgainWhenMissing)
     FConnection->Execute("DROP INDEX kv_payments_document_index");
     Upgrade("");
     EXPECT_TRUE(FServer.Notices.empty());
-    EXPECT_EQ(Query(count), "3");
+    EXPECT_EQ(Query(count), "10");
+}
+
+// The planner's choice for an owner's members: with an index on each column alone it takes the
+// owner type's, which walks every member of every owner of that type.
+TEST_F(GxServerSchema, AnOwnersMembersAreFoundThroughTheIndexOverBothColumns)
+{
+    Upgrade("");
+    for (const char* table : {"tb_authorizedparties", "tb_bankaccounts", "tb_customfields", "tb_designerimages",
+                              "tb_documenttranslations", "tb_settlements", "tb_thirdparties",
+                              "tb_translatedvalues"}) {
+        SCOPED_TRACE(table);
+        const TSqliteStatement plan = FConnection->Prepare(std::string("EXPLAIN QUERY PLAN SELECT * FROM ") +
+                                                           table + " WHERE parent_id = ?1 AND parent_type = ?2");
+        ASSERT_EQ(sqlite3_step(plan.get()), SQLITE_ROW);
+        const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
+        EXPECT_NE(detail.find("(parent_type=? AND parent_id=?)"), std::string::npos) << detail;
+    }
 }
 
 TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
