@@ -1,6 +1,7 @@
 #include "server/business/server/GxServer.h"
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/business/server/GxSchemaVersions.h"
+#include "server/framework/actions/objects/ListMembersSql.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
@@ -123,20 +124,40 @@ TEST_F(GxServerSchema, TheListIndicesComeWithTheNewestSchemaAndAgainWhenMissing)
     EXPECT_EQ(Query(count), "10");
 }
 
-// The planner's choice for an owner's members: with an index on each column alone it takes the
-// owner type's, which walks every member of every owner of that type.
-TEST_F(GxServerSchema, AnOwnersMembersAreFoundThroughTheIndexOverBothColumns)
+// The first line of the statement's query plan that searches the table.
+std::string TableSearch(TSqliteConnection& connection, const std::string& sql, const std::string& table)
+{
+    const TSqliteStatement plan = connection.Prepare("EXPLAIN QUERY PLAN " + sql);
+    while (sqlite3_step(plan.get()) == SQLITE_ROW) {
+        const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
+        if (detail.find(table) != std::string::npos) {
+            return detail;
+        }
+    }
+    return {};
+}
+
+// The planner's choice for owners' members: with an index on each column alone it takes the owner
+// type's, which walks every member of every owner of that type.
+TEST_F(GxServerSchema, OwnersMembersAreFoundThroughTheirOwnersIds)
 {
     Upgrade("");
-    for (const char* table : {"tb_authorizedparties", "tb_bankaccounts", "tb_customfields", "tb_designerimages",
-                              "tb_documenttranslations", "tb_settlements", "tb_thirdparties",
-                              "tb_translatedvalues"}) {
+    for (const std::string table : {"tb_authorizedparties", "tb_bankaccounts", "tb_customfields",
+                                    "tb_designerimages", "tb_documenttranslations", "tb_settlements",
+                                    "tb_thirdparties", "tb_translatedvalues"}) {
         SCOPED_TRACE(table);
-        const TSqliteStatement plan = FConnection->Prepare(std::string("EXPLAIN QUERY PLAN SELECT * FROM ") +
-                                                           table + " WHERE parent_id = ?1 AND parent_type = ?2");
-        ASSERT_EQ(sqlite3_step(plan.get()), SQLITE_ROW);
-        const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
-        EXPECT_NE(detail.find("(parent_type=? AND parent_id=?)"), std::string::npos) << detail;
+        EXPECT_NE(TableSearch(*FConnection, "SELECT * FROM " + table + " WHERE parent_id = ?1 AND parent_type = ?2",
+                              table)
+                      .find("(parent_type=? AND parent_id=?)"),
+                  std::string::npos);
+        // A tree's read of several owners' members at once.
+        const std::string several =
+            TableSearch(*FConnection,
+                        ListMembersSql(table, true, "parent_id", "parent_id IN (SELECT value FROM json_each(?1))",
+                                       "parent_type"),
+                        table);
+        EXPECT_NE(several.find("parent_id=?"), std::string::npos) << several;
+        EXPECT_EQ(several.find("parent_type_index"), std::string::npos) << several;
     }
 }
 

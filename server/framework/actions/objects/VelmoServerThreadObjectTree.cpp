@@ -4,6 +4,7 @@
 // their lists have members is asked once, so that empty lists cost no statement each). A load
 // reads both in one pass, each row once. A type's main table holds the id first and then one column
 // per property, in property order.
+#include "server/framework/actions/objects/ListMembersSql.h"
 #include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/actions/objects/TreeValues.h"
 #include "server/framework/db/DbValueConversions.h"
@@ -411,14 +412,13 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
     const TFieldsArray& fields = GetFieldsArray();
     const std::string link = fields.GetField(sampleList->GetLinkColumn());
     TIdMatch match = MatchIds(link, listOwners);
-    std::string sql = std::string("SELECT ") + (links ? "*" : "id") + ", " + link + " FROM " +
-                      MainTableOf(*entry) + " WHERE " + match.Condition;
+    const bool typed = sampleList->GetParentTypeColumn() != 0;
+    const std::string sql = ListMembersSql(MainTableOf(*entry), links, link, match.Condition,
+                                           typed ? fields.GetField(sampleList->GetParentTypeColumn()) : "");
     TSqlParams params = {std::move(match.Ids)};
-    if (sampleList->GetParentTypeColumn() != 0) {
-        sql += " AND " + fields.GetField(sampleList->GetParentTypeColumn()) + " = ?2";
+    if (typed) {
         params.emplace_back(std::int64_t{listOwners.front()->GetTypeId()});
     }
-    sql += " ORDER BY id";
     TSqliteStatement statement;
     if (!PrepareStatement(sql, statement, TOnFailure::Quiet) || !BindParams(statement.get(), params)) {
         return false;
