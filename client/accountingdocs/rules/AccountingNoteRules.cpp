@@ -54,11 +54,6 @@ TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRec
     return {.renderRecalc = recalcActive, .recalcVisibility = recalcActive && renderRecalcTicked};
 }
 
-bool MayDeleteRecords(int rowCount)
-{
-    return rowCount > 1;
-}
-
 std::vector<TAccountingNoteBlankCheck> FailingNoteBlankChecks(std::uint32_t flags)
 {
     std::vector<TAccountingNoteBlankCheck> failing;

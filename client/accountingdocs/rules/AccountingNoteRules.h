@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/commands/ItemsFrameSpec.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -34,8 +35,8 @@ struct TNoteAdvancedVisibility
 // on and the box is ticked.
 TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRecalcTicked);
 
-// A note keeps at least one row.
-bool MayDeleteRecords(int rowCount);
+// A note keeps at least one row, as every items frame that keeps one.
+using Velmocommons::MayDeleteRecords;
 
 // A missing-data check of the note before a save, by the bit of the note's missing-data flags,
 // with its message keys; an error check is never a question.

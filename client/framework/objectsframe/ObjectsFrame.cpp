@@ -272,6 +272,12 @@ void TObjectsFrame::Rearrange()
     FListView->Arrange();
 }
 
+void TObjectsFrame::ShowItem(TSmartListItem& item)
+{
+    TUpdating updating(FUpdating);
+    ObjectToItem(item);
+}
+
 void TObjectsFrame::FocusItem(TSmartListItem& item)
 {
     for (int column = 0; column < item.CellCount(); ++column) {

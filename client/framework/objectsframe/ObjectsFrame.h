@@ -134,6 +134,8 @@ protected:
     // The user changed a cell's value.
     virtual void CellChanged(TItem& item, int column);
     void FocusItem(TItem& item);
+    // The row shown again from its object while the frame writes rows (no cell change comes back).
+    void ShowItem(TItem& item);
     virtual void AssignPickedObject(TObject& picked, TObject& newItem);
     virtual void AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects);
     virtual void DoObjectCreated(TObject& object, bool& allow);

@@ -14,10 +14,4 @@ TNoteControls NoteControlsOf(const TNoteControlFacts& facts)
     return controls;
 }
 
-const char* RemarksCaptionKey(std::string_view remarks)
-{
-    const bool blank = remarks.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    return blank ? "BCommentEmpty" : "BCommentEdit";
-}
-
 } // namespace Clientwarehouse

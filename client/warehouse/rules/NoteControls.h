@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/commands/ItemsFrameSpec.h"
 #include "client/warehouse/rules/NoteKinds.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ struct TNoteControls
 
 TNoteControls NoteControlsOf(const TNoteControlFacts& facts);
 
-// The remarks button's caption key: "Remarks" while they are blank, "Remarks (...)" otherwise.
-const char* RemarksCaptionKey(std::string_view remarks);
+// The remarks button's caption key, as every items frame words it.
+using Velmocommons::RemarksCaptionKey;
 
 } // namespace Clientwarehouse

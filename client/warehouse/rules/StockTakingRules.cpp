@@ -9,7 +9,6 @@
 #include "shared/foundation/text/StrUtils.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace Clientwarehouse {
 
@@ -71,32 +70,6 @@ bool StockItemAlreadyListed(const Gxdataspace::TStockTakingItemsList& items, int
             return true;
     }
     return false;
-}
-
-std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names, const TNameCompare& compare)
-{
-    const int count = static_cast<int>(names.size());
-    std::vector<int> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return compare(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0; });
-    // at[row]: the original row whose contents the row holds now; where[original]: its row now.
-    std::vector<int> at(names.size());
-    std::iota(at.begin(), at.end(), 0);
-    std::vector<int> where = at;
-    std::vector<std::pair<int, int>> exchanges;
-    for (int row = 0; row < count; ++row) {
-        const int wanted = order[static_cast<std::size_t>(row)];
-        const int from = where[static_cast<std::size_t>(wanted)];
-        if (from == row)
-            continue;
-        exchanges.emplace_back(row, from);
-        const int displaced = at[static_cast<std::size_t>(row)];
-        std::swap(at[static_cast<std::size_t>(row)], at[static_cast<std::size_t>(from)]);
-        where[static_cast<std::size_t>(wanted)] = row;
-        where[static_cast<std::size_t>(displaced)] = from;
-    }
-    return exchanges;
 }
 
 int RemoveBlindItems(Gxdataspace::TStockTaking& stockTaking)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "client/commons/commands/ItemsFrameSpec.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Gxdataspace {
@@ -48,11 +48,9 @@ bool IsFinalised(const Gxdataspace::TStockTaking& stockTaking);
 bool StockItemAlreadyListed(const Gxdataspace::TStockTakingItemsList& items, int countAtPickStart,
                             std::uint32_t stockItemId);
 
-// Negative, zero or positive as the first name sorts before, with or after the second.
-using TNameCompare = std::function<int(const std::string&, const std::string&)>;
-// The row exchanges (first, second) that put the rows into ascending order of their names, the
-// order computed once (stable) and applied as a permutation: at most one exchange per row.
-std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names, const TNameCompare& compare);
+// The order a sort by name reaches, as every items frame sorts.
+using Velmocommons::SortingExchanges;
+using Velmocommons::TNameCompare;
 
 // The rows whose stock item has gone are taken out of an unfinalised stocktaking (marked deleted,
 // or removed when never saved); a finalised one keeps every row, so a later save deletes nothing of
