@@ -1,0 +1,52 @@
+#include "client/accountingdocs/rules/AccountingNoteRecordColumns.h"
+
+#include "client/accountingdocs/rules/AccountingNoteRules.h"
+#include "shared/datamodel/accounting/AccountingNoteRecord.h"
+#include "shared/foundation/numbers/NumberTexts.h"
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using namespace Velmocommons;
+using NoteRecordCells = TRowCells<Gxdataspace::TAccountingNoteRecord>;
+using K = TItemButtonKind;
+
+const TItemColumn NoteRecordColumns[] = {
+    {"TITLE_COL", NoteRecordCells::Text<"title">(), TCellEditor::Text, 0.7},
+    {"DEBIT_COL", NoteRecordCells::Property<"debit", &RecordAmountText, &ReadRecordAmount>(), TCellEditor::Text, 0.15,
+     TCellAlignment::Right, "ErrorAmount"},
+    {"CREDIT_COL", NoteRecordCells::Property<"credit", &RecordAmountText, &ReadRecordAmount>(), TCellEditor::Text, 0.15,
+     TCellAlignment::Right, "ErrorAmount"},
+};
+
+const TItemButton NoteRecordButtons[] = {
+    {K::Add},           {K::Sort, "BSort"}, {K::Up, "BUp"},           {K::Down, "BDown"},
+    {K::Delete, "BDelete"}, {K::Stretch},   {K::Remarks, "BRemarks"},
+};
+
+} // namespace
+
+const TItemsFrameSpec& AccountingNoteRecordsSpec()
+{
+    static const TItemsFrameSpec spec{.Name = "AccountingNoteRecordsFrame",
+                                      .Section = "ACCOUNTINGNOTERECORDSFRAME",
+                                      .RowType = Gxdataspace::TAccountingNoteRecord::TypeId,
+                                      .Columns = NoteRecordColumns,
+                                      .Buttons = NoteRecordButtons,
+                                      .Rows = TRowChoice::Selected,
+                                      .TakeEachCell = true,
+                                      .ShowRowAfterEdit = true,
+                                      .FirstCell = TitleColumn,
+                                      .SortColumn = TitleColumn,
+                                      .KeepOneRow = true,
+                                      .Shading = TRowShading::Striped};
+    return spec;
+}
+
+std::string RecordAmountText(Velmocommons::Currency amount)
+{
+    return Velmocommons::CurrencyToLocalText(amount, 2, true);
+}
+
+} // namespace Clientaccountingdocs
