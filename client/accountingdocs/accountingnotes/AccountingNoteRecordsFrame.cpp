@@ -15,8 +15,7 @@
 namespace Clientaccountingdocs {
 
 TAccountingNoteRecordsFrame::TAccountingNoteRecordsFrame(QWidget* parent)
-    : TDeclaredItemsFrame(AccountingNoteRecordsSpec(), parent), BSort(Button("BSort")), BUp(Button("BUp")),
-      BDown(Button("BDown")), BDelete(Button("BDelete")), BRemarks(Button("BRemarks")), LAmounts(new QLabel(this))
+    : TDeclaredItemsFrame(AccountingNoteRecordsSpec(), parent), LAmounts(new QLabel(this))
 {
     LAmounts->setObjectName(QStringLiteral("LAmounts"));
     FrameLayout().addWidget(LAmounts);

@@ -26,11 +26,6 @@ public:
     explicit TAccountingNoteRecordsFrame(QWidget* parent = nullptr);
     ~TAccountingNoteRecordsFrame() override;
 
-    QAbstractButton* BSort = nullptr;
-    QAbstractButton* BUp = nullptr;
-    QAbstractButton* BDown = nullptr;
-    QAbstractButton* BDelete = nullptr;
-    QAbstractButton* BRemarks = nullptr;
     QLabel* LAmounts = nullptr;
 
     // Edits the note's remarks; set by the window. The frame shows the summary afterwards.

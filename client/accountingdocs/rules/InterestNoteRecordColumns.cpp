@@ -1,25 +1,69 @@
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
 
-#include "shared/datamodel/vindication/VindicationDocumentData.h"
+#include "client/accountingdocs/rules/PaymentEntryRules.h"
+#include "client/accountingdocs/rules/VindicationRecordCells.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecord.h"
 
 namespace Clientaccountingdocs {
 
-const std::vector<TRecordColumn>& InterestNoteColumns()
+namespace {
+
+using namespace Velmocommons;
+using Gxdataspace::TInterestNoteRecord;
+using NoteCells = TRowCells<TInterestNoteRecord>;
+using NoteColumn = TInterestNoteColumnIndexes;
+using K = TItemButtonKind;
+
+std::string NoteDelayText(const TInterestNoteRecord& record)
 {
-    using A = TRecordAlignment;
-    // The table's shares moved towards the amounts and the delay, so that every title shows whole.
-    static const std::vector<TRecordColumn> columns{
-        {"", A::Centre, 0.04},
-        {"SEQNO_COL", A::Centre, 0.12},
-        {"DATE_COL", A::Centre, 0.12},
-        {"AMOUNT_COL", A::Right, 0.14},
-        {"PAYMENTMATURITY_COL", A::Centre, 0.13},
-        {"PAYMENTDATE_COL", A::Centre, 0.13},
-        {"DELAY_COL", A::Centre, 0.08},
-        {"INTERESTRATE_COL", A::Centre, 0.11},
-        {"INTERESTAMOUNT_COL", A::Right, 0.13},
-    };
-    return columns;
+    return std::to_string(record.GetDaysLate());
+}
+
+// The rate of a row is read only in the mode of a rate per row.
+bool TakeNoteRate(TInterestNoteRecord& record, const std::string& typed)
+{
+    return TakeRate(record, typed, InterestModeOf(record) == Gxdataspace::InterestModeRowRate);
+}
+
+// The table's shares moved towards the amounts and the delay, so that every title shows whole.
+const TItemColumn NoteColumns[] = {
+    {"", {}, TCellEditor::Check, 0.04, TCellAlignment::Centre},
+    {"SEQNO_COL",
+     NoteCells::Typed<&NumberText<TInterestNoteRecord>, &TakeNumber<TInterestNoteRecord>, &NumberTypable<TInterestNoteRecord>>(),
+     TCellEditor::Text, 0.12, TCellAlignment::Centre},
+    {"DATE_COL", NoteCells::Date<"document_date">(), TCellEditor::Date, 0.12, TCellAlignment::Centre},
+    {"AMOUNT_COL", NoteCells::Property<"amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.14,
+     TCellAlignment::Right},
+    {"PAYMENTMATURITY_COL", NoteCells::Date<"payment_maturity">(), TCellEditor::Date, 0.13, TCellAlignment::Centre},
+    {"PAYMENTDATE_COL", NoteCells::Date<"payment_date">(), TCellEditor::Date, 0.13, TCellAlignment::Centre},
+    {"DELAY_COL", NoteCells::Computed<&NoteDelayText>(), TCellEditor::None, 0.08, TCellAlignment::Centre},
+    {"INTERESTRATE_COL",
+     NoteCells::Typed<&RateText<TInterestNoteRecord>, &TakeNoteRate, &RateTypable<TInterestNoteRecord>>(),
+     TCellEditor::Text, 0.11, TCellAlignment::Centre},
+    {"INTERESTAMOUNT_COL", NoteCells::Computed<&InterestText<TInterestNoteRecord>>(), TCellEditor::None, 0.13,
+     TCellAlignment::Right},
+};
+static_assert(std::size(NoteColumns) == NoteColumn::interestAmount + 1);
+
+const TItemButton NoteButtons[] = {
+    {K::Pick},         {K::Add},        {K::Remarks, "BRemarks"}, {K::Own, "BSort"},
+    {K::Up, "BUp"},    {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Stretch},
+};
+
+} // namespace
+
+const TItemsFrameSpec& InterestNoteRecordsSpec()
+{
+    static const TItemsFrameSpec spec{.Name = "InterestNoteRecordsFrame",
+                                      .Section = "INTERESTNOTERECORDSFRAME",
+                                      .RowType = TInterestNoteRecord::TypeId,
+                                      .Columns = NoteColumns,
+                                      .Buttons = NoteButtons,
+                                      .TakeEachCell = true,
+                                      .Shading = TRowShading::StripedChecked,
+                                      .NewRow = &ChargeDocumentRate<TInterestNoteRecord>};
+    return spec;
 }
 
 const std::vector<TInterestSortEntry>& InterestNoteSortEntries()

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "client/accountingdocs/rules/ReminderRecordColumns.h"
+#include "client/commons/commands/ItemsFrameSpec.h"
 
 #include <cstdint>
 #include <vector>
 
-// The columns of an interest note's records, free of Qt: the check, the invoice's number and date,
-// the amount paid late, the due date, the payment date, the delay, the rate and the interest, with
-// their title keys, alignments and width shares; and the sort menu's entries, the rate's only
-// outside the statutory mode. Pure functions, any thread.
+// The interest note records frame as a declaration, free of Qt: the check, the invoice's number
+// and date, the amount paid late, the due date, the payment date, the delay, the rate ("auto" in
+// the statutory mode, typed only in the mode of a rate per row) and the interest; a linked row
+// keeps its invoice's number; every finished cell goes into its row at once and the delay and the
+// interest follow; the checked rows move and go. The sort menu's entries, the rate's only outside
+// the statutory mode. Pure functions and constant data, any thread.
 namespace Clientaccountingdocs {
 
 struct TInterestNoteColumnIndexes
@@ -24,8 +26,7 @@ struct TInterestNoteColumnIndexes
     static constexpr int interestAmount = 8;
 };
 
-// In index order; the widths sum to 1.
-const std::vector<TRecordColumn>& InterestNoteColumns();
+const Velmocommons::TItemsFrameSpec& InterestNoteRecordsSpec();
 
 enum class TInterestSortKey {
     Number,

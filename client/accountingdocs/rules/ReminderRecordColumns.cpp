@@ -1,28 +1,59 @@
 #include "client/accountingdocs/rules/ReminderRecordColumns.h"
 
-#include "client/accountingdocs/rules/VindicationDocumentRules.h"
-#include "shared/datamodel/vindication/VindicationDocument.h"
-
-#include <numeric>
+#include "client/accountingdocs/rules/PaymentEntryRules.h"
+#include "client/accountingdocs/rules/VindicationRecordCells.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/ReminderRecord.h"
 
 namespace Clientaccountingdocs {
 
 namespace {
 
-using A = TRecordAlignment;
+using namespace Velmocommons;
+using Gxdataspace::TReminderRecord;
+using ReminderCells = TRowCells<TReminderRecord>;
+using ReminderColumn = TReminderColumnIndexes;
+using K = TItemButtonKind;
 
-const TRecordColumn AllColumns[] = {
-    {"", A::Centre, 0.04},
-    {"SEQNO_COL", A::Centre, 0.11},
-    {"DATE_COL", A::Left, 0.11},
-    {"AMOUNT_COL", A::Right, 0.09},
-    {"PAID_COL", A::Right, 0.09},
-    {"PENDING_COL", A::Right, 0.09},
-    {"PAYMENTMATURITY_COL", A::Left, 0.11},
+std::string PendingText(const TReminderRecord& record)
+{
+    return RecordAmountText(record.GetOutstandingAmount());
+}
+
+std::string ReminderDelayText(const TReminderRecord& record)
+{
+    return std::to_string(record.GetDaysOverdue());
+}
+
+// The rate of a row is read outside the statutory mode.
+bool TakeReminderRate(TReminderRecord& record, const std::string& typed)
+{
+    return TakeRate(record, typed, InterestModeOf(record) != Gxdataspace::InterestModeStatutory);
+}
+
+const TItemColumn ReminderColumns[] = {
+    {"", {}, TCellEditor::Check, 0.04, TCellAlignment::Centre},
+    {"SEQNO_COL", ReminderCells::Typed<&NumberText<TReminderRecord>, &TakeNumber<TReminderRecord>, &NumberTypable<TReminderRecord>>(),
+     TCellEditor::Text, 0.11, TCellAlignment::Centre},
+    {"DATE_COL", ReminderCells::Date<"document_date">(), TCellEditor::Date, 0.11},
+    {"AMOUNT_COL", ReminderCells::Property<"total_amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.09,
+     TCellAlignment::Right},
+    {"PAID_COL", ReminderCells::Property<"paid_amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.09,
+     TCellAlignment::Right},
+    {"PENDING_COL", ReminderCells::Computed<&PendingText>(), TCellEditor::None, 0.09, TCellAlignment::Right},
+    {"PAYMENTMATURITY_COL", ReminderCells::Date<"payment_maturity">(), TCellEditor::Date, 0.11},
     // Wider than their titles' share of old, so the titles show whole.
-    {"DELAY_COL", A::Left, 0.06},
-    {"INTERESTRATE_COL", A::Centre, 0.07},
-    {"INTERESTAMOUNT_COL", A::Right, 0.09},
+    {"DELAY_COL", ReminderCells::Computed<&ReminderDelayText>(), TCellEditor::None, 0.06},
+    {"INTERESTRATE_COL", ReminderCells::Typed<&RateText<TReminderRecord>, &TakeReminderRate, &RateTypable<TReminderRecord>>(),
+     TCellEditor::Text, 0.07, TCellAlignment::Centre},
+    {"INTERESTAMOUNT_COL", ReminderCells::Computed<&InterestText<TReminderRecord>>(), TCellEditor::None, 0.09,
+     TCellAlignment::Right},
+};
+static_assert(std::size(ReminderColumns) == ReminderColumn::interestAmount + 1);
+
+const TItemButton ReminderButtons[] = {
+    {K::Pick},         {K::Add},        {K::Remarks, "BRemarks"}, {K::Own, "BSort"},
+    {K::Up, "BUp"},    {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Stretch},
 };
 
 bool Demand(std::uint32_t kind)
@@ -32,24 +63,23 @@ bool Demand(std::uint32_t kind)
 
 } // namespace
 
-TReminderColumnIndexes ReminderColumnIndexes(std::uint32_t kind)
+const TItemsFrameSpec& ReminderRecordsSpec()
 {
-    TReminderColumnIndexes indexes;
-    if (Demand(kind)) {
-        indexes.interestRate = 8;
-        indexes.interestAmount = 9;
-    }
-    return indexes;
+    static const TItemsFrameSpec spec{.Name = "ReminderRecordsFrame",
+                                      .Section = "REMINDERRECORDSFRAME",
+                                      .RowType = TReminderRecord::TypeId,
+                                      .Columns = ReminderColumns,
+                                      .Buttons = ReminderButtons,
+                                      .TakeEachCell = true,
+                                      .RelativeWidths = true,
+                                      .Shading = TRowShading::StripedChecked,
+                                      .NewRow = &ChargeDocumentRate<TReminderRecord>};
+    return spec;
 }
 
-std::vector<TRecordColumn> ReminderColumns(std::uint32_t kind)
+int ReminderColumnCount(std::uint32_t kind)
 {
-    std::vector<TRecordColumn> columns(std::begin(AllColumns), std::end(AllColumns) - (Demand(kind) ? 0 : 2));
-    const double sum = std::accumulate(columns.begin(), columns.end(), 0.0,
-                                       [](double total, const TRecordColumn& column) { return total + column.width; });
-    for (TRecordColumn& column : columns)
-        column.width /= sum;
-    return columns;
+    return Demand(kind) ? ReminderColumn::interestAmount + 1 : ReminderColumn::delay + 1;
 }
 
 std::string InterestRateCell(std::uint32_t interestMode, double rowRate, double documentRate)

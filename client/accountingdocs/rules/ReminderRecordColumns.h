@@ -1,44 +1,30 @@
 #pragma once
 
+#include "client/commons/commands/ItemsFrameSpec.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The columns of a reminder's records, free of Qt: eight for a reminder, ten for a demand (its
-// interest rate and amount), with their title keys, alignments and width shares; the indexes of the
-// interest columns, -1 where the kind has none, taken before every row is shown or read so that no
-// cell lands in another column; the rate cell's text and which cells may be typed into; and the
-// sort menu's keys. Pure functions, any thread.
+// The reminder records frame as a declaration, free of Qt: the check, the invoice's number and
+// date, its amount and what was paid, the pending amount, the due date and the delay, and on a
+// demand the interest rate ("auto" in the statutory mode, typed only in the mode of a rate per
+// row) and amount; a linked row keeps its invoice's number; every finished cell goes into its row
+// at once and the computed cells follow; the checked rows move and go; the widths are ratios of
+// the shown columns. The rate cell's text, which cells may be typed into, and the sort menu's keys.
+// Pure functions and constant data, any thread.
 namespace Clientaccountingdocs {
-
-enum class TRecordAlignment { Left, Centre, Right };
-
-struct TRecordColumn
-{
-    // The title's key in the frame's section; empty for the check column.
-    const char* key;
-    TRecordAlignment alignment;
-    double width;
-};
 
 struct TReminderColumnIndexes
 {
-    int check = 0;
-    int number = 1;
-    int date = 2;
-    int amount = 3;
-    int paid = 4;
-    int pending = 5;
-    int maturity = 6;
-    int delay = 7;
-    int interestRate = -1;
-    int interestAmount = -1;
+    enum : int { check, number, date, amount, paid, pending, maturity, delay, interestRate, interestAmount };
 };
 
-TReminderColumnIndexes ReminderColumnIndexes(std::uint32_t kind);
-// In index order; the widths sum to 1.
-std::vector<TRecordColumn> ReminderColumns(std::uint32_t kind);
+// A demand's columns; a reminder shows the first ReminderColumnCount.
+const Velmocommons::TItemsFrameSpec& ReminderRecordsSpec();
+// Eight columns, ten for a demand.
+int ReminderColumnCount(std::uint32_t kind);
 
 // "auto" in the statutory mode, else the row's rate (mode 2) or the document's (mode 1).
 std::string InterestRateCell(std::uint32_t interestMode, double rowRate, double documentRate);

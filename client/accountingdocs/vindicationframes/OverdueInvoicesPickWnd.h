@@ -45,6 +45,8 @@ public:
     // Shows the window in a dialog over the caller, with several rows to choose; the chosen
     // documents in the list's order, none when cancelled.
     std::vector<TPickedDocument> PickDocuments(QWidget& caller);
+    // The connection the picked documents load through.
+    using TPeriodListWindow::Connection;
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;

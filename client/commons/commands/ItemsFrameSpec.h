@@ -15,6 +15,10 @@
 // the buttons below its list in their order, what the row commands act on and when typed values
 // go into the rows; and what the frame decides from it without widgets: which buttons are
 // enabled and the exchanges a sort makes. Constant data and pure functions, any thread.
+namespace Datacore {
+class TBasicObjectList;
+} // namespace Datacore
+
 namespace Velmocommons {
 
 enum class TItemButtonKind {
@@ -70,6 +74,8 @@ struct TItemsFrameSpec
     // The last row is never deleted: the section's "ErrorOneItem" says why.
     bool KeepOneRow = false;
     TRowShading Shading = TRowShading::None;
+    // What a new row starts with from the list it joins; null: its defaults.
+    void (*NewRow)(Datacore::TBasicDataObject& row, const Datacore::TBasicObjectList& rows) = nullptr;
 };
 
 // What is wrong with a declaration, its column table's faults among them; none for a sound one. A

@@ -119,10 +119,34 @@ void TDeclaredItemsFrame::BuildButtons()
         }
         QAbstractButton* button = MakeButton(declared);
         FButtonRow->addWidget(button);
+        KeepRowButton(declared.Kind, button);
         // Tab follows the row, whichever button was made first.
         if (!FButtons.empty())
             setTabOrder(FButtons.back(), button);
         FButtons.push_back(button);
+    }
+}
+
+void TDeclaredItemsFrame::KeepRowButton(TItemButtonKind kind, QAbstractButton* button)
+{
+    switch (kind) {
+    case TItemButtonKind::Up:
+        BUp = button;
+        break;
+    case TItemButtonKind::Down:
+        BDown = button;
+        break;
+    case TItemButtonKind::Delete:
+        BDelete = button;
+        break;
+    case TItemButtonKind::Sort:
+        BSort = button;
+        break;
+    case TItemButtonKind::Remarks:
+        BRemarks = button;
+        break;
+    default:
+        break;
     }
 }
 
@@ -211,6 +235,13 @@ void TDeclaredItemsFrame::DeleteRows()
 void TDeclaredItemsFrame::SetObjectList(Datacore::TBasicObjectList* list)
 {
     TObjectsFrame::SetObjectList(list != nullptr && list->GetTypeId() == FSpec.RowType ? list : nullptr);
+}
+
+void TDeclaredItemsFrame::DoObjectCreated(TObject& object, bool& allow)
+{
+    TObjectsFrame::DoObjectCreated(object, allow);
+    if (allow && FSpec.NewRow != nullptr && Objects() != nullptr)
+        FSpec.NewRow(object, *Objects());
 }
 
 int TDeclaredItemsFrame::ShownColumnCount() const

@@ -35,6 +35,13 @@ public:
     explicit TDeclaredItemsFrame(const TItemsFrameSpec& spec, QWidget* parent = nullptr);
     ~TDeclaredItemsFrame() override;
 
+    // The declared row buttons of these kinds; null where none is declared.
+    QAbstractButton* BUp = nullptr;
+    QAbstractButton* BDown = nullptr;
+    QAbstractButton* BDelete = nullptr;
+    QAbstractButton* BSort = nullptr;
+    QAbstractButton* BRemarks = nullptr;
+
     const TItemsFrameSpec& Spec() const { return FSpec; }
     // The declared button of that name (the base frame's by "BAdd" and "SBPick"); null for none.
     QAbstractButton* Button(std::string_view name) const;
@@ -80,6 +87,7 @@ protected:
     // The rows' values changed: a typed value, a row added, deleted, moved or sorted, a pick.
     virtual void RowsChanged() {}
 
+    void DoObjectCreated(TObject& object, bool& allow) override;
     // The button row below the list, for a frame's own widgets, and the frame's column of rows.
     QHBoxLayout& ButtonRow() const { return *FButtonRow; }
     QVBoxLayout& FrameLayout() const;
@@ -91,6 +99,7 @@ protected:
 private:
     void BuildButtons();
     QAbstractButton* MakeButton(const TItemButton& button);
+    void KeepRowButton(TItemButtonKind kind, QAbstractButton* button);
     void RunButton(TItemButtonKind kind);
     void MoveRows(int direction);
     void DeleteRows();

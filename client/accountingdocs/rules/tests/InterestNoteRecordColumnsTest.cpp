@@ -1,7 +1,10 @@
-// The interest note records' columns as tables: nine, their titles at the indexes the frame writes
-// and reads, the widths summing to 1, and the sort menu's rate entry only outside the statutory
-// mode.
+// The interest note records' declaration as tables: nine columns, their titles at the indexes the
+// frame writes and reads, the widths summing to 1, the rate typed only per row, and the sort
+// menu's rate entry only outside the statutory mode.
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
+#include "shared/datamodel/vindication/VindicationDocumentData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,33 +18,66 @@ using C = TInterestNoteColumnIndexes;
 
 TEST(InterestNoteRecordColumnsTest, NineColumnsWithTheirTitlesWhereTheFrameWritesThem)
 {
-    const std::vector<TRecordColumn>& columns = InterestNoteColumns();
-    ASSERT_EQ(columns.size(), 9u);
-    const double sum =
-        std::accumulate(columns.begin(), columns.end(), 0.0,
-                        [](double total, const TRecordColumn& column) { return total + column.width; });
-    EXPECT_NEAR(sum, 1.0, 1e-12);
+    const Velmocommons::TItemsFrameSpec& spec = InterestNoteRecordsSpec();
+    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    ASSERT_EQ(spec.Columns.size(), 9u);
+    const std::vector<double> shares = Velmocommons::ItemColumnShares(spec.Columns, 9, spec.RelativeWidths);
+    EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
+    using A = Velmocommons::TCellAlignment;
     struct TCase
     {
         int index;
         std::string key;
-        TRecordAlignment alignment;
+        A alignment;
     } const cases[] = {
-        {C::check, "", TRecordAlignment::Centre},
-        {C::number, "SEQNO_COL", TRecordAlignment::Centre},
-        {C::date, "DATE_COL", TRecordAlignment::Centre},
-        {C::amount, "AMOUNT_COL", TRecordAlignment::Right},
-        {C::maturity, "PAYMENTMATURITY_COL", TRecordAlignment::Centre},
-        {C::paymentDate, "PAYMENTDATE_COL", TRecordAlignment::Centre},
-        {C::delay, "DELAY_COL", TRecordAlignment::Centre},
-        {C::interestRate, "INTERESTRATE_COL", TRecordAlignment::Centre},
-        {C::interestAmount, "INTERESTAMOUNT_COL", TRecordAlignment::Right},
+        {C::check, "", A::Centre},
+        {C::number, "SEQNO_COL", A::Centre},
+        {C::date, "DATE_COL", A::Centre},
+        {C::amount, "AMOUNT_COL", A::Right},
+        {C::maturity, "PAYMENTMATURITY_COL", A::Centre},
+        {C::paymentDate, "PAYMENTDATE_COL", A::Centre},
+        {C::delay, "DELAY_COL", A::Centre},
+        {C::interestRate, "INTERESTRATE_COL", A::Centre},
+        {C::interestAmount, "INTERESTAMOUNT_COL", A::Right},
     };
     for (const TCase& c : cases) {
-        const TRecordColumn& column = columns[static_cast<std::size_t>(c.index)];
-        EXPECT_EQ(column.key, c.key) << c.index;
-        EXPECT_EQ(column.alignment, c.alignment) << c.index;
+        const Velmocommons::TItemColumn& column = spec.Columns[static_cast<std::size_t>(c.index)];
+        EXPECT_EQ(column.Caption, c.key) << c.index;
+        EXPECT_EQ(column.Alignment, c.alignment) << c.index;
     }
+}
+
+TEST(InterestNoteRecordColumnsTest, TheRateIsTypedOnlyInTheModeOfARatePerRow)
+{
+    struct TCase
+    {
+        std::uint32_t mode;
+        const char* typed;
+        bool taken;
+        double rate;
+    } const cases[] = {
+        {2, "11", true, 0.11},
+        {2, "jedenaście", false, 0.05},
+        // The document's rate and the statutory ones are not the row's.
+        {1, "11", false, 0.05},
+        {3, "11", false, 0.05},
+    };
+    for (const TCase& c : cases) {
+        Gxdataspace::TInterestNote note;
+        note.GetVindicationData()->Prop<"interest_mode">().SetValue(c.mode);
+        Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
+        record.Prop<"interest_rate">().SetValue(0.05);
+        const Velmocommons::TItemCell& cell = InterestNoteRecordsSpec().Columns[C::interestRate].Cell;
+        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken) << c.mode << c.typed;
+        EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.mode << c.typed;
+        EXPECT_EQ(cell.Typable(record), c.mode == 2) << c.mode;
+    }
+    // A payment's date is the day as a number.
+    Gxdataspace::TInterestNote note;
+    Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
+    const Velmocommons::TItemCell& paid = InterestNoteRecordsSpec().Columns[C::paymentDate].Cell;
+    ASSERT_TRUE(paid.Take(record, Velmocommons::TCellValue(45322.0)));
+    EXPECT_EQ(record.Prop<"payment_date">().GetValue(), 45322.0);
 }
 
 TEST(InterestNoteRecordColumnsTest, TheRateEntrySortsOutsideTheStatutoryModeOnly)

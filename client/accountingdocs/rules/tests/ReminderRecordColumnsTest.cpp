@@ -1,8 +1,13 @@
-// The reminder records' columns as tables: eight for a reminder, ten for a demand, the interest
-// indexes of each kind, the rate cell by mode ("auto" in the statutory one), which cells are typed
-// into, the sort menu's interest entries and the exchange sort (ascending, equal keys kept).
+// The reminder records' declaration as tables: eight columns for a reminder, ten for a demand,
+// what a typed value does to a record by its link and the interest mode, the computed cells, the
+// rate cell by mode ("auto" in the statutory one), which cells are typed into, the sort menu's
+// interest entries and the exchange sort (ascending, equal keys kept).
 #include "client/accountingdocs/rules/ReminderRecordColumns.h"
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
+#include "shared/datamodel/vindication/VindicationDocumentData.h"
+#include "shared/foundation/numbers/NumberTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,35 +17,112 @@
 namespace {
 
 using namespace Clientaccountingdocs;
+using Column = TReminderColumnIndexes;
 
 TEST(ReminderRecordColumnsTest, ADemandAddsTheInterestColumns)
 {
+    const Velmocommons::TItemsFrameSpec& spec = ReminderRecordsSpec();
+    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
     struct TCase
     {
         std::uint32_t kind;
-        std::size_t count;
-        int rate;
-        int amount;
-    } const cases[] = {{14, 8, -1, -1}, {15, 10, 8, 9}};
+        int count;
+    } const cases[] = {{14, 8}, {15, 10}};
     for (const TCase& c : cases) {
-        const std::vector<TRecordColumn> columns = ReminderColumns(c.kind);
-        ASSERT_EQ(columns.size(), c.count);
-        const double sum = std::accumulate(columns.begin(), columns.end(), 0.0,
-                                           [](double total, const TRecordColumn& column) { return total + column.width; });
-        EXPECT_NEAR(sum, 1.0, 1e-12);
-        const TReminderColumnIndexes indexes = ReminderColumnIndexes(c.kind);
-        EXPECT_EQ(indexes.interestRate, c.rate);
-        EXPECT_EQ(indexes.interestAmount, c.amount);
-        EXPECT_EQ(indexes.delay, 7);
-        EXPECT_STREQ(columns[static_cast<std::size_t>(indexes.delay)].key, "DELAY_COL");
-        if (c.rate >= 0) {
-            EXPECT_STREQ(columns[static_cast<std::size_t>(c.rate)].key, "INTERESTRATE_COL");
-            EXPECT_STREQ(columns[static_cast<std::size_t>(c.amount)].key, "INTERESTAMOUNT_COL");
-        }
+        ASSERT_EQ(ReminderColumnCount(c.kind), c.count);
+        const std::vector<double> shares =
+            Velmocommons::ItemColumnShares(spec.Columns, static_cast<std::size_t>(c.count), spec.RelativeWidths);
+        ASSERT_EQ(shares.size(), static_cast<std::size_t>(c.count));
+        EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
     }
+    // A reminder's eight end at the delay; a demand's two more are the interest's.
+    EXPECT_EQ(ReminderColumnCount(14), Column::delay + 1);
+    EXPECT_EQ(spec.Columns[Column::delay].Caption, "DELAY_COL");
+    EXPECT_EQ(spec.Columns[Column::interestRate].Caption, "INTERESTRATE_COL");
+    EXPECT_EQ(spec.Columns[Column::interestAmount].Caption, "INTERESTAMOUNT_COL");
     // The shares of the table, scaled to the shown columns.
-    EXPECT_NEAR(ReminderColumns(14)[1].width, 0.11 / 0.70, 1e-12);
-    EXPECT_NEAR(ReminderColumns(15)[1].width, 0.11 / 0.86, 1e-12);
+    EXPECT_NEAR(Velmocommons::ItemColumnShares(spec.Columns, 8, true)[1], 0.11 / 0.70, 1e-12);
+    EXPECT_NEAR(Velmocommons::ItemColumnShares(spec.Columns, 10, true)[1], 0.11 / 0.86, 1e-12);
+}
+
+TEST(ReminderRecordColumnsTest, ATypedValueGoesIntoTheRecordAsTheLinkAndTheModeAllow)
+{
+    struct TCase
+    {
+        std::uint32_t mode;
+        bool linked;
+        int column;
+        const char* typed;
+        bool taken;
+        std::string number;
+        double rate;
+        std::int64_t paid;
+    } const cases[] = {
+        // A row of no invoice names its invoice, trimmed; a linked one keeps the invoice's number.
+        {2, false, Column::number, "  FV/7/2024 ", true, "FV/7/2024", 0.05, 0},
+        {2, true, Column::number, "FV/8/2024", false, "FV/1/2024", 0.05, 0},
+        // The rate is read outside the statutory mode, also in the document's mode.
+        {2, false, Column::interestRate, "9,5", true, "FV/1/2024", 0.095, 0},
+        {1, true, Column::interestRate, "7", true, "FV/1/2024", 0.07, 0},
+        {3, false, Column::interestRate, "9", false, "FV/1/2024", 0.05, 0},
+        {2, false, Column::interestRate, "dziewięć", false, "FV/1/2024", 0.05, 0},
+        // Money from either separator; a text that is no amount leaves the amount.
+        {2, false, Column::paid, "12,5", true, "FV/1/2024", 0.05, 125000},
+        {2, false, Column::paid, "12 zł", false, "FV/1/2024", 0.05, 0},
+    };
+    for (const TCase& c : cases) {
+        Gxdataspace::TReminder reminder;
+        reminder.Header<"document_type">().SetValue(Gxdataspace::KindDemandForPayment);
+        reminder.GetVindicationData()->Prop<"interest_mode">().SetValue(c.mode);
+        reminder.GetVindicationData()->Prop<"interest_rate">().SetValue(0.07);
+        Gxdataspace::TReminderRecord& record = *reminder.GetRecords()->AddNew();
+        record.Prop<"document_seq_no">().SetValue("FV/1/2024");
+        record.Prop<"interest_rate">().SetValue(0.05);
+        if (c.linked) {
+            record.Prop<"document_id">().SetValue(31u);
+            record.Prop<"document_type">().SetValue(1u);
+        }
+        const Velmocommons::TItemCell& cell = ReminderRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
+        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken) << c.typed;
+        EXPECT_EQ(record.Prop<"document_seq_no">().GetValue(), c.number) << c.typed;
+        EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.typed;
+        EXPECT_EQ(record.Prop<"paid_amount">().GetValue().Scaled(), c.paid) << c.typed;
+        const auto number = ReminderRecordsSpec().Columns[Column::number].Cell.Typable;
+        const auto rate = ReminderRecordsSpec().Columns[Column::interestRate].Cell.Typable;
+        EXPECT_EQ(number(record), !c.linked) << c.typed;
+        EXPECT_EQ(rate(record), c.mode == 2) << c.typed;
+    }
+}
+
+TEST(ReminderRecordColumnsTest, ANewRecordChargesTheDocumentsRate)
+{
+    Gxdataspace::TReminder reminder;
+    reminder.GetVindicationData()->Prop<"interest_rate">().SetValue(0.115);
+    Gxdataspace::TReminderRecord record;
+    ReminderRecordsSpec().NewRow(record, *reminder.GetRecords());
+    EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), 0.115);
+    // A list of no document leaves the record's own.
+    Gxdataspace::TReminderRecordsList alone;
+    Gxdataspace::TReminderRecord other;
+    other.Prop<"interest_rate">().SetValue(0.05);
+    ReminderRecordsSpec().NewRow(other, alone);
+    EXPECT_DOUBLE_EQ(other.Prop<"interest_rate">().GetValue(), 0.05);
+}
+
+TEST(ReminderRecordColumnsTest, TheComputedCellsFollowTheRecord)
+{
+    Gxdataspace::TReminder reminder;
+    reminder.Header<"document_type">().SetValue(Gxdataspace::KindDemandForPayment);
+    reminder.GetVindicationData()->Prop<"interest_mode">().SetValue(3u);
+    Gxdataspace::TReminderRecord& record = *reminder.GetRecords()->AddNew();
+    record.Prop<"total_amount">().SetValue(Velmocommons::Currency::FromScaled(15000000));
+    record.Prop<"paid_amount">().SetValue(Velmocommons::Currency::FromScaled(2500000));
+    const auto shown = [&record](int column) {
+        return std::get<std::string>(ReminderRecordsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(record));
+    };
+    EXPECT_EQ(shown(Column::pending), Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromScaled(12500000), 2, true));
+    EXPECT_EQ(shown(Column::interestRate), "auto");
+    EXPECT_EQ(shown(Column::delay), std::to_string(record.GetDaysOverdue()));
 }
 
 TEST(ReminderRecordColumnsTest, TheRateCellAndTheTypedCellsFollowTheMode)
