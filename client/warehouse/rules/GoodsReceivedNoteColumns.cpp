@@ -1,0 +1,93 @@
+#include "client/warehouse/rules/GoodsReceivedNoteColumns.h"
+
+#include "client/warehouse/rules/ProductRowCells.h"
+#include "client/warehouse/rules/PurchasePrices.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+namespace Clientwarehouse {
+
+namespace {
+
+using namespace Velmocommons;
+using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
+using ReceivedCells = TRowCells<TGoodsReceivedNoteSimpleRecord>;
+using K = TItemButtonKind;
+using ReceivedColumn = TGoodsReceivedNoteColumns;
+
+constexpr std::string_view ReceivedSection = "GOODSRECEIVEDNOTERECORDSFRAME";
+
+std::string StockMarker(const TGoodsReceivedNoteSimpleRecord& row)
+{
+    return row.GetStockItemId() != 0 ? GTL_LngStr(ReceivedSection, "InventoryAbbr") : std::string();
+}
+
+// A stock item names its unit.
+bool UnitTypable(const TGoodsReceivedNoteSimpleRecord& row)
+{
+    return row.GetStockItemId() == 0;
+}
+
+std::string ReceivedPriceText(const TGoodsReceivedNoteSimpleRecord& row)
+{
+    return PurchasePriceText(*row.GetProduct());
+}
+
+bool TakeReceivedPrice(TGoodsReceivedNoteSimpleRecord& row, const std::string& typed)
+{
+    ApplyTypedPrice(*row.GetProduct(), typed);
+    return true;
+}
+
+std::string ReceivedValueText(const TGoodsReceivedNoteSimpleRecord& row)
+{
+    return ValueText(row.GetNetValue());
+}
+
+const TItemColumn ReceivedColumns[] = {
+    {"", ReceivedCells::Computed<&StockMarker>(), TCellEditor::None, 0.05, TCellAlignment::Centre},
+    {"PRODUCT_COL",
+     ReceivedCells::Typed<&ProductNameText<TGoodsReceivedNoteSimpleRecord>, &TakeProductName<TGoodsReceivedNoteSimpleRecord>>(),
+     TCellEditor::Text, 0.65},
+    {"UNIT_COL",
+     ReceivedCells::Typed<&UnitText<TGoodsReceivedNoteSimpleRecord>, &TakeUnit<TGoodsReceivedNoteSimpleRecord>, &UnitTypable>(),
+     TCellEditor::Text, 0.15, TCellAlignment::Centre},
+    {"QUANTITY_COL",
+     ReceivedCells::Typed<&QuantityText<TGoodsReceivedNoteSimpleRecord>, &TakeQuantity<TGoodsReceivedNoteSimpleRecord>>(),
+     TCellEditor::Text, 0.15, TCellAlignment::Centre},
+    {"PRICE_COL", ReceivedCells::Typed<&ReceivedPriceText, &TakeReceivedPrice>(), TCellEditor::Text, 0.15,
+     TCellAlignment::Right},
+    {"VALUE_COL", ReceivedCells::Computed<&ReceivedValueText>(), TCellEditor::None, 0.15, TCellAlignment::Right},
+};
+static_assert(std::size(ReceivedColumns) == ReceivedColumn::ValueColumn + 1);
+
+const TItemButton ReceivedButtons[] = {
+    {K::Pick, "BInventory"}, {K::Add},          {K::Stretch},           {K::Sort, "BSort"},
+    {K::Up, "BUp"},          {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Remarks, "BRemarks"},
+    {K::Stretch},
+};
+
+} // namespace
+
+const TItemsFrameSpec& GoodsReceivedNoteRecordsSpec()
+{
+    static const TItemsFrameSpec spec{.Name = "RecordsFrame",
+                                      .Section = ReceivedSection,
+                                      .RowType = TGoodsReceivedNoteSimpleRecord::TypeId,
+                                      .Columns = ReceivedColumns,
+                                      .Buttons = ReceivedButtons,
+                                      .Rows = TRowChoice::Selected,
+                                      .ShowRowAfterEdit = true,
+                                      .RelativeWidths = true,
+                                      .FirstCell = ReceivedColumn::NameColumn,
+                                      .SortColumn = ReceivedColumn::NameColumn,
+                                      .KeepOneRow = true};
+    return spec;
+}
+
+int GoodsReceivedNoteColumnCount(bool purchasePrices)
+{
+    return purchasePrices ? ReceivedColumn::ValueColumn + 1 : ReceivedColumn::PriceColumn;
+}
+
+} // namespace Clientwarehouse
