@@ -65,7 +65,7 @@ void BM_WindowOpensAndSortsStockTaking(benchmark::State& state)
         fixture.connection.replies.push_back({fixture.xml});
         fixture.window.FObjectId = 1;
         fixture.window.SetEditMode(1);
-        fixture.window.ItemsFrame().SortRowsByName();
+        fixture.window.ItemsFrame().SortRows();
         benchmark::DoNotOptimize(fixture.window.ItemsFrame().GetItemCount());
     }
     state.counters["rows"] = Items;

@@ -5,6 +5,7 @@
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/settings/FormatSettings.h"
 #include "shared/foundation/text/StrUtils.h"
 
@@ -14,10 +15,76 @@ namespace Clientwarehouse {
 
 namespace {
 
-std::string QuantityText(const Gxdataspace::TProductQuantity* quantity)
+using namespace Velmocommons;
+using Gxdataspace::TStockTakingItem;
+using CountedCells = TRowCells<TStockTakingItem>;
+using CountedColumn = TStockTakingColumns;
+using K = TItemButtonKind;
+
+std::string CountedQuantityText(const Gxdataspace::TProductQuantity* quantity)
 {
     return quantity == nullptr ? std::string() : quantity->FormatQuantityPropertyText();
 }
+
+const Gxdataspace::TProduct* ProductOf(const TStockTakingItem& item)
+{
+    const Gxdataspace::TStockItem* stockItem = item.GetStockItem();
+    return stockItem != nullptr ? stockItem->GetProduct() : nullptr;
+}
+
+template <Gxdataspace::TColumnName Name> std::string CountedProductText(const TStockTakingItem& item)
+{
+    const Gxdataspace::TProduct* product = ProductOf(item);
+    return product != nullptr ? product->Prop<Name>().GetValue() : std::string();
+}
+
+std::string BookQuantityText(const TStockTakingItem& item)
+{
+    const Gxdataspace::TStockTaking* stockTaking = item.GetStockTaking();
+    const Gxdataspace::TStockItem* stockItem = item.GetStockItem();
+    const bool finalised = stockTaking != nullptr && IsFinalised(*stockTaking);
+    return CountedQuantityText(finalised ? item.GetAcceptedInventoryQuantity()
+                                         : (stockItem != nullptr ? stockItem->GetQuantity() : nullptr));
+}
+
+std::string ActualQuantityText(const TStockTakingItem& item)
+{
+    return CountedQuantityText(item.GetActualQuantity());
+}
+
+bool TakeActualQuantity(TStockTakingItem& item, const std::string& typed)
+{
+    item.GetActualQuantity()->SetFromText(AnsiTrimText(typed), true);
+    return true;
+}
+
+std::string DifferenceText(const TStockTakingItem& item)
+{
+    const Gxdataspace::TProductQuantity* counted = item.GetActualQuantity();
+    // A difference of durations reads as one, never as a fraction of an hour rounded away.
+    if (counted != nullptr && !counted->Prop<"is_decimal">().GetValue())
+        return Gxdataspace::FormatQuantityText(item.GetDifference(), -1, true, false);
+    return RegionalNumberText(item.GetDifference(), item.GetDifferenceResolution());
+}
+
+// A whole EAN of 13 digits shows; the name takes what is left.
+const TItemColumn CountedColumns[] = {
+    {"", {}, TCellEditor::Check, 0.05, TCellAlignment::Centre},
+    {"NameCol", CountedCells::Computed<&CountedProductText<"name">>(), TCellEditor::None, 0.29},
+    {"EanCol", CountedCells::Computed<&CountedProductText<"ean">>(), TCellEditor::None, 0.18, TCellAlignment::Centre},
+    {"UnitCol", CountedCells::Computed<&CountedProductText<"unit_type">>(), TCellEditor::None, 0.09,
+     TCellAlignment::Centre},
+    {"StockQuantityCol", CountedCells::Computed<&BookQuantityText>(), TCellEditor::None, 0.13, TCellAlignment::Centre},
+    {"ActualQuantityCol", CountedCells::Typed<&ActualQuantityText, &TakeActualQuantity>(), TCellEditor::Text, 0.13,
+     TCellAlignment::Centre},
+    {"DiffCol", CountedCells::Computed<&DifferenceText>(), TCellEditor::None, 0.13, TCellAlignment::Centre},
+};
+static_assert(std::size(CountedColumns) == CountedColumn::DifferenceColumn + 1);
+
+const TItemButton CountedButtons[] = {
+    {K::Pick, "BInventory"}, {K::Stretch},          {K::Up, "BUp"}, {K::Down, "BDown"},
+    {K::Delete, "BDelete"},  {K::Sort, "BSort"}, {K::Stretch},
+};
 
 } // namespace
 
@@ -32,32 +99,19 @@ bool IsFinalised(const Gxdataspace::TStockTaking& stockTaking)
     return data != nullptr && data->Prop<"accepted">().GetValue();
 }
 
-std::string StockTakingDifferenceText(const Gxdataspace::TStockTakingItem& item)
+const TItemsFrameSpec& StockTakingItemsSpec()
 {
-    const Gxdataspace::TProductQuantity* counted = item.GetActualQuantity();
-    // A difference of durations reads as one, never as a fraction of an hour rounded away.
-    if (counted != nullptr && !counted->Prop<"is_decimal">().GetValue())
-        return Gxdataspace::FormatQuantityText(item.GetDifference(), -1, true, false);
-    return RegionalNumberText(item.GetDifference(), item.GetDifferenceResolution());
-}
-
-TStockTakingCells StockTakingCellsOf(const Gxdataspace::TStockTakingItem& item)
-{
-    TStockTakingCells cells;
-    const Gxdataspace::TStockItem* stockItem = item.GetStockItem();
-    if (stockItem != nullptr && stockItem->GetProduct() != nullptr) {
-        const Gxdataspace::TProduct& product = *stockItem->GetProduct();
-        cells.name = product.Prop<"name">().GetValue();
-        cells.ean = product.Prop<"ean">().GetValue();
-        cells.unit = product.Prop<"unit_type">().GetValue();
-    }
-    const Gxdataspace::TStockTaking* stockTaking = item.GetStockTaking();
-    const bool finalised = stockTaking != nullptr && IsFinalised(*stockTaking);
-    cells.stock = QuantityText(finalised ? item.GetAcceptedInventoryQuantity()
-                                         : (stockItem != nullptr ? stockItem->GetQuantity() : nullptr));
-    cells.actual = QuantityText(item.GetActualQuantity());
-    cells.difference = StockTakingDifferenceText(item);
-    return cells;
+    static const TItemsFrameSpec spec{.Name = "StockTakingItemsFrame",
+                                      .Section = "STOCKTAKINGITEMSFRAME",
+                                      .RowType = TStockTakingItem::TypeId,
+                                      .Columns = CountedColumns,
+                                      .Buttons = CountedButtons,
+                                      .TakeEachCell = true,
+                                      .FirstCell = CountedColumn::ActualColumn,
+                                      .SortColumn = CountedColumn::NameColumn,
+                                      .AskBeforeSort = true,
+                                      .ConfirmDelete = true};
+    return spec;
 }
 
 bool StockItemAlreadyListed(const Gxdataspace::TStockTakingItemsList& items, int countAtPickStart,

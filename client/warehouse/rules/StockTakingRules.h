@@ -12,34 +12,30 @@ class TStockTakingItem;
 class TStockTakingItemsList;
 } // namespace Gxdataspace
 
-// What the stocktaking window and its items frame decide, without Qt: the cells of a counted row,
-// the pick's duplicate guard, the order a sort by name reaches through row exchanges, the blind
-// rows taken out on opening, and the enabling that follows the finalised state. Quantities are
+// What the stocktaking window and its items frame decide, without Qt: the items frame's
+// declaration with the cells of a counted row (the difference: hours and minutes for a counted
+// duration, otherwise with the larger of the two quantities' decimals, grouped, or the shortest
+// form when neither has a count of decimals), the pick's duplicate guard, the order a sort by name
+// reaches through row exchanges, the blind rows taken out on opening, and the enabling that
+// follows the finalised state. Quantities are
 // shown in the user's regional number format (Velmocommons::UserFormatSettings). GUI thread like
 // the data objects.
 namespace Clientwarehouse {
 
-// The texts of one row: product name, EAN, unit, book quantity, counted quantity, difference.
-struct TStockTakingCells
+// The stocktaking items frame as a declaration: the check, the product's name, EAN and unit, the
+// book quantity (the one frozen at finalising once the stocktaking is finalised, else the stock
+// item's current quantity), the counted quantity the user types and the difference, which follows
+// each typed count at once; checked rows move and go after a question; Sort asks first and orders
+// the rows by name. Section STOCKTAKINGITEMSFRAME.
+struct TStockTakingColumns
 {
-    std::string name;
-    std::string ean;
-    std::string unit;
-    std::string stock;
-    std::string actual;
-    std::string difference;
+    enum TColumn : int { CheckColumn, NameColumn, EanColumn, UnitColumn, StockColumn, ActualColumn, DifferenceColumn };
 };
+const Velmocommons::TItemsFrameSpec& StockTakingItemsSpec();
 
 // A number in the user's regional format: that many decimals with grouping, or the shortest form
 // for decimals < 0.
 std::string RegionalNumberText(double value, int decimals);
-
-// The book quantity is the one frozen at finalising once the stocktaking is finalised, else the
-// stock item's current quantity.
-TStockTakingCells StockTakingCellsOf(const Gxdataspace::TStockTakingItem& item);
-// Counted minus book: hours and minutes for a counted duration; otherwise with the larger of the
-// two quantities' decimals (grouped), or the shortest form when neither has a count of decimals.
-std::string StockTakingDifferenceText(const Gxdataspace::TStockTakingItem& item);
 
 bool IsFinalised(const Gxdataspace::TStockTaking& stockTaking);
 

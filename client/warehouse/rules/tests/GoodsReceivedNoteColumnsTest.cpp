@@ -17,7 +17,7 @@ namespace {
 
 using namespace Clientwarehouse;
 using Velmocommons::TCellValue;
-using Column = TGoodsReceivedNoteColumns;
+using ReceivedColumn = TGoodsReceivedNoteColumns;
 
 class GoodsReceivedNoteColumnsTest : public testing::Test
 {
@@ -48,8 +48,8 @@ TEST_F(GoodsReceivedNoteColumnsTest, FourColumnsOrSixWithPricesShareTheWholeWidt
 {
     const Velmocommons::TItemsFrameSpec& spec = GoodsReceivedNoteRecordsSpec();
     EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
-    EXPECT_EQ(spec.Columns[Column::NameColumn].Caption, "PRODUCT_COL");
-    EXPECT_EQ(spec.Columns[Column::ValueColumn].Caption, "VALUE_COL");
+    EXPECT_EQ(spec.Columns[ReceivedColumn::NameColumn].Caption, "PRODUCT_COL");
+    EXPECT_EQ(spec.Columns[ReceivedColumn::ValueColumn].Caption, "VALUE_COL");
     for (const bool prices : {false, true}) {
         const int count = GoodsReceivedNoteColumnCount(prices);
         EXPECT_EQ(count, prices ? 6 : 4);
@@ -63,21 +63,21 @@ TEST_F(GoodsReceivedNoteColumnsTest, FourColumnsOrSixWithPricesShareTheWholeWidt
 TEST_F(GoodsReceivedNoteColumnsTest, TypedValuesGoIntoTheRowAndItsValueFollows)
 {
     Gxdataspace::TGoodsReceivedNoteSimpleRecord row;
-    EXPECT_TRUE(Cell(Column::NameColumn).Take(row, TCellValue(std::string("  Śruba M8 "))));
-    EXPECT_TRUE(Cell(Column::UnitColumn).Take(row, TCellValue(std::string(" szt. "))));
-    EXPECT_TRUE(Cell(Column::QuantityColumn).Take(row, TCellValue(std::string(" 2,5"))));
-    EXPECT_TRUE(Cell(Column::PriceColumn).Take(row, TCellValue(std::string("12,345"))));
+    EXPECT_TRUE(Cell(ReceivedColumn::NameColumn).Take(row, TCellValue(std::string("  Śruba M8 "))));
+    EXPECT_TRUE(Cell(ReceivedColumn::UnitColumn).Take(row, TCellValue(std::string(" szt. "))));
+    EXPECT_TRUE(Cell(ReceivedColumn::QuantityColumn).Take(row, TCellValue(std::string(" 2,5"))));
+    EXPECT_TRUE(Cell(ReceivedColumn::PriceColumn).Take(row, TCellValue(std::string("12,345"))));
     EXPECT_EQ(row.GetProduct()->Prop<"name">().GetValue(), "Śruba M8");
     EXPECT_EQ(row.GetProduct()->Prop<"unit_type">().GetValue(), "szt.");
     EXPECT_DOUBLE_EQ(row.GetQuantityObject()->Prop<"value">().GetValue(), 2.5);
     EXPECT_EQ(row.GetProduct()->Prop<"price_resolution">().GetValue(), 3u);
-    EXPECT_EQ(Shown(row, Column::PriceColumn), "12,345") << "shown with the decimals typed";
-    EXPECT_EQ(Shown(row, Column::ValueColumn), "30,86");
-    EXPECT_EQ(Shown(row, Column::QuantityColumn), "2,5");
-    EXPECT_EQ(Shown(row, Column::MarkerColumn), "") << "no stock item";
-    EXPECT_TRUE(Cell(Column::UnitColumn).Typable(row));
+    EXPECT_EQ(Shown(row, ReceivedColumn::PriceColumn), "12,345") << "shown with the decimals typed";
+    EXPECT_EQ(Shown(row, ReceivedColumn::ValueColumn), "30,86");
+    EXPECT_EQ(Shown(row, ReceivedColumn::QuantityColumn), "2,5");
+    EXPECT_EQ(Shown(row, ReceivedColumn::MarkerColumn), "") << "no stock item";
+    EXPECT_TRUE(Cell(ReceivedColumn::UnitColumn).Typable(row));
     row.stockItemId = 7;
-    EXPECT_FALSE(Cell(Column::UnitColumn).Typable(row)) << "a stock item names its unit";
+    EXPECT_FALSE(Cell(ReceivedColumn::UnitColumn).Typable(row)) << "a stock item names its unit";
 }
 
 } // namespace

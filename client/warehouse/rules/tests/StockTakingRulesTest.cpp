@@ -1,7 +1,8 @@
 // The stocktaking rules as tables: the difference cell (decimals of the more precise quantity,
-// grouping, the shortest form, durations), the book quantity frozen once finalised, the pick's
-// guard over the rows present when it started, the exchanges of a sort by name, blind rows taken
-// out only before finalising, and the enabling that follows the finalised state.
+// grouping, the shortest form, durations), the book quantity frozen once finalised, the items
+// frame's declaration and a typed count, the pick's guard over the rows present when it started,
+// the exchanges of a sort by name, blind rows taken out only before finalising, and the enabling
+// that follows the finalised state.
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/rules/StockTakingRules.h"
 
@@ -24,6 +25,7 @@ namespace {
 using namespace Clientwarehouse;
 using Gxdataspace::TStockTaking;
 using Gxdataspace::TStockTakingItem;
+using CountColumn = TStockTakingColumns;
 
 class StockTakingRulesTest : public testing::Test
 {
@@ -47,6 +49,12 @@ protected:
         item->GetActualQuantity()->SetFromText(actual, true);
         item->Prop<"stock_item">().SetValue(stockItemId);
         return *item;
+    }
+
+    // The text the items frame's declaration shows in the row's cell.
+    static std::string Shown(const TStockTakingItem& item, int column)
+    {
+        return std::get<std::string>(StockTakingItemsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(item));
     }
 
     Velmocommons::TFormatSettings saved = Velmocommons::UserFormatSettings();
@@ -79,7 +87,7 @@ TEST_F(StockTakingRulesTest, TheDifferenceCellTakesTheMorePreciseQuantitysDecima
             item.GetStockItem()->GetQuantity()->SetFromText(c.stock, false);
             item.GetActualQuantity()->SetFromText(c.actual, false);
         }
-        EXPECT_EQ(StockTakingCellsOf(item).difference, c.difference) << c.stock << " -> " << c.actual;
+        EXPECT_EQ(Shown(item, CountColumn::DifferenceColumn), c.difference) << c.stock << " -> " << c.actual;
     }
 }
 
@@ -88,21 +96,34 @@ TEST_F(StockTakingRulesTest, AFinalisedStocktakingShowsTheFrozenBookQuantity)
     TStockTakingItem& item = AddItem("Łopata „Ogrodnik”", "10", "12,5");
     item.GetStockItem()->GetProduct()->Prop<"ean">().SetValue("5901234123457");
     item.GetStockItem()->GetProduct()->Prop<"unit_type">().SetValue("szt.");
-    TStockTakingCells open = StockTakingCellsOf(item);
-    EXPECT_EQ(open.name, "Łopata „Ogrodnik”");
-    EXPECT_EQ(open.ean, "5901234123457");
-    EXPECT_EQ(open.unit, "szt.");
-    EXPECT_EQ(open.stock, "10");
-    EXPECT_EQ(open.actual, "12,5");
-    EXPECT_EQ(open.difference, "2,5");
+    EXPECT_EQ(Shown(item, CountColumn::NameColumn), "Łopata „Ogrodnik”");
+    EXPECT_EQ(Shown(item, CountColumn::EanColumn), "5901234123457");
+    EXPECT_EQ(Shown(item, CountColumn::UnitColumn), "szt.");
+    EXPECT_EQ(Shown(item, CountColumn::StockColumn), "10");
+    EXPECT_EQ(Shown(item, CountColumn::ActualColumn), "12,5");
+    EXPECT_EQ(Shown(item, CountColumn::DifferenceColumn), "2,5");
 
     item.GetAcceptedInventoryQuantity()->SetFromText("7", true);
     stockTaking.GetStockTakingData()->Prop<"accepted">().SetValue(true);
     // The stock has moved on since; the row keeps what was counted against.
     item.GetStockItem()->GetQuantity()->SetFromText("12,5", true);
-    const TStockTakingCells finalised = StockTakingCellsOf(item);
-    EXPECT_EQ(finalised.stock, "7");
-    EXPECT_EQ(finalised.difference, "5,5");
+    EXPECT_EQ(Shown(item, CountColumn::StockColumn), "7");
+    EXPECT_EQ(Shown(item, CountColumn::DifferenceColumn), "5,5");
+}
+
+TEST_F(StockTakingRulesTest, TheItemsFrameIsDeclaredSoundAndTakesATypedCount)
+{
+    const Velmocommons::TItemsFrameSpec& spec = StockTakingItemsSpec();
+    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    EXPECT_EQ(spec.Columns[CountColumn::ActualColumn].Caption, "ActualQuantityCol");
+    EXPECT_EQ(spec.Columns[CountColumn::CheckColumn].Editor, Velmocommons::TCellEditor::Check);
+    TStockTakingItem& item = AddItem("A", "10", "10");
+    const Velmocommons::TItemCell& actual = spec.Columns[CountColumn::ActualColumn].Cell;
+    EXPECT_TRUE(actual.Take(item, Velmocommons::TCellValue(std::string(" 1:30 "))));
+    EXPECT_FALSE(item.GetActualQuantity()->Prop<"is_decimal">().GetValue()) << "hours and minutes";
+    EXPECT_EQ(Shown(item, CountColumn::ActualColumn), "1:30");
+    EXPECT_TRUE(actual.Take(item, Velmocommons::TCellValue(std::string("12,50"))));
+    EXPECT_EQ(Shown(item, CountColumn::DifferenceColumn), "2,50") << "the typed decimals kept";
 }
 
 TEST_F(StockTakingRulesTest, ThePickComparesOnlyTheRowsPresentWhenItStarted)
