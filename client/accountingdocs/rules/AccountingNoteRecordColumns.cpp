@@ -10,7 +10,7 @@ namespace {
 
 using namespace Velmocommons;
 using NoteRecordCells = TRowCells<Gxdataspace::TAccountingNoteRecord>;
-using K = TItemButtonKind;
+using NoteRecordButton = TItemButtonKind;
 
 const TItemColumn NoteRecordColumns[] = {
     {"TITLE_COL", NoteRecordCells::Text<"title">(), TCellEditor::Text, 0.7},
@@ -21,8 +21,8 @@ const TItemColumn NoteRecordColumns[] = {
 };
 
 const TItemButton NoteRecordButtons[] = {
-    {K::Add},           {K::Sort, "BSort"}, {K::Up, "BUp"},           {K::Down, "BDown"},
-    {K::Delete, "BDelete"}, {K::Stretch},   {K::Remarks, "BRemarks"},
+    {NoteRecordButton::Add},           {NoteRecordButton::Sort, "BSort"}, {NoteRecordButton::Up, "BUp"},           {NoteRecordButton::Down, "BDown"},
+    {NoteRecordButton::Delete, "BDelete"}, {NoteRecordButton::Stretch},   {NoteRecordButton::Remarks, "BRemarks"},
 };
 
 } // namespace

@@ -13,7 +13,7 @@ using namespace Velmocommons;
 using Gxdataspace::TInterestNoteRecord;
 using NoteCells = TRowCells<TInterestNoteRecord>;
 using NoteColumn = TInterestNoteColumnIndexes;
-using K = TItemButtonKind;
+using NoteButton = TItemButtonKind;
 
 std::string NoteDelayText(const TInterestNoteRecord& record)
 {
@@ -47,8 +47,8 @@ const TItemColumn NoteColumns[] = {
 static_assert(std::size(NoteColumns) == NoteColumn::interestAmount + 1);
 
 const TItemButton NoteButtons[] = {
-    {K::Pick},         {K::Add},        {K::Remarks, "BRemarks"}, {K::Own, "BSort"},
-    {K::Up, "BUp"},    {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Stretch},
+    {NoteButton::Pick},         {NoteButton::Add},        {NoteButton::Remarks, "BRemarks"}, {NoteButton::Own, "BSort"},
+    {NoteButton::Up, "BUp"},    {NoteButton::Down, "BDown"}, {NoteButton::Delete, "BDelete"}, {NoteButton::Stretch},
 };
 
 } // namespace

@@ -13,7 +13,7 @@ using namespace Velmocommons;
 using Gxdataspace::TReminderRecord;
 using ReminderCells = TRowCells<TReminderRecord>;
 using ReminderColumn = TReminderColumnIndexes;
-using K = TItemButtonKind;
+using ReminderButton = TItemButtonKind;
 
 std::string PendingText(const TReminderRecord& record)
 {
@@ -52,8 +52,8 @@ const TItemColumn ReminderColumns[] = {
 static_assert(std::size(ReminderColumns) == ReminderColumn::interestAmount + 1);
 
 const TItemButton ReminderButtons[] = {
-    {K::Pick},         {K::Add},        {K::Remarks, "BRemarks"}, {K::Own, "BSort"},
-    {K::Up, "BUp"},    {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Stretch},
+    {ReminderButton::Pick},         {ReminderButton::Add},        {ReminderButton::Remarks, "BRemarks"}, {ReminderButton::Own, "BSort"},
+    {ReminderButton::Up, "BUp"},    {ReminderButton::Down, "BDown"}, {ReminderButton::Delete, "BDelete"}, {ReminderButton::Stretch},
 };
 
 bool Demand(std::uint32_t kind)

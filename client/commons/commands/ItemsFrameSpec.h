@@ -59,8 +59,9 @@ struct TItemsFrameSpec
     bool TakeEachCell = false;
     // When the list ends an edit the row is taken and shown again, unless it refused a value.
     bool ShowRowAfterEdit = false;
-    // Only the typed cells whose value the row does not show go into it, all judged against the
-    // row as it was before: cells that derive from one another (a price from the other one).
+    // Cells that derive from one another (a price from the other one): only the typed cells whose
+    // value the row does not show go into it, all judged against the row as it was before, and
+    // an ended edit takes its cell alone, the row then shown again whole.
     bool TakeChangedCellsOnly = false;
     // The widths are ratios: the shown columns fill the whole width.
     bool RelativeWidths = false;

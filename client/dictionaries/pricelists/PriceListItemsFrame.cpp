@@ -5,23 +5,18 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/products/PriceList.h"
-#include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace Clientdictionaries {
 
@@ -30,38 +25,16 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-constexpr std::string_view FrameSection = "PRICELISTITEMSFRAME";
 const QColor BasePriceColour(128, 0, 0);
 const QColor FollowingPriceColour(0, 0, 128);
-
-QString Text(std::string_view section, std::string_view key)
-{
-    return ToQString(Velmocommons::GTL_LngStr(section, key));
-}
-
-Gxdataspace::TPriceListItem* EntryOf(const Listcontrols::TSmartListItem& row)
-{
-    return static_cast<Gxdataspace::TPriceListItem*>(row.Data);
-}
-
-// The product's stock and fiscal marks: "FS", "S", "F" or none.
-QString MarksOf(const Gxdataspace::TPriceListItem& entry)
-{
-    const bool stock = entry.stockItemId != 0;
-    const bool fiscal = entry.GetProduct()->Prop<"fiscal">().GetValue();
-    const char* key = stock && fiscal ? "InventoryFiscalAbbr" : stock ? "InventoryAbbr" : fiscal ? "FiscalAbbr" : nullptr;
-    return key != nullptr ? Text("PRODUCTSGRIDFRAME", key) : QString();
-}
 
 } // namespace
 
 TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
-    : TObjectsFrame(parent), BUp(Velmocommons::PushButton(this, "BUp")), BDown(Velmocommons::PushButton(this, "BDown")),
-      BDelete(Velmocommons::PushButton(this, "BDelete")), BSort(Velmocommons::PushButton(this, "BSort")), LPriceModifier(new QLabel(this)),
+    : TDeclaredItemsFrame(PriceListItemsSpec(), parent), LPriceModifier(new QLabel(this)),
       CBPriceModifier(new QComboBox(this)), EPriceModifier(new QLineEdit(this)), LPriceModifier2(new QLabel(this)),
       SBPriceModifier(Velmocommons::PushButton(this, "SBPriceModifier"))
 {
-    setObjectName(QStringLiteral("PriceListItemsFrame"));
     LPriceModifier->setObjectName(QStringLiteral("LPriceModifier"));
     LPriceModifier->setBuddy(EPriceModifier);
     CBPriceModifier->setObjectName(QStringLiteral("CBPriceModifier"));
@@ -71,124 +44,40 @@ TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
     EPriceModifier->setMaximumWidth(EPriceModifier->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
     LPriceModifier2->setObjectName(QStringLiteral("LPriceModifier2"));
     LPriceModifier2->setText(QStringLiteral("%"));
-    BAdd->setVisible(false);
-    // The base frame's button row, below its list.
-    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    for (QWidget* widget : std::initializer_list<QWidget*>{BSort, BUp, BDown, BDelete})
-        buttons->insertWidget(buttons->count() - 1, widget);
     for (QWidget* widget : std::initializer_list<QWidget*>{LPriceModifier, CBPriceModifier, EPriceModifier,
                                                            LPriceModifier2, SBPriceModifier})
-        buttons->addWidget(widget);
-    ListView().SetNavigationMode(Listcontrols::nmGrid);
+        ButtonRow().addWidget(widget);
     // The rows' check boxes stay shown.
     ListView().AllowControlsInGrid = true;
     ListView().OnDrawCell = [this](Listcontrols::TSmartListView&, TItem& item, int column, const QString& text,
                                    const QRect& rect, QPainter& painter, bool& defaultDraw) {
         DrawCell(item, column, text, rect, painter, defaultDraw);
     };
-    ListView().OnEndEditing = [this](TItem& item, int column) {
-        Velmocommons::RunGuarded([&] { PriceEdited(item, column); });
-    };
     FPickMode = 1;
     FMultiPick = true;
     FBulkPickLoad = true;
-    FConfirmDeleteChecked = true;
-    const auto guarded = [](auto work) { return [work] { Velmocommons::RunGuarded(work); }; };
-    disconnect(SBPick, &QToolButton::clicked, this, nullptr);
-    connect(SBPick, &QToolButton::clicked, this, guarded([this] { PickProducts(); }));
-    connect(BSort, &QPushButton::clicked, this, guarded([this] { SortByName(); }));
-    connect(BUp, &QPushButton::clicked, this, guarded([this] {
-                MoveCheckedUp();
-                UpdateControls();
-            }));
-    connect(BDown, &QPushButton::clicked, this, guarded([this] {
-                MoveCheckedDown();
-                UpdateControls();
-            }));
-    connect(BDelete, &QPushButton::clicked, this, guarded([this] {
-                DeleteChecked();
-                UpdateControls();
-            }));
-    connect(SBPriceModifier, &QPushButton::clicked, this, guarded([this] { ApplyPriceModifier(); }));
-    OnObjectAdded = [this](TObjectsFrame&, TObject&) { UpdateControls(); };
-    OnObjectsDeleted = [this](TObjectsFrame&) { UpdateControls(); };
-    // The check column's header box checks or clears every row at once.
-    ListView().SetAllowMultiCheck(true);
-    ListView().OnMultiCheck = [this](Listcontrols::TSmartListColumn&) { UpdateControls(); };
+    connect(SBPriceModifier, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ApplyPriceModifier(); }); });
     ApplyTexts();
-    UpdateControls();
 }
 
 TPriceListItemsFrame::~TPriceListItemsFrame()
 {
     ListView().OnDrawCell = nullptr;
-    ListView().OnEndEditing = nullptr;
 }
 
 Gxdataspace::TPriceListItemsList* TPriceListItemsFrame::Items() const
 {
-    return static_cast<Gxdataspace::TPriceListItemsList*>(Objects());
-}
-
-void TPriceListItemsFrame::SetObjectList(Datacore::TBasicObjectList* list)
-{
-    TObjectsFrame::SetObjectList(dynamic_cast<Gxdataspace::TPriceListItemsList*>(list));
+    return ListAs<Gxdataspace::TPriceListItemsList>();
 }
 
 void TPriceListItemsFrame::ApplyTexts()
 {
-    for (QPushButton* button : {BUp, BDown, BDelete, BSort, SBPriceModifier})
-        button->setText(Text(FrameSection, ToStdString(button->objectName())));
-    SBPick->setText(Text(FrameSection, "SBPick"));
-    LPriceModifier->setText(Text(FrameSection, "LPriceModifier"));
+    TDeclaredItemsFrame::ApplyTexts();
     const int choice = CBPriceModifier->currentIndex();
     CBPriceModifier->clear();
-    CBPriceModifier->addItems(Text(FrameSection, "CBPriceModifier").split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    CBPriceModifier->addItems(Text("CBPriceModifier").split(QLatin1Char(';'), Qt::SkipEmptyParts));
     CBPriceModifier->setCurrentIndex(choice < 0 ? 0 : choice);
-    if (ListView().Columns().Count() > 0)
-        SetupColumns();
-}
-
-void TPriceListItemsFrame::SetupColumns()
-{
-    ListView().SetShowColumnHeaders(false);
-    Listcontrols::TSmartListColumns& columns = ListView().Columns();
-    columns.Clear();
-    ListView().SetShowColumnHeaders(true);
-    const struct
-    {
-        const char* key;
-        Qt::Alignment alignment;
-        bool editable;
-    } plan[] = {
-        {"", Qt::AlignCenter, true},
-        {"", Qt::AlignCenter, false},
-        {"NameCol", Qt::AlignLeft | Qt::AlignVCenter, false},
-        {"UnitCol", Qt::AlignCenter, false},
-        {"BaseNetPriceCol", Qt::AlignRight | Qt::AlignVCenter, false},
-        {"TaxRateCol", Qt::AlignCenter, false},
-        {"BaseGrossPriceCol", Qt::AlignRight | Qt::AlignVCenter, false},
-        {"CustomNetPriceCol", Qt::AlignRight | Qt::AlignVCenter, true},
-        {"CustomGrossPriceCol", Qt::AlignRight | Qt::AlignVCenter, true},
-    };
-    for (const auto& entry : plan) {
-        Listcontrols::TSmartListColumn& column = columns.Add();
-        if (&entry == &plan[CheckColumn]) {
-            column.SetDataType(Listcontrols::dtCheck);
-            column.EditMode = Listcontrols::emCheckBox;
-        }
-        else if (*entry.key != '\0')
-            column.SetCaption(Text(FrameSection, entry.key));
-        column.SetAlignment(entry.alignment);
-        column.Editable = entry.editable;
-    }
-    SetColumnLayout({0.05, 0.06, 0.31, 0.07, 0.11, 0.07, 0.11, 0.11, 0.11});
-}
-
-void TPriceListItemsFrame::RefreshItems()
-{
-    TObjectsFrame::RefreshItems();
-    UpdateControls();
 }
 
 void TPriceListItemsFrame::RefreshStockMarks()
@@ -197,27 +86,9 @@ void TPriceListItemsFrame::RefreshStockMarks()
         Items()->RefreshStockItemIds(false);
 }
 
-void TPriceListItemsFrame::ObjectToItem(TItem& item)
-{
-    const Gxdataspace::TPriceListItem* entry = EntryOf(item);
-    if (entry == nullptr)
-        return;
-    const Gxdataspace::TProduct& product = *entry->GetProduct();
-    const unsigned productDecimals = product.Prop<"price_resolution">().GetValue();
-    const unsigned entryDecimals = entry->Prop<"price_resolution">().GetValue();
-    item.SetValues(MarksColumn, MarksOf(*entry));
-    item.SetValues(NameColumn, ToQString(product.Prop<"name">().GetValue()));
-    item.SetValues(UnitColumn, ToQString(product.Prop<"unit_type">().GetValue()));
-    item.SetValues(BaseNetColumn, ToQString(PriceEditText(product.Prop<"net_price">().GetValue(), productDecimals)));
-    item.SetValues(RateColumn, ToQString(Velmocommons::VatRateToText(product.Prop<"tax_rate">().GetValue(), true, false)));
-    item.SetValues(BaseGrossColumn, ToQString(PriceEditText(product.Prop<"gross_price">().GetValue(), productDecimals)));
-    item.SetValues(NetColumn, ToQString(PriceEditText(entry->Prop<"net_price">().GetValue(), entryDecimals)));
-    item.SetValues(GrossColumn, ToQString(PriceEditText(entry->Prop<"gross_price">().GetValue(), entryDecimals)));
-}
-
 std::optional<QColor> TPriceListItemsFrame::CellTextColour(const TItem& item, int column) const
 {
-    const Gxdataspace::TPriceListItem* entry = EntryOf(item);
+    const auto* entry = RowAs<Gxdataspace::TPriceListItem>(item);
     if (entry == nullptr)
         return std::nullopt;
     const auto colour = [](unsigned calcBy, TBasePrice price) {
@@ -263,44 +134,6 @@ void TPriceListItemsFrame::DrawCell(Listcontrols::TSmartListItem& item, int colu
     painter.restore();
 }
 
-void TPriceListItemsFrame::CellChanged(TItem& item, int column)
-{
-    TObjectsFrame::CellChanged(item, column);
-    if (!Updating() && column == CheckColumn)
-        UpdateControls();
-}
-
-void TPriceListItemsFrame::PriceEdited(TItem& item, int column)
-{
-    Gxdataspace::TPriceListItem* entry = EntryOf(item);
-    if (entry == nullptr || (column != NetColumn && column != GrossColumn))
-        return;
-    const bool net = column == NetColumn;
-    // A text that is no number stays as typed, for the save to name it.
-    if (!EnterItemPrice(*entry, net ? TPriceField::Net : TPriceField::Gross,
-                        ToStdString(item.GetValues(column).toString())))
-        return;
-    const unsigned decimals = entry->Prop<"price_resolution">().GetValue();
-    const Velmocommons::Currency other = net ? entry->Prop<"gross_price">().GetValue() : entry->Prop<"net_price">().GetValue();
-    item.SetValues(net ? GrossColumn : NetColumn, ToQString(PriceEditText(other, decimals)));
-}
-
-bool TPriceListItemsFrame::ItemToObject(TItem& item, bool validate)
-{
-    if (!validate || EntryOf(item) == nullptr)
-        return true;
-    for (const int column : {NetColumn, GrossColumn}) {
-        if (IsPriceCellText(ToStdString(item.GetValues(column).toString())))
-            continue;
-        item.ScrollIntoView();
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorPriceNotNumber", std::to_string(item.Index() + 1)));
-        item.Select(column);
-        ListView().setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
 bool TPriceListItemsFrame::CanAddObject(TObject& picked)
 {
     if (Items() == nullptr)
@@ -308,7 +141,7 @@ bool TPriceListItemsFrame::CanAddObject(TObject& picked)
     for (int i = 0; const Gxdataspace::TPriceListItem* entry = Items()->GetVisibleItem(i); ++i)
         if (entry->Prop<"product">().GetValue() == picked.GetId())
             return false;
-    return TObjectsFrame::CanAddObject(picked);
+    return TDeclaredItemsFrame::CanAddObject(picked);
 }
 
 void TPriceListItemsFrame::AssignPickedObject(TObject& picked, TObject& newItem)
@@ -325,32 +158,13 @@ void TPriceListItemsFrame::AssignPickedObject(TObject& picked, TObject& newItem)
     entry->Prop<"price_resolution">().SetValue(product->Prop<"price_resolution">().GetValue());
 }
 
-void TPriceListItemsFrame::PickProducts()
+void TPriceListItemsFrame::PickRows()
 {
     if (Items() == nullptr)
         return;
     PickObjects();
     RefreshStockMarks();
     UpdateAllItems();
-    UpdateControls();
-}
-
-void TPriceListItemsFrame::SortByName()
-{
-    if (GetItemCount() < 2 || !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr("PRODUCTSGRIDFRAME", "SortPrompt")))
-        return;
-    Velmocommons::TWaitCursor wait;
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    Listcontrols::TSmartListItems& rows = ListView().Items();
-    const auto name = [&rows](int row) { return rows.GetItems(row).GetValues(NameColumn).toString(); };
-    ListView().setUpdatesEnabled(false);
-    for (int i = 0; i < GetItemCount(); ++i)
-        for (int j = i + 1; j < GetItemCount(); ++j)
-            if (collator.compare(name(i), name(j)) > 0)
-                SwapItems(rows.GetItems(i), rows.GetItems(j));
-    ListView().setUpdatesEnabled(true);
-    UpdateControls();
 }
 
 void TPriceListItemsFrame::ApplyPriceModifier()
@@ -360,30 +174,26 @@ void TPriceListItemsFrame::ApplyPriceModifier()
     const std::string typed = ToStdString(EPriceModifier->text());
     const std::optional<double> fraction = PriceModifierFraction(typed, CBPriceModifier->currentIndex() == 1);
     if (!fraction) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorPercentNotNumber"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Spec().Section, "ErrorPercentNotNumber"));
         EPriceModifier->setFocus();
         return;
     }
     EPriceModifier->setText(ToQString(PriceModifierText(typed)));
     for (int row = 0; row < GetItemCount(); ++row) {
         const TItem& item = ListView().Items().GetItems(row);
-        if (Gxdataspace::TPriceListItem* entry = EntryOf(item))
+        if (auto* entry = RowAs<Gxdataspace::TPriceListItem>(item))
             entry->SetSelected(item.Checked());
     }
     Items()->GetPriceList()->SetPricesFromProducts(*fraction, true);
     UpdateAllItems();
 }
 
-void TPriceListItemsFrame::UpdateControls()
+void TPriceListItemsFrame::UpdateOwnControls()
 {
-    const int checked = GetCheckedCount();
-    BUp->setEnabled(checked == 1 && !IsFirstChecked());
-    BDown->setEnabled(checked == 1 && !IsLastChecked());
-    BDelete->setEnabled(checked > 0);
-    BSort->setEnabled(GetItemCount() > 1);
+    const bool checked = GetCheckedCount() > 0;
     for (QWidget* widget : std::initializer_list<QWidget*>{LPriceModifier, CBPriceModifier, EPriceModifier,
                                                            LPriceModifier2, SBPriceModifier})
-        widget->setEnabled(checked > 0);
+        widget->setEnabled(checked);
 }
 
 } // namespace Clientdictionaries

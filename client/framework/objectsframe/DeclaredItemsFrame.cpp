@@ -309,7 +309,7 @@ void TDeclaredItemsFrame::ObjectToItem(TItem& item)
     }
 }
 
-TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool validate)
+TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool validate, int onlyColumn)
 {
     TObject* row = RowOf(item);
     if (row == nullptr)
@@ -322,7 +322,7 @@ TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool valid
     std::vector<std::pair<int, TCellValue>> typed;
     for (int index = 0; index < count; ++index) {
         const TItemColumn& declared = FSpec.Columns[static_cast<std::size_t>(index)];
-        if (!Typed(declared.Editor) || declared.Cell.Take == nullptr)
+        if (!Typed(declared.Editor) || declared.Cell.Take == nullptr || (onlyColumn >= 0 && index != onlyColumn))
             continue;
         TCellValue value = TypedIn(item, index, declared.Editor);
         if (FSpec.TakeChangedCellsOnly && declared.Cell.Show != nullptr && declared.Cell.Show(*row) == value)
@@ -357,7 +357,8 @@ void TDeclaredItemsFrame::EditEnded(TItem& item, int column)
 {
     if (RowOf(item) == nullptr || Updating())
         return;
-    const TTaken taken = TakeRow(item, false);
+    // Cells that derive from one another: the edited one alone, and the others follow it.
+    const TTaken taken = TakeRow(item, false, FSpec.TakeChangedCellsOnly ? column : -1);
     CellTaken(item, column);
     // A refused value stays in its cell for the user to mend.
     if (taken == TTaken::All)

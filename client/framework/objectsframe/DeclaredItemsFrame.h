@@ -106,7 +106,8 @@ private:
     enum class TTaken { All, SomeKeptBack, Stopped };
     // The row's typed cells go into it (as declared, only those it does not show); strictly, a
     // refused value with a message stops at its cell.
-    TTaken TakeRow(TItem& item, bool validate);
+    // onlyColumn >= 0: that cell alone.
+    TTaken TakeRow(TItem& item, bool validate, int onlyColumn = -1);
     void EditEnded(TItem& item, int column);
     void ShowCaptions();
     void ShadeRows();

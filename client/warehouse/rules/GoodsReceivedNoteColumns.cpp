@@ -12,7 +12,7 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
 using ReceivedCells = TRowCells<TGoodsReceivedNoteSimpleRecord>;
-using K = TItemButtonKind;
+using ReceivedButton = TItemButtonKind;
 using ReceivedColumn = TGoodsReceivedNoteColumns;
 
 constexpr std::string_view ReceivedSection = "GOODSRECEIVEDNOTERECORDSFRAME";
@@ -62,9 +62,9 @@ const TItemColumn ReceivedColumns[] = {
 static_assert(std::size(ReceivedColumns) == ReceivedColumn::ValueColumn + 1);
 
 const TItemButton ReceivedButtons[] = {
-    {K::Pick, "BInventory"}, {K::Add},          {K::Stretch},           {K::Sort, "BSort"},
-    {K::Up, "BUp"},          {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Remarks, "BRemarks"},
-    {K::Stretch},
+    {ReceivedButton::Pick, "BInventory"}, {ReceivedButton::Add},          {ReceivedButton::Stretch},           {ReceivedButton::Sort, "BSort"},
+    {ReceivedButton::Up, "BUp"},          {ReceivedButton::Down, "BDown"}, {ReceivedButton::Delete, "BDelete"}, {ReceivedButton::Remarks, "BRemarks"},
+    {ReceivedButton::Stretch},
 };
 
 } // namespace

@@ -19,7 +19,7 @@ using namespace Velmocommons;
 using Gxdataspace::TStockTakingItem;
 using CountedCells = TRowCells<TStockTakingItem>;
 using CountedColumn = TStockTakingColumns;
-using K = TItemButtonKind;
+using CountedButton = TItemButtonKind;
 
 std::string CountedQuantityText(const Gxdataspace::TProductQuantity* quantity)
 {
@@ -82,8 +82,8 @@ const TItemColumn CountedColumns[] = {
 static_assert(std::size(CountedColumns) == CountedColumn::DifferenceColumn + 1);
 
 const TItemButton CountedButtons[] = {
-    {K::Pick, "BInventory"}, {K::Stretch},          {K::Up, "BUp"}, {K::Down, "BDown"},
-    {K::Delete, "BDelete"},  {K::Sort, "BSort"}, {K::Stretch},
+    {CountedButton::Pick, "BInventory"}, {CountedButton::Stretch},          {CountedButton::Up, "BUp"}, {CountedButton::Down, "BDown"},
+    {CountedButton::Delete, "BDelete"},  {CountedButton::Sort, "BSort"}, {CountedButton::Stretch},
 };
 
 } // namespace

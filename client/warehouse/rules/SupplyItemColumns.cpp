@@ -13,7 +13,7 @@ using namespace Velmocommons;
 using Gxdataspace::TSupplyItem;
 using SupplyCells = TRowCells<TSupplyItem>;
 using SupplyColumn = TSupplyItemColumns;
-using K = TItemButtonKind;
+using SupplyButton = TItemButtonKind;
 
 std::string SupplyMarks(const TSupplyItem& row)
 {
@@ -58,8 +58,8 @@ const TItemColumn SupplyColumns[] = {
 static_assert(std::size(SupplyColumns) == SupplyColumn::ReceivedColumn + 1);
 
 const TItemButton SupplyButtons[] = {
-    {K::Pick, "BInventory"}, {K::Stretch},          {K::Sort, "BSort"}, {K::Up, "BUp"},
-    {K::Down, "BDown"},      {K::Delete, "BDelete"}, {K::Stretch},       {K::Own, "BAcceptAndReturn"},
+    {SupplyButton::Pick, "BInventory"}, {SupplyButton::Stretch},          {SupplyButton::Sort, "BSort"}, {SupplyButton::Up, "BUp"},
+    {SupplyButton::Down, "BDown"},      {SupplyButton::Delete, "BDelete"}, {SupplyButton::Stretch},       {SupplyButton::Own, "BAcceptAndReturn"},
 };
 
 } // namespace
