@@ -83,4 +83,71 @@ bool InterestNoteSortEnabled(TInterestSortKey key, std::uint32_t interestMode)
     return key != TInterestSortKey::InterestRate || interestMode != Gxdataspace::InterestModeStatutory;
 }
 
+namespace {
+
+TInterestSortKey NoteKeyOfEntry(std::size_t entry)
+{
+    return InterestNoteSortEntries()[entry].key;
+}
+
+bool NoteOffered(std::size_t entry, const Gxdataspace::TVindicationDocument& document)
+{
+    return InterestNoteSortEnabled(NoteKeyOfEntry(entry), document.GetVindicationData()->Prop<"interest_mode">().GetValue());
+}
+
+bool NoteByText(std::size_t entry)
+{
+    return NoteKeyOfEntry(entry) == TInterestSortKey::Number;
+}
+
+std::optional<TRecordSortValue> NoteKey(std::size_t entry, const Datacore::TBasicDataObject& object)
+{
+    const auto& record = static_cast<const TInterestNoteRecord&>(object);
+    TRecordSortValue key;
+    switch (NoteKeyOfEntry(entry)) {
+    case TInterestSortKey::Number:
+        key.text = record.Prop<"document_seq_no">().GetValue();
+        break;
+    case TInterestSortKey::Date:
+        key.number = record.Prop<"document_date">().GetValue();
+        break;
+    case TInterestSortKey::Amount:
+        key.number = record.Prop<"amount">().GetValue().ToDouble();
+        break;
+    case TInterestSortKey::Maturity:
+        key.number = record.Prop<"payment_maturity">().GetValue();
+        break;
+    case TInterestSortKey::PaymentDate:
+        key.number = record.Prop<"payment_date">().GetValue();
+        break;
+    case TInterestSortKey::Delay:
+        key.number = record.GetDaysLate();
+        break;
+    case TInterestSortKey::InterestRate: {
+        const std::optional<double> rate = SortedRate(record);
+        if (!rate)
+            return std::nullopt;
+        key.number = *rate;
+        break;
+    }
+    case TInterestSortKey::InterestAmount:
+        key.number = record.GetInterest().ToDouble();
+        break;
+    }
+    return key;
+}
+
+} // namespace
+
+const TRecordSortMenu& InterestNoteSortMenu()
+{
+    static const TRecordSortMenu menu = [] {
+        TRecordSortMenu made{{}, &NoteOffered, &NoteByText, &NoteKey};
+        for (const TInterestSortEntry& entry : InterestNoteSortEntries())
+            made.names.push_back(entry.name);
+        return made;
+    }();
+    return menu;
+}
+
 } // namespace Clientaccountingdocs

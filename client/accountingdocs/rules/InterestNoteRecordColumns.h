@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/commons/commands/ItemsFrameSpec.h"
+#include "client/accountingdocs/rules/ReminderRecordColumns.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,5 +47,6 @@ struct TInterestSortEntry
 
 const std::vector<TInterestSortEntry>& InterestNoteSortEntries();
 bool InterestNoteSortEnabled(TInterestSortKey key, std::uint32_t interestMode);
+const TRecordSortMenu& InterestNoteSortMenu();
 
 } // namespace Clientaccountingdocs

@@ -115,4 +115,75 @@ bool ReminderSortEnabled(TRecordSortKey key, std::uint32_t kind, std::uint32_t i
     return true;
 }
 
+namespace {
+
+TRecordSortKey ReminderKeyOfEntry(std::size_t entry)
+{
+    return ReminderSortEntries()[entry].key;
+}
+
+bool ReminderOffered(std::size_t entry, const Gxdataspace::TVindicationDocument& document)
+{
+    return ReminderSortEnabled(ReminderKeyOfEntry(entry), document.Header<"document_type">().GetValue(),
+                               document.GetVindicationData()->Prop<"interest_mode">().GetValue());
+}
+
+bool ReminderByText(std::size_t entry)
+{
+    return ReminderKeyOfEntry(entry) == TRecordSortKey::Number;
+}
+
+std::optional<TRecordSortValue> ReminderKey(std::size_t entry, const Datacore::TBasicDataObject& object)
+{
+    const auto& record = static_cast<const TReminderRecord&>(object);
+    TRecordSortValue key;
+    switch (ReminderKeyOfEntry(entry)) {
+    case TRecordSortKey::Number:
+        key.text = record.Prop<"document_seq_no">().GetValue();
+        break;
+    case TRecordSortKey::Date:
+        key.number = record.Prop<"document_date">().GetValue();
+        break;
+    case TRecordSortKey::Amount:
+        key.number = record.Prop<"total_amount">().GetValue().ToDouble();
+        break;
+    case TRecordSortKey::Paid:
+        key.number = record.Prop<"paid_amount">().GetValue().ToDouble();
+        break;
+    case TRecordSortKey::Pending:
+        key.number = record.GetOutstandingAmount().ToDouble();
+        break;
+    case TRecordSortKey::Maturity:
+        key.number = record.Prop<"payment_maturity">().GetValue();
+        break;
+    case TRecordSortKey::Delay:
+        key.number = record.GetDaysOverdue();
+        break;
+    case TRecordSortKey::InterestRate: {
+        const std::optional<double> rate = SortedRate(record);
+        if (!rate)
+            return std::nullopt;
+        key.number = *rate;
+        break;
+    }
+    case TRecordSortKey::InterestAmount:
+        key.number = record.GetInterest().ToDouble();
+        break;
+    }
+    return key;
+}
+
+} // namespace
+
+const TRecordSortMenu& ReminderSortMenu()
+{
+    static const TRecordSortMenu menu = [] {
+        TRecordSortMenu made{{}, &ReminderOffered, &ReminderByText, &ReminderKey};
+        for (const TSortEntry& entry : ReminderSortEntries())
+            made.names.push_back(entry.name);
+        return made;
+    }();
+    return menu;
+}
+
 } // namespace Clientaccountingdocs

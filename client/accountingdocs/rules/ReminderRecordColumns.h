@@ -3,9 +3,14 @@
 #include "client/commons/commands/ItemsFrameSpec.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Gxdataspace {
+class TVindicationDocument;
+} // namespace Gxdataspace
 
 // The reminder records frame as a declaration, free of Qt: the check, the invoice's number and
 // date, its amount and what was paid, the pending amount, the due date and the delay, and on a
@@ -62,6 +67,26 @@ const std::vector<TSortEntry>& ReminderSortEntries();
 // Whether the entry is offered: the interest entries on a demand only, the rate not in the
 // statutory mode.
 bool ReminderSortEnabled(TRecordSortKey key, std::uint32_t kind, std::uint32_t interestMode);
+
+// A row's key for an entry of a sort menu: a text (compared by the user's collation) or a number.
+struct TRecordSortValue
+{
+    std::string text;
+    double number = 0;
+};
+
+// What the sort menu of a vindication document's records declares: its entries' names in order,
+// whether the document offers an entry now, whether an entry's keys are texts, and a record's key
+// for an entry (none: the entry moves nothing now).
+struct TRecordSortMenu
+{
+    std::vector<const char*> names;
+    bool (*offered)(std::size_t entry, const Gxdataspace::TVindicationDocument& document);
+    bool (*byText)(std::size_t entry);
+    std::optional<TRecordSortValue> (*key)(std::size_t entry, const Datacore::TBasicDataObject& record);
+};
+
+const TRecordSortMenu& ReminderSortMenu();
 
 // The swaps of an exchange sort of the rows' keys, in order, as index pairs: each row is swapped
 // with every later row whose key is smaller than the one it holds then; equal keys are never

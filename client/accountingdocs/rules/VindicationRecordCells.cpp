@@ -2,10 +2,10 @@
 
 namespace Clientaccountingdocs {
 
-const Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& object)
+Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& object)
 {
-    for (const Datacore::TBasicDataObject* owner = object.GetOwner(); owner != nullptr; owner = owner->GetOwner()) {
-        if (const auto* document = dynamic_cast<const Gxdataspace::TVindicationDocument*>(owner))
+    for (Datacore::TBasicDataObject* owner = object.GetOwner(); owner != nullptr; owner = owner->GetOwner()) {
+        if (auto* document = dynamic_cast<Gxdataspace::TVindicationDocument*>(owner))
             return document;
     }
     return nullptr;

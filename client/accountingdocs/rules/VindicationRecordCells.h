@@ -8,6 +8,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The cells the records of reminders and interest notes show and take alike, for either record
@@ -17,7 +18,7 @@
 namespace Clientaccountingdocs {
 
 // The document above a record or its list; null while they belong to none.
-const Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& object);
+Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& object);
 
 template <typename TRecord> std::uint32_t InterestModeOf(const TRecord& record)
 {
@@ -67,6 +68,19 @@ template <typename TRecord> bool TakeRate(TRecord& record, const std::string& ty
         return false;
     record.template Prop<"interest_rate">().SetValue(*rate);
     return true;
+}
+
+// The rate the sort by rate orders by: the row's in the mode of a rate per row, the document's in
+// its mode; none in the statutory mode, where nothing moves.
+template <typename TRecord> std::optional<double> SortedRate(const TRecord& record)
+{
+    const Gxdataspace::TVindicationDocument* document = DocumentOf(record);
+    const std::uint32_t mode = InterestModeOf(record);
+    if (mode == Gxdataspace::InterestModeStatutory)
+        return std::nullopt;
+    if (mode == Gxdataspace::InterestModeRowRate || document == nullptr)
+        return record.template Prop<"interest_rate">().GetValue();
+    return document->GetVindicationData()->template Prop<"interest_rate">().GetValue();
 }
 
 template <typename TRecord> std::string InterestText(const TRecord& record)

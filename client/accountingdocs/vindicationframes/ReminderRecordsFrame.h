@@ -3,16 +3,10 @@
 #include "client/accountingdocs/rules/ReminderRecordColumns.h"
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
 
-namespace Gxdataspace {
-class TReminder;
-class TReminderRecordsList;
-} // namespace Gxdataspace
-
-// The overdue invoices of a reminder or demand as its declaration shows them
-// (ReminderRecordsSpec): a demand's interest columns only for a demand. A picked invoice (unpaid
-// after its due date) gives one row; a new row charges the document's rate. Section
-// REMINDERRECORDSFRAME, remarks with the reminders' ready texts. GUI thread only; server errors
-// propagate to the window's handler.
+// The overdue invoices of a reminder or demand as its declarations show and sort them
+// (ReminderRecordsSpec, ReminderSortMenu): the interest columns only for a demand. A picked
+// invoice (unpaid after its due date) gives one row. Section REMINDERRECORDSFRAME, remarks with
+// the reminders' ready texts. GUI thread only; server errors propagate to the window's handler.
 namespace Clientaccountingdocs {
 
 class TReminderRecordsFrame : public TVindicationRecordsFrame
@@ -22,20 +16,10 @@ class TReminderRecordsFrame : public TVindicationRecordsFrame
 public:
     explicit TReminderRecordsFrame(TOverdueInvoicesPickWnd& pickWindow, QWidget* parent = nullptr);
 
-    Gxdataspace::TReminder* Reminder() const;
-
 protected:
     int ShownColumnCount() const override;
-    Gxdataspace::TVindicationDocument* Document() const override;
-    TOverduePickMode PickMode() const override { return TOverduePickMode::Unpaid; }
-    bool SortEntryEnabled(std::size_t entry) const override;
-    std::optional<TRowKey> SortKey(std::size_t entry, const TObject& record) const override;
-    bool SortsByText(std::size_t entry) const override;
     std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice) override;
     Velmocommons::TRemarksWnd* MakeRemarksWnd() override;
-
-private:
-    Gxdataspace::TReminderRecordsList* Records() const;
 };
 
 } // namespace Clientaccountingdocs

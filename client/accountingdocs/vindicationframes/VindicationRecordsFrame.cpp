@@ -1,6 +1,6 @@
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
 
-#include "client/accountingdocs/rules/ReminderRecordColumns.h"
+#include "client/accountingdocs/rules/VindicationRecordCells.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
@@ -19,17 +19,17 @@
 namespace Clientaccountingdocs {
 
 TVindicationRecordsFrame::TVindicationRecordsFrame(const Velmocommons::TItemsFrameSpec& spec,
-                                                   TOverdueInvoicesPickWnd& pickWindow,
-                                                   std::vector<const char*> sortEntries, QWidget* parent)
-    : TDeclaredItemsFrame(spec, parent), SortMenu(new QMenu(this)), FPickWindow(pickWindow),
-      FSortEntries(std::move(sortEntries))
+                                                   const TRecordSortMenu& sortMenu, TOverduePickMode pickMode,
+                                                   TOverdueInvoicesPickWnd& pickWindow, QWidget* parent)
+    : TDeclaredItemsFrame(spec, parent), SortMenu(new QMenu(this)), FSortMenu(sortMenu), FPickMode(pickMode),
+      FPickWindow(pickWindow)
 {
     // The sort button opens the menu of the kind's keys.
     BSort = Button("BSort");
     SortMenu->setObjectName(QStringLiteral("SortMenu"));
-    for (std::size_t entry = 0; entry < FSortEntries.size(); ++entry) {
+    for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
         QAction* action = SortMenu->addAction(QString());
-        action->setObjectName(QString::fromLatin1(FSortEntries[entry]));
+        action->setObjectName(QString::fromLatin1(FSortMenu.names[entry]));
         connect(action, &QAction::triggered, this,
                 [this, entry] { Velmocommons::RunGuarded([this, entry] { SortByEntry(entry); }); });
     }
@@ -42,7 +42,12 @@ TVindicationRecordsFrame::~TVindicationRecordsFrame() = default;
 void TVindicationRecordsFrame::RefreshItems()
 {
     TDeclaredItemsFrame::RefreshItems();
-    FPickWindow.SetMode(PickMode());
+    FPickWindow.SetMode(FPickMode);
+}
+
+Gxdataspace::TVindicationDocument* TVindicationRecordsFrame::Document() const
+{
+    return Objects() != nullptr ? DocumentOf(*Objects()) : nullptr;
 }
 
 Gxdataspace::TBasicDocument* TVindicationRecordsFrame::RemarksDocument() const
@@ -54,7 +59,7 @@ void TVindicationRecordsFrame::PickRows()
 {
     if (Document() == nullptr || (OnBeforePick && !OnBeforePick()))
         return;
-    FPickWindow.SetMode(PickMode());
+    FPickWindow.SetMode(FPickMode);
     const std::vector<TPickedDocument> picked = FPickWindow.PickDocuments(*this);
     Velmocommons::TWaitCursor wait;
     Clientcommons::TObjectStore store(FPickWindow.Connection());
@@ -78,23 +83,23 @@ void TVindicationRecordsFrame::PickRows()
 
 void TVindicationRecordsFrame::SortByEntry(std::size_t entry)
 {
-    if (Document() == nullptr || GetItemCount() < 2 || entry >= FSortEntries.size())
+    if (Document() == nullptr || GetItemCount() < 2 || entry >= FSortMenu.names.size())
         return;
     Velmocommons::TWaitCursor wait;
     ValidateItems(false);
-    std::vector<TRowKey> keys;
+    std::vector<TRecordSortValue> keys;
     for (int row = 0; row < GetItemCount(); ++row) {
-        const auto* record = static_cast<const TObject*>(ListView().Items().GetItems(row).Data);
-        std::optional<TRowKey> key = SortKey(entry, *record);
+        std::optional<TRecordSortValue> key = FSortMenu.key(entry, *RowAs<TObject>(ListView().Items().GetItems(row)));
         if (!key)
             return;
         keys.push_back(std::move(*key));
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    const bool byText = SortsByText(entry);
-    const auto less = [&](const TRowKey& a, const TRowKey& b) {
-        return byText ? collator.compare(a.text, b.text) < 0 : a.number < b.number;
+    const bool byText = FSortMenu.byText(entry);
+    const auto less = [&](const TRecordSortValue& a, const TRecordSortValue& b) {
+        return byText ? collator.compare(QString::fromStdString(a.text), QString::fromStdString(b.text)) < 0
+                      : a.number < b.number;
     };
     for (const auto& [first, second] : ExchangeSortSwaps(keys, less))
         SwapItems(ListView().Items().GetItems(first), ListView().Items().GetItems(second));
@@ -106,9 +111,9 @@ void TVindicationRecordsFrame::UpdateOwnControls()
 {
     const Gxdataspace::TVindicationDocument* document = Document();
     BSort->setEnabled(GetItemCount() >= 2);
-    for (std::size_t entry = 0; entry < FSortEntries.size(); ++entry) {
-        if (auto* action = SortMenu->findChild<QAction*>(QString::fromLatin1(FSortEntries[entry])))
-            action->setEnabled(document != nullptr && SortEntryEnabled(entry));
+    for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
+        if (auto* action = SortMenu->findChild<QAction*>(QString::fromLatin1(FSortMenu.names[entry])))
+            action->setEnabled(document != nullptr && FSortMenu.offered(entry, *document));
     }
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "client/accountingdocs/rules/OverduePickRules.h"
+#include "client/accountingdocs/rules/ReminderRecordColumns.h"
 #include "client/framework/objectsframe/DeclaredItemsFrame.h"
 
-#include <QString>
-
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
 class QMenu;
@@ -19,12 +16,12 @@ class TVindicationDocument;
 } // namespace Gxdataspace
 
 // What the records frames of reminders and interest notes add to their declarations: rows picked
-// from the overdue invoices pick (several at a time, each loaded with its payments through the
-// pick's connection and taken only when the window's currency check lets it, bringing its
-// recipient) and the sort menu's entries (an exchange sort: numbers by the locale's
-// case-sensitive order, the other keys as numbers); the document's remarks are edited with their
-// ready texts. The subclass names its declaration, pick mode, sort keys and how an invoice becomes
-// rows. GUI thread only; server errors propagate to the window's handler.
+// from the overdue invoices pick in the kind's mode (several at a time, each loaded with its
+// payments through the pick's connection and taken only when the window's currency check lets it,
+// bringing its recipient) and the sort menu the kind declares (an exchange sort: texts by the
+// locale's case-sensitive order, the other keys as numbers); the document's remarks are edited
+// with their ready texts. The subclass names its declarations, how an invoice becomes rows and its
+// remarks window. GUI thread only; server errors propagate to the window's handler.
 namespace Clientaccountingdocs {
 
 class TOverdueInvoicesPickWnd;
@@ -34,9 +31,9 @@ class TVindicationRecordsFrame : public Velmocommons::TDeclaredItemsFrame
     Q_OBJECT
 
 public:
-    // sortEntries: the sort menu's item names, in order.
-    TVindicationRecordsFrame(const Velmocommons::TItemsFrameSpec& spec, TOverdueInvoicesPickWnd& pickWindow,
-                             std::vector<const char*> sortEntries, QWidget* parent);
+    // spec, sortMenu: constant data that outlive the frame.
+    TVindicationRecordsFrame(const Velmocommons::TItemsFrameSpec& spec, const TRecordSortMenu& sortMenu,
+                             TOverduePickMode pickMode, TOverdueInvoicesPickWnd& pickWindow, QWidget* parent);
     ~TVindicationRecordsFrame() override;
 
     QMenu* SortMenu = nullptr;
@@ -56,18 +53,7 @@ public:
 
 protected:
     // The document the records belong to; null while no list is attached.
-    virtual Gxdataspace::TVindicationDocument* Document() const = 0;
-    virtual TOverduePickMode PickMode() const = 0;
-    virtual bool SortEntryEnabled(std::size_t entry) const = 0;
-    // The row's key for the entry; none when the entry moves nothing now.
-    struct TRowKey
-    {
-        QString text;
-        double number = 0;
-    };
-    virtual std::optional<TRowKey> SortKey(std::size_t entry, const TObject& record) const = 0;
-    // Whether the entry's keys are texts.
-    virtual bool SortsByText(std::size_t entry) const = 0;
+    Gxdataspace::TVindicationDocument* Document() const;
     // Adds the records the invoice gives to the list; those it did not show yet.
     virtual std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice) = 0;
 
@@ -77,8 +63,9 @@ protected:
     void RowsChanged() override;
 
 private:
+    const TRecordSortMenu& FSortMenu;
+    const TOverduePickMode FPickMode;
     TOverdueInvoicesPickWnd& FPickWindow;
-    std::vector<const char*> FSortEntries;
 };
 
 } // namespace Clientaccountingdocs

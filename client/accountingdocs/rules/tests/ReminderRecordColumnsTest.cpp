@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -168,6 +169,44 @@ TEST(ReminderRecordColumnsTest, TheInterestSortEntriesAreADemandsAndTheRateNotSt
     for (const TCase& c : cases)
         EXPECT_EQ(ReminderSortEnabled(c.key, c.kind, c.mode), c.enabled) << static_cast<int>(c.key) << c.kind << c.mode;
     EXPECT_EQ(ReminderSortEntries().size(), 9u);
+}
+
+TEST(ReminderRecordColumnsTest, TheSortMenuKeysTheRecordsAsTheModeShowsThem)
+{
+    const TRecordSortMenu& menu = ReminderSortMenu();
+    ASSERT_EQ(menu.names.size(), ReminderSortEntries().size());
+    const auto entry = [](TRecordSortKey key) {
+        const auto& entries = ReminderSortEntries();
+        return static_cast<std::size_t>(
+            std::find_if(entries.begin(), entries.end(), [key](const TSortEntry& e) { return e.key == key; }) -
+            entries.begin());
+    };
+    Gxdataspace::TReminder reminder;
+    reminder.Header<"document_type">().SetValue(Gxdataspace::KindReminder);
+    reminder.GetVindicationData()->Prop<"interest_rate">().SetValue(0.07);
+    Gxdataspace::TReminderRecord& record = *reminder.GetRecords()->AddNew();
+    record.Prop<"document_seq_no">().SetValue("FV/10/2024");
+    record.Prop<"total_amount">().SetValue(Velmocommons::Currency::FromScaled(1000000));
+    record.Prop<"paid_amount">().SetValue(Velmocommons::Currency::FromScaled(250000));
+    record.Prop<"interest_rate">().SetValue(0.05);
+    EXPECT_TRUE(menu.byText(entry(TRecordSortKey::Number)));
+    EXPECT_FALSE(menu.byText(entry(TRecordSortKey::Pending)));
+    EXPECT_EQ(menu.key(entry(TRecordSortKey::Number), record)->text, "FV/10/2024");
+    EXPECT_DOUBLE_EQ(menu.key(entry(TRecordSortKey::Pending), record)->number, 75.0);
+    EXPECT_FALSE(menu.offered(entry(TRecordSortKey::InterestAmount), reminder)) << "a reminder has no interest";
+    EXPECT_TRUE(menu.offered(entry(TRecordSortKey::Paid), reminder));
+    struct TCase
+    {
+        std::uint32_t mode;
+        std::optional<double> rate;
+    } const cases[] = {{1, 0.07}, {2, 0.05}, {3, std::nullopt}};
+    for (const TCase& c : cases) {
+        reminder.GetVindicationData()->Prop<"interest_mode">().SetValue(c.mode);
+        const std::optional<TRecordSortValue> key = menu.key(entry(TRecordSortKey::InterestRate), record);
+        ASSERT_EQ(key.has_value(), c.rate.has_value()) << c.mode;
+        if (key)
+            EXPECT_DOUBLE_EQ(key->number, *c.rate) << c.mode;
+    }
 }
 
 TEST(ReminderRecordColumnsTest, TheExchangeSortIsAscendingAndNeverSwapsEqualKeys)
