@@ -63,8 +63,9 @@ void TAccountingNoteRecordsFrame::UpdateOwnControls()
     const std::uint32_t currency = note != nullptr ? note->Header<"base_currency">().GetValue() : 0;
     LAmounts->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
         Spec().Section, "LAmounts",
-        Velmocommons::GTL_StrArgsA(Gxdataspace::FormatCurrencyAmount(records->GetDebitTotal(), currency, false, 2),
-                                   Gxdataspace::FormatCurrencyAmount(records->GetCreditTotal(), currency, false, 2)),
+        Velmocommons::GTL_StrArgsA(
+            Gxdataspace::FormatCurrencyAmount(records->GetDebitTotal(), currency, false, 2),
+            Gxdataspace::FormatCurrencyAmount(records->GetCreditTotal(), currency, false, 2)),
         2)));
 }
 

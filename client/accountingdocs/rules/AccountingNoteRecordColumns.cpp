@@ -14,15 +14,20 @@ using NoteRecordButton = TItemButtonKind;
 
 const TItemColumn NoteRecordColumns[] = {
     {"TITLE_COL", NoteRecordCells::Text<"title">(), TCellEditor::Text, 0.7},
-    {"DEBIT_COL", NoteRecordCells::Property<"debit", &RecordAmountText, &ReadRecordAmount>(), TCellEditor::Text, 0.15,
-     TCellAlignment::Right, "ErrorAmount"},
-    {"CREDIT_COL", NoteRecordCells::Property<"credit", &RecordAmountText, &ReadRecordAmount>(), TCellEditor::Text, 0.15,
-     TCellAlignment::Right, "ErrorAmount"},
+    {"DEBIT_COL", NoteRecordCells::Property<"debit", &RecordAmountText, &ReadRecordAmount>(),
+     TCellEditor::Text, 0.15, TCellAlignment::Right, "ErrorAmount"},
+    {"CREDIT_COL", NoteRecordCells::Property<"credit", &RecordAmountText, &ReadRecordAmount>(),
+     TCellEditor::Text, 0.15, TCellAlignment::Right, "ErrorAmount"},
 };
 
 const TItemButton NoteRecordButtons[] = {
-    {NoteRecordButton::Add},           {NoteRecordButton::Sort, "BSort"}, {NoteRecordButton::Up, "BUp"},           {NoteRecordButton::Down, "BDown"},
-    {NoteRecordButton::Delete, "BDelete"}, {NoteRecordButton::Stretch},   {NoteRecordButton::Remarks, "BRemarks"},
+    {NoteRecordButton::Add},
+    {NoteRecordButton::Sort, "BSort"},
+    {NoteRecordButton::Up, "BUp"},
+    {NoteRecordButton::Down, "BDown"},
+    {NoteRecordButton::Delete, "BDelete"},
+    {NoteRecordButton::Stretch},
+    {NoteRecordButton::Remarks, "BRemarks"},
 };
 
 } // namespace

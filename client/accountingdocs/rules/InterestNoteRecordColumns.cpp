@@ -30,12 +30,14 @@ bool TakeNoteRate(TInterestNoteRecord& record, const std::string& typed)
 const TItemColumn NoteColumns[] = {
     {"", {}, TCellEditor::Check, 0.04, TCellAlignment::Centre},
     {"SEQNO_COL",
-     NoteCells::Typed<&NumberText<TInterestNoteRecord>, &TakeNumber<TInterestNoteRecord>, &NumberTypable<TInterestNoteRecord>>(),
+     NoteCells::Typed<&NumberText<TInterestNoteRecord>, &TakeNumber<TInterestNoteRecord>,
+                      &NumberTypable<TInterestNoteRecord>>(),
      TCellEditor::Text, 0.12, TCellAlignment::Centre},
     {"DATE_COL", NoteCells::Date<"document_date">(), TCellEditor::Date, 0.12, TCellAlignment::Centre},
-    {"AMOUNT_COL", NoteCells::Property<"amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.14,
-     TCellAlignment::Right},
-    {"PAYMENTMATURITY_COL", NoteCells::Date<"payment_maturity">(), TCellEditor::Date, 0.13, TCellAlignment::Centre},
+    {"AMOUNT_COL", NoteCells::Property<"amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text,
+     0.14, TCellAlignment::Right},
+    {"PAYMENTMATURITY_COL", NoteCells::Date<"payment_maturity">(), TCellEditor::Date, 0.13,
+     TCellAlignment::Centre},
     {"PAYMENTDATE_COL", NoteCells::Date<"payment_date">(), TCellEditor::Date, 0.13, TCellAlignment::Centre},
     {"DELAY_COL", NoteCells::Computed<&NoteDelayText>(), TCellEditor::None, 0.08, TCellAlignment::Centre},
     {"INTERESTRATE_COL",
@@ -47,8 +49,14 @@ const TItemColumn NoteColumns[] = {
 static_assert(std::size(NoteColumns) == NoteColumn::interestAmount + 1);
 
 const TItemButton NoteButtons[] = {
-    {NoteButton::Pick},         {NoteButton::Add},        {NoteButton::Remarks, "BRemarks"}, {NoteButton::Own, "BSort"},
-    {NoteButton::Up, "BUp"},    {NoteButton::Down, "BDown"}, {NoteButton::Delete, "BDelete"}, {NoteButton::Stretch},
+    {NoteButton::Pick},
+    {NoteButton::Add},
+    {NoteButton::Remarks, "BRemarks"},
+    {NoteButton::Own, "BSort"},
+    {NoteButton::Up, "BUp"},
+    {NoteButton::Down, "BDown"},
+    {NoteButton::Delete, "BDelete"},
+    {NoteButton::Stretch},
 };
 
 } // namespace
@@ -92,7 +100,8 @@ TInterestSortKey NoteKeyOfEntry(std::size_t entry)
 
 bool NoteOffered(std::size_t entry, const Gxdataspace::TVindicationDocument& document)
 {
-    return InterestNoteSortEnabled(NoteKeyOfEntry(entry), document.GetVindicationData()->Prop<"interest_mode">().GetValue());
+    return InterestNoteSortEnabled(NoteKeyOfEntry(entry),
+                                   document.GetVindicationData()->Prop<"interest_mode">().GetValue());
 }
 
 bool NoteByText(std::size_t entry)

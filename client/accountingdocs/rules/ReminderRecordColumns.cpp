@@ -33,18 +33,21 @@ bool TakeReminderRate(TReminderRecord& record, const std::string& typed)
 
 const TItemColumn ReminderColumns[] = {
     {"", {}, TCellEditor::Check, 0.04, TCellAlignment::Centre},
-    {"SEQNO_COL", ReminderCells::Typed<&NumberText<TReminderRecord>, &TakeNumber<TReminderRecord>, &NumberTypable<TReminderRecord>>(),
+    {"SEQNO_COL",
+     ReminderCells::Typed<&NumberText<TReminderRecord>, &TakeNumber<TReminderRecord>,
+                          &NumberTypable<TReminderRecord>>(),
      TCellEditor::Text, 0.11, TCellAlignment::Centre},
     {"DATE_COL", ReminderCells::Date<"document_date">(), TCellEditor::Date, 0.11},
-    {"AMOUNT_COL", ReminderCells::Property<"total_amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.09,
-     TCellAlignment::Right},
-    {"PAID_COL", ReminderCells::Property<"paid_amount", &RecordAmountText, &ReadTypedAmount>(), TCellEditor::Text, 0.09,
-     TCellAlignment::Right},
+    {"AMOUNT_COL", ReminderCells::Property<"total_amount", &RecordAmountText, &ReadTypedAmount>(),
+     TCellEditor::Text, 0.09, TCellAlignment::Right},
+    {"PAID_COL", ReminderCells::Property<"paid_amount", &RecordAmountText, &ReadTypedAmount>(),
+     TCellEditor::Text, 0.09, TCellAlignment::Right},
     {"PENDING_COL", ReminderCells::Computed<&PendingText>(), TCellEditor::None, 0.09, TCellAlignment::Right},
     {"PAYMENTMATURITY_COL", ReminderCells::Date<"payment_maturity">(), TCellEditor::Date, 0.11},
     // Wider than their titles' share of old, so the titles show whole.
     {"DELAY_COL", ReminderCells::Computed<&ReminderDelayText>(), TCellEditor::None, 0.06},
-    {"INTERESTRATE_COL", ReminderCells::Typed<&RateText<TReminderRecord>, &TakeReminderRate, &RateTypable<TReminderRecord>>(),
+    {"INTERESTRATE_COL",
+     ReminderCells::Typed<&RateText<TReminderRecord>, &TakeReminderRate, &RateTypable<TReminderRecord>>(),
      TCellEditor::Text, 0.07, TCellAlignment::Centre},
     {"INTERESTAMOUNT_COL", ReminderCells::Computed<&InterestText<TReminderRecord>>(), TCellEditor::None, 0.09,
      TCellAlignment::Right},
@@ -52,8 +55,14 @@ const TItemColumn ReminderColumns[] = {
 static_assert(std::size(ReminderColumns) == ReminderColumn::interestAmount + 1);
 
 const TItemButton ReminderButtons[] = {
-    {ReminderButton::Pick},         {ReminderButton::Add},        {ReminderButton::Remarks, "BRemarks"}, {ReminderButton::Own, "BSort"},
-    {ReminderButton::Up, "BUp"},    {ReminderButton::Down, "BDown"}, {ReminderButton::Delete, "BDelete"}, {ReminderButton::Stretch},
+    {ReminderButton::Pick},
+    {ReminderButton::Add},
+    {ReminderButton::Remarks, "BRemarks"},
+    {ReminderButton::Own, "BSort"},
+    {ReminderButton::Up, "BUp"},
+    {ReminderButton::Down, "BDown"},
+    {ReminderButton::Delete, "BDelete"},
+    {ReminderButton::Stretch},
 };
 
 bool Demand(std::uint32_t kind)
@@ -97,10 +106,14 @@ TRecordEditing RecordEditing(bool linked, std::uint32_t interestMode)
 const std::vector<TSortEntry>& ReminderSortEntries()
 {
     static const std::vector<TSortEntry> entries{
-        {"popDocumentSeqNo", TRecordSortKey::Number},   {"popDocumentDate", TRecordSortKey::Date},
-        {"popDocumentAmount", TRecordSortKey::Amount},  {"popPaidAmount", TRecordSortKey::Paid},
-        {"popPendingAmount", TRecordSortKey::Pending},  {"popPaymentMaturity", TRecordSortKey::Maturity},
-        {"popDelay", TRecordSortKey::Delay},            {"popInterestRate", TRecordSortKey::InterestRate},
+        {"popDocumentSeqNo", TRecordSortKey::Number},
+        {"popDocumentDate", TRecordSortKey::Date},
+        {"popDocumentAmount", TRecordSortKey::Amount},
+        {"popPaidAmount", TRecordSortKey::Paid},
+        {"popPendingAmount", TRecordSortKey::Pending},
+        {"popPaymentMaturity", TRecordSortKey::Maturity},
+        {"popDelay", TRecordSortKey::Delay},
+        {"popInterestRate", TRecordSortKey::InterestRate},
         {"popInterestAmount", TRecordSortKey::InterestAmount},
     };
     return entries;

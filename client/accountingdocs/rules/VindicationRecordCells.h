@@ -23,7 +23,8 @@ Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& 
 template <typename TRecord> std::uint32_t InterestModeOf(const TRecord& record)
 {
     const Gxdataspace::TVindicationDocument* document = DocumentOf(record);
-    return document != nullptr ? document->GetVindicationData()->template Prop<"interest_mode">().GetValue() : 0;
+    return document != nullptr ? document->GetVindicationData()->template Prop<"interest_mode">().GetValue()
+                               : 0;
 }
 
 template <typename TRecord> std::string NumberText(const TRecord& record)
@@ -50,7 +51,8 @@ template <typename TRecord> std::string RateText(const TRecord& record)
     const Gxdataspace::TVindicationDocument* document = DocumentOf(record);
     const double documentRate =
         document != nullptr ? document->GetVindicationData()->template Prop<"interest_rate">().GetValue() : 0;
-    return InterestRateCell(InterestModeOf(record), record.template Prop<"interest_rate">().GetValue(), documentRate);
+    return InterestRateCell(InterestModeOf(record), record.template Prop<"interest_rate">().GetValue(),
+                            documentRate);
 }
 
 template <typename TRecord> bool RateTypable(const TRecord& record)
@@ -89,7 +91,8 @@ template <typename TRecord> std::string InterestText(const TRecord& record)
 }
 
 // A new row charges its document's rate until one of its own is typed.
-template <typename TRecord> void ChargeDocumentRate(Datacore::TBasicDataObject& row, const Datacore::TBasicObjectList& rows)
+template <typename TRecord>
+void ChargeDocumentRate(Datacore::TBasicDataObject& row, const Datacore::TBasicObjectList& rows)
 {
     if (const Gxdataspace::TVindicationDocument* document = DocumentOf(rows))
         static_cast<TRecord&>(row).template Prop<"interest_rate">().SetValue(

@@ -8,7 +8,8 @@
 namespace Clientaccountingdocs {
 
 TReminderRecordsFrame::TReminderRecordsFrame(TOverdueInvoicesPickWnd& pickWindow, QWidget* parent)
-    : TVindicationRecordsFrame(ReminderRecordsSpec(), ReminderSortMenu(), TOverduePickMode::Unpaid, pickWindow, parent)
+    : TVindicationRecordsFrame(ReminderRecordsSpec(), ReminderSortMenu(), TOverduePickMode::Unpaid,
+                               pickWindow, parent)
 {
     ApplyTexts();
 }

@@ -64,7 +64,8 @@ void TVindicationRecordsFrame::PickRows()
     Velmocommons::TWaitCursor wait;
     Clientcommons::TObjectStore store(FPickWindow.Connection());
     for (const TPickedDocument& document : picked) {
-        std::unique_ptr<Datacore::TBasicDataObject> loaded = Datacore::CreateDataObject(document.objectType, false);
+        std::unique_ptr<Datacore::TBasicDataObject> loaded =
+            Datacore::CreateDataObject(document.objectType, false);
         auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
         if (invoice == nullptr)
             continue;
@@ -89,7 +90,8 @@ void TVindicationRecordsFrame::SortByEntry(std::size_t entry)
     ValidateItems(false);
     std::vector<TRecordSortValue> keys;
     for (int row = 0; row < GetItemCount(); ++row) {
-        std::optional<TRecordSortValue> key = FSortMenu.key(entry, *RowAs<TObject>(ListView().Items().GetItems(row)));
+        std::optional<TRecordSortValue> key =
+            FSortMenu.key(entry, *RowAs<TObject>(ListView().Items().GetItems(row)));
         if (!key)
             return;
         keys.push_back(std::move(*key));

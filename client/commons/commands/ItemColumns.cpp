@@ -11,7 +11,8 @@ constexpr double WidthTolerance = 1e-9;
 
 std::string Named(std::size_t index, const TItemColumn& column)
 {
-    return "column " + std::to_string(index) + (column.Caption.empty() ? "" : " (" + std::string(column.Caption) + ")");
+    return "column " + std::to_string(index) +
+           (column.Caption.empty() ? "" : " (" + std::string(column.Caption) + ")");
 }
 
 } // namespace
@@ -59,7 +60,8 @@ std::vector<std::string> ItemColumnFaults(std::span<const TItemColumn> columns, 
     return faults;
 }
 
-std::vector<double> ItemColumnShares(std::span<const TItemColumn> columns, std::size_t count, bool relativeWidths)
+std::vector<double> ItemColumnShares(std::span<const TItemColumn> columns, std::size_t count,
+                                     bool relativeWidths)
 {
     std::vector<double> shares;
     for (std::size_t index = 0; index < count && index < columns.size(); ++index)

@@ -160,7 +160,8 @@ std::vector<std::string> ItemColumnFaults(std::span<const TItemColumn> columns, 
 
 // The shares of the first count columns: their widths, or, relative, their widths scaled so that
 // they fill the whole width.
-std::vector<double> ItemColumnShares(std::span<const TItemColumn> columns, std::size_t count, bool relativeWidths);
+std::vector<double> ItemColumnShares(std::span<const TItemColumn> columns, std::size_t count,
+                                     bool relativeWidths);
 
 // The check column's index; none without one.
 std::optional<std::size_t> CheckColumnOf(std::span<const TItemColumn> columns);

@@ -35,8 +35,9 @@ std::vector<std::string> ItemsFrameFaults(const TItemsFrameSpec& spec)
         faults.push_back("checked rows without a check column");
     if (spec.FirstCell != -1 && !InTable(spec, spec.FirstCell))
         faults.push_back("the first cell lies outside the table");
-    const bool sorts = std::any_of(spec.Buttons.begin(), spec.Buttons.end(),
-                                   [](const TItemButton& button) { return button.Kind == TItemButtonKind::Sort; });
+    const bool sorts = std::any_of(spec.Buttons.begin(), spec.Buttons.end(), [](const TItemButton& button) {
+        return button.Kind == TItemButtonKind::Sort;
+    });
     if (sorts && !InTable(spec, spec.SortColumn))
         faults.push_back("sorting by no column of the table");
     std::vector<std::string_view> names;
@@ -78,13 +79,15 @@ bool MayDeleteRecords(int rowCount)
     return rowCount > 1;
 }
 
-std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names, const TNameCompare& compare)
+std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names,
+                                                  const TNameCompare& compare)
 {
     const int count = static_cast<int>(names.size());
     std::vector<int> order(names.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return compare(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compare(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
+    });
     // at[row]: the original row whose contents the row holds now; where[original]: its row now.
     std::vector<int> at(names.size());
     std::iota(at.begin(), at.end(), 0);

@@ -120,7 +120,8 @@ bool MayDeleteRecords(int rowCount);
 using TNameCompare = std::function<int(const std::string&, const std::string&)>;
 // The row exchanges (first, second) that put the rows into ascending order of their names, the
 // order computed once (stable) and applied as a permutation: at most one exchange per row.
-std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names, const TNameCompare& compare);
+std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>& names,
+                                                  const TNameCompare& compare);
 
 // The remarks button's caption key: "BCommentEmpty" for remarks blank after trimming, else
 // "BCommentEdit".

@@ -32,8 +32,8 @@ const QColor FollowingPriceColour(0, 0, 128);
 
 TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
     : TDeclaredItemsFrame(PriceListItemsSpec(), parent), LPriceModifier(new QLabel(this)),
-      CBPriceModifier(new QComboBox(this)), EPriceModifier(new QLineEdit(this)), LPriceModifier2(new QLabel(this)),
-      SBPriceModifier(Velmocommons::PushButton(this, "SBPriceModifier"))
+      CBPriceModifier(new QComboBox(this)), EPriceModifier(new QLineEdit(this)),
+      LPriceModifier2(new QLabel(this)), SBPriceModifier(Velmocommons::PushButton(this, "SBPriceModifier"))
 {
     LPriceModifier->setObjectName(QStringLiteral("LPriceModifier"));
     LPriceModifier->setBuddy(EPriceModifier);
@@ -49,8 +49,9 @@ TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
         ButtonRow().addWidget(widget);
     // The rows' check boxes stay shown.
     ListView().AllowControlsInGrid = true;
-    ListView().OnDrawCell = [this](Listcontrols::TSmartListView&, TItem& item, int column, const QString& text,
-                                   const QRect& rect, QPainter& painter, bool& defaultDraw) {
+    ListView().OnDrawCell = [this](Listcontrols::TSmartListView&, TItem& item, int column,
+                                   const QString& text, const QRect& rect, QPainter& painter,
+                                   bool& defaultDraw) {
         DrawCell(item, column, text, rect, painter, defaultDraw);
     };
     FPickMode = 1;
@@ -118,7 +119,8 @@ void TPriceListItemsFrame::DrawCell(Listcontrols::TSmartListItem& item, int colu
     if (defaultDraw)
         return;
     Listcontrols::TSmartListView& view = ListView();
-    const bool selected = view.Items().SelectedCell() == Listcontrols::TSmartListCellPos{item.Index(), column};
+    const bool selected =
+        view.Items().SelectedCell() == Listcontrols::TSmartListCellPos{item.Index(), column};
     painter.save();
     QFont font = painter.font();
     font.setBold(column == MarksColumn);

@@ -21,7 +21,10 @@ std::string PriceListMarks(const TPriceListItem& entry)
 {
     const bool stock = entry.stockItemId != 0;
     const bool fiscal = entry.GetProduct()->Prop<"fiscal">().GetValue();
-    const char* key = stock && fiscal ? "InventoryFiscalAbbr" : stock ? "InventoryAbbr" : fiscal ? "FiscalAbbr" : nullptr;
+    const char* key = stock && fiscal ? "InventoryFiscalAbbr"
+                      : stock         ? "InventoryAbbr"
+                      : fiscal        ? "FiscalAbbr"
+                                      : nullptr;
     return key != nullptr ? GTL_LngStr("PRODUCTSGRIDFRAME", key) : std::string();
 }
 
@@ -57,21 +60,25 @@ const TItemColumn EntryColumns[] = {
     {"", {}, TCellEditor::Check, 0.05, TCellAlignment::Centre},
     {"", EntryCells::Computed<&PriceListMarks>(), TCellEditor::None, 0.06, TCellAlignment::Centre},
     {"NameCol", EntryCells::Computed<&ProductText<"name">>(), TCellEditor::None, 0.31},
-    {"UnitCol", EntryCells::Computed<&ProductText<"unit_type">>(), TCellEditor::None, 0.07, TCellAlignment::Centre},
+    {"UnitCol", EntryCells::Computed<&ProductText<"unit_type">>(), TCellEditor::None, 0.07,
+     TCellAlignment::Centre},
     {"BaseNetPriceCol", EntryCells::Computed<&DictionaryPriceText<"net_price">>(), TCellEditor::None, 0.11,
      TCellAlignment::Right},
     {"TaxRateCol", EntryCells::Computed<&RateText>(), TCellEditor::None, 0.07, TCellAlignment::Centre},
-    {"BaseGrossPriceCol", EntryCells::Computed<&DictionaryPriceText<"gross_price">>(), TCellEditor::None, 0.11,
-     TCellAlignment::Right},
-    {"CustomNetPriceCol", EntryCells::Typed<&SpecialPriceText<"net_price">, &TakeSpecialPrice<TPriceField::Net>>(),
+    {"BaseGrossPriceCol", EntryCells::Computed<&DictionaryPriceText<"gross_price">>(), TCellEditor::None,
+     0.11, TCellAlignment::Right},
+    {"CustomNetPriceCol",
+     EntryCells::Typed<&SpecialPriceText<"net_price">, &TakeSpecialPrice<TPriceField::Net>>(),
      TCellEditor::Text, 0.11, TCellAlignment::Right, "ErrorPriceNotNumber"},
-    {"CustomGrossPriceCol", EntryCells::Typed<&SpecialPriceText<"gross_price">, &TakeSpecialPrice<TPriceField::Gross>>(),
+    {"CustomGrossPriceCol",
+     EntryCells::Typed<&SpecialPriceText<"gross_price">, &TakeSpecialPrice<TPriceField::Gross>>(),
      TCellEditor::Text, 0.11, TCellAlignment::Right, "ErrorPriceNotNumber"},
 };
 static_assert(std::size(EntryColumns) == EntryColumn::GrossColumn + 1);
 
 const TItemButton EntryButtons[] = {
-    {EntryButton::Pick}, {EntryButton::Sort, "BSort"}, {EntryButton::Up, "BUp"}, {EntryButton::Down, "BDown"}, {EntryButton::Delete, "BDelete"}, {EntryButton::Stretch},
+    {EntryButton::Pick},          {EntryButton::Sort, "BSort"},     {EntryButton::Up, "BUp"},
+    {EntryButton::Down, "BDown"}, {EntryButton::Delete, "BDelete"}, {EntryButton::Stretch},
 };
 
 } // namespace

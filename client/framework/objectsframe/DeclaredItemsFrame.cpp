@@ -68,6 +68,30 @@ bool Typed(TCellEditor editor)
     return editor == TCellEditor::Text || editor == TCellEditor::Date;
 }
 
+// Whether the rows enable a button of the kind; none for the frame's own.
+std::optional<bool> EnabledOf(TItemButtonKind kind, const TRowButtons& enabled)
+{
+    switch (kind) {
+    case TItemButtonKind::Add:
+        return enabled.add;
+    case TItemButtonKind::Pick:
+        return enabled.pick;
+    case TItemButtonKind::Up:
+        return enabled.up;
+    case TItemButtonKind::Down:
+        return enabled.down;
+    case TItemButtonKind::Delete:
+        return enabled.remove;
+    case TItemButtonKind::Sort:
+        return enabled.sort;
+    case TItemButtonKind::Remarks:
+    case TItemButtonKind::Own:
+    case TItemButtonKind::Stretch:
+        break;
+    }
+    return std::nullopt;
+}
+
 TObjectsFrame::TObject* RowOf(const TSmartListItem& item)
 {
     return static_cast<TObjectsFrame::TObject*>(item.Data);
@@ -119,35 +143,23 @@ void TDeclaredItemsFrame::BuildButtons()
         }
         QAbstractButton* button = MakeButton(declared);
         FButtonRow->addWidget(button);
-        KeepRowButton(declared.Kind, button);
         // Tab follows the row, whichever button was made first.
         if (!FButtons.empty())
-            setTabOrder(FButtons.back(), button);
-        FButtons.push_back(button);
+            setTabOrder(FButtons.back().second, button);
+        FButtons.emplace_back(declared.Kind, button);
     }
+    BUp = FirstOfKind(TItemButtonKind::Up);
+    BDown = FirstOfKind(TItemButtonKind::Down);
+    BDelete = FirstOfKind(TItemButtonKind::Delete);
+    BSort = FirstOfKind(TItemButtonKind::Sort);
+    BRemarks = FirstOfKind(TItemButtonKind::Remarks);
 }
 
-void TDeclaredItemsFrame::KeepRowButton(TItemButtonKind kind, QAbstractButton* button)
+QAbstractButton* TDeclaredItemsFrame::FirstOfKind(TItemButtonKind kind) const
 {
-    switch (kind) {
-    case TItemButtonKind::Up:
-        BUp = button;
-        break;
-    case TItemButtonKind::Down:
-        BDown = button;
-        break;
-    case TItemButtonKind::Delete:
-        BDelete = button;
-        break;
-    case TItemButtonKind::Sort:
-        BSort = button;
-        break;
-    case TItemButtonKind::Remarks:
-        BRemarks = button;
-        break;
-    default:
-        break;
-    }
+    const auto found = std::find_if(FButtons.begin(), FButtons.end(),
+                                    [kind](const auto& button) { return button.first == kind; });
+    return found != FButtons.end() ? found->second : nullptr;
 }
 
 QAbstractButton* TDeclaredItemsFrame::MakeButton(const TItemButton& declared)
@@ -164,7 +176,8 @@ QAbstractButton* TDeclaredItemsFrame::MakeButton(const TItemButton& declared)
     button->setVisible(true);
     const TItemButtonKind kind = declared.Kind;
     if (kind != TItemButtonKind::Add && kind != TItemButtonKind::Own) {
-        connect(button, &QAbstractButton::clicked, this, [this, kind] { RunGuarded([this, kind] { RunButton(kind); }); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, kind] { RunGuarded([this, kind] { RunButton(kind); }); });
     }
     return button;
 }
@@ -172,9 +185,10 @@ QAbstractButton* TDeclaredItemsFrame::MakeButton(const TItemButton& declared)
 QAbstractButton* TDeclaredItemsFrame::Button(std::string_view name) const
 {
     const QString wanted = ToQString(name);
-    const auto found = std::find_if(FButtons.begin(), FButtons.end(),
-                                    [&wanted](const QAbstractButton* button) { return button->objectName() == wanted; });
-    return found != FButtons.end() ? *found : nullptr;
+    const auto found = std::find_if(FButtons.begin(), FButtons.end(), [&wanted](const auto& button) {
+        return button.second->objectName() == wanted;
+    });
+    return found != FButtons.end() ? found->second : nullptr;
 }
 
 void TDeclaredItemsFrame::RunButton(TItemButtonKind kind)
@@ -322,7 +336,8 @@ TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool valid
     std::vector<std::pair<int, TCellValue>> typed;
     for (int index = 0; index < count; ++index) {
         const TItemColumn& declared = FSpec.Columns[static_cast<std::size_t>(index)];
-        if (!Typed(declared.Editor) || declared.Cell.Take == nullptr || (onlyColumn >= 0 && index != onlyColumn))
+        if (!Typed(declared.Editor) || declared.Cell.Take == nullptr ||
+            (onlyColumn >= 0 && index != onlyColumn))
             continue;
         TCellValue value = TypedIn(item, index, declared.Editor);
         if (FSpec.TakeChangedCellsOnly && declared.Cell.Show != nullptr && declared.Cell.Show(*row) == value)
@@ -341,8 +356,9 @@ TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool valid
         item.ScrollIntoView();
         ListView().setFocus(Qt::OtherFocusReason);
         const std::string* text = std::get_if<std::string>(&value);
-        ErrorMsg(GTL_LngStr(FSpec.Section, declared.RefusedKey,
-                            GTL_StrArgsA(std::to_string(item.Index() + 1), text != nullptr ? *text : std::string()), 2));
+        ErrorMsg(GTL_LngStr(
+            FSpec.Section, declared.RefusedKey,
+            GTL_StrArgsA(std::to_string(item.Index() + 1), text != nullptr ? *text : std::string()), 2));
         return TTaken::Stopped;
     }
     return taken;
@@ -392,7 +408,8 @@ void TDeclaredItemsFrame::ApplyTexts()
     for (QAction* action : findChildren<QAction*>()) {
         if (action->objectName().isEmpty())
             continue;
-        if (const std::optional<std::string> text = GTL_FindText(FSpec.Section, ToStdString(action->objectName())))
+        if (const std::optional<std::string> text =
+                GTL_FindText(FSpec.Section, ToStdString(action->objectName())))
             action->setText(ToQString(*text));
     }
     ShowCaptions();
@@ -412,37 +429,12 @@ void TDeclaredItemsFrame::UpdateButtons()
     state.changeable = Objects() != nullptr && RowsChangeable();
     const TRowButtons enabled = RowButtonsOf(FSpec.Rows, state);
     const Gxdataspace::TBasicDocument* document = RemarksDocument();
-    for (std::size_t index = 0, button = 0; index < FSpec.Buttons.size(); ++index) {
-        const TItemButtonKind kind = FSpec.Buttons[index].Kind;
-        if (kind == TItemButtonKind::Stretch)
-            continue;
-        QAbstractButton& shown = *FButtons[button++];
-        switch (kind) {
-        case TItemButtonKind::Add:
-            shown.setEnabled(enabled.add);
-            break;
-        case TItemButtonKind::Pick:
-            shown.setEnabled(enabled.pick);
-            break;
-        case TItemButtonKind::Up:
-            shown.setEnabled(enabled.up);
-            break;
-        case TItemButtonKind::Down:
-            shown.setEnabled(enabled.down);
-            break;
-        case TItemButtonKind::Delete:
-            shown.setEnabled(enabled.remove);
-            break;
-        case TItemButtonKind::Sort:
-            shown.setEnabled(enabled.sort);
-            break;
-        case TItemButtonKind::Remarks:
-            shown.setText(Text(RemarksCaptionKey(document != nullptr ? document->Header<"remarks">().GetValue() : "")));
-            break;
-        case TItemButtonKind::Own:
-        case TItemButtonKind::Stretch:
-            break;
-        }
+    for (const auto& [kind, button] : FButtons) {
+        if (kind == TItemButtonKind::Remarks)
+            button->setText(
+                Text(RemarksCaptionKey(document != nullptr ? document->Header<"remarks">().GetValue() : "")));
+        else if (const std::optional<bool> on = EnabledOf(kind, enabled))
+            button->setEnabled(*on);
     }
     ShadeRows();
     UpdateOwnControls();
@@ -455,7 +447,8 @@ void TDeclaredItemsFrame::ShadeRows()
     for (int row = 0; row < GetItemCount(); ++row) {
         TSmartListItem& item = ListView().Items().GetItems(row);
         const QColor plain = row % 2 == 1 ? QColor(Qt::white).darker(StripeDarkness) : QColor(Qt::white);
-        item.SetColor(FSpec.Shading == TRowShading::StripedChecked && item.Checked() ? CheckedRowColour : plain);
+        item.SetColor(FSpec.Shading == TRowShading::StripedChecked && item.Checked() ? CheckedRowColour
+                                                                                     : plain);
     }
 }
 
@@ -492,7 +485,8 @@ void TDeclaredItemsFrame::EditRemarks()
 
 void TDeclaredItemsFrame::SortByName()
 {
-    if (GetItemCount() < 2 || (FSpec.AskBeforeSort && !ConfirmMsg(GTL_LngStr("PRODUCTSGRIDFRAME", "SortPrompt"))))
+    if (GetItemCount() < 2 ||
+        (FSpec.AskBeforeSort && !ConfirmMsg(GTL_LngStr("PRODUCTSGRIDFRAME", "SortPrompt"))))
         return;
     SortRows();
 }

@@ -5,6 +5,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -99,7 +100,7 @@ protected:
 private:
     void BuildButtons();
     QAbstractButton* MakeButton(const TItemButton& button);
-    void KeepRowButton(TItemButtonKind kind, QAbstractButton* button);
+    QAbstractButton* FirstOfKind(TItemButtonKind kind) const;
     void RunButton(TItemButtonKind kind);
     void MoveRows(int direction);
     void DeleteRows();
@@ -115,7 +116,8 @@ private:
 
     const TItemsFrameSpec& FSpec;
     QHBoxLayout* FButtonRow = nullptr;
-    std::vector<QAbstractButton*> FButtons;
+    // The declared buttons in their order, with their kinds.
+    std::vector<std::pair<TItemButtonKind, QAbstractButton*>> FButtons;
     // Made at the first edit of the remarks.
     TRemarksWnd* FRemarksWnd = nullptr;
 };

@@ -18,8 +18,8 @@
 
 namespace Clientwarehouse {
 
-TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionaries::TProductsPickWnd& pickWindow,
-                                                               QWidget* parent)
+TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(
+    Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
     : TDeclaredItemsFrame(GoodsReceivedNoteRecordsSpec(), parent), BInventory(Button("BInventory")),
       CBIncludePurchasePrices(new QCheckBox(this)), LSummary(new QLabel(this)), FPickWindow(pickWindow)
 {
@@ -113,8 +113,10 @@ Velmocommons::TRemarksWnd* TGoodsReceivedNoteRecordsFrame::MakeRemarksWnd()
 void TGoodsReceivedNoteRecordsFrame::UpdateOwnControls()
 {
     LSummary->setVisible(GetIncludePurchasePrices());
-    const Velmocommons::Currency total = Records() != nullptr ? Records()->GetTotalNetValue() : Velmocommons::Currency();
-    LSummary->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Spec().Section, "Summary", ValueText(total))));
+    const Velmocommons::Currency total =
+        Records() != nullptr ? Records()->GetTotalNetValue() : Velmocommons::Currency();
+    LSummary->setText(
+        Velmocommons::ToQString(Velmocommons::GTL_LngStr(Spec().Section, "Summary", ValueText(total))));
 }
 
 } // namespace Clientwarehouse

@@ -30,7 +30,8 @@ public:
     using TColumn = TGoodsReceivedNoteColumns::TColumn;
     using enum TColumn;
 
-    TGoodsReceivedNoteRecordsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent = nullptr);
+    TGoodsReceivedNoteRecordsFrame(Clientdictionaries::TProductsPickWnd& pickWindow,
+                                   QWidget* parent = nullptr);
 
     QAbstractButton* BInventory = nullptr;
     QCheckBox* CBIncludePurchasePrices = nullptr;

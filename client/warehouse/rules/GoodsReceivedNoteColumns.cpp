@@ -47,23 +47,33 @@ std::string ReceivedValueText(const TGoodsReceivedNoteSimpleRecord& row)
 const TItemColumn ReceivedColumns[] = {
     {"", ReceivedCells::Computed<&StockMarker>(), TCellEditor::None, 0.05, TCellAlignment::Centre},
     {"PRODUCT_COL",
-     ReceivedCells::Typed<&ProductNameText<TGoodsReceivedNoteSimpleRecord>, &TakeProductName<TGoodsReceivedNoteSimpleRecord>>(),
+     ReceivedCells::Typed<&ProductNameText<TGoodsReceivedNoteSimpleRecord>,
+                          &TakeProductName<TGoodsReceivedNoteSimpleRecord>>(),
      TCellEditor::Text, 0.65},
     {"UNIT_COL",
-     ReceivedCells::Typed<&UnitText<TGoodsReceivedNoteSimpleRecord>, &TakeUnit<TGoodsReceivedNoteSimpleRecord>, &UnitTypable>(),
+     ReceivedCells::Typed<&UnitText<TGoodsReceivedNoteSimpleRecord>,
+                          &TakeUnit<TGoodsReceivedNoteSimpleRecord>, &UnitTypable>(),
      TCellEditor::Text, 0.15, TCellAlignment::Centre},
     {"QUANTITY_COL",
-     ReceivedCells::Typed<&QuantityText<TGoodsReceivedNoteSimpleRecord>, &TakeQuantity<TGoodsReceivedNoteSimpleRecord>>(),
+     ReceivedCells::Typed<&QuantityText<TGoodsReceivedNoteSimpleRecord>,
+                          &TakeQuantity<TGoodsReceivedNoteSimpleRecord>>(),
      TCellEditor::Text, 0.15, TCellAlignment::Centre},
     {"PRICE_COL", ReceivedCells::Typed<&ReceivedPriceText, &TakeReceivedPrice>(), TCellEditor::Text, 0.15,
      TCellAlignment::Right},
-    {"VALUE_COL", ReceivedCells::Computed<&ReceivedValueText>(), TCellEditor::None, 0.15, TCellAlignment::Right},
+    {"VALUE_COL", ReceivedCells::Computed<&ReceivedValueText>(), TCellEditor::None, 0.15,
+     TCellAlignment::Right},
 };
 static_assert(std::size(ReceivedColumns) == ReceivedColumn::ValueColumn + 1);
 
 const TItemButton ReceivedButtons[] = {
-    {ReceivedButton::Pick, "BInventory"}, {ReceivedButton::Add},          {ReceivedButton::Stretch},           {ReceivedButton::Sort, "BSort"},
-    {ReceivedButton::Up, "BUp"},          {ReceivedButton::Down, "BDown"}, {ReceivedButton::Delete, "BDelete"}, {ReceivedButton::Remarks, "BRemarks"},
+    {ReceivedButton::Pick, "BInventory"},
+    {ReceivedButton::Add},
+    {ReceivedButton::Stretch},
+    {ReceivedButton::Sort, "BSort"},
+    {ReceivedButton::Up, "BUp"},
+    {ReceivedButton::Down, "BDown"},
+    {ReceivedButton::Delete, "BDelete"},
+    {ReceivedButton::Remarks, "BRemarks"},
     {ReceivedButton::Stretch},
 };
 

@@ -71,19 +71,26 @@ std::string DifferenceText(const TStockTakingItem& item)
 const TItemColumn CountedColumns[] = {
     {"", {}, TCellEditor::Check, 0.05, TCellAlignment::Centre},
     {"NameCol", CountedCells::Computed<&CountedProductText<"name">>(), TCellEditor::None, 0.29},
-    {"EanCol", CountedCells::Computed<&CountedProductText<"ean">>(), TCellEditor::None, 0.18, TCellAlignment::Centre},
+    {"EanCol", CountedCells::Computed<&CountedProductText<"ean">>(), TCellEditor::None, 0.18,
+     TCellAlignment::Centre},
     {"UnitCol", CountedCells::Computed<&CountedProductText<"unit_type">>(), TCellEditor::None, 0.09,
      TCellAlignment::Centre},
-    {"StockQuantityCol", CountedCells::Computed<&BookQuantityText>(), TCellEditor::None, 0.13, TCellAlignment::Centre},
-    {"ActualQuantityCol", CountedCells::Typed<&ActualQuantityText, &TakeActualQuantity>(), TCellEditor::Text, 0.13,
+    {"StockQuantityCol", CountedCells::Computed<&BookQuantityText>(), TCellEditor::None, 0.13,
      TCellAlignment::Centre},
+    {"ActualQuantityCol", CountedCells::Typed<&ActualQuantityText, &TakeActualQuantity>(), TCellEditor::Text,
+     0.13, TCellAlignment::Centre},
     {"DiffCol", CountedCells::Computed<&DifferenceText>(), TCellEditor::None, 0.13, TCellAlignment::Centre},
 };
 static_assert(std::size(CountedColumns) == CountedColumn::DifferenceColumn + 1);
 
 const TItemButton CountedButtons[] = {
-    {CountedButton::Pick, "BInventory"}, {CountedButton::Stretch},          {CountedButton::Up, "BUp"}, {CountedButton::Down, "BDown"},
-    {CountedButton::Delete, "BDelete"},  {CountedButton::Sort, "BSort"}, {CountedButton::Stretch},
+    {CountedButton::Pick, "BInventory"},
+    {CountedButton::Stretch},
+    {CountedButton::Up, "BUp"},
+    {CountedButton::Down, "BDown"},
+    {CountedButton::Delete, "BDelete"},
+    {CountedButton::Sort, "BSort"},
+    {CountedButton::Stretch},
 };
 
 } // namespace
@@ -146,7 +153,8 @@ std::string AcceptanceText(const Gxdataspace::TStockTaking& stockTaking, const s
 {
     if (!IsFinalised(stockTaking))
         return Velmocommons::AnsiUpperText(noWord);
-    return Velmocommons::DateTimeToLongText(stockTaking.GetStockTakingData()->Prop<"acceptation_time">().GetValue());
+    return Velmocommons::DateTimeToLongText(
+        stockTaking.GetStockTakingData()->Prop<"acceptation_time">().GetValue());
 }
 
 } // namespace Clientwarehouse

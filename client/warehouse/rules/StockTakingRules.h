@@ -29,7 +29,15 @@ namespace Clientwarehouse {
 // the rows by name. Section STOCKTAKINGITEMSFRAME.
 struct TStockTakingColumns
 {
-    enum TColumn : int { CheckColumn, NameColumn, EanColumn, UnitColumn, StockColumn, ActualColumn, DifferenceColumn };
+    enum TColumn : int {
+        CheckColumn,
+        NameColumn,
+        EanColumn,
+        UnitColumn,
+        StockColumn,
+        ActualColumn,
+        DifferenceColumn
+    };
 };
 const Velmocommons::TItemsFrameSpec& StockTakingItemsSpec();
 

@@ -22,7 +22,8 @@ std::string SupplyMarks(const TSupplyItem& row)
 
 std::string SupplyPriceText(const TSupplyItem& row)
 {
-    return PurchasePriceText(row.Prop<"purchase_price">().GetValue(), row.Prop<"purchase_price_resolution">().GetValue());
+    return PurchasePriceText(row.Prop<"purchase_price">().GetValue(),
+                             row.Prop<"purchase_price_resolution">().GetValue());
 }
 
 // The price keeps the decimals written.
@@ -48,18 +49,26 @@ const TItemColumn SupplyColumns[] = {
     {"", {}, TCellEditor::Check, 0.05, TCellAlignment::Centre},
     {"", SupplyCells::Computed<&SupplyMarks>(), TCellEditor::None, 0.05, TCellAlignment::Centre},
     {"NameCol", SupplyCells::Computed<&ProductNameText<TSupplyItem>>(), TCellEditor::None, 0.39},
-    {"UnitCol", SupplyCells::Computed<&UnitText<TSupplyItem>>(), TCellEditor::None, 0.09, TCellAlignment::Centre},
-    {"QtyCol", SupplyCells::Typed<&QuantityText<TSupplyItem>, &TakeQuantity<TSupplyItem>>(), TCellEditor::Text, 0.10,
+    {"UnitCol", SupplyCells::Computed<&UnitText<TSupplyItem>>(), TCellEditor::None, 0.09,
      TCellAlignment::Centre},
-    {"PriceCol", SupplyCells::Typed<&SupplyPriceText, &TakeSupplyPrice>(), TCellEditor::Text, 0.09, TCellAlignment::Right},
+    {"QtyCol", SupplyCells::Typed<&QuantityText<TSupplyItem>, &TakeQuantity<TSupplyItem>>(),
+     TCellEditor::Text, 0.10, TCellAlignment::Centre},
+    {"PriceCol", SupplyCells::Typed<&SupplyPriceText, &TakeSupplyPrice>(), TCellEditor::Text, 0.09,
+     TCellAlignment::Right},
     {"ValueCol", SupplyCells::Computed<&SupplyValueText>(), TCellEditor::None, 0.11, TCellAlignment::Right},
     {"AcceptedCol", SupplyCells::Computed<&ReceivedText>(), TCellEditor::None, 0.10, TCellAlignment::Centre},
 };
 static_assert(std::size(SupplyColumns) == SupplyColumn::ReceivedColumn + 1);
 
 const TItemButton SupplyButtons[] = {
-    {SupplyButton::Pick, "BInventory"}, {SupplyButton::Stretch},          {SupplyButton::Sort, "BSort"}, {SupplyButton::Up, "BUp"},
-    {SupplyButton::Down, "BDown"},      {SupplyButton::Delete, "BDelete"}, {SupplyButton::Stretch},       {SupplyButton::Own, "BAcceptAndReturn"},
+    {SupplyButton::Pick, "BInventory"},
+    {SupplyButton::Stretch},
+    {SupplyButton::Sort, "BSort"},
+    {SupplyButton::Up, "BUp"},
+    {SupplyButton::Down, "BDown"},
+    {SupplyButton::Delete, "BDelete"},
+    {SupplyButton::Stretch},
+    {SupplyButton::Own, "BAcceptAndReturn"},
 };
 
 } // namespace

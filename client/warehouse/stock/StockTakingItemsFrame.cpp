@@ -6,7 +6,8 @@
 namespace Clientwarehouse {
 
 TStockTakingItemsFrame::TStockTakingItemsFrame(TStockItemsPickWnd& pickWindow, QWidget* parent)
-    : TDeclaredItemsFrame(StockTakingItemsSpec(), parent), BInventory(Button("BInventory")), FPickWindow(pickWindow)
+    : TDeclaredItemsFrame(StockTakingItemsSpec(), parent), BInventory(Button("BInventory")),
+      FPickWindow(pickWindow)
 {
     FPickMode = 1;
     FMultiPick = true;

@@ -24,7 +24,8 @@ constexpr int ReturnMode = 4;
 
 TSupplyItemsFrame::TSupplyItemsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
     : TDeclaredItemsFrame(SupplyItemsSpec(), parent), BInventory(Button("BInventory")),
-      BAcceptAndReturn(Button("BAcceptAndReturn")), AcceptAndReturnMenu(new QMenu(this)), FPickWindow(pickWindow)
+      BAcceptAndReturn(Button("BAcceptAndReturn")), AcceptAndReturnMenu(new QMenu(this)),
+      FPickWindow(pickWindow)
 {
     AcceptAndReturnMenu->setObjectName(QStringLiteral("AcceptAndReturnMenu"));
     QAction* accept = AcceptAndReturnMenu->addAction(QString());

@@ -22,7 +22,8 @@ TEST(AccountingNoteRecordColumnsTest, TheDeclarationIsSoundAndNamesItsColumnsWhe
     EXPECT_EQ(spec.Columns[DebitColumn].Caption, "DEBIT_COL");
     EXPECT_EQ(spec.Columns[CreditColumn].Caption, "CREDIT_COL");
     EXPECT_EQ(spec.Columns[DebitColumn].Cell.Property, "debit");
-    EXPECT_EQ(Velmocommons::ItemColumnShares(spec.Columns, 3, spec.RelativeWidths), (std::vector<double>{0.7, 0.15, 0.15}));
+    EXPECT_EQ(Velmocommons::ItemColumnShares(spec.Columns, 3, spec.RelativeWidths),
+              (std::vector<double>{0.7, 0.15, 0.15}));
 }
 
 TEST(AccountingNoteRecordColumnsTest, ATypedValueIsRoundedIntoItsRowOrRefusedWithTheRowKept)
@@ -45,7 +46,8 @@ TEST(AccountingNoteRecordColumnsTest, ATypedValueIsRoundedIntoItsRowOrRefusedWit
     for (const TCase& c : cases) {
         Gxdataspace::TAccountingNoteRecord record;
         record.Prop<"debit">().SetValue(Currency::FromScaled(50000));
-        const Velmocommons::TItemCell& cell = AccountingNoteRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
+        const Velmocommons::TItemCell& cell =
+            AccountingNoteRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
         EXPECT_EQ(cell.Take(record, TCellValue(std::string(c.typed))), c.taken) << c.typed;
         if (c.column == DebitColumn)
             EXPECT_EQ(record.Prop<"debit">().GetValue().Scaled(), c.debit) << c.typed;
@@ -54,7 +56,8 @@ TEST(AccountingNoteRecordColumnsTest, ATypedValueIsRoundedIntoItsRowOrRefusedWit
     }
     // A title is taken as typed.
     Gxdataspace::TAccountingNoteRecord record;
-    ASSERT_TRUE(AccountingNoteRecordsSpec().Columns[TitleColumn].Cell.Take(record, TCellValue(std::string(" Kara "))));
+    ASSERT_TRUE(AccountingNoteRecordsSpec().Columns[TitleColumn].Cell.Take(
+        record, TCellValue(std::string(" Kara "))));
     EXPECT_EQ(record.Prop<"title">().GetValue(), " Kara ");
 }
 

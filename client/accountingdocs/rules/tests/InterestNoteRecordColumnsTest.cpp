@@ -68,7 +68,8 @@ TEST(InterestNoteRecordColumnsTest, TheRateIsTypedOnlyInTheModeOfARatePerRow)
         Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
         record.Prop<"interest_rate">().SetValue(0.05);
         const Velmocommons::TItemCell& cell = InterestNoteRecordsSpec().Columns[C::interestRate].Cell;
-        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken) << c.mode << c.typed;
+        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken)
+            << c.mode << c.typed;
         EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.mode << c.typed;
         EXPECT_EQ(cell.Typable(record), c.mode == 2) << c.mode;
     }

@@ -31,8 +31,8 @@ TEST(ReminderRecordColumnsTest, ADemandAddsTheInterestColumns)
     } const cases[] = {{14, 8}, {15, 10}};
     for (const TCase& c : cases) {
         ASSERT_EQ(ReminderColumnCount(c.kind), c.count);
-        const std::vector<double> shares =
-            Velmocommons::ItemColumnShares(spec.Columns, static_cast<std::size_t>(c.count), spec.RelativeWidths);
+        const std::vector<double> shares = Velmocommons::ItemColumnShares(
+            spec.Columns, static_cast<std::size_t>(c.count), spec.RelativeWidths);
         ASSERT_EQ(shares.size(), static_cast<std::size_t>(c.count));
         EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
     }
@@ -83,7 +83,8 @@ TEST(ReminderRecordColumnsTest, ATypedValueGoesIntoTheRecordAsTheLinkAndTheModeA
             record.Prop<"document_id">().SetValue(31u);
             record.Prop<"document_type">().SetValue(1u);
         }
-        const Velmocommons::TItemCell& cell = ReminderRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
+        const Velmocommons::TItemCell& cell =
+            ReminderRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
         EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken) << c.typed;
         EXPECT_EQ(record.Prop<"document_seq_no">().GetValue(), c.number) << c.typed;
         EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.typed;
@@ -119,9 +120,11 @@ TEST(ReminderRecordColumnsTest, TheComputedCellsFollowTheRecord)
     record.Prop<"total_amount">().SetValue(Velmocommons::Currency::FromScaled(15000000));
     record.Prop<"paid_amount">().SetValue(Velmocommons::Currency::FromScaled(2500000));
     const auto shown = [&record](int column) {
-        return std::get<std::string>(ReminderRecordsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(record));
+        return std::get<std::string>(
+            ReminderRecordsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(record));
     };
-    EXPECT_EQ(shown(Column::pending), Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromScaled(12500000), 2, true));
+    EXPECT_EQ(shown(Column::pending),
+              Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromScaled(12500000), 2, true));
     EXPECT_EQ(shown(Column::interestRate), "auto");
     EXPECT_EQ(shown(Column::delay), std::to_string(record.GetDaysOverdue()));
 }
@@ -177,9 +180,9 @@ TEST(ReminderRecordColumnsTest, TheSortMenuKeysTheRecordsAsTheModeShowsThem)
     ASSERT_EQ(menu.names.size(), ReminderSortEntries().size());
     const auto entry = [](TRecordSortKey key) {
         const auto& entries = ReminderSortEntries();
-        return static_cast<std::size_t>(
-            std::find_if(entries.begin(), entries.end(), [key](const TSortEntry& e) { return e.key == key; }) -
-            entries.begin());
+        return static_cast<std::size_t>(std::find_if(entries.begin(), entries.end(),
+                                                     [key](const TSortEntry& e) { return e.key == key; }) -
+                                        entries.begin());
     };
     Gxdataspace::TReminder reminder;
     reminder.Header<"document_type">().SetValue(Gxdataspace::KindReminder);
@@ -193,7 +196,8 @@ TEST(ReminderRecordColumnsTest, TheSortMenuKeysTheRecordsAsTheModeShowsThem)
     EXPECT_FALSE(menu.byText(entry(TRecordSortKey::Pending)));
     EXPECT_EQ(menu.key(entry(TRecordSortKey::Number), record)->text, "FV/10/2024");
     EXPECT_DOUBLE_EQ(menu.key(entry(TRecordSortKey::Pending), record)->number, 75.0);
-    EXPECT_FALSE(menu.offered(entry(TRecordSortKey::InterestAmount), reminder)) << "a reminder has no interest";
+    EXPECT_FALSE(menu.offered(entry(TRecordSortKey::InterestAmount), reminder))
+        << "a reminder has no interest";
     EXPECT_TRUE(menu.offered(entry(TRecordSortKey::Paid), reminder));
     struct TCase
     {

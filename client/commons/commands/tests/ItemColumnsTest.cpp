@@ -141,8 +141,12 @@ TEST(ItemColumns, ASoundTableHasNoFaultsAndEachFaultIsNamed)
         {{{"TITLE_COL", title, TCellEditor::Text, 0.7}, {"B", balance, TCellEditor::None, 0.4}},
          false,
          "the widths sum to more than the whole width"},
-        {{{"", {}, TCellEditor::Check, 0.1}, {"", {}, TCellEditor::Check, 0.1}}, false, "column 1: a second check column"},
-        {{{"", title, TCellEditor::Check, 0.1}}, false, "column 0: a check column shows and takes nothing of its row"},
+        {{{"", {}, TCellEditor::Check, 0.1}, {"", {}, TCellEditor::Check, 0.1}},
+         false,
+         "column 1: a second check column"},
+        {{{"", title, TCellEditor::Check, 0.1}},
+         false,
+         "column 0: a check column shows and takes nothing of its row"},
         {{{"B", {}, TCellEditor::None, 0.5}}, false, "column 0 (B): shows nothing"},
         {{{"T", title, TCellEditor::None, 0.5}}, false, "column 0 (T): takes values nobody types"},
         {{{"B", balance, TCellEditor::Text, 0.5}}, false, "column 0 (B): loses what is typed"},
@@ -155,7 +159,8 @@ TEST(ItemColumns, ASoundTableHasNoFaultsAndEachFaultIsNamed)
         EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << c.fault;
     }
     // Ratios may sum to anything.
-    const TItemColumn ratios[] = {{"T", title, TCellEditor::Text, 0.65}, {"B", balance, TCellEditor::None, 0.65}};
+    const TItemColumn ratios[] = {{"T", title, TCellEditor::Text, 0.65},
+                                  {"B", balance, TCellEditor::None, 0.65}};
     EXPECT_TRUE(ItemColumnFaults(ratios, true).empty());
 }
 
@@ -163,10 +168,8 @@ TEST(ItemColumns, ShownColumnsTakeTheirSharesOrFillTheWidthInTheirRatio)
 {
     const TItemCell balance = Cells::Computed<&BalanceText>();
     const TItemColumn columns[] = {
-        {"A", balance, TCellEditor::None, 0.05},
-        {"B", balance, TCellEditor::None, 0.65},
-        {"C", balance, TCellEditor::None, 0.15},
-        {"D", balance, TCellEditor::None, 0.15},
+        {"A", balance, TCellEditor::None, 0.05}, {"B", balance, TCellEditor::None, 0.65},
+        {"C", balance, TCellEditor::None, 0.15}, {"D", balance, TCellEditor::None, 0.15},
         {"E", balance, TCellEditor::None, 0.15},
     };
     EXPECT_EQ(ItemColumnShares(columns, 3, false), (std::vector<double>{0.05, 0.65, 0.15}));

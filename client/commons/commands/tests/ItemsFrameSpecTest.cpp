@@ -18,8 +18,9 @@ const TItemColumn Columns[] = {
     {"TITLE_COL", Cells::Text<"title">(), TCellEditor::Text, 0.9},
 };
 const TItemColumn Unchecked[] = {{"TITLE_COL", Cells::Text<"title">(), TCellEditor::Text, 1}};
-const TItemButton Buttons[] = {{K::Pick, "BInventory"}, {K::Add}, {K::Stretch}, {K::Up, "BUp"},
-                               {K::Down, "BDown"},      {K::Delete, "BDelete"}, {K::Sort, "BSort"}};
+const TItemButton Buttons[] = {{K::Pick, "BInventory"}, {K::Add},           {K::Stretch},
+                               {K::Up, "BUp"},          {K::Down, "BDown"}, {K::Delete, "BDelete"},
+                               {K::Sort, "BSort"}};
 
 TItemsFrameSpec Sound()
 {
@@ -126,8 +127,9 @@ TEST(ItemsFrameSpec, TheSelectedRowMovesInsideTheListAndIsDeletedWhileChangeable
         bool remove;
     };
     const TCase cases[] = {
-        {3, -1, true, false, false, false}, {3, 0, true, false, true, true}, {3, 1, true, true, true, true},
-        {3, 2, true, true, false, true},    {1, 0, true, false, false, true}, {3, 1, false, true, true, false},
+        {3, -1, true, false, false, false}, {3, 0, true, false, true, true},
+        {3, 1, true, true, true, true},     {3, 2, true, true, false, true},
+        {1, 0, true, false, false, true},   {3, 1, false, true, true, false},
     };
     for (const TCase& c : cases) {
         // Checks count for nothing here.

@@ -4,12 +4,14 @@
 // sort by the sort column with the list following, and a list of other rows refused.
 #include "client/framework/objectsframe/DeclaredItemsFrame.h"
 
+#include "client/commons/numbers/TypedNumbers.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
+#include "shared/foundation/numbers/NumberTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/SmartListKeys.h"
 
@@ -19,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <algorithm>
 
 namespace {
 
@@ -32,19 +34,17 @@ constexpr int TitleColumn = 1;
 constexpr int DebitColumn = 2;
 constexpr int BalanceColumn = 3;
 
-// Whole units only, so that the test needs no regional settings.
+// Whole units in the shell's separators; only digits are read.
 std::string UnitsText(Currency amount)
 {
-    return std::to_string(amount.Scaled() / Currency::Scale);
+    return CurrencyToLocalText(amount, 0, false);
 }
 
 std::optional<Currency> ReadUnits(std::string_view text)
 {
-    std::int64_t units = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), units);
-    if (fault != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return Currency::FromScaled(units * Currency::Scale);
+    const bool digits =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? Clientcommons::TTypedNumbers::StrToCurrEx(text) : std::nullopt;
 }
 
 std::string BalanceText(const TAccountingNoteRecord& record)
@@ -55,11 +55,11 @@ std::string BalanceText(const TAccountingNoteRecord& record)
 const TItemColumn Columns[] = {
     {"", {}, TCellEditor::Check, 0.05, TCellAlignment::Centre},
     {"TITLE_COL", Cells::Text<"title">(), TCellEditor::Text, 0.55},
-    {"DEBIT_COL", Cells::Property<"debit", &UnitsText, &ReadUnits>(), TCellEditor::Text, 0.2, TCellAlignment::Right,
-     "ErrorAmount"},
+    {"DEBIT_COL", Cells::Property<"debit", &UnitsText, &ReadUnits>(), TCellEditor::Text, 0.2,
+     TCellAlignment::Right, "ErrorAmount"},
     {"CREDIT_COL", Cells::Computed<&BalanceText>(), TCellEditor::None, 0.2, TCellAlignment::Right},
 };
-const TItemButton Buttons[] = {{K::Add},           {K::Stretch},          {K::Up, "BUp"},
+const TItemButton Buttons[] = {{K::Add},           {K::Stretch},           {K::Up, "BUp"},
                                {K::Down, "BDown"}, {K::Delete, "BDelete"}, {K::Sort, "BSort"}};
 // The texts of the accounting note's rows, which name a refused amount's row.
 const TItemsFrameSpec Spec{.Name = "TestItemsFrame",
@@ -80,7 +80,8 @@ protected:
     {
         GuiTest::UseClientLanguages(0);
         ASSERT_TRUE(ItemsFrameFaults(Spec).empty());
-        for (const auto& [title, debit] : {std::pair{"Czynsz", 100}, std::pair{"Abonament", 20}, std::pair{"Media", 7}}) {
+        for (const auto& [title, debit] :
+             {std::pair{"Czynsz", 100}, std::pair{"Abonament", 20}, std::pair{"Media", 7}}) {
             TAccountingNoteRecord* row = note.GetRecords()->AddNew();
             row->Prop<"title">().SetValue(title);
             row->Prop<"debit">().SetValue(Currency::FromScaled(debit * Currency::Scale));
@@ -116,7 +117,8 @@ TEST_F(DeclaredItemsFrameTest, TheTableBuildsTheColumnsAndShowsEveryRow)
     EXPECT_EQ(Cell(1, TitleColumn), QStringLiteral("Abonament"));
     EXPECT_EQ(Cell(1, DebitColumn), QStringLiteral("20"));
     EXPECT_EQ(Cell(2, BalanceColumn), QStringLiteral("7"));
-    EXPECT_EQ(Grid().Items().SelectedCell(), (Listcontrols::TSmartListCellPos{0, TitleColumn})) << "the first cell";
+    EXPECT_EQ(Grid().Items().SelectedCell(), (Listcontrols::TSmartListCellPos{0, TitleColumn}))
+        << "the first cell";
     EXPECT_EQ(Grid().Items().GetItems(1).GetCell(TitleColumn).Color, QColor(Qt::white).darker(105));
 }
 
@@ -134,7 +136,8 @@ TEST_F(DeclaredItemsFrameTest, ARefusedValueStaysInItsCellAndAStrictTakeNamesIts
 {
     ASSERT_NO_FATAL_FAILURE(GuiTest::TypeIntoCell(Grid(), 1, DebitColumn, QStringLiteral("dwa")));
     EXPECT_EQ(Cell(1, DebitColumn), QStringLiteral("dwa"));
-    EXPECT_EQ(Record(1).Prop<"debit">().GetValue(), Currency::FromScaled(200000)) << "the row keeps its amount";
+    EXPECT_EQ(Record(1).Prop<"debit">().GetValue(), Currency::FromScaled(200000))
+        << "the row keeps its amount";
     EXPECT_TRUE(frame.ValidateItems(false)) << "a quiet take refuses nothing";
     QString error;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
@@ -155,7 +158,8 @@ TEST_F(DeclaredItemsFrameTest, TheButtonsFollowTheCheckedRowsWhichMoveAndGo)
     frame.UpdateButtons();
     EXPECT_TRUE(Button("BUp").isEnabled());
     EXPECT_TRUE(Button("BDown").isEnabled());
-    EXPECT_EQ(Grid().Items().GetItems(1).GetCell(TitleColumn).Color, QColor(251, 224, 117)) << "a checked row";
+    EXPECT_EQ(Grid().Items().GetItems(1).GetCell(TitleColumn).Color, QColor(251, 224, 117))
+        << "a checked row";
     QTest::mouseClick(&Button("BUp"), Qt::LeftButton);
     EXPECT_EQ(Record(0).Prop<"title">().GetValue(), "Abonament") << "the list follows";
     EXPECT_FALSE(Button("BUp").isEnabled()) << "the first row";
@@ -175,7 +179,8 @@ TEST_F(DeclaredItemsFrameTest, SortOrdersTheRowsByTheSortColumnAndTheListFollows
     EXPECT_EQ(Cell(1, TitleColumn), QStringLiteral("Czynsz"));
     EXPECT_EQ(Cell(2, TitleColumn), QStringLiteral("Media"));
     EXPECT_EQ(Record(2).Prop<"title">().GetValue(), "Media");
-    EXPECT_EQ(Record(0).Prop<"debit">().GetValue(), Currency::FromScaled(200000)) << "a row's values move together";
+    EXPECT_EQ(Record(0).Prop<"debit">().GetValue(), Currency::FromScaled(200000))
+        << "a row's values move together";
 }
 
 TEST_F(DeclaredItemsFrameTest, AListOfOtherRowsLeavesTheFrameWithoutOne)

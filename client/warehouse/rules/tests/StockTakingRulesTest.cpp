@@ -54,7 +54,8 @@ protected:
     // The text the items frame's declaration shows in the row's cell.
     static std::string Shown(const TStockTakingItem& item, int column)
     {
-        return std::get<std::string>(StockTakingItemsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(item));
+        return std::get<std::string>(
+            StockTakingItemsSpec().Columns[static_cast<std::size_t>(column)].Cell.Show(item));
     }
 
     Velmocommons::TFormatSettings saved = Velmocommons::UserFormatSettings();
