@@ -35,8 +35,10 @@ std::vector<std::string> ItemColumnFaults(std::span<const TItemColumn> columns, 
         case TCellEditor::Check:
             if (++checks > 1)
                 faults.push_back(name + ": a second check column");
+            [[fallthrough]];
+        case TCellEditor::Actions:
             if (cell.Show != nullptr || cell.Take != nullptr)
-                faults.push_back(name + ": a check column shows and takes nothing of its row");
+                faults.push_back(name + ": a column of the list's own shows and takes nothing of its row");
             break;
         case TCellEditor::None:
             if (cell.Show == nullptr)

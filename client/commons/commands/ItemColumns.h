@@ -32,6 +32,7 @@ enum class TCellEditor {
     Text,  // typed text
     Date,  // a date; the cell holds it as a number
     Check, // the row's check box, which the row commands act on; the list holds its value
+    Actions, // the row's own buttons (its delete); the list holds them
 };
 
 enum class TCellAlignment { Left, Centre, Right };

@@ -35,6 +35,8 @@ std::vector<std::string> ItemsFrameFaults(const TItemsFrameSpec& spec)
         faults.push_back("checked rows without a check column");
     if (spec.FirstCell != -1 && !InTable(spec, spec.FirstCell))
         faults.push_back("the first cell lies outside the table");
+    if ((spec.RowAccepted == nullptr) != spec.RowRefusedKey.empty())
+        faults.push_back("a row check without its message, or a message without its check");
     const bool sorts = std::any_of(spec.Buttons.begin(), spec.Buttons.end(), [](const TItemButton& button) {
         return button.Kind == TItemButtonKind::Sort;
     });

@@ -75,14 +75,17 @@ struct TItemsFrameSpec
     // The last row is never deleted: the section's "ErrorOneItem" says why.
     bool KeepOneRow = false;
     TRowShading Shading = TRowShading::None;
+    // A row taken strictly must be accepted as a whole, else the section's RowRefusedKey says why.
+    bool (*RowAccepted)(const Datacore::TBasicDataObject& row) = nullptr;
+    std::string_view RowRefusedKey = {};
     // What a new row starts with from the list it joins; null: its defaults.
     void (*NewRow)(Datacore::TBasicDataObject& row, const Datacore::TBasicObjectList& rows) = nullptr;
 };
 
 // What is wrong with a declaration, its column table's faults among them; none for a sound one. A
 // sound declaration names its section and its rows' type, chooses checked rows only with a check
-// column, sorts by a column of its table when it sorts, selects an existing cell and names each
-// button at most once (the base frame's two by their kind).
+// column, sorts by a column of its table when it sorts, selects an existing cell, names each
+// button at most once (the base frame's two by their kind) and a row check with its message.
 std::vector<std::string> ItemsFrameFaults(const TItemsFrameSpec& spec);
 
 // The rows as the buttons see them.

@@ -108,9 +108,6 @@ TDeclaredItemsFrame::TDeclaredItemsFrame(const TItemsFrameSpec& spec, QWidget* p
     Listcontrols::TSmartListView& list = ListView();
     list.SetNavigationMode(Listcontrols::nmGrid);
     BuildButtons();
-    OnObjectAdded = [this](TObjectsFrame&, TObject&) { Changed(); };
-    OnObjectChanged = [this](TObjectsFrame&, TObject&, int) { Changed(); };
-    OnObjectsDeleted = [this](TObjectsFrame&) { Changed(); };
     list.OnMultiCheck = [this](Listcontrols::TSmartListColumn&) { UpdateButtons(); };
     if (spec.Rows == TRowChoice::Selected)
         list.OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateButtons(); };
@@ -251,6 +248,24 @@ void TDeclaredItemsFrame::SetObjectList(Datacore::TBasicObjectList* list)
     TObjectsFrame::SetObjectList(list != nullptr && list->GetTypeId() == FSpec.RowType ? list : nullptr);
 }
 
+void TDeclaredItemsFrame::ObjectAdded(TObject& object)
+{
+    TObjectsFrame::ObjectAdded(object);
+    Changed();
+}
+
+void TDeclaredItemsFrame::ObjectChanged(TObject& object, int column)
+{
+    TObjectsFrame::ObjectChanged(object, column);
+    Changed();
+}
+
+void TDeclaredItemsFrame::ObjectsDeleted()
+{
+    TObjectsFrame::ObjectsDeleted();
+    Changed();
+}
+
 void TDeclaredItemsFrame::DoObjectCreated(TObject& object, bool& allow)
 {
     TObjectsFrame::DoObjectCreated(object, allow);
@@ -284,6 +299,10 @@ void TDeclaredItemsFrame::SetupColumns()
             break;
         case TCellEditor::Text:
             column.Editable = editable;
+            break;
+        case TCellEditor::Actions:
+            column.SetDataType(Listcontrols::dtActions);
+            column.Editable = false;
             break;
         case TCellEditor::None:
             column.Editable = false;
@@ -366,7 +385,14 @@ TDeclaredItemsFrame::TTaken TDeclaredItemsFrame::TakeRow(TItem& item, bool valid
 
 bool TDeclaredItemsFrame::ItemToObject(TItem& item, bool validate)
 {
-    return TakeRow(item, validate) != TTaken::Stopped;
+    if (TakeRow(item, validate) == TTaken::Stopped)
+        return false;
+    const TObject* row = RowOf(item);
+    if (validate && row != nullptr && FSpec.RowAccepted != nullptr && !FSpec.RowAccepted(*row)) {
+        ErrorMsg(GTL_LngStr(FSpec.Section, FSpec.RowRefusedKey));
+        return false;
+    }
+    return true;
 }
 
 void TDeclaredItemsFrame::EditEnded(TItem& item, int column)

@@ -89,6 +89,10 @@ protected:
     virtual void RowsChanged() {}
 
     void DoObjectCreated(TObject& object, bool& allow) override;
+    // The buttons and the owner follow every added, changed or deleted row.
+    void ObjectAdded(TObject& object) override;
+    void ObjectChanged(TObject& object, int column) override;
+    void ObjectsDeleted() override;
     // The button row below the list, for a frame's own widgets, and the frame's column of rows.
     QHBoxLayout& ButtonRow() const { return *FButtonRow; }
     QVBoxLayout& FrameLayout() const;

@@ -272,6 +272,27 @@ void TObjectsFrame::Rearrange()
     FListView->Arrange();
 }
 
+void TObjectsFrame::ObjectAdded(TObject& object)
+{
+    if (OnObjectAdded) {
+        OnObjectAdded(*this, object);
+    }
+}
+
+void TObjectsFrame::ObjectChanged(TObject& object, int column)
+{
+    if (OnObjectChanged) {
+        OnObjectChanged(*this, object, column);
+    }
+}
+
+void TObjectsFrame::ObjectsDeleted()
+{
+    if (OnObjectsDeleted) {
+        OnObjectsDeleted(*this);
+    }
+}
+
 void TObjectsFrame::ShowItem(TSmartListItem& item)
 {
     TUpdating updating(FUpdating);
@@ -330,9 +351,7 @@ void TObjectsFrame::AddObject(TObject& object)
     object.SetInserted(true);
     TSmartListItem* item = AddItemForObject(object);
     FocusItem(*item);
-    if (OnObjectAdded) {
-        OnObjectAdded(*this, object);
-    }
+    ObjectAdded(object);
     UpdateStrip();
 }
 
@@ -344,8 +363,8 @@ void TObjectsFrame::CellChanged(TSmartListItem& item, int column)
         ItemToObject(item, false);
         ObjectToItem(item);
     }
-    if (!FUpdating && OnObjectChanged && ObjectOf(item) != nullptr) {
-        OnObjectChanged(*this, *ObjectOf(item), column);
+    if (!FUpdating && ObjectOf(item) != nullptr) {
+        ObjectChanged(*ObjectOf(item), column);
     }
 }
 
@@ -362,9 +381,7 @@ void TObjectsFrame::ItemDeleting(TSmartListItem& item, bool& allow)
     if (FObjects != nullptr && object != nullptr) {
         FObjects->MarkDeletedOrRemove(object);
     }
-    if (OnObjectsDeleted) {
-        OnObjectsDeleted(*this);
-    }
+    ObjectsDeleted();
     UpdateStrip();
 }
 
@@ -404,9 +421,7 @@ bool TObjectsFrame::DeleteChecked()
         }
     }
     FListView->Items().DeleteChecked();
-    if (OnObjectsDeleted) {
-        OnObjectsDeleted(*this);
-    }
+    ObjectsDeleted();
     UpdateStrip();
     return true;
 }
@@ -425,9 +440,7 @@ bool TObjectsFrame::DeleteSelected()
     }
     const Listcontrols::TSmartListCellPos cell = FListView->Items().SelectedCell();
     FListView->Items().DeleteSelected();
-    if (OnObjectsDeleted) {
-        OnObjectsDeleted(*this);
-    }
+    ObjectsDeleted();
     UpdateStrip();
     if (GetItemCount() > 0) {
         const int row = std::min(cell.item, GetItemCount() - 1);
@@ -582,9 +595,7 @@ void TObjectsFrame::AddPicked(std::vector<TObject*>& made, TSmartListItem*& last
         }
         lastObject = object;
         lastRow = AddItemForObject(*object);
-        if (OnObjectAdded) {
-            OnObjectAdded(*this, *object);
-        }
+        ObjectAdded(*object);
         added = true;
     }
     if (added) {

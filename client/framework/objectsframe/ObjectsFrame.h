@@ -134,6 +134,10 @@ protected:
     // The user changed a cell's value.
     virtual void CellChanged(TItem& item, int column);
     void FocusItem(TItem& item);
+    // An object was added, changed in a cell or deleted; by default the owner's closures.
+    virtual void ObjectAdded(TObject& object);
+    virtual void ObjectChanged(TObject& object, int column);
+    virtual void ObjectsDeleted();
     // The row shown again from its object while the frame writes rows (no cell change comes back).
     void ShowItem(TItem& item);
     virtual void AssignPickedObject(TObject& picked, TObject& newItem);

@@ -1,7 +1,6 @@
 #include "client/warehouse/rules/GoodsReceivedNoteColumns.h"
 
 #include "client/warehouse/rules/ProductRowCells.h"
-#include "client/warehouse/rules/PurchasePrices.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -28,22 +27,6 @@ bool UnitTypable(const TGoodsReceivedNoteSimpleRecord& row)
     return row.GetStockItemId() == 0;
 }
 
-std::string ReceivedPriceText(const TGoodsReceivedNoteSimpleRecord& row)
-{
-    return PurchasePriceText(*row.GetProduct());
-}
-
-bool TakeReceivedPrice(TGoodsReceivedNoteSimpleRecord& row, const std::string& typed)
-{
-    ApplyTypedPrice(*row.GetProduct(), typed);
-    return true;
-}
-
-std::string ReceivedValueText(const TGoodsReceivedNoteSimpleRecord& row)
-{
-    return ValueText(row.GetNetValue());
-}
-
 const TItemColumn ReceivedColumns[] = {
     {"", ReceivedCells::Computed<&StockMarker>(), TCellEditor::None, 0.05, TCellAlignment::Centre},
     {"PRODUCT_COL",
@@ -58,10 +41,12 @@ const TItemColumn ReceivedColumns[] = {
      ReceivedCells::Typed<&QuantityText<TGoodsReceivedNoteSimpleRecord>,
                           &TakeQuantity<TGoodsReceivedNoteSimpleRecord>>(),
      TCellEditor::Text, 0.15, TCellAlignment::Centre},
-    {"PRICE_COL", ReceivedCells::Typed<&ReceivedPriceText, &TakeReceivedPrice>(), TCellEditor::Text, 0.15,
-     TCellAlignment::Right},
-    {"VALUE_COL", ReceivedCells::Computed<&ReceivedValueText>(), TCellEditor::None, 0.15,
-     TCellAlignment::Right},
+    {"PRICE_COL",
+     ReceivedCells::Typed<&ProductPriceText<TGoodsReceivedNoteSimpleRecord>,
+                          &TakeProductPrice<TGoodsReceivedNoteSimpleRecord>>(),
+     TCellEditor::Text, 0.15, TCellAlignment::Right},
+    {"VALUE_COL", ReceivedCells::Computed<&NetValueText<TGoodsReceivedNoteSimpleRecord>>(), TCellEditor::None,
+     0.15, TCellAlignment::Right},
 };
 static_assert(std::size(ReceivedColumns) == ReceivedColumn::ValueColumn + 1);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/warehouse/rules/PurchasePrices.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -7,8 +8,9 @@
 #include <string>
 
 // The cells of a warehouse row that carries a copy of its product and a quantity object, for any
-// such row class: the product's name and unit and the quantity (typed as a decimal number or hours
-// and minutes, with the decimals typed kept); typed texts are taken trimmed. Free of Qt; GUI thread
+// such row class: the product's name and unit, the quantity (typed as a decimal number or hours
+// and minutes, with the decimals typed kept), the purchase price the product copy keeps (with the
+// decimals it was typed with) and the row's net value; typed texts are taken trimmed. Free of Qt; GUI thread
 // like the data objects.
 namespace Clientwarehouse {
 
@@ -43,6 +45,22 @@ template <typename TRow> bool TakeQuantity(TRow& row, const std::string& typed)
 {
     row.GetQuantityObject()->SetFromText(Velmocommons::AnsiTrimText(typed), true);
     return true;
+}
+
+template <typename TRow> std::string ProductPriceText(const TRow& row)
+{
+    return PurchasePriceText(*row.GetProduct());
+}
+
+template <typename TRow> bool TakeProductPrice(TRow& row, const std::string& typed)
+{
+    ApplyTypedPrice(*row.GetProduct(), typed);
+    return true;
+}
+
+template <typename TRow> std::string NetValueText(const TRow& row)
+{
+    return ValueText(row.GetNetValue());
 }
 
 } // namespace Clientwarehouse

@@ -68,6 +68,8 @@ TEST(ItemsFrameSpec, ASoundDeclarationHasNoFaultsAndEachFaultIsNamed)
     with("sorting by no column of the table", [](TItemsFrameSpec& s) { s.SortColumn = -1; });
     with("the button BUp twice", [&](TItemsFrameSpec& s) { s.Buttons = twice; });
     with("a button without a name", [&](TItemsFrameSpec& s) { s.Buttons = nameless; });
+    with("a row check without its message, or a message without its check",
+         [](TItemsFrameSpec& s) { s.RowRefusedKey = "ErrorNegativePrices"; });
     with("column 0 (TITLE_COL): no width", [](TItemsFrameSpec& s) {
         static const TItemColumn narrow[] = {{"TITLE_COL", Cells::Text<"title">(), TCellEditor::Text, 0}};
         s.Columns = narrow;

@@ -1,5 +1,6 @@
 // The purchase prices and the insertions' price rule as tables: the decimals a typed price keeps,
-// the value of price times quantity, a negative price refused and 0 accepted, and adding enabled only with a row left.
+// the value of price times quantity, a negative price refused and 0 accepted (also by the
+// insertions frame's declaration), and adding enabled only with a row left.
 #include "client/warehouse/rules/InsertionRules.h"
 #include "client/warehouse/rules/PurchasePrices.h"
 
@@ -67,6 +68,20 @@ TEST_F(InsertionRulesTest, RowsShowTheirPriceAndValue)
         EXPECT_EQ(PurchasePriceText(*insertion.GetProduct()), c.price) << c.typed;
         EXPECT_EQ(ValueText(insertion.GetNetValue()), c.value) << c.typed;
     }
+}
+
+TEST_F(InsertionRulesTest, TheInsertionsFrameIsDeclaredSoundAndRefusesANegativePriceAsAWhole)
+{
+    const Velmocommons::TItemsFrameSpec& spec = InventoryInsertionsSpec();
+    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    EXPECT_EQ(spec.Columns[TInsertionColumns::ActionsColumn].Editor, Velmocommons::TCellEditor::Actions);
+    Gxdataspace::TInventoryInsertion insertion;
+    const Velmocommons::TItemCell& price = spec.Columns[TInsertionColumns::PriceColumn].Cell;
+    ASSERT_TRUE(price.Take(insertion, Velmocommons::TCellValue(std::string("-1"))));
+    EXPECT_FALSE(spec.RowAccepted(insertion)) << "typed, but refused when the rows are added";
+    ASSERT_TRUE(price.Take(insertion, Velmocommons::TCellValue(std::string("0"))));
+    EXPECT_TRUE(spec.RowAccepted(insertion));
+    EXPECT_EQ(spec.RowRefusedKey, "ErrorNegativePrices");
 }
 
 TEST_F(InsertionRulesTest, ANegativePriceIsRefusedAndZeroIsAPrice)
