@@ -26,8 +26,15 @@ class TFixedCodes : public KsefGenerator::TKsefCodeSource
 public:
     std::string CurrencyCode(std::uint32_t id) const override { return Find(currencies, id); }
     std::string CountryCode(std::uint32_t id) const override { return Find(countries, id); }
+    std::optional<Velmocommons::TCurrencyData> CurrencyWords(std::uint32_t id) const override
+    {
+        const auto found = words.find(id);
+        return found != words.end() ? std::optional(found->second) : std::nullopt;
+    }
 
     std::map<std::uint32_t, std::string> currencies{{1, "PLN"}, {2, "EUR"}};
+    std::map<std::uint32_t, Velmocommons::TCurrencyData> words{
+        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}}, {2, {"euro", "euro", "euro", "euro", "EUR", "€"}}};
     std::map<std::uint32_t, std::string> countries{{1, "PL"}, {2, "DE"}, {3, "CH"}, {4, "US"}};
 
 private:

@@ -36,6 +36,11 @@ class TFixedCodes : public KsefGenerator::TKsefCodeSource
 public:
     std::string CurrencyCode(std::uint32_t id) const override { return id == 1 ? "PLN" : ""; }
     std::string CountryCode(std::uint32_t id) const override { return id == 1 ? "PL" : ""; }
+    std::optional<Velmocommons::TCurrencyData> CurrencyWords(std::uint32_t id) const override
+    {
+        return id == 1 ? std::optional(Velmocommons::TCurrencyData{"złoty", "złote", "złotych", "zloty", "PLN", "zł"})
+                       : std::nullopt;
+    }
 };
 
 // The store of the server, keeping the column sets it stored and counting its attempts.
