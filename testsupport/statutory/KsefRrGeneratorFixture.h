@@ -53,26 +53,12 @@ inline Gxdataspace::TRegInvoiceRecordBase* AddProduce(Gxdataspace::TRRInvoice& i
     return row;
 }
 
-struct TGeneratedRr
-{
-    std::string Xml;
-    std::vector<std::string> Messages;
-    std::unique_ptr<KsefFaRr_v1_1::TKsefFaRr> Document;
-};
+using TGeneratedRr = TGeneratedDocument<KsefFaRr_v1_1::TKsefFaRr>;
 
 inline TGeneratedRr GenerateRr(const Gxdataspace::TRRInvoice& invoice,
                                KsefGenerator::TKsefGeneratorSettings settings = TestSettings())
 {
-    static const TFixedCodes codes;
-    KsefGenerator::TKsefRrGenerator generator(codes, std::move(settings), FixedMoment);
-    generator.Invoice = &invoice;
-    TGeneratedRr result;
-    generator.Generate(result.Document);
-    Xsd::TXmlLineList lines;
-    result.Document->RootDocument->WriteXml(lines);
-    result.Xml = lines.Text();
-    result.Messages = generator.Messages;
-    return result;
+    return GenerateBy<KsefGenerator::TKsefRrGenerator, KsefFaRr_v1_1::TKsefFaRr>(invoice, std::move(settings));
 }
 
 inline std::vector<std::string> RrSchemaErrors(const std::string& xml)

@@ -130,14 +130,7 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
         SetAmount(section.SumaObciazen, Abs(rr ? settlements->GetNegativeTotal() : settlements->GetPositiveTotal()));
     if (rr ? settlements->HasPositive() : settlements->HasNegative())
         SetAmount(section.SumaOdliczen, Abs(rr ? settlements->GetPositiveTotal() : settlements->GetNegativeTotal()));
-    const Currency due = Invoice->GetAmountDue();
-    if (due > Currency()) {
-        Choose(section.DoZaplaty);
-        SetAmount(section.DoZaplaty, due);
-    } else if (due < Currency()) {
-        Choose(section.DoRozliczenia);
-        SetAmount(section.DoRozliczenia, Abs(due));
-    }
+    SetAmountDue(section, Invoice->GetAmountDue());
 }
 
 void TKSeFGenerator::FillFooter(TKsefFa_Faktura& root)

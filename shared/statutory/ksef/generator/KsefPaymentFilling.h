@@ -2,7 +2,7 @@
 
 // What the FA(3) and the FA_RR(1) generators write alike about paying: the payment form of a
 // payment mode of the data model (a form of the structure, or "another form" with the mode's text)
-// and the charges and deductions of the settlement.
+// and the charges, deductions and amount due of the settlement.
 
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 
@@ -60,6 +60,18 @@ void AddSettlement(TList& list, Velmocommons::Currency amount, const std::string
     auto& item = Fresh(list.AddItem());
     SetAmount(item.Kwota, Abs(amount));
     SetText(item.Powod, reason);
+}
+
+// What remains due after the charges and deductions, or what was paid over.
+template <class TSettlement> void SetAmountDue(TSettlement& section, Velmocommons::Currency due)
+{
+    if (due > Velmocommons::Currency()) {
+        Choose(section.DoZaplaty);
+        SetAmount(section.DoZaplaty, due);
+    } else if (due < Velmocommons::Currency()) {
+        Choose(section.DoRozliczenia);
+        SetAmount(section.DoRozliczenia, Abs(due));
+    }
 }
 
 } // namespace KsefGenerator

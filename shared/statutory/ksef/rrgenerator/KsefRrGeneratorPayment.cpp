@@ -96,14 +96,7 @@ void TKsefRrGenerator::FillSettlement(TKsefFaRr_Faktura& root)
         SetAmount(section.SumaObciazen, charges);
     if (deductions != Currency())
         SetAmount(section.SumaOdliczen, deductions);
-    const Currency due = Invoice->GetAmountDue();
-    if (due > Currency()) {
-        Choose(section.DoZaplaty);
-        SetAmount(section.DoZaplaty, due);
-    } else if (due < Currency()) {
-        Choose(section.DoRozliczenia);
-        SetAmount(section.DoRozliczenia, Abs(due));
-    }
+    SetAmountDue(section, Invoice->GetAmountDue());
 }
 
 void TKsefRrGenerator::FillPayment(TKsefFaRr_Faktura& root)

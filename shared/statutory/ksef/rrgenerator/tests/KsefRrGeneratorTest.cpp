@@ -21,13 +21,6 @@ namespace {
 using GxdataspaceTest::Grosze;
 using KsefGenerator::TKsefRrGenerator;
 
-// Amounts in grosze as the document writes them.
-std::string Pln(std::int64_t grosze)
-{
-    const std::int64_t whole = std::llabs(grosze) / 100, rest = std::llabs(grosze) % 100;
-    return (grosze < 0 ? "-" : "") + std::to_string(whole) + (rest < 10 ? ".0" : ".") + std::to_string(rest);
-}
-
 // The refund of a value in grosze at a rate in per cent, to the grosz, halves up.
 std::int64_t Refund(std::int64_t netGrosze, double rate)
 {
@@ -96,10 +89,10 @@ TEST_F(KsefRrGenerator, TheRowsAndTotalsCarryTheFlatRateRefund)
             net += value;
             rowsRefund += refund;
             rows.push_back("NrWierszaFa=" + std::to_string(++number));
-            rows.push_back("P_8=" + Pln(value));
+            rows.push_back("P_8=" + Amount(value));
             rows.push_back(std::string("P_9=") + c.Rate);
-            rows.push_back("P_10=" + Pln(refund));
-            rows.push_back("P_11=" + Pln(value + refund));
+            rows.push_back("P_10=" + Amount(refund));
+            rows.push_back("P_11=" + Amount(value + refund));
         }
         const std::int64_t refund = c.CalculationMode == 1 ? Refund(net, c.Rows.front().Rate) : rowsRefund;
         const TGeneratedRr generated = GenerateRr(invoice);
@@ -108,8 +101,8 @@ TEST_F(KsefRrGenerator, TheRowsAndTotalsCarryTheFlatRateRefund)
         EXPECT_EQ(ElementsNamed(generated.Xml, "NrWierszaFa|P_8|P_9|P_10|P_11"), rows);
         EXPECT_EQ(
             ElementsNamed(generated.Xml, "P_11_1|P_11_2|P_12_1|P_12_2"),
-            (std::vector<std::string>{"P_11_1=" + Pln(net), "P_11_2=" + Pln(refund),
-                                      "P_12_1=" + Pln(net + refund), std::string("P_12_2=") + c.Words}));
+            (std::vector<std::string>{"P_11_1=" + Amount(net), "P_11_2=" + Amount(refund),
+                                      "P_12_1=" + Amount(net + refund), std::string("P_12_2=") + c.Words}));
     }
 }
 
