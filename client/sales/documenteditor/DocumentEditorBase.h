@@ -60,7 +60,7 @@ struct TDocumentEditorSpec
     // The shell section, also the window's object name and the key of its caption.
     std::string section;
     // The sheet the kind's printout needs; none for any.
-    std::optional<Docoutput::TPaperFamily> paper;
+    std::optional<Docoutput::TPaperFamily> paper = std::nullopt;
     TDocumentOutputs outputs = TDocumentOutputs::Standard;
 };
 

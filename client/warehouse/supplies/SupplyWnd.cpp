@@ -199,24 +199,22 @@ bool TSupplyWnd::ApplyControls(bool validate)
 
 bool TSupplyWnd::AskSupplyChecks()
 {
-    for (const TOrderCheck& check : FailingSupplyChecks(SupplyCheckFactsOf(*FSupply, FStrictChecks))) {
-        if (check.answer == TOrderCheckAnswer::Refuse) {
-            Velmocommons::ErrorMsg(Text(check.key));
-            OpenPage(check.page);
-            return false;
-        }
-        if (Velmocommons::MsgBox(Text(check.key), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
-            Velmocommons::IDYES) {
-            OpenPage(check.page);
-            return false;
-        }
-    }
-    return true;
+    const std::optional<Clientcommons::TDocumentCheck> stopped = Clientcommons::WalkDocumentChecks(
+        FailingSupplyChecks(SupplyCheckFactsOf(*FSupply, FStrictChecks)), FStrictChecks,
+        [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
+        [this](const Clientcommons::TDocumentCheck& check) {
+            return Velmocommons::MsgBox(Text(check.promptKey),
+                                        Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+                   Velmocommons::IDYES;
+        });
+    if (stopped)
+        OpenPage(stopped->page);
+    return !stopped;
 }
 
-void TSupplyWnd::OpenPage(TOrderPage page)
+void TSupplyWnd::OpenPage(Clientcommons::TDocumentPage page)
 {
-    if (page == TOrderPage::Products) {
+    if (page == Clientcommons::TDocumentPage::Items) {
         FUi->PageControl->setCurrentWidget(FUi->TSProducts);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/warehouse/rules/OrderChecks.h"
 
 #include <functional>
 #include <memory>
@@ -83,7 +83,7 @@ protected:
 
 private:
     bool AskSupplyChecks();
-    void OpenPage(TOrderPage page);
+    void OpenPage(Clientcommons::TDocumentPage page);
     std::string Text(const char* key) const;
     void UpdateCaption();
     void UpdateSupplierEnabled();
