@@ -136,6 +136,7 @@ protected:
     // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
     // party with its pick (null: no pick buttons), and whether the party is undefined.
     Companysettingspages::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
+    Companysettingspages::TSerialNoFrame& NumberFrame() const { return *FNumber; }
     void BindIssueDate(Velmocommons::TTDateFrame& frame);
     void BindIssuer(TIssuerFrame& frame);
     void BindParty(Clientdictionaries::TCustomerFrame& frame, Clientdictionaries::TCustomersPickWnd* pick);
