@@ -8,13 +8,6 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-constexpr TAccountingNoteBlankCheck AccountingNoteBlankChecks[] = {
-    {0x01, nullptr, "ErrorNoSerialNo", true},
-    {0x10, "RecipientBlanksPrompt", "RecipientBlanksWarn", false},
-    {0x08, "IssuerBlanksPrompt", "IssuerBlanksWarn", false},
-    {0x80, "RecordsBlanksPrompt", "RecordsBlanksWarn", false},
-};
-
 constexpr int NoteHeadersCount = 3;
 
 bool IsBlankAmountText(std::string_view text)
@@ -52,25 +45,6 @@ std::optional<int> IndexOfHeaders(int mode)
 TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRecalcTicked)
 {
     return {.renderRecalc = recalcActive, .recalcVisibility = recalcActive && renderRecalcTicked};
-}
-
-std::vector<TAccountingNoteBlankCheck> FailingNoteBlankChecks(std::uint32_t flags)
-{
-    std::vector<TAccountingNoteBlankCheck> failing;
-    for (const TAccountingNoteBlankCheck& check : AccountingNoteBlankChecks) {
-        if ((flags & check.bit) != 0) {
-            failing.push_back(check);
-        }
-    }
-    return failing;
-}
-
-TBlanksAnswer BlanksAnswer(bool validate, bool strict)
-{
-    if (!validate) {
-        return TBlanksAnswer::Pass;
-    }
-    return strict ? TBlanksAnswer::Refuse : TBlanksAnswer::Ask;
 }
 
 bool RunsAutomaticPayment(bool stored, bool paymentsChanged)
