@@ -15,15 +15,7 @@ namespace Clientaccountingdocs {
 
 struct TInterestNoteColumnIndexes
 {
-    static constexpr int check = 0;
-    static constexpr int number = 1;
-    static constexpr int date = 2;
-    static constexpr int amount = 3;
-    static constexpr int maturity = 4;
-    static constexpr int paymentDate = 5;
-    static constexpr int delay = 6;
-    static constexpr int interestRate = 7;
-    static constexpr int interestAmount = 8;
+    enum : int { check, number, date, amount, maturity, paymentDate, delay, interestRate, interestAmount };
 };
 
 const Velmocommons::TItemsFrameSpec& InterestNoteRecordsSpec();

@@ -30,8 +30,7 @@ class TPriceListItemsFrame : public Velmocommons::TDeclaredItemsFrame
     Q_OBJECT
 
 public:
-    using TColumn = TPriceListItemColumns::TColumn;
-    using enum TColumn;
+    using enum TPriceListItemColumns::TColumn;
 
     explicit TPriceListItemsFrame(QWidget* parent = nullptr);
     ~TPriceListItemsFrame() override;

@@ -28,8 +28,7 @@ class TSupplyItemsFrame : public Velmocommons::TDeclaredItemsFrame
     Q_OBJECT
 
 public:
-    using TColumn = TSupplyItemColumns::TColumn;
-    using enum TColumn;
+    using enum TSupplyItemColumns::TColumn;
 
     explicit TSupplyItemsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent = nullptr);
     ~TSupplyItemsFrame() override;
