@@ -56,24 +56,31 @@ std::vector<std::string> ItemsFrameFaults(const TItemsFrameSpec& spec)
     return faults;
 }
 
-TRowButtons RowButtonsOf(TRowChoice choice, const TRowsState& rows)
+std::optional<bool> RowButtonEnabled(TItemButtonKind kind, TRowChoice choice, const TRowsState& rows)
 {
-    TRowButtons buttons;
-    buttons.add = rows.changeable;
-    buttons.pick = rows.changeable;
-    buttons.sort = rows.rows >= 2;
-    if (choice == TRowChoice::Checked) {
-        const bool one = rows.checked == 1;
-        buttons.up = one && !rows.firstChecked;
-        buttons.down = one && !rows.lastChecked;
-        buttons.remove = rows.checked >= 1 && rows.changeable;
-    } else {
-        const bool selected = rows.selected >= 0;
-        buttons.up = selected && rows.selected > 0;
-        buttons.down = selected && rows.selected < rows.rows - 1;
-        buttons.remove = selected && rows.changeable;
+    const bool checked = choice == TRowChoice::Checked;
+    // The checked row moves alone; the selected one within the list.
+    const bool oneToMove = checked ? rows.checked == 1 : rows.selected >= 0;
+    const bool atTop = checked ? rows.firstChecked : rows.selected == 0;
+    const bool atBottom = checked ? rows.lastChecked : rows.selected == rows.rows - 1;
+    switch (kind) {
+    case TItemButtonKind::Add:
+    case TItemButtonKind::Pick:
+        return rows.changeable;
+    case TItemButtonKind::Up:
+        return oneToMove && !atTop;
+    case TItemButtonKind::Down:
+        return oneToMove && !atBottom;
+    case TItemButtonKind::Delete:
+        return rows.changeable && (checked ? rows.checked >= 1 : rows.selected >= 0);
+    case TItemButtonKind::Sort:
+        return rows.rows >= 2;
+    case TItemButtonKind::Remarks:
+    case TItemButtonKind::Own:
+    case TItemButtonKind::Stretch:
+        break;
     }
-    return buttons;
+    return std::nullopt;
 }
 
 bool MayDeleteRecords(int rowCount)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,20 +102,11 @@ struct TRowsState
     bool changeable = false;
 };
 
-struct TRowButtons
-{
-    bool add = false;
-    bool pick = false;
-    bool up = false;
-    bool down = false;
-    bool remove = false;
-    bool sort = false;
-};
-
-// Checked rows: up and down with exactly one checked row that is not the first or the last, delete
-// with any; the selected row: up and down unless it is the first or the last, delete with one. Sort
-// wants two rows; adding, picking and deleting want a changeable list.
-TRowButtons RowButtonsOf(TRowChoice choice, const TRowsState& rows);
+// Whether the rows enable a button of the kind; none for the frame's own buttons and the
+// remarks. Checked rows: up and down with exactly one checked row that is not the first or the
+// last, delete with any; the selected row: up and down unless it is the first or the last, delete
+// with one. Sort wants two rows; adding, picking and deleting want a changeable list.
+std::optional<bool> RowButtonEnabled(TItemButtonKind kind, TRowChoice choice, const TRowsState& rows);
 
 // Whether the selected row may go from a frame that keeps one row: not the last.
 bool MayDeleteRecords(int rowCount);

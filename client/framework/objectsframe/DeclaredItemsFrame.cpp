@@ -68,30 +68,6 @@ bool Typed(TCellEditor editor)
     return editor == TCellEditor::Text || editor == TCellEditor::Date;
 }
 
-// Whether the rows enable a button of the kind; none for the frame's own.
-std::optional<bool> EnabledOf(TItemButtonKind kind, const TRowButtons& enabled)
-{
-    switch (kind) {
-    case TItemButtonKind::Add:
-        return enabled.add;
-    case TItemButtonKind::Pick:
-        return enabled.pick;
-    case TItemButtonKind::Up:
-        return enabled.up;
-    case TItemButtonKind::Down:
-        return enabled.down;
-    case TItemButtonKind::Delete:
-        return enabled.remove;
-    case TItemButtonKind::Sort:
-        return enabled.sort;
-    case TItemButtonKind::Remarks:
-    case TItemButtonKind::Own:
-    case TItemButtonKind::Stretch:
-        break;
-    }
-    return std::nullopt;
-}
-
 TObjectsFrame::TObject* RowOf(const TSmartListItem& item)
 {
     return static_cast<TObjectsFrame::TObject*>(item.Data);
@@ -453,13 +429,12 @@ void TDeclaredItemsFrame::UpdateButtons()
     state.lastChecked = IsLastChecked();
     state.selected = selected != nullptr ? selected->Index() : -1;
     state.changeable = Objects() != nullptr && RowsChangeable();
-    const TRowButtons enabled = RowButtonsOf(FSpec.Rows, state);
     const Gxdataspace::TBasicDocument* document = RemarksDocument();
     for (const auto& [kind, button] : FButtons) {
         if (kind == TItemButtonKind::Remarks)
             button->setText(
                 Text(RemarksCaptionKey(document != nullptr ? document->Header<"remarks">().GetValue() : "")));
-        else if (const std::optional<bool> on = EnabledOf(kind, enabled))
+        else if (const std::optional<bool> on = RowButtonEnabled(kind, FSpec.Rows, state))
             button->setEnabled(*on);
     }
     ShadeRows();

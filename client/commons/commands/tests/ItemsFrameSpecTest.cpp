@@ -89,12 +89,21 @@ TEST(ItemsFrameSpec, ASoundDeclarationHasNoFaultsAndEachFaultIsNamed)
     EXPECT_TRUE(ItemsFrameFaults(selected).empty()) << "the selected row needs no check column";
 }
 
+// The buttons' states in the order add, pick, up, down, delete, sort.
+std::vector<bool> States(TRowChoice choice, const TRowsState& rows)
+{
+    std::vector<bool> states;
+    for (const K kind : {K::Add, K::Pick, K::Up, K::Down, K::Delete, K::Sort})
+        states.push_back(RowButtonEnabled(kind, choice, rows).value());
+    return states;
+}
+
 TEST(ItemsFrameSpec, CheckedRowsMoveOneAtATimeAndDeleteTogether)
 {
     struct TCase
     {
         TRowsState rows;
-        TRowButtons buttons;
+        std::vector<bool> states;
     };
     const TCase cases[] = {
         // rows, checked, first, last, selected, changeable -> add, pick, up, down, delete, sort
@@ -108,13 +117,12 @@ TEST(ItemsFrameSpec, CheckedRowsMoveOneAtATimeAndDeleteTogether)
         {{2, 1, false, true, -1, false}, {false, false, true, false, false, true}},
         {{1, 1, true, true, 0, true}, {true, true, false, false, true, false}},
     };
-    for (const TCase& c : cases) {
-        const TRowButtons b = RowButtonsOf(TRowChoice::Checked, c.rows);
-        const TRowButtons& w = c.buttons;
-        EXPECT_EQ((std::vector<bool>{b.add, b.pick, b.up, b.down, b.remove, b.sort}),
-                  (std::vector<bool>{w.add, w.pick, w.up, w.down, w.remove, w.sort}))
+    for (const TCase& c : cases)
+        EXPECT_EQ(States(TRowChoice::Checked, c.rows), c.states)
             << c.rows.rows << " rows, " << c.rows.checked << " checked";
-    }
+    // The frame's own buttons and the remarks are its own to enable.
+    for (const K kind : {K::Own, K::Remarks, K::Stretch})
+        EXPECT_EQ(RowButtonEnabled(kind, TRowChoice::Checked, cases[1].rows), std::nullopt);
 }
 
 TEST(ItemsFrameSpec, TheSelectedRowMovesInsideTheListAndIsDeletedWhileChangeable)
@@ -136,11 +144,11 @@ TEST(ItemsFrameSpec, TheSelectedRowMovesInsideTheListAndIsDeletedWhileChangeable
     for (const TCase& c : cases) {
         // Checks count for nothing here.
         const TRowsState state{c.rows, c.rows, true, true, c.selected, c.changeable};
-        const TRowButtons b = RowButtonsOf(TRowChoice::Selected, state);
-        EXPECT_EQ(b.up, c.up) << c.rows << " " << c.selected;
-        EXPECT_EQ(b.down, c.down) << c.rows << " " << c.selected;
-        EXPECT_EQ(b.remove, c.remove) << c.rows << " " << c.selected;
-        EXPECT_EQ(b.sort, c.rows >= 2);
+        const std::vector<bool> states = States(TRowChoice::Selected, state);
+        EXPECT_EQ(states[2], c.up) << c.rows << " " << c.selected;
+        EXPECT_EQ(states[3], c.down) << c.rows << " " << c.selected;
+        EXPECT_EQ(states[4], c.remove) << c.rows << " " << c.selected;
+        EXPECT_EQ(states[5], c.rows >= 2);
     }
 }
 
