@@ -10,7 +10,6 @@ namespace {
 
 using namespace Velmocommons;
 using NoteRecordCells = TRowCells<Gxdataspace::TAccountingNoteRecord>;
-using NoteRecordButton = TItemButtonKind;
 
 const TItemColumn NoteRecordColumns[] = {
     {"TITLE_COL", NoteRecordCells::Text<"title">(), TCellEditor::Text, 0.7},
@@ -21,13 +20,13 @@ const TItemColumn NoteRecordColumns[] = {
 };
 
 const TItemButton NoteRecordButtons[] = {
-    {NoteRecordButton::Add},
-    {NoteRecordButton::Sort, "BSort"},
-    {NoteRecordButton::Up, "BUp"},
-    {NoteRecordButton::Down, "BDown"},
-    {NoteRecordButton::Delete, "BDelete"},
-    {NoteRecordButton::Stretch},
-    {NoteRecordButton::Remarks, "BRemarks"},
+    {TItemButtonKind::Add},
+    {TItemButtonKind::Sort, "BSort"},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Stretch},
+    {TItemButtonKind::Remarks, "BRemarks"},
 };
 
 } // namespace

@@ -12,8 +12,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TInterestNoteRecord;
 using NoteCells = TRowCells<TInterestNoteRecord>;
-using NoteColumn = TInterestNoteColumnIndexes;
-using NoteButton = TItemButtonKind;
 
 std::string NoteDelayText(const TInterestNoteRecord& record)
 {
@@ -46,17 +44,17 @@ const TItemColumn NoteColumns[] = {
     {"INTERESTAMOUNT_COL", NoteCells::Computed<&InterestText<TInterestNoteRecord>>(), TCellEditor::None, 0.13,
      TCellAlignment::Right},
 };
-static_assert(std::size(NoteColumns) == NoteColumn::interestAmount + 1);
+static_assert(std::size(NoteColumns) == TInterestNoteColumnIndexes::interestAmount + 1);
 
 const TItemButton NoteButtons[] = {
-    {NoteButton::Pick},
-    {NoteButton::Add},
-    {NoteButton::Remarks, "BRemarks"},
-    {NoteButton::Own, "BSort"},
-    {NoteButton::Up, "BUp"},
-    {NoteButton::Down, "BDown"},
-    {NoteButton::Delete, "BDelete"},
-    {NoteButton::Stretch},
+    {TItemButtonKind::Pick},
+    {TItemButtonKind::Add},
+    {TItemButtonKind::Remarks, "BRemarks"},
+    {TItemButtonKind::Own, "BSort"},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Stretch},
 };
 
 } // namespace

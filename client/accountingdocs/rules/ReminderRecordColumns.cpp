@@ -12,8 +12,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TReminderRecord;
 using ReminderCells = TRowCells<TReminderRecord>;
-using ReminderColumn = TReminderColumnIndexes;
-using ReminderButton = TItemButtonKind;
 
 std::string PendingText(const TReminderRecord& record)
 {
@@ -52,17 +50,17 @@ const TItemColumn ReminderColumns[] = {
     {"INTERESTAMOUNT_COL", ReminderCells::Computed<&InterestText<TReminderRecord>>(), TCellEditor::None, 0.09,
      TCellAlignment::Right},
 };
-static_assert(std::size(ReminderColumns) == ReminderColumn::interestAmount + 1);
+static_assert(std::size(ReminderColumns) == TReminderColumnIndexes::interestAmount + 1);
 
 const TItemButton ReminderButtons[] = {
-    {ReminderButton::Pick},
-    {ReminderButton::Add},
-    {ReminderButton::Remarks, "BRemarks"},
-    {ReminderButton::Own, "BSort"},
-    {ReminderButton::Up, "BUp"},
-    {ReminderButton::Down, "BDown"},
-    {ReminderButton::Delete, "BDelete"},
-    {ReminderButton::Stretch},
+    {TItemButtonKind::Pick},
+    {TItemButtonKind::Add},
+    {TItemButtonKind::Remarks, "BRemarks"},
+    {TItemButtonKind::Own, "BSort"},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Stretch},
 };
 
 bool Demand(std::uint32_t kind)
@@ -88,7 +86,7 @@ const TItemsFrameSpec& ReminderRecordsSpec()
 
 int ReminderColumnCount(std::uint32_t kind)
 {
-    return Demand(kind) ? ReminderColumn::interestAmount + 1 : ReminderColumn::delay + 1;
+    return Demand(kind) ? TReminderColumnIndexes::interestAmount + 1 : TReminderColumnIndexes::delay + 1;
 }
 
 std::string InterestRateCell(std::uint32_t interestMode, double rowRate, double documentRate)

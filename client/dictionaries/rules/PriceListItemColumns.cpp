@@ -13,8 +13,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TPriceListItem;
 using EntryCells = TRowCells<TPriceListItem>;
-using EntryColumn = TPriceListItemColumns;
-using EntryButton = TItemButtonKind;
 
 // The product's stock and fiscal marks.
 std::string PriceListMarks(const TPriceListItem& entry)
@@ -74,11 +72,11 @@ const TItemColumn EntryColumns[] = {
      EntryCells::Typed<&SpecialPriceText<"gross_price">, &TakeSpecialPrice<TPriceField::Gross>>(),
      TCellEditor::Text, 0.11, TCellAlignment::Right, "ErrorPriceNotNumber"},
 };
-static_assert(std::size(EntryColumns) == EntryColumn::GrossColumn + 1);
+static_assert(std::size(EntryColumns) == TPriceListItemColumns::GrossColumn + 1);
 
 const TItemButton EntryButtons[] = {
-    {EntryButton::Pick},          {EntryButton::Sort, "BSort"},     {EntryButton::Up, "BUp"},
-    {EntryButton::Down, "BDown"}, {EntryButton::Delete, "BDelete"}, {EntryButton::Stretch},
+    {TItemButtonKind::Pick},          {TItemButtonKind::Sort, "BSort"},     {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"}, {TItemButtonKind::Delete, "BDelete"}, {TItemButtonKind::Stretch},
 };
 
 } // namespace
@@ -92,7 +90,7 @@ const TItemsFrameSpec& PriceListItemsSpec()
                                       .Buttons = EntryButtons,
                                       .ShowRowAfterEdit = true,
                                       .TakeChangedCellsOnly = true,
-                                      .SortColumn = EntryColumn::NameColumn,
+                                      .SortColumn = TPriceListItemColumns::NameColumn,
                                       .AskBeforeSort = true,
                                       .ConfirmDelete = true};
     return spec;

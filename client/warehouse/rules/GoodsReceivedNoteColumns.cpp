@@ -11,8 +11,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
 using ReceivedCells = TRowCells<TGoodsReceivedNoteSimpleRecord>;
-using ReceivedButton = TItemButtonKind;
-using ReceivedColumn = TGoodsReceivedNoteColumns;
 
 constexpr std::string_view ReceivedSection = "GOODSRECEIVEDNOTERECORDSFRAME";
 
@@ -48,18 +46,18 @@ const TItemColumn ReceivedColumns[] = {
     {"VALUE_COL", ReceivedCells::Computed<&NetValueText<TGoodsReceivedNoteSimpleRecord>>(), TCellEditor::None,
      0.15, TCellAlignment::Right},
 };
-static_assert(std::size(ReceivedColumns) == ReceivedColumn::ValueColumn + 1);
+static_assert(std::size(ReceivedColumns) == TGoodsReceivedNoteColumns::ValueColumn + 1);
 
 const TItemButton ReceivedButtons[] = {
-    {ReceivedButton::Pick, "BInventory"},
-    {ReceivedButton::Add},
-    {ReceivedButton::Stretch},
-    {ReceivedButton::Sort, "BSort"},
-    {ReceivedButton::Up, "BUp"},
-    {ReceivedButton::Down, "BDown"},
-    {ReceivedButton::Delete, "BDelete"},
-    {ReceivedButton::Remarks, "BRemarks"},
-    {ReceivedButton::Stretch},
+    {TItemButtonKind::Pick, "BInventory"},
+    {TItemButtonKind::Add},
+    {TItemButtonKind::Stretch},
+    {TItemButtonKind::Sort, "BSort"},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Remarks, "BRemarks"},
+    {TItemButtonKind::Stretch},
 };
 
 } // namespace
@@ -74,15 +72,16 @@ const TItemsFrameSpec& GoodsReceivedNoteRecordsSpec()
                                       .Rows = TRowChoice::Selected,
                                       .ShowRowAfterEdit = true,
                                       .RelativeWidths = true,
-                                      .FirstCell = ReceivedColumn::NameColumn,
-                                      .SortColumn = ReceivedColumn::NameColumn,
+                                      .FirstCell = TGoodsReceivedNoteColumns::NameColumn,
+                                      .SortColumn = TGoodsReceivedNoteColumns::NameColumn,
                                       .KeepOneRow = true};
     return spec;
 }
 
 int GoodsReceivedNoteColumnCount(bool purchasePrices)
 {
-    return purchasePrices ? ReceivedColumn::ValueColumn + 1 : ReceivedColumn::PriceColumn;
+    return purchasePrices ? TGoodsReceivedNoteColumns::ValueColumn + 1
+                          : TGoodsReceivedNoteColumns::PriceColumn;
 }
 
 } // namespace Clientwarehouse

@@ -18,8 +18,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TStockTakingItem;
 using CountedCells = TRowCells<TStockTakingItem>;
-using CountedColumn = TStockTakingColumns;
-using CountedButton = TItemButtonKind;
 
 std::string CountedQuantityText(const Gxdataspace::TProductQuantity* quantity)
 {
@@ -81,16 +79,16 @@ const TItemColumn CountedColumns[] = {
      0.13, TCellAlignment::Centre},
     {"DiffCol", CountedCells::Computed<&DifferenceText>(), TCellEditor::None, 0.13, TCellAlignment::Centre},
 };
-static_assert(std::size(CountedColumns) == CountedColumn::DifferenceColumn + 1);
+static_assert(std::size(CountedColumns) == TStockTakingColumns::DifferenceColumn + 1);
 
 const TItemButton CountedButtons[] = {
-    {CountedButton::Pick, "BInventory"},
-    {CountedButton::Stretch},
-    {CountedButton::Up, "BUp"},
-    {CountedButton::Down, "BDown"},
-    {CountedButton::Delete, "BDelete"},
-    {CountedButton::Sort, "BSort"},
-    {CountedButton::Stretch},
+    {TItemButtonKind::Pick, "BInventory"},
+    {TItemButtonKind::Stretch},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Sort, "BSort"},
+    {TItemButtonKind::Stretch},
 };
 
 } // namespace
@@ -114,8 +112,8 @@ const TItemsFrameSpec& StockTakingItemsSpec()
                                       .Columns = CountedColumns,
                                       .Buttons = CountedButtons,
                                       .TakeEachCell = true,
-                                      .FirstCell = CountedColumn::ActualColumn,
-                                      .SortColumn = CountedColumn::NameColumn,
+                                      .FirstCell = TStockTakingColumns::ActualColumn,
+                                      .SortColumn = TStockTakingColumns::NameColumn,
                                       .AskBeforeSort = true,
                                       .ConfirmDelete = true};
     return spec;

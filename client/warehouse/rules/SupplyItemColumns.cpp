@@ -12,8 +12,6 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TSupplyItem;
 using SupplyCells = TRowCells<TSupplyItem>;
-using SupplyColumn = TSupplyItemColumns;
-using SupplyButton = TItemButtonKind;
 
 std::string SupplyMarks(const TSupplyItem& row)
 {
@@ -58,17 +56,17 @@ const TItemColumn SupplyColumns[] = {
     {"ValueCol", SupplyCells::Computed<&SupplyValueText>(), TCellEditor::None, 0.11, TCellAlignment::Right},
     {"AcceptedCol", SupplyCells::Computed<&ReceivedText>(), TCellEditor::None, 0.10, TCellAlignment::Centre},
 };
-static_assert(std::size(SupplyColumns) == SupplyColumn::ReceivedColumn + 1);
+static_assert(std::size(SupplyColumns) == TSupplyItemColumns::ReceivedColumn + 1);
 
 const TItemButton SupplyButtons[] = {
-    {SupplyButton::Pick, "BInventory"},
-    {SupplyButton::Stretch},
-    {SupplyButton::Sort, "BSort"},
-    {SupplyButton::Up, "BUp"},
-    {SupplyButton::Down, "BDown"},
-    {SupplyButton::Delete, "BDelete"},
-    {SupplyButton::Stretch},
-    {SupplyButton::Own, "BAcceptAndReturn"},
+    {TItemButtonKind::Pick, "BInventory"},
+    {TItemButtonKind::Stretch},
+    {TItemButtonKind::Sort, "BSort"},
+    {TItemButtonKind::Up, "BUp"},
+    {TItemButtonKind::Down, "BDown"},
+    {TItemButtonKind::Delete, "BDelete"},
+    {TItemButtonKind::Stretch},
+    {TItemButtonKind::Own, "BAcceptAndReturn"},
 };
 
 } // namespace
@@ -81,8 +79,8 @@ const TItemsFrameSpec& SupplyItemsSpec()
                                       .Columns = SupplyColumns,
                                       .Buttons = SupplyButtons,
                                       .TakeEachCell = true,
-                                      .FirstCell = SupplyColumn::QuantityColumn,
-                                      .SortColumn = SupplyColumn::NameColumn,
+                                      .FirstCell = TSupplyItemColumns::QuantityColumn,
+                                      .SortColumn = TSupplyItemColumns::NameColumn,
                                       .AskBeforeSort = true,
                                       .ConfirmDelete = true,
                                       .Shading = TRowShading::Striped};
