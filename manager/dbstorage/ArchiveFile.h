@@ -23,8 +23,8 @@ struct TArchiveLimits
     std::uint64_t MaxRecords = 1000000;
 };
 
-// The refusal of an archive beyond a limit: the shell text of the key (ERROR_ARCHIVE_...), which
-// names the limit (bytes in MiB, given so).
+// The refusal of an archive beyond a limit: the shell text of the key (ERROR_ARCHIVE_...) naming
+// the limit, which the caller gives in the text's unit (MiB for bytes).
 Velmoserver::EStorageTooLarge ArchiveLimitError(const char* key, std::uint64_t limit);
 
 // The bytes of an archive file in pieces: the file itself, or for a zip file the content of its
