@@ -1,7 +1,7 @@
 // The cash slip window against a real kvserver on 127.0.0.1: a stand-alone KP typed key by key and
 // stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
-// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, and a
-// zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
+// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, a
+// zero amount confirmed once is stored, and a printout refuses it; a slip attached to an invoice shows the invoice's number
 // and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
 // opened as the main window's command opens it takes the company's defaults; a stored slip opened
 // by itself finds its invoice and shows its present number; Print saves a typed KP first, prints
@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -293,6 +294,39 @@ TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsAskedAboutOnceAndStoredOnYes)
     }
     ASSERT_FALSE(window->isVisible());
     EXPECT_EQ(Stored(window->FObjectId)->GetAmount(), Currency());
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsRefusedWhenPrintedAndAskedAboutOnSaveAgain)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("kp.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    TypeInto("EAmount", QStringLiteral("0"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(refusal, QStringLiteral("Kwota do zapłaty musi być liczbą dodatnią."));
+    EXPECT_EQ(window->Object()->GetId(), 0u) << "a printout needs a positive amount, and nothing was saved";
+    EXPECT_FALSE(window->Printed());
+    EXPECT_FALSE(QFile::exists(printed));
+    // Save asks as it did before the print.
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
+    EXPECT_TRUE(window->isVisible());
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPutsItBack)
