@@ -110,50 +110,33 @@ bool NoteByText(std::size_t entry)
 std::optional<TRecordSortValue> NoteKey(std::size_t entry, const Datacore::TBasicDataObject& object)
 {
     const auto& record = static_cast<const TInterestNoteRecord&>(object);
-    TRecordSortValue key;
     switch (NoteKeyOfEntry(entry)) {
     case TInterestSortKey::Number:
-        key.text = record.Prop<"document_seq_no">().GetValue();
-        break;
+        return TRecordSortValue{record.Prop<"document_seq_no">().GetValue()};
     case TInterestSortKey::Date:
-        key.number = record.Prop<"document_date">().GetValue();
-        break;
+        return SortNumber(record.Prop<"document_date">().GetValue());
     case TInterestSortKey::Amount:
-        key.number = record.Prop<"amount">().GetValue().ToDouble();
-        break;
+        return SortNumber(record.Prop<"amount">().GetValue().ToDouble());
     case TInterestSortKey::Maturity:
-        key.number = record.Prop<"payment_maturity">().GetValue();
-        break;
+        return SortNumber(record.Prop<"payment_maturity">().GetValue());
     case TInterestSortKey::PaymentDate:
-        key.number = record.Prop<"payment_date">().GetValue();
-        break;
+        return SortNumber(record.Prop<"payment_date">().GetValue());
     case TInterestSortKey::Delay:
-        key.number = record.GetDaysLate();
-        break;
-    case TInterestSortKey::InterestRate: {
-        const std::optional<double> rate = SortedRate(record);
-        if (!rate)
-            return std::nullopt;
-        key.number = *rate;
-        break;
-    }
+        return SortNumber(record.GetDaysLate());
+    case TInterestSortKey::InterestRate:
+        return RateSortValue(record);
     case TInterestSortKey::InterestAmount:
-        key.number = record.GetInterest().ToDouble();
-        break;
+        return SortNumber(record.GetInterest().ToDouble());
     }
-    return key;
+    return std::nullopt;
 }
 
 } // namespace
 
 const TRecordSortMenu& InterestNoteSortMenu()
 {
-    static const TRecordSortMenu menu = [] {
-        TRecordSortMenu made{{}, &NoteOffered, &NoteByText, &NoteKey};
-        for (const TInterestSortEntry& entry : InterestNoteSortEntries())
-            made.names.push_back(entry.name);
-        return made;
-    }();
+    static const TRecordSortMenu menu =
+        SortMenuOf(InterestNoteSortEntries(), &NoteOffered, &NoteByText, &NoteKey);
     return menu;
 }
 

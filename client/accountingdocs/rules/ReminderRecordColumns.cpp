@@ -147,53 +147,35 @@ bool ReminderByText(std::size_t entry)
 std::optional<TRecordSortValue> ReminderKey(std::size_t entry, const Datacore::TBasicDataObject& object)
 {
     const auto& record = static_cast<const TReminderRecord&>(object);
-    TRecordSortValue key;
     switch (ReminderKeyOfEntry(entry)) {
     case TRecordSortKey::Number:
-        key.text = record.Prop<"document_seq_no">().GetValue();
-        break;
+        return TRecordSortValue{record.Prop<"document_seq_no">().GetValue()};
     case TRecordSortKey::Date:
-        key.number = record.Prop<"document_date">().GetValue();
-        break;
+        return SortNumber(record.Prop<"document_date">().GetValue());
     case TRecordSortKey::Amount:
-        key.number = record.Prop<"total_amount">().GetValue().ToDouble();
-        break;
+        return SortNumber(record.Prop<"total_amount">().GetValue().ToDouble());
     case TRecordSortKey::Paid:
-        key.number = record.Prop<"paid_amount">().GetValue().ToDouble();
-        break;
+        return SortNumber(record.Prop<"paid_amount">().GetValue().ToDouble());
     case TRecordSortKey::Pending:
-        key.number = record.GetOutstandingAmount().ToDouble();
-        break;
+        return SortNumber(record.GetOutstandingAmount().ToDouble());
     case TRecordSortKey::Maturity:
-        key.number = record.Prop<"payment_maturity">().GetValue();
-        break;
+        return SortNumber(record.Prop<"payment_maturity">().GetValue());
     case TRecordSortKey::Delay:
-        key.number = record.GetDaysOverdue();
-        break;
-    case TRecordSortKey::InterestRate: {
-        const std::optional<double> rate = SortedRate(record);
-        if (!rate)
-            return std::nullopt;
-        key.number = *rate;
-        break;
-    }
+        return SortNumber(record.GetDaysOverdue());
+    case TRecordSortKey::InterestRate:
+        return RateSortValue(record);
     case TRecordSortKey::InterestAmount:
-        key.number = record.GetInterest().ToDouble();
-        break;
+        return SortNumber(record.GetInterest().ToDouble());
     }
-    return key;
+    return std::nullopt;
 }
 
 } // namespace
 
 const TRecordSortMenu& ReminderSortMenu()
 {
-    static const TRecordSortMenu menu = [] {
-        TRecordSortMenu made{{}, &ReminderOffered, &ReminderByText, &ReminderKey};
-        for (const TSortEntry& entry : ReminderSortEntries())
-            made.names.push_back(entry.name);
-        return made;
-    }();
+    static const TRecordSortMenu menu =
+        SortMenuOf(ReminderSortEntries(), &ReminderOffered, &ReminderByText, &ReminderKey);
     return menu;
 }
 

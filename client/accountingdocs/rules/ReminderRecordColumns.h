@@ -86,6 +86,17 @@ struct TRecordSortMenu
     std::optional<TRecordSortValue> (*key)(std::size_t entry, const Datacore::TBasicDataObject& record);
 };
 
+// The menu of the entries' names, in order, with the kind's functions.
+template <typename TEntries>
+TRecordSortMenu SortMenuOf(const TEntries& entries, decltype(TRecordSortMenu::offered) offered,
+                           decltype(TRecordSortMenu::byText) byText, decltype(TRecordSortMenu::key) key)
+{
+    TRecordSortMenu menu{{}, offered, byText, key};
+    for (const auto& entry : entries)
+        menu.names.push_back(entry.name);
+    return menu;
+}
+
 const TRecordSortMenu& ReminderSortMenu();
 
 // The swaps of an exchange sort of the rows' keys, in order, as index pairs: each row is swapped

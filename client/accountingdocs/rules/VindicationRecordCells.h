@@ -85,6 +85,19 @@ template <typename TRecord> std::optional<double> SortedRate(const TRecord& reco
     return document->GetVindicationData()->template Prop<"interest_rate">().GetValue();
 }
 
+// A sort key that is a number.
+inline std::optional<TRecordSortValue> SortNumber(double number)
+{
+    return TRecordSortValue{{}, number};
+}
+
+// The rate's sort key; none in the statutory mode.
+template <typename TRecord> std::optional<TRecordSortValue> RateSortValue(const TRecord& record)
+{
+    const std::optional<double> rate = SortedRate(record);
+    return rate ? SortNumber(*rate) : std::nullopt;
+}
+
 template <typename TRecord> std::string InterestText(const TRecord& record)
 {
     return RecordAmountText(record.GetInterest());

@@ -54,7 +54,7 @@ struct TItemsFrameSpec
     // The rows' object type: a list of other rows leaves the frame without one.
     std::uint16_t RowType;
     std::span<const TItemColumn> Columns;
-    std::span<const TItemButton> Buttons;
+    std::span<const TItemButton> Buttons = {};
     TRowChoice Rows = TRowChoice::Checked;
     // Every finished cell edit goes into its row at once; the cells nobody types follow.
     bool TakeEachCell = false;

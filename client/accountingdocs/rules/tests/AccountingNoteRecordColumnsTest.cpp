@@ -49,10 +49,8 @@ TEST(AccountingNoteRecordColumnsTest, ATypedValueIsRoundedIntoItsRowOrRefusedWit
         const Velmocommons::TItemCell& cell =
             AccountingNoteRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
         EXPECT_EQ(cell.Take(record, TCellValue(std::string(c.typed))), c.taken) << c.typed;
-        if (c.column == DebitColumn)
-            EXPECT_EQ(record.Prop<"debit">().GetValue().Scaled(), c.debit) << c.typed;
-        else
-            EXPECT_EQ(record.Prop<"credit">().GetValue().Scaled(), c.credit) << c.typed;
+        EXPECT_EQ(record.Prop<"debit">().GetValue().Scaled(), c.debit) << c.typed;
+        EXPECT_EQ(record.Prop<"credit">().GetValue().Scaled(), c.credit) << c.typed;
     }
     // A title is taken as typed.
     Gxdataspace::TAccountingNoteRecord record;

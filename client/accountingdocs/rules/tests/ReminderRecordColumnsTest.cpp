@@ -208,8 +208,9 @@ TEST(ReminderRecordColumnsTest, TheSortMenuKeysTheRecordsAsTheModeShowsThem)
         reminder.GetVindicationData()->Prop<"interest_mode">().SetValue(c.mode);
         const std::optional<TRecordSortValue> key = menu.key(entry(TRecordSortKey::InterestRate), record);
         ASSERT_EQ(key.has_value(), c.rate.has_value()) << c.mode;
-        if (key)
+        if (key) {
             EXPECT_DOUBLE_EQ(key->number, *c.rate) << c.mode;
+        }
     }
 }
 
