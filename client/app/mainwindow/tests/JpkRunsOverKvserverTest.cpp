@@ -7,7 +7,8 @@
 // parameters as they were typed; a JPK_FA of no document ends in the report, without a file; a
 // month of every kind the register takes (VAT MP, euro, correction, margin, daily report, beside a
 // bill and an euro invoice without złoty values that it leaves out) gives each its row and sums, and
-// a JPK_FA (4) of the same month each of its invoices with their sums, in złoty or in any currency.
+// a JPK_FA (4) of the same month each of its invoices with their sums, each in its own currency
+// whichever scope takes it.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
@@ -733,15 +734,15 @@ TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSu
     // VAT MP: the cash method and the split payment marks.
     expectInvoice("FV MP/1/06/2026", {{"P_13_2", "200.00"}, {"P_14_2", "16.00"}, {"P_15", "216.00"},
                                       {"P_16", "true"}, {"P_18A", "true"}});
-    // The euro invoice in złoty, recalculated at 4.30.
-    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "430.00"}, {"P_14_1", "98.90"},
-                                       {"P_15", "528.90"}});
+    // The euro invoice recalculated into złoty is taken in euro, its VAT at 4.30 in złoty beside.
+    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "EUR"}, {"P_13_1", "100.00"}, {"P_14_1", "23.00"},
+                                       {"P_14_1W", "98.90"}, {"P_15", "123.00"}});
     expectInvoice("FM/1/06/2026", {{"P_15", "1230.00"}, {"P_106E_2", "true"}, {"P_6", "2026-06-17"}});
     expectInvoice("KOR/1/06/2026", {{"P_13_1", "-40.00"}, {"P_14_1", "-9.20"}, {"P_15", "-49.20"},
                                     {"RodzajFaktury", "KOREKTA"}, {"NrFaKorygowanej", "FV/1/05/2026"}});
     EXPECT_EQ(Elements(saved, "LiczbaFaktur"), std::vector<std::string>{"5"});
-    // 123.00 + 216.00 + 528.90 + 1230.00 - 49.20
-    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"2048.70"});
+    // 123.00 + 216.00 + 123.00 + 1230.00 - 49.20
+    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"1642.80"});
     EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"5"});
 
     // Again in any currency: both euro invoices in euro, the VAT of the recalculated one in złoty too.

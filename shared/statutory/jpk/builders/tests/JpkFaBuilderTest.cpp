@@ -241,17 +241,19 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
           "P_2B=FV 1/2026 P_7=Doradztwo P_8A=szt. P_8B=1.000000 P_9A=9.00 P_11=9.00 P_12=np"},
          {},
          "LiczbaFaktur=1 WartoscFaktur=419.20 LiczbaWierszyFaktur=8 WartoscWierszyFaktur=366.00"},
-        {"PLN only: a euro invoice recalculated into PLN is written in PLN, one not recalculated is skipped",
+        // The scope chooses the invoices; each stays in euro with its VAT in PLN (version 1 and 2
+        // files, of one currency, take the PLN amounts: their golden files).
+        {"PLN only: a euro invoice recalculated into PLN is taken in euro, one not recalculated is skipped",
          [](TJpkFaInvoicesList& list) {
              list.Add(EuroInvoice("FE 1", true));
              list.Add(EuroInvoice("FE 2", false));
          },
-         {"KodWaluty=PLN P_1=2026-03-14 P_2A=FE 1 " + Buyer +
-          " P_6=2026-03-13 P_13_1=40.00 P_14_1=9.20 "
-          "P_15=49.20 RodzajFaktury=VAT"},
-         {"P_2B=FE 1 P_7=Usługa P_8A=szt. P_8B=1.000000 P_9A=40.00 P_11=40.00 P_12=23"},
+         {"KodWaluty=EUR P_1=2026-03-14 P_2A=FE 1 " + Buyer +
+          " P_6=2026-03-13 P_13_1=10.00 P_14_1=2.30 "
+          "P_14_1W=9.20 P_15=12.30 RodzajFaktury=VAT"},
+         {"P_2B=FE 1 P_7=Usługa P_8A=szt. P_8B=1.000000 P_9A=10.00 P_11=10.00 P_12=23"},
          {},
-         "LiczbaFaktur=1 WartoscFaktur=49.20 LiczbaWierszyFaktur=1 WartoscWierszyFaktur=40.00"},
+         "LiczbaFaktur=1 WartoscFaktur=12.30 LiczbaWierszyFaktur=1 WartoscWierszyFaktur=10.00"},
         {"euro invoices in euro, the recalculated one with its VAT in PLN; PLN invoices skipped",
          [](TJpkFaInvoicesList& list) {
              list.PlnOnly = false;

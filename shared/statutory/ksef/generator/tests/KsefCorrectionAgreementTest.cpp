@@ -274,13 +274,18 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
         if (const auto found = inPln.find("P_14_" + std::to_string(g + 1)); found != inPln.end())
             v7Vat[v7Elements[g]] = found->second;
 
+    // JPK_FA in the invoice's own currency, the VAT in złoty beside it, as FA(3) has them.
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
     Gxdataspace::TJpkFaInvoicesList jpkFa;
     jpkFa.Add(CorrectionOf(invoice, c));
     const TJpkFile fileFa = JpkFaFile(jpkFa);
     EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
     std::map<std::string, std::int64_t> jpkFaVat = AmountsNamed(fileFa.Xml, "P_14_[0-9]W?");
     std::erase_if(jpkFaVat, [](const auto& amount) { return amount.second == 0; });
-    EXPECT_EQ(jpkFaVat, inPln) << fileFa.Xml;
+    std::map<std::string, std::int64_t> faVatShown = faVat;
+    std::erase_if(faVatShown, [](const auto& amount) { return amount.second == 0; });
+    EXPECT_EQ(jpkFaVat, faVatShown) << fileFa.Xml;
 
     Gxdataspace::TJpkV7InvoicesList jpkV7;
     jpkV7.DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
