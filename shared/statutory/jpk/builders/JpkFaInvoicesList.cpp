@@ -346,7 +346,8 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool inPln, bool pln
     SetFlag(f.P_18, invoice.InvoiceData<"reverse_charge">().GetValue());
     if constexpr (requires { f.P_18A; })
         SetFlag(f.P_18A, invoice.InvoiceData<"split_payment">().GetValue());
-    const bool exempted = invoice.InvoiceData<"exempted">().GetValue();
+    // An exempt row is an exempt supply whether or not the whole invoice is exempted.
+    const bool exempted = invoice.InvoiceData<"exempted">().GetValue() || invoice.UsesVatRate(VatRateExempt);
     SetFlag(f.P_19, exempted);
     Xsd::TXsdElement* const titles[3] = {&f.P_19A, &f.P_19B, &f.P_19C};
     Omit({titles[0], titles[1], titles[2]});
