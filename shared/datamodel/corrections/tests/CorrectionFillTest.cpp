@@ -1,14 +1,18 @@
 // A correcting invoice filled from a VAT invoice: one item per active row, the before side as the
-// row stood, the after side equal or emptied, and the corrected invoice's identity and parties.
+// row stood, the after side equal or emptied, the corrected invoice's identity and parties, and an
+// advance's order.
 
 #include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -124,5 +128,46 @@ TEST_P(CorrectionFillTest, EmptiedAfterSidesTakeTheWholeInvoiceBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CorrectionFillTest, ::testing::Values(1u, 2u, 3u));
+
+// An advance's order goes with its correction, every item as it stood; an invoice of another scope
+// gives none, and a correction note never takes one.
+TEST(CorrectionOfAnAdvance, TakesTheAdvancesOrder)
+{
+    RegisterDataModel();
+    const struct
+    {
+        const char* name;
+        std::uint32_t scope;
+        bool note;
+        int items;
+    } cases[] = {{"an advance", 2, false, 2}, {"a final invoice", 3, false, 0}, {"a whole invoice", 1, false, 0},
+                 {"an advance, by a note", 2, true, 0}};
+    for (const auto& c : cases) {
+        TTestVatDocument advance;
+        advance.SetMode(1);
+        advance.invoice.InvoiceData<"scope">().SetValue(c.scope);
+        advance.invoice.InvoiceData<"order_specification_mode">().SetValue(1u);
+        AddRow(*advance.records, {100000, 23, 1, CalcByNet, 0, "Zaliczka"});
+        AddRow(*advance.specification, {200000, 23, 2, CalcByNet, 0, "Regał"});
+        AddRow(*advance.specification, {999, 23, 1, CalcByNet, 0, "Usunięty"})->SetDeleted(true);
+        AddRow(*advance.specification, {5000, 8, 3, CalcByNet, 0, "Poradnik"});
+        std::unique_ptr<TBasicInvoice> correction = c.note ? std::unique_ptr<TBasicInvoice>(std::make_unique<TCrtNote>())
+                                                           : std::make_unique<TCrtInvoice>();
+        advance.invoice.FillCorrectionDocument(*correction, false);
+        const TOrderSpecificationItemsList& order = *correction->GetOrderSpecificationItems();
+        ASSERT_EQ(order.CountNotDeleted(), c.items) << c.name;
+        if (c.items == 0)
+            continue;
+        EXPECT_EQ(correction->InvoiceData<"order_specification_mode">().GetValue(), 1u);
+        const std::pair<const char*, double> expected[] = {{"Regał", 2}, {"Poradnik", 3}};
+        for (int i = 0; i < c.items; ++i) {
+            const TRegInvoiceRecordBase& item = *order.GetActiveRecord(i);
+            EXPECT_TRUE(item.IsInserted());
+            EXPECT_EQ(item.GetProduct()->Prop<"name">().GetValue(), expected[i].first);
+            EXPECT_EQ(item.GetQuantity(), expected[i].second);
+        }
+        EXPECT_EQ(order.GetGrossTotal(), advance.specification->GetGrossTotal());
+    }
+}
 
 } // namespace

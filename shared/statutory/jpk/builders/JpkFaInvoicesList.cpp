@@ -432,7 +432,10 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool inPln, bool pln
 template <class TRoot> void WriteOrder(TRoot& root, const TBasicInvoice& invoice, bool inPln, TTotals& totals)
 {
     const TOrderSpecificationItemsList* items = invoice.GetOrderSpecificationItems();
+    // The file's orders are those of advance invoices; a correction of one carries its order for
+    // its FA(3) form only.
     if (invoice.InvoiceData<"scope">().GetValue() != TBasicInvoice::ScopeAdvance ||
+        invoice.Header<"document_type">().GetValue() == KindCorrection ||
         invoice.InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems || items == nullptr ||
         items->CountNotDeleted() == 0)
         return;
