@@ -6,6 +6,7 @@
 // the rows alone explain them; the JPK files carry the same VAT per rate; and the invoice plus its
 // correction carry the VAT of a new invoice of the corrected state.
 #include "JpkFilesFixture.h"
+#include "XmlAmounts.h"
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -88,24 +89,6 @@ struct TCase
 void PrintTo(const TCase& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-std::int64_t GroszeOf(const std::string& amount)
-{
-    const bool negative = amount.starts_with("-");
-    const std::string digits = std::regex_replace(amount, std::regex("[-.]"), "");
-    const std::int64_t value = std::stoll(digits);
-    return negative ? -value : value;
-}
-
-// Element name -> amount of every element of the XML whose name matches, with or without a prefix.
-std::map<std::string, std::int64_t> AmountsNamed(const std::string& xml, const std::string& pattern)
-{
-    std::map<std::string, std::int64_t> found;
-    const std::regex element("<(?:[A-Za-z]+:)?(" + pattern + ")>(-?[0-9.]+)</");
-    for (auto m = std::sregex_iterator(xml.begin(), xml.end(), element); m != std::sregex_iterator(); ++m)
-        found[(*m)[1].str()] += GroszeOf((*m)[2].str());
-    return found;
 }
 
 // The rows' values per rate code, the rows before the correction taken off.
