@@ -143,6 +143,7 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
                                   TBasicDocumentData::ColumnId<"recalc_currency">(),
                                   TBasicDocumentData::ColumnId<"render_currency_recalc">(),
                                   TBasicDocumentData::ColumnId<"exchange_rate">(),
+                                  TBasicDocumentData::ColumnId<"exchange_rate_date">(),
                                   TBasicDocumentData::ColumnId<"denominator">(),
                                   TBasicDocumentData::ColumnId<"exchange_rate_table_no">(),
                                   TBasicDocumentData::ColumnId<"currency_recalc_visibility">()})

@@ -129,6 +129,34 @@ TEST_P(CorrectionFillTest, EmptiedAfterSidesTakeTheWholeInvoiceBack)
 
 INSTANTIATE_TEST_SUITE_P(Modes, CorrectionFillTest, ::testing::Values(1u, 2u, 3u));
 
+// A correction of a euro invoice takes over the corrected invoice's rate with its date and table:
+// the tax in złoty follows that rate (art. 31a of the VAT Act). 1000.00 net at 23 % lowered to
+// 509.70: VAT 117.23 - 230.00 = -112.77 euro, 504.09 - 989.00 = -484.91 zł at 4.30.
+TEST(CorrectionOfAForeignCurrencyInvoice, KeepsTheCorrectedInvoicesRate)
+{
+    RegisterDataModel();
+    TTestVatDocument invoice;
+    invoice.SetMode(1);
+    invoice.SetRecalculation(false, 4.3, 1);
+    invoice.invoice.Header<"exchange_rate_date">().SetAsString("2026-03-13");
+    invoice.invoice.Header<"exchange_rate_table_no">().SetValue("050/A/NBP/2026");
+    AddRow(*invoice.records, {100000, 23, 1, CalcByNet, 0, "Usługa"});
+    TCrtInvoice correction;
+    invoice.invoice.FillCorrectionDocument(correction, false);
+    EXPECT_EQ(correction.Header<"base_currency">().GetValue(), 2u);
+    EXPECT_EQ(correction.Header<"exchange_rate">().GetValue(), 4.3);
+    EXPECT_EQ(correction.Header<"denominator">().GetValue(), 1);
+    EXPECT_EQ(correction.Header<"exchange_rate_date">().GetValue(),
+              invoice.invoice.Header<"exchange_rate_date">().GetValue());
+    EXPECT_EQ(correction.Header<"exchange_rate_table_no">().GetValue(), "050/A/NBP/2026");
+    TCrtSubrecord& after = *correction.GetRecords()->GetCrtRecord(0)->GetAfter();
+    after.GetProduct()->Prop<"net_price">().SetValue(Grosze(50970));
+    after.GetProduct()->RecalculateDependentPrice();
+    after.Recalculate();
+    EXPECT_EQ(correction.GetVatTotalForRate(23), Grosze(-11277));
+    EXPECT_EQ(correction.GetConvertedVatTotalForRate(23), Grosze(-48491));
+}
+
 // An advance's order goes with its correction, every item as it stood; an invoice of another scope
 // gives none, and a correction note never takes one.
 TEST(CorrectionOfAnAdvance, TakesTheAdvancesOrder)

@@ -138,14 +138,6 @@ std::unique_ptr<Gxdataspace::TCrtInvoice> CorrectionOf(TTestVatDocument& invoice
                               issuer->Prop<"address">().GetValue(), "5261040828");
     GxdataspaceTest::SetParty(*correction->GetRecipient(), recipient->Prop<"name">().GetValue(),
                               recipient->Prop<"address">().GetValue(), "6570011469");
-    correction->Header<"base_currency">().SetValue(invoice.invoice.Header<"base_currency">().GetValue());
-    if (c.euro) {
-        correction->Header<"recalc_between_currencies">().SetValue(true);
-        correction->Header<"recalc_currency">().SetValue(1u);
-        correction->Header<"exchange_rate">().SetValue(4.3);
-        correction->Header<"denominator">().SetValue(1);
-        correction->Header<"currency_recalc_mode">().SetValue(1u);
-    }
     if (c.nullify)
         return correction;
     auto& items = *correction->GetRecords();
@@ -203,6 +195,14 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     const TGenerated fa = Generate(correction);
     EXPECT_EQ(fa.Messages, std::vector<std::string>());
     EXPECT_EQ(SchemaErrors(fa.Xml), std::vector<std::string>()) << fa.Xml;
+    // The corrected invoice's rate, which the correction took over, on every row, before and after
+    // (art. 31a of the VAT Act keeps it for the tax in złoty).
+    std::size_t faRows = 0;
+    for (std::size_t at = fa.Xml.find("<FaWiersz>"); at != std::string::npos; at = fa.Xml.find("<FaWiersz>", at + 1))
+        ++faRows;
+    EXPECT_EQ(ElementsNamed(fa.Xml, "KursWaluty"),
+              std::vector<std::string>(c.euro ? faRows : 0, "KursWaluty=4.300000"))
+        << fa.Xml;
 
     // The correction's own amounts: the state after less the state before.
     const std::map<int, TAmounts> before = State(c.before, c.mode), after = State(c.after, c.mode);
