@@ -26,7 +26,7 @@ REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
 # The tables, read in this order: later ones may use the types of earlier ones.
-TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "jpkv7.table", "jpkfa.table")
+TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "farr.table", "jpkv7.table", "jpkfa.table")
 BOUND_KINDS = {"integer": "Integer", "float": "Float", "date": "Date", "datetime": "DateTime"}
 XS = "{http://www.w3.org/2001/XMLSchema}"
 

@@ -82,6 +82,9 @@ class WriteBindingsTest(unittest.TestCase):
              "TJpkV7_ZakupWiersz children"),
             # A class name repeated in the units of three versions is compared with each version's file.
             ("child MPP MPP element eDElem_v6_0E.TeDWybor1 optional\n", "", "TJpkV7_SprzedazWiersz children"),
+            ("6.5 7\n", "7\n", "TKsefFaRr_StawkaPodatku Enumeration"),
+            ("RachunekBankowy1 multiplied TKsefFaRr_RachunekBankowy min=0 max=3",
+             "RachunekBankowy1 multiplied TKsefFaRr_RachunekBankowy min=0 max=4", "TKsefFaRr_FakturaRRPlatnosc children"),
         ]
         for old, new, expected in cases:
             found = write_bindings.check(read_changed(old, new))

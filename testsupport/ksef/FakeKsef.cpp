@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -75,6 +76,12 @@ std::string Member(const json_t* object, const char* name)
     return value != nullptr ? value : "";
 }
 
+// A row of the description's table names the session's form code when the three texts agree.
+bool SameForm(const TFormCode& a, const TFormCode& b)
+{
+    return a.SystemCode == b.SystemCode && a.SchemaVersion == b.SchemaVersion && a.Value == b.Value;
+}
+
 void Reply(httplib::Response& response, int status, const std::string& body,
            const std::string& contentType = "application/json")
 {
@@ -88,6 +95,15 @@ void Reply(httplib::Response& response, int status, const std::string& body,
 
 TFakeKsef::TFakeKsef() : FApi(std::make_unique<TOpenApi>())
 {
+    for (TFormCode& form : FApi->OnlineSessionFormCodes()) {
+        std::filesystem::path schema;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(TestSupport::OfficialSchemasFolder())) {
+            if (entry.path().filename() == form.SchemaFile) {
+                schema = entry.path();
+            }
+        }
+        FForms.emplace_back(std::move(form), std::move(schema));
+    }
     FTrustedFile = TestSupport::FreshTestFolder("fakeksef") / "ca.pem";
     SharedTestCa().WriteRootPem(FTrustedFile);
     Ministry();
@@ -107,7 +123,12 @@ void TFakeKsef::Stop()
     }
 }
 
-std::string TFakeKsef::Upo(const std::string& session)
+TFormCode TFakeKsef::Fa3FormCode()
+{
+    return {"FA (3)", "1-0E", "FA", "schemat_FA(3)_v1-0E.xsd"};
+}
+
+std::string TFakeKsef::Upo(const std::string& session, const TFormCode& form)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                        "<Potwierdzenie xmlns=\"http://upo.schematy.mf.gov.pl/KSeF/v4-3\">\r\n"
@@ -118,7 +139,8 @@ std::string TFakeKsef::Upo(const std::string& session)
            "<Uwierzytelnienie><IdKontekstu><Nip>5265877635</Nip></IdKontekstu>"
            "<SkrotDokumentuUwierzytelniajacego>kyqH+QUgP8ATWd/95IY632mP4uqibwG66Oqclq9+qno=</SkrotDokumentuUwierzytelniajacego>"
            "</Uwierzytelnienie>\r\n"
-           "<NazwaStrukturyLogicznej>1-0E</NazwaStrukturyLogicznej><KodFormularza>FA (3)</KodFormularza>\r\n"
+           "<NazwaStrukturyLogicznej>" + form.SchemaVersion + "</NazwaStrukturyLogicznej><KodFormularza>" +
+           form.SystemCode + "</KodFormularza>\r\n"
            "<Dokument><NipSprzedawcy>5265877635</NipSprzedawcy><NumerKSeFDokumentu>" +
            KsefNumber +
            "</NumerKSeFDokumentu><NumerFaktury>FV 12/03/2026</NumerFaktury>"
@@ -345,7 +367,8 @@ void TFakeKsef::AnswerDefault(const std::string& endpoint, const httplib::Reques
                   "\",\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"status\":{\"code\":200,"
                   "\"description\":\"Sukces\"}}");
     } else if (endpoint == "GET /sessions/{referenceNumber}/invoices/ksef/{ksefNumber}/upo") {
-        const std::string upo = Upo(request.path.substr(std::string("/v2/sessions/").size(), 36));
+        const std::string reference = request.path.substr(std::string("/v2/sessions/").size(), 36);
+        const std::string upo = Upo(reference, FormOf(reference));
         response.set_header("x-ms-meta-hash", Sha256Base64(upo));
         Reply(response, 200, upo, "application/xml");
     } else if (endpoint == "POST /invoices/query/metadata") {
@@ -368,7 +391,13 @@ void TFakeKsef::OpenSession(const httplib::Request& request, httplib::Response& 
     const json_t* encryption = json_object_get(body, "encryption");
     TSessionKey key{RsaOaepDecrypt(Unbase64(Member(encryption, "encryptedSymmetricKey"))),
                     Unbase64(Member(encryption, "initializationVector"))};
+    const json_t* formCode = json_object_get(body, "formCode");
+    const TFormCode form{Member(formCode, "systemCode"), Member(formCode, "schemaVersion"), Member(formCode, "value"), {}};
     json_decref(body);
+    if (std::none_of(FForms.begin(), FForms.end(), [&form](const auto& known) { return SameForm(known.first, form); })) {
+        Complain("the session's form code \"" + form.SystemCode + "\" / \"" + form.SchemaVersion + "\" / \"" +
+                 form.Value + "\" is none of those the API lists");
+    }
     if (key.Key.size() != 32 || key.Iv.size() != 16) {
         Complain("the session key does not unwrap to 32 bytes with an IV of 16");
         Reply(response, 400, "{\"exception\":{}}");
@@ -380,14 +409,31 @@ void TFakeKsef::OpenSession(const httplib::Request& request, httplib::Response& 
         char suffix[8];
         std::snprintf(suffix, sizeof suffix, "%02X", static_cast<unsigned>(FSessions.size() + 1));
         reference = std::string(SessionReferenceNumber).substr(0, 34) + suffix;
-        for (const auto& [other, otherKey] : FSessions) {
-            if (otherKey.Key == key.Key || otherKey.Iv == key.Iv) {
+        for (const auto& [other, session] : FSessions) {
+            if (session.Key.Key == key.Key || session.Key.Iv == key.Iv) {
                 FComplaints.push_back("session " + reference + " shares key material with " + other);
             }
         }
-        FSessions[reference] = std::move(key);
+        FSessions[reference] = {std::move(key), form};
     }
     Reply(response, 201, "{\"referenceNumber\":\"" + reference + "\",\"validUntil\":\"2026-03-14T12:00:00+02:00\"}");
+}
+
+std::filesystem::path TFakeKsef::SchemaOf(const TFormCode& form) const
+{
+    for (const auto& [known, schema] : FForms) {
+        if (SameForm(known, form)) {
+            return schema;
+        }
+    }
+    return {};
+}
+
+TFormCode TFakeKsef::FormOf(const std::string& session) const
+{
+    const std::lock_guard lock(FMutex);
+    const auto found = FSessions.find(session);
+    return found != FSessions.end() ? found->second.Form : Fa3FormCode();
 }
 
 std::string TFakeKsef::SampleInvoice()
@@ -500,7 +546,7 @@ void TFakeKsef::ServePart(const httplib::Request& request, httplib::Response& re
 void TFakeKsef::TakeInvoice(const std::string& sessionReference, const httplib::Request& request,
                             httplib::Response& response)
 {
-    TSessionKey key;
+    TSession session;
     {
         const std::lock_guard lock(FMutex);
         const auto found = FSessions.find(sessionReference);
@@ -509,8 +555,9 @@ void TFakeKsef::TakeInvoice(const std::string& sessionReference, const httplib::
             Reply(response, 400, "{\"exception\":{}}");
             return;
         }
-        key = found->second;
+        session = found->second;
     }
+    const TSessionKey& key = session.Key;
     json_t* body = json_loadb(request.body.data(), request.body.size(), 0, nullptr);
     const std::string cipher = Unbase64(Member(body, "encryptedInvoiceContent"));
     const json_int_t invoiceSize = json_integer_value(json_object_get(body, "invoiceSize"));
@@ -535,9 +582,13 @@ void TFakeKsef::TakeInvoice(const std::string& sessionReference, const httplib::
     if (plain.rfind("\xEF\xBB\xBF", 0) == 0) {
         Complain("the invoice starts with a byte-order mark");
     }
-    for (const std::string& error :
-         TestSupport::OfficialXsdErrors(plain, TestSupport::OfficialSchemaFile("fa3/schemat_FA(3)_v1-0E.xsd"))) {
-        Complain("FA(3): " + error);
+    const std::filesystem::path schema = SchemaOf(session.Form);
+    if (schema.empty()) {
+        Complain("no schema to check an invoice of the form code \"" + session.Form.SystemCode + "\" against");
+    } else {
+        for (const std::string& error : TestSupport::OfficialXsdErrors(plain, schema)) {
+            Complain(session.Form.SystemCode + ": " + error);
+        }
     }
     {
         const std::lock_guard lock(FMutex);

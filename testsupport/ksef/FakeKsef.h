@@ -4,10 +4,13 @@
 // client makes with KSeF's reply (or with replies a test scripts per call), holds the ministry's
 // RSA key, records every request and checks each on its own: the call and its body against the
 // API's description, the bearer token the call needs, the XAdES signature, the wrapped session
-// key, and each invoice decrypted (sizes, hashes, no byte-order mark, a valid FA(3) document).
+// key, the session's form code against the description's table, and each invoice decrypted (sizes,
+// hashes, no byte-order mark, a valid document of the schema that table names for the session's
+// form code: FA(3), FA_RR(1)).
 // What does not hold is kept as a complaint for the test to assert on.
 
 #include "testsupport/ksef/HttpsTestServer.h"
+#include "testsupport/ksef/OpenApiCheck.h"
 #include "testsupport/ksef/XadesCheck.h"
 
 #include <deque>
@@ -18,8 +21,6 @@
 #include <vector>
 
 namespace KsefTest {
-
-class TOpenApi;
 
 struct TScriptedReply
 {
@@ -53,8 +54,10 @@ public:
     static constexpr const char* KsefNumber = "5265877635-20250826-0100001AF629-AF";
     // The first session's number; later ones count up in the last two characters.
     static constexpr const char* SessionReferenceNumber = "20250625-SO-2C3E6C8000-B0A5D5A1F1-01";
-    // The receipt (UPO 4-3) of the invoice KsefNumber sent in session.
-    static std::string Upo(const std::string& session);
+    // The receipt (UPO 4-3) of the invoice KsefNumber sent in session, opened for FA(3) unless
+    // the form code says otherwise.
+    static std::string Upo(const std::string& session, const TFormCode& form = Fa3FormCode());
+    static TFormCode Fa3FormCode();
 
     TFakeKsef();
     ~TFakeKsef();
@@ -110,12 +113,21 @@ private:
     void TakeInvoice(const std::string& sessionReference, const httplib::Request& request,
                      httplib::Response& response);
     void ExpectBearer(const std::string& endpoint, const httplib::Request& request, const std::string& token);
+    // The official schema the description names for the form code; empty when it lists none there.
+    std::filesystem::path SchemaOf(const TFormCode& form) const;
+    // The form code the session was opened for (FA(3) for a session the fake never opened).
+    TFormCode FormOf(const std::string& session) const;
     void Complain(std::string complaint);
 
     struct TSessionKey
     {
         std::string Key;
         std::string Iv;
+    };
+    struct TSession
+    {
+        TSessionKey Key;
+        TFormCode Form;
     };
 
     std::unique_ptr<TOpenApi> FApi;
@@ -125,7 +137,10 @@ private:
     std::vector<std::string> FComplaints;
     std::vector<TReceivedInvoice> FInvoices;
     std::vector<TXadesFindings> FSignatures;
-    std::map<std::string, TSessionKey> FSessions;
+    std::map<std::string, TSession> FSessions;
+    // The description's form codes, each with the official schema of its file name (empty when the
+    // schemas folder has none).
+    std::vector<std::pair<TFormCode, std::filesystem::path>> FForms;
     TSessionKey FExportKey;
     int FExportParts = 1;
     int FTamperedPart = 0;

@@ -270,4 +270,19 @@ std::vector<std::string> TOpenApi::Complaints(const std::string& method, const s
     return complaints;
 }
 
+std::vector<TFormCode> TOpenApi::OnlineSessionFormCodes() const
+{
+    const json_t* request =
+        json_object_get(json_object_get(json_object_get(FSpec, "components"), "schemas"), "OpenOnlineSessionRequest");
+    const char* text =
+        json_string_value(json_object_get(json_object_get(json_object_get(request, "properties"), "formCode"), "description"));
+    const std::string table = text != nullptr ? text : "";
+    // "| [FA (3)](https://.../schemat_FA(3)_v1-0E.xsd) | 1-0E | FA |"
+    static const std::regex row(R"(\| \[([^\]]+)\]\(\S*/(\S+?\.xsd)\) \| (\S+) \| (\S+) \|)");
+    std::vector<TFormCode> codes;
+    for (auto match = std::sregex_iterator(table.begin(), table.end(), row); match != std::sregex_iterator(); ++match)
+        codes.push_back({(*match)[1].str(), (*match)[3].str(), (*match)[4].str(), (*match)[2].str()});
+    return codes;
+}
+
 } // namespace KsefTest

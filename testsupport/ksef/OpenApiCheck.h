@@ -3,7 +3,7 @@
 // The KSeF API as its published description (../shared/schemas/ksef-api/open-api.json) lays it
 // out: which call a request is, and what is wrong with it — path parameters against their schemas,
 // a JSON body's members (required ones present, every one known, of its type, nested objects too),
-// a body where the call takes none.
+// a body where the call takes none — and the form codes it lists for online sessions.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,16 @@
 struct json_t;
 
 namespace KsefTest {
+
+// One row of the description's table of the schemas an online session may be opened for, with the
+// file name of the schema it links to.
+struct TFormCode
+{
+    std::string SystemCode;
+    std::string SchemaVersion;
+    std::string Value;
+    std::string SchemaFile;
+};
 
 class TOpenApi
 {
@@ -27,6 +37,9 @@ public:
 
     std::vector<std::string> Complaints(const std::string& method, const std::string& path,
                                         const std::string& contentType, const std::string& body) const;
+
+    // The table of the online session's form codes, in its order.
+    std::vector<TFormCode> OnlineSessionFormCodes() const;
 
 private:
     json_t* FSpec = nullptr;

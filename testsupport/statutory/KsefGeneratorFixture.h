@@ -14,6 +14,7 @@
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/files/OfficialSchemas.h"
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
@@ -26,8 +27,15 @@ class TFixedCodes : public KsefGenerator::TKsefCodeSource
 public:
     std::string CurrencyCode(std::uint32_t id) const override { return Find(currencies, id); }
     std::string CountryCode(std::uint32_t id) const override { return Find(countries, id); }
+    std::optional<Velmocommons::TCurrencyData> CurrencyWords(std::uint32_t id) const override
+    {
+        const auto found = words.find(id);
+        return found != words.end() ? std::optional(found->second) : std::nullopt;
+    }
 
     std::map<std::uint32_t, std::string> currencies{{1, "PLN"}, {2, "EUR"}};
+    std::map<std::uint32_t, Velmocommons::TCurrencyData> words{
+        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}}, {2, {"euro", "euro", "euro", "euro", "EUR", "€"}}};
     std::map<std::uint32_t, std::string> countries{{1, "PL"}, {2, "DE"}, {3, "CH"}, {4, "US"}};
 
 private:
@@ -76,26 +84,43 @@ inline void FillPlainInvoice(GxdataspaceTest::TTestVatDocument& document)
     buyer.Prop<"country">().SetValue(1u);
 }
 
-struct TGenerated
+template <class TDocument> struct TGeneratedDocument
 {
     std::string Xml;
     std::vector<std::string> Messages;
-    std::unique_ptr<KsefFa_v3_0::TKsefFa> Document;
+    std::unique_ptr<TDocument> Document;
 };
 
-inline TGenerated Generate(const Gxdataspace::TBasicInvoice& invoice,
-                           KsefGenerator::TKsefGeneratorSettings settings = TestSettings())
+// The invoice through a generator of the fixed codes and clock: its tree, bytes and messages.
+template <class TGenerator, class TDocument, class TInvoice>
+TGeneratedDocument<TDocument> GenerateBy(const TInvoice& invoice, KsefGenerator::TKsefGeneratorSettings settings)
 {
     static const TFixedCodes codes;
-    KsefGenerator::TKSeFGenerator generator(codes, std::move(settings), FixedMoment);
+    TGenerator generator(codes, std::move(settings), FixedMoment);
     generator.Invoice = &invoice;
-    TGenerated result;
+    TGeneratedDocument<TDocument> result;
     generator.Generate(result.Document);
     Xsd::TXmlLineList lines;
     result.Document->RootDocument->WriteXml(lines);
     result.Xml = lines.Text();
     result.Messages = generator.Messages;
     return result;
+}
+
+using TGenerated = TGeneratedDocument<KsefFa_v3_0::TKsefFa>;
+
+inline TGenerated Generate(const Gxdataspace::TBasicInvoice& invoice,
+                           KsefGenerator::TKsefGeneratorSettings settings = TestSettings())
+{
+    return GenerateBy<KsefGenerator::TKSeFGenerator, KsefFa_v3_0::TKsefFa>(invoice, std::move(settings));
+}
+
+// An amount in grosze as the documents write it ("-12.05").
+inline std::string Amount(std::int64_t grosze)
+{
+    const std::int64_t whole = std::llabs(grosze) / 100, cents = std::llabs(grosze) % 100;
+    return std::string(grosze < 0 ? "-" : "") + std::to_string(whole) + "." + (cents < 10 ? "0" : "") +
+           std::to_string(cents);
 }
 
 inline std::vector<std::string> SchemaErrors(const std::string& xml)

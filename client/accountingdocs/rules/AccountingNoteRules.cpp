@@ -8,13 +8,6 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-constexpr TAccountingNoteBlankCheck AccountingNoteBlankChecks[] = {
-    {0x01, nullptr, "ErrorNoSerialNo", true},
-    {0x10, "RecipientBlanksPrompt", "RecipientBlanksWarn", false},
-    {0x08, "IssuerBlanksPrompt", "IssuerBlanksWarn", false},
-    {0x80, "RecordsBlanksPrompt", "RecordsBlanksWarn", false},
-};
-
 constexpr int NoteHeadersCount = 3;
 
 bool IsBlankAmountText(std::string_view text)
@@ -57,25 +50,6 @@ TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRec
 bool MayDeleteRecords(int rowCount)
 {
     return rowCount > 1;
-}
-
-std::vector<TAccountingNoteBlankCheck> FailingNoteBlankChecks(std::uint32_t flags)
-{
-    std::vector<TAccountingNoteBlankCheck> failing;
-    for (const TAccountingNoteBlankCheck& check : AccountingNoteBlankChecks) {
-        if ((flags & check.bit) != 0) {
-            failing.push_back(check);
-        }
-    }
-    return failing;
-}
-
-TBlanksAnswer BlanksAnswer(bool validate, bool strict)
-{
-    if (!validate) {
-        return TBlanksAnswer::Pass;
-    }
-    return strict ? TBlanksAnswer::Refuse : TBlanksAnswer::Ask;
 }
 
 bool RunsAutomaticPayment(bool stored, bool paymentsChanged)

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 // What the accounting note window and its frames decide without Qt: a typed debit or credit, the
-// printed headers of the headers list, what the advanced dialog shows, whether a row may go, the
-// missing-data checks before a save in the order they are asked and how each is answered, and
-// whether a save adds the automatic payment, and what the payments window opens.
+// printed headers of the headers list, what the advanced dialog shows, whether a row may go,
+// whether a save adds the automatic payment, and what the payments window opens. The checks before
+// a save are the notes' (NoteSaveChecks).
 namespace Clientaccountingdocs {
 
 // Either decimal separator, rounded to 2 decimals halves away from zero on the exact money value;
@@ -36,24 +35,6 @@ TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRec
 
 // A note keeps at least one row.
 bool MayDeleteRecords(int rowCount);
-
-// A missing-data check of the note before a save, by the bit of the note's missing-data flags,
-// with its message keys; an error check is never a question.
-struct TAccountingNoteBlankCheck
-{
-    std::uint32_t bit = 0;
-    const char* promptKey = nullptr;
-    const char* warningKey = nullptr;
-    bool alwaysError = false;
-};
-// The checks whose bits are set in flags, in the order they are asked: number, recipient, issuer,
-// rows.
-std::vector<TAccountingNoteBlankCheck> FailingNoteBlankChecks(std::uint32_t flags);
-
-// A question about missing data: passed without validation, refused with the warning while the
-// window is strict (after a print, preview or PDF), else asked.
-enum class TBlanksAnswer { Pass, Refuse, Ask };
-TBlanksAnswer BlanksAnswer(bool validate, bool strict);
 
 // The automatic payment runs only for a note never stored whose payments the user left alone.
 bool RunsAutomaticPayment(bool stored, bool paymentsChanged);

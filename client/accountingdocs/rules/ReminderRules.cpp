@@ -66,17 +66,6 @@ TDebtControls DebtControls(std::uint32_t kind, std::uint32_t timing)
     return {.debtShown = demand, .dateModeShown = demand && timing != 0};
 }
 
-std::span<const TVindicationCheck> VindicationMissingDataChecks()
-{
-    static constexpr TVindicationCheck checks[] = {
-        {Gxdataspace::TBasicDocument::MissingSerialNo, "ErrorNoSerialNo", "ErrorNoSerialNo", true},
-        {Gxdataspace::MissingRecipientData, "RecipientBlanksWarn", "RecipientBlanksPrompt"},
-        {Gxdataspace::MissingIssuerNameOrAddress, "IssuerBlanksWarn", "IssuerBlanksPrompt"},
-        {Gxdataspace::MissingRecordNumbers, "RecordsBlanksWarn", "RecordsBlanksPrompt"},
-    };
-    return checks;
-}
-
 TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principal, const std::string& interest,
                                  const std::string& total)
 {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -49,21 +48,6 @@ struct TReminderSummary
     const char* key = "";
     std::vector<std::string> amounts;
 };
-
-// One check of a save, in the order they are asked: the missing-data bit it tests and the keys of
-// its texts; an error refuses whatever the mode, the others are gaps (asked about while saving,
-// refused with the warning while printing or exporting).
-struct TVindicationCheck
-{
-    std::uint32_t missingBit;
-    const char* warningKey;
-    const char* promptKey;
-    bool error = false;
-};
-
-// The number first, then the recipient, the issuer and the rows' numbers; the checks of reminders,
-// demands and interest notes alike.
-std::span<const TVindicationCheck> VindicationMissingDataChecks();
 
 TReminderSummary ReminderSummary(std::uint32_t kind, const std::string& principal, const std::string& interest,
                                  const std::string& total);

@@ -8,26 +8,6 @@
 
 namespace Clientaccountingdocs {
 
-TGapAnswer GapAnswer(bool strict, bool outputMode)
-{
-    if (!strict)
-        return TGapAnswer::Accept;
-    return outputMode ? TGapAnswer::Refuse : TGapAnswer::Ask;
-}
-
-bool GapAccepted(TGapAnswer answer, bool answeredYes)
-{
-    switch (answer) {
-    case TGapAnswer::Accept:
-        return true;
-    case TGapAnswer::Ask:
-        return answeredYes;
-    case TGapAnswer::Refuse:
-        return false;
-    }
-    return false;
-}
-
 TSourceCurrency CheckSourceInvoiceCurrency(int recordCount, std::uint32_t documentCurrency,
                                            const TSourceInvoiceCurrency& invoice)
 {

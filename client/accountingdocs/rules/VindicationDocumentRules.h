@@ -5,23 +5,11 @@
 #include <string>
 #include <string_view>
 
-// What the editors of reminders, demands and interest notes decide alike, free of Qt: how a data
-// gap is met (asked about while saving, refused while printing or exporting), whether an invoice
-// may join the records in the document's currency, which recalculation follows the advanced
+// What the editors of reminders, demands and interest notes decide alike, free of Qt: whether an
+// invoice may join the records in the document's currency, which recalculation follows the advanced
 // options, and the interest rate as typed and shown (a percentage, read whichever decimal separator
 // is typed, its sign dropped). Pure functions, any thread.
 namespace Clientaccountingdocs {
-
-enum class TGapAnswer {
-    Accept, // no check asked for
-    Ask,    // the question with Yes and No
-    Refuse, // the warning as an error
-};
-
-// strict: the caller checks the gap; outputMode: a print, preview or export asked for the data.
-TGapAnswer GapAnswer(bool strict, bool outputMode);
-// Whether the document may go on: answeredYes matters only when the answer is a question.
-bool GapAccepted(TGapAnswer answer, bool answeredYes);
 
 enum class TSourceCurrency {
     TakeInvoiceCurrency, // the first record: the document takes the invoice's currency

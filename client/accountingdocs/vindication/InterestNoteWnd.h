@@ -17,14 +17,6 @@ namespace Clientsales {
 class TPaymentDialog;
 } // namespace Clientsales
 
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TInterestNote;
 } // namespace Gxdataspace
@@ -53,32 +45,29 @@ public:
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TInterestNoteWnd() override;
 
-    Clientsettings::TMySettings& Settings() const override { return FSettings; }
     TNotePaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
 
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    // The automatic payment of a new note whose payments were left alone.
+    void ChecksPassed() override;
+    void UpdateControls() override { UpdateSummary(); }
     const Docoutput::TDocumentTemplate& TextsTemplate() const override;
     void UpdateSummary() override;
     void SetRecordsRate(double rate) override;
 
 private:
-    void IssueDateChanged();
+    Gxdataspace::TInterestNote* Note() const;
     void ShowPayments();
 
     std::unique_ptr<Ui::TInterestNoteWnd> FUi;
-    Clientsettings::TMySettings& FSettings;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TInterestNoteRecordsFrame* FRecordsFrame = nullptr;
     TNotePaymentsWnd* FPaymentsWnd = nullptr;
-    Gxdataspace::TInterestNote* FNote = nullptr;
     bool FPaymentsEdited = false;
-    bool FShowing = false;
 };
 
 } // namespace Clientaccountingdocs

@@ -8,7 +8,6 @@
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
@@ -17,7 +16,6 @@
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
@@ -34,7 +32,6 @@ namespace Clientaccountingdocs {
 namespace {
 
 using Velmocommons::ToQString;
-using Velmocommons::ToStdString;
 
 constexpr const char* Section = "REMINDERWND";
 constexpr std::string_view DateModeSection = "REQUESTEDPAYMENTDATEMODEFRAME";
@@ -55,43 +52,32 @@ std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
 
 } // namespace
 
-TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
-                           TOverdueInvoicesPickWnd& overduePick, Clientdictionaries::TCustomersPickWnd* customersPick,
-                           QWidget* parent)
-    : TVindicationDocumentBaseWnd("ReminderWnd", connection, parent), FUi(std::make_unique<Ui::TReminderWnd>()),
-      FSettings(settings)
+TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
+                           Clientsettings::TMySettings& settings, TOverdueInvoicesPickWnd& overduePick,
+                           Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TVindicationDocumentBaseWnd("ReminderWnd", connection, settings, parent),
+      FUi(std::make_unique<Ui::TReminderWnd>())
 {
-    setObjectName(QStringLiteral("ReminderWnd"));
     FObjectType = Gxdataspace::TReminder::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, settings, FUi->GBReminder);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FSerialNoFrame->SetShowSearch(false);
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FUi->LSerialNo->setBuddy(FSerialNoFrame->ESerialNo);
+    FUi->setupUi(&AddFormBody());
+    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
+    number.SetShowSearch(false);
+    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    BindIssueDate(*FUi->IssueDateFrame);
+    BindIssuer(*FUi->IssuerFrame);
+    BindParty(*FUi->RecipientFrame, customersPick);
     FRecordsFrame = new TReminderRecordsFrame(overduePick, FUi->GBDocuments);
     FUi->RecordsLayout->addWidget(FRecordsFrame);
     BindRecordsFrame(*FRecordsFrame, *FUi->RecipientFrame, overduePick);
-    FUi->IssueDateFrame->SetEditable(true);
-    FUi->IssuerFrame->BEdit->setVisible(false);
-    FUi->IssuerFrame->BDefault->setVisible(false);
-    FUi->RecipientFrame->SetKind(Clientdictionaries::DocumentPartyKind);
-    FUi->RecipientFrame->FPickWnd = customersPick;
-    FUi->RecipientFrame->SetShowPickButtons(customersPick != nullptr);
     FUi->RequestedPaymentDateFrame->SetZeroAllowed(true);
     connect(FUi->BTexts, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditTexts("ReminderTextEditorWnd"); }); });
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
-    setTabOrder(FUi->ReminderTypeFrame, FSerialNoFrame->ESerialNo);
-    setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
+    setTabOrder(FUi->ReminderTypeFrame, number.ESerialNo);
+    setTabOrder(number.ESerialNo, FUi->IssueDateFrame);
     FUi->ReminderTypeFrame->OnChange = [this](TReminderTypeFrame&) {
         Velmocommons::RunGuarded([this] { KindChosen(); });
-    };
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) {
-        Velmocommons::RunGuarded([this] { IssueDateChanged(); });
     };
     FUi->RequestedPaymentDateFrame->OnChange = [this](TAppointedDateFrame& frame) {
         frame.SaveToObject();
@@ -103,13 +89,15 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
 
 TReminderWnd::~TReminderWnd() = default;
 
+Gxdataspace::TReminder* TReminderWnd::Reminder() const
+{
+    return DocumentAs<Gxdataspace::TReminder>();
+}
+
 void TReminderWnd::OnShellLoaded()
 {
     TVindicationDocumentBaseWnd::OnShellLoaded();
-    FCaption = ToQString(Text("ReminderWnd"));
-    setWindowTitle(FCaption);
     FUi->ReminderTypeFrame->ApplyTexts();
-    FUi->IssuerFrame->ApplyTexts();
     FUi->RequestedPaymentDateFrame->ApplyTexts();
     Clientsales::FillComboFromList(*FUi->RequestedPaymentDateModeFrame, DateModeSection,
                                    "RequestedPaymentDateModeFrame");
@@ -117,100 +105,75 @@ void TReminderWnd::OnShellLoaded()
     UpdateSummary();
 }
 
-void TReminderWnd::ObjectToControls(bool firstTime)
+void TReminderWnd::ShowDocument(bool firstTime)
 {
-    FReminder = dynamic_cast<Gxdataspace::TReminder*>(FObject);
-    SetDocument(FReminder);
-    if (FReminder == nullptr)
-        return;
-    FShowing = true;
-    const std::uint32_t kind = FReminder->Header<"document_type">().GetValue();
+    Gxdataspace::TReminder& reminder = *Reminder();
+    const std::uint32_t kind = reminder.Header<"document_type">().GetValue();
     FUi->ReminderTypeFrame->SetType(kind);
     if (firstTime)
         FLoadedKind = kind;
-    FSerialNoFrame->SetDocument(FReminder, 0);
-    FUi->IssueDateFrame->SetDate(FReminder->Header<"date_of_issue">().GetValue());
-    FUi->IssuerFrame->SetDocument(FReminder);
-    FUi->IssuerFrame->ReloadIssuer();
-    FUi->RecipientFrame->FCustomer = FReminder->GetRecipient();
-    FUi->RecipientFrame->FDocument = FReminder;
-    FUi->RecipientFrame->ObjectToControls();
-    FUi->RequestedPaymentDateFrame->SetObject(FReminder->GetAppointedDate());
+    FUi->RequestedPaymentDateFrame->SetObject(reminder.GetAppointedDate());
     FUi->RequestedPaymentDateFrame->LoadFromObject();
-    const std::uint32_t dateMode = FReminder->GetReminderData()->Prop<"requested_payment_date_mode">().GetValue();
+    const std::uint32_t dateMode =
+        reminder.GetReminderData()->Prop<"requested_payment_date_mode">().GetValue();
     FUi->RequestedPaymentDateModeFrame->setCurrentIndex(static_cast<int>(dateMode) - static_cast<int>(FirstDateMode));
-    FRecordsFrame->SetObjectList(FReminder->GetRecords());
+    FRecordsFrame->SetObjectList(reminder.GetRecords());
     FRecordsFrame->RefreshItems();
-    FShowing = false;
-    UpdateSummary();
-    UpdateDebtControls();
 }
 
-bool TReminderWnd::ApplyControls(bool validate)
+bool TReminderWnd::TakeDocument(bool validate)
 {
-    if (FReminder == nullptr)
-        return false;
-    FReminder->Header<"document_type">().SetValue(FUi->ReminderTypeFrame->GetType());
-    FReminder->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FReminder->Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    FUi->IssuerFrame->CommitIssuer();
-    FUi->RecipientFrame->ControlsToObject();
+    Gxdataspace::TReminder& reminder = *Reminder();
+    reminder.Header<"document_type">().SetValue(FUi->ReminderTypeFrame->GetType());
     FUi->RequestedPaymentDateFrame->SaveToObject();
     const int dateMode = FUi->RequestedPaymentDateModeFrame->currentIndex();
     if (dateMode >= 0)
-        FReminder->GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
+        reminder.GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
             FirstDateMode + static_cast<std::uint32_t>(dateMode));
-    if (!FRecordsFrame->ValidateItems(validate))
-        return false;
-    return !validate || ConfirmSaveChecks();
+    return FRecordsFrame->ValidateItems(validate);
+}
+
+void TReminderWnd::UpdateControls()
+{
+    UpdateSummary();
+    UpdateDebtControls();
 }
 
 void TReminderWnd::KindChosen()
 {
-    if (FReminder == nullptr)
+    Gxdataspace::TReminder* reminder = Reminder();
+    if (reminder == nullptr)
         return;
     FRecordsFrame->ValidateItems(false);
-    const TReminderKindSwitch change = SwitchReminderKind(FReminder->Header<"document_type">().GetValue(),
+    const TReminderKindSwitch change = SwitchReminderKind(reminder->Header<"document_type">().GetValue(),
                                                           FUi->ReminderTypeFrame->GetType(), FLoadedKind);
-    FReminder->Header<"document_type">().SetValue(change.kind);
-    FSerialNoFrame->SetDocument(FReminder, change.numberPreviousKind);
+    reminder->Header<"document_type">().SetValue(change.kind);
+    NumberFrame().SetDocument(reminder, change.numberPreviousKind);
     FRecordsFrame->RefreshItems();
     if (change.replaceTexts)
         ReplaceTextsWithTemplate(change.kind);
-    UpdateSummary();
-    UpdateDebtControls();
+    UpdateControls();
 }
 
 void TReminderWnd::ReplaceTextsWithTemplate(std::uint32_t kind)
 {
-    const Docoutput::TDocumentTemplate& layout = KindTemplate(FSettings, kind);
-    Gxdataspace::TVindicationDocumentData& data = *FReminder->GetVindicationData();
+    const Docoutput::TDocumentTemplate& layout = KindTemplate(Settings(), kind);
+    Gxdataspace::TVindicationDocumentData& data = *Reminder()->GetVindicationData();
     data.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
     data.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
 }
 
-void TReminderWnd::IssueDateChanged()
-{
-    if (FReminder == nullptr || FShowing)
-        return;
-    FReminder->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FSerialNoFrame->SetDocument(FReminder, 0);
-    // The delays and the interest run to the date of issue.
-    FRecordsFrame->ValidateItems(false);
-    FRecordsFrame->UpdateAllItems();
-    UpdateSummary();
-}
-
 void TReminderWnd::UpdateSummary()
 {
-    if (FReminder == nullptr || FReminder->GetRecords() == nullptr) {
+    const Gxdataspace::TReminder* reminder = Reminder();
+    if (reminder == nullptr || reminder->GetRecords() == nullptr) {
         FUi->LSummary->clear();
         return;
     }
-    const Gxdataspace::TReminderRecordsList& records = *FReminder->GetRecords();
-    const std::uint32_t currency = FReminder->Header<"base_currency">().GetValue();
+    const Gxdataspace::TReminderRecordsList& records = *reminder->GetRecords();
+    const std::uint32_t currency = reminder->Header<"base_currency">().GetValue();
     const TReminderSummary summary = ReminderSummary(
-        FReminder->Header<"document_type">().GetValue(), Amount(records.GetOverdueTotal(), currency),
+        reminder->Header<"document_type">().GetValue(), Amount(records.GetOverdueTotal(), currency),
         Amount(records.GetInterestTotal(), currency), Amount(records.GetClaimTotal(), currency));
     const Velmocommons::TGTLArgs& args =
         summary.amounts.size() == 1
@@ -223,29 +186,32 @@ void TReminderWnd::UpdateSummary()
 
 void TReminderWnd::UpdateDebtControls()
 {
-    if (FReminder == nullptr)
+    const Gxdataspace::TReminder* reminder = Reminder();
+    if (reminder == nullptr)
         return;
-    const Gxdataspace::TAppointedDate* appointed = FReminder->GetAppointedDate();
-    const TDebtControls controls = DebtControls(FReminder->Header<"document_type">().GetValue(),
-                                                appointed != nullptr ? appointed->Prop<"timing">().GetValue() : 0);
+    const Gxdataspace::TAppointedDate* appointed = reminder->GetAppointedDate();
+    const TDebtControls controls =
+        DebtControls(reminder->Header<"document_type">().GetValue(),
+                     appointed != nullptr ? appointed->Prop<"timing">().GetValue() : 0);
     FUi->GBDebt->setVisible(controls.debtShown);
     FUi->RequestedPaymentDateModeFrame->setVisible(controls.dateModeShown);
 }
 
 void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (FReminder != nullptr)
-        WriteReminderPrintout(*FReminder, FSettings, markup);
+    if (const Gxdataspace::TReminder* reminder = Reminder())
+        WriteReminderPrintout(*reminder, Settings(), markup);
 }
 
 const Docoutput::TDocumentTemplate& TReminderWnd::TextsTemplate() const
 {
-    return KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue());
+    return KindTemplate(Settings(), Reminder()->Header<"document_type">().GetValue());
 }
 
 void TReminderWnd::SetRecordsRate(double rate)
 {
-    for (int index = 0; Gxdataspace::TReminderRecord* record = FReminder->GetRecords()->GetVisibleItem(index); ++index)
+    for (int index = 0;
+         Gxdataspace::TReminderRecord* record = Reminder()->GetRecords()->GetVisibleItem(index); ++index)
         record->Prop<"interest_rate">().SetValue(rate);
 }
 

@@ -15,14 +15,6 @@ namespace Clientdictionaries {
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TReminder;
 } // namespace Gxdataspace
@@ -52,33 +44,29 @@ public:
                  QWidget* parent = nullptr);
     ~TReminderWnd() override;
 
-    Clientsettings::TMySettings& Settings() const override { return FSettings; }
-
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     // The kind's template: the reminder's for kind 14, the demand's for kind 15.
     void BuildPrintout(std::vector<std::string>& markup) override;
 
 protected:
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    // The summary and the debt's controls follow the kind.
+    void UpdateControls() override;
     void showEvent(QShowEvent* event) override;
     const Docoutput::TDocumentTemplate& TextsTemplate() const override;
     void UpdateSummary() override;
     void SetRecordsRate(double rate) override;
 
 private:
+    Gxdataspace::TReminder* Reminder() const;
     void KindChosen();
-    void IssueDateChanged();
     void UpdateDebtControls();
     void ReplaceTextsWithTemplate(std::uint32_t kind);
 
     std::unique_ptr<Ui::TReminderWnd> FUi;
-    Clientsettings::TMySettings& FSettings;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TReminderRecordsFrame* FRecordsFrame = nullptr;
-    Gxdataspace::TReminder* FReminder = nullptr;
     std::uint32_t FLoadedKind = 0;
-    bool FShowing = false;
 };
 
 } // namespace Clientaccountingdocs

@@ -141,6 +141,11 @@ void TObjectBaseWnd::SetEditMode(int mode)
     FPrinted = false;
 }
 
+void TObjectBaseWnd::LoadForEditing()
+{
+    Store().Load(*FObject, LoadModeOf(FLoadReadOnly));
+}
+
 bool TObjectBaseWnd::ApplyControls(bool /*validate*/)
 {
     return false;

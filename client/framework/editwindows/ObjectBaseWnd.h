@@ -119,6 +119,8 @@ public:
 
 protected:
     Clientcommons::TObjectStore& Store() { return FStore; }
+    // Loads the object of FObjectId for editing, or to read it with FLoadReadOnly.
+    void LoadForEditing();
 
     int FEditMode = 0;
     Datacore::TBasicDataObject* FObject = nullptr;

@@ -1,6 +1,7 @@
 #include "client/framework/editwindows/ObjectBindings.h"
 
 #include "client/framework/forms/QtText.h"
+#include "client/framework/frames/DateFrame.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <QCheckBox>
@@ -50,6 +51,16 @@ bool WidgetChecked(const QCheckBox& box)
 void ShowChecked(QCheckBox& box, bool checked)
 {
     box.setChecked(checked);
+}
+
+TDateTime WidgetDate(const TTDateFrame& frame)
+{
+    return frame.GetDate();
+}
+
+void ShowDate(TTDateFrame& frame, TDateTime date)
+{
+    frame.SetDate(date);
 }
 
 std::string TrimmedText(const std::string& text)

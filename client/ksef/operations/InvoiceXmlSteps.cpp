@@ -3,7 +3,7 @@
 #include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/operations/KsefOperationPrompts.h"
-#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
 
 namespace Ksef2operations {
 

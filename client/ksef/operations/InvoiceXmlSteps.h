@@ -11,8 +11,8 @@ namespace Ksef2operations {
 
 struct TKsefOperationContext;
 
-// The invoice's FA(3) bytes generated now, once the user let the generator's messages (when there
-// are any) and the preview through; none when he stopped at either.
+// The invoice's KSeF bytes (FA(3) or FA_RR(1)) generated now, once the user let the generator's
+// messages (when there are any) and the preview through; none when he stopped at either.
 std::optional<std::string> GeneratedXmlLetThrough(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice,
                                                   bool online);
 

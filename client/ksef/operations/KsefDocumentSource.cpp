@@ -1,10 +1,37 @@
 #include "client/ksef/operations/KsefDocumentSource.h"
 
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/statutory/farr/generated/KsefFaRr_v1_1.h"
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/rrgenerator/KsefRrGenerator.h"
 #include "shared/xmlschema/tree/XmlLineList.h"
 
 namespace Ksef2operations {
+
+namespace {
+
+// The generator's document, its bytes and its messages.
+template <class TDocument, class TGenerator> TKsefGeneratedInvoice Generated(TGenerator& generator)
+{
+    std::unique_ptr<TDocument> document;
+    generator.Generate(document);
+    TKsefGeneratedInvoice generated;
+    Xsd::TXmlLineList lines;
+    document->RootDocument->WriteXml(lines);
+    generated.Xml = lines.Text();
+    generated.Messages = generator.Messages;
+    generated.Document = std::move(document);
+    return generated;
+}
+
+} // namespace
+
+Ksef2client::TKsef2FormCodeKind KsefFormCodeOf(const Gxdataspace::TBasicInvoice& invoice)
+{
+    return dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice) != nullptr ? Ksef2client::TKsef2FormCodeKind::FaRr1
+                                                                             : Ksef2client::TKsef2FormCodeKind::Fa3;
+}
 
 TKsefGeneratedInvoice::TKsefGeneratedInvoice() = default;
 TKsefGeneratedInvoice::~TKsefGeneratedInvoice() = default;
@@ -19,16 +46,15 @@ TGeneratorDocumentSource::TGeneratorDocumentSource(const KsefGenerator::TKsefCod
 
 TKsefGeneratedInvoice TGeneratorDocumentSource::Generate(const Gxdataspace::TBasicInvoice& invoice)
 {
+    if (const auto* rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice)) {
+        KsefGenerator::TKsefRrGenerator generator(FCodes, FSettings, FClock);
+        generator.Invoice = rr;
+        return Generated<KsefFaRr_v1_1::TKsefFaRr>(generator);
+    }
     KsefGenerator::TKSeFGenerator generator(FCodes, FSettings, FClock);
     generator.Invoice = &invoice;
     generator.NumbersMimicRender = FSettings.KsefNumbersMimicRender;
-    TKsefGeneratedInvoice generated;
-    generator.Generate(generated.Document);
-    Xsd::TXmlLineList lines;
-    generated.Document->RootDocument->WriteXml(lines);
-    generated.Xml = lines.Text();
-    generated.Messages = generator.Messages;
-    return generated;
+    return Generated<KsefFa_v3_0::TKsefFa>(generator);
 }
 
 } // namespace Ksef2operations

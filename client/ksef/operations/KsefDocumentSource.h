@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ksef/api/Ksef2Records.h"
 #include "shared/statutory/ksef/generator/KsefCodeSource.h"
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
 #include "shared/foundation/dates/DateTimeCore.h"
@@ -12,14 +13,17 @@
 namespace Gxdataspace {
 class TBasicInvoice;
 }
-namespace KsefFa_v3_0 {
-class TKsefFa;
+namespace Xsd {
+class TXsdStructure;
 }
 
-// The FA(3) document of an invoice and its exact bytes: the written lines, UTF-8, the declaration
+// The KSeF document of an invoice and its exact bytes: the written lines, UTF-8, the declaration
 // first, CR LF after every line, no byte-order mark. These bytes are hashed, encrypted, sent and
-// kept as they are.
+// kept as they are. A VAT RR invoice goes as FA_RR(1), every other invoice as FA(3).
 namespace Ksef2operations {
+
+// The structure, and so the session's form code, an invoice goes to KSeF as.
+Ksef2client::TKsef2FormCodeKind KsefFormCodeOf(const Gxdataspace::TBasicInvoice& invoice);
 
 struct TKsefGeneratedInvoice
 {
@@ -28,7 +32,8 @@ struct TKsefGeneratedInvoice
     TKsefGeneratedInvoice(TKsefGeneratedInvoice&&) noexcept;
     TKsefGeneratedInvoice& operator=(TKsefGeneratedInvoice&&) noexcept;
 
-    std::unique_ptr<KsefFa_v3_0::TKsefFa> Document;
+    // An FA(3) tree, or an FA_RR(1) one.
+    std::unique_ptr<Xsd::TXsdStructure> Document;
     std::vector<std::string> Messages;
     std::string Xml;
 };
@@ -40,7 +45,7 @@ public:
     virtual TKsefGeneratedInvoice Generate(const Gxdataspace::TBasicInvoice& invoice) = 0;
 };
 
-// The FA(3) generator over the client's codes and the company's settings.
+// The FA(3) and the FA_RR(1) generators over the client's codes and the company's settings.
 class TGeneratorDocumentSource : public TKsefDocumentSource
 {
 public:

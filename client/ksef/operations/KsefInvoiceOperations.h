@@ -26,7 +26,7 @@ bool RetrieveKsef2InvoiceUpo(TKsefOperationContext& context, Gxdataspace::TBasic
 // True when the offline state was stored.
 bool MakeKsef2OfflineInvoice(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice);
 
-// The seller's NIP reduced to its ASCII letters and digits.
+// The seller's NIP (the farmer's on a VAT RR invoice) reduced to its ASCII letters and digits.
 std::string SellerNipOf(const Gxdataspace::TBasicInvoice& invoice);
 
 } // namespace Ksef2operations

@@ -6,7 +6,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/text/StrConv.h"
-#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
 
 namespace Ksef2operations {
 

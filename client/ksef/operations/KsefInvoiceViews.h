@@ -10,12 +10,12 @@ class TDictionary;
 namespace Gxdataspace {
 class TBasicInvoice;
 }
-namespace KsefFa_v3_0 {
-class TKsefFa;
+namespace Xsd {
+class TXsdStructure;
 }
 
-// What the views of an invoice's FA(3) document show or save, free of Qt: the windows show the
-// preview, the page and the file dialog.
+// What the views of an invoice's KSeF document (FA(3), or FA_RR(1) of a VAT RR invoice) show or
+// save, free of Qt: the windows show the preview, the page and the file dialog.
 namespace Ksef2operations {
 
 class TKsefDocumentSource;
@@ -32,7 +32,7 @@ struct TKsefXmlToSave
 
     // Generated now (with its messages) when the invoice has been through no KSeF operation;
     // otherwise none, and the bytes are those of its first KSeF operation.
-    std::unique_ptr<KsefFa_v3_0::TKsefFa> Document;
+    std::unique_ptr<Xsd::TXsdStructure> Document;
     std::vector<std::string> Messages;
     std::string Xml;
     bool Sealed = false;

@@ -12,7 +12,7 @@ class TKsef2Client;
 }
 
 // What every KSeF operation works with: the KSeF client, the user's answers, the runner of the
-// KSeF calls, the server's store of the invoice columns, the FA(3) documents, the local server's
+// KSeF calls, the server's store of the invoice columns, the KSeF documents, the local server's
 // KSeF configuration and the client settings that keep an authorisation. The application makes
 // one over its process-wide objects; tests make one over a fake KSeF and a scripted user.
 namespace Ksef2operations {

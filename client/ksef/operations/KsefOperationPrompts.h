@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace KsefFa_v3_0 {
-class TKsefFa;
+namespace Xsd {
+class TXsdStructure;
 }
 
 namespace Ksef2client {
@@ -52,7 +52,8 @@ enum class TKsefExpiryAnswer
 // The invoice about to be sent or made offline, for the preview.
 struct TKsefPreview
 {
-    const KsefFa_v3_0::TKsefFa& Document;
+    // FA(3) or FA_RR(1).
+    const Xsd::TXsdStructure& Document;
     const std::vector<std::string>& Messages;
     bool Online;
 };

@@ -3,6 +3,7 @@
 #include "client/ksef/api/ReplyJson.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
 #include "client/ksef/operations/KsefCallRunner.h"
+#include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/ksef/operations/InvoiceXmlSteps.h"
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
@@ -13,6 +14,7 @@
 #include "client/ksef/operations/KsefTexts.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 
 #include <optional>
@@ -70,9 +72,11 @@ void RecordSent(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invo
 
 std::string SellerNipOf(const Gxdataspace::TBasicInvoice& invoice)
 {
-    const Gxdataspace::TCustomer* issuer = invoice.GetIssuer();
+    // A VAT RR invoice's seller is the farmer, whichever party issues it.
+    const auto* rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice);
+    const Gxdataspace::TCustomer* seller = rr != nullptr ? rr->GetSeller() : invoice.GetIssuer();
     std::string nip;
-    for (const char c : issuer != nullptr ? issuer->Prop<"nip">().GetValue() : std::string()) {
+    for (const char c : seller != nullptr ? seller->Prop<"nip">().GetValue() : std::string()) {
         if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             nip += c;
         }
@@ -90,6 +94,7 @@ bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicI
     Ksef2client::TKsef2Client& client = *context.Client;
     try {
         Ksef2client::TInteractiveSessionOpenParams open;
+        open.FormCodeKind = static_cast<int>(KsefFormCodeOf(invoice));
         context.Runner.Run([&] { client.OpenOnlineSession(open); });
         Ksef2client::TInteractiveSessionInvoicesParams send;
         send.Session = open.Session;

@@ -12,6 +12,7 @@
 #include "client/ksef/windows/ProgressCallRunner.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/foundation/application/MyApplication.h"
 
@@ -23,7 +24,7 @@ namespace Ksefwindows {
 
 namespace {
 
-// The codes of the client's caches: the currencies' ISO codes and the countries' two letters.
+// The codes of the client's caches: the currencies' ISO codes and names and the countries' two letters.
 class TCachedCodes : public KsefGenerator::TKsefCodeSource
 {
 public:
@@ -32,6 +33,11 @@ public:
     {
         const Datacore::TDictionary* countries = Gxdataspace::CountriesDictionary();
         return countries != nullptr ? countries->GetText(id) : std::string();
+    }
+    std::optional<Velmocommons::TCurrencyData> CurrencyWords(std::uint32_t id) const override
+    {
+        const Gxdataspace::TCurrency* currency = Gxdataspace::Currencies().FindById(id);
+        return currency != nullptr ? std::optional(currency->Words()) : std::nullopt;
     }
 };
 

@@ -11,7 +11,9 @@
 #include "client/ksef/windows/KsefMessageWnd.h"
 #include "client/ksef/windows/RequireKsef2ConnectionWnd.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/xmlschema/tree/XsdDocument.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
+#include "shared/xmlschema/values/XsdValue.h"
 #include "shared/xmlschema/tree/XmlLineList.h"
 
 namespace Ksefwindows {

@@ -24,13 +24,7 @@ std::string AmountInWordsStr(double amount, int /*precision*/, std::uint32_t cur
     if (currency == nullptr) {
         return Velmocommons::FloatToLiteral(amount, nullptr, language);
     }
-    Velmocommons::TCurrencyData names;
-    names.NamePL = currency->Prop<"name_pl">().GetValue();
-    names.NamePLPlural24 = currency->Prop<"name_pl_plural_24">().GetValue();
-    names.NamePLPlural59 = currency->Prop<"name_pl_plural_59">().GetValue();
-    names.NameEN = currency->Prop<"name_en">().GetValue();
-    names.ISO = currency->Prop<"iso">().GetValue();
-    names.Sign = currency->Prop<"sign">().GetValue();
+    const Velmocommons::TCurrencyData names = currency->Words();
     return Velmocommons::FloatToLiteral(amount, &names, language);
 }
 

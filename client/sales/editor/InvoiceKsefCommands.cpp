@@ -110,11 +110,13 @@ void TInvoiceBaseWnd::UpdateKsefActions()
         return;
     }
     const std::uint32_t status = document->InvoiceData<"ksef_status">().GetValue();
+    const bool visualized = HasKsefVisualization(document->Header<"document_type">().GetValue());
     for (const TKsefCommandRow& row : KsefCommandRows) {
         QAction* action = FKsefMenu->findChild<QAction*>(QString::fromLatin1(row.Action));
         const bool needsState = row.Command == TKsefCommand::Status || row.Command == TKsefCommand::ShowUpo ||
                                 row.Command == TKsefCommand::RetrieveUpo;
-        action->setVisible(KsefCommands->Offers(row.Command));
+        action->setVisible(KsefCommands->Offers(row.Command) &&
+                           (row.Command != TKsefCommand::Visualization || visualized));
         action->setEnabled(!needsState || status != 0);
     }
 }

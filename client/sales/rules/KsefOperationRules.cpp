@@ -69,15 +69,20 @@ bool AddStatusSteps(const TKsefOperationFacts& facts, TKsefOperation operation, 
 
 bool HasKsefEntry(std::uint32_t kind)
 {
-    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::CorrectingInvoice,
-                          TDocumentKind::ProForma, TDocumentKind::Internal, TDocumentKind::Margin,
-                          TDocumentKind::Order});
+    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::VatRr,
+                          TDocumentKind::CorrectingInvoice, TDocumentKind::ProForma, TDocumentKind::Internal,
+                          TDocumentKind::Margin, TDocumentKind::Order});
 }
 
 bool IsKsefDocumentKind(std::uint32_t kind)
 {
-    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::CorrectingInvoice,
-                          TDocumentKind::Margin});
+    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::VatRr,
+                          TDocumentKind::CorrectingInvoice, TDocumentKind::Margin});
+}
+
+bool HasKsefVisualization(std::uint32_t kind)
+{
+    return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr);
 }
 
 std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation)

@@ -5,15 +5,17 @@
 #include <vector>
 
 // What the invoice window's KSeF commands check before an operation, without Qt: which kinds show
-// the KSeF button, which KSeF takes at all, and the steps before sending, a technical correction,
+// the KSeF button and its visualisation, which KSeF takes at all, and the steps before sending, a technical correction,
 // making an invoice offline or fetching its UPO, in the order the window runs them. Messages are
 // keys of section KSEF2COMMONS.
 namespace Clientsales {
 
-// The KSeF button and its commands (kinds with a KSeF footer).
+// The KSeF button and its commands (kinds with a KSeF footer, and VAT RR invoices).
 bool HasKsefEntry(std::uint32_t kind);
-// The kinds KSeF takes.
+// The kinds KSeF takes: as FA(3), or a VAT RR invoice as FA_RR(1).
 bool IsKsefDocumentKind(std::uint32_t kind);
+// The visualisation shows FA(3) documents, which a VAT RR invoice is not.
+bool HasKsefVisualization(std::uint32_t kind);
 
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.

@@ -2,7 +2,6 @@
 
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -11,12 +10,11 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/groups/GroupedInvoices.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
@@ -27,6 +25,7 @@
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/orders/OrderStockMoves.h"
+#include "client/warehouse/rules/OrderChecks.h"
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/orders/Order.h"
@@ -38,23 +37,16 @@
 #include "ui_OrderWnd.h" // made by uic from OrderWnd.ui
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
-
 
 namespace Clientwarehouse {
 
 namespace {
 
 using Velmocommons::ToQString;
-using Velmocommons::ToStdString;
 
 // The sets of ready texts the three remarks offer.
 constexpr std::uint32_t RemarksTexts = 6;
@@ -89,35 +81,36 @@ constexpr TPrintoutActions PrintoutActions[] = {
 TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                      Clientdictionaries::TProductsPickWnd& productsPick,
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TObjectBaseWnd("OrderWnd", connection, parent), FSettings(settings), FUi(std::make_unique<Ui::TOrderWnd>())
+    : TDocumentEditorBase({.section = "OrderWnd", .outputs = Clientsales::TDocumentOutputs::None}, connection,
+                          settings, parent),
+      FUi(std::make_unique<Ui::TOrderWnd>())
 {
-    setObjectName(QStringLiteral("OrderWnd"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FObjectType = Gxdataspace::TOrder::TypeId;
-    auto* layout = new QVBoxLayout(this);
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    layout->addWidget(body, 1);
-    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
-    actions.Buttons->addStretch(1);
-    BuildOutputButtons(*actions.Panel, *actions.Buttons);
-    actions.Buttons->addSpacing(12);
-    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
-    FSave = actions.Save;
-    FCancel = actions.Cancel;
+    FUi->setupUi(&AddFormBody());
+    BuildOutputButtons();
 
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBOrder);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBOrder);
+    BindIssueDate(*FUi->IssueDateFrame);
+    BindIssuer(*FUi->IssuerFrame);
+    BindParty(*FUi->PurchaserFrame, customersPick);
+    BindUndefinedParty(*FUi->CBUndefinedRecipient);
+    HeaderBindings().Bind(FUi->EAgreement, Velmocommons::HeaderProp<"agreement">);
+    HeaderBindings().Bind(
+        [this](const Gxdataspace::TBasicDocument& order) {
+            FUi->RemarksFrame->SetMemoText(order.Header<"remarks">().GetValue());
+        },
+        [this](Gxdataspace::TBasicDocument& order) {
+            order.Header<"remarks">().SetValue(FUi->RemarksFrame->GetMemoText());
+        });
+    BindOrderData();
+    BindPages(*FUi->PageControl, *FUi->TSOrder, *FUi->TSProducts);
+
     FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->TSProducts);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ProductsGridLayout->addWidget(FProductsGrid);
-    FUi->IssueDateFrame->SetEditable(true);
     FUi->CompletionDateFrame->SetEditable(true);
     FUi->CompletionDateFrame->SetShowClear(true);
     FUi->CustomerAssistantsFrame->SetAddMissing(true);
-    FUi->IssuerFrame->BEdit->setVisible(false);
-    FUi->IssuerFrame->BDefault->setVisible(false);
     FUi->DevicesFrame->SetKind(DeviceMaterial);
     FUi->MaterialsFrame->SetKind(RawMaterial);
     FUi->RemarksFrame->SetKind(RemarksTexts);
@@ -141,23 +134,53 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
-    Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
-    purchaser.FPickWnd = customersPick;
-    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
-    purchaser.SetShowPickButtons(customersPick != nullptr);
     // A new purchaser prices the items by its own price list and discounts.
-    purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { FProductsGrid->RecipientChanged(); };
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) {
-        Velmocommons::RunGuarded([this] { IssueDateChanged(); });
+    FUi->PurchaserFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
+        FProductsGrid->RecipientChanged();
     };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientsales::TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientsales::TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    connect(FUi->CBUndefinedRecipient, &QCheckBox::toggled, this, &TOrderWnd::UndefinedRecipientToggled);
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientsales::TPaymentTermsFrame&) {
+        PaymentTermsChanged();
+    };
     // The number field made here follows the type in the tab order.
-    QWidget::setTabOrder(FUi->OrderTypeFrame, FSerialNoFrame);
-    QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
+    QWidget::setTabOrder(FUi->OrderTypeFrame, &number);
+    QWidget::setTabOrder(&number, FUi->IssueDateFrame);
     Velmocommons::GTL_UpdateMe(*this);
     resize(1080, 760);
+}
+
+void TOrderWnd::BindOrderData()
+{
+    FOrderData.Bind(
+        [this](const Gxdataspace::TOrderData& order) {
+            FUi->OrderTypeFrame->SelectValue(static_cast<std::int32_t>(order.Prop<"type">().GetValue()));
+            FUi->OrderStatusFrame->SelectValue(static_cast<std::int32_t>(order.Prop<"status">().GetValue()));
+        },
+        [this](Gxdataspace::TOrderData& order) {
+            order.Prop<"type">().SetValue(
+                static_cast<std::uint32_t>(FUi->OrderTypeFrame->GetSelectedValue()));
+            order.Prop<"status">().SetValue(
+                OrderStatusToStore(static_cast<std::uint32_t>(FUi->OrderStatusFrame->GetSelectedValue()),
+                                   order.Prop<"status">().GetValue()));
+        });
+    FOrderData.Bind(FUi->CompletionDateFrame, Velmocommons::Prop<"completion_date">);
+    FOrderData.Bind(
+        [this](const Gxdataspace::TOrderData& order) {
+            FUi->CustomerAssistantsFrame->SelectById(order.Prop<"customer_assistant">().GetValue());
+        },
+        [this](Gxdataspace::TOrderData& order) {
+            order.Prop<"customer_assistant">().SetValue(FUi->CustomerAssistantsFrame->GetSelectedId());
+        });
+    FOrderData.Bind(FUi->CBDelayedOwnership, Velmocommons::Prop<"delayed_ownership_transfer">);
+    FOrderData.Bind(
+        [this](const Gxdataspace::TOrderData& order) {
+            FUi->ProductionRemarksFrame->SetMemoText(order.Prop<"production_remarks">().GetValue());
+            FUi->ManagementRemarksFrame->SetMemoText(order.Prop<"management_remarks">().GetValue());
+        },
+        [this](Gxdataspace::TOrderData& order) {
+            order.Prop<"production_remarks">().SetValue(FUi->ProductionRemarksFrame->GetMemoText());
+            order.Prop<"management_remarks">().SetValue(FUi->ManagementRemarksFrame->GetMemoText());
+        });
 }
 
 TOrderWnd::~TOrderWnd()
@@ -170,26 +193,26 @@ template <typename TChild> TChild& TOrderWnd::GuiChild(const char* name) const
     return *findChild<TChild*>(QString::fromLatin1(name));
 }
 
-QToolButton* TOrderWnd::MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons)
+QToolButton* TOrderWnd::MenuButton(const char* name)
 {
-    auto* button = new QToolButton(&panel);
+    auto* button = new QToolButton(&ActionPanel());
     button->setObjectName(QString::fromLatin1(name));
     button->setMenu(new QMenu(button));
     // The tool button stands as tall as the push buttons beside it.
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    buttons.addWidget(button);
+    OutputButtons().addWidget(button);
     connect(button, &QToolButton::clicked, this, [button] { ShowButtonMenu(button, button->menu()); });
     return button;
 }
 
-void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
+void TOrderWnd::BuildOutputButtons()
 {
-    QMenu* preview = MenuButton("BPreview", panel, buttons)->menu();
-    QMenu* print = MenuButton("BPrint", panel, buttons)->menu();
-    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
-    buttons.addWidget(printer);
+    QMenu* preview = MenuButton("BPreview")->menu();
+    QMenu* print = MenuButton("BPrint")->menu();
+    QPushButton* printer = Velmocommons::PushButton(&ActionPanel(), "BPrinter", "Drukarka...");
+    OutputButtons().addWidget(printer);
     connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();
+    QMenu* pdfEmail = MenuButton("BPdfEmail")->menu();
     const auto submenu = [pdfEmail](const char* name, const char* entry) {
         QMenu* made = pdfEmail->addMenu(QString());
         made->setObjectName(QString::fromLatin1(name));
@@ -222,47 +245,33 @@ void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 void TOrderWnd::RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool))
 {
     FPrintoutKind = kind;
-    const QScopedValueRollback strict(FStrictChecks, true);
     (this->*step)(true, false);
 }
 
-Gxdataspace::TBasicDocument* TOrderWnd::OutputDocument() const
+Gxdataspace::TOrder* TOrderWnd::Order() const
 {
-    return FOrder;
+    return DocumentAs<Gxdataspace::TOrder>();
 }
 
 void TOrderWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (FOrder == nullptr)
+    const Gxdataspace::TOrder* order = Order();
+    if (order == nullptr)
         return;
-    const Docoutput::TInvoicePrintOptions shared = Docoutput::InvoicePrintOptions(FSettings);
+    const Docoutput::TInvoicePrintOptions shared = Docoutput::InvoicePrintOptions(Settings());
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TOrderScript script(sheets, {shared.GuiLanguage, shared.PaymentTimingAsDate});
-    script.SetDocument(*FOrder);
+    script.SetDocument(*order);
     script.SetKind(FPrintoutKind);
-    script.SetTemplate(FSettings.OrderTemplate());
+    script.SetTemplate(Settings().OrderTemplate());
     script.Make(markup);
-}
-
-bool TOrderWnd::CanCloseOnOk()
-{
-    FStrictChecks = false;
-    return TObjectBaseWnd::CanCloseOnOk();
-}
-
-std::string TOrderWnd::Text(const char* key) const
-{
-    return Velmocommons::GTL_LngStr(ShellSection(), key);
 }
 
 void TOrderWnd::OnShellLoaded()
 {
-    TObjectBaseWnd::OnShellLoaded();
-    FSave->setText(ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "BSave")));
-    FCancel->setText(ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "BCancel")));
+    TDocumentEditorBase::OnShellLoaded();
     FUi->OrderStatusFrame->Rebuild(true);
     FUi->OrderTypeFrame->Rebuild(true);
-    FUi->IssuerFrame->ApplyTexts();
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DevicesFrame->ApplyTexts();
     FUi->MaterialsFrame->ApplyTexts();
@@ -276,219 +285,96 @@ void TOrderWnd::OnShellLoaded()
         for (const char* name : {actions.preview, actions.print, actions.pdf, actions.signedPdf, actions.email})
             GuiChild<QAction>(name).setText(ToQString(Text(name)));
     }
-    UpdateCaption();
 }
 
-void TOrderWnd::UpdateCaption()
+void TOrderWnd::ShowDocument(bool firstTime)
 {
-    std::string caption = Text("OrderWnd");
-    if (FOrder != nullptr && FOrder->IsReadOnly())
-        caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
-    setWindowTitle(ToQString(caption));
-}
-
-void TOrderWnd::SetEditMode(int mode)
-{
-    TObjectBaseWnd::SetEditMode(mode);
-    FStoredOnServer = false;
-    FOrder = dynamic_cast<Gxdataspace::TOrder*>(FObject);
-    // The order loads with its items and materials, which the store's single-object load leaves out.
-    if (FOrder != nullptr && mode == 1 && FObjectId != 0)
-        FOrder->LoadFromServer(FLoadReadOnly ? 0 : 2);
-    FSave->setEnabled(FOrder != nullptr && !FOrder->IsReadOnly());
-    ObjectToControls(true);
-}
-
-void TOrderWnd::ObjectToControls(bool firstTime)
-{
-    if (FOrder == nullptr)
-        return;
-    {
-        const QScopedValueRollback loading(FLoading, true);
-        Gxdataspace::TOrder& order = *FOrder;
-        Gxdataspace::TOrderData& data = *order.GetOrderData();
-        FUi->OrderTypeFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"type">().GetValue()));
-        FUi->OrderStatusFrame->SelectValue(static_cast<std::int32_t>(data.Prop<"status">().GetValue()));
-        FSerialNoFrame->SetDocument(&order, 0);
-        FUi->IssueDateFrame->SetDate(order.Header<"date_of_issue">().GetValue());
-        FUi->CompletionDateFrame->SetDate(data.Prop<"completion_date">().GetValue());
-        if (firstTime) {
-            FUi->CustomerAssistantsFrame->LoadAssistants();
-            FPlannedStocksChecked = false;
-        }
-        FUi->CustomerAssistantsFrame->SelectById(data.Prop<"customer_assistant">().GetValue());
-        FAdvancedWnd->SetOrder(&order);
-        FUi->IssuerFrame->SetDocument(&order);
-        FUi->IssuerFrame->ReloadIssuer();
-        FUi->PurchaserFrame->FCustomer = order.GetRecipient();
-        FUi->PurchaserFrame->FDocument = &order;
-        FUi->PurchaserFrame->ObjectToControls();
-        FUi->CBUndefinedRecipient->setChecked(order.Header<"undefined_recipient">().GetValue());
-        FUi->PaymentTermsFrame->SetTerms(order.GetPaymentTerms());
-        FUi->PaymentTermsFrame->TermsToControls();
-        FUi->EAgreement->setText(ToQString(order.Header<"agreement">().GetValue()));
-        FUi->CBDelayedOwnership->setChecked(data.Prop<"delayed_ownership_transfer">().GetValue());
-        Gxdataspace::TOrderItemsList* items = order.GetItems();
-        // The items' stock and availability, and their products linked by name, asked quietly.
-        if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
-            items->RefreshStockInfo(true);
-            items->RefreshFiscalData(false);
-        }
-        FProductsGrid->SetObjectList(items);
-        FProductsGrid->RefreshItems();
-        for (TMaterialsFrame* frame : {FUi->DevicesFrame, FUi->MaterialsFrame}) {
-            frame->SetObjectList(order.GetMaterials());
-            frame->RefreshItems();
-        }
-        if (firstTime) {
-            for (Velmocommons::TDictionaryMemoFrame* frame :
-                 {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
-                frame->LoadTexts();
-        }
-        FUi->RemarksFrame->SetMemoText(order.Header<"remarks">().GetValue());
-        FUi->ProductionRemarksFrame->SetMemoText(data.Prop<"production_remarks">().GetValue());
-        FUi->ManagementRemarksFrame->SetMemoText(data.Prop<"management_remarks">().GetValue());
-        FInvoiceGroupFrame->SetParentId(order.GetId());
-        FInvoiceGroupFrame->Reload();
+    Gxdataspace::TOrder& order = *Order();
+    if (firstTime) {
+        FUi->CustomerAssistantsFrame->LoadAssistants();
+        FPlannedStocksChecked = false;
+        for (Velmocommons::TDictionaryMemoFrame* frame :
+             {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
+            frame->LoadTexts();
     }
-    UpdateControls();
+    FOrderData.Show(*order.GetOrderData());
+    FAdvancedWnd->SetOrder(&order);
+    FUi->PaymentTermsFrame->SetTerms(order.GetPaymentTerms());
+    FUi->PaymentTermsFrame->TermsToControls();
+    Gxdataspace::TOrderItemsList* items = order.GetItems();
+    // The items' stock and availability, and their products linked by name, asked quietly.
+    if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
+        items->RefreshStockInfo(true);
+        items->RefreshFiscalData(false);
+    }
+    FProductsGrid->SetObjectList(items);
+    FProductsGrid->RefreshItems();
+    for (TMaterialsFrame* frame : {FUi->DevicesFrame, FUi->MaterialsFrame}) {
+        frame->SetObjectList(order.GetMaterials());
+        frame->RefreshItems();
+    }
+    FInvoiceGroupFrame->SetParentId(order.GetId());
+    FInvoiceGroupFrame->Reload();
 }
 
-bool TOrderWnd::ApplyControls(bool validate)
+bool TOrderWnd::TakeDocument(bool validate)
 {
-    if (FOrder == nullptr)
-        return false;
-    Gxdataspace::TOrder& order = *FOrder;
-    Gxdataspace::TOrderData& data = *order.GetOrderData();
-    data.Prop<"type">().SetValue(static_cast<std::uint32_t>(FUi->OrderTypeFrame->GetSelectedValue()));
-    data.Prop<"status">().SetValue(OrderStatusToStore(
-        static_cast<std::uint32_t>(FUi->OrderStatusFrame->GetSelectedValue()), data.Prop<"status">().GetValue()));
-    order.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    order.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    data.Prop<"completion_date">().SetValue(FUi->CompletionDateFrame->GetDate());
-    data.Prop<"customer_assistant">().SetValue(FUi->CustomerAssistantsFrame->GetSelectedId());
-    FUi->IssuerFrame->CommitIssuer();
-    FUi->PurchaserFrame->ControlsToObject();
-    order.Header<"undefined_recipient">().SetValue(FUi->CBUndefinedRecipient->isChecked());
+    Gxdataspace::TOrder& order = *Order();
+    FOrderData.Take(*order.GetOrderData());
     FUi->PaymentTermsFrame->ControlsToTerms();
-    order.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
-    data.Prop<"delayed_ownership_transfer">().SetValue(FUi->CBDelayedOwnership->isChecked());
-    // The items' own check asks nothing here: the order's missing-data check below covers them.
+    // The items' own check asks nothing here: the order's missing-data check covers them.
     FProductsGrid->ValidateItems(validate);
     FUi->DevicesFrame->ValidateItems(false);
     FUi->MaterialsFrame->ValidateItems(false);
     order.UpdateProductGroupsFromRecords();
     order.UpdateProceduresFromRecords();
-    order.Header<"remarks">().SetValue(FUi->RemarksFrame->GetMemoText());
-    data.Prop<"production_remarks">().SetValue(FUi->ProductionRemarksFrame->GetMemoText());
-    data.Prop<"management_remarks">().SetValue(FUi->ManagementRemarksFrame->GetMemoText());
-    if (!validate)
-        return true;
-    for (Velmocommons::TDictionaryMemoFrame* frame :
-         {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
-        frame->SaveChanges();
-    if (!Companysettingspages::ConfirmDocumentDate(Connection(), order))
-        return false;
-    return AskOrderChecks(OrderCheckFactsOf(order, FStrictChecks));
-}
-
-bool TOrderWnd::AskOrderChecks(const TOrderCheckFacts& facts)
-{
-    for (const TOrderCheck& check : FailingOrderChecks(facts)) {
-        if (check.answer == TOrderCheckAnswer::Refuse) {
-            Velmocommons::ErrorMsg(Text(check.key));
-            OpenPage(check.page);
-            return false;
-        }
-        const std::string question =
-            std::string_view(check.key) == "FixedTaxRateWarning"
-                ? Velmocommons::GTL_LngStr("INVOICEBASEWND", check.key,
-                                           Velmocommons::VatRateToText(FOrder->GetDocumentVatRate(), false, true))
-                : Text(check.key);
-        if (Velmocommons::MsgBox(question, Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
-            Velmocommons::IDYES) {
-            OpenPage(check.page);
-            return false;
-        }
+    if (validate) {
+        for (Velmocommons::TDictionaryMemoFrame* frame :
+             {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
+            frame->SaveChanges();
     }
     return true;
 }
 
-void TOrderWnd::OpenPage(TOrderPage page)
+std::vector<Clientcommons::TDocumentCheck> TOrderWnd::DocumentChecks() const
 {
-    if (page == TOrderPage::Products) {
-        FUi->PageControl->setCurrentWidget(FUi->TSProducts);
-        return;
-    }
-    FUi->PageControl->setCurrentWidget(FUi->TSOrder);
-    FSerialNoFrame->setFocus();
+    return FailingOrderChecks(OrderCheckFactsOf(*Order(), StrictChecks()));
 }
 
-bool TOrderWnd::SaveObject(bool closing)
+std::string TOrderWnd::CheckText(const char* key) const
 {
-    Velmocommons::TWaitCursor wait;
-    if (!ValidateInput(true))
-        return false;
-    if (FOrder->GetId() != 0) {
-        FOrder->SetSaveColumns(FOrder->GetSaveColumns());
-        Store().Update(*FOrder);
-    } else {
-        FObjectId = Store().Insert(*FOrder);
-        // The controls show what the server stored, such as the number.
-        ObjectToControls(false);
-    }
-    FStoredOnServer = true;
-    if (RefreshLists)
-        RefreshLists();
-    if (!closing)
-        RememberShownInput();
-    return true;
+    if (std::string_view(key) != "FixedTaxRateWarning")
+        return Text(key);
+    return Velmocommons::GTL_LngStr("INVOICEBASEWND", key,
+                                    Velmocommons::VatRateToText(Order()->GetDocumentVatRate(), false, true));
 }
 
 void TOrderWnd::UpdateControls()
 {
-    if (FOrder == nullptr)
-        return;
     FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(FUi->PaymentTermsFrame->GetPaymentMode()));
-    UpdateCaption();
-}
-
-void TOrderWnd::IssueDateChanged()
-{
-    if (FOrder == nullptr || FLoading)
-        return;
-    FOrder->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FSerialNoFrame->SetDocument(FOrder, 0);
 }
 
 void TOrderWnd::PaymentTermsChanged()
 {
-    if (FOrder == nullptr || FLoading)
+    if (Order() == nullptr || Loading())
         return;
     FUi->PaymentTermsFrame->ControlsToTerms();
     UpdateControls();
 }
 
-void TOrderWnd::UndefinedRecipientToggled(bool checked)
-{
-    if (FOrder == nullptr || FLoading)
-        return;
-    FOrder->Header<"undefined_recipient">().SetValue(checked);
-    UpdateControls();
-}
-
 void TOrderWnd::EditAdvancedOptions()
 {
-    if (FOrder == nullptr)
+    Gxdataspace::TOrder* order = Order();
+    if (order == nullptr)
         return;
     ApplyControls(false);
-    FAdvancedWnd->SetOrder(FOrder);
+    FAdvancedWnd->SetOrder(order);
     FAdvancedWnd->LoadFromOrder();
     if (FAdvancedWnd->exec() != QDialog::Accepted)
         return;
     const Clientsales::TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
     if (changes.ratesFromProducts)
-        FOrder->GetItems()->RefreshFiscalData(true);
+        order->GetItems()->RefreshFiscalData(true);
     if (changes.baseCurrency)
         FProductsGrid->CurrencyChanged();
     if (changes.rowsShown)
@@ -500,16 +386,16 @@ void TOrderWnd::EditAdvancedOptions()
 
 void TOrderWnd::DispatchOrReturn(int mode)
 {
-    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    Gxdataspace::TOrder* order = Order();
+    Gxdataspace::TOrderItemsList* items = order == nullptr ? nullptr : order->GetItems();
     if (items == nullptr || items->CountNotDeleted() == 0)
         return;
-    if (FOrder->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnDispatchAndReturnPrompt")))
+    if (order->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnDispatchAndReturnPrompt")))
         return;
     const auto moveMode = static_cast<TMoveMode>(mode);
     {
         Velmocommons::TWaitCursor wait;
-        const QScopedValueRollback strict(FStrictChecks, true);
-        if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
+        if (!CheckedForCommand())
             return;
         if (moveMode == TMoveMode::Dispatch)
             items->SetOperationQuantitiesToRemaining(false);
@@ -517,13 +403,13 @@ void TOrderWnd::DispatchOrReturn(int mode)
             items->SetOperationQuantitiesToDispatched(false);
         items->RefreshStockInfo(true);
     }
-    FDispatchWnd->PrepareMoves(moveMode, *items, FOrder->Header<"undefined_recipient">().GetValue());
+    FDispatchWnd->PrepareMoves(moveMode, *items, order->Header<"undefined_recipient">().GetValue());
     if (FDispatchWnd->exec() != QDialog::Accepted)
         return;
     FDispatchWnd->ApplyMoves();
     std::string_view notice;
     try {
-        notice = MoveOrderItems(Connection(), FSettings, *FOrder, moveMode, FDispatchWnd->StockOperation());
+        notice = MoveOrderItems(Connection(), Settings(), *order, moveMode, FDispatchWnd->StockOperation());
     } catch (...) {
         // The items are as before the operation again.
         FProductsGrid->RefreshItems();
@@ -534,16 +420,13 @@ void TOrderWnd::DispatchOrReturn(int mode)
     if (notice.empty())
         return;
     // The server stored the order as the window shows it.
-    FStoredOnServer = true;
-    RememberShownInput();
-    if (RefreshLists)
-        RefreshLists();
+    StoredByCommand();
     Velmocommons::NotifyMsg(Text(std::string(notice).c_str()));
 }
 
 void TOrderWnd::CheckPlannedStocks()
 {
-    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    Gxdataspace::TOrderItemsList* items = Order() == nullptr ? nullptr : Order()->GetItems();
     if (items == nullptr)
         return;
     {
@@ -566,23 +449,24 @@ void TOrderWnd::CheckPlannedStocks()
 
 void TOrderWnd::AddInvoice()
 {
-    Gxdataspace::TOrderItemsList* items = FOrder == nullptr ? nullptr : FOrder->GetItems();
+    Gxdataspace::TOrder* order = Order();
+    Gxdataspace::TOrderItemsList* items = order == nullptr ? nullptr : order->GetItems();
     if (items == nullptr || !EditNewInvoice)
         return;
     if (items->CountNotDeleted() == 0) {
         Velmocommons::ErrorMsg(Text("ErrorCantInvoiceEmptyOrder"));
         return;
     }
-    if (FOrder->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnAddInvoicePrompt")))
+    if (order->GetId() == 0 && !Velmocommons::ConfirmMsg(Text("SaveOnAddInvoicePrompt")))
         return;
     {
         Velmocommons::TWaitCursor wait;
-        const QScopedValueRollback strict(FStrictChecks, true);
-        if (!(FOrder->GetId() != 0 ? ValidateInput(true) : SaveObject(false)))
+        if (!CheckedForCommand())
             return;
     }
     const Clientsales::TGroupedInvoiceRun run{
-        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(FSettings.InvoiceType), FSettings.StorePaymentInformation,
+        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(Settings().InvoiceType),
+        Settings().StorePaymentInformation,
         [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
     // The dialog's choices make an invoice, not typed work on the order: Cancel asks no more than it
     // did before.
@@ -597,28 +481,11 @@ void TOrderWnd::AddInvoice()
                 window.RememberShownInput();
         }
     } keepInput{*this, typedBefore};
-    if (Clientsales::NewInvoiceInGroup(run, *FOrder) == 0)
+    if (Clientsales::NewInvoiceInGroup(run, *order) == 0)
         return;
     FInvoiceGroupFrame->Reload();
     if (RefreshLists)
         RefreshLists();
-}
-
-void TOrderWnd::keyPressEvent(QKeyEvent* event)
-{
-    // Only Save and Cancel close the order window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    TObjectBaseWnd::keyPressEvent(event);
-}
-
-void TOrderWnd::showEvent(QShowEvent* event)
-{
-    TObjectBaseWnd::showEvent(event);
-    FUi->PageControl->setCurrentWidget(FUi->TSOrder);
-    FSerialNoFrame->setFocus();
 }
 
 } // namespace Clientwarehouse

@@ -8,46 +8,52 @@ namespace Clientwarehouse {
 
 namespace {
 
-constexpr TBlankCheck Blanks[] = {
-    {Gxdataspace::TOrder::MissingRecipient, "PurchaserBlanksPrompt", "PurchaserBlanksWarn", TOrderPage::Order},
-    {Gxdataspace::TOrder::MissingIssuer, "SellerBlanksPrompt", "SellerBlanksWarn", TOrderPage::Order},
-    {Gxdataspace::TOrder::MissingItems, "ProductsBlanksPrompt", "ProductsBlanksWarn", TOrderPage::Products},
+using Clientcommons::TCheckAnswer;
+using Clientcommons::TDocumentCheck;
+using Clientcommons::TDocumentPage;
+
+constexpr Clientcommons::TBlankCheck Blanks[] = {
+    {Gxdataspace::TOrder::MissingRecipient, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"},
+    {Gxdataspace::TOrder::MissingIssuer, "SellerBlanksPrompt", "SellerBlanksWarn"},
+    {Gxdataspace::TOrder::MissingItems, "ProductsBlanksPrompt", "ProductsBlanksWarn", TDocumentPage::Items},
 };
 
 constexpr std::uint32_t DomesticTerritoriality = 0;
 
 } // namespace
 
-bool AppendBlankChecks(std::span<const TBlankCheck> blanks, std::uint32_t missingDataFlags, bool strict, bool draft,
-                       std::vector<TOrderCheck>& failing)
+TDocumentCheck NoSerialNoCheck()
 {
-    for (const TBlankCheck& blank : blanks) {
-        if ((missingDataFlags & blank.bit) == 0)
-            continue;
-        if (strict) {
-            failing.push_back({TOrderCheckAnswer::Refuse, blank.warningKey, blank.page});
+    return {TCheckAnswer::Refuse, "", "ErrorNoSerialNo"};
+}
+
+bool AppendBlankChecks(std::span<const Clientcommons::TBlankCheck> blanks, std::uint32_t missingDataFlags,
+                       bool strict, bool draft, std::vector<TDocumentCheck>& failing)
+{
+    // A draft keeps what is missing without a question, unless complete data is needed.
+    if (draft && !strict)
+        return true;
+    for (const TDocumentCheck& gap : Clientcommons::FailingBlanks(blanks, missingDataFlags)) {
+        failing.push_back(Clientcommons::Resolved(gap, strict));
+        if (strict)
             return false;
-        }
-        if (!draft)
-            failing.push_back({TOrderCheckAnswer::Ask, blank.promptKey, blank.page});
     }
     return true;
 }
 
-std::vector<TOrderCheck> FailingOrderChecks(const TOrderCheckFacts& facts)
+std::vector<TDocumentCheck> FailingOrderChecks(const TOrderCheckFacts& facts)
 {
     if (facts.missingDataFlags & OrderMissingSerialNo)
-        return {{TOrderCheckAnswer::Refuse, "ErrorNoSerialNo", TOrderPage::Order}};
-    std::vector<TOrderCheck> failing;
-    // A draft keeps what is missing without a question.
+        return {NoSerialNoCheck()};
+    std::vector<TDocumentCheck> failing;
     if (!AppendBlankChecks(Blanks, facts.missingDataFlags, facts.strict, facts.status == Gxdataspace::OrderDraft,
                            failing))
         return failing;
     if (!facts.undefinedRecipient && facts.territoriality == DomesticTerritoriality && !facts.purchaserNip.empty() &&
         !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
-        failing.push_back({TOrderCheckAnswer::Ask, "InvalidNIPPrompt", TOrderPage::Order});
+        failing.push_back({TCheckAnswer::Ask, "InvalidNIPPrompt", ""});
     if (facts.deviatesFromFixedRate)
-        failing.push_back({TOrderCheckAnswer::Ask, "FixedTaxRateWarning", TOrderPage::Products});
+        failing.push_back({TCheckAnswer::Ask, "FixedTaxRateWarning", "", TDocumentPage::Items});
     return failing;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Gxdataspace {
@@ -14,34 +15,9 @@ class TOrder;
 // number (a refusal that ends the list), the purchaser's, seller's and items' blanks (a question,
 // none for a draft, a refusal with the warning while a command needs complete data), the domestic
 // purchaser's VAT number (a question) and items off the rate the transaction prescribes (a question
-// of the invoice base's section). The server's date check is left out, as in the invoice window.
+// of the invoice base's section). The server's date check is the editor's, before all of them.
 // Any thread; no failures.
 namespace Clientwarehouse {
-
-enum class TOrderCheckAnswer {
-    // Shown as an error; the save stops.
-    Refuse,
-    // A Yes/No question; No stops.
-    Ask,
-};
-
-// The tab a failing check opens.
-enum class TOrderPage { Order, Products };
-
-struct TOrderCheck
-{
-    TOrderCheckAnswer answer;
-    // A key of the order window's section, but for FixedTaxRateWarning (the invoice base's, with the
-    // rate's text for its %s).
-    const char* key;
-    TOrderPage page;
-
-    // The keys are compared as texts: equal literals need not share an address.
-    bool operator==(const TOrderCheck& other) const
-    {
-        return answer == other.answer && std::string_view(key) == other.key && page == other.page;
-    }
-};
 
 struct TOrderCheckFacts
 {
@@ -57,22 +33,16 @@ struct TOrderCheckFacts
 
 inline constexpr std::uint32_t OrderMissingSerialNo = 1;
 
-// A missing-data bit of a document's parties or items: asked, unless a draft keeps it silently, or
-// refused with its warning where complete data is needed.
-struct TBlankCheck
-{
-    std::uint32_t bit;
-    const char* promptKey;
-    const char* warningKey;
-    TOrderPage page;
-};
+// The blank number: a refusal, and the only check then.
+Clientcommons::TDocumentCheck NoSerialNoCheck();
 
-// Appends the failing blanks in table order; false once one refused, which ends the list.
-bool AppendBlankChecks(std::span<const TBlankCheck> blanks, std::uint32_t missingDataFlags, bool strict, bool draft,
-                       std::vector<TOrderCheck>& failing);
+// Appends the failing blanks in table order: none for a draft, each asked, or refused while strict;
+// false once one refused, which ends the list.
+bool AppendBlankChecks(std::span<const Clientcommons::TBlankCheck> blanks, std::uint32_t missingDataFlags,
+                       bool strict, bool draft, std::vector<Clientcommons::TDocumentCheck>& failing);
 
 // The checks that fail, in order; a refusal ends the list.
-std::vector<TOrderCheck> FailingOrderChecks(const TOrderCheckFacts& facts);
+std::vector<Clientcommons::TDocumentCheck> FailingOrderChecks(const TOrderCheckFacts& facts);
 
 TOrderCheckFacts OrderCheckFactsOf(const Gxdataspace::TOrder& order, bool strict);
 

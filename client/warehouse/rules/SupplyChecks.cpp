@@ -8,19 +8,20 @@ namespace {
 
 using Gxdataspace::TSupply;
 
-constexpr TBlankCheck Blanks[] = {
-    {TSupply::MissingSupplier, "SupplierBlanksPrompt", "SupplierBlanksWarn", TOrderPage::Order},
-    {TSupply::MissingIssuer, "IssuerBlanksPrompt", "IssuerBlanksWarn", TOrderPage::Order},
-    {TSupply::MissingItems, "ProductsBlanksPrompt", "ProductsBlanksWarn", TOrderPage::Products},
+constexpr Clientcommons::TBlankCheck Blanks[] = {
+    {TSupply::MissingSupplier, "SupplierBlanksPrompt", "SupplierBlanksWarn"},
+    {TSupply::MissingIssuer, "IssuerBlanksPrompt", "IssuerBlanksWarn"},
+    {TSupply::MissingItems, "ProductsBlanksPrompt", "ProductsBlanksWarn",
+     Clientcommons::TDocumentPage::Items},
 };
 
 } // namespace
 
-std::vector<TOrderCheck> FailingSupplyChecks(const TSupplyCheckFacts& facts)
+std::vector<Clientcommons::TDocumentCheck> FailingSupplyChecks(const TSupplyCheckFacts& facts)
 {
     if (facts.missingDataFlags & OrderMissingSerialNo)
-        return {{TOrderCheckAnswer::Refuse, "ErrorNoSerialNo", TOrderPage::Order}};
-    std::vector<TOrderCheck> failing;
+        return {NoSerialNoCheck()};
+    std::vector<Clientcommons::TDocumentCheck> failing;
     AppendBlankChecks(Blanks, facts.missingDataFlags, facts.strict, facts.status == SupplyDraft, failing);
     return failing;
 }

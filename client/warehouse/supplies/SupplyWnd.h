@@ -1,13 +1,10 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/warehouse/rules/OrderChecks.h"
+#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/sales/documenteditor/DocumentEditorBase.h"
 
-#include <functional>
 #include <memory>
 #include <string>
-
-class QPushButton;
 
 namespace Ui {
 class TSupplyWnd;
@@ -18,35 +15,26 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TSupply;
+class TSupplyData;
 } // namespace Gxdataspace
 
 // The editor of a supply, an order of goods placed with a supplier, laid out by SupplyWnd.ui, whose
-// object names are the keys of section SUPPLYWND: the status, number, creation and planned delivery
-// dates, the agreement, the supplier (or none), the receiving company and the remarks; the rows on
-// the second tab, picked from the supplier's stock-managed products. The checks before a save are
-// the supply checks' (a draft keeps missing data without a question; strict while a receipt or
-// return needs complete data). From the rows it receives goods and returns them, saving a new
-// supply first, moving the stocks and making a goods received or dispatched note as the dispatch
-// window chose. A stored supply loads with its rows, under its edit lock unless read-only. Cancel
-// asks before typed work is lost and answers OK once the supply reached the server during the
-// showing, so the caller refreshes its lists. Made once and kept; GUI thread only, server requests
-// on it, their failures shown by the guarded handlers.
+// object names are the keys of section SUPPLYWND, on the document editor base: the status, number,
+// creation and planned delivery dates, the agreement, the supplier (or none), the receiving company
+// and the remarks; the rows on the second tab, picked from the supplier's stock-managed products.
+// The checks before a save are the supply checks' (a draft keeps missing data without a question;
+// strict while a receipt or return needs complete data). From the rows it receives goods and
+// returns them, saving a new supply first, moving the stocks and making a goods received or
+// dispatched note as the dispatch window chose. A stored supply loads with its rows. Made once and
+// kept; GUI thread only, server requests on it, their failures shown by the guarded handlers.
 namespace Clientwarehouse {
 
 class TDispatchAndReturnWnd;
 class TSupplyItemsFrame;
 
-class TSupplyWnd : public Velmocommons::TObjectBaseWnd
+class TSupplyWnd : public Clientsales::TDocumentEditorBase
 {
     Q_OBJECT
 
@@ -57,20 +45,9 @@ public:
                QWidget* parent = nullptr);
     ~TSupplyWnd() override;
 
-    // Set by the main window: refreshes the open lists after a save.
-    std::function<void()> RefreshLists;
-
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
-    bool SaveObject(bool closing) override;
-    bool CanCloseOnOk() override;
-    bool StoredDuringShowing() const override { return FStoredOnServer; }
     void OnShellLoaded() override;
 
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
-    Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
-    Gxdataspace::TSupply* Supply() const { return FSupply; }
+    Gxdataspace::TSupply* Supply() const;
     TDispatchAndReturnWnd& DispatchWnd() const { return *FDispatchWnd; }
     TSupplyItemsFrame& ItemsFrame() const { return *FItemsFrame; }
 
@@ -78,31 +55,21 @@ public:
     void AcceptOrReturnItems(int mode);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    // The supplier's frame is off while the supplier is undefined.
+    void UpdateControls() override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    bool AskSupplyChecks();
-    void OpenPage(TOrderPage page);
-    std::string Text(const char* key) const;
-    void UpdateCaption();
-    void UpdateSupplierEnabled();
-    void UndefinedSupplierToggled(bool checked);
     // The supplier whose products the pick shows, after the controls went into the supply.
     std::string SupplierForPick();
 
-    Clientsettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TSupplyWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TSupplyItemsFrame* FItemsFrame = nullptr;
-    QPushButton* FSave = nullptr;
-    QPushButton* FCancel = nullptr;
     TDispatchAndReturnWnd* FDispatchWnd = nullptr;
-    Gxdataspace::TSupply* FSupply = nullptr;
-    bool FLoading = false;
-    // Missing data refuses while a receipt or return needs complete data.
-    bool FStrictChecks = false;
-    bool FStoredOnServer = false;
+    Velmocommons::TObjectBindings<Gxdataspace::TSupplyData> FSupplyData;
 };
 
 } // namespace Clientwarehouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/datamodel/core/TableObject.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
 
 namespace Gxdataspace {
 
@@ -24,6 +25,14 @@ class TCurrency : public TTableObject<31, CurrencyColumns>
 {
 public:
     using TTableObject::TTableObject;
+
+    // Its names and signs as amounts in words take them.
+    Velmocommons::TCurrencyData Words() const
+    {
+        return {Prop<"name_pl">().GetValue(), Prop<"name_pl_plural_24">().GetValue(),
+                Prop<"name_pl_plural_59">().GetValue(), Prop<"name_en">().GetValue(), Prop<"iso">().GetValue(),
+                Prop<"sign">().GetValue()};
+    }
 };
 
 } // namespace Gxdataspace

@@ -364,7 +364,7 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
         EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
         EXPECT_NE(Shown().GetId(), 0u) << "saved before printing";
         EXPECT_TRUE(window->Printed());
-        EXPECT_TRUE(window->StrictBlanks());
+        EXPECT_TRUE(window->StrictChecks());
         EXPECT_EQ(NoteRequests(Protocol::ActionUnlockObjects).size(), 0u) << "the lock stays while the window does";
         ASSERT_EQ(NoteRequests(Protocol::ActionLoadObject).size(), 1u) << "read back for editing";
         beforeSave = server.recorder.requests.size();

@@ -1,6 +1,5 @@
 // The accounting note's typed amounts rounded on the exact value, the headers list's modes, the
-// advanced dialog's visibility, the last row kept, the missing-data checks in order with their
-// answers, and when the automatic payment runs.
+// advanced dialog's visibility, the last row kept, and when the automatic payment runs.
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 
 #include <gtest/gtest.h>
@@ -61,35 +60,6 @@ TEST(AccountingNoteRulesTest, TheLastRowCannotBeDeleted)
     EXPECT_FALSE(MayDeleteRecords(0));
     EXPECT_FALSE(MayDeleteRecords(1));
     EXPECT_TRUE(MayDeleteRecords(2));
-}
-
-TEST(AccountingNoteRulesTest, MissingDataIsCheckedNumberFirstThenRecipientIssuerAndRows)
-{
-    const std::vector<TAccountingNoteBlankCheck> all = FailingNoteBlankChecks(0xff);
-    ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(all[0].bit, 0x01u);
-    EXPECT_TRUE(all[0].alwaysError);
-    EXPECT_STREQ(all[0].warningKey, "ErrorNoSerialNo");
-    EXPECT_STREQ(all[1].promptKey, "RecipientBlanksPrompt");
-    EXPECT_STREQ(all[1].warningKey, "RecipientBlanksWarn");
-    EXPECT_STREQ(all[2].promptKey, "IssuerBlanksPrompt");
-    EXPECT_STREQ(all[3].promptKey, "RecordsBlanksPrompt");
-    for (std::size_t i = 1; i < all.size(); ++i) {
-        EXPECT_FALSE(all[i].alwaysError);
-    }
-    const std::vector<TAccountingNoteBlankCheck> some = FailingNoteBlankChecks(0x80 | 0x08 | 0x02);
-    ASSERT_EQ(some.size(), 2u) << "bits without a check are not asked";
-    EXPECT_EQ(some[0].bit, 0x08u);
-    EXPECT_EQ(some[1].bit, 0x80u);
-    EXPECT_TRUE(FailingNoteBlankChecks(0).empty());
-}
-
-TEST(AccountingNoteRulesTest, MissingDataIsRefusedWhileStrictAndAskedOtherwise)
-{
-    EXPECT_EQ(BlanksAnswer(false, false), TBlanksAnswer::Pass);
-    EXPECT_EQ(BlanksAnswer(false, true), TBlanksAnswer::Pass);
-    EXPECT_EQ(BlanksAnswer(true, false), TBlanksAnswer::Ask);
-    EXPECT_EQ(BlanksAnswer(true, true), TBlanksAnswer::Refuse);
 }
 
 TEST(AccountingNoteRulesTest, TheAutomaticPaymentRunsOnlyForANewNoteWithUntouchedPayments)

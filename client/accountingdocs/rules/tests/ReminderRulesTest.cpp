@@ -89,19 +89,6 @@ TEST(ReminderRulesTest, AReminderSumsThePrincipalAndADemandAlsoTheInterest)
 
 namespace {
 
-TEST(ReminderRulesTest, TheNumberIsAnErrorAndTheGapsFollowInTheirOrder)
-{
-    const std::span<const Clientaccountingdocs::TVindicationCheck> checks = Clientaccountingdocs::VindicationMissingDataChecks();
-    ASSERT_EQ(checks.size(), 4u);
-    const std::uint32_t bits[] = {0x01, 0x10, 0x08, 0x80};
-    const char* prompts[] = {"ErrorNoSerialNo", "RecipientBlanksPrompt", "IssuerBlanksPrompt", "RecordsBlanksPrompt"};
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        EXPECT_EQ(checks[i].missingBit, bits[i]);
-        EXPECT_STREQ(checks[i].promptKey, prompts[i]);
-        EXPECT_EQ(checks[i].error, i == 0);
-    }
-}
-
 TEST(ReminderRulesTest, TheRemindersListNamesItsKindInTheCaptionAndTheQuery)
 {
     struct TCase

@@ -1,6 +1,5 @@
-// The vindication editors' shared decisions as tables: a gap (strict x output mode x answer), the
-// currency an invoice brings into the records, the recalculation the advanced options ask for, and
-// the interest rate as typed and shown.
+// The vindication editors' shared decisions as tables: the currency an invoice brings into the
+// records, the recalculation the advanced options ask for, and the interest rate as typed and shown.
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +7,6 @@
 namespace {
 
 using namespace Clientaccountingdocs;
-
-TEST(VindicationDocumentRulesTest, AGapIsAskedAboutWhileSavingAndRefusedWhileOutputting)
-{
-    struct TCase
-    {
-        bool strict;
-        bool outputMode;
-        bool answeredYes;
-        TGapAnswer answer;
-        bool accepted;
-    } const cases[] = {
-        {false, false, false, TGapAnswer::Accept, true}, {false, false, true, TGapAnswer::Accept, true},
-        {false, true, false, TGapAnswer::Accept, true},  {false, true, true, TGapAnswer::Accept, true},
-        {true, false, false, TGapAnswer::Ask, false},    {true, false, true, TGapAnswer::Ask, true},
-        {true, true, false, TGapAnswer::Refuse, false},  {true, true, true, TGapAnswer::Refuse, false},
-    };
-    for (const TCase& c : cases) {
-        const TGapAnswer answer = GapAnswer(c.strict, c.outputMode);
-        EXPECT_EQ(answer, c.answer) << c.strict << c.outputMode;
-        EXPECT_EQ(GapAccepted(answer, c.answeredYes), c.accepted) << c.strict << c.outputMode << c.answeredYes;
-    }
-}
 
 TEST(VindicationDocumentRulesTest, TheFirstInvoiceSetsTheCurrencyAndAnotherMustRecalculateIntoIt)
 {

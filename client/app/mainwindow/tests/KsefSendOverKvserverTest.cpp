@@ -6,7 +6,7 @@
 // session, revoked at KSeF with its refresh token, or wiped without a word to KSeF. The sent
 // invoice's status window shows its texts and link, and its receipt is saved as XML and PDF from
 // the UPO window; an invoice made offline is reset from its status window, which stores only the
-// reset columns.
+// reset columns. A VAT RR invoice typed into its own window goes from its KSeF button as FA_RR(1).
 #include "testsupport/client/KsefModals.h"
 
 #include "client/app/mainwindow/MainKsef.h"
@@ -22,6 +22,7 @@
 #include "client/framework/frames/choices/MonthsListFrame.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/render/printing/Printing.h"
+#include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -30,6 +31,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -191,10 +193,11 @@ protected:
     }
 
     // The KSeF button by keys, then the menu's item that many steps down: 1 the visualisation, 2
-    // the structure, 3 the XML file, 4 sending online, 5 offline, 7 the status window, 9 the UPO.
-    void FromKsefButton(int steps, const char* expected)
+    // the structure, 3 the XML file, 4 sending online, 5 offline, 7 the status window, 9 the UPO
+    // (a step less where the visualisation is not offered). The invoice window, unless another.
+    void FromKsefButton(int steps, const char* expected, QWidget* editor = nullptr)
     {
-        auto& button = Part<QPushButton>("BKsef");
+        auto& button = GuiTest::Child<QPushButton>(editor != nullptr ? *editor : *window, "BKsef");
         ASSERT_TRUE(button.isVisible());
         button.setFocus();
         QTest::keyClick(&button, Qt::Key_Space);
@@ -209,7 +212,7 @@ protected:
 
     // Sending from the KSeF button: saved first, the preview, the demo prompt, Yes to the status and
     // to the UPO, the UPO's notice.
-    void SendFromKsefButton()
+    void SendFromKsefButton(QWidget* editor = nullptr, int steps = 4)
     {
         modals.Answer({
             Key(QMessageBox::Yes),
@@ -230,7 +233,7 @@ protected:
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &notice),
         });
-        FromKsefButton(4, "popSendKsefInvoice");
+        FromKsefButton(steps, "popSendKsefInvoice", editor);
     }
 
     // Making the invoice offline from the KSeF button: saved first, the preview, the offline window,
@@ -336,6 +339,84 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
     EXPECT_FALSE(stored.InvoiceData<"ksef_upo">().GetValue().empty());
     ASSERT_EQ(fake.Invoices().size(), 1u);
     EXPECT_NE(fake.Invoices()[0].Plain.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// The VAT RR invoice window offers the KSeF button too: a farmer's invoice typed into it goes to
+// KSeF as FA_RR(1) from there (saved first, the preview, the demo prompt, status, UPO), and the
+// server then holds its KSeF number, status and receipt. The FA(3) visualisation is not offered.
+TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithItsReceipt)
+{
+    Gxdataspace::TProduct milk;
+    ClientTest::PriceByNet(milk, "Mleko surowe", 7.0, Currency::FromDouble(2));
+    milk.Prop<"unit_type">().SetValue("l");
+    milk.Prop<"symbol">().SetValue("klasa I");
+    milk.SaveToServer(std::nullopt, 1);
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    Clientsales::TRRInvoiceWnd rrWindow(server.recorder, settings, *pick, nullptr, nullptr);
+    rrWindow.KsefCommands = ksef.get();
+
+    TWindowHost host(rrWindow);
+    std::uint32_t id = 0;
+    bool visualizationOffered = true;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            GuiTest::Child<Clientdictionaries::TCustomerFrame>(rrWindow, "PurchaserFrame"),
+            QStringLiteral("Gospodarstwo Rolne Józef Żurek"), QStringLiteral("Łęczeszyce 14, 05-652 Pniewy"),
+            QStringLiteral("6570011469")));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            QTableView& list = pick->Frame().List();
+            const QModelIndexList found = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
+                                                               QStringLiteral("Mleko surowe"), 1, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            list.setFocus();
+            list.setCurrentIndex(found.front());
+            list.selectRow(found.front().row());
+            QTest::keyClick(&list, Qt::Key_Return);
+        }});
+        QTest::mouseClick(GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame").BAddFromList,
+                          Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(rrWindow));
+        auto* visualization = GuiTest::Child<QMenu>(rrWindow, "KsefMenu")
+                                  .findChild<QAction*>(QStringLiteral("popKsefInvoiceVisualization"));
+        ASSERT_NE(visualization, nullptr);
+        visualizationOffered = visualization->isVisible();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(rrWindow, QStringLiteral("RRInvoiceWnd_ksef")));
+        SendFromKsefButton(&rrWindow, 3);
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = rrWindow.Object()->GetId();
+        EXPECT_TRUE(rrWindow.windowTitle().contains(QStringLiteral("[KSEF ZAAKCEPTOWANO]")))
+            << rrWindow.windowTitle().toStdString();
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(rrWindow, "BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = Gxdataspace::TRRInvoice::Kind;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+
+    EXPECT_FALSE(visualizationOffered);
+    EXPECT_EQ(notice, "UPO zostało pomyślnie pobrane.");
+    ASSERT_NE(id, 0u);
+    Gxdataspace::TRRInvoice stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 4u);
+    EXPECT_EQ(stored.InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
+    EXPECT_EQ(stored.InvoiceData<"ksef_seller_nip">().GetValue(), "6570011469");
+    const std::string upo = Velmocommons::StrConv_Base64Decode(stored.InvoiceData<"ksef_upo">().GetValue());
+    EXPECT_NE(upo.find("<KodFormularza>FA_RR (1)</KodFormularza>"), std::string::npos) << upo;
+    const auto opened = fake.RequestsTo("POST /sessions/online");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Body.find("\"FA_RR (1)\""), std::string::npos) << opened[0].Body;
+    ASSERT_EQ(fake.Invoices().size(), 1u);
+    const std::string sent = fake.Invoices()[0].Plain;
+    EXPECT_NE(sent.find("<RodzajFaktury>VAT_RR</RodzajFaktury>"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("<Nazwa>Gospodarstwo Rolne Józef Żurek</Nazwa>"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("<P_12_1>2.14</P_12_1>"), std::string::npos) << sent;
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }

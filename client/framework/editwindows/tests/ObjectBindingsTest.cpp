@@ -1,8 +1,13 @@
 // The bindings of a product's properties to the widgets of a window: shown both ways, text taken
-// trimmed, values through their conversions, a compound pair of steps, in the order bound.
+// trimmed, values through their conversions, a compound pair of steps, in the order bound; and a
+// document's header columns with its dates in date frames.
 #include "client/framework/editwindows/ObjectBindings.h"
 
+#include "client/framework/frames/DateFrame.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <QCheckBox>
@@ -110,6 +115,46 @@ TEST(ObjectBindingsTest, StepsRunInTheOrderBound)
     bindings.Take(product);
     EXPECT_EQ(steps,
               (std::vector<std::string>{"first shown", "last shown ABC", "first taken", "last taken XYZ"}));
+}
+
+TEST(ObjectBindingsTest, ADocumentsHeaderColumnsAndDatesGoBothWays)
+{
+    Gxdataspace::RegisterDataModel();
+    const TDateTime issued = *TryEncodeDate(2026, 3, 14);
+    const TDateTime completed = *TryEncodeDate(2026, 4, 1);
+    Gxdataspace::TOrder order;
+    order.Header<"agreement">().SetValue("Umowa 7/2026");
+    order.Header<"undefined_recipient">().SetValue(true);
+    order.Header<"date_of_issue">().SetValue(issued);
+    order.GetOrderData()->Prop<"completion_date">().SetValue(completed);
+    QLineEdit agreement;
+    QCheckBox undefined;
+    TTDateFrame issueDate;
+    TTDateFrame completion;
+    TObjectBindings<Gxdataspace::TOrder> header;
+    header.Bind(&agreement, HeaderProp<"agreement">);
+    header.Bind(&undefined, HeaderProp<"undefined_recipient">);
+    header.Bind(&issueDate, HeaderProp<"date_of_issue">);
+    TObjectBindings<Gxdataspace::TOrderData> data;
+    data.Bind(&completion, Prop<"completion_date">);
+
+    header.Show(order);
+    data.Show(*order.GetOrderData());
+    EXPECT_EQ(agreement.text(), QStringLiteral("Umowa 7/2026"));
+    EXPECT_TRUE(undefined.isChecked());
+    EXPECT_EQ(issueDate.GetDate(), issued);
+    EXPECT_EQ(completion.GetDate(), completed);
+
+    agreement.setText(QStringLiteral(" Umowa 8/2026 "));
+    undefined.setChecked(false);
+    issueDate.SetDate(completed);
+    completion.SetDate(0);
+    header.Take(order);
+    data.Take(*order.GetOrderData());
+    EXPECT_EQ(order.Header<"agreement">().GetValue(), "Umowa 8/2026");
+    EXPECT_FALSE(order.Header<"undefined_recipient">().GetValue());
+    EXPECT_EQ(order.Header<"date_of_issue">().GetValue(), completed);
+    EXPECT_EQ(order.GetOrderData()->Prop<"completion_date">().GetValue(), 0) << "a cleared date is none";
 }
 
 } // namespace

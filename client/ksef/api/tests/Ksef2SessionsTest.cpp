@@ -5,6 +5,9 @@
 #include "shared/restclient/CancelFlag.h"
 #include "shared/restclient/RestErrors.h"
 #include "shared/restclient/RestRequest.h"
+#include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/files/XmlValueSpace.h"
 #include "testsupport/ksef/Fa3Invoice.h"
 #include "testsupport/network/LocalHttpServer.h"
 
@@ -113,6 +116,39 @@ TEST_F(Ksef2SessionsTest, AnInvoiceGoesEncryptedThroughAWholeSession)
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
 
+// The fake checks an invoice against the schema the API's description names for its session's form
+// code: the official FA_RR(1) template passes in an FA_RR(1) session, an FA(3) invoice does not;
+// the receipt names the session's form.
+TEST_F(Ksef2SessionsTest, AnInvoiceIsCheckedAgainstTheSchemaOfItsSessionsFormCode)
+{
+    Authenticate();
+    TInteractiveSession* session = Open(static_cast<int>(TKsef2FormCodeKind::FaRr1));
+    ASSERT_NE(session, nullptr);
+    TInteractiveSessionInvoicesParams rr;
+    rr.Session = session;
+    rr.Invoice = TestSupport::FilledPlaceholders(TestSupport::ReadFile(
+        TestSupport::OfficialSchemasFolder().parent_path() / "samples/fa-rr/templates/invoice-template-fa-rr-1.xml"));
+    ASSERT_TRUE(FClient.SendSessionInvoice(rr));
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+
+    TInteractiveSessionInvoicesParams fa3;
+    fa3.Session = session;
+    fa3.Invoice = KsefTest::Fa3InvoiceXml(1);
+    ASSERT_TRUE(FClient.SendSessionInvoice(fa3));
+    const std::vector<std::string> complaints = Complaints();
+    ASSERT_FALSE(complaints.empty());
+    for (const std::string& complaint : complaints)
+        EXPECT_TRUE(complaint.starts_with("FA_RR (1): ")) << complaint;
+
+    TSessionInvoiceUpoParams upo;
+    upo.SessionReferenceNumber = session->ReferenceNumber;
+    upo.KsefNumber = TFakeKsef::KsefNumber;
+    ASSERT_TRUE(FClient.GetSessionInvoiceUpo(upo));
+    EXPECT_NE(upo.Upo.find("<NazwaStrukturyLogicznej>1-1E</NazwaStrukturyLogicznej><KodFormularza>FA_RR (1)"),
+              std::string::npos)
+        << upo.Upo;
+}
+
 TEST_F(Ksef2SessionsTest, TwoSessionsNeverShareKeyMaterialAndTheCertificatesAreFetchedOnce)
 {
     Authenticate();
@@ -203,6 +239,8 @@ struct TFormCodeCase
     std::string SystemCode;
     std::string SchemaVersion;
     std::string Value;
+    // What the fake says of a form code the API's description does not list.
+    std::vector<std::string> Complaints = {};
 };
 
 class FormCodeTest : public Ksef2SessionsTest, public ::testing::WithParamInterface<TFormCodeCase>
@@ -219,7 +257,7 @@ TEST_P(FormCodeTest, NamesTheSchemaOfTheSession)
     EXPECT_EQ(MemberOf(opened[0].Body, "formCode.schemaVersion"), GetParam().SchemaVersion);
     EXPECT_EQ(MemberOf(opened[0].Body, "formCode.value"), GetParam().Value);
     EXPECT_EQ(opened[0].Header("Content-Type"), "application/json; charset=UTF-8");
-    EXPECT_EQ(Complaints(), std::vector<std::string>());
+    EXPECT_EQ(Complaints(), GetParam().Complaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FormCodeTest,
@@ -227,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FormCodeTest,
                                            TFormCodeCase{2, "PEF (3)", "2-1", "PEF"},
                                            TFormCodeCase{3, "PEF_KOR (3)", "2-1", "PEF"},
                                            TFormCodeCase{4, "FA_RR (1)", "1-1E", "FA_RR"},
-                                           TFormCodeCase{7, "", "", ""}));
+                                           TFormCodeCase{7, "", "", "",
+                                                         {"the session's form code \"\" / \"\" / \"\" is none "
+                                                          "of those the API lists"}}));
 
 TEST_F(Ksef2SessionsTest, TheOpeningBodyIsLaidOutWithTabsAndCrLf)
 {

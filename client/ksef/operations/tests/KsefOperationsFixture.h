@@ -23,6 +23,7 @@
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
+#include "testsupport/statutory/KsefRrGeneratorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ class TFixedCodes : public KsefGenerator::TKsefCodeSource
 public:
     std::string CurrencyCode(std::uint32_t id) const override { return id == 1 ? "PLN" : ""; }
     std::string CountryCode(std::uint32_t id) const override { return id == 1 ? "PL" : ""; }
+    std::optional<Velmocommons::TCurrencyData> CurrencyWords(std::uint32_t id) const override
+    {
+        return id == 1 ? std::optional(Velmocommons::TCurrencyData{"złoty", "złote", "złotych", "zloty", "PLN", "zł"})
+                       : std::nullopt;
+    }
 };
 
 // The store of the server, keeping the column sets it stored and counting its attempts.
@@ -174,10 +180,24 @@ protected:
         return Stored(invoice.SaveToServer());
     }
 
-    // The invoice as the server holds it now.
-    std::unique_ptr<Gxdataspace::TRegularInvoice> Stored(std::uint32_t id)
+    // A VAT RR invoice of two rows that the company issues for a farmer, saved on the server, as the
+    // server then gives it.
+    std::unique_ptr<Gxdataspace::TRRInvoice> SavedRrInvoice()
     {
-        auto stored = std::make_unique<Gxdataspace::TRegularInvoice>();
+        Gxdataspace::TRRInvoice invoice;
+        KsefGeneratorTest::FillRrInvoice(invoice);
+        invoice.Header<"date_of_issue">().SetValue(issued);
+        GxdataspaceTest::SetParty(*invoice.GetIssuer(), "Przetwórnia Owoców „Sadownik” Sp. z o.o.",
+                                  "ul. Jabłoniowa 3\r\n05-600 Grójec", SellerNip);
+        KsefGeneratorTest::AddProduce(invoice, "Jabłka deserowe", "kg", 300, 250)->SetInserted(true);
+        KsefGeneratorTest::AddProduce(invoice, "Gruszki", "kg", 500, 250)->SetInserted(true);
+        return Stored<Gxdataspace::TRRInvoice>(invoice.SaveToServer());
+    }
+
+    // The invoice as the server holds it now.
+    template <class TInvoice = Gxdataspace::TRegularInvoice> std::unique_ptr<TInvoice> Stored(std::uint32_t id)
+    {
+        auto stored = std::make_unique<TInvoice>();
         stored->SetId(id);
         stored->LoadFromServer(0);
         return stored;

@@ -5,6 +5,10 @@
 // as "Kind: text" so that a test asserts what was asked.
 
 #include "client/ksef/operations/KsefOperationPrompts.h"
+#include "shared/xmlschema/tree/XmlLineList.h"
+#include "shared/xmlschema/tree/XsdDocument.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
+#include "shared/xmlschema/values/XsdValue.h"
 
 #include <deque>
 #include <functional>
@@ -30,6 +34,7 @@ public:
     // The presets the entry windows came with.
     std::vector<Ksef2operations::TKsefNewAuthChoice> newAuthPresets;
     std::vector<Ksef2operations::TKsefOfflineChoice> offlinePresets;
+    // The documents the previews showed, as written.
     std::vector<std::string> previewXmls;
 
     bool ContinueDespiteMessages(const std::vector<std::string>& messages) override
@@ -40,6 +45,9 @@ public:
     bool ConfirmPreview(const Ksef2operations::TKsefPreview& preview) override
     {
         shown.push_back(preview.Online ? "Preview: online" : "Preview: offline");
+        Xsd::TXmlLineList lines;
+        preview.Document.RootDocument->WriteXml(lines);
+        previewXmls.push_back(lines.Text());
         return Next(previewAnswers);
     }
     bool ConfirmDemoSend() override

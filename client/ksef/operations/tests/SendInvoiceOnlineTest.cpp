@@ -132,6 +132,45 @@ TEST_F(SendInvoiceOnline, FollowsTheStatusUntilAcceptedAndKeepsTheUpo)
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
 }
 
+// A VAT RR invoice goes in a session opened for FA_RR(1), whose schema the fake checks it against;
+// its status, number and UPO are kept as an FA(3) invoice's are, and the seller KSeF knows it by is
+// the farmer.
+TEST_F(SendInvoiceOnline, AVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
+{
+    const std::unique_ptr<Gxdataspace::TRRInvoice> rr = SavedRrInvoice();
+    prompts.previewAnswers = {true};
+    prompts.sendAnswers = {true};
+    prompts.confirmAnswers = {true, true};
+
+    ASSERT_TRUE(SendKsef2InvoiceOnline(context, *rr, false)) << ::testing::PrintToString(prompts.shown);
+
+    EXPECT_EQ(prompts.shown.back(), "Notify: The UPO has been successfully retrieved.");
+    const auto opened = fake.RequestsTo("POST /sessions/online");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Body.find("\"systemCode\": \"FA_RR (1)\",\r\n\t\t\"schemaVersion\": \"1-1E\",\r\n\t\t\"value\": "
+                                  "\"FA_RR\""),
+              std::string::npos)
+        << opened[0].Body;
+    ASSERT_EQ(fake.Invoices().size(), 1u);
+    const std::string sent = fake.Invoices()[0].Plain;
+    EXPECT_NE(sent.find("<KodFormularza kodSystemowy=\"FA_RR (1)\" wersjaSchemy=\"1-1E\">FA_RR</KodFormularza>"),
+              std::string::npos);
+    EXPECT_NE(sent.find("<P_12_1>2140.00</P_12_1>"), std::string::npos) << sent;
+    EXPECT_EQ(prompts.previewXmls, std::vector<std::string>{sent});
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+
+    const auto stored = Stored<Gxdataspace::TRRInvoice>(rr->GetId());
+    EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), 4u);
+    EXPECT_EQ(stored->InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
+    EXPECT_EQ(stored->InvoiceData<"ksef_seller_nip">().GetValue(), KsefGeneratorTest::FarmerNip);
+    EXPECT_EQ(Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_offline_content">().GetValue()), sent);
+    const std::string upo = Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_upo">().GetValue());
+    EXPECT_NE(upo.find("<NazwaStrukturyLogicznej>1-1E</NazwaStrukturyLogicznej><KodFormularza>FA_RR (1)</KodFormularza>"),
+              std::string::npos)
+        << upo;
+    EXPECT_EQ(stored->InvoiceData<"ksef_upo_hash">().GetValue(), KsefTest::Sha256Base64(upo));
+}
+
 TEST_F(SendInvoiceOnline, UpdatesTheTimeOnlyWhenTheCodeChanges)
 {
     fake.Script(StatusEndpoint, {200, StatusReply(100, "Przyjęto")});

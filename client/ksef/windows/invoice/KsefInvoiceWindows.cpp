@@ -96,7 +96,11 @@ void TKsefInvoiceWindows::ShowVisualization(const Gxdataspace::TBasicInvoice& in
     {
         const Velmocommons::TWaitCursor wait;
         generated = FSession.Documents().Generate(invoice);
-        visualizer.Document = generated.Document.get();
+        // The page shows FA(3); the invoice window offers it for no other structure.
+        visualizer.Document = dynamic_cast<KsefFa_v3_0::TKsefFa*>(generated.Document.get());
+        if (visualizer.Document == nullptr) {
+            return;
+        }
         visualizer.KsefNumber = invoice.InvoiceData<"ksef_no">().GetValue();
         visualizer.VerificationLink = invoice.GetKsefInvoiceQrLink();
         visualizer.CountryNameFunction = &Ksef2operations::KsefCountryName;

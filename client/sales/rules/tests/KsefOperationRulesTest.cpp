@@ -55,24 +55,26 @@ TEST(KsefOperationRulesTest, KindsDecideTheEntryAndWhetherKsefTakesThem)
     struct TCase
     {
         std::uint32_t kind;
-        bool entry, ksef;
+        bool entry, ksef, visualized;
         const char* send;
         const char* readOnly;
     } const cases[] = {
-        {1, true, true, "V S", ""},
-        {2, true, true, "V S", ""},
-        {5, true, true, "V S", ""},
-        {9, true, true, "V S", ""},
-        {6, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
-        {8, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
-        {23, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
-        {3, false, false, "-", "-"},
-        {7, false, false, "-", "-"},
+        {1, true, true, true, "V S", ""},
+        {2, true, true, true, "V S", ""},
+        {5, true, true, true, "V S", ""},
+        {9, true, true, true, "V S", ""},
+        // A VAT RR invoice goes as FA_RR(1), which the FA(3) visualisation does not show.
+        {3, true, true, false, "V S", ""},
+        {6, true, false, true, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {8, true, false, true, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {23, true, false, true, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {7, false, false, true, "-", "-"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(HasKsefEntry(c.kind), c.entry);
         EXPECT_EQ(IsKsefDocumentKind(c.kind), c.ksef);
+        EXPECT_EQ(HasKsefVisualization(c.kind), c.visualized);
         EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::Send), c.send);
         EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::ReadOnly), c.readOnly);
     }

@@ -3,7 +3,8 @@
 // of 2.5 with 1 processed and a device, three remarks; saved and opened again equal. An offer
 // missing its purchaser asks before it saves, a draft does not; an order without a number never
 // saves and opens the general tab; a date of issue the server refuses keeps the typed order
-// unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open.
+// unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open; Save
+// of a stored order lets its edit lock go.
 // The advanced options exempt the order's items. A draft that
 // saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
 // of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
@@ -12,11 +13,15 @@
 
 #include "client/commons/email/RememberedSecrets.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/client/FakeSmtpAccount.h"
+#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -192,6 +197,39 @@ TEST_F(OrderWndOverKvserver, ACancelledOrderStaysCancelled)
     ASSERT_NO_FATAL_FAILURE(Save());
     Reload(id);
     EXPECT_EQ(Order().GetOrderData()->Prop<"status">().GetValue(), 256u);
+}
+
+TEST_F(OrderWndOverKvserver, SavingAStoredOrderWithSaveLetsItsEditLockGo)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    window->FLoadReadOnly = false;
+    window->FExternalObject = nullptr;
+    window->FObjectId = id;
+    window->SetEditMode(1);
+    ASSERT_FALSE(Order().IsReadOnly()) << "opened for editing, under its lock";
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    TypeInto(&Part<QLineEdit>("EAgreement"), QStringLiteral("Umowa 7/2026"));
+    const std::size_t before = server.recorder.requests.size();
+    ASSERT_NO_FATAL_FAILURE(Save());
+    EXPECT_FALSE(window->isVisible());
+    std::vector<Datacore::TRequest> updates;
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
+        const Datacore::TRequest& request = server.recorder.requests[index];
+        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
+            updates.push_back(request);
+    }
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "the save that closes the window releases the lock, so another session may edit the order";
+    Reload(id);
+    EXPECT_EQ(Order().Header<"agreement">().GetValue(), "Umowa 7/2026");
 }
 
 TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)

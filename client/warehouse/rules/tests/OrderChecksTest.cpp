@@ -13,8 +13,9 @@ namespace {
 
 using namespace Clientwarehouse;
 using Gxdataspace::TOrder;
-using A = TOrderCheckAnswer;
-using P = TOrderPage;
+using A = Clientcommons::TCheckAnswer;
+using P = Clientcommons::TDocumentPage;
+using Clientcommons::TDocumentCheck;
 
 constexpr std::uint32_t Draft = 1;
 constexpr std::uint32_t Offer = 4;
@@ -26,33 +27,38 @@ struct TCase
     std::uint32_t flags;
     std::uint32_t status;
     bool strict;
-    std::vector<TOrderCheck> expected;
+    std::vector<TDocumentCheck> expected;
 };
 
 TEST(OrderChecksTest, EachFlagByStatusAndStrictness)
 {
     const TCase cases[] = {
         {"nothing missing", 0, Confirmed, false, {}},
-        {"number, draft", OrderMissingSerialNo, Draft, false, {{A::Refuse, "ErrorNoSerialNo", P::Order}}},
+        {"number, draft", OrderMissingSerialNo, Draft, false, {{A::Refuse, "", "ErrorNoSerialNo"}}},
         {"number before the rest", OrderMissingSerialNo | TOrder::MissingRecipient, Offer, true,
-         {{A::Refuse, "ErrorNoSerialNo", P::Order}}},
+         {{A::Refuse, "", "ErrorNoSerialNo"}}},
         {"purchaser, draft", TOrder::MissingRecipient, Draft, false, {}},
-        {"purchaser, offer", TOrder::MissingRecipient, Offer, false, {{A::Ask, "PurchaserBlanksPrompt", P::Order}}},
+        {"purchaser, offer", TOrder::MissingRecipient, Offer, false,
+         {{A::Ask, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"}}},
         {"purchaser, strict draft", TOrder::MissingRecipient, Draft, true,
-         {{A::Refuse, "PurchaserBlanksWarn", P::Order}}},
+         {{A::Refuse, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"}}},
         {"seller, draft", TOrder::MissingIssuer, Draft, false, {}},
-        {"seller, offer", TOrder::MissingIssuer, Offer, false, {{A::Ask, "SellerBlanksPrompt", P::Order}}},
-        {"seller, strict", TOrder::MissingIssuer, Confirmed, true, {{A::Refuse, "SellerBlanksWarn", P::Order}}},
+        {"seller, offer", TOrder::MissingIssuer, Offer, false,
+         {{A::Ask, "SellerBlanksPrompt", "SellerBlanksWarn"}}},
+        {"seller, strict", TOrder::MissingIssuer, Confirmed, true,
+         {{A::Refuse, "SellerBlanksPrompt", "SellerBlanksWarn"}}},
         {"items, draft", TOrder::MissingItems, Draft, false, {}},
-        {"items, offer", TOrder::MissingItems, Offer, false, {{A::Ask, "ProductsBlanksPrompt", P::Products}}},
-        {"items, strict", TOrder::MissingItems, Offer, true, {{A::Refuse, "ProductsBlanksWarn", P::Products}}},
+        {"items, offer", TOrder::MissingItems, Offer, false,
+         {{A::Ask, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
+        {"items, strict", TOrder::MissingItems, Offer, true,
+         {{A::Refuse, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
         {"all blanks in order", TOrder::MissingItems | TOrder::MissingIssuer | TOrder::MissingRecipient, Confirmed,
          false,
-         {{A::Ask, "PurchaserBlanksPrompt", P::Order},
-          {A::Ask, "SellerBlanksPrompt", P::Order},
-          {A::Ask, "ProductsBlanksPrompt", P::Products}}},
+         {{A::Ask, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"},
+          {A::Ask, "SellerBlanksPrompt", "SellerBlanksWarn"},
+          {A::Ask, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
         {"strict stops at the first", TOrder::MissingItems | TOrder::MissingIssuer, Confirmed, true,
-         {{A::Refuse, "SellerBlanksWarn", P::Order}}},
+         {{A::Refuse, "SellerBlanksPrompt", "SellerBlanksWarn"}}},
     };
     for (const TCase& c : cases) {
         TOrderCheckFacts facts;
@@ -82,8 +88,9 @@ TEST(OrderChecksTest, TheVatNumberIsAskedOfADefinedDomesticPurchaserOnly)
         facts.purchaserNip = c.nip;
         facts.undefinedRecipient = c.undefined;
         facts.territoriality = c.territoriality;
-        const std::vector<TOrderCheck> expected =
-            c.asked ? std::vector<TOrderCheck>{{A::Ask, "InvalidNIPPrompt", P::Order}} : std::vector<TOrderCheck>{};
+        const TDocumentCheck nip{A::Ask, "InvalidNIPPrompt", ""};
+        const std::vector<TDocumentCheck> expected =
+            c.asked ? std::vector<TDocumentCheck>{nip} : std::vector<TDocumentCheck>{};
         EXPECT_EQ(FailingOrderChecks(facts), expected) << c.nip << " " << c.undefined << " " << c.territoriality;
     }
 }
@@ -95,9 +102,10 @@ TEST(OrderChecksTest, TheFixedRateIsAskedLast)
     facts.missingDataFlags = TOrder::MissingItems;
     facts.purchaserNip = "1234567890";
     facts.deviatesFromFixedRate = true;
-    EXPECT_EQ(FailingOrderChecks(facts), (std::vector<TOrderCheck>{{A::Ask, "ProductsBlanksPrompt", P::Products},
-                                                                   {A::Ask, "InvalidNIPPrompt", P::Order},
-                                                                   {A::Ask, "FixedTaxRateWarning", P::Products}}));
+    EXPECT_EQ(FailingOrderChecks(facts),
+              (std::vector<TDocumentCheck>{{A::Ask, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items},
+                                           {A::Ask, "InvalidNIPPrompt", ""},
+                                           {A::Ask, "FixedTaxRateWarning", "", P::Items}}));
 }
 
 TEST(OrderChecksTest, FactsComeFromTheOrder)

@@ -14,8 +14,9 @@ namespace {
 
 using namespace Clientwarehouse;
 using Gxdataspace::TSupply;
-using A = TOrderCheckAnswer;
-using P = TOrderPage;
+using A = Clientcommons::TCheckAnswer;
+using P = Clientcommons::TDocumentPage;
+using Clientcommons::TDocumentCheck;
 
 constexpr std::uint32_t Draft = 1;
 constexpr std::uint32_t Awaiting = 2;
@@ -29,27 +30,33 @@ TEST(SupplyChecksTest, EachFlagByStatusAndStrictness)
         std::uint32_t flags;
         std::uint32_t status;
         bool strict;
-        std::vector<TOrderCheck> expected;
+        std::vector<TDocumentCheck> expected;
     } cases[] = {
         {"nothing missing", 0, Awaiting, true, {}},
-        {"number, draft", OrderMissingSerialNo, Draft, false, {{A::Refuse, "ErrorNoSerialNo", P::Order}}},
+        {"number, draft", OrderMissingSerialNo, Draft, false, {{A::Refuse, "", "ErrorNoSerialNo"}}},
         {"number before the rest", OrderMissingSerialNo | TSupply::MissingSupplier, Awaiting, true,
-         {{A::Refuse, "ErrorNoSerialNo", P::Order}}},
+         {{A::Refuse, "", "ErrorNoSerialNo"}}},
         {"supplier, draft", TSupply::MissingSupplier, Draft, false, {}},
-        {"supplier, awaiting", TSupply::MissingSupplier, Awaiting, false, {{A::Ask, "SupplierBlanksPrompt", P::Order}}},
-        {"supplier, strict draft", TSupply::MissingSupplier, Draft, true, {{A::Refuse, "SupplierBlanksWarn", P::Order}}},
-        {"receiver, completed", TSupply::MissingIssuer, Completed, false, {{A::Ask, "IssuerBlanksPrompt", P::Order}}},
-        {"receiver, strict", TSupply::MissingIssuer, Draft, true, {{A::Refuse, "IssuerBlanksWarn", P::Order}}},
+        {"supplier, awaiting", TSupply::MissingSupplier, Awaiting, false,
+         {{A::Ask, "SupplierBlanksPrompt", "SupplierBlanksWarn"}}},
+        {"supplier, strict draft", TSupply::MissingSupplier, Draft, true,
+         {{A::Refuse, "SupplierBlanksPrompt", "SupplierBlanksWarn"}}},
+        {"receiver, completed", TSupply::MissingIssuer, Completed, false,
+         {{A::Ask, "IssuerBlanksPrompt", "IssuerBlanksWarn"}}},
+        {"receiver, strict", TSupply::MissingIssuer, Draft, true,
+         {{A::Refuse, "IssuerBlanksPrompt", "IssuerBlanksWarn"}}},
         {"items, draft", TSupply::MissingItems, Draft, false, {}},
-        {"items, awaiting", TSupply::MissingItems, Awaiting, false, {{A::Ask, "ProductsBlanksPrompt", P::Products}}},
-        {"items, strict", TSupply::MissingItems, Awaiting, true, {{A::Refuse, "ProductsBlanksWarn", P::Products}}},
+        {"items, awaiting", TSupply::MissingItems, Awaiting, false,
+         {{A::Ask, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
+        {"items, strict", TSupply::MissingItems, Awaiting, true,
+         {{A::Refuse, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
         {"all blanks in order", TSupply::MissingItems | TSupply::MissingIssuer | TSupply::MissingSupplier, Awaiting,
          false,
-         {{A::Ask, "SupplierBlanksPrompt", P::Order},
-          {A::Ask, "IssuerBlanksPrompt", P::Order},
-          {A::Ask, "ProductsBlanksPrompt", P::Products}}},
+         {{A::Ask, "SupplierBlanksPrompt", "SupplierBlanksWarn"},
+          {A::Ask, "IssuerBlanksPrompt", "IssuerBlanksWarn"},
+          {A::Ask, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}}},
         {"strict stops at the first", TSupply::MissingItems | TSupply::MissingIssuer, Awaiting, true,
-         {{A::Refuse, "IssuerBlanksWarn", P::Order}}},
+         {{A::Refuse, "IssuerBlanksPrompt", "IssuerBlanksWarn"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FailingSupplyChecks({c.flags, c.status, c.strict}), c.expected) << c.name;

@@ -11,7 +11,7 @@ void TKsefFaDocument::ReadXml(const Velmocommons::XmlElement& x)
 {
     const std::string_view expected = NamespaceOf("");
     if (x.LocalName() != Name || x.NamespaceUri() != expected)
-        throw Velmocommons::EXmlError("The document is no FA(3) invoice: its root is " +
+        throw Velmocommons::EXmlError("The document is no " + std::string(FormName()) + " invoice: its root is " +
                                       std::string(x.LocalName()) + " in the namespace \"" +
                                       std::string(x.NamespaceUri()) + "\", not " + Name + " in \"" +
                                       std::string(expected) + "\".");

@@ -3,7 +3,7 @@
 // of the sample; a sample holding two alternatives of one choice is reported.
 #include "KsefFaFill.h"
 
-#include "shared/foundation/files/XmlUtils.h"
+#include "testsupport/files/XmlValueSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +23,6 @@ std::string FileText(const std::filesystem::path& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-// The templates' #...# placeholders with valid values of their kind.
-std::string Filled(const std::string& text)
-{
-    static const std::regex placeholder("#([A-Za-z][A-Za-z0-9_]*)#");
-    std::string out;
-    auto last = text.cbegin();
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
-         ++it) {
-        std::string name = (*it)[1].str();
-        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-        out.append(last, text.cbegin() + it->position());
-        if (name.find("idwew") != std::string::npos)
-            out += "5265877635-00001";
-        else if (name.find("nip") != std::string::npos)
-            out += "5265877635";
-        else if (name.find("date") != std::string::npos)
-            out += "2026-03-02";
-        else
-            out += "17";
-        last = text.cbegin() + it->position() + it->length();
-    }
-    out.append(last, text.cend());
-    return out;
 }
 
 // Every element of the document in the namespace under the prefix fa.
@@ -112,7 +87,7 @@ TEST(KsefFaSample, TheTemplatesRoundTripAndValidate)
         "invoice_template_v3_self_invoicing.xml",
     };
     for (const char* name : templates) {
-        const std::string text = Filled(FileText(KsefFaTest::SamplesFolder() / "templates" / name));
+        const std::string text = TestSupport::FilledPlaceholders(FileText(KsefFaTest::SamplesFolder() / "templates" / name));
         ASSERT_FALSE(std::regex_search(text, std::regex("#[A-Za-z][A-Za-z0-9_]*#"))) << name;
         EXPECT_EQ(KsefFaTest::SchemaErrors(text), std::vector<std::string>()) << name;
         const std::string written = ReadAndWritten(text);
@@ -123,73 +98,9 @@ TEST(KsefFaSample, TheTemplatesRoundTripAndValidate)
 
 TEST(KsefFaSample, ATemplateOfTwoIdentificationsStaysRefused)
 {
-    const std::string text = Filled(
+    const std::string text = TestSupport::FilledPlaceholders(
         FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
     EXPECT_FALSE(KsefFaTest::SchemaErrors(text).empty());
-}
-
-// Whitespace collapsed; a decimal number by its value (no leading zeros, no trailing zeros of the
-// fraction, no fraction of 0).
-std::string ValueOf(const std::string& text)
-{
-    std::string collapsed;
-    for (const char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        if (!blank)
-            collapsed += c;
-        else if (!collapsed.empty() && collapsed.back() != ' ')
-            collapsed += ' ';
-    }
-    if (!collapsed.empty() && collapsed.back() == ' ')
-        collapsed.pop_back();
-    std::smatch number;
-    static const std::regex decimal("^(-?)0*([0-9]+?)(?:\\.([0-9]*?)0*)?$");
-    if (!std::regex_match(collapsed, number, decimal))
-        return collapsed;
-    const std::string fraction = number[3].str();
-    return number[1].str() + number[2].str() + (fraction.empty() ? "" : "." + fraction);
-}
-
-// The elements of both trees in order, each compared by name, namespace and value; the first
-// difference with its path, or empty.
-std::string FirstDifference(Velmocommons::XmlElement a, Velmocommons::XmlElement b, const std::string& path)
-{
-    const std::string here = path + "/" + std::string(a.LocalName());
-    if (a.LocalName() != b.LocalName() || a.NamespaceUri() != b.NamespaceUri())
-        return here + " against " + std::string(b.LocalName());
-    const std::vector<Velmocommons::XmlElement> as = a.ChildElements(), bs = b.ChildElements();
-    if (as.empty() != bs.empty())
-        return here + ": one has elements, the other a value";
-    if (as.empty()) {
-        const std::string va = ValueOf(Velmocommons::GetXmlContentText(a, 0));
-        const std::string vb = ValueOf(Velmocommons::GetXmlContentText(b, 0));
-        return va == vb ? std::string() : here + ": " + va + " against " + vb;
-    }
-    for (std::size_t i = 0; i < std::min(as.size(), bs.size()); ++i)
-        if (std::string difference = FirstDifference(as[i], bs[i], here); !difference.empty())
-            return difference;
-    if (as.size() != bs.size())
-        return here + ": " + std::to_string(as.size()) + " elements against " + std::to_string(bs.size());
-    return {};
-}
-
-std::string ValueSpaceDifference(const std::string& input, const std::string& written)
-{
-    const auto a = Velmocommons::XmlDocument::Parse(input, true);
-    const auto b = Velmocommons::XmlDocument::Parse(written, true);
-    return FirstDifference(a.Root(), b.Root(), "");
-}
-
-TEST(KsefFaSample, TheValueSpaceComparisonSeesAChangedValue)
-{
-    EXPECT_EQ(ValueOf(" 12.50 "), "12.5");
-    EXPECT_EQ(ValueOf("007.000"), "7");
-    EXPECT_EQ(ValueOf("-0.10"), "-0.1");
-    EXPECT_EQ(ValueOf("ul.  Długa\n 1"), "ul. Długa 1");
-    EXPECT_EQ(ValueOf("2026-03-22T03:27:54.0792168Z"), "2026-03-22T03:27:54.0792168Z");
-    EXPECT_EQ(ValueSpaceDifference("<a><b>1.50</b><c>x</c></a>", "<a><b>1.5</b><c> x </c></a>"), "");
-    EXPECT_EQ(ValueSpaceDifference("<a><b>1.50</b></a>", "<a><b>1.51</b></a>"), "/a/b: 1.5 against 1.51");
-    EXPECT_EQ(ValueSpaceDifference("<a><b>1</b><c/></a>", "<a><b>1</b></a>"), "/a: 2 elements against 1");
 }
 
 // Every published sample read and written back holds each of its values, the creation time's
@@ -206,13 +117,13 @@ TEST(KsefFaSample, EverySampleKeepsEveryValue)
     };
     for (const char* name : samples) {
         SCOPED_TRACE(name);
-        const std::string text = Filled(FileText(KsefFaTest::SamplesFolder() / name));
+        const std::string text = TestSupport::FilledPlaceholders(FileText(KsefFaTest::SamplesFolder() / name));
         TKsefFa schema;
         schema.Initialize();
         ASSERT_TRUE(schema.RootDocument->LoadFromXml(text));
         EXPECT_EQ(schema.ReadMessages, std::vector<std::string>());
         const std::string written = KsefFaTest::Written(schema);
-        EXPECT_EQ(ValueSpaceDifference(text, written), "");
+        EXPECT_EQ(TestSupport::ValueSpaceDifference(text, written), "");
         EXPECT_EQ(KsefFaTest::SchemaErrors(written), std::vector<std::string>());
     }
     TKsefFa schema;
@@ -226,7 +137,7 @@ TEST(KsefFaSample, EverySampleKeepsEveryValue)
 // written back with the first alone, which the schema accepts.
 TEST(KsefFaSample, TwoAlternativesOfOneChoiceAreReported)
 {
-    const std::string text = Filled(
+    const std::string text = TestSupport::FilledPlaceholders(
         FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
     TKsefFa schema;
     schema.Initialize();

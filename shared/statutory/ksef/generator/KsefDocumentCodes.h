@@ -1,7 +1,7 @@
 #pragma once
 
 // The data model's codes that the generator's steps test: document kinds, territoriality, third
-// party roles and calculation modes.
+// party roles, calculation modes and payment modes.
 
 #include <cstdint>
 
@@ -18,7 +18,9 @@ inline constexpr std::uint32_t Export = 2;
 inline constexpr std::uint32_t RoleAdditionalBuyer = 4;
 inline constexpr std::uint32_t RoleOther = 12;
 inline constexpr std::uint32_t CalcByGross = 2;
+inline constexpr std::uint32_t GrossCalculation = 2;
 inline constexpr std::uint32_t MixedCalculation = 3;
 inline constexpr std::uint32_t NoOrderItems = 3;
+inline constexpr std::uint32_t UnspecifiedPaymentMode = 7;
 
 } // namespace KsefGenerator::Codes

@@ -1,18 +1,17 @@
 // The generator's entry, header, paths and messages, and the conditions its steps share.
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefRefusedValues.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
-#include "shared/xmlschema/tree/XsdAttribute.h"
 #include "shared/xmlschema/values/XsdValue.h"
-#include "shared/xmlschema/values/XsdValueFactory.h"
 
-#include <algorithm>
 
 namespace KsefGenerator {
 
@@ -40,7 +39,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
         CollectValueError(value, text, raise);
     };
     Messages.clear();
-    m_refused.clear();
+    m_refused.Clear();
     Correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
     IsRRCorrection = Correction != nullptr && Correction->Corrected<"ci_type">().GetValue() == KindRr;
     IsRecipientCorrection =
@@ -70,19 +69,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     FillOrder(root);
     FillFooter(root);
     Omit(root.Zalacznik);
-    LeaveOutRefusedValues(*document);
-}
-
-void TKSeFGenerator::LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document)
-{
-    // The framework stores a value whose failure was not raised; the document must not carry it.
-    for (Xsd::TXsdAtom* owner : m_refused) {
-        if (owner->IsElement() && static_cast<Xsd::TXsdElement*>(owner)->Required == 0)
-            owner->Omitted = true;
-        else
-            owner->Value = document.ValueFactory->FindValue(owner->TypeCode, owner);
-    }
-    m_refused.clear();
+    m_refused.LeaveOut(*document);
 }
 
 void TKSeFGenerator::FillHeader(KsefFa_v3_0::TKsefFa_Faktura& root)
@@ -117,26 +104,12 @@ std::string TKSeFGenerator::PathOf(const Xsd::TXsdAtom& node) const
 
 void TKSeFGenerator::CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise)
 {
-    raise = false;
-    Xsd::TXsdAtom* owner = value.Owner;
-    if (owner == nullptr)
-        return;
-    if (std::find(m_refused.begin(), m_refused.end(), owner) == m_refused.end())
-        m_refused.push_back(owner);
-    const std::string opening = "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") ";
-    const std::string message =
-        owner->Kind() == Xsd::XsdKindAttribute && owner->Parent != nullptr
-            ? opening + "atrybutu \"" + owner->Name + "\" pola \"" + PathOf(*owner->Parent) + "\" struktury KSeF."
-            : opening + "pola \"" + PathOf(*owner) + "\" struktury KSeF.";
-    // One value can break several facets (length and enumeration): the user hears of it once.
-    if (Messages.empty() || Messages.back() != message)
-        Messages.push_back(message);
+    m_refused.Collect(value, text, raise, [this](const Xsd::TXsdAtom& node) { return PathOf(node); }, Messages);
 }
 
 std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)
 {
-    return "Pole \"" + path + "\" struktury KSeF może wystąpić najwyżej " + std::to_string(limit) +
-           " razy; dalsze pozycje pominięto.";
+    return KsefLimitMessage(path, limit);
 }
 
 std::string TKSeFGenerator::RrInvoiceMessage()
@@ -169,19 +142,12 @@ bool TKSeFGenerator::IsMarginCorrection(bool requireProcedure) const
 
 bool TKSeFGenerator::ForeignCurrencyWithPln() const
 {
-    return Invoice->Header<"base_currency">().GetValue() != PlnCurrency &&
-           Invoice->Header<"recalc_currency">().GetValue() == PlnCurrency &&
-           Invoice->Header<"recalc_between_currencies">().GetValue();
+    return IsForeignCurrencyWithPln(*Invoice);
 }
 
 bool TKSeFGenerator::IsRRDocument() const
 {
     return IsRRCorrection || DocumentType() == KindRr;
-}
-
-std::string TKSeFGenerator::CountryCode(std::uint32_t countryId) const
-{
-    return countryId == 0 ? std::string() : m_codes.CountryCode(countryId);
 }
 
 bool TKSeFGenerator::SellerPrefixApplies() const

@@ -12,6 +12,7 @@
 
 #include "shared/statutory/ksef/generator/KsefCodeSource.h"
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
+#include "shared/statutory/ksef/generator/KsefRefusedValues.h"
 
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
@@ -103,7 +104,6 @@ private:
     bool ForeignCurrencyWithPln() const;
     bool IsRRDocument() const;
     std::uint32_t DocumentType() const;
-    std::string CountryCode(std::uint32_t countryId) const;
     bool SellerPrefixApplies() const;
     // The buyer's identifier of a buyer correction; empty otherwise.
     std::string PurchaserIdOf(const Gxdataspace::TCustomer& customer) const;
@@ -143,11 +143,8 @@ private:
     void FillSettlements(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillFooter(KsefFa_v3_0::TKsefFa_Faktura& root);
 
-    // Refused values are dropped once the tree is filled: optional elements omitted, others emptied.
-    void LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document);
-
-    // Nodes whose value the binding refused during this Generate.
-    std::vector<Xsd::TXsdAtom*> m_refused;
+    // The values the binding refused during this Generate.
+    TKsefRefusedValues m_refused;
     const TKsefCodeSource& m_codes;
     const TKsefGeneratorSettings m_settings;
     TClock m_clock;

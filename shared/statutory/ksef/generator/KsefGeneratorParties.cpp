@@ -3,6 +3,7 @@
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefPartyFilling.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/AuthorizedParty.h"
@@ -47,11 +48,6 @@ bool Listed(const Xsd::TXsdElement& element, const std::string& code)
     return !code.empty() && element.Value->HasEnumItem(Velmocommons::TMultiVar(code));
 }
 
-bool Blank(const std::string& text)
-{
-    return Trimmed(text).empty();
-}
-
 // NIP, VatUE or NrID chosen by the look of the number: "PL", an EU code, a country code, else NIP.
 template <class TData> void IdentifyAutomatically(TData& data, const TIdentification& id)
 {
@@ -93,17 +89,6 @@ template <class TData> void IdentifyByType(TData& data, const TIdentification& i
     }
 }
 
-template <class TContacts> void FillContacts(TContacts& contacts, const TCustomer& party)
-{
-    const std::string email = Trimmed(party.Prop<"email">().GetValue());
-    const std::string phone = Trimmed(party.Prop<"phone">().GetValue());
-    if (email.empty() && phone.empty())
-        return;
-    auto& item = Fresh(*contacts.Item(0));
-    SetTrimmedOrOmit(item.Email, email);
-    SetTrimmedOrOmit(item.Telefon, phone);
-}
-
 } // namespace
 
 void TKSeFGenerator::FillParties(TKsefFa_Faktura& root)
@@ -137,23 +122,7 @@ void TKSeFGenerator::FillSeller(TKsefFa_Faktura& root)
 void TKSeFGenerator::FillAddresses(TKsefFa_Adres& address, TKsefFa_Adres* correspondence, const TCustomer& party,
                                    bool always)
 {
-    const std::string text = party.Prop<"address">().GetValue();
-    const std::uint32_t country = party.Prop<"country">().GetValue();
-    if (always || (!Blank(text) && country != 0) || !Blank(party.Prop<"gln">().GetValue())) {
-        SetText(address.KodKraju, CountryCode(country));
-        Bring(address);
-        address.AdresL2.Omitted = false; // the address text decides whether the second line is written
-        address.SetAddressText(text);
-        SetTrimmedOrOmit(address.GLN, party.Prop<"gln">().GetValue());
-    }
-    const std::string other = party.Prop<"correspondence_address">().GetValue();
-    const std::uint32_t otherCountry = party.Prop<"correspondence_country">().GetValue();
-    if (correspondence != nullptr && !Blank(other) && otherCountry != 0) {
-        SetText(correspondence->KodKraju, CountryCode(otherCountry));
-        Bring(*correspondence);
-        correspondence->AdresL2.Omitted = false;
-        correspondence->SetAddressText(other);
-    }
+    FillPartyAddresses(address, correspondence, party, always, m_codes);
 }
 
 void TKSeFGenerator::FillBuyerIdentification(const TCustomer& customer, TKsefFa_Podmiot2& data)

@@ -3,12 +3,12 @@
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefPartyFilling.h"
+#include "shared/statutory/ksef/generator/KsefPaymentFilling.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
-#include "shared/datamodel/parties/BankAccount.h"
-#include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/datamodel/payments/Payment.h"
@@ -25,25 +25,6 @@ using Velmocommons::Currency;
 
 namespace {
 
-constexpr std::uint32_t UnspecifiedMode = 7;
-
-struct TPaymentForm
-{
-    int Kind;
-    const char* Text;
-};
-
-// By the data model's payment mode 0 to 12.
-constexpr TPaymentForm PaymentForms[] = {{1, "Gotówka"},  {6, "Przelew"},     {1, "Gotówka"}, {6, "Przelew"},
-                                         {2, "Karta"},    {0, "Pobranie"},    {0, "Potrącenie"},
-                                         {0, "Nieokreślona"}, {3, "Bon"},     {4, "Czek"},    {5, "Kredyt"},
-                                         {0, "Online"},   {7, "Mobilna"}};
-
-Currency Abs(Currency amount)
-{
-    return amount < Currency() ? Currency() - amount : amount;
-}
-
 std::vector<const Gxdataspace::TPayment*> PaymentsOnInvoice(const Gxdataspace::TBasicInvoice& invoice)
 {
     std::vector<const Gxdataspace::TPayment*> collected;
@@ -59,36 +40,16 @@ std::vector<const Gxdataspace::TPayment*> PaymentsOnInvoice(const Gxdataspace::T
     return collected;
 }
 
-// The FA(3) form when the mode has one, else "another form" with the mode's text.
-template <class TForm> void ChooseForm(TForm& form, int kind, const std::string& text)
-{
-    if (kind != 0) {
-        Choose(form.FormaPlatnosci);
-        SetNumber(form.FormaPlatnosci, kind);
-    } else {
-        Choose(form.PlatnoscInnaOpcje);
-        SetNumber(form.PlatnoscInnaOpcje.PlatnoscInna, 1);
-        SetText(form.PlatnoscInnaOpcje.OpisPlatnosci, text);
-    }
-}
-
-template <class TList> void AddSettlement(TList& list, Currency amount, const std::string& reason)
-{
-    auto& item = Fresh(list.AddItem());
-    SetAmount(item.Kwota, Abs(amount));
-    SetText(item.Powod, reason);
-}
-
 } // namespace
 
 int TKSeFGenerator::PaymentFormKind(std::uint32_t mode) const
 {
-    return mode < std::size(PaymentForms) ? PaymentForms[mode].Kind : 0;
+    return KsefPaymentFormOf(mode).Kind;
 }
 
 std::string TKSeFGenerator::PaymentFormText(std::uint32_t mode) const
 {
-    return mode < std::size(PaymentForms) ? PaymentForms[mode].Text : "Nieokreślona";
+    return KsefPaymentFormOf(mode).Text;
 }
 
 void TKSeFGenerator::FillPaymentsMade(TKsefFa_Faktura& root)
@@ -115,7 +76,7 @@ void TKSeFGenerator::FillPaymentsMade(TKsefFa_Faktura& root)
         SetAmount(item.KwotaZaplatyCzesciowej, payment->Prop<"amount">().GetValue());
         SetDate(item.DataZaplatyCzesciowej, payment->Prop<"date">().GetValue());
         const std::uint32_t mode = payment->Prop<"payment_mode">().GetValue();
-        if (mode == UnspecifiedMode)
+        if (mode == UnspecifiedPaymentMode)
             continue;
         ChooseForm(item.FormaPlatnosciOpcje, PaymentFormKind(mode), PaymentFormText(mode));
     }
@@ -126,7 +87,7 @@ void TKSeFGenerator::FillPaymentTerms(TKsefFa_Faktura& root)
     auto& payment = root.Fa.Platnosc;
     const auto* sale = dynamic_cast<const Gxdataspace::TSaleDocument*>(Invoice);
     const Gxdataspace::TPaymentTerms* terms = sale != nullptr ? sale->GetPaymentTerms() : nullptr;
-    if (terms == nullptr || terms->Prop<"mode">().GetValue() == UnspecifiedMode)
+    if (terms == nullptr || terms->Prop<"mode">().GetValue() == UnspecifiedPaymentMode)
         return;
     const std::uint32_t mode = terms->Prop<"mode">().GetValue();
     const Velmocommons::TDateTime due = Gxdataspace::DueDateFromTerms(*terms, Invoice->Header<"date_of_issue">().GetValue());
@@ -140,29 +101,8 @@ void TKSeFGenerator::FillPaymentTerms(TKsefFa_Faktura& root)
 void TKSeFGenerator::FillBankAccounts(TKsefFa_Faktura& root)
 {
     auto& accounts = root.Fa.Platnosc.RachunekBankowy;
-    if (Invoice->GetIssuer() == nullptr)
-        return;
-    const Gxdataspace::TCustomer& seller = *Invoice->GetIssuer();
-    const std::string single = Trimmed(seller.Prop<"account">().GetValue());
-    const bool legacy = seller.Prop<"legacy_account">().GetValue();
-    if (legacy) {
-        if (!single.empty())
-            SetText(Fresh(accounts.AddItem()).NrRB, single);
-        return;
-    }
-    const auto* list = seller.GetBankAccounts();
-    if (list == nullptr)
-        return;
-    for (int i = 0; i < list->GetItemCount(); ++i) {
-        const auto* account = list->GetItem(i);
-        if (account == nullptr || account->IsDeleted() || !account->Prop<"ksef">().GetValue())
-            continue;
-        auto& item = Fresh(accounts.AddItem());
-        SetText(item.NrRB, Trimmed(account->Prop<"number">().GetValue()));
-        SetTrimmedOrOmit(item.SWIFT, account->Prop<"swift">().GetValue());
-        SetTrimmedOrOmit(item.NazwaBanku, account->Prop<"bank_name">().GetValue());
-        SetTrimmedOrOmit(item.OpisRachunku, account->Prop<"description">().GetValue());
-    }
+    if (Invoice->GetIssuer() != nullptr)
+        FillPartyBankAccounts(*Invoice->GetIssuer(), [&accounts] { return &Fresh(accounts.AddItem()); });
 }
 
 void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
@@ -179,9 +119,7 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
         const Currency amount = settlement->Prop<"amount">().GetValue();
         if (amount == Currency())
             continue;
-        std::string reason = Trimmed(settlement->GetReasonText());
-        if (reason.empty())
-            reason = Trimmed(settlement->Prop<"reason">().GetValue());
+        const std::string reason = SettlementReason(*settlement);
         // On an RR document the farmer's charges are the buyer's deductions and the other way round.
         if ((amount > Currency()) != rr)
             AddSettlement(section.Obciazenia, amount, reason);
@@ -192,14 +130,7 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
         SetAmount(section.SumaObciazen, Abs(rr ? settlements->GetNegativeTotal() : settlements->GetPositiveTotal()));
     if (rr ? settlements->HasPositive() : settlements->HasNegative())
         SetAmount(section.SumaOdliczen, Abs(rr ? settlements->GetPositiveTotal() : settlements->GetNegativeTotal()));
-    const Currency due = Invoice->GetAmountDue();
-    if (due > Currency()) {
-        Choose(section.DoZaplaty);
-        SetAmount(section.DoZaplaty, due);
-    } else if (due < Currency()) {
-        Choose(section.DoRozliczenia);
-        SetAmount(section.DoRozliczenia, Abs(due));
-    }
+    SetAmountDue(section, Invoice->GetAmountDue());
 }
 
 void TKSeFGenerator::FillFooter(TKsefFa_Faktura& root)

@@ -2,6 +2,7 @@
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefNumberDecimals.h"
 #include "shared/statutory/ksef/generator/KsefRowSource.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
@@ -18,7 +19,6 @@
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/NumUtils.h"
-#include "shared/foundation/values/DbValueUtils.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <algorithm>
@@ -38,13 +38,6 @@ struct TItemElements
 };
 
 namespace {
-
-int SignificantDecimals(double x)
-{
-    const std::string text = Velmocommons::TrimTrailingZeros(Velmocommons::FloatToSqlText(Velmocommons::RoundTo(x, 6), 6));
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-}
 
 // The trimmed translation, or the trimmed fallback when there is none or it is blank.
 std::string Translated(const Gxdataspace::TTranslatedValuesList* translations, std::uint32_t column,
@@ -333,19 +326,12 @@ std::string TKSeFGenerator::ProcedureCode(std::uint32_t procedure) const
 
 int TKSeFGenerator::QuantityDecimals(const Gxdataspace::TProductQuantity& quantity) const
 {
-    if (!m_settings.KsefNumbersMimicRender)
-        return 6;
-    const int resolution = quantity.Prop<"resolution">().GetValue();
-    if (quantity.Prop<"is_decimal">().GetValue() && resolution >= 0)
-        return std::min(resolution, 6);
-    return SignificantDecimals(quantity.Prop<"value">().GetValue());
+    return KsefGenerator::QuantityDecimals(quantity, m_settings.KsefNumbersMimicRender);
 }
 
 int TKSeFGenerator::PriceDecimals(Currency, unsigned resolution) const
 {
-    if (!m_settings.KsefNumbersMimicRender)
-        return 8;
-    return resolution == 0 ? 2 : static_cast<int>(std::min(resolution, 8u));
+    return KsefGenerator::PriceDecimals(resolution, m_settings.KsefNumbersMimicRender);
 }
 
 int TKSeFGenerator::AmountDecimals(double number) const

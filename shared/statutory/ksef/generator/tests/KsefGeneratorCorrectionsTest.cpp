@@ -21,13 +21,6 @@ namespace {
 using GxdataspaceTest::TSideValues;
 using KsefGenerator::TKSeFGenerator;
 
-std::string Amount(std::int64_t grosze)
-{
-    const std::int64_t whole = std::llabs(grosze) / 100, cents = std::llabs(grosze) % 100;
-    return std::string(grosze < 0 ? "-" : "") + std::to_string(whole) + "." + (cents < 10 ? "0" : "") +
-           std::to_string(cents);
-}
-
 void AddBuyers(Gxdataspace::TCustomer& purchaser, int count, std::uint32_t role)
 {
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,367 @@
+#include "client/sales/documenteditor/DocumentEditorBase.h"
+
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/editwindows/ActionPanel.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/editwindows/PdfMenuEntries.h"
+#include "client/framework/forms/ActionButton.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/numbering/DocumentDateQuestion.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+using Velmocommons::ToQString;
+
+TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
+                                         Clientcommons::TServerConnection& connection,
+                                         Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(spec.section, connection, parent), FSettings(settings), FPaper(spec.paper)
+{
+    setObjectName(QString::fromStdString(spec.section));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    FBody = new QVBoxLayout;
+    layout->addLayout(FBody, 1);
+    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
+    FActionPanel = actions.Panel;
+    FCommandButtons = new QHBoxLayout;
+    actions.Buttons->addLayout(FCommandButtons);
+    actions.Buttons->addStretch(1);
+    FOutputButtons = new QHBoxLayout;
+    actions.Buttons->addLayout(FOutputButtons);
+    if (spec.outputs == TDocumentOutputs::Standard)
+        BuildStandardOutputs();
+    actions.Buttons->addSpacing(12);
+    Velmocommons::AddSaveAndCancel(*this, actions);
+    FSave = actions.Save;
+    FCancel = actions.Cancel;
+}
+
+TDocumentEditorBase::~TDocumentEditorBase() = default;
+
+void TDocumentEditorBase::BuildStandardOutputs()
+{
+    QPushButton* print = Velmocommons::PushButton(FActionPanel, "BPrint");
+    QPushButton* preview = Velmocommons::PushButton(FActionPanel, "BPreview");
+    QPushButton* printer = Velmocommons::PushButton(FActionPanel, "BPrinter");
+    auto* pdf = new QToolButton(FActionPanel);
+    pdf->setObjectName(QStringLiteral("BPDF"));
+    pdf->setPopupMode(QToolButton::MenuButtonPopup);
+    pdf->setMenu(new QMenu(pdf));
+    pdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
+    // The tool button stands as tall as the push buttons beside it.
+    pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*pdf->menu(), *this);
+    FStandardOutputs = {print, preview, printer, pdf};
+    for (QAbstractButton* button : FStandardOutputs)
+        FOutputButtons->addWidget(button);
+    connect(print, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
+    connect(printer, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    // A click opens the menu at the button's corner too, not only its arrow.
+    connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
+}
+
+QWidget& TDocumentEditorBase::AddFormBody()
+{
+    auto* body = new QWidget(this);
+    FBody->addWidget(body, 1);
+    return *body;
+}
+
+Gxdataspace::TBasicDocument* TDocumentEditorBase::Document() const
+{
+    return DocumentAs<Gxdataspace::TBasicDocument>();
+}
+
+std::string TDocumentEditorBase::Text(const char* key) const
+{
+    return Velmocommons::GTL_LngStr(ShellSection(), key);
+}
+
+std::string TDocumentEditorBase::Caption() const
+{
+    return Text(ShellSection().c_str());
+}
+
+void TDocumentEditorBase::UpdateCaption()
+{
+    std::string caption = Caption();
+    if (FObject != nullptr && FObject->IsReadOnly())
+        caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
+    setWindowTitle(ToQString(caption));
+}
+
+void TDocumentEditorBase::OnShellLoaded()
+{
+    TObjectBaseWnd::OnShellLoaded();
+    FSave->setText(ToQString(Text("BSave")));
+    FCancel->setText(ToQString(Text("BCancel")));
+    for (QAbstractButton* button : FStandardOutputs)
+        button->setText(ToQString(Text(button->objectName().toLatin1().constData())));
+    if (FPdfEntries)
+        FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
+    if (FIssuer != nullptr)
+        FIssuer->ApplyTexts();
+    UpdateCaption();
+}
+
+Companysettingspages::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout& place, QWidget& parent)
+{
+    FNumber = new Companysettingspages::TSerialNoFrame(Connection(), FSettings, &parent);
+    FNumber->setObjectName(QStringLiteral("SerialNoFrame"));
+    place.addWidget(FNumber);
+    FHeader.Bind([this](const Gxdataspace::TBasicDocument&) { FNumber->SetDocument(Document(), 0); },
+                 [this](Gxdataspace::TBasicDocument& document) {
+                     document.Header<"serial_no">().SetValue(FNumber->GetSerialNo());
+                 });
+    return *FNumber;
+}
+
+void TDocumentEditorBase::BindIssueDate(Velmocommons::TTDateFrame& frame)
+{
+    frame.SetEditable(true);
+    FHeader.Bind(&frame, Velmocommons::HeaderProp<"date_of_issue">);
+    frame.OnChange = [this](Velmocommons::TTDateFrame& sender) {
+        Velmocommons::RunGuarded([this, &sender] { TypedIssueDate(sender); });
+    };
+}
+
+void TDocumentEditorBase::TypedIssueDate(Velmocommons::TTDateFrame& frame)
+{
+    Gxdataspace::TBasicDocument* document = Document();
+    if (document == nullptr || FLoading)
+        return;
+    document->Header<"date_of_issue">().SetValue(frame.GetDate());
+    // A number proposed for the old date's period is proposed again for the new one.
+    if (FNumber != nullptr)
+        FNumber->SetDocument(document, 0);
+    IssueDateChanged();
+}
+
+void TDocumentEditorBase::BindIssuer(TIssuerFrame& frame)
+{
+    FIssuer = &frame;
+    // The issuer is the company; its data come from the settings, not from the document window.
+    frame.BEdit->setVisible(false);
+    frame.BDefault->setVisible(false);
+    FHeader.Bind(
+        [this, &frame](const Gxdataspace::TBasicDocument&) {
+            frame.SetDocument(Document());
+            frame.ReloadIssuer();
+        },
+        [&frame](Gxdataspace::TBasicDocument&) { frame.CommitIssuer(); });
+}
+
+void TDocumentEditorBase::BindParty(Clientdictionaries::TCustomerFrame& frame,
+                                    Clientdictionaries::TCustomersPickWnd* pick)
+{
+    frame.FPickWnd = pick;
+    frame.SetKind(Clientdictionaries::DocumentPartyKind);
+    frame.SetShowPickButtons(pick != nullptr);
+    FHeader.Bind(
+        [this, &frame](const Gxdataspace::TBasicDocument&) {
+            Gxdataspace::TBasicDocument* document = Document();
+            frame.FCustomer = document->GetRecipient();
+            frame.FDocument = document;
+            frame.ObjectToControls();
+        },
+        [&frame](Gxdataspace::TBasicDocument&) { frame.ControlsToObject(); });
+}
+
+void TDocumentEditorBase::BindUndefinedParty(QCheckBox& box)
+{
+    FHeader.Bind(&box, Velmocommons::HeaderProp<"undefined_recipient">);
+    connect(&box, &QCheckBox::toggled, this, [this](bool checked) {
+        Gxdataspace::TBasicDocument* document = Document();
+        if (document == nullptr || FLoading)
+            return;
+        document->Header<"undefined_recipient">().SetValue(checked);
+        UpdateControls();
+    });
+}
+
+void TDocumentEditorBase::BindPages(QTabWidget& pages, QWidget& header, QWidget& items)
+{
+    FPages = &pages;
+    FHeaderPage = &header;
+    FItemsPage = &items;
+}
+
+void TDocumentEditorBase::OpenPage(Clientcommons::TDocumentPage page)
+{
+    if (FPages == nullptr)
+        return;
+    if (page == Clientcommons::TDocumentPage::Items) {
+        FPages->setCurrentWidget(FItemsPage);
+        return;
+    }
+    FPages->setCurrentWidget(FHeaderPage);
+    if (FNumber != nullptr)
+        FNumber->setFocus();
+}
+
+void TDocumentEditorBase::SetEditMode(int mode)
+{
+    TObjectBaseWnd::SetEditMode(mode);
+    FStoredDuringShowing = false;
+    FStrictChecks = false;
+    if (Velmocommons::LoadsObject(mode, FObjectId))
+        LoadForEditing();
+    FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
+    ObjectToControls(true);
+    if (FObject != nullptr)
+        Velmocommons::EditWindowHooks().AfterObjectToControls(*this, *FObject, true);
+    UpdateCaption();
+    if (FObject != nullptr)
+        Velmocommons::EditWindowHooks().AfterEditModeSet(*this, *FObject);
+}
+
+void TDocumentEditorBase::ObjectToControls(bool firstTime)
+{
+    Gxdataspace::TBasicDocument* document = Document();
+    if (document == nullptr)
+        return;
+    {
+        const QScopedValueRollback loading(FLoading, true);
+        FHeader.Show(*document);
+        ShowDocument(firstTime);
+    }
+    UpdateControls();
+}
+
+bool TDocumentEditorBase::ApplyControls(bool validate)
+{
+    Gxdataspace::TBasicDocument* document = Document();
+    if (document == nullptr)
+        return false;
+    FHeader.Take(*document);
+    if (!TakeDocument(validate))
+        return false;
+    if (!validate)
+        return true;
+    if (!Companysettingspages::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
+        return false;
+    ChecksPassed();
+    return true;
+}
+
+bool TDocumentEditorBase::AskDocumentChecks()
+{
+    const std::vector<Clientcommons::TDocumentCheck> checks = DocumentChecks();
+    const std::optional<Clientcommons::TDocumentCheck> stopped = Clientcommons::WalkDocumentChecks(
+        checks, FStrictChecks,
+        [this](const char* warningKey) { Velmocommons::ErrorMsg(CheckText(warningKey)); },
+        [this](const Clientcommons::TDocumentCheck& check) {
+            return Velmocommons::MsgBox(CheckText(check.promptKey),
+                                        Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+                   Velmocommons::IDYES;
+        });
+    if (!stopped)
+        return true;
+    OpenPage(stopped->page);
+    return false;
+}
+
+bool TDocumentEditorBase::SaveObject(bool closing)
+{
+    Velmocommons::TWaitCursor wait;
+    if (!ValidateInput(true))
+        return false;
+    if (FObject->GetId() != 0) {
+        FObject->SetSaveColumns(FObject->GetSaveColumns());
+        // Only the save that closes the window lets the edit lock go.
+        Store().Update(*FObject, {.dismiss = closing});
+    } else {
+        FObjectId = Store().Insert(*FObject);
+        AfterInsert(closing);
+    }
+    FStoredDuringShowing = true;
+    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    if (RefreshLists)
+        RefreshLists();
+    if (!closing)
+        RememberShownInput();
+    return true;
+}
+
+void TDocumentEditorBase::AfterInsert(bool /*closing*/)
+{
+    // The controls show what the server stored, such as the number.
+    ObjectToControls(false);
+}
+
+bool TDocumentEditorBase::CanCloseOnOk()
+{
+    FStrictChecks = false;
+    return TObjectBaseWnd::CanCloseOnOk();
+}
+
+bool TDocumentEditorBase::CheckedForCommand()
+{
+    const QScopedValueRollback strict(FStrictChecks, true);
+    return FObject->GetId() != 0 ? ValidateInput(true) : SaveObject(false);
+}
+
+void TDocumentEditorBase::StoredByCommand()
+{
+    FStoredDuringShowing = true;
+    RememberShownInput();
+    if (RefreshLists)
+        RefreshLists();
+}
+
+void TDocumentEditorBase::RunOutputStep(const std::function<void()>& step)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    if (FPaper && !Docoutput::CheckPaperSize(*FPaper, sheets,
+                                             [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
+        return;
+    FStrictChecks = true;
+    step();
+}
+
+void TDocumentEditorBase::showEvent(QShowEvent* event)
+{
+    TObjectBaseWnd::showEvent(event);
+    if (FPages != nullptr)
+        FPages->setCurrentWidget(FHeaderPage);
+    if (FNumber != nullptr)
+        FNumber->setFocus();
+}
+
+void TDocumentEditorBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && EscapeStaysInWindow()) {
+        event->accept();
+        return;
+    }
+    TObjectBaseWnd::keyPressEvent(event);
+}
+
+} // namespace Clientsales

@@ -1,0 +1,116 @@
+// The generator's entry, the header, the parties and the invoice's dates, number and values.
+#include "shared/statutory/ksef/rrgenerator/KsefRrGenerator.h"
+
+#include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
+#include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
+#include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefPartyFilling.h"
+
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/statutory/farr/generated/KsefFaRr_v1_1.h"
+
+namespace KsefGenerator {
+
+using namespace KsefFaRr_v1_1;
+using Gxdataspace::TCustomer;
+
+namespace {
+
+template <class TSubject>
+void FillParty(TSubject& subject, const TCustomer& party, const TKsefCodeSource& codes)
+{
+    SetText(subject.DaneIdentyfikacyjne.NIP,
+            Velmocommons::StripNonAlphanumericCopy(party.Prop<"nip">().GetValue()));
+    SetText(subject.DaneIdentyfikacyjne.Nazwa, Trimmed(party.Prop<"name">().GetValue()));
+    FillPartyAddresses(subject.Adres, &subject.AdresKoresp, party, true, codes);
+    FillContacts(subject.DaneKontaktowe, party);
+}
+
+} // namespace
+
+TKsefRrGenerator::TKsefRrGenerator(const TKsefCodeSource& codes, TKsefGeneratorSettings settings,
+                                   TClock clock)
+    : m_codes(codes), m_settings(std::move(settings)), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return Velmocommons::Now(); };
+}
+
+void TKsefRrGenerator::Generate(std::unique_ptr<TKsefFaRr>& document)
+{
+    document = std::make_unique<TKsefFaRr>();
+    document->Initialize();
+    document->OnInvalidValue = [this](Xsd::TXsdValue& value, const std::string& text, bool& raise) {
+        m_refused.Collect(value, text, raise, KsefPathOf, Messages);
+    };
+    Messages.clear();
+    m_refused.Clear();
+    TKsefFaRr_Faktura& root = document->Document();
+    OmitOptional(root);
+    FillHeader(root);
+    FillParties(root);
+    FillInvoiceData(root);
+    FillRows(root);
+    FillSettlement(root);
+    FillPayment(root);
+    m_refused.LeaveOut(*document);
+}
+
+void TKsefRrGenerator::FillHeader(TKsefFaRr_Faktura& root)
+{
+    auto& header = root.Naglowek;
+    SetDate(header.DataWytworzeniaFa, m_clock());
+    SetNumber(header.WariantFormularza, 1);
+    SetText(header.KodFormularza, "FA_RR");
+    SetText(header.SystemInfo, m_settings.ProductName + " " + m_settings.FileVersion);
+}
+
+void TKsefRrGenerator::FillParties(TKsefFaRr_Faktura& root)
+{
+    if (const TCustomer* farmer = Invoice->GetSeller())
+        FillParty(root.Podmiot1, *farmer, m_codes);
+    if (const TCustomer* buyer = Invoice->GetPurchaser()) {
+        FillParty(root.Podmiot2, *buyer, m_codes);
+        if (const std::uint32_t status = buyer->Prop<"taxpayer_status">().GetValue(); status != 0)
+            SetNumber(root.Podmiot2.StatusInfoPodatnika, status);
+    }
+}
+
+void TKsefRrGenerator::FillInvoiceData(TKsefFaRr_Faktura& root)
+{
+    auto& rr = root.FakturaRR;
+    const Gxdataspace::TRRInvoice& invoice = *Invoice;
+    const std::uint32_t stored = invoice.Header<"base_currency">().GetValue();
+    const std::uint32_t currency = stored == 0 ? Codes::PlnCurrency : stored;
+    SetText(rr.KodWaluty, m_codes.CurrencyCode(currency));
+    SetTrimmedOrOmit(rr.P_1M, invoice.Header<"place_of_issue">().GetValue());
+    if (const Velmocommons::TDateTime purchased =
+            invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue();
+        purchased != 0)
+        SetDate(rr.P_4A, purchased);
+    SetDate(rr.P_4B, invoice.Header<"date_of_issue">().GetValue());
+    SetText(rr.P_4C, invoice.Header<"serial_no">().GetValue());
+    SetAmount(rr.P_11_1, invoice.GetNetTotal());
+    SetAmount(rr.P_11_2, invoice.GetVatTotal());
+    SetAmount(rr.P_12_1, invoice.GetGrossTotal());
+    if (IsForeignCurrencyWithPln(invoice)) {
+        SetAmount(rr.P_11_1W, invoice.GetConvertedNetTotal());
+        SetAmount(rr.P_11_2W, invoice.GetConvertedVatTotal());
+        SetAmount(rr.P_12_1W, invoice.GetConvertedGrossTotal());
+    }
+    const std::optional<Velmocommons::TCurrencyData> words = m_codes.CurrencyWords(currency);
+    SetText(rr.P_12_2, Velmocommons::FloatToLiteral(invoice.GetGrossTotal(), words ? &*words : nullptr, 0));
+    SetText(rr.RodzajFaktury, "VAT_RR");
+}
+
+std::string TKsefRrGenerator::MissingQualityMessage(const std::string& product, const std::string& path)
+{
+    return "Brak oznaczenia klasy lub jakości produktu \"" + product +
+           "\" (dodatkowy opis / oznaczenie towaru) w polu \"" + path + "\" struktury KSeF.";
+}
+
+} // namespace KsefGenerator
