@@ -98,6 +98,11 @@ bool AllModalsAnswered()
     return PendingActions().empty();
 }
 
+bool IsAnsweredByAction(const QWidget& modal)
+{
+    return modal.property(HandledProperty).toBool();
+}
+
 TModalAction InOrderPastProgress(std::vector<TModalAction> actions)
 {
     struct TInOrder

@@ -24,6 +24,8 @@ using TModalAction = std::function<void(QWidget& modal)>;
 // Call before the step that opens them; ExpectAllModalsAnswered checks that every one came.
 void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
+// Whether an action of AnswerModals is working the window now (it may wait for its activation).
+bool IsAnsweredByAction(const QWidget& modal);
 
 // Answers the modal windows of one step in order, passing over the progress windows
 // (Velmocommons::TProgressWnd) that come before and between them.

@@ -79,8 +79,9 @@ private:
         if (modal == nullptr || !modal->isVisible() || qobject_cast<Velmocommons::TProgressWnd*>(modal) ||
             modal->property(TForgetWhenHidden::Answered).toBool())
             return;
-        // Windows the test answers through GuiTest::AnswerModals are its.
-        if (FPending.empty() && !GuiTest::AllModalsAnswered())
+        // Windows the test answers through GuiTest::AnswerModals are its, also while their action
+        // waits in the event loop after it was taken from the queue.
+        if (GuiTest::IsAnsweredByAction(*modal) || (FPending.empty() && !GuiTest::AllModalsAnswered()))
             return;
         modal->setProperty(TForgetWhenHidden::Answered, true);
         modal->installEventFilter(new TForgetWhenHidden(modal));
