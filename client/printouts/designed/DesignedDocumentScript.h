@@ -92,7 +92,7 @@ public:
     // The caption of a third party's role code, from section "COMMONS"; empty for unknown codes.
     virtual std::string ThirdPartyRoleText(int roleCode) const;
 
-    // The country lines under party addresses; none unless set.
+    // The company's country rules of party blocks (country lines, the issuer's code); none unless set.
     void SetCountryLine(TCountryLine countries) { FCountries = std::move(countries); }
 
     unsigned TableFontSize() const { return FTableFontSize; }
