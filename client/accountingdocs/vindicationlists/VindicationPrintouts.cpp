@@ -15,7 +15,7 @@ void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Clientsetting
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     const Docoutput::TInvoicePrintOptions options = Docoutput::InvoicePrintOptions(settings);
     Docoutput::TReminderScript script(sheets, options.GuiLanguage);
-    script.SetCountryLine(options.Countries);
+    script.SetPartyPrintSettings(options.Parties);
     script.SetDocument(reminder);
     script.SetTemplate(reminder.Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
                            ? settings.DemandTemplate()
@@ -29,7 +29,7 @@ void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Clientset
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     const Docoutput::TInvoicePrintOptions options = Docoutput::InvoicePrintOptions(settings);
     Docoutput::TInterestNoteScript script(sheets, options.GuiLanguage, options.PaymentTimingAsDate);
-    script.SetCountryLine(options.Countries);
+    script.SetPartyPrintSettings(options.Parties);
     script.SetDocument(note);
     script.SetTemplate(settings.InterestNoteTemplate());
     script.Make(markup);

@@ -107,14 +107,14 @@ TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& sett
     options.EnforcePolishHeadersIfNeeded = settings.EnforcePolishHeadersIfNeeded;
     options.SkipUnspecificDateOfSale = settings.SkipUnspecificDateOfSale;
     options.PaymentTimingAsDate = settings.PaymentTimingAsDate;
-    options.Countries = CompanyCountryLine(settings);
+    options.Parties = PartyPrintSettings(settings);
     return options;
 }
 
 TInvoiceScript::TInvoiceScript(const TSheetSizeSource& sheets, TInvoicePrintOptions options)
     : TInvoiceLikeScript(sheets), FOptions(options)
 {
-    SetCountryLine(FOptions.Countries);
+    SetPartyPrintSettings(FOptions.Parties);
 }
 
 int TInvoiceScript::DocumentKind() const

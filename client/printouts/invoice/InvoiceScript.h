@@ -47,7 +47,7 @@ struct TInvoicePrintOptions
     bool EnforcePolishHeadersIfNeeded = true; // ...unless a Polish version is printed anyway
     bool SkipUnspecificDateOfSale = false;    // no sale date when it is the date of issue
     bool PaymentTimingAsDate = false;         // the payment term as its date
-    TCountryLine Countries;                   // country lines and the issuer's VAT number's code
+    TPartyPrintSettings Parties;              // country lines, the issuer's code, actual issuers
 };
 
 // The settings' options; Make returns to the interface language active now.

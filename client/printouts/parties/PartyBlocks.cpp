@@ -170,6 +170,25 @@ TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
             }};
 }
 
+TPartyPrintSettings PartyPrintSettings(const Clientsettings::TMySettings& settings)
+{
+    TPartyPrintSettings parties{CompanyCountryLine(settings), {}};
+    if (!settings.UseActualIssuers) {
+        return parties;
+    }
+    for (TActualIssuer issuer :
+         {TActualIssuer{settings.ActualIssuerName1, settings.ActualIssuerAddress1, settings.ActualIssuerNIP1},
+          TActualIssuer{settings.ActualIssuerName2, settings.ActualIssuerAddress2, settings.ActualIssuerNIP2}}) {
+        for (std::string* field : {&issuer.Name, &issuer.Address, &issuer.Nip}) {
+            *field = Velmocommons::AnsiTrimText(*field);
+        }
+        if (!issuer.Name.empty() || !issuer.Address.empty() || !issuer.Nip.empty()) {
+            parties.ActualIssuers.push_back(std::move(issuer));
+        }
+    }
+    return parties;
+}
+
 std::string PartyNipText(const TCustomer& party)
 {
     return Blank<"nip">(party) ? std::string() : party.Prop<"nip">().GetValue();

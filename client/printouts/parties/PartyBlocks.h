@@ -59,6 +59,25 @@ std::string CountryNameForDocument(std::uint32_t countryId);
 // names above and the codes of the cached country dictionary.
 TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings);
 
+// A party that issues documents in the company's name: one of the settings' two actual issuers.
+struct TActualIssuer
+{
+    std::string Name;
+    std::string Address;
+    std::string Nip;
+};
+
+// What the company's settings decide about the parties a printout shows.
+struct TPartyPrintSettings
+{
+    TCountryLine Countries;
+    // Printed under the issuer; none unless the settings use them (DEFAULT_SELLER UseActualIssuers).
+    std::vector<TActualIssuer> ActualIssuers;
+};
+
+// The country rules above and the actual issuers that hold anything, when the settings use them.
+TPartyPrintSettings PartyPrintSettings(const Clientsettings::TMySettings& settings);
+
 std::string PartyNipText(const Gxdataspace::TCustomer& party);
 // The issuer's VAT number, with its country's VAT prefix in front (the company's default country
 // for an issuer without one) on the transactions the rules tick, unless it starts with letters.

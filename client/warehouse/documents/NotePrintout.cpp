@@ -18,7 +18,7 @@ void Write(const TNote& note, int headers, const TLayout& layout, const Clientse
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     TScript script(sheets, guiLanguage);
-    script.SetCountryLine(Docoutput::CompanyCountryLine(settings));
+    script.SetPartyPrintSettings(Docoutput::PartyPrintSettings(settings));
     script.SetDocument(note);
     script.SetPrintMode(headers);
     script.SetTemplate(layout);

@@ -234,8 +234,8 @@ class IssuerVatNumbers : public InvoiceFixture, public testing::WithParamInterfa
 TEST_P(IssuerVatNumbers, CarryTheCountryCodeOnTheTickedTransactions)
 {
     const TIssuerCodeCase& c = GetParam();
-    Options.Countries.IssuerCodeTransactions = c.Ticked;
-    Options.Countries.CodeOf = [](std::uint32_t country) { return country == 161 ? "PL" : "DE"; };
+    Options.Parties.Countries.IssuerCodeTransactions = c.Ticked;
+    Options.Parties.Countries.CodeOf = [](std::uint32_t country) { return country == 161 ? "PL" : "DE"; };
     document.invoice.InvoiceData<"territoriality">().SetValue(c.Territoriality);
     const std::string markup = Joined(Make(1));
     const std::string seller = ">Sprzedawca</p><text>Przedsiębiorstwo Źdźbło";
@@ -257,14 +257,29 @@ INSTANTIATE_TEST_SUITE_P(ThreeBitsByThreeTransactions, IssuerVatNumbers,
 
 TEST_F(InvoiceFixture, AnIssuerNumberWithItsOwnCodeOrCountryKeepsOrTakesIt)
 {
-    Options.Countries.IssuerCodeTransactions = 7;
-    Options.Countries.CodeOf = [](std::uint32_t country) { return country == 82 ? "GR" : "PL"; };
+    Options.Parties.Countries.IssuerCodeTransactions = 7;
+    Options.Parties.Countries.CodeOf = [](std::uint32_t country) { return country == 82 ? "GR" : "PL"; };
     Gxdataspace::TCustomer& seller = *document.invoice.GetSeller();
     seller.Prop<"nip">().SetValue("PL5261040828");
     EXPECT_NE(Joined(Make(1)).find("NIP: PL5261040828</text>"), std::string::npos) << "never PLPL";
     seller.Prop<"nip">().SetValue("094259216");
     seller.Prop<"country">().SetValue(82u);
     EXPECT_NE(Joined(Make(1)).find("NIP: EL094259216"), std::string::npos) << "Greece's VAT prefix is EL";
+}
+
+// The company's actual issuer prints right under the seller, in the document language's words.
+TEST_F(InvoiceFixture, TheActualIssuerPrintsUnderTheSeller)
+{
+    Options.Parties.ActualIssuers = {{"Biuro Rachunkowe Sp. z o.o.", "ul. Krótka 2", "5260250274"}};
+    const std::string block = "</p><text>Biuro Rachunkowe Sp. z o.o.&#13;&#10;ul. Krótka 2&#13;&#10;";
+    const std::string polish = Joined(Make(1));
+    const std::size_t seller = polish.find(">Sprzedawca</p>");
+    const std::size_t issuer = polish.find(">WYSTAWCA" + block + "NIP: 5260250274</text>");
+    ASSERT_NE(issuer, std::string::npos) << polish;
+    EXPECT_LT(seller, issuer);
+    EXPECT_LT(issuer, polish.find(">Nabywca</p>"));
+    document.invoice.Header<"language">().SetValue(1u);
+    EXPECT_NE(Joined(Make(1)).find(">ISSUER" + block + "VAT ID: 5260250274</text>"), std::string::npos);
 }
 
 TEST_F(InvoiceFixture, BelowA5WritesNothingAndKeepsTheList)
