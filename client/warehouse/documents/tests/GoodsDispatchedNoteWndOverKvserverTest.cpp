@@ -139,7 +139,7 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, TheCheckCutsTheRowsToTheStockAndAccep
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
         QTest::mouseClick(&Part<QPushButton>("BVerifyAvailability"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_TRUE(warning.startsWith(QStringLiteral("Ilości niektórych wydawanych towarów"))) << warning.toStdString();
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("Przeznaczona do wydania ilość niektórych towarów"))) << warning.toStdString();
         EXPECT_EQ(QuantityOf(0), 3);
         EXPECT_EQ(QuantityOf(1), 2);
         EXPECT_FALSE(ShortOf(0));
