@@ -1,5 +1,5 @@
 // Texts of the interface shells that the windows show, as the system words them in both languages:
-// the copy headers of printouts and the stock availability messages.
+// the copy headers of printouts, the stock availability messages and the data checks' warnings.
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -52,6 +52,18 @@ const TInterfaceText Texts[] = {
      "zostały automatycznie poprawione tak, aby nie przekraczały stanów magazynowych.",
      "Quantities of some goods intended to be dispatched were bigger than their quantities available in the "
      "inventory. Values were automatically corrected not to overrun available quantities."},
+    {"INVENTORYDOCUMENTHEADERSFRAME", "CBInventoryDocumentHeaders", "oryginał;kopia;oryginał+kopia;",
+     "original;copy;original+copy;"},
+    {"GDNCOMMANDS", "NoStockManagedProducts", "Lista produktów nie zawiera towarów z magazynu.",
+     "Products list does not contain stock managed items."},
+    {"GOODSDISPATCHEDNOTEWND", "IssuerBlanksWarn", "Nie podano wszystkich wymaganych danych wystawcy.",
+     "Issuer's data lack some obligatory content."},
+    {"DAILYREPORTWND", "SellerBlanksWarn", "W danych sprzedawcy brakuje niektórych obowiązkowych informacji.",
+     "Seller's data lack some obligatory content."},
+    {"DAILYREPORTWND", "ProductsBlanksWarn",
+     "W liście sprzedanych towarów brakuje niektórych obowiązkowych danych.",
+     "List of sold products lacks some obligatory data."},
+    {"ACCOUNTINGNOTEWND", "BPDF", "PDF/Email", "PDF/Email"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shells, InterfaceTexts, testing::ValuesIn(Texts),

@@ -233,7 +233,7 @@ TEST_F(AccountingNoteScriptTest, PrintModesWriteTheirCopiesWithPageBreaksInEachL
         EXPECT_EQ(Count(lines, "<document"), 1) << "one document frame";
         EXPECT_EQ(Count(lines, "NOTA KSIĘGOWA nr"), c.originals + c.copies) << "the note's texts are Polish";
         if (c.second) {
-            EXPECT_TRUE(Holds(lines, "Place of issue: Łódź"));
+            EXPECT_TRUE(Holds(lines, "Place of making out: Łódź"));
         }
     }
 }

@@ -249,7 +249,7 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, TheAdvancedSettingsStoreTheLanguageAn
             EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBCurrency").isVisible());
             EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBAccountance").isVisible());
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("GoodsDispatchedNoteAdvancedWnd")));
-            // Polish to English, "oryginał + kopia" to "kopia", mixed to gross.
+            // Polish to English, "oryginał+kopia" to "kopia", mixed to gross.
             for (const auto& [name, key] : {std::pair{"CBLanguage", Qt::Key_Down}, std::pair{"CBInventoryDocumentHeaders", Qt::Key_Up},
                                             std::pair{"CBInvoiceMode", Qt::Key_Up}}) {
                 auto& combo = GuiTest::Child<QComboBox>(modal, name);

@@ -229,7 +229,7 @@ TEST_F(CaptionSqlFunctionsTest, DocumentKindsAndJpkTypesInTheRequestLanguage)
     ASSERT_TRUE(Gxserver::SetBusinessSqlLanguage(Handle(), PolishShell));
     const std::vector<TSqlCase> polish = {
         {"DOCUMENTTYPEALIAS(17)", "text:Nota księgowa"},
-        {"DOCUMENTTYPEALIAS(11)", "text:Dowód wpłaty (KP)"},
+        {"DOCUMENTTYPEALIAS(11)", "text:KP"},
         {"JPKINVOICETYPEALIAS(0)", "text:nie dotyczy"},
     };
     ExpectCases(polish);
