@@ -219,6 +219,7 @@ TOperationResult TDatabaseOperations::ImportPredecessorData(const std::filesyste
     Dbstorage::TDBStorage storage;
     storage.SetDataVersionTag(std::string(Gxdataspace::CurrentGxDataVersion));
     storage.SetArchiveSignature(std::string(Gxdataspace::CurrentGxBackupVersion));
+    storage.Limits = PredecessorLimits;
     try {
         storage.LoadArchiveFromFile(source);
     } catch (const std::exception& failure) {

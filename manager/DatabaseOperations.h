@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/ServiceController.h"
+#include "manager/dbstorage/ArchiveFile.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
     std::function<void(const std::string&)> OnStatus;
     // True once the user asked to stop; asked when the predecessor's data have been read.
     std::function<bool()> Aborted;
+    // What the predecessor's archive may hold; a larger one is refused before the service stops.
+    Dbstorage::TArchiveLimits PredecessorLimits;
 
     // A compressed archive written to the file, which appears only when complete.
     TOperationResult Backup(const std::filesystem::path& archive);

@@ -80,8 +80,9 @@ void BM_PredecessorStreamReaderLoop(benchmark::State& state)
     const std::vector<std::uint32_t> sections = ArchiveSectionsSupport::ArchivedTypes(Signature);
     const std::filesystem::path path = Bench().Archive();
     g_streamLoopSeconds = Measure(state, [&] {
-        const std::string bytes = Dbstorage::ReadArchiveFile(path);
-        Datacore::TStreamReader stream(bytes);
+        Dbstorage::TArchiveFileSource source(path, Dbstorage::TArchiveLimits().MaxBytes);
+        Datacore::TStreamReader stream([&source](char* buffer, std::size_t size) { return source.Read(buffer, size); },
+                                       source.Size(), 1 << 20);
         stream.ReadBytes(30);
         std::vector<std::unique_ptr<Datacore::TBasicDataObject>> records;
         for (const std::uint32_t type : sections) {

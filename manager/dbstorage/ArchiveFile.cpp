@@ -1,49 +1,77 @@
 #include "manager/dbstorage/ArchiveFile.h"
 
-#include "server/framework/backup/ArchiveZip.h"
-#include "server/framework/backup/StorageErrors.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 
 namespace Dbstorage {
 
 namespace {
 
-bool StartsAsZip(const std::string& bytes)
+bool StartsAsZip(std::ifstream& file)
 {
-    return bytes.size() > 3 && bytes.compare(0, 4, "PK\x03\x04") == 0;
-}
-
-std::string UnpackFirstEntry(const std::filesystem::path& path, std::size_t maxUnpacked)
-{
-    Velmoserver::TZipArchiveSource source(path);
-    std::string bytes;
-    std::array<char, 65536> buffer{};
-    while (const std::size_t read = source.Read(buffer.data(), buffer.size())) {
-        if (read > maxUnpacked - bytes.size()) {
-            throw Velmoserver::ECorruptedStorage();
-        }
-        bytes.append(buffer.data(), read);
-    }
-    return bytes;
+    std::array<char, 4> head{};
+    file.read(head.data(), head.size());
+    const bool zip = file.gcount() == 4 && std::string_view(head.data(), head.size()) == "PK\x03\x04";
+    file.clear();
+    file.seekg(0);
+    return zip;
 }
 
 } // namespace
 
-std::string ReadArchiveFile(const std::filesystem::path& path, std::size_t maxUnpacked)
+Velmoserver::EStorageTooLarge ArchiveLimitError(const char* key, std::uint64_t limit)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    return Velmoserver::EStorageTooLarge(Velmocommons::GTL_LngStr("DBSERVER", key, std::to_string(limit)));
+}
+
+TArchiveFileSource::TArchiveFileSource(const std::filesystem::path& path, std::uint64_t maxBytes)
+    : FPath(path), FFile(path, std::ios::binary)
+{
+    std::error_code error;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    if (!FFile || error) {
         throw Velmocommons::EFileError("Nie można otworzyć pliku " + path.string() + ".");
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throw Velmocommons::EFileError("Nie można odczytać pliku " + path.string() + ".");
+    if (StartsAsZip(FFile)) {
+        FFile.close();
+        FSize = FZip.emplace(path).DeclaredSize();
+    } else {
+        FSize = fileSize;
     }
-    return StartsAsZip(bytes) ? UnpackFirstEntry(path, maxUnpacked) : bytes;
+    if (FSize > maxBytes) {
+        throw ArchiveLimitError("ERROR_ARCHIVE_TOO_LARGE", maxBytes >> 20);
+    }
+}
+
+std::size_t TArchiveFileSource::Read(char* buffer, std::size_t size)
+{
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, FSize - FDelivered));
+    if (wanted == 0) {
+        return 0;
+    }
+    std::size_t read = 0;
+    if (FZip) {
+        read = FZip->Read(buffer, wanted);
+        if (read == 0) {
+            throw Velmoserver::ECorruptedStorage();
+        }
+    } else {
+        FFile.read(buffer, static_cast<std::streamsize>(wanted));
+        if (FFile.bad()) {
+            throw Velmocommons::EFileError("Nie można odczytać pliku " + FPath.string() + ".");
+        }
+        read = static_cast<std::size_t>(FFile.gcount());
+    }
+    FDelivered += read;
+    // The entry ends where it says it does; reading on to its end checks its CRC.
+    char beyond = 0;
+    if (FZip && FDelivered == FSize && FZip->Read(&beyond, 1) != 0) {
+        throw Velmoserver::ECorruptedStorage();
+    }
+    return read;
 }
 
 } // namespace Dbstorage

@@ -5,6 +5,7 @@
 #include "server/framework/backup/StorageErrors.h"
 #include "shared/foundation/dates/DateUtils.h"
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 
@@ -19,6 +20,14 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     if (!file.flush()) {
         throw Velmocommons::EFileError("Nie można zapisać pliku " + path.string() + ".");
     }
+}
+
+// An archive is read this many bytes at a time.
+constexpr std::size_t ReadWindowBytes = 1 << 20;
+
+Datacore::TStreamSource SourceOf(TArchiveFileSource& source)
+{
+    return [&source](char* buffer, std::size_t size) { return source.Read(buffer, size); };
 }
 
 } // namespace
@@ -135,8 +144,8 @@ void TDBStorageCore::ReadArchiveHeader(Datacore::TStreamReader& stream, TArchive
 
 void TDBStorageCore::ReadArchiveInformation(const std::filesystem::path& path, TArchiveInformation& information)
 {
-    const std::string bytes = ReadArchiveFile(path);
-    Datacore::TStreamReader stream(bytes);
+    TArchiveFileSource source(path, Limits.MaxBytes);
+    Datacore::TStreamReader stream(SourceOf(source), source.Size(), ArchiveHeaderSize);
     ReadArchiveHeader(stream, information);
 }
 
@@ -171,19 +180,23 @@ void TDBStorageCore::ReplaceContainers(TContainerList clones)
     }
 }
 
-void TDBStorageCore::ReadArchive(std::string_view bytes)
+void TDBStorageCore::ReadArchive(Datacore::TStreamReader& stream)
 {
     // An empty file holds no archive: taken as one, it would empty the storage and then the
     // database it is imported into.
-    if (bytes.empty()) {
+    if (stream.Remaining() == 0) {
         RaiseCorrupted();
     }
-    Datacore::TStreamReader stream(bytes);
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
     TContainerList clones = CloneContainers();
+    TRecordBudget records{Limits.MaxRecords, Limits.MaxRecords};
     for (const auto& clone : clones) {
-        clone->ReadFromStream(stream, information.Signature);
+        clone->ReadFromStream(stream, information.Signature, &records);
+    }
+    // Whatever follows the sections is read too, so that a zipped archive's check is made.
+    while (stream.Remaining() > 0) {
+        stream.ReadBytes(std::min(stream.Remaining(), ReadWindowBytes));
     }
     ReplaceContainers(std::move(clones));
     AfterArchiveRead(information);
@@ -191,7 +204,9 @@ void TDBStorageCore::ReadArchive(std::string_view bytes)
 
 void TDBStorageCore::LoadArchiveFromFile(const std::filesystem::path& path)
 {
-    ReadArchive(ReadArchiveFile(path));
+    TArchiveFileSource source(path, Limits.MaxBytes);
+    Datacore::TStreamReader stream(SourceOf(source), source.Size(), ReadWindowBytes);
+    ReadArchive(stream);
 }
 
 void TDBStorageCore::AfterArchiveRead(const TArchiveInformation&) {}

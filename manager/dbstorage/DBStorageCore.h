@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/dbstorage/ArchiveFile.h"
 #include "manager/dbstorage/GlobalContainer.h"
 #include "manager/dbstorage/StorageErrors.h"
 #include "shared/foundation/dates/DateTimeCore.h"
@@ -90,9 +91,13 @@ public:
     virtual void ReadArchiveHeader(Datacore::TStreamReader& stream, TArchiveInformation& information);
     // The header of a file, plain or zipped; no container changes.
     void ReadArchiveInformation(const std::filesystem::path& path, TArchiveInformation& information);
+    // What the archives read may hold.
+    TArchiveLimits Limits;
     // Replaces every container that has a file name by the archive's, then AfterArchiveRead. A
     // refusal (ECorruptedStorage, an empty archive among them) leaves every container as it was.
-    void ReadArchive(std::string_view bytes);
+    void ReadArchive(Datacore::TStreamReader& stream);
+    // The archive read from the file in pieces; EStorageTooLarge for one beyond the limits,
+    // before the bytes or records beyond them are read.
     void LoadArchiveFromFile(const std::filesystem::path& path);
 
     // Whether the storage reads archives of this signature.

@@ -1,5 +1,6 @@
 #include "manager/dbstorage/GlobalContainer.h"
 
+#include "manager/dbstorage/ArchiveFile.h"
 #include "manager/dbstorage/DBStorageCore.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -100,14 +101,16 @@ void TGlobalContainer::WriteToStream(Datacore::TStreamWriter& stream) const
     WriteObjects(stream);
 }
 
-void TGlobalContainer::ReadFromStream(Datacore::TStreamReader& stream, std::string_view version)
+void TGlobalContainer::ReadFromStream(Datacore::TStreamReader& stream, std::string_view version,
+                                      TRecordBudget* budget)
 {
-    if (FOwner->IsContainerInVersion(FSinceVersion, version) && ReadHeader(stream, FInformation)) {
+    if (FOwner->IsContainerInVersion(FSinceVersion, version) && ReadHeader(stream, FInformation, budget)) {
         ReadObjects(stream, FInformation);
     }
 }
 
-bool TGlobalContainer::ReadHeader(Datacore::TStreamReader& stream, TContainerInformation& information)
+bool TGlobalContainer::ReadHeader(Datacore::TStreamReader& stream, TContainerInformation& information,
+                                  TRecordBudget* budget)
 {
     if (stream.Position() == 0 && stream.Remaining() == 0) {
         return false;
@@ -125,6 +128,12 @@ bool TGlobalContainer::ReadHeader(Datacore::TStreamReader& stream, TContainerInf
     // Every record holds at least its 4-byte id, so a count beyond the bytes left is a lie.
     if (FLastId > MaxIndexKey || count > stream.Remaining() / 4) {
         RaiseCorrupted();
+    }
+    if (budget != nullptr) {
+        if (count > budget->Left) {
+            throw ArchiveLimitError("ERROR_ARCHIVE_TOO_MANY_RECORDS", budget->Limit);
+        }
+        budget->Left -= count;
     }
     information = {tag, count, FLastId};
     // The id index grows with the records read, never from the header's word alone.

@@ -19,6 +19,13 @@ class TDBStorageCore;
 using TDataObjectsMultiIndex = TMultiIndex<Datacore::TBasicDataObject>;
 using TColumnSet = Datacore::TLargeSet<unsigned int, 0, 4096>;
 
+// The records an archive may still bring, of the Limit it may hold in all.
+struct TRecordBudget
+{
+    std::uint64_t Limit = 0;
+    std::uint64_t Left = 0;
+};
+
 // What the last header read said of a container's data.
 struct TContainerInformation
 {
@@ -74,7 +81,9 @@ public:
     void WriteToStream(Datacore::TStreamWriter& stream) const;
     // Reads a header and its records when the owner says that data of the version holds this
     // container; otherwise the stream does not move. An empty stream leaves the container as it is.
-    void ReadFromStream(Datacore::TStreamReader& stream, std::string_view version);
+    // With a budget, a header announcing more records than it has left is refused
+    // (EStorageTooLarge) before a record is read.
+    void ReadFromStream(Datacore::TStreamReader& stream, std::string_view version, TRecordBudget* budget = nullptr);
     const TContainerInformation& GetInformation() const { return FInformation; }
 
     // The container's own file under the folder; a missing file changes nothing.
@@ -104,7 +113,7 @@ public:
 
 private:
     // False for an empty stream, which leaves the container as it is.
-    bool ReadHeader(Datacore::TStreamReader& stream, TContainerInformation& information);
+    bool ReadHeader(Datacore::TStreamReader& stream, TContainerInformation& information, TRecordBudget* budget);
     void ReadObjects(Datacore::TStreamReader& stream, const TContainerInformation& information);
     void RemoveRecordAt(std::size_t position);
     void AppendRead(std::unique_ptr<Datacore::TBasicDataObject> record);

@@ -204,6 +204,49 @@ TEST_F(PredecessorImport, RefusalsStopNothingAndChangeNothing)
     EXPECT_EQ(DatabaseRows(), before);
 }
 
+TEST_F(PredecessorImport, AnArchiveBeyondTheLimitsIsRefusedBeforeTheServiceStops)
+{
+    TPidFileServiceController service(KVSERVER_PATH, Data());
+    StartFresh(service);
+    // A small zip file that unpacks to more than 1 MiB, as a zip bomb does.
+    TestSupport::TPredecessorArchive large = Archive();
+    for (std::uint32_t id = 100; id < 6000; ++id) {
+        large.Add(16, id).FindProperty(422)->SetAsString(std::string(200, 'a'));
+    }
+    large.Save(FFolder / "large.bck", true);
+    Archive().Save(FFolder / "lm.bck", false);
+    struct TCase
+    {
+        const char* name;
+        const char* file;
+        Dbstorage::TArchiveLimits limits;
+        const char* refusal;
+    };
+    const TCase cases[] = {
+        {"unpacked above the size", "large.bck", {.MaxBytes = 1 << 20},
+         "Archiwum jest większe niż dopuszczalne 1 MiB; nie zostało odczytane."},
+        {"more records", "lm.bck", {.MaxRecords = 3},
+         "Archiwum zawiera więcej niż dopuszczalne 3 rekordów; nie zostało odczytane."},
+    };
+    ASSERT_LT(std::filesystem::file_size(FFolder / "large.bck"), std::uintmax_t{1} << 20);
+    const std::string before = DatabaseRows();
+    TDatabaseOperations operations(Data(), &service);
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        operations.PredecessorLimits = test.limits;
+        const TOperationResult result = operations.ImportPredecessorData(FFolder / test.file);
+        EXPECT_FALSE(result.Succeeded);
+        EXPECT_EQ(result.Message,
+                  std::string("Nie można wczytać archiwum, baza danych nie została zmodyfikowana. Komunikat błędu :") +
+                      test.refusal);
+        EXPECT_EQ(service.GetState(), ServiceRunning);
+    }
+    service.Stop();
+    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
+    EXPECT_EQ(StartsLogged(), FStarts);
+    EXPECT_EQ(DatabaseRows(), before);
+}
+
 TEST_F(PredecessorImport, AnAbortDuringTheImportRollsBackAndTheServiceComesBack)
 {
     TPidFileServiceController service(KVSERVER_PATH, Data());

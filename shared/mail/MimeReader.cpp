@@ -1,6 +1,7 @@
 #include "shared/mail/MimeReader.h"
 
 #include "shared/foundation/text/StrConv.h"
+#include "shared/mail/HeaderText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,17 +22,6 @@ std::string Lower(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 struct TEntity
@@ -168,50 +158,6 @@ std::optional<std::string> EncodedWord(std::string_view text, std::size_t& used)
     return std::nullopt;
 }
 
-std::string Unquoted(std::string_view value)
-{
-    value = Trimmed(value);
-    if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
-        return std::string(value);
-    }
-    std::string out;
-    for (std::size_t i = 1; i + 1 < value.size(); ++i) {
-        if (value[i] == '\\' && i + 2 < value.size()) {
-            ++i;
-        }
-        out += value[i];
-    }
-    return out;
-}
-
-// Splits at the separator outside quotes and angle brackets.
-std::vector<std::string> SplitOutsideQuotes(std::string_view text, char separator)
-{
-    std::vector<std::string> pieces(1);
-    bool quoted = false;
-    int angle = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && quoted && i + 1 < text.size()) {
-            pieces.back() += c;
-            pieces.back() += text[++i];
-            continue;
-        }
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && c == '<') {
-            ++angle;
-        } else if (!quoted && c == '>' && angle > 0) {
-            --angle;
-        } else if (!quoted && angle == 0 && c == separator) {
-            pieces.emplace_back();
-            continue;
-        }
-        pieces.back() += c;
-    }
-    return pieces;
-}
-
 struct TContentField
 {
     std::string Value;
@@ -223,7 +169,7 @@ struct TContentField
 TContentField ReadContentField(std::string_view text)
 {
     TContentField field;
-    const std::vector<std::string> pieces = SplitOutsideQuotes(text, ';');
+    const std::vector<std::string> pieces = SplitOutsideQuotes(text, ";");
     field.Value = Lower(Trimmed(pieces.front()));
     std::map<std::string, std::map<int, std::pair<std::string, bool>>> continued;
     for (std::size_t i = 1; i < pieces.size(); ++i) {
@@ -488,7 +434,7 @@ TMimeHeaders ReadMimeHeaders(std::string_view message)
     headers.Subject = DecodeHeaderText(HeaderValue(entity.Lines, "Subject"));
     headers.From = MailboxText(DecodeHeaderText(HeaderValue(entity.Lines, "From")));
     for (const char* field : {"To", "Cc"}) {
-        for (const std::string& recipient : SplitOutsideQuotes(HeaderValue(entity.Lines, field), ',')) {
+        for (const std::string& recipient : SplitOutsideQuotes(HeaderValue(entity.Lines, field), ",")) {
             const std::string decoded = MailboxText(DecodeHeaderText(recipient));
             if (!decoded.empty()) {
                 headers.Recipients.push_back(decoded);

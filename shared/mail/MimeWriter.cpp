@@ -1,5 +1,7 @@
 #include "shared/mail/MimeWriter.h"
 
+#include "shared/mail/MailAddresses.h"
+
 #include "shared/foundation/text/StrConv.h"
 
 #include <algorithm>
@@ -39,18 +41,6 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
-std::string Mailbox(std::string_view name, std::string_view address)
-{
-    const std::string bare = AddressOf(address);
-    if (name.empty()) {
-        return "<" + bare + ">";
-    }
-    const std::string clean = OneLine(name);
-    if (!IsPlainAscii(clean) || clean.find_first_of("\"\\()<>@,;:[].") != std::string::npos) {
-        return EncodeHeaderText(clean) + " <" + bare + ">";
-    }
-    return clean + " <" + bare + ">";
-}
 
 std::string DomainOf(std::string_view address)
 {
@@ -104,6 +94,33 @@ std::string QuotedParameter(std::string_view text)
         quoted += c;
     }
     return quoted + "\"";
+}
+
+// A display name as a header carries it: encoded words beyond ASCII, a quoted string where a
+// character of it would end or split the address list, else as it is.
+std::string DisplayName(std::string_view name)
+{
+    const std::string clean = OneLine(name);
+    if (!IsPlainAscii(clean)) {
+        return EncodeHeaderText(clean);
+    }
+    return clean.find_first_of("\"\\()<>@,;:[].") != std::string::npos ? QuotedParameter(clean) : clean;
+}
+
+std::string Mailbox(std::string_view name, std::string_view address)
+{
+    const std::string bare = AddressOf(address);
+    return name.empty() ? "<" + bare + ">" : DisplayName(name) + " <" + bare + ">";
+}
+
+// Every recipient of the field with its display name, one to a line.
+std::string RecipientsHeader(std::string_view field)
+{
+    std::string header;
+    for (const TMailbox& recipient : SplitRecipients(field)) {
+        header += (header.empty() ? "" : ",\r\n ") + Mailbox(recipient.Name, recipient.Address);
+    }
+    return header;
 }
 
 std::string AttachmentBytes(const TMailAttachment& attachment)
@@ -226,7 +243,7 @@ std::string WriteMime(const TMailMessage& message, const std::string& messageIdL
     if (!message.ReplyToAddress.empty()) {
         mime += "Reply-To: <" + AddressOf(message.ReplyToAddress) + ">\r\n";
     }
-    mime += "To: <" + AddressOf(message.Recipient) + ">\r\n";
+    mime += "To: " + RecipientsHeader(message.Recipient) + "\r\n";
     mime += "Subject: " + EncodeHeaderText(OneLine(message.Subject)) + "\r\n";
     mime += "Message-ID: <" + messageIdLocalPart + "@" + DomainOf(message.SenderAddress) + ">\r\n";
     if (message.ReturnReceipt) {

@@ -1,5 +1,6 @@
 #include "shared/mail/SmtpSender.h"
 
+#include "shared/mail/MailAddresses.h"
 #include "shared/mail/MimeWriter.h"
 #include "shared/restclient/CurlTransfer.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Mail {
 
@@ -83,9 +85,24 @@ bool UsesImplicitTls(const TSmtpSettings& settings)
     return settings.UseTls && settings.Port == settings.ImplicitTlsPort;
 }
 
-TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAddress, const std::string& recipient,
+TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAddress, const std::string& recipients,
                      const std::string& mime, TSmtpControl& control)
 {
+    TRecipients recipientList;
+    const std::vector<TMailbox> mailboxes = SplitRecipients(recipients);
+    if (mailboxes.empty()) {
+        return {TSmtpOutcome::BadRecipient, "The message names no recipient.", {}};
+    }
+    for (const TMailbox& mailbox : mailboxes) {
+        if (!IsMailAddress(mailbox.Address)) {
+            return {TSmtpOutcome::BadRecipient, "Not an e-mail address: " + mailbox.Address, mailbox.Address};
+        }
+        curl_slist* longer = curl_slist_append(recipientList.List, ("<" + mailbox.Address + ">").c_str());
+        if (longer == nullptr) {
+            return {TSmtpOutcome::Failed, "Cannot initialize the mail client.", {}};
+        }
+        recipientList.List = longer;
+    }
     if (control.PhaseChanged) {
         control.PhaseChanged(TSmtpPhase::Connecting);
     }
@@ -115,9 +132,7 @@ TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAdd
     }
     const std::string from = "<" + AddressOf(senderAddress) + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-    TRecipients recipients;
-    recipients.List = curl_slist_append(nullptr, ("<" + AddressOf(recipient) + ">").c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.List);
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipientList.List);
     TTransfer transfer;
     transfer.Mime = &mime;
     transfer.Control = &control;
@@ -137,12 +152,12 @@ TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAdd
     }
     if (code == CURLE_OK) {
         control.Percent = 100;
-        return {TSmtpOutcome::Sent, {}};
+        return {TSmtpOutcome::Sent, {}, {}};
     }
     if (code == CURLE_ABORTED_BY_CALLBACK) {
-        return {transfer.Stalled ? TSmtpOutcome::Stalled : TSmtpOutcome::Aborted, {}};
+        return {transfer.Stalled ? TSmtpOutcome::Stalled : TSmtpOutcome::Aborted, {}, {}};
     }
-    return {TSmtpOutcome::Failed, error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code))};
+    return {TSmtpOutcome::Failed, error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code)), {}};
 }
 
 } // namespace Mail

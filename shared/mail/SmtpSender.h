@@ -49,21 +49,26 @@ struct TSmtpControl
 enum class TSmtpOutcome
 {
     Sent,
-    Failed,  // Error says why, in the library's words
-    Aborted, // the control asked to stop
-    Stalled, // nothing moved for the stall limit
+    Failed,       // Error says why, in the library's words
+    Aborted,      // the control asked to stop
+    Stalled,      // nothing moved for the stall limit
+    BadRecipient, // an entry of the recipient field is no address, or it names none; nothing was sent
 };
 
 struct TSmtpResult
 {
     TSmtpOutcome Outcome = TSmtpOutcome::Failed;
     std::string Error;
+    // BadRecipient: the entry that is no address; empty when the field names no recipient.
+    std::string Recipient;
 };
 
 // True when the port is the one of implicit TLS.
 bool UsesImplicitTls(const TSmtpSettings& settings);
 
-TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAddress, const std::string& recipient,
+// The message goes to every recipient the field names ("," or ";" between them, see
+// SplitRecipients), each checked before anything is sent.
+TSmtpResult SendMime(const TSmtpSettings& settings, const std::string& senderAddress, const std::string& recipients,
                      const std::string& mime, TSmtpControl& control);
 
 } // namespace Mail

@@ -47,6 +47,8 @@ inline constexpr std::string_view CsvDateFormat = "csvdateformat";
 inline constexpr std::string_view CsvImportMode = "csvimportmode";
 inline constexpr std::string_view CsvIncludesHeaders = "csvincludesheaders";
 inline constexpr std::string_view CsvData = "csvdata";
+// The character set of csvdata's bytes by name ("Windows-1250"); UTF-8 when absent.
+inline constexpr std::string_view CsvCharset = "csvcharset";
 // Extended actions (action 51).
 inline constexpr std::string_view ExtendedAction = "exaction";
 // Shared files of extended actions: the file's name and the MD5 digest that goes with it.

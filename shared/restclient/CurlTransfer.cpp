@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Restclient {
@@ -40,12 +41,20 @@ void TCurlHeaderList::Append(const std::string& line)
 std::size_t AppendToBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* sink = static_cast<TBodySink*>(user);
+    std::string& body = *sink->Body;
     const std::size_t bytes = size * count;
-    if (sink->Body->size() + bytes > sink->Limit) {
+    if (bytes > sink->Limit - body.size()) {
         sink->Overflow = true;
         return 0;
     }
-    sink->Body->append(data, bytes);
+    if (body.size() + bytes > body.capacity()) {
+        // Doubling would end near twice the limit, with the old and the new buffer both held on
+        // the way. Past a quarter of the limit the body takes the whole limit at once: the system
+        // lends such a block's pages only as they are written.
+        const std::size_t doubled = 2 * body.capacity();
+        body.reserve(doubled > sink->Limit / 4 ? sink->Limit : std::max(doubled, body.size() + bytes));
+    }
+    body.append(data, bytes);
     return bytes;
 }
 

@@ -55,7 +55,8 @@ private:
     curl_slist* FList = nullptr;
 };
 
-// Collects a reply body up to a limit; past it the transfer ends and Overflow tells why.
+// Collects a reply body up to a limit; past it the transfer ends and Overflow tells why. The body
+// never takes a block larger than the limit.
 struct TBodySink
 {
     std::string* Body = nullptr;

@@ -166,6 +166,7 @@ void TRestRequest::Execute()
     limits.TrustedCertificatesFile = Client->TrustedCertificatesFile;
     limits.ConnectTimeoutMs = Client->ConnectTimeoutMs;
     limits.LowSpeedSeconds = Client->LowSpeedSeconds;
+    limits.TotalTimeoutMs = Client->TotalTimeoutMs;
     ConfigureSecureTransfer(curl, limits);
     curl_easy_setopt(curl, CURLOPT_URL, FullUrl.c_str());
     if (!UserAgent.empty()) {
@@ -174,7 +175,7 @@ void TRestRequest::Execute()
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.Get());
 
     std::string content;
-    TBodySink contentSink{&content, MaxContentSize};
+    TBodySink contentSink{&content, Client->MaxContentBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &contentSink);
     THeaderSink headerSink;
@@ -195,6 +196,10 @@ void TRestRequest::Execute()
     }
     if (result != CURLE_OK) {
         throw ETransportError(errorText[0] != '\0' ? errorText : curl_easy_strerror(result));
+    }
+    // A body that stopped far short of the block it took keeps no more than it holds.
+    if (content.size() < content.capacity() / 2) {
+        content.shrink_to_fit();
     }
     Response.Fill(std::move(headerSink.StatusLine), std::move(headerSink.Lines), std::move(content), FullUrl);
 }

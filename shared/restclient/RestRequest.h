@@ -25,6 +25,11 @@ struct TRestClient
     long ConnectTimeoutMs = 30000;
     // A reply that sends no byte for this long ends the call.
     long LowSpeedSeconds = 30;
+    // Every call ends after this long, so that a reply dripping in slower than any rule notices
+    // never holds the caller for good.
+    long TotalTimeoutMs = 10 * 60 * 1000;
+    // A longer reply body raises ETransportError rather than filling memory.
+    std::size_t MaxContentBytes = 256 * 1024 * 1024;
     // Set from another thread, it ends a call in flight with ECallAborted.
     const TCancelFlag* CancelFlag = nullptr;
     // Not owned; when set, calls on one thread reuse its connection (a chunked upload's many
@@ -79,8 +84,6 @@ public:
 
     void Execute();
 
-    // A reply body beyond this raises ETransportError rather than filling memory.
-    static constexpr std::size_t MaxContentSize = 256 * 1024 * 1024;
 };
 
 } // namespace Restclient

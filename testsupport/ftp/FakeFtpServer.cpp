@@ -26,10 +26,23 @@ const char* ModeOf(TFtpSecurity security)
     return "plain";
 }
 
+const char* QuirkOf(TFtpQuirk quirk)
+{
+    switch (quirk) {
+    case TFtpQuirk::None:
+        return "none";
+    case TFtpQuirk::CutUploads:
+        return "cut";
+    case TFtpQuirk::EndlessListings:
+        return "endless";
+    }
+    return "none";
+}
+
 } // namespace
 
 TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::string password,
-                               std::string permissions, bool cutUploads)
+                               std::string permissions, TFtpQuirk quirk)
 {
     const std::filesystem::path folder = TestSupport::FreshTestFolder("ftp");
     FRoot = folder / "root";
@@ -58,7 +71,7 @@ TFakeFtpServer::TFakeFtpServer(TFtpSecurity security, std::string user, std::str
         // Debian's interpreter, which has Debian's pyftpdlib, whatever else stands first on PATH.
         ::execl("/usr/bin/python3", "python3", script.c_str(), ModeOf(security), root.c_str(), user.c_str(),
                 password.c_str(), permissions.c_str(), certificate.c_str(), key.c_str(),
-                cutUploads ? "cut" : "whole", static_cast<char*>(nullptr));
+                QuirkOf(quirk), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(input[0]);

@@ -15,14 +15,22 @@ enum class TFtpSecurity {
     ImplicitTls,
 };
 
+// How the server misbehaves, when it does.
+enum class TFtpQuirk {
+    None,
+    // Keeps half of every file it receives and still answers that it was stored, as a server does
+    // that takes a reset data connection for a finished one.
+    CutUploads,
+    // Sends every listing without end, as a hostile server may.
+    EndlessListings,
+};
+
 class TFakeFtpServer
 {
 public:
-    // permissions as pyftpdlib names them: "elradfmwMT" may do everything, "elr" only read. With
-    // cutUploads the server keeps half of every file it receives and still answers that it was
-    // stored, as a server does that takes a reset data connection for a finished one.
+    // permissions as pyftpdlib names them: "elradfmwMT" may do everything, "elr" only read.
     TFakeFtpServer(TFtpSecurity security, std::string user, std::string password,
-                   std::string permissions = "elradfmwMT", bool cutUploads = false);
+                   std::string permissions = "elradfmwMT", TFtpQuirk quirk = TFtpQuirk::None);
     ~TFakeFtpServer();
     TFakeFtpServer(const TFakeFtpServer&) = delete;
     TFakeFtpServer& operator=(const TFakeFtpServer&) = delete;

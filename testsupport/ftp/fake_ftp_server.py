@@ -8,10 +8,10 @@ import threading
 
 from OpenSSL import SSL
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import BufferedIteratorProducer, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-mode, root, user, password, permissions, certificate, key, uploads = sys.argv[1:9]
+mode, root, user, password, permissions, certificate, key, quirk = sys.argv[1:9]
 logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
 logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
 
@@ -52,13 +52,34 @@ else:
     # upload; the tests need whole ones.
     context.set_max_proto_version(SSL.TLS1_2_VERSION)
 
-if uploads == "cut":
+if quirk == "cut":
     class CutUploads(handler):
         # Runs after the 226 reply is queued and before the next command is read.
         def on_file_received(self, file):
             os.truncate(file, os.path.getsize(file) // 2)
 
     handler = CutUploads
+elif quirk == "endless":
+    class EndlessListings(handler):
+        # A hostile server: every listing goes on for as long as the client reads it.
+        def endless(self, command):
+            def entries():
+                number = 0
+                while True:
+                    number += 1
+                    yield ("type=file;size=1;modify=20240101000000; f%09d.bck\r\n" % number).encode()
+
+            self.push_dtp_data(BufferedIteratorProducer(entries()), isproducer=True, cmd=command)
+
+        def ftp_MLSD(self, path):
+            self.endless("MLSD")
+            return path
+
+        def ftp_LIST(self, path):
+            self.endless("LIST")
+            return path
+
+    handler = EndlessListings
 
 handler.authorizer = authorizer
 handler.banner = "fake ftp ready"

@@ -1,16 +1,12 @@
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 
+#include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
-#include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/numbering/DocumentDateQuestion.h"
-#include "client/printouts/designed/PaperChecks.h"
-#include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -18,18 +14,10 @@
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include <exception>
 
 namespace Clientaccountingdocs {
 
@@ -40,18 +28,32 @@ QString AmountText(Velmocommons::Currency amount)
     return Velmocommons::ToQString(Velmocommons::CurrencyToLocalText(amount, 2, true));
 }
 
+std::string AsTyped(const std::string& text)
+{
+    return text;
+}
+
 } // namespace
 
-TBasePaymentDocWnd::TBasePaymentDocWnd(const char* name, const char* section,
-                                       Clientcommons::TServerConnection& connection,
+TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
                                        Clientsettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TObjectBaseWndEx(name, connection, parent), FSection(section), FSettings(settings), FCurrencies(currencies)
+    : TDocumentEditorBase({.section = section,
+                           .paper = Docoutput::TPaperFamily::Slip,
+                           // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
+                           .outputs = Clientsales::TDocumentOutputs::NoEmail,
+                           .enterSaves = true},
+                          connection, settings, parent),
+      FCurrencies(currencies)
 {
-    setObjectName(QString::fromLatin1(name));
 }
 
 TBasePaymentDocWnd::~TBasePaymentDocWnd() = default;
+
+Gxdataspace::TPaymentDocument* TBasePaymentDocWnd::Payment() const
+{
+    return DocumentAs<Gxdataspace::TPaymentDocument>();
+}
 
 void TBasePaymentDocWnd::BindSharedControls(const TSharedControls& controls)
 {
@@ -61,290 +63,182 @@ void TBasePaymentDocWnd::BindSharedControls(const TSharedControls& controls)
     controls.currencyPlace->addWidget(FCurrencyFrame);
     connect(controls.amountFromParent, &QCheckBox::toggled, this, [this] {
         AmountFromParentChanged();
-        UpdateControlStates();
+        UpdateControls();
     });
-}
-
-std::string TBasePaymentDocWnd::Text(const char* key) const
-{
-    return Velmocommons::GTL_LngStr(FSection, key);
+    using Gxdataspace::TPaymentDocument;
+    // Taken in this order: whether the amount comes from the invoice decides what the currency and
+    // the amount set.
+    FPaymentBindings.Bind(
+        [this](const TPaymentDocument& payment) {
+            const bool fromParent = payment.GetParentInvoice() != nullptr &&
+                                    payment.GetPaymentDocumentData()->Prop<"amount_from_parent">().GetValue();
+            const QSignalBlocker quiet(FShared.amountFromParent);
+            FShared.amountFromParent->setChecked(fromParent);
+        },
+        [this](TPaymentDocument& payment) {
+            payment.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(
+                FShared.amountFromParent->isChecked());
+        });
+    FPaymentBindings.Bind(
+        [this](const TPaymentDocument& payment) { FCurrencyFrame->SetCurrencyId(payment.GetCurrency()); },
+        [this](TPaymentDocument& payment) { payment.SetCurrency(FCurrencyFrame->CurrencyId()); });
+    FPaymentBindings.Bind(
+        [this](const TPaymentDocument& payment) { FShared.amount->setText(AmountText(payment.GetAmount())); },
+        [this](TPaymentDocument& payment) {
+            // A text that is no amount keeps the amount; a checked save refuses it.
+            if (const auto amount = ReadTypedAmount(Velmocommons::ToStdString(FShared.amount->text())))
+                payment.SetAmount(*amount);
+        });
+    FPaymentBindings.Bind(
+        [this](const TPaymentDocument& payment) {
+            FShared.printWithParent->setChecked(payment.GetParentInvoice() != nullptr &&
+                                                payment.Header<"print_with_parent">().GetValue());
+        },
+        [this](TPaymentDocument& payment) {
+            payment.Header<"print_with_parent">().SetValue(FShared.printWithParent->isChecked());
+        });
+    FPaymentBindings.Bind(
+        [this](const TPaymentDocument& payment) {
+            const Gxdataspace::TBasicInvoice* parent = payment.GetParentInvoice();
+            FShared.attachedTo->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+                ShellSection(), "LAttachedTo",
+                parent != nullptr ? parent->Header<"serial_no">().GetValue() : std::string())));
+        },
+        [](TPaymentDocument&) {});
+    // The title is kept as typed.
+    HeaderBindings().Bind(controls.agreement, Velmocommons::HeaderProp<"agreement">, &AsTyped, &AsTyped);
 }
 
 void TBasePaymentDocWnd::SetEditMode(int mode)
 {
-    FDocument = nullptr;
     // The document of the last opening went with the invoice that held it.
     FLoadedParent.reset();
-    // The base shows the document (ObjectToControls) once it has it.
-    TObjectBaseWndEx::SetEditMode(mode);
+    TDocumentEditorBase::SetEditMode(mode);
     TakeSnapshot();
 }
 
-void TBasePaymentDocWnd::ObjectToControls(bool firstTime)
+void TBasePaymentDocWnd::ShowDocument(bool firstTime)
 {
-    FDocument = dynamic_cast<Gxdataspace::TPaymentDocument*>(FObject);
-    if (FDocument == nullptr) {
-        return;
-    }
-    if (firstTime) {
+    if (firstTime)
         ResolveParent();
-    }
-    const Gxdataspace::TBasicInvoice* parent = FDocument->GetParentInvoice();
-    FShared.printWithParent->setChecked(parent != nullptr && FDocument->Header<"print_with_parent">().GetValue());
-    FShared.attachedTo->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        FSection, "LAttachedTo", parent != nullptr ? parent->Header<"serial_no">().GetValue() : std::string())));
-    FShared.amount->setText(AmountText(FDocument->GetAmount()));
-    FCurrencyFrame->SetCurrencyId(FDocument->GetCurrency());
-    FShared.amountFromParent->blockSignals(true);
-    FShared.amountFromParent->setChecked(
-        parent != nullptr && FDocument->GetPaymentDocumentData()->Prop<"amount_from_parent">().GetValue());
-    FShared.amountFromParent->blockSignals(false);
-    FShared.agreement->setText(Velmocommons::ToQString(FDocument->Header<"agreement">().GetValue()));
+    FPaymentBindings.Show(*Payment());
 }
 
-bool TBasePaymentDocWnd::ApplyControls(bool validate)
+bool TBasePaymentDocWnd::TakeDocument(bool validate)
 {
-    if (FDocument == nullptr) {
-        return false;
-    }
-    const std::optional<Velmocommons::Currency> amount =
-        ReadTypedAmount(Velmocommons::ToStdString(FShared.amount->text()));
-    if (!amount && validate) {
+    if (validate && !ReadTypedAmount(Velmocommons::ToStdString(FShared.amount->text()))) {
         Velmocommons::ErrorMsg(Text("ErrorAmount"));
         FShared.amount->setFocus();
         return false;
     }
-    Gxdataspace::TPaymentDocumentData& payment = *FDocument->GetPaymentDocumentData();
-    payment.Prop<"amount_from_parent">().SetValue(FShared.amountFromParent->isChecked());
-    FDocument->SetCurrency(FCurrencyFrame->CurrencyId());
-    if (amount) {
-        FDocument->SetAmount(*amount);
-    }
-    FDocument->Header<"print_with_parent">().SetValue(FShared.printWithParent->isChecked());
-    FDocument->Header<"agreement">().SetValue(Velmocommons::ToStdString(FShared.agreement->text()));
+    Gxdataspace::TPaymentDocument& payment = *Payment();
+    FPaymentBindings.Take(payment);
+    // A new document in a stored invoice's list names it.
+    if (const std::uint32_t parentId = StoredParentId(); parentId != 0 && payment.GetId() == 0)
+        LinkToParent(parentId);
     return true;
 }
 
-bool TBasePaymentDocWnd::ConfirmMissingData(const std::vector<TMissingDataCheck>& checks)
+std::uint32_t TBasePaymentDocWnd::StoredParentId() const
 {
-    const std::uint32_t missing = FDocument->GetMissingDataFlags();
-    for (const TMissingDataCheck& check : checks) {
-        if (!ConfirmOrError((missing & check.bit) != 0, check)) {
-            return false;
-        }
-    }
-    return true;
+    const Gxdataspace::TBasicInvoice* parent = Payment()->GetParentInvoice();
+    return parent != nullptr ? parent->GetBasicInvoiceData()->GetId() : 0;
 }
 
-bool TBasePaymentDocWnd::ConfirmOrError(bool missing, const TMissingDataCheck& check)
+bool TBasePaymentDocWnd::SavedWithOwner() const
 {
-    if (!missing) {
-        return true;
-    }
-    if (check.alwaysError) {
-        Velmocommons::ErrorMsg(Text(check.errorKey));
-        return false;
-    }
-    return Velmocommons::MsgBox(Text(check.promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
-           Velmocommons::IDYES;
+    return EditMode() == Velmocommons::EditModeCallerObject && StoredParentId() == 0;
 }
 
-bool TBasePaymentDocWnd::SaveObject(bool closing)
+void TBasePaymentDocWnd::AfterInsert(bool closing)
 {
-    // Validated once here: the base's save would ask the missing-data questions again.
-    if (!ValidateInput(true)) {
-        return false;
-    }
-    switch (CheckDuplication(*FDocument)) {
-    case TDuplication::Parent:
-        Velmocommons::ErrorMsg(Text("ErrorParentDuplication"));
-        return false;
-    case TDuplication::Sibling:
-        Velmocommons::ErrorMsg(Text("ErrorSiblingDuplication"));
-        return false;
-    case TDuplication::None:
-        break;
-    }
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), FDocument->Header<"document_type">().GetValue(),
-                                                   FDocument->Header<"date_of_issue">().GetValue())) {
-        return false;
-    }
-    StoreDocument();
-    if (!closing)
-        RememberShownInput();
-    return true;
-}
-
-void TBasePaymentDocWnd::StoreDocument()
-{
-    const Gxdataspace::TBasicInvoice* parent = FDocument->GetParentInvoice();
-    const std::uint32_t parentLink = parent != nullptr ? parent->GetBasicInvoiceData()->GetId() : 0;
-    // The caller's document outside a stored invoice goes to the server with its owner.
-    if (FEditMode == Velmocommons::EditModeCallerObject && parentLink == 0) {
-        return;
-    }
-    if (FDocument->GetId() != 0) {
-        FDocument->SetSaveColumns(FDocument->GetSaveColumns());
-        Store().Update(*FDocument);
-    } else {
-        if (parentLink != 0) {
-            LinkToParent(parentLink);
-        }
-        FObjectId = Store().Insert(*FDocument);
-        // Stored now: the invoice's next save must not insert it again.
-        FDocument->SetInserted(false);
-        ObjectToControls(false);
-    }
-    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    Payment()->SetInserted(false);
+    TDocumentEditorBase::AfterInsert(closing);
 }
 
 void TBasePaymentDocWnd::RestoreSnapshot()
 {
-    if (FDocument != nullptr && FSnapshot != nullptr) {
-        FDocument->AssignValues(*FSnapshot, false, false);
-    }
+    if (Payment() != nullptr && FSnapshot != nullptr)
+        Payment()->AssignValues(*FSnapshot, false, false);
 }
 
 void TBasePaymentDocWnd::done(int result)
 {
-    if (result != QDialog::Accepted && FDocument != nullptr &&
-        DiscardRestoresSnapshot(FDocument->GetParentInvoice() != nullptr, FPrinted)) {
+    const Gxdataspace::TPaymentDocument* payment = Payment();
+    const bool restores = result != QDialog::Accepted && payment != nullptr &&
+                          DiscardRestoresSnapshot(payment->GetParentInvoice() != nullptr, Printed());
+    TDocumentEditorBase::done(result);
+    // Only a Discard that closed the window gives the document back.
+    if (restores && !isVisible())
         RestoreSnapshot();
-    }
-    if (result == QDialog::Accepted || !FPrinted) {
-        TObjectBaseWndEx::done(result);
-        return;
-    }
-    // A print saved the document first: the caller takes it as saved.
-    try {
-        if (!CanCloseOnCancel()) {
-            return;
-        }
-    } catch (const std::exception& error) {
-        Velmocommons::ErrorMsg(error.what());
-        return;
-    }
-    TBaseForm::done(QDialog::Accepted);
-}
-
-void TBasePaymentDocWnd::AddOutputButtons(QWidget& lastField)
-{
-    auto* panel = new QWidget(this);
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    const auto button = [panel, buttons](const char* name) {
-        auto* made = new QPushButton(panel);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setAutoDefault(false);
-        buttons->addWidget(made);
-        return made;
-    };
-    QPushButton* print = button("BPrint");
-    QPushButton* preview = button("BPreview");
-    QPushButton* printer = button("BPrinter");
-    FPdf = new QToolButton(panel);
-    FPdf->setObjectName(QStringLiteral("BPDF"));
-    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
-    FPdf->setMenu(new QMenu(FPdf));
-    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
-    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*FPdf->menu(), *this,
-                                                                  Velmocommons::TPdfMenuEntries::TEmail::None);
-    buttons->addWidget(FPdf);
-    buttons->addStretch(1);
-    Body().addWidget(panel);
-    setTabOrder(&lastField, print);
-    setTabOrder(print, preview);
-    setTabOrder(preview, printer);
-    setTabOrder(printer, FPdf);
-    setTabOrder(FPdf, BSave);
-    setTabOrder(BSave, BCancel);
-    connect(print, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
-    connect(preview, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
-    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
-}
-
-void TBasePaymentDocWnd::OnShellLoaded()
-{
-    TObjectBaseWndEx::OnShellLoaded();
-    FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
-}
-
-bool TBasePaymentDocWnd::PaperFits() const
-{
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    return Docoutput::CheckSlipPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
 }
 
 void TBasePaymentDocWnd::RunOutputStep(const std::function<void()>& step)
 {
-    if (!PaperFits()) {
-        return;
-    }
-    const bool printedBefore = FPrinted;
-    FPrinted = false;
-    step();
-    if (FPrinted) {
-        TakeSnapshot();
-    }
-    FPrinted = FPrinted || printedBefore;
+    TDocumentEditorBase::RunOutputStep([this, &step] {
+        // Whether this step printed; what printed before counts again after it, also when it raises.
+        struct TPrintedBefore
+        {
+            bool& printed;
+            bool before;
+            ~TPrintedBefore() { printed = printed || before; }
+        } const printedBefore{FPrinted, FPrinted};
+        FPrinted = false;
+        step();
+        if (FPrinted)
+            TakeSnapshot();
+    });
 }
 
 std::unique_ptr<Gxdataspace::TCustomer> TBasePaymentDocWnd::PickParty()
 {
-    if (!PickCustomer) {
+    if (!PickCustomer)
         return nullptr;
-    }
     const std::optional<std::uint32_t> picked = PickCustomer(*this);
-    if (!picked) {
+    if (!picked)
         return nullptr;
-    }
     auto customer = std::make_unique<Gxdataspace::TCustomer>();
     customer->SetId(*picked);
     Store().Load(*customer, Clientcommons::TLoadMode::Read);
     return customer;
 }
 
-void TBasePaymentDocWnd::UpdateControlStates()
+void TBasePaymentDocWnd::UpdateControls()
 {
-    if (FDocument == nullptr) {
+    const Gxdataspace::TPaymentDocument* payment = Payment();
+    if (payment == nullptr)
         return;
-    }
-    const TPaymentDocStates states = PaymentDocControlStates(
-        FDocument->GetParentInvoice() != nullptr, FShared.amountFromParent->isChecked(), FObject->IsReadOnly());
+    const TPaymentDocStates states =
+        PaymentDocControlStates(payment->GetParentInvoice() != nullptr, FShared.amountFromParent->isChecked());
     FShared.attachedTo->setEnabled(states.parentControls);
     FShared.printWithParent->setEnabled(states.parentControls);
     FShared.amountFromParent->setEnabled(states.parentControls);
     FShared.amount->setEnabled(states.amountAndCurrency);
     FCurrencyFrame->setEnabled(states.amountAndCurrency);
-    BSave->setEnabled(states.save);
 }
 
 void TBasePaymentDocWnd::AmountFromParentChanged()
 {
-    if (FDocument == nullptr || !FShared.amountFromParent->isEnabled() || !FShared.amountFromParent->isChecked()) {
+    Gxdataspace::TPaymentDocument* payment = Payment();
+    if (payment == nullptr || !FShared.amountFromParent->isEnabled() || !FShared.amountFromParent->isChecked())
         return;
-    }
     // The invoice's values as they would be taken; the stored switch changes only on save.
-    auto& fromParent = FDocument->GetPaymentDocumentData()->Prop<"amount_from_parent">();
+    auto& fromParent = payment->GetPaymentDocumentData()->Prop<"amount_from_parent">();
     const bool stored = fromParent.GetValue();
     fromParent.SetValue(true);
-    FShared.amount->setText(AmountText(FDocument->GetAmount()));
-    FCurrencyFrame->SetCurrencyId(FDocument->GetCurrency());
+    FShared.amount->setText(AmountText(payment->GetAmount()));
+    FCurrencyFrame->SetCurrencyId(payment->GetCurrency());
     fromParent.SetValue(stored);
 }
 
 void TBasePaymentDocWnd::ResolveParent()
 {
-    if (FDocument->GetParentInvoice() != nullptr || FOwnedObject.get() != FDocument) {
+    Gxdataspace::TPaymentDocument& payment = *Payment();
+    if (payment.GetParentInvoice() != nullptr || FOwnedObject.get() != &payment)
         return;
-    }
     std::unique_ptr<Gxdataspace::TBasicInvoice> invoice = Clientcommons::LoadLinkedParent(Store(), GetParentLink());
-    if (invoice == nullptr || !AttachToLoadedParent(*invoice)) {
+    if (invoice == nullptr || !AttachToLoadedParent(*invoice))
         return;
-    }
     // The invoice's list owns the document now.
     static_cast<void>(FOwnedObject.release());
     FLoadedParent = std::move(invoice);
@@ -353,13 +247,12 @@ void TBasePaymentDocWnd::ResolveParent()
 void TBasePaymentDocWnd::TakeSnapshot()
 {
     FSnapshot.reset();
-    if (FDocument == nullptr || FDocument->GetParentInvoice() == nullptr) {
+    const Gxdataspace::TPaymentDocument* payment = Payment();
+    if (payment == nullptr || payment->GetParentInvoice() == nullptr)
         return;
-    }
-    FSnapshot = Datacore::CreateDataObject(FDocument->GetTypeId(), false);
-    if (FSnapshot != nullptr) {
-        FSnapshot->AssignValues(*FDocument, false, false);
-    }
+    FSnapshot = Datacore::CreateDataObject(payment->GetTypeId(), false);
+    if (FSnapshot != nullptr)
+        FSnapshot->AssignValues(*payment, false, false);
 }
 
 } // namespace Clientaccountingdocs

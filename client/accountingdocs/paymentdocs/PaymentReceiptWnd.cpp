@@ -2,7 +2,6 @@
 
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -26,9 +25,23 @@ namespace Clientaccountingdocs {
 
 namespace {
 
+using Gxdataspace::TPaymentDocument;
+
 int KindIndexOf(std::uint32_t kind)
 {
     return kind == Gxdataspace::KindCashReceived ? 0 : kind == Gxdataspace::KindCashPaidOut ? 1 : -1;
+}
+
+// A party's text in its field, taken trimmed while the field is enabled (the invoice gives it
+// otherwise).
+void BindPartyText(Velmocommons::TObjectBindings<TPaymentDocument>& bindings, QLineEdit& edit,
+                   std::string (TPaymentDocument::*get)() const, void (TPaymentDocument::*set)(const std::string&))
+{
+    bindings.Bind([&edit, get](const TPaymentDocument& payment) { edit.setText(Velmocommons::ToQString((payment.*get)())); },
+                  [&edit, set](TPaymentDocument& payment) {
+                      if (edit.isEnabled())
+                          (payment.*set)(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(edit.text())));
+                  });
 }
 
 } // namespace
@@ -36,25 +49,25 @@ int KindIndexOf(std::uint32_t kind)
 TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connection,
                                        Clientsettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TBasePaymentDocWnd("PaymentReceiptWnd", "PAYMENTRECEIPTWND", connection, settings, currencies, parent),
+    : TBasePaymentDocWnd("PaymentReceiptWnd", connection, settings, currencies, parent),
       FUi(std::make_unique<Ui::TPaymentReceiptWnd>())
 {
     FObjectType = Gxdataspace::TPaymentReceipt::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, settings, FUi->GBDocument);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FUi->LSerialNo->setBuddy(FSerialNoFrame->ESerialNo);
+    FUi->setupUi(&AddFormBody());
+    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
+    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    BindIssueDate(*FUi->IssueDateFrame);
     FUi->CBDocType->addItems({QStringLiteral("Przychodowy (KP)"), QStringLiteral("Rozchodowy (KW)")});
     BindSharedControls({FUi->LAttachedTo, FUi->CBPrintWithParent, FUi->EAmount, FUi->CBAmountFromParent,
                         FUi->EAgreement, FUi->CurrencyLayout});
-    Velmocommons::ChainTabOrder({FUi->CBDocType, FSerialNoFrame->ESerialNo, FUi->IssueDateFrame,
-                                 FUi->CBPrintWithParent, FUi->ERemitter, FUi->SBRemitter, FUi->ERecipient,
-                                 FUi->SBRecipient, FUi->EAmount, &CurrencyFrame(), FUi->CBAmountFromParent,
-                                 FUi->EAgreement});
-    AddOutputButtons(*FUi->EAgreement);
+    BindPartyText(PaymentBindings(), *FUi->ERemitter, &TPaymentDocument::GetRemitterText,
+                  &TPaymentDocument::SetRemitterText);
+    BindPartyText(PaymentBindings(), *FUi->ERecipient, &TPaymentDocument::GetRecipientText,
+                  &TPaymentDocument::SetRecipientText);
+    Velmocommons::ChainTabOrder({FUi->CBDocType, number.ESerialNo, FUi->IssueDateFrame, FUi->CBPrintWithParent,
+                                 FUi->ERemitter, FUi->SBRemitter, FUi->ERecipient, FUi->SBRecipient, FUi->EAmount,
+                                 &CurrencyFrame(), FUi->CBAmountFromParent, FUi->EAgreement});
+    TabToButtonsAfter(*FUi->EAgreement);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
     connect(FUi->SBRemitter, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(true); }); });
     connect(FUi->SBRecipient, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(false); }); });
@@ -66,7 +79,7 @@ TPaymentReceiptWnd::~TPaymentReceiptWnd() = default;
 
 Gxdataspace::TPaymentReceipt* TPaymentReceiptWnd::Receipt() const
 {
-    return dynamic_cast<Gxdataspace::TPaymentReceipt*>(Document());
+    return DocumentAs<Gxdataspace::TPaymentReceipt>();
 }
 
 void TPaymentReceiptWnd::SetEditMode(int mode)
@@ -75,42 +88,19 @@ void TPaymentReceiptWnd::SetEditMode(int mode)
     TBasePaymentDocWnd::SetEditMode(mode);
 }
 
-void TPaymentReceiptWnd::ObjectToControls(bool firstTime)
+void TPaymentReceiptWnd::ShowDocument(bool firstTime)
 {
-    TBasePaymentDocWnd::ObjectToControls(firstTime);
-    Gxdataspace::TPaymentReceipt* receipt = Receipt();
-    if (receipt == nullptr) {
-        return;
-    }
-    const std::uint32_t kind = receipt->Header<"document_type">().GetValue();
-    if (firstTime) {
+    TBasePaymentDocWnd::ShowDocument(firstTime);
+    const std::uint32_t kind = Receipt()->Header<"document_type">().GetValue();
+    if (firstTime)
         FLoadedKind = kind;
-    }
-    FSerialNoFrame->SetDocument(receipt, 0);
-    FUi->ERemitter->setText(Velmocommons::ToQString(receipt->GetRemitterText()));
-    FUi->ERecipient->setText(Velmocommons::ToQString(receipt->GetRecipientText()));
-    FUi->IssueDateFrame->SetDate(receipt->Header<"date_of_issue">().GetValue());
     FKindIndex = KindIndexOf(kind);
     FUi->CBDocType->setCurrentIndex(FKindIndex);
-    UpdateControlStates();
-    AmountFromParentChanged();
 }
 
-bool TPaymentReceiptWnd::ApplyControls(bool validate)
+std::vector<Clientcommons::TDocumentCheck> TPaymentReceiptWnd::DocumentChecks() const
 {
-    if (!TBasePaymentDocWnd::ApplyControls(validate)) {
-        return false;
-    }
-    Gxdataspace::TPaymentReceipt& receipt = *Receipt();
-    receipt.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    receipt.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    if (FUi->ERemitter->isEnabled()) {
-        receipt.SetRemitterText(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(FUi->ERemitter->text())));
-    }
-    if (FUi->ERecipient->isEnabled()) {
-        receipt.SetRecipientText(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(FUi->ERecipient->text())));
-    }
-    return !validate || ConfirmMissingData(ReceiptMissingDataChecks());
+    return FailingPaymentChecks(ReceiptBlanks(), *Receipt());
 }
 
 std::uint32_t TPaymentReceiptWnd::GetParentLink() const
@@ -153,9 +143,9 @@ void TPaymentReceiptWnd::KindChosen(int index)
     FUi->ERemitter->setText(Velmocommons::ToQString(change->remitter));
     FUi->ERecipient->setText(Velmocommons::ToQString(change->recipient));
     Receipt()->Header<"document_type">().SetValue(change->kind);
-    FSerialNoFrame->SetDocument(Receipt(), change->previousKind);
+    NumberFrame().SetDocument(Receipt(), change->previousKind);
     FKindIndex = index;
-    UpdateControlStates();
+    UpdateControls();
 }
 
 void TPaymentReceiptWnd::PickParty(bool remitter)
@@ -172,9 +162,9 @@ void TPaymentReceiptWnd::PickParty(bool remitter)
     edit->setFocus();
 }
 
-void TPaymentReceiptWnd::UpdateControlStates()
+void TPaymentReceiptWnd::UpdateControls()
 {
-    TBasePaymentDocWnd::UpdateControlStates();
+    TBasePaymentDocWnd::UpdateControls();
     const Gxdataspace::TPaymentReceipt* receipt = Receipt();
     if (receipt == nullptr) {
         return;
@@ -186,7 +176,6 @@ void TPaymentReceiptWnd::UpdateControlStates()
         .remitterFromParent = payment.Prop<"remitter_from_parent">().GetValue(),
         .recipientFromParent = payment.Prop<"recipient_from_parent">().GetValue(),
         .kindIndex = FKindIndex,
-        .readOnly = receipt->IsReadOnly(),
     });
     FUi->ERemitter->setEnabled(states.remitter);
     FUi->ERecipient->setEnabled(states.recipient);

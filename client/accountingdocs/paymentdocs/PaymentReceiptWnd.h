@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TPaymentReceipt;
 } // namespace Gxdataspace
@@ -22,9 +18,10 @@ class TPaymentReceiptWnd;
 // window's amount, currency, title and parent controls, its kind, number, date, payer and payee;
 // the payer of a KP and the payee of a KW may be picked from the customers. Switching KP and KW
 // swaps payer and payee and proposes the number of the new kind; an attached slip keeps its kind.
-// Save also refuses a missing number and asks before it saves without a payer, a payee or a
-// positive amount. The form is PaymentReceiptWnd.ui; its printout lays out the slip's two copies
-// on an A4 sheet. Made once and kept; GUI thread only.
+// A typed date of issue proposes the number for its period. Save also refuses a missing number and
+// asks before it saves without a payer, a payee or a positive amount (refused after an output). The
+// form is PaymentReceiptWnd.ui; its printout lays out the slip's two copies on an A4 sheet. Made
+// once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
 class TPaymentReceiptWnd : public TBasePaymentDocWnd
@@ -37,15 +34,15 @@ public:
     ~TPaymentReceiptWnd() override;
 
     void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void BuildPrintout(std::vector<std::string>& markup) override;
 
 protected:
+    void ShowDocument(bool firstTime) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
     std::uint32_t GetParentLink() const override;
     void LinkToParent(std::uint32_t parentLink) override;
     bool AttachToLoadedParent(Gxdataspace::TBasicInvoice& parent) override;
-    void UpdateControlStates() override;
+    void UpdateControls() override;
 
 private:
     void KindChosen(int index);
@@ -54,7 +51,6 @@ private:
     Gxdataspace::TPaymentReceipt* Receipt() const;
 
     std::unique_ptr<Ui::TPaymentReceiptWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     std::uint32_t FLoadedKind = 0;
     int FKindIndex = -1;
 };

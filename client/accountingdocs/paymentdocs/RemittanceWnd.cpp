@@ -43,13 +43,11 @@ void SetTypedText(QComboBox& combo, const std::string& text)
 
 TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                                Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TBasePaymentDocWnd("RemittanceWnd", "REMITTANCEWND", connection, settings, currencies, parent),
+    : TBasePaymentDocWnd("RemittanceWnd", connection, settings, currencies, parent),
       FUi(std::make_unique<Ui::TRemittanceWnd>())
 {
     FObjectType = TRemittanceForm::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body);
+    FUi->setupUi(&AddFormBody());
     FUi->CBPaymentMode->addItems({QStringLiteral("przelew"), QStringLiteral("wpłata gotówkowa")});
     BindSharedControls({FUi->LAttachedTo, FUi->CBPrintWithParent, FUi->EAmount, FUi->CBAmountFromParent,
                         FUi->EAgreement, FUi->CurrencyLayout});
@@ -59,7 +57,7 @@ TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Cli
                                  &CurrencyFrame(), FUi->CBAmountFromParent, FUi->CBPaymentMode,
                                  FUi->EAgreement, FUi->CBPrintWithParent, FUi->CBPrintOnForm, FUi->RBOutgoing,
                                  FUi->RBIncoming, FUi->RBPostal, FUi->RBForCustomer});
-    AddOutputButtons(*FUi->RBForCustomer);
+    TabToButtonsAfter(*FUi->RBForCustomer);
     for (QRadioButton* direction : {FUi->RBIncoming, FUi->RBOutgoing}) {
         connect(direction, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked && !FFilling) {
@@ -70,13 +68,13 @@ TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Cli
     for (QRadioButton* purpose : {FUi->RBPostal, FUi->RBForCustomer}) {
         connect(purpose, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked && !FFilling) {
-                UpdateControlStates();
+                UpdateControls();
             }
         });
     }
     connect(FUi->CBPaymentMode, &QComboBox::currentIndexChanged, this, [this] {
         if (!FFilling) {
-            UpdateControlStates();
+            UpdateControls();
         }
     });
     connect(FUi->SBRemitter, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(true); }); });
@@ -89,7 +87,7 @@ TRemittanceWnd::~TRemittanceWnd() = default;
 
 TRemittanceForm* TRemittanceWnd::Form() const
 {
-    return dynamic_cast<TRemittanceForm*>(Document());
+    return DocumentAs<TRemittanceForm>();
 }
 
 void TRemittanceWnd::SetEditMode(int mode)
@@ -101,33 +99,26 @@ void TRemittanceWnd::SetEditMode(int mode)
     FParentPayeeAccount = parent != nullptr ? Gxdataspace::AccountOfParty(parent->GetPayee()) : std::string();
 }
 
-void TRemittanceWnd::ObjectToControls(bool firstTime)
+void TRemittanceWnd::ShowDocument(bool firstTime)
 {
-    {
-        const Velmocommons::TLoadingScope filling(FFilling);
-        TBasePaymentDocWnd::ObjectToControls(firstTime);
-        const TRemittanceForm* form = Form();
-        if (form == nullptr) {
-            return;
-        }
-        FOutgoing = form->GetTransactionType() == TRemittanceForm::Outgoing;
-        FillPartyLists();
-        SetTypedText(*FUi->CBRecipient, form->GetRecipientText());
-        SetTypedText(*FUi->CBRemitter, form->GetRemitterText());
-        SetTypedText(*FUi->CBRecipientsAccount, form->GetRecipientsAccount());
-        SetTypedText(*FUi->CBRemittersAccount, form->GetRemittersAccount());
-        const int mode = PaymentModeIndexOf(form->GetPaymentMode());
-        if (mode >= 0) {
-            FUi->CBPaymentMode->setCurrentIndex(mode);
-        }
-        (FOutgoing ? FUi->RBOutgoing : FUi->RBIncoming)->setChecked(true);
-        (form->GetPurpose() == TRemittanceForm::ForPostOffice ? FUi->RBPostal : FUi->RBForCustomer)->setChecked(true);
-        if (firstTime) {
-            FUi->CBPrintOnForm->setChecked(Settings().RemittancePrintOnForm);
-        }
+    const Velmocommons::TLoadingScope filling(FFilling);
+    TBasePaymentDocWnd::ShowDocument(firstTime);
+    const TRemittanceForm& form = *Form();
+    FOutgoing = form.GetTransactionType() == TRemittanceForm::Outgoing;
+    FillPartyLists();
+    SetTypedText(*FUi->CBRecipient, form.GetRecipientText());
+    SetTypedText(*FUi->CBRemitter, form.GetRemitterText());
+    SetTypedText(*FUi->CBRecipientsAccount, form.GetRecipientsAccount());
+    SetTypedText(*FUi->CBRemittersAccount, form.GetRemittersAccount());
+    const int mode = PaymentModeIndexOf(form.GetPaymentMode());
+    if (mode >= 0) {
+        FUi->CBPaymentMode->setCurrentIndex(mode);
     }
-    UpdateControlStates();
-    AmountFromParentChanged();
+    (FOutgoing ? FUi->RBOutgoing : FUi->RBIncoming)->setChecked(true);
+    (form.GetPurpose() == TRemittanceForm::ForPostOffice ? FUi->RBPostal : FUi->RBForCustomer)->setChecked(true);
+    if (firstTime) {
+        FUi->CBPrintOnForm->setChecked(Settings().RemittancePrintOnForm);
+    }
 }
 
 void TRemittanceWnd::FillPartyLists()
@@ -155,7 +146,7 @@ void TRemittanceWnd::DirectionChosen()
         const Velmocommons::TLoadingScope filling(FFilling);
         FUi->RBForCustomer->setChecked(true);
     }
-    UpdateControlStates();
+    UpdateControls();
     const TRemittanceParties typed{TypedText(*FUi->CBRemitter), TypedText(*FUi->CBRemittersAccount),
                                    TypedText(*FUi->CBRecipient), TypedText(*FUi->CBRecipientsAccount)};
     FillPartyLists();
@@ -166,9 +157,9 @@ void TRemittanceWnd::DirectionChosen()
     SetTypedText(*FUi->CBRecipientsAccount, swapped.recipientsAccount);
 }
 
-bool TRemittanceWnd::ApplyControls(bool validate)
+bool TRemittanceWnd::TakeDocument(bool validate)
 {
-    if (!TBasePaymentDocWnd::ApplyControls(validate)) {
+    if (!TBasePaymentDocWnd::TakeDocument(validate)) {
         return false;
     }
     TRemittanceForm& form = *Form();
@@ -186,7 +177,12 @@ bool TRemittanceWnd::ApplyControls(bool validate)
     form.SetRecipientText(TypedText(*FUi->CBRecipient));
     form.SetRecipientsAccount(TypedText(*FUi->CBRecipientsAccount));
     UpdateParentAccount();
-    return !validate || ConfirmMissingData(RemittanceMissingDataChecks());
+    return true;
+}
+
+std::vector<Clientcommons::TDocumentCheck> TRemittanceWnd::DocumentChecks() const
+{
+    return FailingPaymentChecks(RemittanceBlanks(), *Form());
 }
 
 void TRemittanceWnd::UpdateParentAccount()
@@ -226,9 +222,9 @@ void TRemittanceWnd::RestoreSnapshot()
     }
 }
 
-void TRemittanceWnd::UpdateControlStates()
+void TRemittanceWnd::UpdateControls()
 {
-    TBasePaymentDocWnd::UpdateControlStates();
+    TBasePaymentDocWnd::UpdateControls();
     const TRemittanceForm* form = Form();
     if (form == nullptr) {
         return;
@@ -239,7 +235,6 @@ void TRemittanceWnd::UpdateControlStates()
         .postal = FUi->RBPostal->isChecked(),
         .forCustomer = FUi->RBForCustomer->isChecked(),
         .cash = FUi->CBPaymentMode->currentIndex() == 1,
-        .readOnly = form->IsReadOnly(),
     });
     FUi->CBRemitter->setEnabled(states.remitter);
     FUi->CBRecipient->setEnabled(states.recipient);

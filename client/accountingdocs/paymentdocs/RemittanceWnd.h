@@ -24,8 +24,8 @@ class TRemittanceWnd;
 // customer. A transfer for the customer attached to an invoice writes the typed account into the
 // invoice's party; Discard gives it back unless the form was printed. Save asks before it saves
 // without the parties, their accounts or a positive amount, as far as the purpose and mode need
-// them. The form is RemittanceWnd.ui; its printout is the bank's transfer form. Made once and kept;
-// GUI thread only.
+// them (refused after an output). The form is RemittanceWnd.ui; its printout is the bank's transfer
+// form. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
 class TRemittanceWnd : public TBasePaymentDocWnd
@@ -38,15 +38,16 @@ public:
     ~TRemittanceWnd() override;
 
     void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void BuildPrintout(std::vector<std::string>& markup) override;
 
 protected:
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
     std::uint32_t GetParentLink() const override;
     void LinkToParent(std::uint32_t parentLink) override;
     bool AttachToLoadedParent(Gxdataspace::TBasicInvoice& parent) override;
-    void UpdateControlStates() override;
+    void UpdateControls() override;
     void RestoreSnapshot() override;
 
 private:

@@ -37,15 +37,35 @@ TDuplication CheckDuplication(const TPaymentDocument& document)
     return TDuplication::None;
 }
 
-const std::vector<TMissingDataCheck>& ReceiptMissingDataChecks()
+std::vector<Clientcommons::TDocumentCheck> FailingPaymentChecks(std::span<const Clientcommons::TBlankCheck> blanks,
+                                                                const TPaymentDocument& document)
 {
-    static const std::vector<TMissingDataCheck> checks = {
-        {TBasicDocument::MissingSerialNo, "", "ErrorNoSerialNo", true},
-        {TPaymentDocument::MissingRemitter, "RemitterBlankPrompt", "RemitterBlankError", false},
-        {TPaymentDocument::MissingRecipient, "RecipientBlankPrompt", "RecipientBlankError", false},
-        {TPaymentDocument::MissingAmount, "PayableAmountBlankPrompt", "PayableAmountBlankError", false},
+    using Clientcommons::TCheckAnswer;
+    const std::uint32_t missing = document.GetMissingDataFlags();
+    if (missing & TBasicDocument::MissingSerialNo)
+        return {{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}};
+    std::vector<Clientcommons::TDocumentCheck> failing = Clientcommons::FailingBlanks(blanks, missing);
+    switch (CheckDuplication(document)) {
+    case TDuplication::Parent:
+        failing.push_back({TCheckAnswer::Refuse, "", "ErrorParentDuplication"});
+        break;
+    case TDuplication::Sibling:
+        failing.push_back({TCheckAnswer::Refuse, "", "ErrorSiblingDuplication"});
+        break;
+    case TDuplication::None:
+        break;
+    }
+    return failing;
+}
+
+std::span<const Clientcommons::TBlankCheck> ReceiptBlanks()
+{
+    static constexpr Clientcommons::TBlankCheck blanks[] = {
+        {TPaymentDocument::MissingRemitter, "RemitterBlankPrompt", "RemitterBlankError"},
+        {TPaymentDocument::MissingRecipient, "RecipientBlankPrompt", "RecipientBlankError"},
+        {TPaymentDocument::MissingAmount, "PayableAmountBlankPrompt", "PayableAmountBlankError"},
     };
-    return checks;
+    return blanks;
 }
 
 std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIndex, std::uint32_t loadedKind,
@@ -59,14 +79,14 @@ std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIn
     return TReceiptKindSwitch{kind, recipient, remitter, kind == loadedKind ? 0u : previous};
 }
 
-TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly)
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked)
 {
-    return {hasParent, !hasParent || !amountFromParentTicked, !readOnly};
+    return {hasParent, !hasParent || !amountFromParentTicked};
 }
 
 TReceiptControlStates ReceiptControlStates(const TReceiptFacts& facts)
 {
-    const TPaymentDocStates shared = PaymentDocControlStates(facts.hasParent, facts.amountFromParentTicked, facts.readOnly);
+    const TPaymentDocStates shared = PaymentDocControlStates(facts.hasParent, facts.amountFromParentTicked);
     TReceiptControlStates states;
     states.parentControls = shared.parentControls;
     states.amountAndCurrency = shared.amountAndCurrency;
@@ -75,7 +95,6 @@ TReceiptControlStates ReceiptControlStates(const TReceiptFacts& facts)
     states.recipient = !(facts.recipientFromParent && facts.hasParent);
     states.pickRecipient = states.recipient && facts.kindIndex == 1;
     states.kind = !facts.hasParent;
-    states.save = shared.save;
     return states;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 // What the payment document windows (KP, KW and transfer forms) decide without Qt: numbers repeated
-// within an invoice, the missing-data questions in their order, the KP/KW switch, which controls a
-// cash slip enables and whether Discard puts an attached document back as it was opened.
+// within an invoice, the checks of a save in their order, the KP/KW switch, which controls a cash
+// slip enables and whether Discard puts an attached document back as it was opened.
 namespace Clientaccountingdocs {
 
 enum class TDuplication { None, Parent, Sibling };
@@ -19,19 +21,14 @@ enum class TDuplication { None, Parent, Sibling };
 // repeats nothing.
 TDuplication CheckDuplication(const Gxdataspace::TPaymentDocument& document);
 
-// One missing-data question: the bit of GetMissingDataFlags and its texts' keys. An error stops the
-// save at once; a question may be answered "continue".
-struct TMissingDataCheck
-{
-    std::uint32_t bit;
-    const char* promptKey;
-    const char* errorKey;
-    bool alwaysError;
-};
+// The checks of a payment document's save that fail, in order: a blank number (a refusal that ends
+// the list; a kind that needs none never lacks one), the kind's gaps in the table's order, then a
+// number its invoice or a sibling slip has (a refusal).
+std::vector<Clientcommons::TDocumentCheck> FailingPaymentChecks(std::span<const Clientcommons::TBlankCheck> blanks,
+                                                                const Gxdataspace::TPaymentDocument& document);
 
-// The checks of a cash slip in the order they are asked: the number, the payer, the payee, the
-// amount.
-const std::vector<TMissingDataCheck>& ReceiptMissingDataChecks();
+// The gaps of a cash slip in the order of its fields: the payer, the payee, the amount.
+std::span<const Clientcommons::TBlankCheck> ReceiptBlanks();
 
 // A KP switched to a KW or back: the parties change sides, and the number is proposed again for
 // the new kind (previousKind 0 when it is the kind the slip was opened with).
@@ -47,15 +44,14 @@ std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIn
                                                     const std::string& remitter, const std::string& recipient);
 
 // What every payment document window enables alike: the parent's controls with a parent, the
-// amount and currency unless they are taken from it, Save unless the document is read-only.
+// amount and currency unless they are taken from it.
 struct TPaymentDocStates
 {
     bool parentControls = false;
     bool amountAndCurrency = false;
-    bool save = false;
     bool operator==(const TPaymentDocStates&) const = default;
 };
-TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly);
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked);
 
 struct TReceiptFacts
 {
@@ -65,7 +61,6 @@ struct TReceiptFacts
     bool recipientFromParent = false;
     // 0 KP, 1 KW.
     int kindIndex = 0;
-    bool readOnly = false;
 };
 
 struct TReceiptControlStates
@@ -77,7 +72,6 @@ struct TReceiptControlStates
     bool recipient = false;
     bool pickRecipient = false;
     bool kind = false;
-    bool save = false;
     bool operator==(const TReceiptControlStates&) const = default;
 };
 

@@ -23,20 +23,19 @@ TRemittanceControlStates RemittanceControlStates(const TRemittanceFacts& facts)
     states.direction = !parent;
     states.purpose = incoming;
     states.paymentMode = facts.forCustomer;
-    states.save = !facts.readOnly;
     return states;
 }
 
-const std::vector<TMissingDataCheck>& RemittanceMissingDataChecks()
+std::span<const Clientcommons::TBlankCheck> RemittanceBlanks()
 {
-    static const std::vector<TMissingDataCheck> checks = {
-        {TPaymentDocument::MissingRemitter, "RemitterBlankPrompt", "RemitterBlankError", false},
-        {TRemittanceForm::MissingRemittersAccount, "RemittersAccountBlankPrompt", "RemittersAccountBlankError", false},
-        {TPaymentDocument::MissingRecipient, "RecipientBlankPrompt", "RecipientBlankError", false},
-        {TRemittanceForm::MissingRecipientsAccount, "RecipientsAccountBlankPrompt", "RecipientsAccountBlankError", false},
-        {TPaymentDocument::MissingAmount, "PayableAmountBlankPrompt", "PayableAmountBlankError", false},
+    static constexpr Clientcommons::TBlankCheck blanks[] = {
+        {TPaymentDocument::MissingRemitter, "RemitterBlankPrompt", "RemitterBlankError"},
+        {TRemittanceForm::MissingRemittersAccount, "RemittersAccountBlankPrompt", "RemittersAccountBlankError"},
+        {TPaymentDocument::MissingRecipient, "RecipientBlankPrompt", "RecipientBlankError"},
+        {TRemittanceForm::MissingRecipientsAccount, "RecipientsAccountBlankPrompt", "RecipientsAccountBlankError"},
+        {TPaymentDocument::MissingAmount, "PayableAmountBlankPrompt", "PayableAmountBlankError"},
     };
-    return checks;
+    return blanks;
 }
 
 int PaymentModeIndexOf(std::uint32_t code)

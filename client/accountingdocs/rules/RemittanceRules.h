@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the remittance form window decides without Qt: which controls the form's parent, direction,
-// purpose and payment mode enable, the missing-data questions in their order, the payment mode
+// purpose and payment mode enable, the gaps of a save in their order, the payment mode
 // combo's codes, the parties changing sides with the direction, and which of the parent invoice's
 // parties takes the typed account.
 namespace Clientaccountingdocs {
@@ -21,7 +21,6 @@ struct TRemittanceFacts
     bool forCustomer = false;
     // The payment mode combo shows "cash".
     bool cash = false;
-    bool readOnly = false;
 };
 
 struct TRemittanceControlStates
@@ -37,14 +36,14 @@ struct TRemittanceControlStates
     bool direction = false;
     bool purpose = false;
     bool paymentMode = false;
-    bool save = false;
     bool operator==(const TRemittanceControlStates&) const = default;
 };
 
 TRemittanceControlStates RemittanceControlStates(const TRemittanceFacts& facts);
 
-// The payer, its account, the payee, its account, the amount.
-const std::vector<TMissingDataCheck>& RemittanceMissingDataChecks();
+// The gaps of a form in the order of its fields: the payer, its account, the payee, its account, the
+// amount; a form needs no number.
+std::span<const Clientcommons::TBlankCheck> RemittanceBlanks();
 
 // The payment mode combo: index 0 "transfer" (code 1), index 1 "cash" (code 0); -1 and none for
 // anything else.

@@ -65,6 +65,10 @@ TEmailResult TEmailer::Send(Mail::TSmtpControl& control) const
     case Mail::TSmtpOutcome::Aborted: result.Error = Velmocommons::GTL_LngStr(Section, "InterruptedOnDemand"); break;
     case Mail::TSmtpOutcome::Stalled: result.Error = Velmocommons::GTL_LngStr(Section, "ErrorRemoteHostNoReply"); break;
     case Mail::TSmtpOutcome::Failed: result.Error = Velmocommons::GTL_LngStr(Section, "SendingError", sent.Error); break;
+    case Mail::TSmtpOutcome::BadRecipient:
+        result.Error = sent.Recipient.empty() ? Velmocommons::GTL_LngStr(Section, "ErrorNoRecipient")
+                                              : Velmocommons::GTL_LngStr(Section, "ErrorInvalidRecipient", sent.Recipient);
+        break;
     }
     return result;
 }

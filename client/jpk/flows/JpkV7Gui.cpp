@@ -5,6 +5,7 @@
 #include "client/jpk/rules/JpkFileNames.h"
 #include "client/jpk/rules/JpkReportLines.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/statutory/jpk/builders/JpkDocumentFacts.h"
 #include "shared/statutory/jpk/builders/JpkV7InvoicesList.h"
@@ -25,6 +26,7 @@ struct TV7Header
     int Year = 0;
     int Month = 0;
     std::string SystemName;
+    TJpkV7Taxpayer Taxpayer;
 };
 
 template <class TRoot> void FillV7Header(TRoot& root, int version, const TV7Header& facts)
@@ -41,9 +43,9 @@ template <class TRoot> void FillV7Header(TRoot& root, int version, const TV7Head
     auto& subject = root.Podmiot1;
     subject.OsobaNiefizyczna.Chosen = true;
     subject.OsobaFizyczna.Chosen = false;
-    SetElementValue(subject.OsobaNiefizyczna.PelnaNazwa, JpkV7FullName);
-    SetElementValue(subject.OsobaNiefizyczna.NIP, JpkV7Nip);
-    SetElementValue(subject.OsobaNiefizyczna.Email, JpkV7Email);
+    SetElementValue(subject.OsobaNiefizyczna.PelnaNazwa, facts.Taxpayer.FullName);
+    SetElementValue(subject.OsobaNiefizyczna.NIP, facts.Taxpayer.Nip);
+    SetElementValue(subject.OsobaNiefizyczna.Email, facts.Taxpayer.Email);
     subject.OsobaNiefizyczna.Telefon.Omitted = true;
     root.Deklaracja.Omitted = true;
 }
@@ -97,13 +99,16 @@ void CopyOptions(const TJpkV7Parameters& parameters, TJpkV7InvoicesList& list)
 
 } // namespace
 
-TJpkV7Gui::TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName)
-    : FParameters(parameters), FWindows(windows), FSystemName(std::move(systemName))
+TJpkV7Gui::TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName,
+                     TJpkV7Taxpayer taxpayer)
+    : FParameters(parameters), FWindows(windows), FSystemName(std::move(systemName)), FTaxpayer(std::move(taxpayer))
 {
 }
 
 bool TJpkV7Gui::Execute()
 {
+    if (!IsValidTaxpayerNip(FTaxpayer.Nip))
+        throw Velmocommons::Exception(InvalidSellerNipText(FTaxpayer.Nip));
     while (FParameters.ShowModal())
         if (RunPass(FParameters.Parameters()) == TPassEnd::Saved)
             return true;
@@ -128,6 +133,7 @@ TJpkV7Gui::TPassEnd TJpkV7Gui::RunPass(const TJpkV7Parameters& parameters)
     facts.Year = Velmocommons::DecodeDate(JpkV7BeginDate(parameters.Period)).year;
     facts.Month = Velmocommons::DecodeDate(to).month;
     facts.SystemName = FSystemName;
+    facts.Taxpayer = FTaxpayer;
     std::string xml;
     {
         TJpkV7InvoicesList list;

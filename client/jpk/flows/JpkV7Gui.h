@@ -2,31 +2,32 @@
 
 // One JPK_V7M/K run: parameters, the selection of the range the scope takes from the period, the
 // documents loaded from the server (each keeping whether it is tied to a fiscal receipt), the
-// register file of the chosen structure version with fixed placeholder taxpayer data, the report
-// (only with lines), the confirmation and the save. A cancel after the parameters shows them again
-// with every value kept; only a cancel of the parameters or a saved file ends the run. Everything a
-// pass made is released on every way out, an exception included. GUI thread; no Qt.
+// register file of the chosen structure version naming the company's seller as the taxpayer, the
+// report (only with lines), the confirmation and the save. A cancel after the parameters shows them
+// again with every value kept; only a cancel of the parameters or a saved file ends the run. A
+// seller without a valid NIP makes no run at all. Everything a pass made is released on every way
+// out, an exception included. GUI thread; no Qt.
 
 #include "client/jpk/flows/JpkRunReport.h"
 #include "client/jpk/flows/JpkRunWindows.h"
+#include "client/jpk/rules/JpkTaxpayerOfSeller.h"
 
 #include <string>
 
 namespace Clientjpk {
 
-// The placeholders every JPK_V7 file of this tool carries: the file serves data exchange only.
+// The tax office every JPK_V7 file of this tool names: the file serves data exchange only.
 inline constexpr const char* JpkV7TaxOffice = "1436";
-inline constexpr const char* JpkV7FullName = "BRAK";
-inline constexpr const char* JpkV7Nip = "1234567890";
-inline constexpr const char* JpkV7Email = "brak@brak.pl";
 
 class TJpkV7Gui : public TJpkRunReport
 {
 public:
-    // systemName: the product's name and version, written as NazwaSystemu.
-    TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName);
+    // systemName: the product's name and version, written as NazwaSystemu; taxpayer: the seller.
+    TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName,
+              TJpkV7Taxpayer taxpayer);
 
-    // True when the file was saved, false when the parameters were cancelled.
+    // True when the file was saved, false when the parameters were cancelled. A taxpayer NIP that
+    // is not valid raises, with InvalidSellerNipText, before any window is shown.
     bool Execute();
 
 
@@ -37,6 +38,7 @@ private:
     TJpkV7ParametersWindow& FParameters;
     TJpkRunWindows FWindows;
     std::string FSystemName;
+    TJpkV7Taxpayer FTaxpayer;
 };
 
 } // namespace Clientjpk

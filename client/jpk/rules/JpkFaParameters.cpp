@@ -1,5 +1,6 @@
 #include "client/jpk/rules/JpkFaParameters.h"
 
+#include "client/jpk/rules/JpkTaxpayerOfSeller.h"
 #include "client/jpk/rules/JpkTexts.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -84,7 +85,7 @@ TJpkTaxpayer CleanedTaxpayer(const TJpkTaxpayer& typed)
     TJpkTaxpayer cleaned;
     for (const auto& field : TaxpayerFields)
         cleaned.*field.Field = TrimmedText(typed.*field.Field);
-    cleaned.Nip = LettersAndDigits(typed.Nip);
+    cleaned.Nip = TaxpayerNip(typed.Nip);
     cleaned.Regon = DigitsOnly(typed.Regon);
     return cleaned;
 }
@@ -100,6 +101,8 @@ std::optional<TJpkFaRefusal> CheckJpkFaNext(const TJpkFaParameters& parameters)
                                          &taxpayer.Commune, &taxpayer.House, &taxpayer.City, &taxpayer.Zip})
         if (mandatory->empty())
             return TJpkFaRefusal{"ErrorCompanyFielsEmpty", TJpkFaPage::Company, TJpkFaFocus::None};
+    if (!IsValidTaxpayerNip(taxpayer.Nip))
+        return TJpkFaRefusal{"ErrorInvalidNip", TJpkFaPage::Company, TJpkFaFocus::Nip};
     return std::nullopt;
 }
 
@@ -128,8 +131,11 @@ void LoadJpkFaSettings(TJpkFaParameters& parameters, const Clientsettings::TMySe
         parameters.CurrencyCode = "PLN";
     }
     parameters.TaxOfficeCode = settings.JpkFaTaxOffice;
-    for (const auto& field : TaxpayerFields)
-        parameters.Taxpayer.*field.Field = settings.*field.Setting;
+    const TJpkTaxpayer seller = JpkFaTaxpayerOfSeller(settings);
+    for (const auto& field : TaxpayerFields) {
+        const std::string& stored = settings.*field.Setting;
+        parameters.Taxpayer.*field.Field = stored.empty() ? seller.*field.Field : stored;
+    }
 }
 
 void SaveJpkFaSettings(const TJpkFaParameters& parameters, Clientsettings::TMySettings& settings)

@@ -3,7 +3,8 @@
 // What the JPK_FA parameters window holds and decides, without Qt: the values as the controls show
 // them, what the flow reads of them, the checks on Next in their order with the page and focus each
 // leaves, the coupling of the structure format and the currency scope, and the round trip of the
-// tax office and the taxpayer through the settings (stored cleaned). Any thread; no failures.
+// tax office and the taxpayer through the settings (stored cleaned, the seller's where nothing is
+// stored). Any thread; no failures.
 
 #include "shared/foundation/dates/DateTimeCore.h"
 
@@ -63,11 +64,11 @@ int JpkFaFormat(const TJpkFaParameters& parameters);
 bool JpkFaPlnOnly(const TJpkFaParameters& parameters);
 // 1 for PLN only, the chosen currency for one currency, 0 for all.
 std::uint32_t JpkFaCurrencyId(const TJpkFaParameters& parameters);
-// Trimmed; NIP letters and digits, REGON digits.
+// Trimmed; NIP letters and digits without a leading PL, REGON digits.
 TJpkTaxpayer CleanedTaxpayer(const TJpkTaxpayer& typed);
 
 enum class TJpkFaPage { General, Company };
-enum class TJpkFaFocus { None, Vat, BeginDate };
+enum class TJpkFaFocus { None, Vat, BeginDate, Nip };
 
 struct TJpkFaRefusal
 {
@@ -83,7 +84,8 @@ struct TJpkFaRefusal
     }
 };
 
-// The first check on Next that fails; none: the window closes with OK.
+// The first check on Next that fails; none: the window closes with OK. The taxpayer's NIP must be
+// a valid one, never a placeholder.
 std::optional<TJpkFaRefusal> CheckJpkFaNext(const TJpkFaParameters& parameters);
 
 // The scope of all currencies only with the formats (3) and (4).
@@ -94,7 +96,8 @@ void ChooseJpkFaFormat(TJpkFaParameters& parameters, int formatIndex);
 // A scope chosen: all currencies under a format that forbids it moves the format to (4).
 void ChooseCurrencyScope(TJpkFaParameters& parameters, TCurrencyScope scope);
 
-// The tax office and taxpayer from the settings (the window shows them as stored).
+// The tax office and taxpayer from the settings (the window shows them as stored); a taxpayer
+// field not stored yet shows the seller's.
 void LoadJpkFaSettings(TJpkFaParameters& parameters, const Clientsettings::TMySettings& settings);
 // The office and the cleaned taxpayer into the settings.
 void SaveJpkFaSettings(const TJpkFaParameters& parameters, Clientsettings::TMySettings& settings);

@@ -54,7 +54,8 @@ bool TJpkRuns::Run(int which)
         if (FV7Parameters == nullptr)
             FV7Parameters = new TNewJpkV7Wnd(&FOwner);
         const auto& application = Velmocommons::MyApp();
-        TJpkV7Gui flow(*FV7Parameters, windows, application.ProductName() + " " + application.FileVersion());
+        TJpkV7Gui flow(*FV7Parameters, windows, application.ProductName() + " " + application.FileVersion(),
+                       JpkV7TaxpayerOf(FSettings));
         return flow.Execute();
     } catch (const std::exception& error) {
         Velmocommons::ErrorMsg(error.what());

@@ -42,6 +42,8 @@ const char* RefusalText(std::string_view key)
         return "Nie wybrano żadnego rodzaju dokumentów.";
     if (key == "ErrorInconsistentDates")
         return "Wybrano nielogiczny zakres dat.";
+    if (key == "ErrorInvalidNip")
+        return "NIP podatnika nie jest prawidłowym numerem NIP.";
     return "Niektóre obowiązkowe pola opisujące podatnika nie zostały wypełnione.";
 }
 
@@ -184,6 +186,8 @@ void TNewJpkFaWnd::Next()
         FUi->CBVat->setFocus();
     else if (refusal->Focus == TJpkFaFocus::BeginDate)
         FBeginDate->EDate().setFocus();
+    else if (refusal->Focus == TJpkFaFocus::Nip)
+        FUi->ENIP->setFocus();
 }
 
 } // namespace Clientjpk

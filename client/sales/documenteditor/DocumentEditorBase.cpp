@@ -10,6 +10,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/DocumentDateQuestion.h"
@@ -51,17 +52,18 @@ TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
     actions.Buttons->addStretch(1);
     FOutputButtons = new QHBoxLayout;
     actions.Buttons->addLayout(FOutputButtons);
-    if (spec.outputs == TDocumentOutputs::Standard)
-        BuildStandardOutputs();
+    if (spec.outputs != TDocumentOutputs::None)
+        BuildStandardOutputs(spec.outputs == TDocumentOutputs::Standard);
     actions.Buttons->addSpacing(12);
     Velmocommons::AddSaveAndCancel(*this, actions);
     FSave = actions.Save;
     FCancel = actions.Cancel;
+    FSave->setDefault(spec.enterSaves);
 }
 
 TDocumentEditorBase::~TDocumentEditorBase() = default;
 
-void TDocumentEditorBase::BuildStandardOutputs()
+void TDocumentEditorBase::BuildStandardOutputs(bool email)
 {
     QPushButton* print = Velmocommons::PushButton(FActionPanel, "BPrint");
     QPushButton* preview = Velmocommons::PushButton(FActionPanel, "BPreview");
@@ -73,7 +75,9 @@ void TDocumentEditorBase::BuildStandardOutputs()
     pdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
     // The tool button stands as tall as the push buttons beside it.
     pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*pdf->menu(), *this);
+    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(
+        *pdf->menu(), *this,
+        email ? Velmocommons::TPdfMenuEntries::TEmail::Offered : Velmocommons::TPdfMenuEntries::TEmail::None);
     FStandardOutputs = {print, preview, printer, pdf};
     for (QAbstractButton* button : FStandardOutputs)
         FOutputButtons->addWidget(button);
@@ -92,6 +96,20 @@ QWidget& TDocumentEditorBase::AddFormBody()
     auto* body = new QWidget(this);
     FBody->addWidget(body, 1);
     return *body;
+}
+
+void TDocumentEditorBase::TabToButtonsAfter(QWidget& lastField)
+{
+    std::vector<QWidget*> chain{&lastField};
+    for (const QHBoxLayout* row : {FCommandButtons, FOutputButtons}) {
+        for (int index = 0; index < row->count(); ++index) {
+            if (QWidget* button = row->itemAt(index)->widget())
+                chain.push_back(button);
+        }
+    }
+    chain.push_back(FSave);
+    chain.push_back(FCancel);
+    Velmocommons::ChainTabOrder(chain);
 }
 
 Gxdataspace::TBasicDocument* TDocumentEditorBase::Document() const
@@ -293,18 +311,20 @@ bool TDocumentEditorBase::SaveObject(bool closing)
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
         return false;
-    if (FObject->GetId() != 0) {
-        FObject->SetSaveColumns(FObject->GetSaveColumns());
-        // Only the save that closes the window lets the edit lock go.
-        Store().Update(*FObject, {.dismiss = closing});
-    } else {
-        FObjectId = Store().Insert(*FObject);
-        AfterInsert(closing);
+    if (!SavedWithOwner()) {
+        if (FObject->GetId() != 0) {
+            FObject->SetSaveColumns(FObject->GetSaveColumns());
+            // Only the save that closes the window lets the edit lock go.
+            Store().Update(*FObject, {.dismiss = closing});
+        } else {
+            FObjectId = Store().Insert(*FObject);
+            AfterInsert(closing);
+        }
+        FStoredDuringShowing = true;
+        Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+        if (RefreshLists)
+            RefreshLists();
     }
-    FStoredDuringShowing = true;
-    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
-    if (RefreshLists)
-        RefreshLists();
     if (!closing)
         RememberShownInput();
     return true;
@@ -324,8 +344,19 @@ bool TDocumentEditorBase::CanCloseOnOk()
 
 bool TDocumentEditorBase::CheckedForCommand()
 {
+    return FObject->GetId() != 0 ? ValidatedForCommand() : SavedForCommand();
+}
+
+bool TDocumentEditorBase::ValidatedForCommand()
+{
     const QScopedValueRollback strict(FStrictChecks, true);
-    return FObject->GetId() != 0 ? ValidateInput(true) : SaveObject(false);
+    return ValidateInput(true);
+}
+
+bool TDocumentEditorBase::SavedForCommand()
+{
+    const QScopedValueRollback strict(FStrictChecks, true);
+    return SaveObject(false);
 }
 
 void TDocumentEditorBase::StoredByCommand()

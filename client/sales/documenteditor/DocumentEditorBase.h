@@ -52,8 +52,9 @@ namespace Clientsales {
 class TIssuerFrame;
 
 // The output buttons the base makes: Print, Preview, Printer and PDF with its plain and signed PDF
-// and the e-mail; or none (the kind makes its own into OutputButtons(), or has no printout).
-enum class TDocumentOutputs { Standard, None };
+// and the e-mail; the same without the e-mail (a document nobody is sent); or none (the kind makes
+// its own into OutputButtons(), or has no printout).
+enum class TDocumentOutputs { Standard, NoEmail, None };
 
 struct TDocumentEditorSpec
 {
@@ -62,6 +63,9 @@ struct TDocumentEditorSpec
     // The sheet the kind's printout needs; none for any.
     std::optional<Docoutput::TPaperFamily> paper = std::nullopt;
     TDocumentOutputs outputs = TDocumentOutputs::Standard;
+    // Enter in a field saves: Save is the default button. Not for a form with a grid, where an
+    // Enter that the grid leaves would save.
+    bool enterSaves = false;
 };
 
 class TDocumentEditorBase : public Velmocommons::TObjectBaseWnd
@@ -111,6 +115,9 @@ protected:
     virtual void IssueDateChanged() {}
     // After a new document was inserted: it is shown again with what the server stored.
     virtual void AfterInsert(bool closing);
+    // A document its caller stores with the document that owns it: Save takes and checks it, and
+    // sends nothing.
+    virtual bool SavedWithOwner() const { return false; }
     // Whether Esc stays with the control that has the focus; the window closes otherwise.
     virtual bool EscapeStaysInWindow() const { return false; }
     // Opens the page of the check that stopped a save: the header page with the number field, or
@@ -131,6 +138,9 @@ protected:
     QHBoxLayout& CommandButtons() const { return *FCommandButtons; }
     // Where the output buttons stand, before Save and Cancel.
     QHBoxLayout& OutputButtons() const { return *FOutputButtons; }
+    // Tab goes from the form's last field along the row: the kind's buttons, the outputs, Save and
+    // Cancel. Once, after the row is filled.
+    void TabToButtonsAfter(QWidget& lastField);
 
     // The header's controls, each bound once: the number field made into place on parent, the date of
     // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
@@ -149,6 +159,10 @@ protected:
     // Before a command that needs complete data: a stored document's controls are checked strictly,
     // a new one is saved strictly first; false when refused (the window said why).
     bool CheckedForCommand();
+    // The two halves of it: the controls checked strictly, and a strict save of a new or stored
+    // document (for a command that moves what the server holds).
+    bool ValidatedForCommand();
+    bool SavedForCommand();
     // A command stored the document: what is shown counts as saved, and the lists follow.
     void StoredByCommand();
 
@@ -159,10 +173,11 @@ protected:
     Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The caption again, after what Caption() answers changed.
+    void UpdateCaption();
 
 private:
-    void BuildStandardOutputs();
-    void UpdateCaption();
+    void BuildStandardOutputs(bool email);
     // Walks the kind's checks; false when one stopped the save, its page opened.
     bool AskDocumentChecks();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);

@@ -12,6 +12,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/RRInvoiceRules.h"
+#include "client/warehouse/rules/NoteChecks.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -37,29 +38,18 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     : TInventoryDocumentBaseWnd("GoodsDispatchedNoteWnd", DispatchedNoteKinds, connection, settings, parent),
       FUi(std::make_unique<Ui::TGoodsDispatchedNoteWnd>())
 {
-    setObjectName(QStringLiteral("GoodsDispatchedNoteWnd"));
     FObjectType = Gxdataspace::TGoodsDispatchedNote::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBNote);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FUi->setupUi(&AddFormBody());
+    BindNoteHeader(*FUi, *FUi->GBNote, *FUi->RecipientFrame, recipientsPick,
+                   new Clientdictionaries::TCurrencySelectWnd(this));
+    BindAccept(*FUi->BAccept, false);
     FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->GBGoods);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->GoodsLayout->addWidget(FProductsGrid);
-    FUi->RecipientFrame->FPickWnd = recipientsPick;
-    FUi->RecipientFrame->SetShowPickButtons(recipientsPick != nullptr);
     // A new purchaser prices the rows by its own price list.
     FUi->RecipientFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RecipientChanged();
     };
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->CorrectedDocumentFrame,
-                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->RecipientFrame, FUi->BAccept,
-                FUi->BAdvanced},
-               new Clientdictionaries::TCurrencySelectWnd(this));
-    connect(FUi->BAccept, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { AcceptDocument(false); }); });
     connect(FUi->BVerifyAvailability, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { VerifyAvailability(); }); });
     BuildDrawMenu();
@@ -96,7 +86,6 @@ void TGoodsDispatchedNoteWnd::OnShellLoaded()
     for (QAction* item : FDrawInvoiceMenu->actions())
         if (!item->isSeparator())
             item->setText(Velmocommons::ToQString(Text(item->objectName().toLatin1().constData())));
-    UpdateControls();
 }
 
 void TGoodsDispatchedNoteWnd::InitializeDynamicPopup(QWidget* parent)
@@ -113,40 +102,38 @@ void TGoodsDispatchedNoteWnd::UninitializeDynamicPopup()
     FOpenedFromSaleWindow = false;
 }
 
-Gxdataspace::TInventoryDocument* TGoodsDispatchedNoteWnd::Document() const
+Gxdataspace::TGoodsDispatchedNote* TGoodsDispatchedNoteWnd::Note() const
 {
-    return FNote;
+    return DocumentAs<Gxdataspace::TGoodsDispatchedNote>();
 }
 
-void TGoodsDispatchedNoteWnd::SetEditMode(int mode)
+bool TGoodsDispatchedNoteWnd::FillCorrection(std::uint32_t id)
 {
-    TInventoryDocumentBaseWnd::SetEditMode(mode);
-    FNote = dynamic_cast<Gxdataspace::TGoodsDispatchedNote*>(FObject);
-    ObjectToControls(true);
+    return FillCorrectionOf(*Note(), id);
 }
 
-void TGoodsDispatchedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+void TGoodsDispatchedNoteWnd::ShowDocument(bool firstTime)
 {
-    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
-        ObjectToControls(false);
-}
-
-void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)
-{
-    if (FNote == nullptr)
-        return;
+    TInventoryDocumentBaseWnd::ShowDocument(firstTime);
     RefreshInvoiced();
     if (firstTime) {
-        const std::optional<Clientcommons::TSessionUser> user = Store().Connection().User();
+        const std::optional<Clientcommons::TSessionUser> user = Connection().User();
         FInvoicingRight = user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Invoicing, true);
     }
-    ShowHeader(firstTime);
-    Gxdataspace::TGoodsDispatchedNoteRecordsList* rows = FNote->GetNoteRecords();
-    if (firstTime && rows != nullptr && rows->CountNotDeleted() > 0)
-        rows->RefreshStockInfo(false);
-    FProductsGrid->SetObjectList(rows);
+    FProductsGrid->SetObjectList(Note()->GetNoteRecords());
     FProductsGrid->RefreshItems();
-    UpdateControls();
+}
+
+bool TGoodsDispatchedNoteWnd::TakeDocument(bool validate)
+{
+    TInventoryDocumentBaseWnd::TakeDocument(validate);
+    FProductsGrid->ValidateItems(false);
+    return true;
+}
+
+std::vector<Clientcommons::TDocumentCheck> TGoodsDispatchedNoteWnd::DocumentChecks() const
+{
+    return FailingNoteChecks(NoteCheckFactsOf(*Note()));
 }
 
 TNoteControlFacts TGoodsDispatchedNoteWnd::ControlFacts() const
@@ -172,8 +159,8 @@ void TGoodsDispatchedNoteWnd::KindChanged()
 
 void TGoodsDispatchedNoteWnd::RefreshInvoiced()
 {
-    FInvoiced = Clientcommons::CheckDocumentOnServer(Store().Connection(), FNote->Header<"document_type">().GetValue(),
-                                                     FNote->GetId());
+    FInvoiced = Clientcommons::CheckDocumentOnServer(Connection(), Note()->Header<"document_type">().GetValue(),
+                                                     Note()->GetId());
 }
 
 TNoteDrawFacts TGoodsDispatchedNoteWnd::DrawFacts()
@@ -185,14 +172,14 @@ TNoteDrawFacts TGoodsDispatchedNoteWnd::DrawFacts()
     facts.orderRelated = OrderRelated();
     facts.invoiced = FInvoiced;
     facts.autoNumbering = Settings().SeqNoMode == 2;
-    facts.undefinedRecipient = FNote->Header<"undefined_recipient">().GetValue();
-    facts.homeCurrency = FNote->Header<"base_currency">().GetValue() == Gxdataspace::TBasicDocument::HomeCurrency;
+    facts.undefinedRecipient = Note()->Header<"undefined_recipient">().GetValue();
+    facts.homeCurrency = Note()->Header<"base_currency">().GetValue() == Gxdataspace::TBasicDocument::HomeCurrency;
     const std::vector<const Gxdataspace::TProduct*> products = DictionaryProducts();
     facts.fiscalProducts = std::ranges::all_of(products, [](const Gxdataspace::TProduct* product) {
         return product->Prop<"fiscal">().GetValue() && !product->Prop<"fiscal_name">().IsBlank();
     });
-    facts.newNote = FNote->GetId() == 0;
-    facts.grossCalculation = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue() == 2;
+    facts.newNote = Note()->GetId() == 0;
+    facts.grossCalculation = Note()->GetNoteData()->Prop<"calculation_mode">().GetValue() == 2;
     return facts;
 }
 
@@ -202,7 +189,7 @@ bool TGoodsDispatchedNoteWnd::Refused(const TNoteDrawRefusal& refusal)
         return false;
     const std::string section = *refusal.section != '\0' ? refusal.section : ShellSection();
     Velmocommons::ErrorMsg(refusal.namesNumber
-                               ? Velmocommons::GTL_LngStr(section, refusal.key, FNote->Header<"serial_no">().GetValue())
+                               ? Velmocommons::GTL_LngStr(section, refusal.key, Note()->Header<"serial_no">().GetValue())
                                : Velmocommons::GTL_LngStr(section, refusal.key));
     return true;
 }
@@ -217,19 +204,19 @@ bool TGoodsDispatchedNoteWnd::Confirmed(const std::vector<std::string_view>& que
 
 void TGoodsDispatchedNoteWnd::DrawInvoice(std::uint32_t kind)
 {
-    if (FNote == nullptr)
+    if (Note() == nullptr)
         return;
     const TNoteDrawFacts facts = DrawFacts();
-    if (Refused(NoteDrawStart(TNoteDraw::Invoice, facts)) || !ValidateStrictly() ||
+    if (Refused(NoteDrawStart(TNoteDraw::Invoice, facts)) || !ValidatedForCommand() ||
         !Confirmed(NoteDrawQuestions(TNoteDraw::Invoice, facts)))
         return;
     Velmocommons::TWaitCursor wait;
-    if (!SaveForCommand())
+    if (!SavedForCommand())
         return;
     // The invoice is stored without a window: the editor is never asked.
     Velmocommons::TWindowDocumentEditor editor(*this, this);
     const Clientcommons::TIssuedInvoice issued =
-        Clientcommons::IssueInvoiceFromNote(kind, *FNote, FactoryContext(editor), Store().Connection());
+        Clientcommons::IssueInvoiceFromNote(kind, *Note(), FactoryContext(editor), Connection());
     if (issued.dateRefusal) {
         Velmocommons::ErrorMsg(*issued.dateRefusal);
     } else if (issued.id != 0) {
@@ -241,19 +228,19 @@ void TGoodsDispatchedNoteWnd::DrawInvoice(std::uint32_t kind)
 
 void TGoodsDispatchedNoteWnd::DrawFiscalReceipt()
 {
-    if (FNote == nullptr || DrawSaleDocument == nullptr)
+    if (Note() == nullptr || DrawSaleDocument == nullptr)
         return;
     const TNoteDrawFacts facts = DrawFacts();
-    if (Refused(NoteDrawStart(TNoteDraw::FiscalReceipt, facts)) || !ValidateStrictly() ||
+    if (Refused(NoteDrawStart(TNoteDraw::FiscalReceipt, facts)) || !ValidatedForCommand() ||
         Refused(NoteDrawAfterChecks(TNoteDraw::FiscalReceipt, facts)) ||
         !Confirmed(NoteDrawQuestions(TNoteDraw::FiscalReceipt, facts)))
         return;
     {
         Velmocommons::TWaitCursor wait;
-        if (!SaveForCommand())
+        if (!SavedForCommand())
             return;
     }
-    const std::uint32_t id = DrawSaleDocument(Gxdataspace::TFiscalReceipt::Kind, {FNote}, *this);
+    const std::uint32_t id = DrawSaleDocument(Gxdataspace::TFiscalReceipt::Kind, {Note()}, *this);
     if (id != 0)
         SaleDocumentDrawn(Gxdataspace::TFiscalReceipt::Kind, id);
     UpdateControls();
@@ -266,20 +253,11 @@ void TGoodsDispatchedNoteWnd::SaleDocumentDrawn(std::uint32_t kind, std::uint32_
         SaleDocumentStored(kind, id);
 }
 
-bool TGoodsDispatchedNoteWnd::ApplyControls(bool validate)
-{
-    if (FNote == nullptr)
-        return false;
-    ApplyHeader();
-    FProductsGrid->ValidateItems(false);
-    return !validate || AskNoteChecks(NoteCheckFactsOf(*FNote));
-}
-
 TAvailability TGoodsDispatchedNoteWnd::CheckAvailability()
 {
     Velmocommons::TWaitCursor wait;
     ValidateInput(false);
-    Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *FNote->GetNoteRecords();
+    Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *Note()->GetNoteRecords();
     rows.RefreshStockInfo(true);
     const int stockRows = rows.CountStockRecords();
     const bool allFit = stockRows == 0 || rows.CheckStockQuantities(true, false);
@@ -289,7 +267,7 @@ TAvailability TGoodsDispatchedNoteWnd::CheckAvailability()
 
 void TGoodsDispatchedNoteWnd::VerifyAvailability()
 {
-    if (FNote == nullptr)
+    if (Note() == nullptr)
         return;
     const TAvailabilityMessage message = AvailabilityMessageOf(CheckAvailability(), false);
     if (message.notice == TAvailabilityNotice::Warn)
@@ -309,18 +287,15 @@ bool TGoodsDispatchedNoteWnd::CanAccept()
 
 void TGoodsDispatchedNoteWnd::AfterAccepted()
 {
-    if (FNote->GetNoteRecords() != nullptr)
-        FNote->GetNoteRecords()->RefreshStockInfo(false);
     FProductsGrid->StocksChanged();
-    UpdateControls();
 }
 
 std::vector<const Gxdataspace::TProduct*> TGoodsDispatchedNoteWnd::DictionaryProducts() const
 {
     std::vector<const Gxdataspace::TProduct*> products;
-    if (FNote == nullptr || FNote->GetNoteRecords() == nullptr)
+    if (Note() == nullptr || Note()->GetNoteRecords() == nullptr)
         return products;
-    const Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *FNote->GetNoteRecords();
+    const Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *Note()->GetNoteRecords();
     for (int index = 0; index < rows.GetItemCount(); ++index) {
         const Gxdataspace::TStockManagingRecordBase* row = rows.GetRecordAt(index);
         if (row != nullptr && !row->IsDeleted() && row->GetProduct() != nullptr)
@@ -329,16 +304,10 @@ std::vector<const Gxdataspace::TProduct*> TGoodsDispatchedNoteWnd::DictionaryPro
     return products;
 }
 
-bool TGoodsDispatchedNoteWnd::GoodsListFocused() const
+bool TGoodsDispatchedNoteWnd::EscapeStaysInWindow() const
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && FProductsGrid->isAncestorOf(focus);
-}
-
-void TGoodsDispatchedNoteWnd::showEvent(QShowEvent* event)
-{
-    TInventoryDocumentBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
 }
 
 int TGoodsDispatchedNoteWnd::DefaultPrintHeaders() const
@@ -348,23 +317,23 @@ int TGoodsDispatchedNoteWnd::DefaultPrintHeaders() const
 
 bool TGoodsDispatchedNoteWnd::ShowAdvanced()
 {
-    if (FNote == nullptr)
+    if (Note() == nullptr)
         return false;
-    const std::uint32_t currency = FNote->Header<"base_currency">().GetValue();
-    const std::uint32_t mode = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue();
+    const std::uint32_t currency = Note()->Header<"base_currency">().GetValue();
+    const std::uint32_t mode = Note()->GetNoteData()->Prop<"calculation_mode">().GetValue();
     if (!TInventoryDocumentBaseWnd::ShowAdvanced())
         return false;
-    const std::uint32_t newMode = FNote->GetNoteData()->Prop<"calculation_mode">().GetValue();
+    const std::uint32_t newMode = Note()->GetNoteData()->Prop<"calculation_mode">().GetValue();
     switch (Clientsales::RowsModeChangeOf(mode, newMode)) {
     case Clientsales::TRowsModeChange::ApplyToRows:
-        FNote->GetNoteRecords()->SetCalcByForAll(newMode);
+        Note()->GetNoteRecords()->SetCalcByForAll(newMode);
         FProductsGrid->RefreshItems();
         break;
     case Clientsales::TRowsModeChange::RefreshOnly:
         FProductsGrid->RefreshItems();
         break;
     case Clientsales::TRowsModeChange::None:
-        if (FNote->Header<"base_currency">().GetValue() != currency)
+        if (Note()->Header<"base_currency">().GetValue() != currency)
             FProductsGrid->CurrencyChanged();
         break;
     }

@@ -61,29 +61,29 @@ public:
     // Set by the main window: a sale document of the kind was stored from the note.
     std::function<void(std::uint32_t kind, std::uint32_t id)> SaleDocumentStored;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     void InitializeDynamicPopup(QWidget* parent) override;
     void UninitializeDynamicPopup() override;
 
 protected:
-    Gxdataspace::TInventoryDocument* Document() const override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
     bool CanAccept() override;
     void AfterAccepted() override;
-    bool GoodsListFocused() const override;
+    // Esc ends an edit in the goods list, never the window.
+    bool EscapeStaysInWindow() const override;
     int DefaultPrintHeaders() const override;
     // A new calculation method prices the rows again; a new currency names itself in the total.
     bool ShowAdvanced() override;
-    void CorrectedNotePicked(std::uint32_t id) override;
+    bool FillCorrection(std::uint32_t id) override;
     TNoteControlFacts ControlFacts() const override;
     void ShowControls(const TNoteControls& controls) override;
     void KindChanged() override;
     std::vector<const Gxdataspace::TProduct*> DictionaryProducts() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    Gxdataspace::TGoodsDispatchedNote* Note() const;
     // Copies the controls, asks the server for the stock and cuts the rows that do not fit.
     TAvailability CheckAvailability();
     void VerifyAvailability();
@@ -104,9 +104,7 @@ private:
     void SaleDocumentDrawn(std::uint32_t kind, std::uint32_t id);
 
     std::unique_ptr<Ui::TGoodsDispatchedNoteWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
-    Gxdataspace::TGoodsDispatchedNote* FNote = nullptr;
     QMenu* FDrawInvoiceMenu = nullptr;
     bool FInvoiced = false;
     bool FOpenedFromSaleWindow = false;

@@ -1,9 +1,9 @@
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 
 #include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
+#include "client/warehouse/rules/NoteChecks.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -23,24 +23,12 @@ TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& c
     : TInventoryDocumentBaseWnd("GoodsReceivedNoteWnd", ReceivedNoteKinds, connection, settings, parent),
       FUi(std::make_unique<Ui::TGoodsReceivedNoteWnd>())
 {
-    setObjectName(QStringLiteral("GoodsReceivedNoteWnd"));
     FObjectType = Gxdataspace::TGoodsReceivedNote::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, Settings(), FUi->GBInvoice);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FUi->setupUi(&AddFormBody());
+    BindNoteHeader(*FUi, *FUi->GBInvoice, *FUi->SupplierFrame, suppliersPick, nullptr);
+    BindAccept(*FUi->BAccept, true);
     FRecordsFrame = new TGoodsReceivedNoteRecordsFrame(productsPick, FUi->GBGoods);
     FUi->GoodsLayout->addWidget(FRecordsFrame);
-    FUi->SupplierFrame->FPickWnd = suppliersPick;
-    FUi->SupplierFrame->SetShowPickButtons(suppliersPick != nullptr);
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->CorrectedDocumentFrame,
-                FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->SupplierFrame, FUi->BAccept,
-                FUi->BAdvanced},
-               nullptr);
-    connect(FUi->BAccept, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { AcceptDocument(true); }); });
     Velmocommons::GTL_UpdateMe(*this);
     resize(980, 720);
 }
@@ -51,70 +39,48 @@ void TGoodsReceivedNoteWnd::OnShellLoaded()
 {
     TInventoryDocumentBaseWnd::OnShellLoaded();
     FRecordsFrame->ApplyTexts();
-    UpdateControls();
 }
 
-Gxdataspace::TInventoryDocument* TGoodsReceivedNoteWnd::Document() const
+Gxdataspace::TGoodsReceivedNote* TGoodsReceivedNoteWnd::Note() const
 {
-    return FNote;
+    return DocumentAs<Gxdataspace::TGoodsReceivedNote>();
 }
 
-void TGoodsReceivedNoteWnd::SetEditMode(int mode)
+bool TGoodsReceivedNoteWnd::FillCorrection(std::uint32_t id)
 {
-    TInventoryDocumentBaseWnd::SetEditMode(mode);
-    FNote = dynamic_cast<Gxdataspace::TGoodsReceivedNote*>(FObject);
-    ObjectToControls(true);
+    return FillCorrectionOf(*Note(), id);
 }
 
-void TGoodsReceivedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+void TGoodsReceivedNoteWnd::ShowDocument(bool firstTime)
 {
-    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
-        ObjectToControls(false);
-}
-
-void TGoodsReceivedNoteWnd::ObjectToControls(bool firstTime)
-{
-    if (FNote == nullptr)
-        return;
-    ShowHeader(firstTime);
-    Gxdataspace::TGoodsReceivedNoteSimpleRecordsList* rows = FNote->GetNoteRecords();
-    // A first showing links the rows to their stock items; rows without a price take the last one.
-    if (firstTime && rows != nullptr && rows->CountNotDeleted() > 0)
-        rows->RefreshStockInfo(false);
-    FRecordsFrame->SetObjectList(rows);
-    FRecordsFrame->SetIncludePurchasePrices(FNote->GetNoteData()->Prop<"include_purchase_prices">().GetValue());
+    TInventoryDocumentBaseWnd::ShowDocument(firstTime);
+    Gxdataspace::TGoodsReceivedNote& note = *Note();
+    FRecordsFrame->SetObjectList(note.GetNoteRecords());
+    FRecordsFrame->SetIncludePurchasePrices(note.GetNoteData()->Prop<"include_purchase_prices">().GetValue());
     FRecordsFrame->RefreshItems();
-    UpdateControls();
 }
 
-bool TGoodsReceivedNoteWnd::ApplyControls(bool validate)
+bool TGoodsReceivedNoteWnd::TakeDocument(bool validate)
 {
-    if (FNote == nullptr)
-        return false;
-    ApplyHeader();
+    TInventoryDocumentBaseWnd::TakeDocument(validate);
     FRecordsFrame->ValidateItems(false);
-    FNote->GetNoteData()->Prop<"include_purchase_prices">().SetValue(FRecordsFrame->GetIncludePurchasePrices());
-    return !validate || AskNoteChecks(NoteCheckFactsOf(*FNote));
+    Note()->GetNoteData()->Prop<"include_purchase_prices">().SetValue(FRecordsFrame->GetIncludePurchasePrices());
+    return true;
+}
+
+std::vector<Clientcommons::TDocumentCheck> TGoodsReceivedNoteWnd::DocumentChecks() const
+{
+    return FailingNoteChecks(NoteCheckFactsOf(*Note()));
 }
 
 void TGoodsReceivedNoteWnd::AfterAccepted()
 {
-    // The server's reply names no stock items; the rows find theirs again for their markers.
-    if (FNote->GetNoteRecords() != nullptr)
-        FNote->GetNoteRecords()->RefreshStockInfo(false);
     FRecordsFrame->RefreshItems();
-    UpdateControls();
 }
 
-bool TGoodsReceivedNoteWnd::GoodsListFocused() const
+bool TGoodsReceivedNoteWnd::EscapeStaysInWindow() const
 {
     return FRecordsFrame->IsListFocused();
-}
-
-void TGoodsReceivedNoteWnd::showEvent(QShowEvent* event)
-{
-    TInventoryDocumentBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
 }
 
 int TGoodsReceivedNoteWnd::DefaultPrintHeaders() const

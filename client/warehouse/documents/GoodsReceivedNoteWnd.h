@@ -38,26 +38,25 @@ public:
                           Clientdictionaries::TCustomersPickWnd* suppliersPick, QWidget* parent = nullptr);
     ~TGoodsReceivedNoteWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
-    Gxdataspace::TInventoryDocument* Document() const override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
     bool CanAccept() override { return true; }
     void AfterAccepted() override;
-    bool GoodsListFocused() const override;
+    // Esc ends an edit in the goods list, never the window.
+    bool EscapeStaysInWindow() const override;
     int DefaultPrintHeaders() const override;
-    void CorrectedNotePicked(std::uint32_t id) override;
+    bool FillCorrection(std::uint32_t id) override;
     void ShowControls(const TNoteControls& /*controls*/) override {}
-    void showEvent(QShowEvent* event) override;
 
 private:
+    Gxdataspace::TGoodsReceivedNote* Note() const;
+
     std::unique_ptr<Ui::TGoodsReceivedNoteWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TGoodsReceivedNoteRecordsFrame* FRecordsFrame = nullptr;
-    Gxdataspace::TGoodsReceivedNote* FNote = nullptr;
 };
 
 } // namespace Clientwarehouse

@@ -9,37 +9,22 @@
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/framework/editwindows/ActionPanel.h"
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/designed/PaperChecks.h"
-#include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/documents/NotePrintout.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include <exception>
 
 namespace Clientwarehouse {
 
@@ -58,120 +43,87 @@ bool Blank(std::string_view text)
 TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds,
                                                      Clientcommons::TServerConnection& connection,
                                                      Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings), FKinds(kinds)
+    : TDocumentEditorBase({.section = std::move(section), .paper = Docoutput::TPaperFamily::InventoryDocument},
+                          connection, settings, parent),
+      FKinds(kinds)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    auto* layout = new QVBoxLayout(this);
-    FBody = new QVBoxLayout;
-    layout->addLayout(FBody, 1);
-    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
-    BuildOutputButtons(*actions.Buttons, *actions.Panel);
-    actions.Buttons->addStretch(1);
-    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
-    FSave = actions.Save;
-    FCancel = actions.Cancel;
 }
 
-void TInventoryDocumentBaseWnd::BuildOutputButtons(QHBoxLayout& buttons, QWidget& panel)
+Gxdataspace::TInventoryDocument* TInventoryDocumentBaseWnd::InventoryNote() const
 {
-    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint", "Drukuj");
-    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview", "Podgląd...");
-    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter", "Drukarka...");
-    auto* pdf = new QToolButton(&panel);
-    pdf->setObjectName(QStringLiteral("BPDF"));
-    pdf->setText(QStringLiteral("PDF"));
-    pdf->setPopupMode(QToolButton::MenuButtonPopup);
-    pdf->setMenu(new QMenu(pdf));
-    pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(*pdf->menu(), *this);
-    for (QWidget* button : {static_cast<QWidget*>(print), static_cast<QWidget*>(preview),
-                            static_cast<QWidget*>(printer), static_cast<QWidget*>(pdf)})
-        buttons.addWidget(button);
-    FOutputButtons = {print, preview, printer, pdf};
-    connect(print, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
-    connect(preview, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
-    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
-}
-
-void TInventoryDocumentBaseWnd::RunOutputStep(const std::function<void()>& step)
-{
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    if (!Docoutput::CheckInventoryDocumentPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
-        return;
-    const QScopedValueRollback strict(FStrictChecks, true);
-    step();
-}
-
-Gxdataspace::TBasicDocument* TInventoryDocumentBaseWnd::OutputDocument() const
-{
-    return Document();
+    return DocumentAs<Gxdataspace::TInventoryDocument>();
 }
 
 void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    if (const Gxdataspace::TInventoryDocument* note = Document())
-        WriteNotePrintout(*note, FAdvanced->Headers(), FSettings, markup);
+    if (const Gxdataspace::TInventoryDocument* note = InventoryNote())
+        WriteNotePrintout(*note, FAdvanced->Headers(), Settings(), markup);
 }
 
 Clientcommons::TFactoryContext TInventoryDocumentBaseWnd::FactoryContext(Clientcommons::TDocumentEditor& editor) const
 {
-    return {FSettings, editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
-}
-
-std::string TInventoryDocumentBaseWnd::Text(const char* key) const
-{
-    return Velmocommons::GTL_LngStr(ShellSection(), key);
+    return {Settings(), editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
 }
 
 void TInventoryDocumentBaseWnd::OnShellLoaded()
 {
-    TObjectBaseWnd::OnShellLoaded();
-    FSave->setText(ToQString(Text("BSave")));
-    for (QAbstractButton* button : FOutputButtons)
-        button->setText(ToQString(Text(button->objectName().toLatin1().constData())));
-    FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
-    FCancel->setText(ToQString(Text("BCancel")));
-    if (FHeader.type != nullptr) {
-        const int index = FHeader.type->currentIndex();
-        FHeader.type->clear();
-        FHeader.type->addItems(ToQString(Text("CBType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
-        FHeader.type->setCurrentIndex(index);
-        FHeader.issuer->ApplyTexts();
+    TDocumentEditorBase::OnShellLoaded();
+    if (FKind != nullptr) {
+        const int index = FKind->currentIndex();
+        FKind->clear();
+        FKind->addItems(ToQString(Text("CBType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
+        FKind->setCurrentIndex(index);
     }
 }
 
-void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header,
-                                           Clientdictionaries::TCurrencySelectWnd* currencies)
+void TInventoryDocumentBaseWnd::BindKind(QComboBox& kind)
 {
-    FHeader = header;
-    FAdvanced = new TInventoryDocumentAdvancedWnd(currencies, this);
-    connect(FHeader.advanced, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { ShowAdvanced(); }); });
-    FHeader.issueDate->SetEditable(true);
-    FHeader.issuer->BEdit->setVisible(false);
-    FHeader.issuer->BDefault->setVisible(false);
-    FHeader.recipient->SetKind(Clientdictionaries::DocumentPartyKind);
-    // The number field made by the window follows the kind in the tab order.
-    QWidget::setTabOrder(FHeader.type, FHeader.serialNo);
-    QWidget::setTabOrder(FHeader.serialNo, FHeader.issueDate);
-    connect(FHeader.type, &QComboBox::activated, this,
+    FKind = &kind;
+    HeaderBindings().Bind(
+        [this](const Gxdataspace::TBasicDocument& note) {
+            FKind->setCurrentIndex(NoteKindIndex(FKinds, note.Header<"document_type">().GetValue()));
+        },
+        [this](Gxdataspace::TBasicDocument& note) {
+            note.Header<"document_type">().SetValue(NoteKindAt(FKinds, FKind->currentIndex()));
+        });
+    connect(&kind, &QComboBox::activated, this,
             [this](int index) { Velmocommons::RunGuarded([this, index] { KindSelected(index); }); });
-    FHeader.issueDate->OnChange = [this](Velmocommons::TTDateFrame&) {
-        Velmocommons::RunGuarded([this] { IssueDateChanged(); });
-    };
-    connect(FHeader.undefinedRecipient, &QCheckBox::toggled, this, &TInventoryDocumentBaseWnd::UndefinedRecipientToggled);
-    FHeader.corrected->OnPicked = [this](std::uint32_t id) {
-        if (Document() != nullptr)
-            CorrectedNotePicked(id);
-    };
+}
+
+void TInventoryDocumentBaseWnd::BindNoteLinks(QLabel& correctedLabel, TInventoryCorrectedDocumentFrame& corrected,
+                                              QLabel& order)
+{
+    FCorrectedLabel = &correctedLabel;
+    FCorrected = &corrected;
+    FOrder = &order;
+    HeaderBindings().Bind(
+        [this](const Gxdataspace::TBasicDocument&) {
+            FCorrected->SetText(
+                ToQString(InventoryNote()->GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
+        },
+        [this](Gxdataspace::TBasicDocument&) {
+            InventoryNote()->GetInventoryDocumentData()->Prop<"referential_document">().SetValue(
+                ToStdString(FCorrected->GetText()));
+        });
+    corrected.OnPicked = [this](std::uint32_t id) { CorrectedNotePicked(id); };
+}
+
+void TInventoryDocumentBaseWnd::BindAdvanced(QPushButton& advanced, Clientdictionaries::TCurrencySelectWnd* currencies)
+{
+    FAdvanced = new TInventoryDocumentAdvancedWnd(currencies, this);
+    connect(&advanced, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { ShowAdvanced(); }); });
+}
+
+void TInventoryDocumentBaseWnd::BindAccept(QPushButton& accept, bool stockIn)
+{
+    FAccept = &accept;
+    connect(&accept, &QPushButton::clicked, this,
+            [this, stockIn] { Velmocommons::RunGuarded([this, stockIn] { AcceptDocument(stockIn); }); });
 }
 
 bool TInventoryDocumentBaseWnd::ShowAdvanced()
 {
-    Gxdataspace::TInventoryDocument* note = Document();
+    Gxdataspace::TInventoryDocument* note = InventoryNote();
     if (note == nullptr)
         return false;
     FAdvanced->LoadFromNote(*note);
@@ -181,276 +133,138 @@ bool TInventoryDocumentBaseWnd::ShowAdvanced()
     return true;
 }
 
-void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
+void TInventoryDocumentBaseWnd::ShowDocument(bool firstTime)
 {
-    Gxdataspace::TInventoryDocument& note = *Document();
-    FShowing = true;
-    const std::uint32_t kind = note.Header<"document_type">().GetValue();
+    const Gxdataspace::TInventoryDocument& note = *InventoryNote();
     if (firstTime) {
-        FInitialKind = kind;
+        FInitialKind = note.Header<"document_type">().GetValue();
         FAdvanced->ResetHeaders(DefaultPrintHeaders());
+        LinkRowsToStock();
     }
-    FHeader.type->setCurrentIndex(NoteKindIndex(FKinds, kind));
-    FHeader.serialNo->SetDocument(&note, 0);
-    FHeader.issueDate->SetDate(note.Header<"date_of_issue">().GetValue());
     const Clientcommons::TRelatedOrderInfo order =
         Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0);
     FOrderRelated = order.orderExists;
-    FHeader.order->setText(ToQString(order.caption));
-    FHeader.corrected->SetText(ToQString(note.GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
-    FHeader.corrected->SetPick(CorrectedNotesPick, FKinds.note);
-    FHeader.issuer->SetDocument(&note);
-    FHeader.issuer->ReloadIssuer();
-    FHeader.undefinedRecipient->setChecked(note.Header<"undefined_recipient">().GetValue());
-    FHeader.recipient->FCustomer = note.GetRecipient();
-    FHeader.recipient->FDocument = &note;
-    FHeader.recipient->ObjectToControls();
-    FShowing = false;
+    FOrder->setText(ToQString(order.caption));
+    FCorrected->SetPick(CorrectedNotesPick, FKinds.note);
 }
 
-void TInventoryDocumentBaseWnd::ApplyHeader()
+bool TInventoryDocumentBaseWnd::TakeDocument(bool /*validate*/)
 {
-    Gxdataspace::TInventoryDocument& note = *Document();
-    note.Header<"document_type">().SetValue(NoteKindAt(FKinds, FHeader.type->currentIndex()));
-    note.Header<"serial_no">().SetValue(FHeader.serialNo->GetSerialNo());
-    note.Header<"date_of_issue">().SetValue(FHeader.issueDate->GetDate());
-    note.GetInventoryDocumentData()->Prop<"referential_document">().SetValue(
-        ToStdString(FHeader.corrected->GetText()));
-    FHeader.issuer->CommitIssuer();
-    FHeader.recipient->ControlsToObject();
-    note.Header<"undefined_recipient">().SetValue(FHeader.undefinedRecipient->isChecked());
-    // An undefined recipient keeps nothing of the one typed before.
-    if (FHeader.undefinedRecipient->isChecked() && note.GetRecipient() != nullptr)
+    Gxdataspace::TInventoryDocument& note = *InventoryNote();
+    if (note.Header<"undefined_recipient">().GetValue() && note.GetRecipient() != nullptr)
         note.GetRecipient()->ClearValues();
+    return true;
 }
 
 TNoteControlFacts TInventoryDocumentBaseWnd::ControlFacts() const
 {
-    const Gxdataspace::TInventoryDocument& note = *Document();
+    const Gxdataspace::TInventoryDocument& note = *InventoryNote();
     TNoteControlFacts facts;
     facts.kinds = FKinds;
     facts.kind = note.Header<"document_type">().GetValue();
     facts.accepted = note.GetInventoryDocumentData()->Prop<"accepted">().GetValue();
-    facts.readOnly = note.IsReadOnly();
-    facts.undefinedRecipient = FHeader.undefinedRecipient->isChecked();
+    facts.undefinedRecipient = note.Header<"undefined_recipient">().GetValue();
     return facts;
+}
+
+std::string TInventoryDocumentBaseWnd::Caption() const
+{
+    return Text(InventoryNote() != nullptr ? NoteControlsOf(ControlFacts()).captionKey : "Caption");
 }
 
 void TInventoryDocumentBaseWnd::UpdateControls()
 {
-    if (Document() == nullptr)
+    if (InventoryNote() == nullptr)
         return;
     const TNoteControls controls = NoteControlsOf(ControlFacts());
-    ShowCaption(controls.captionKey, controls.readOnlyCaption);
-    FHeader.recipient->setEnabled(controls.recipientEnabled);
-    FHeader.accept->setEnabled(controls.stockCommandsEnabled);
-    FHeader.type->setEnabled(controls.stockCommandsEnabled);
-    FHeader.correctedLabel->setVisible(controls.correctedDocumentShown);
-    FHeader.corrected->setVisible(controls.correctedDocumentShown);
-    FHeader.corrected->SetSearchEnabled(controls.stockCommandsEnabled);
+    UpdateCaption();
+    FParty->setEnabled(controls.recipientEnabled);
+    FAccept->setEnabled(controls.stockCommandsEnabled);
+    FKind->setEnabled(controls.stockCommandsEnabled);
+    FCorrectedLabel->setVisible(controls.correctedDocumentShown);
+    FCorrected->setVisible(controls.correctedDocumentShown);
+    FCorrected->SetSearchEnabled(controls.stockCommandsEnabled);
     ShowControls(controls);
 }
 
 void TInventoryDocumentBaseWnd::KindSelected(int index)
 {
-    Gxdataspace::TInventoryDocument* note = Document();
+    Gxdataspace::TInventoryDocument* note = InventoryNote();
     if (note == nullptr)
         return;
     const TNoteKindChange change = NoteKindChange(FKinds, note->Header<"document_type">().GetValue(), index, FInitialKind);
     note->Header<"document_type">().SetValue(change.kind);
-    FHeader.serialNo->SetDocument(note, change.numberPreviousKind);
+    NumberFrame().SetDocument(note, change.numberPreviousKind);
     if (!change.keepCorrectedDocument)
-        FHeader.corrected->SetText(QString());
+        FCorrected->SetText(QString());
     KindChanged();
     UpdateControls();
 }
 
-void TInventoryDocumentBaseWnd::IssueDateChanged()
+void TInventoryDocumentBaseWnd::CorrectedNotePicked(std::uint32_t id)
 {
-    Gxdataspace::TInventoryDocument* note = Document();
-    if (note == nullptr || FShowing)
+    if (InventoryNote() == nullptr || !FillCorrection(id))
         return;
-    note->Header<"date_of_issue">().SetValue(FHeader.issueDate->GetDate());
-    FHeader.serialNo->SetDocument(note, 0);
-    FHeader.issueDate->SetDate(note->Header<"date_of_issue">().GetValue());
+    LinkRowsToStock();
+    ObjectToControls(false);
 }
 
-void TInventoryDocumentBaseWnd::UndefinedRecipientToggled(bool checked)
+void TInventoryDocumentBaseWnd::LinkRowsToStock()
 {
-    Gxdataspace::TInventoryDocument* note = Document();
-    if (note == nullptr || FShowing)
-        return;
-    note->Header<"undefined_recipient">().SetValue(checked);
-    UpdateControls();
+    Gxdataspace::TStockManagingRecordsListBase* rows = InventoryNote()->StockRows();
+    if (rows != nullptr && rows->CountNotDeleted() > 0)
+        rows->RefreshStockInfo(false);
 }
 
-void TInventoryDocumentBaseWnd::ShowCaption(const char* captionKey, bool readOnly)
+void TInventoryDocumentBaseWnd::AfterInsert(bool closing)
 {
-    std::string caption = Text(captionKey);
-    if (readOnly)
-        caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
-    setWindowTitle(ToQString(caption));
-}
-
-void TInventoryDocumentBaseWnd::SetEditMode(int mode)
-{
-    TObjectBaseWnd::SetEditMode(mode);
-    FStoredOnServer = false;
-    FStrictChecks = false;
-    // The note loads with its rows, which the store's single-object load leaves out.
-    if (FObject != nullptr && mode == 1 && FObjectId != 0)
-        FObject->LoadFromServer(FLoadReadOnly ? 0 : 2);
-    FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
-}
-
-bool TInventoryDocumentBaseWnd::SaveObject(bool closing)
-{
-    Velmocommons::TWaitCursor wait;
-    if (!ValidateInput(true))
-        return false;
-    if (FObject->GetId() != 0) {
-        Store().Update(*FObject);
-    } else {
-        FObjectId = Store().Insert(*FObject);
-        // The controls show what the server stored, such as the number.
-        ObjectToControls(false);
-        SaveDictionaryCopies();
-    }
-    if (RefreshLists)
-        RefreshLists();
-    if (!closing)
-        RememberShownInput();
-    return true;
+    TDocumentEditorBase::AfterInsert(closing);
+    SaveDictionaryCopies();
 }
 
 void TInventoryDocumentBaseWnd::SaveDictionaryCopies()
 {
-    const Gxdataspace::TInventoryDocument& note = *Document();
+    const Gxdataspace::TInventoryDocument& note = *InventoryNote();
     const Gxdataspace::TCustomer* recipient = note.GetRecipient();
-    if (FSettings.CustomersAutoSave && !note.Header<"undefined_recipient">().GetValue() && recipient != nullptr &&
+    if (Settings().CustomersAutoSave && !note.Header<"undefined_recipient">().GetValue() && recipient != nullptr &&
         !Blank(recipient->Prop<"name">().GetValue())) {
         using Gxdataspace::TCustomer;
         constexpr unsigned partyColumns[] = {TCustomer::ColumnId<"name">(), TCustomer::ColumnId<"address">(),
                                              TCustomer::ColumnId<"nip">(), TCustomer::ColumnId<"email">()};
         Clientcommons::SaveDictionaryCopy(Store(), *recipient, partyColumns);
     }
-    if (!FSettings.ProductsAutoSave)
+    if (!Settings().ProductsAutoSave)
         return;
     for (const Gxdataspace::TProduct* product : DictionaryProducts())
         if (!Blank(product->Prop<"name">().GetValue()))
             Clientcommons::SaveDictionaryCopy(Store(), *product);
 }
 
-bool TInventoryDocumentBaseWnd::ValidateStrictly()
-{
-    const QScopedValueRollback strict(FStrictChecks, true);
-    return ValidateInput(true);
-}
-
-bool TInventoryDocumentBaseWnd::SaveForCommand()
-{
-    {
-        const QScopedValueRollback strict(FStrictChecks, true);
-        if (!SaveObject(false))
-            return false;
-    }
-    FStoredOnServer = true;
-    return true;
-}
-
-bool TInventoryDocumentBaseWnd::CanCloseOnOk()
-{
-    FStrictChecks = false;
-    return TObjectBaseWnd::CanCloseOnOk();
-}
-
-void TInventoryDocumentBaseWnd::done(int result)
-{
-    if (result == QDialog::Accepted) {
-        TObjectBaseWnd::done(result);
-        return;
-    }
-    try {
-        if (!CanCloseOnCancel())
-            return;
-    } catch (const std::exception& error) {
-        Velmocommons::ErrorMsg(error.what());
-        return;
-    }
-    FStrictChecks = false;
-    // What reached the server during the showing stays there: the caller refreshes its lists.
-    TBaseForm::done(FStoredOnServer || Printed() ? QDialog::Accepted : result);
-}
-
-bool TInventoryDocumentBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
-{
-    if (!condition)
-        return true;
-    if (FStrictChecks) {
-        Velmocommons::ErrorMsg(Text(warningKey));
-        return false;
-    }
-    return Velmocommons::MsgBox(Text(promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
-           Velmocommons::IDYES;
-}
-
-bool TInventoryDocumentBaseWnd::AskNoteChecks(const TNoteCheckFacts& facts)
-{
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), *Document()))
-        return false;
-    for (const TNoteCheck& check : FailingNoteChecks(facts)) {
-        switch (check.answer) {
-        case TNoteCheckAnswer::Error:
-            Velmocommons::ErrorMsg(Text(check.promptKey));
-            return false;
-        case TNoteCheckAnswer::MissingData:
-            if (!ConfirmMissingData(true, check.promptKey, check.warningKey))
-                return false;
-            break;
-        case TNoteCheckAnswer::InvalidVatNumber:
-            if (Velmocommons::MsgBox(Text(check.promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
-                Velmocommons::IDYES)
-                return false;
-            break;
-        }
-    }
-    return true;
-}
-
 void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
 {
-    Gxdataspace::TInventoryDocument* document = Document();
-    if (document == nullptr)
-        return;
-    if (!ValidateStrictly())
-        return;
-    if (!CanAccept())
+    Gxdataspace::TInventoryDocument* note = InventoryNote();
+    if (note == nullptr || !ValidatedForCommand() || !CanAccept())
         return;
     const auto yes = [this](const char* key) {
         return Velmocommons::MsgBox(Text(key), Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) ==
                Velmocommons::IDYES;
     };
-    if (document->GetId() == 0 && !yes("SaveOnAcceptPrompt"))
+    if (note->GetId() == 0 && !yes("SaveOnAcceptPrompt"))
         return;
     if (!yes("AcceptPrompt"))
         return;
     Velmocommons::TWaitCursor wait;
     // A stored note is saved too: the stock moves by the goods the database holds, never by rows
     // edited in the window only.
-    if (!SaveForCommand())
+    if (!SavedForCommand())
         return;
-    Clientcommons::SendInventoryOperation(Store().Connection(), *document, {.stockIn = stockIn});
+    Clientcommons::SendInventoryOperation(Connection(), *note, {.stockIn = stockIn});
+    // The server's reply names no stock items.
+    if (Gxdataspace::TStockManagingRecordsListBase* rows = note->StockRows())
+        rows->RefreshStockInfo(false);
     AfterAccepted();
-}
-
-void TInventoryDocumentBaseWnd::keyPressEvent(QKeyEvent* event)
-{
-    // Esc ends an edit in the goods list, never the window.
-    if (event->key() == Qt::Key_Escape && GoodsListFocused()) {
-        event->accept();
-        return;
-    }
-    TObjectBaseWnd::keyPressEvent(event);
+    UpdateControls();
+    StoredByCommand();
 }
 
 } // namespace Clientwarehouse

@@ -31,32 +31,25 @@ TNoteCheckFacts FactsOf(const TNote& note, std::uint32_t recipientBit, const cha
 
 } // namespace
 
-std::vector<TNoteCheck> FailingNoteChecks(const TNoteCheckFacts& facts)
+std::vector<Clientcommons::TDocumentCheck> FailingNoteChecks(const TNoteCheckFacts& facts)
 {
+    using Clientcommons::TCheckAnswer;
     if (facts.missingDataFlags & MissingSerialNo)
-        return {{TNoteCheckAnswer::Error, "ErrorNoSerialNo", ""}};
-    std::vector<TNoteCheck> failing;
-    const struct
-    {
-        std::uint32_t bit;
-        TNoteCheck check;
-    } blanks[] = {
-        {facts.recipientBit, {TNoteCheckAnswer::MissingData, "RecipientBlanksPrompt", "RecipientBlanksWarn"}},
-        {MissingIssuer, {TNoteCheckAnswer::MissingData, "IssuerBlanksPrompt", "IssuerBlanksWarn"}},
-        {MissingRows, {TNoteCheckAnswer::MissingData, "ProductsBlanksPrompt", "ProductsBlanksWarn"}},
+        return {{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}};
+    const Clientcommons::TBlankCheck blanks[] = {
+        {facts.recipientBit, "RecipientBlanksPrompt", "RecipientBlanksWarn"},
+        {MissingIssuer, "IssuerBlanksPrompt", "IssuerBlanksWarn"},
+        {MissingRows, "ProductsBlanksPrompt", "ProductsBlanksWarn"},
     };
-    for (const auto& blank : blanks) {
-        if (blank.bit != 0 && (facts.missingDataFlags & blank.bit) != 0)
-            failing.push_back(blank.check);
-    }
+    std::vector<Clientcommons::TDocumentCheck> failing = Clientcommons::FailingBlanks(blanks, facts.missingDataFlags);
     if (facts.refusesNegative && facts.hasNegativeQuantity) {
-        failing.push_back({TNoteCheckAnswer::Error, facts.negativeKey, ""});
+        failing.push_back({TCheckAnswer::Refuse, "", facts.negativeKey});
         return failing;
     }
     if (facts.recipientDefined && !facts.recipientNip.empty() && !Velmocommons::IsValidVatEuNumber(facts.recipientNip))
-        failing.push_back({TNoteCheckAnswer::InvalidVatNumber, "InvalidNIPPrompt", ""});
+        failing.push_back({TCheckAnswer::Ask, "InvalidNIPPrompt", ""});
     if (facts.rowCount == 0)
-        failing.push_back({TNoteCheckAnswer::MissingData, "RecordsEmptyPrompt", "RecordsEmptyWarn"});
+        failing.push_back({TCheckAnswer::Gap, "RecordsEmptyPrompt", "RecordsEmptyWarn"});
     return failing;
 }
 

@@ -6,7 +6,6 @@ TNoteControls NoteControlsOf(const TNoteControlFacts& facts)
 {
     TNoteControls controls;
     controls.captionKey = facts.accepted ? "CaptionAccepted" : "Caption";
-    controls.readOnlyCaption = facts.readOnly;
     controls.recipientEnabled = !facts.undefinedRecipient;
     controls.stockCommandsEnabled = !facts.accepted;
     controls.correctedDocumentShown = facts.kind == facts.kinds.correction;

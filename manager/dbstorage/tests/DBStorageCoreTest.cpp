@@ -117,12 +117,93 @@ TEST_F(DBStorageCore, AMissingFileIsAFileError)
     EXPECT_THROW(storage.LoadArchiveFromFile(FFolder / "none.bck"), Velmocommons::EFileError);
 }
 
-TEST_F(DBStorageCore, CapsTheUnpackedSize)
+// What a source hands out of the file, read in small pieces.
+std::string ReadWhole(Dbstorage::TArchiveFileSource& source)
 {
-    const std::filesystem::path zipped = Saved(Archive(Newest), true);
+    std::string bytes;
+    char piece[7];
+    while (const std::size_t read = source.Read(piece, sizeof piece)) {
+        bytes.append(piece, read);
+    }
+    return bytes;
+}
+
+TEST_F(DBStorageCore, CapsTheArchivePlainOrUnpackedBeforeReadingIt)
+{
     const std::string plain = Archive(Newest).Bytes();
-    EXPECT_EQ(Dbstorage::ReadArchiveFile(zipped, plain.size()).size(), plain.size());
-    EXPECT_THROW(Dbstorage::ReadArchiveFile(zipped, plain.size() - 1), ECorruptedStorage);
+    for (const bool zip : {false, true}) {
+        SCOPED_TRACE(zip);
+        const std::filesystem::path path = Saved(Archive(Newest), zip);
+        Dbstorage::TArchiveFileSource source(path, plain.size());
+        EXPECT_EQ(source.Size(), plain.size());
+        EXPECT_EQ(ReadWhole(source), plain);
+        EXPECT_THROW(Dbstorage::TArchiveFileSource(path, plain.size() - 1), Velmoserver::EStorageTooLarge);
+    }
+}
+
+TEST_F(DBStorageCore, AnArchiveBeyondTheLimitsIsRefusedAndKeepsTheContainers)
+{
+    const std::string plain = Archive(Newest).Bytes();
+    struct TCase
+    {
+        const char* name;
+        bool zip;
+        Dbstorage::TArchiveLimits limits;
+    };
+    const TCase cases[] = {
+        {"a plain file one byte too long", false, {.MaxBytes = plain.size() - 1}},
+        {"a zip file that unpacks one byte too long", true, {.MaxBytes = plain.size() - 1}},
+        {"one record too many", false, {.MaxRecords = 2}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TDBStorage storage;
+        Load(storage);
+        storage.Limits = test.limits;
+        EXPECT_THROW(storage.LoadArchiveFromFile(Saved(Archive(Newest), test.zip)), Velmoserver::EStorageTooLarge);
+        EXPECT_EQ(storage.GetObjectCount(Customers), 2u);
+        EXPECT_EQ(storage.GetObjectCount(Payments), 1u);
+    }
+    TDBStorage storage;
+    storage.Limits.MaxRecords = 3;
+    storage.LoadArchiveFromFile(Saved(Archive(Newest), false));
+    EXPECT_EQ(storage.GetObjectCount(Customers), 2u) << "three records are within a limit of three";
+}
+
+// The 4-byte little-endian number at the offset.
+void Patch(std::string& bytes, std::size_t offset, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+TEST_F(DBStorageCore, AZipEntryLongerOrShorterThanItDeclaresIsRefused)
+{
+    const std::string plain = Archive(Newest).Bytes();
+    const std::string zipped = TestSupport::ReadFile(Saved(Archive(Newest), true));
+    const std::size_t central = zipped.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    for (const std::int64_t change : {-1, 1}) {
+        SCOPED_TRACE(change);
+        // A bomb's entry declares less than it inflates to; the local header and the central
+        // directory agree, as a crafted file makes them.
+        std::string lying = zipped;
+        const auto declared = static_cast<std::uint32_t>(static_cast<std::int64_t>(plain.size()) + change);
+        Patch(lying, 22, declared);
+        Patch(lying, central + 24, declared);
+        TestSupport::WriteFile(FFolder / "lying.bck", lying);
+        EXPECT_THROW(
+            {
+                Dbstorage::TArchiveFileSource source(FFolder / "lying.bck", plain.size() + 1);
+                ReadWhole(source);
+            },
+            ECorruptedStorage);
+        TDBStorage storage;
+        Load(storage);
+        EXPECT_THROW(storage.LoadArchiveFromFile(FFolder / "lying.bck"), ECorruptedStorage);
+        EXPECT_EQ(storage.GetObjectCount(Customers), 2u);
+    }
 }
 
 TEST_F(DBStorageCore, AnOlderArchiveEmptiesTheNewerContainers)

@@ -8,6 +8,10 @@
 // folder, named by the SHA-256 of the target and enciphered with the installation's settings key, so
 // that no secret lies in the clear in a settings file. Writes replace the file at once. Nothing here
 // raises and nothing is logged: every outcome is a Boolean.
+//
+// The manager runs as root: no link is followed, neither the folder nor a file in it, and a folder
+// that is another user's or that its group or others may write into is refused (false), since they
+// could plant a link there to a system file.
 namespace Remotefilestorage {
 
 class TCredentialStore

@@ -1,10 +1,12 @@
 #include "manager/remotestorage/ftp/FtpConnection.h"
 
 #include "manager/remotestorage/core/RemoteStorageClient.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/restclient/CurlTransfer.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -29,14 +31,34 @@ struct TTransfer
     std::string* Replies = nullptr;
     const TFtpProgress* Progress = nullptr;
     bool StreamFailed = false;
+    // The limits of Text, and the lines it holds.
+    const TFtpListingLimits* Limits = nullptr;
+    std::size_t Lines = 0;
+    bool TooLong = false;
 };
+
+// Appends a piece of a listing; false, keeping the text, when the piece would pass the limits.
+bool AppendListing(TTransfer& transfer, const char* data, std::size_t bytes)
+{
+    const std::size_t lines = static_cast<std::size_t>(std::count(data, data + bytes, '\n'));
+    if (bytes > transfer.Limits->MaxBytes - transfer.Text->size() ||
+        lines > transfer.Limits->MaxEntries - transfer.Lines) {
+        transfer.TooLong = true;
+        return false;
+    }
+    transfer.Text->append(data, bytes);
+    transfer.Lines += lines;
+    return true;
+}
 
 std::size_t WriteDown(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* transfer = static_cast<TTransfer*>(user);
     const std::size_t bytes = size * count;
     if (transfer->Text != nullptr) {
-        transfer->Text->append(data, bytes);
+        if (!AppendListing(*transfer, data, bytes)) {
+            return 0;
+        }
     } else if (transfer->Sink != nullptr &&
                !transfer->Sink->write(data, static_cast<std::streamsize>(bytes))) {
         transfer->StreamFailed = true;
@@ -143,6 +165,14 @@ void Run(const TPerform& perform, TTransfer& transfer, curl_slist* commands = nu
     if (transfer.StreamFailed) {
         throw EFtpError("The local stream could not be read or written.");
     }
+    if (transfer.TooLong) {
+        const TFtpListingLimits& limits = *transfer.Limits;
+        throw EFtpListingTooLong(Velmocommons::GTL_LngStr(
+            "FTPFILESTORAGEWND", "ErrorListingTooLong",
+            Velmocommons::GTL_StrArgsA(std::to_string(limits.MaxBytes / (1024 * 1024)),
+                                       std::to_string(limits.MaxEntries)),
+            2));
+    }
     const std::string detail = perform.Error[0] != '\0' ? perform.Error : curl_easy_strerror(code);
     throw EFtpError(detail);
 }
@@ -173,6 +203,7 @@ std::string TFtpConnection::List(const TFtpPath& directory, bool machine)
     std::string text;
     TTransfer transfer;
     transfer.Text = &text;
+    transfer.Limits = &FEndpoint.ListingLimits;
     if (machine) {
         curl_easy_setopt(FHandle->Curl.Get(), CURLOPT_CUSTOMREQUEST, "MLSD");
     }

@@ -3,6 +3,7 @@
 #include "manager/remotestorage/ftp/FtpPaths.h"
 #include "shared/foundation/application/Exceptions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -22,6 +23,21 @@ public:
     using Velmocommons::Exception::Exception;
 };
 
+// A listing beyond the limits: it is refused whole, not read on without end.
+class EFtpListingTooLong : public EFtpError
+{
+public:
+    using EFtpError::EFtpError;
+};
+
+// A listing is read whole into memory before it is parsed, so a server that sends one without end
+// would grow the process (run as root) without bound; beyond either limit it is refused.
+struct TFtpListingLimits
+{
+    std::size_t MaxBytes = 16 * 1024 * 1024;
+    std::size_t MaxEntries = 100000;
+};
+
 struct TFtpEndpoint
 {
     std::string Host;
@@ -37,6 +53,7 @@ struct TFtpEndpoint
     long ConnectTimeoutMs = 30000;
     // A transfer that moves nothing for this long ends.
     long LowSpeedSeconds = 30;
+    TFtpListingLimits ListingLimits;
 };
 
 // Bytes moved so far; true stops the transfer.
@@ -55,7 +72,8 @@ public:
     void Open();
     // Goes to the directory, which must exist and be open to the user.
     void ChangeTo(const TFtpPath& directory);
-    // The machine listing (MLSD) when machine is set, else LIST.
+    // The machine listing (MLSD) when machine is set, else LIST; EFtpListingTooLong beyond the
+    // endpoint's listing limits.
     std::string List(const TFtpPath& directory, bool machine);
     void Upload(const TFtpPath& file, std::istream& data, std::int64_t size, const TFtpProgress& progress);
     void Download(const TFtpPath& file, std::ostream& dest, const TFtpProgress& progress);

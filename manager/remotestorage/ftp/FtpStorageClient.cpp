@@ -91,6 +91,7 @@ bool TFtpStorageClient::Connect()
     endpoint.ImplicitTls = account->TLSMode == ftmImplicit;
     endpoint.TlsVersion = account->TLSVersion;
     endpoint.TrustedCertificatesFile = account->TrustedCertificateFile;
+    endpoint.ListingLimits = ListingLimits;
     if (endpoint.UserName.empty() && !OnGetUserName(*this, endpoint.UserName)) {
         return false;
     }
@@ -131,6 +132,8 @@ void TFtpStorageClient::ListCurrent()
     std::vector<TFtpListingEntry> entries;
     try {
         entries = ParseMlsdListing(Ftp->List(path, true));
+    } catch (const EFtpListingTooLong&) {
+        throw;
     } catch (const EFtpError&) {
         // A server without MLSD; LIST's error, if it fails too, is the one to show.
         entries = ParseListListing(Ftp->List(path, false), Velmocommons::Now());

@@ -67,6 +67,8 @@ public:
     // The keep-alive's interval in ms from now on; 0 stops it.
     std::function<void(int intervalMs)> OnKeepAliveChanged;
     std::int64_t TransferTotal = 0;
+    // For the connections made from now on.
+    TFtpListingLimits ListingLimits;
 
 private:
     void BeginOperation();

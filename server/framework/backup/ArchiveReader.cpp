@@ -3,6 +3,7 @@
 #include "server/framework/backup/StorageErrors.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Velmoserver {
 
@@ -26,33 +27,22 @@ bool TArchiveReader::ReadBool()
 std::string TArchiveReader::ReadBytes(std::uint64_t count)
 {
     std::string bytes;
-    // Grows with the bytes that really come, whatever a damaged length claims.
-    while (bytes.size() < count) {
-        if (FPosition == FBuffer.size() && !Refill()) {
-            throw ECorruptedStorage();
-        }
-        const std::size_t piece = static_cast<std::size_t>(
-            std::min<std::uint64_t>(count - bytes.size(), FBuffer.size() - FPosition));
-        bytes.append(FBuffer, FPosition, piece);
-        FPosition += piece;
-    }
+    AppendBytes(count, bytes);
     return bytes;
 }
 
-std::string_view TArchiveReader::ReadView(std::uint64_t count)
+void TArchiveReader::AppendBytes(std::uint64_t count, std::string& target)
 {
-    if (FBuffer.size() - FPosition >= count) {
-        const std::string_view bytes = std::string_view(FBuffer).substr(FPosition, count);
-        FPosition += count;
-        return bytes;
+    // Grows with the bytes that really come, whatever a damaged length claims.
+    while (count > 0) {
+        if (FPosition == FBuffer.size() && !Refill()) {
+            throw ECorruptedStorage();
+        }
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, FBuffer.size() - FPosition));
+        target.append(FBuffer, FPosition, piece);
+        FPosition += piece;
+        count -= piece;
     }
-    FPieced = ReadBytes(count);
-    return FPieced;
-}
-
-std::string TArchiveReader::ReadString()
-{
-    return ReadBytes(ReadInt<std::uint32_t>());
 }
 
 void TArchiveReader::CheckDigest()

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace Velmoserver {
 
@@ -39,11 +38,8 @@ public:
     // One byte that must be 0 or 1.
     bool ReadBool();
     std::string ReadBytes(std::uint64_t count);
-    // The same bytes without a copy of their own where the buffer holds them whole; valid until
-    // the next read.
-    std::string_view ReadView(std::uint64_t count);
-    // A 4-byte length and the bytes.
-    std::string ReadString();
+    // The bytes appended to target, piece by piece as they arrive.
+    void AppendBytes(std::uint64_t count, std::string& target);
 
     // Reads the digest that follows and compares it with the digest of everything read before it.
     void CheckDigest();
@@ -68,7 +64,6 @@ private:
     TArchiveSource FSource;
     std::string FBuffer;
     std::size_t FPosition = 0;
-    std::string FPieced;       // ReadView's bytes that cross a refill
     std::size_t FDigested = 0; // FBuffer up to here is in FDigest
     bool FDigesting = true;
     TArchiveDigest FDigest;

@@ -4,6 +4,7 @@
 #include "shared/datacore/properties/PropertyValues.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
@@ -58,6 +59,44 @@ std::int64_t ColumnSecondsOf(double dateTime, double (*normal)(double))
     }
 }
 
+std::string TooLargeMessage(std::size_t limit)
+{
+    return GTL_LngStr("DBSERVER", "ERROR_ARCHIVE_VALUE_TOO_LARGE", std::to_string(limit / (1024 * 1024)));
+}
+
+// A text or a blob, whose column form has columnBytes.
+void WriteLimitedString(TArchiveWriter& writer, std::string_view bytes, std::size_t columnBytes,
+                        std::size_t maxValueBytes)
+{
+    if (columnBytes > maxValueBytes) {
+        throw EStorageTooLarge(TooLargeMessage(maxValueBytes));
+    }
+    writer.WriteString(bytes);
+}
+
+std::uint64_t ReadTextLength(TArchiveReader& reader, bool longTexts, int typeCode)
+{
+    if (longTexts) {
+        return reader.ReadInt<std::uint32_t>();
+    }
+    return typeCode == ctVarchar ? reader.ReadInt<std::uint8_t>() : reader.ReadInt<std::uint16_t>();
+}
+
+void AddText(TArchiveBatch& batch, std::string_view text)
+{
+    batch.Values.push_back({.Kind = TArchiveValue::TKind::Text, .Offset = batch.Texts.size(), .Length = text.size()});
+    batch.Texts.append(text);
+}
+
+// The text's bytes go straight from the reader into the batch's texts.
+void ReadText(TArchiveReader& reader, std::uint64_t length, TArchiveBatch& batch)
+{
+    const std::size_t offset = batch.Texts.size();
+    batch.Texts.reserve(offset + length);
+    reader.AppendBytes(length, batch.Texts);
+    batch.Values.push_back({.Kind = TArchiveValue::TKind::Text, .Offset = offset, .Length = batch.Texts.size() - offset});
+}
+
 void Bind(sqlite3_stmt* insert, int result)
 {
     if (result != SQLITE_OK) {
@@ -65,25 +104,10 @@ void Bind(sqlite3_stmt* insert, int result)
     }
 }
 
-void BindText(sqlite3_stmt* insert, int parameter, std::string_view text)
-{
-    Bind(insert,
-         sqlite3_bind_text64(insert, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
-}
-
-// Valid until the reader's next read.
-std::string_view ReadText(TArchiveReader& reader, bool longTexts, int typeCode)
-{
-    if (longTexts) {
-        return reader.ReadView(reader.ReadInt<std::uint32_t>());
-    }
-    return reader.ReadView(typeCode == ctVarchar ? reader.ReadInt<std::uint8_t>()
-                                                 : reader.ReadInt<std::uint16_t>());
-}
-
 } // namespace
 
-void WriteArchiveValue(TArchiveWriter& writer, sqlite3_stmt* row, int column, int typeCode)
+void WriteArchiveValue(TArchiveWriter& writer, sqlite3_stmt* row, int column, int typeCode,
+                       std::size_t maxValueBytes)
 {
     switch (typeCode) {
     case ctBoolean:
@@ -108,9 +132,11 @@ void WriteArchiveValue(TArchiveWriter& writer, sqlite3_stmt* row, int column, in
         writer.WriteInt(Currency::FromDouble(sqlite3_column_double(row, column)).Scaled());
         break;
     case ctVarchar:
-    case ctText:
-        writer.WriteString(ColumnBytes(row, column));
+    case ctText: {
+        const std::string_view text = ColumnBytes(row, column);
+        WriteLimitedString(writer, text, text.size(), maxValueBytes);
         break;
+    }
     case ctDateTime:
         writer.WriteDouble(UnixSecondsToDateTime(sqlite3_column_int64(row, column)));
         break;
@@ -121,64 +147,113 @@ void WriteArchiveValue(TArchiveWriter& writer, sqlite3_stmt* row, int column, in
     case ctTime:
         writer.WriteDouble(TimeFromSecondsOfDay(sqlite3_column_int64(row, column)));
         break;
-    case ctBlob:
-        writer.WriteString(BlobOfColumn(row, column));
+    case ctBlob: {
+        const std::string bytes = BlobOfColumn(row, column);
+        WriteLimitedString(writer, bytes, bytes.size() * 2, maxValueBytes);
         break;
+    }
     default:
         throw Exception("A property of type " + std::to_string(typeCode) + " has no archive form.");
     }
 }
 
-void BindArchiveValue(TArchiveReader& reader, bool longTexts, sqlite3_stmt* insert, int parameter,
-                      int typeCode)
+void TArchiveBatch::Clear(std::size_t keep)
 {
+    Values.clear();
+    Texts.clear();
+    Blob.clear();
+    if (Texts.capacity() > keep) {
+        std::string().swap(Texts);
+    }
+    if (Blob.capacity() > keep) {
+        std::string().swap(Blob);
+    }
+}
+
+void ReadArchiveValue(TArchiveReader& reader, bool longTexts, int typeCode, std::size_t maxValueBytes,
+                      TArchiveBatch& batch)
+{
+    const auto real = [&batch](double value) {
+        batch.Values.push_back({.Kind = TArchiveValue::TKind::Real, .Real = value});
+    };
     switch (typeCode) {
     case ctBoolean:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, reader.ReadBool() ? 1 : 0));
+        batch.AddInteger(reader.ReadBool() ? 1 : 0);
         break;
     case ctInteger:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, reader.ReadInt<std::int32_t>()));
+        batch.AddInteger(reader.ReadInt<std::int32_t>());
         break;
     case ctUnsignedInteger:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, reader.ReadInt<std::uint32_t>()));
+        batch.AddInteger(reader.ReadInt<std::uint32_t>());
         break;
     case ctByte:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, reader.ReadInt<std::uint8_t>()));
+        batch.AddInteger(reader.ReadInt<std::uint8_t>());
         break;
     case ctWord:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, reader.ReadInt<std::uint16_t>()));
+        batch.AddInteger(reader.ReadInt<std::uint16_t>());
         break;
     case ctDouble:
-        Bind(insert, sqlite3_bind_double(insert, parameter, reader.ReadDouble()));
+        real(reader.ReadDouble());
         break;
     case ctCurrency:
-        BindText(insert, parameter,
-                 Datacore::MoneyWireText(Currency::FromScaled(reader.ReadInt<std::int64_t>())));
+        AddText(batch, Datacore::MoneyWireText(Currency::FromScaled(reader.ReadInt<std::int64_t>())));
         break;
     case ctVarchar:
-    case ctText:
-        BindText(insert, parameter, ReadText(reader, longTexts, typeCode));
+    case ctText: {
+        const std::uint64_t length = ReadTextLength(reader, longTexts, typeCode);
+        if (length > maxValueBytes) {
+            throw EStorageTooLarge(TooLargeMessage(maxValueBytes));
+        }
+        ReadText(reader, length, batch);
         break;
+    }
     case ctDateTime:
-        Bind(insert, sqlite3_bind_int64(insert, parameter, ColumnSecondsOf(reader.ReadDouble(), nullptr)));
+        batch.AddInteger(ColumnSecondsOf(reader.ReadDouble(), nullptr));
         break;
     case ctDate:
-        Bind(insert, sqlite3_bind_int64(insert, parameter,
-                                        ColumnSecondsOf(reader.ReadDouble(), Datacore::TruncateToDate)));
+        batch.AddInteger(ColumnSecondsOf(reader.ReadDouble(), Datacore::TruncateToDate));
         break;
     case ctTime: {
         const double time = reader.ReadDouble();
         if (!std::isfinite(time)) {
             throw ECorruptedStorage();
         }
-        Bind(insert, sqlite3_bind_int64(insert, parameter, SecondsOfDay(Datacore::TimeOfDay(time))));
+        batch.AddInteger(SecondsOfDay(Datacore::TimeOfDay(time)));
         break;
     }
-    case ctBlob:
-        BindText(insert, parameter, StreamToHexText(reader.ReadString()));
+    case ctBlob: {
+        // Stored as hexadecimal text, two characters a byte.
+        const std::uint64_t length = reader.ReadInt<std::uint32_t>();
+        if (length > maxValueBytes / 2) {
+            throw EStorageTooLarge(TooLargeMessage(maxValueBytes));
+        }
+        batch.Blob.clear();
+        reader.AppendBytes(length, batch.Blob);
+        AddText(batch, StreamToHexText(batch.Blob));
         break;
+    }
     default:
         throw Exception("A property of type " + std::to_string(typeCode) + " has no archive form.");
+    }
+}
+
+void BindArchiveBatch(sqlite3_stmt* insert, const TArchiveBatch& batch)
+{
+    int parameter = 1;
+    for (const TArchiveValue& value : batch.Values) {
+        switch (value.Kind) {
+        case TArchiveValue::TKind::Integer:
+            Bind(insert, sqlite3_bind_int64(insert, parameter, value.Integer));
+            break;
+        case TArchiveValue::TKind::Real:
+            Bind(insert, sqlite3_bind_double(insert, parameter, value.Real));
+            break;
+        case TArchiveValue::TKind::Text:
+            Bind(insert, sqlite3_bind_text64(insert, parameter, batch.Texts.data() + value.Offset, value.Length,
+                                             SQLITE_STATIC, SQLITE_UTF8));
+            break;
+        }
+        ++parameter;
     }
 }
 

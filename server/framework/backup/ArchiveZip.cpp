@@ -47,7 +47,11 @@ TZipArchiveSource::TZipArchiveSource(const std::filesystem::path& zipFile)
 {
     int error = 0;
     FArchive = zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (FArchive != nullptr && zip_get_num_entries(FArchive, 0) > 0) {
+    zip_stat_t entry;
+    zip_stat_init(&entry);
+    if (FArchive != nullptr && zip_get_num_entries(FArchive, 0) > 0 && zip_stat_index(FArchive, 0, 0, &entry) == 0 &&
+        (entry.valid & ZIP_STAT_SIZE) != 0) {
+        FDeclaredSize = entry.size;
         FEntry = zip_fopen_index(FArchive, 0, 0);
     }
     if (FEntry == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 struct zip;
@@ -26,12 +27,15 @@ public:
     TZipArchiveSource(const TZipArchiveSource&) = delete;
     TZipArchiveSource& operator=(const TZipArchiveSource&) = delete;
 
+    // The entry's length as the zip file declares it, before a byte is inflated.
+    std::uint64_t DeclaredSize() const { return FDeclaredSize; }
     // At most size bytes; 0 at the end of the entry.
     std::size_t Read(char* buffer, std::size_t size);
 
 private:
     zip* FArchive = nullptr;
     zip_file* FEntry = nullptr;
+    std::uint64_t FDeclaredSize = 0;
 };
 
 } // namespace Velmoserver

@@ -83,7 +83,7 @@ std::vector<int> ArchivedColumns(const Datacore::TBasicDataObject& object, const
 }
 
 void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, const std::string& table,
-                      const std::vector<int>& columns, std::uint32_t rowCount,
+                      const std::vector<int>& columns, std::uint32_t rowCount, std::size_t maxValueBytes,
                       const std::function<void()>& rowDone)
 {
     const TSqliteStatement statement = connection.Prepare("SELECT * FROM " + table);
@@ -101,7 +101,7 @@ void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, con
         }
         writer.WriteInt(static_cast<std::uint32_t>(id));
         for (std::size_t k = 0; k < columns.size(); ++k) {
-            WriteArchiveValue(writer, row, static_cast<int>(k) + 1, columns[k]);
+            WriteArchiveValue(writer, row, static_cast<int>(k) + 1, columns[k], maxValueBytes);
         }
         ++written;
         rowDone();
@@ -172,32 +172,34 @@ std::string InsertRowsSql(const std::string& table, std::size_t values, std::uin
 
 void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
                         const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
-                        const std::function<void()>& rowDone)
+                        const TRestoreLimits& limits, const std::function<void()>& rowDone)
 {
     // Made again once the rows are in; a failure on the way ends the restore, which throws its file away.
     const std::vector<std::string> indices =
         rowCount >= RowsWorthRebuiltIndices ? DropIndices(connection, table) : std::vector<std::string>();
     const std::uint32_t batchRows = BatchRows(connection, columns.size() + 1);
+    TArchiveBatch batch;
     TSqliteStatement statement;
     std::uint32_t preparedRows = 0;
     for (std::uint32_t n = 0; n < rowCount;) {
-        const std::uint32_t rows = std::min(batchRows, rowCount - n);
+        batch.Clear(2 * limits.BatchBytes);
+        std::uint32_t rows = 0;
+        // Rows of long texts go in fewer to a statement, so that a batch never holds much more than
+        // its budget.
+        for (; rows < batchRows && n < rowCount && batch.Texts.size() < limits.BatchBytes; ++rows, ++n) {
+            batch.AddInteger(reader.ReadInt<std::uint32_t>());
+            for (const int column : columns) {
+                ReadArchiveValue(reader, longForm, column, limits.MaxValueBytes, batch);
+            }
+            rowDone();
+        }
         if (rows != preparedRows) {
             statement = connection.Prepare(InsertRowsSql(table, columns.size() + 1, rows));
             preparedRows = rows;
         }
         sqlite3_stmt* insert = statement.get();
         sqlite3_reset(insert);
-        int parameter = 1;
-        for (std::uint32_t row = 0; row < rows; ++row, ++n) {
-            if (sqlite3_bind_int64(insert, parameter++, reader.ReadInt<std::uint32_t>()) != SQLITE_OK) {
-                throw EServerDatabaseError::FromSqlite(connection.LastError());
-            }
-            for (const int column : columns) {
-                BindArchiveValue(reader, longForm, insert, parameter++, column);
-            }
-            rowDone();
-        }
+        BindArchiveBatch(insert, batch);
         if (sqlite3_step(insert) != SQLITE_DONE) {
             throw EServerDatabaseError::FromSqlite(connection.LastError());
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,12 +57,26 @@ using TArchivedTag = std::function<bool(std::string_view tag)>;
 std::vector<int> ArchivedColumns(const Datacore::TBasicDataObject& object, const TArchivedTag& held);
 
 // Writes every row of "SELECT * FROM" the table, which must be rowCount rows; rowDone after each.
+// No value longer than maxValueBytes is written (see WriteArchiveValue).
 void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, const std::string& table,
-                      const std::vector<int>& columns, std::uint32_t rowCount,
+                      const std::vector<int>& columns, std::uint32_t rowCount, std::size_t maxValueBytes,
                       const std::function<void()>& rowDone);
+// No request brings the server a longer value (its bodies end at 32 MiB), so none is written to an
+// archive and a longer one read from an archive is refused before its bytes are; the length is that
+// of the column's form: a text's bytes or a blob's hexadecimal text.
+inline constexpr std::size_t MaxArchiveValueBytes = 32 * 1024 * 1024;
+
+// What a restore holds of an archive at once: one value at most MaxValueBytes long, and rows for
+// one statement up to about BatchBytes of texts.
+struct TRestoreLimits
+{
+    std::size_t MaxValueBytes = MaxArchiveValueBytes;
+    std::size_t BatchBytes = 4 * 1024 * 1024;
+};
+
 // Inserts rowCount rows of the archive into the table; rowDone after each.
 void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
                         const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
-                        const std::function<void()>& rowDone);
+                        const TRestoreLimits& limits, const std::function<void()>& rowDone);
 
 } // namespace Velmoserver

@@ -266,6 +266,7 @@ void TDatabaseStorage::WritePlainArchive(std::ostream& stream)
             writer,
             {table.Table->Id, table.Table->Core ? header.CoreVersion : header.CustomVersion, table.RowCount});
         WriteArchiveRows(writer, *connection, table.Table->Name, table.Columns, table.RowCount,
+                         RestoreLimits.MaxValueBytes,
                          [&] { ReportProgress(OnArchiveProgress, ++done, header.TotalRows); });
     }
     writer.FinishWithDigest();
@@ -382,7 +383,7 @@ void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHea
         FDatabase.ClearTable(connection, table->Name);
         RestoreArchiveRows(reader, header.LongForm, connection, table->Name,
                            ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
-                           [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
+                           RestoreLimits, [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
     }
     if (done != header.TotalRows) {
         throw ECorruptedStorage();

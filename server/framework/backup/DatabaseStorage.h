@@ -31,6 +31,8 @@ public:
     TProgress OnArchiveProgress;
     TProgress OnRestoreProgress;
     TProgress OnImportProgress;
+    // What a restore holds at once; a backup writes no value that its restore would refuse.
+    TRestoreLimits RestoreLimits;
 
     // The tables that are not skipped, row by row, read from one snapshot of the database while
     // clients go on working; compressed, a zip file of one entry. EAbort when the archive progress
@@ -41,7 +43,8 @@ public:
     // Replaces the database's contents with the archive's in one transaction, once the archive's
     // rows, brought up to the newest schema, are complete in a file of the restore's own.
     // ECorruptedStorage for an archive that is damaged, cut short or of versions this program does
-    // not know, EAbort when the restore progress asks to stop; the database is then as it was.
+    // not know, EStorageTooLarge for a value beyond RestoreLimits, EAbort when the restore progress
+    // asks to stop; the database is then as it was.
     void ReadArchive(std::istream& stream);
     void ReadArchiveFromFile(const std::filesystem::path& path);
 

@@ -12,6 +12,14 @@ public:
     ECorruptedStorage() : Velmocommons::Exception("Corrupted storage.") {}
 };
 
+// An archive or import that passes a limit of its reader (one value, the data as a whole): refused
+// before it fills the memory, with a message that names the limit.
+class EStorageTooLarge : public Velmocommons::Exception
+{
+public:
+    using Velmocommons::Exception::Exception;
+};
+
 // An operation stopped on request of its progress handler; the caller knows why, so it carries no
 // message to show.
 class EAbort : public Velmocommons::Exception

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,12 +55,19 @@ private:
     std::string& m_bytes;
 };
 
-// Reads the stream form from a byte string. Every read checks the bytes left first and raises
-// EStreamError instead of reading past the end.
+// The next bytes of a stream that arrives in pieces: at most size of them into buffer, 0 at its end.
+using TStreamSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+// Reads the stream form from a byte string, or from a source through a window of its own. Every
+// read checks the bytes left first and raises EStreamError instead of reading past the end. A view
+// that ReadBytes hands out stays valid until the next read.
 class TStreamReader
 {
 public:
-    explicit TStreamReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit TStreamReader(std::string_view bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+    // The size bytes that the source announced, held at most window bytes at a time, or one value
+    // when a value is longer: a stream of any length needs no more memory than a short one.
+    TStreamReader(TStreamSource source, std::size_t size, std::size_t window);
 
     template <std::integral T> T ReadInt()
     {
@@ -74,11 +82,20 @@ public:
     std::string_view ReadBytes(std::size_t count);
 
     std::size_t Position() const { return m_position; }
-    std::size_t Remaining() const { return m_bytes.size() - m_position; }
+    std::size_t Remaining() const { return m_size - m_position; }
 
 private:
+    // The window from the position on, holding at least count bytes.
+    void Refill(std::size_t count);
+
+    // The bytes held, from the stream's offset m_start on.
     std::string_view m_bytes;
+    std::size_t m_start = 0;
     std::size_t m_position = 0;
+    std::size_t m_size = 0;
+    TStreamSource m_source;
+    std::size_t m_windowSize = 0;
+    std::string m_window;
 };
 
 } // namespace Datacore

@@ -85,20 +85,51 @@ std::vector<TContribution> SideContributions(const std::vector<TCorrectionItem>&
 }
 
 // The rate's sums made whole as the mode makes a document's (mode 1 from the net sum, mode 2 from
-// the gross sum, mode 3 the plain sums); a margin document counts gross only.
-TLineAmounts RateTotals(const std::vector<TContribution>& contributions, double rate, const TCorrectionTerms& terms)
+// the gross sum, mode 3 the plain sums), in the groups the pooling makes (VatRateSummary): the
+// sides together, and on a final invoice each deduction by itself; a margin document counts gross
+// only.
+std::vector<TLineAmounts> RateGroupsOf(const std::vector<TContribution>& contributions, double rate,
+                                       const TCorrectionTerms& terms)
 {
-    const TLineAmounts sum = SumForRate(contributions, rate);
-    if (terms.margin)
-        return {sum.gross, {}, sum.gross};
-    return RateTotalsOfSums(sum, rate, static_cast<TCalculationMode>(terms.mode));
+    if (terms.margin) {
+        const TLineAmounts sum = SumForRate(contributions, rate);
+        return {{sum.gross, {}, sum.gross}};
+    }
+    const auto mode = static_cast<TCalculationMode>(terms.mode);
+    TLineAmounts together;
+    std::vector<TLineAmounts> groups(1);
+    for (const TContribution& c : contributions) {
+        if (c.rate != rate)
+            continue;
+        const Currency value = mode == TCalculationMode::FromNetPerRate ? c.amounts.net : c.amounts.gross;
+        if (terms.pooling == TRatePooling::DeductionsApart && value < Currency())
+            groups.push_back(RateTotalsOfSums(c.amounts, rate, mode));
+        else
+            AddAmounts(together, c.amounts);
+    }
+    groups.front() = RateTotalsOfSums(together, rate, mode);
+    return groups;
 }
 
-TLineAmounts ConvertedRateTotalsOf(const TLineAmounts& plain, double rate, const TCorrectionTerms& terms)
+TLineAmounts RateTotals(const std::vector<TContribution>& contributions, double rate, const TCorrectionTerms& terms)
 {
-    const TLineAmounts converted =
-        ConvertedRateTotals(plain, rate, static_cast<TCalculationMode>(terms.mode), terms.recalculation);
-    return terms.margin ? TLineAmounts{converted.gross, {}, converted.gross} : converted;
+    TLineAmounts sum;
+    for (const TLineAmounts& group : RateGroupsOf(contributions, rate, terms))
+        AddAmounts(sum, group);
+    return sum;
+}
+
+// Each group converted by itself, as the document converts its rates.
+TLineAmounts ConvertedRateTotalsOf(const std::vector<TContribution>& contributions, double rate,
+                                   const TCorrectionTerms& terms)
+{
+    TLineAmounts sum;
+    for (const TLineAmounts& group : RateGroupsOf(contributions, rate, terms)) {
+        const TLineAmounts converted =
+            ConvertedRateTotals(group, rate, static_cast<TCalculationMode>(terms.mode), terms.recalculation);
+        AddAmounts(sum, terms.margin ? TLineAmounts{converted.gross, {}, converted.gross} : converted);
+    }
+    return sum;
 }
 
 std::vector<double> DistinctRates(const std::vector<TContribution>& contributions)
@@ -195,7 +226,7 @@ TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& item
     if (!GroupsBothSides(terms))
         return SumForRate(ConvertedPerItemContributions(items, terms), rate);
     const auto converted = [&](TCorrectionSide TCorrectionItem::*side) {
-        return ConvertedRateTotalsOf(RateTotals(SideContributions(items, side), rate, terms), rate, terms);
+        return ConvertedRateTotalsOf(SideContributions(items, side), rate, terms);
     };
     return Difference(converted(&TCorrectionItem::after), converted(&TCorrectionItem::before));
 }

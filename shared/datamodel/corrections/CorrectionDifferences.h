@@ -41,6 +41,8 @@ struct TCorrectionTerms
     unsigned mode = 3;
     bool margin = false;
     TCurrencyRecalculation recalculation;
+    // A correction of a final invoice makes each state whole as the final invoice does.
+    TRatePooling pooling = TRatePooling::Together;
 };
 
 // A side's stored amounts made whole for mode 2 when the terms are those of mode 1, which stores the

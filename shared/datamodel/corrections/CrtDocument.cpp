@@ -75,6 +75,8 @@ TCorrectionTerms TCrtDocument::GetCorrectionTerms() const
     terms.mode = InvoiceData<"calculation_mode">().GetValue();
     terms.margin = IsMarginCorrection();
     terms.recalculation = CurrencyRecalculationOf(*this);
+    if (InvoiceData<"scope">().GetValue() == ScopeFinal)
+        terms.pooling = TRatePooling::DeductionsApart;
     return terms;
 }
 

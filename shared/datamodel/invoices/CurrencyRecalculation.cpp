@@ -125,10 +125,14 @@ TLineAmounts ConvertedRateTotals(const TLineAmounts& totals, double rate, TCalcu
 }
 
 TLineAmounts ConvertedTotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
-                                    const TCurrencyRecalculation& recalculation)
+                                    const TCurrencyRecalculation& recalculation, TRatePooling pooling)
 {
-    if (mode != TCalculationMode::PerLine)
-        return ConvertedRateTotals(TotalsForRate(lines, rate, mode), rate, mode, recalculation);
+    if (mode != TCalculationMode::PerLine) {
+        TLineAmounts converted;
+        for (const TLineAmounts& group : RateGroups(lines, rate, mode, pooling))
+            AddAmounts(converted, ConvertedRateTotals(group, rate, mode, recalculation));
+        return converted;
+    }
     if (!recalculation.active)
         return TotalsForRate(lines, rate, mode);
     TLineAmounts converted;
@@ -139,7 +143,7 @@ TLineAmounts ConvertedTotalsForRate(const std::vector<TVatLine>& lines, double r
 }
 
 TLineAmounts ConvertedDocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode,
-                                     const TCurrencyRecalculation& recalculation)
+                                     const TCurrencyRecalculation& recalculation, TRatePooling pooling)
 {
     TLineAmounts total;
     if (mode == TCalculationMode::PerLine) {
@@ -148,7 +152,7 @@ TLineAmounts ConvertedDocumentTotals(const std::vector<TVatLine>& lines, TCalcul
         return total;
     }
     for (double rate : CollectVatRates(lines))
-        AddAmounts(total, ConvertedTotalsForRate(lines, rate, mode, recalculation));
+        AddAmounts(total, ConvertedTotalsForRate(lines, rate, mode, recalculation, pooling));
     return total;
 }
 

@@ -8,6 +8,7 @@
 // less converts nothing. Pure values: any thread; EConvertError for amounts out of range.
 
 #include "shared/datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
 
 #include <vector>
 
@@ -55,11 +56,14 @@ Velmocommons::Currency ConvertedGrossUnitPrice(const TVatLine& line, TCalculatio
 // or gross (2) converted by itself.
 TLineAmounts ConvertedRateTotals(const TLineAmounts& totals, double rate, TCalculationMode mode,
                                  const TCurrencyRecalculation& recalculation);
-// Mode 3 sums the lines' converted triples; modes 1 and 2 convert the rate's totals.
+// Mode 3 sums the lines' converted triples; modes 1 and 2 convert each of the rate's groups
+// (RateGroups) by itself.
 TLineAmounts ConvertedTotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
-                                    const TCurrencyRecalculation& recalculation);
+                                    const TCurrencyRecalculation& recalculation,
+                                    TRatePooling pooling = TRatePooling::Together);
 // Mode 3 sums the lines' converted triples; modes 1 and 2 sum the rates' converted totals.
 TLineAmounts ConvertedDocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode,
-                                     const TCurrencyRecalculation& recalculation);
+                                     const TCurrencyRecalculation& recalculation,
+                                     TRatePooling pooling = TRatePooling::Together);
 
 } // namespace Gxdataspace

@@ -84,33 +84,6 @@ bool IsSettledAdvance(const TIssuedInvoice& invoice, TDocumentType kind)
     return invoice.scope == 2;
 }
 
-std::vector<const TIssuedInvoice*> SettledAdvances(const std::vector<TIssuedInvoice>& group, TDocumentType kind)
-{
-    std::vector<const TIssuedInvoice*> advances;
-    for (const TIssuedInvoice& invoice : group)
-        if (IsSettledAdvance(invoice, kind))
-            advances.push_back(&invoice);
-    return advances;
-}
-
-std::vector<TVatLine> FinalRowsByRate(const std::vector<TVatLine>& orderLines, TCalculationMode orderMode,
-                                      TDocumentType kind, const std::vector<TIssuedInvoice>& group)
-{
-    const bool byNet = PricedByNet(orderMode, kind);
-    const std::vector<const TIssuedInvoice*> advances = SettledAdvances(group, kind);
-    std::vector<TVatLine> rows;
-    for (const TRateTotals& rate : VatRateSummary(orderLines, orderMode)) {
-        Currency remainder = RateTotal(rate.totals, byNet);
-        for (const TIssuedInvoice* advance : advances)
-            for (const TRateTotals& advanceRate : advance->rates)
-                if (advanceRate.rate == rate.rate)
-                    remainder = Velmocommons::MoneyDifference(remainder, RateTotal(advanceRate.totals, byNet));
-        if (remainder > Currency())
-            rows.push_back(GeneratedRow(rate.rate, remainder, byNet));
-    }
-    return rows;
-}
-
 std::vector<TVatLine> AdvanceDeductionRows(const TIssuedInvoice& advance, TDocumentType kind)
 {
     const bool byNet = PricedByNet(advance.mode, kind);

@@ -41,14 +41,8 @@ std::vector<TVatLine> AdvanceRows(const std::vector<TVatLine>& orderLines, TCalc
 // An advance invoice (scope 2) that a final invoice of the kind settles: no correcting note, pro
 // forma or fiscal receipt, and a margin invoice only for a margin invoice.
 bool IsSettledAdvance(const TIssuedInvoice& invoice, TDocumentType kind);
-// The advance invoices of the group that a final invoice of the kind settles.
-std::vector<const TIssuedInvoice*> SettledAdvances(const std::vector<TIssuedInvoice>& group, TDocumentType kind);
-// A final invoice by rate: what each rate's total leaves after the advances; no row for a rate with
-// nothing left.
-std::vector<TVatLine> FinalRowsByRate(const std::vector<TVatLine>& orderLines, TCalculationMode orderMode,
-                                      TDocumentType kind, const std::vector<TIssuedInvoice>& group);
-// The deduction rows of one advance in a final invoice listing the order's rows: a row of quantity
-// -1 a rate of the advance.
+// The deduction rows of one advance in a final invoice: a row of quantity -1 a rate of the advance,
+// at the advance's net (order mode 1, not a margin invoice) or gross total at that rate.
 std::vector<TVatLine> AdvanceDeductionRows(const TIssuedInvoice& advance, TDocumentType kind);
 
 } // namespace Gxdataspace

@@ -71,22 +71,24 @@ std::vector<TVatLine> TRegularInvoiceRecordsListBase::ActiveLines() const
 
 TLineAmounts TRegularInvoiceRecordsListBase::GetTotals() const
 {
-    return DocumentTotals(ActiveLines(), Mode());
+    return DocumentTotals(ActiveLines(), Mode(), GetTerms().pooling);
 }
 
 TLineAmounts TRegularInvoiceRecordsListBase::ConvertedTotals() const
 {
-    return ConvertedDocumentTotals(ActiveLines(), Mode(), GetTerms().recalculation);
+    const TVatRowTerms terms = GetTerms();
+    return ConvertedDocumentTotals(ActiveLines(), Mode(), terms.recalculation, terms.pooling);
 }
 
 TLineAmounts TRegularInvoiceRecordsListBase::TotalsOfRate(double rate) const
 {
-    return TotalsForRate(ActiveLines(), rate, Mode());
+    return TotalsForRate(ActiveLines(), rate, Mode(), GetTerms().pooling);
 }
 
 TLineAmounts TRegularInvoiceRecordsListBase::ConvertedTotalsOfRate(double rate) const
 {
-    return ConvertedTotalsForRate(ActiveLines(), rate, Mode(), GetTerms().recalculation);
+    const TVatRowTerms terms = GetTerms();
+    return ConvertedTotalsForRate(ActiveLines(), rate, Mode(), terms.recalculation, terms.pooling);
 }
 
 Currency TRegularInvoiceRecordsListBase::GetNetTotal() const

@@ -2,7 +2,8 @@
 
 // The VAT item rows of a document and their totals, per VAT rate and overall, in the document
 // currency and in its recalculation currency. Rows marked deleted take no part. In modes 1 and 2
-// the VAT of a rate is computed once from its net or gross sum (VatRateSummary). The rows are
+// the VAT of a rate is computed once from its net or gross sum (VatRateSummary), on a final invoice
+// each advance's deduction by itself (TVatRowTerms::pooling). The rows are
 // stock-moving rows, with the list operations of their base. Amounts are exact decimal.
 // Single-threaded like every data object; EConvertError for amounts out of range.
 

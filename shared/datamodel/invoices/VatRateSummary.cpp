@@ -35,24 +35,53 @@ TLineAmounts RateTotalsOfSums(TLineAmounts sums, double rate, TCalculationMode m
     return sums;
 }
 
-TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode)
+namespace {
+
+bool IsDeduction(const TLineAmounts& amounts, TCalculationMode mode)
 {
-    TLineAmounts sum;
-    for (const TVatLine& line : lines)
-        if (line.rate == rate)
-            AddAmounts(sum, LineAmounts(line, mode));
-    return RateTotalsOfSums(sum, rate, mode);
+    return (mode == TCalculationMode::FromNetPerRate ? amounts.net : amounts.gross) < Velmocommons::Currency();
 }
 
-std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode)
+} // namespace
+
+std::vector<TLineAmounts> RateGroups(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
+                                     TRatePooling pooling)
+{
+    TLineAmounts together;
+    std::vector<TLineAmounts> deductions;
+    for (const TVatLine& line : lines) {
+        if (line.rate != rate)
+            continue;
+        const TLineAmounts amounts = LineAmounts(line, mode);
+        if (pooling == TRatePooling::DeductionsApart && IsDeduction(amounts, mode))
+            deductions.push_back(RateTotalsOfSums(amounts, rate, mode));
+        else
+            AddAmounts(together, amounts);
+    }
+    std::vector<TLineAmounts> groups = {RateTotalsOfSums(together, rate, mode)};
+    groups.insert(groups.end(), deductions.begin(), deductions.end());
+    return groups;
+}
+
+TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
+                           TRatePooling pooling)
+{
+    TLineAmounts sum;
+    for (const TLineAmounts& group : RateGroups(lines, rate, mode, pooling))
+        AddAmounts(sum, group);
+    return sum;
+}
+
+std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode,
+                                        TRatePooling pooling)
 {
     std::vector<TRateTotals> summary;
     for (double rate : CollectVatRates(lines))
-        summary.push_back({rate, TotalsForRate(lines, rate, mode)});
+        summary.push_back({rate, TotalsForRate(lines, rate, mode, pooling)});
     return summary;
 }
 
-TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode)
+TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode, TRatePooling pooling)
 {
     TLineAmounts total;
     if (mode == TCalculationMode::PerLine) {
@@ -60,7 +89,7 @@ TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode
             AddAmounts(total, LineAmounts(line, mode));
         return total;
     }
-    for (const TRateTotals& rate : VatRateSummary(lines, mode))
+    for (const TRateTotals& rate : VatRateSummary(lines, mode, pooling))
         AddAmounts(total, rate.totals);
     return total;
 }

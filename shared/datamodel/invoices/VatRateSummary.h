@@ -17,15 +17,29 @@ struct TRateTotals
     TLineAmounts totals;
 };
 
+// Which lines of a rate are made whole together. A final invoice (art. 106f ust. 3 of the VAT Act)
+// takes off from the order's tax the tax each advance invoice showed: every line of negative value
+// (net in mode 1, gross in mode 2), the deduction of an advance at that rate, is made whole by
+// itself and the other lines together, so that the rate's VAT is the order's less the advances'.
+enum class TRatePooling { Together, DeductionsApart };
+
 // The distinct rates of the lines, highest first (the negative special codes last).
 std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines);
 // A rate's summed line amounts made whole as the mode computes them: mode 1 takes the VAT of the
 // net sum, mode 2 the VAT contained in the gross sum, mode 3 keeps the sums.
 TLineAmounts RateTotalsOfSums(TLineAmounts sums, double rate, TCalculationMode mode);
-TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode);
+// The rate's lines in the groups the pooling makes, each group made whole: the lines counted
+// together first, then each deduction by itself.
+std::vector<TLineAmounts> RateGroups(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
+                                     TRatePooling pooling = TRatePooling::Together);
+// The sum of the rate's groups.
+TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
+                           TRatePooling pooling = TRatePooling::Together);
 // One row per collected rate, in their order.
-std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode);
+std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode,
+                                        TRatePooling pooling = TRatePooling::Together);
 // Net, VAT and gross of the document: mode 3 sums the lines, modes 1 and 2 sum the rates' rows.
-TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode);
+TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode,
+                            TRatePooling pooling = TRatePooling::Together);
 
 } // namespace Gxdataspace

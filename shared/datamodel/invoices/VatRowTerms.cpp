@@ -62,6 +62,8 @@ TVatRowTerms VatRowTermsOf(const Datacore::TBasicDataObject* document)
         terms.exportTransactionRate = invoice->InvoiceData<"export_transaction_rate">().GetValue();
         terms.reverseCharge = invoice->InvoiceData<"reverse_charge">().GetValue();
         terms.exempted = invoice->InvoiceData<"exempted">().GetValue();
+        if (invoice->InvoiceData<"scope">().GetValue() == TBasicInvoice::ScopeFinal)
+            terms.pooling = TRatePooling::DeductionsApart;
     }
     return terms;
 }

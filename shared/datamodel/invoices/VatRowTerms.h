@@ -33,6 +33,8 @@ struct TVatRowTerms
     // A simplified invoice needs no unit on its rows.
     bool simplified = false;
     TCurrencyRecalculation recalculation;
+    // A final invoice (scope 3) takes off each advance with the tax it showed.
+    TRatePooling pooling = TRatePooling::Together;
     // The tax columns an order specification follows.
     std::uint32_t territoriality = 0;
     double euTransactionRate = 0.0;

@@ -303,24 +303,26 @@ void FillFinalRows(TSaleDocument& document, const TOrder& order, const GroupedIn
                    TAddedRows& added)
 {
     const TGroupInvoices group = GroupInvoices(*params.group);
-    const TRowTexts texts{params.itemName, params.unit, params.symbol};
-    if (params.finalRowsMode == 2) {
-        AppendGenerated(*document.GetRecords(), FinalRowsByRate(order.lines, order.mode, params.kind, group.issued),
-                        texts, added);
-    } else if (params.finalRowsMode == 1) {
+    // The whole order, by rate (the remaining amount) or by its rows (negative items), then each
+    // advance taken off at each of its rates: the invoice's tax is the order's less the tax each
+    // advance invoice showed (art. 106f ust. 3 of the VAT Act), which a row per rate with only what
+    // the advances left could not carry.
+    if (params.finalRowsMode == 2)
+        AppendGenerated(*document.GetRecords(), RowsFromOrderRates(order.lines, order.mode, params.kind),
+                        {params.itemName, params.unit, params.symbol}, added);
+    else if (params.finalRowsMode == 1)
         FillFullRows(document, order, params, added);
-        for (std::size_t i = 0; i < group.issued.size(); ++i) {
-            if (!IsSettledAdvance(group.issued[i], params.kind))
-                continue;
-            const TBasicInvoice& advance = *group.invoices[i];
-            const std::string name = Velmocommons::GTL_LngStr(
-                "INVOICE", "PartialSettlementItem",
-                Velmocommons::GTL_StrArgsA(advance.Header<"serial_no">().GetValue(), DateText(advance)), 2);
-            AppendGenerated(*document.GetRecords(), AdvanceDeductionRows(group.issued[i], params.kind),
-                            {name, "-", ""}, added);
-        }
-    } else {
+    else
         return;
+    for (std::size_t i = 0; i < group.issued.size(); ++i) {
+        if (!IsSettledAdvance(group.issued[i], params.kind))
+            continue;
+        const TBasicInvoice& advance = *group.invoices[i];
+        const std::string name = Velmocommons::GTL_LngStr(
+            "INVOICE", "PartialSettlementItem",
+            Velmocommons::GTL_StrArgsA(advance.Header<"serial_no">().GetValue(), DateText(advance)), 2);
+        AppendGenerated(*document.GetRecords(), AdvanceDeductionRows(group.issued[i], params.kind),
+                        {name, "-", ""}, added);
     }
     for (std::size_t i = 0; i < group.issued.size(); ++i)
         if (IsSettledAdvance(group.issued[i], params.kind))

@@ -36,8 +36,8 @@ struct GroupedInvoiceParams
     std::int32_t rowsMode = 1;
     // 2 the advance is the fraction of the order total, otherwise the amount.
     std::int32_t amountKind = 0;
-    // 1 the order's rows and a deduction row per earlier advance and rate, 2 one row per rate with
-    // what the advances left.
+    // A final invoice: the order by its rows as rowsMode says (1) or one row per rate of the order
+    // (2), each followed by a deduction row per earlier advance and rate.
     std::int32_t finalRowsMode = 1;
     // 1 full, 2 advance, 3 final invoice.
     std::int32_t scope = 1;

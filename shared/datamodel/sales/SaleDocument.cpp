@@ -5,6 +5,7 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/products/Product.h"
@@ -142,6 +143,7 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
                                   TBasicDocumentData::ColumnId<"recalc_currency">(),
                                   TBasicDocumentData::ColumnId<"render_currency_recalc">(),
                                   TBasicDocumentData::ColumnId<"exchange_rate">(),
+                                  TBasicDocumentData::ColumnId<"exchange_rate_date">(),
                                   TBasicDocumentData::ColumnId<"denominator">(),
                                   TBasicDocumentData::ColumnId<"exchange_rate_table_no">(),
                                   TBasicDocumentData::ColumnId<"currency_recalc_visibility">()})
@@ -158,6 +160,7 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
                                   TBasicInvoiceData::ColumnId<"store_payment_information">()})
         copy(column);
     correction.GetPayments()->MarkAllDeletedOrRemove();
+    CopyOrderToCorrection(correction);
     for (const unsigned column :
          {TBasicInvoiceData::ColumnId<"calculation_mode">(), TBasicInvoiceData::ColumnId<"reverse_charge">(),
           TBasicInvoiceData::ColumnId<"split_payment">(), TBasicInvoiceData::ColumnId<"simplified">(),
@@ -177,6 +180,19 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
 
     if (InvoiceData<"calculation_mode">().GetValue() != CalculationModeMixed)
         header.Prop<"currency_recalc_mode">().SetValue(Header<"currency_recalc_mode">().GetValue());
+}
+
+void TSaleDocument::CopyOrderToCorrection(TBasicInvoice& correction) const
+{
+    constexpr std::uint32_t KindCorrectingInvoice = 5;
+    if (correction.Header<"document_type">().GetValue() != KindCorrectingInvoice ||
+        InvoiceData<"scope">().GetValue() != ScopeAdvance || !HasOrderSpecification())
+        return;
+    TOrderSpecificationItemsList& items = *correction.GetOrderSpecificationItems();
+    items.MarkAllDeletedOrRemove();
+    ForEachActiveRow(GetOrderSpecificationItems(),
+                     [&](const Datacore::TBasicDataObject& item) { AppendRowCopy(items, item); });
+    correction.InvoiceData<"order_specification_mode">().Assign(InvoiceData<"order_specification_mode">());
 }
 
 int TSaleDocument::RoleOfParty(const TCustomer& party) const

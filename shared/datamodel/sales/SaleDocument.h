@@ -44,7 +44,8 @@ public:
     Velmocommons::TDateTime GetPaymentDueDate() const override;
     // The invoice's steps, the corrected sale dates and parties, then the derived-document hook.
     void PrepareCorrection(TBasicInvoice& correction, bool issuedBySeller) override;
-    // This document's identity, parties and header values into a correcting invoice; no hook.
+    // This document's identity, parties and header values into a correcting invoice, and an
+    // advance's order into a correcting invoice of it; no hook.
     void FillCorrectionDocument(TBasicInvoice& correction, bool zeroAfter) override;
     // 1 for the seller, 2 for the purchaser (the other way round on an RR invoice).
     int RoleOfParty(const TCustomer& party) const override;
@@ -70,6 +71,10 @@ protected:
     virtual void FillDerivedParties(TStockManagingDocument& target) const;
 
 private:
+    // An advance's order goes with a correcting invoice of it: its FA(3) form confirms the order
+    // before and after the correction.
+    void CopyOrderToCorrection(TBasicInvoice& correction) const;
+
     // Owned by the data object core as a sub-object.
     TSaleDocumentData* m_saleData = nullptr;
 };

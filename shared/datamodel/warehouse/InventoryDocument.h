@@ -31,10 +31,10 @@ public:
     // The rows' product names in list order (each once when unique); the number of rows not
     // deleted. Nothing here: the notes have the rows.
     virtual int CollectProductNames(std::vector<std::string>& names, bool unique) const;
-
-protected:
     // The rows as goods-moving rows; null in a light note.
     TStockManagingRecordsListBase* StockRows() const;
+
+protected:
     // What both notes have in common: the product names of their rows.
     int CollectRowNames(std::vector<std::string>& names, bool unique) const;
     // A correction of the source (the caller checked its kind): dated today, not accepted, referring

@@ -1,6 +1,7 @@
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,26 +97,6 @@ std::string ErrnoText(int error)
     return std::generic_category().message(error);
 }
 
-class TFileDescriptor
-{
-public:
-    explicit TFileDescriptor(int fd) : FFd(fd) {}
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    ~TFileDescriptor()
-    {
-        if (FFd >= 0) {
-            ::close(FFd);
-        }
-    }
-    int Get() const { return FFd; }
-    // The close result matters after writing: it can report a failed write.
-    int Close() { return ::close(std::exchange(FFd, -1)); }
-
-private:
-    int FFd;
-};
-
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path)
 {
     TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -140,21 +121,6 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path)
         }
         content.append(buffer, static_cast<std::size_t>(count));
     }
-}
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t count = ::write(fd, data.data(), data.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
 }
 
 void EnsureFolder(const std::filesystem::path& folder, const std::filesystem::path& file)

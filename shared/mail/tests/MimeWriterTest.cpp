@@ -41,7 +41,7 @@ TEST(MimeWriter, AnIndependentParserReadsEveryPartBack)
     // The name holds dots, so the parser shows it quoted.
     EXPECT_EQ(parsed.From, "\"Orvanta Handel sp. z o.o. – Łódź\" <biuro@orvanta.pl>");
     EXPECT_EQ(parsed.ReplyTo, "ksiegowosc@orvanta.pl");
-    EXPECT_EQ(parsed.To, "jan@przykład.pl");
+    EXPECT_EQ(parsed.To, "Jan Żółć <jan@przykład.pl>");
     EXPECT_EQ(parsed.MessageId, "<" + local + "@orvanta.pl>");
     EXPECT_TRUE(std::regex_match(local, std::regex("[0-9A-Za-z]{16}"))) << local;
     EXPECT_NE(parsed.DispositionNotificationTo.find("Orvanta Handel sp. z o.o. – Łódź"), std::string::npos);

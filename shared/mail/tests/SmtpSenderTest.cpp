@@ -76,6 +76,64 @@ TEST(SmtpSender, EachSecurityDeliversOneWholeMessageAfterTheLogin)
     }
 }
 
+TEST(SmtpSender, EveryRecipientOfTheFieldGetsTheMessageUnderItsName)
+{
+    struct TCase
+    {
+        const char* field;
+        std::vector<std::string> recipients;
+        const char* to; // as the parser reads the header back
+    };
+    const TCase cases[] = {
+        {"a@x.pl, b@y.pl", {"a@x.pl", "b@y.pl"}, "a@x.pl, b@y.pl"},
+        {"a@x.pl; b@y.pl", {"a@x.pl", "b@y.pl"}, "a@x.pl, b@y.pl"},
+        {"Jan Kowalski <jan@x.pl>; \"Nowak, Anna\" <anna@y.pl>", {"jan@x.pl", "anna@y.pl"},
+         "Jan Kowalski <jan@x.pl>, \"Nowak, Anna\" <anna@y.pl>"},
+        {"Józef Żółć <jozef@x.pl>", {"jozef@x.pl"}, "Józef Żółć <jozef@x.pl>"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        TFakeSmtpServer server(TSmtpSecurity::Plain, User, Password);
+        TMailMessage message = Message();
+        message.Recipient = c.field;
+        TSmtpControl control;
+        const TSmtpResult result = SendMime(SettingsFor(server, TSmtpSecurity::Plain), message.SenderAddress,
+                                            message.Recipient, WriteMime(message, NewMessageIdLocalPart(), 0), control);
+        ASSERT_EQ(result.Outcome, TSmtpOutcome::Sent) << result.Error;
+        const std::vector<MailTest::TReceivedMail> received = server.Received();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].Recipients, c.recipients);
+        EXPECT_EQ(MailTest::ParseMail(received[0].Data).To, c.to);
+    }
+}
+
+TEST(SmtpSender, AFieldWithAnEntryThatIsNoAddressSendsNothing)
+{
+    struct TCase
+    {
+        const char* field;
+        const char* refused; // empty: the field names no recipient
+    };
+    const TCase cases[] = {
+        {"a@x.pl, b y.pl", "b y.pl"},
+        {"a@x.pl; Jan <jan@@x.pl>", "jan@@x.pl"},
+        {"nieadres", "nieadres"},
+        {"a@x.pl, <b@y.pl", "<b@y.pl"},
+        {" ; , ", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        TFakeSmtpServer server(TSmtpSecurity::Plain, User, Password);
+        TSmtpControl control;
+        const TSmtpResult result = SendMime(SettingsFor(server, TSmtpSecurity::Plain), "biuro@orvanta.pl", c.field,
+                                            WriteMime(Message(), NewMessageIdLocalPart(), 0), control);
+        EXPECT_EQ(result.Outcome, TSmtpOutcome::BadRecipient);
+        EXPECT_EQ(result.Recipient, c.refused);
+        EXPECT_FALSE(result.Error.empty());
+        EXPECT_TRUE(server.Received().empty());
+    }
+}
+
 TEST(SmtpSender, RefusalsFailWithoutSending)
 {
     struct TCase

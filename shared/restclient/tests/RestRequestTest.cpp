@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 using namespace Restclient;
@@ -35,6 +36,16 @@ protected:
         if (request.path == "/missing") {
             response.status = 404;
             response.set_content("{\"exception\":\"none\"}", "application/json");
+        } else if (request.path == "/endless" || request.path == "/dripping") {
+            // A hostile server: a body without end, at full speed or two bytes at a time.
+            const bool drips = request.path == "/dripping";
+            response.set_chunked_content_provider("application/octet-stream", [drips](std::size_t, httplib::DataSink& sink) {
+                if (drips) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                }
+                static const std::string piece(64 * 1024, 'x');
+                return sink.is_writable() && sink.write(piece.data(), drips ? 2 : piece.size());
+            });
         } else if (request.path == "/moved") {
             response.status = 302;
             response.set_header("Location", "/elsewhere");
@@ -297,6 +308,34 @@ TEST(RestRequestCancel, TheFlagWakesAWaitAndAnUnsetFlagLetsItRunOut)
     cancel.Cancel();
     EXPECT_TRUE(cancel.IsCancelled());
     EXPECT_TRUE(cancel.WaitFor(std::chrono::hours(1)));
+}
+
+TEST_F(RestRequestTest, AHostileReplyEndsTheCallWithinItsLimits)
+{
+    struct TCase
+    {
+        const char* path;
+        const char* failure;
+    };
+    const TCase cases[] = {
+        {"/endless", "The reply is too large."},
+        {"/dripping", "Operation timed out"},
+    };
+    FClient.MaxContentBytes = 1024 * 1024;
+    FClient.TotalTimeoutMs = 1500;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        TRestRequest request;
+        request.Client = &FClient;
+        request.Resource = std::string(c.path).substr(1);
+        try {
+            request.Execute();
+            ADD_FAILURE() << "the call ended well";
+        } catch (const ETransportError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.failure), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(request.Response.StatusCode, 0);
+    }
 }
 
 TEST(RestRequestNoClient, ExecuteWithoutClientRaises)

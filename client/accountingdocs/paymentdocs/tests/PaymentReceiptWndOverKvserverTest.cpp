@@ -1,14 +1,15 @@
 // The cash slip window against a real kvserver on 127.0.0.1: a stand-alone KP typed key by key and
 // stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
-// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, and a
-// zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
-// and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
-// opened as the main window's command opens it takes the company's defaults; a stored slip opened
-// by itself finds its invoice and shows its present number; Print saves a typed KP first, prints
-// its original and copy with the amount in words, and Discard then closes as saved; the payer of a
-// KP and the payee of a KW are picked from the customers; Tab runs from the title through the
-// output buttons to Save; the PDF menu offers the plain and the signed PDF, and a KP saved signed
-// passes pdfsig; the window drawn at 100 % and 200 %.
+// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, a
+// zero amount confirmed once is stored, and a printout refuses it; a slip attached to an invoice
+// shows the invoice's number and amount, keeps its kind, refuses the invoice's number and is put
+// back by Discard; a new KW opened as the main window's command opens it takes the company's
+// defaults; a stored slip opened by itself finds its invoice and shows its present number, and Save
+// of a stored slip lets its edit lock go; Print saves a typed KP first, prints its original and copy
+// with the amount in words, and Discard then closes as saved; the payer of a KP and the payee of a
+// KW are picked from the customers; Tab runs from the title through the output buttons to Save; the
+// PDF menu offers the plain and the signed PDF, and a KP saved signed passes pdfsig; the window
+// drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
@@ -16,6 +17,7 @@
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Actions.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -42,6 +44,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -295,6 +299,39 @@ TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsAskedAboutOnceAndStoredOnYes)
     EXPECT_EQ(Stored(window->FObjectId)->GetAmount(), Currency());
 }
 
+TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsRefusedWhenPrintedAndAskedAboutOnSaveAgain)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("kp.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    TypeInto("EAmount", QStringLiteral("0"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(refusal, QStringLiteral("Kwota do zapłaty musi być liczbą dodatnią."));
+    EXPECT_EQ(window->Object()->GetId(), 0u) << "a printout needs a positive amount, and nothing was saved";
+    EXPECT_FALSE(window->Printed());
+    EXPECT_FALSE(QFile::exists(printed));
+    // Save asks as it did before the print.
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
+    EXPECT_TRUE(window->isVisible());
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
 TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPutsItBack)
 {
     settings.SeqNoMode = 0;
@@ -364,6 +401,32 @@ TEST_F(PaymentReceiptWndOverKvserver, AStoredSlipOpenedByItselfFindsItsInvoiceAs
         EXPECT_FALSE(Part<QComboBox>("CBDocType").isEnabled()) << "an attached slip keeps its kind";
         window->reject();
     }
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, SavingAStoredSlipWithSaveLetsItsEditLockGo)
+{
+    ASSERT_NO_FATAL_FAILURE(TypeNewKp());
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    ASSERT_FALSE(window->isVisible());
+    const std::uint32_t id = window->FObjectId;
+    ASSERT_GT(id, 0u);
+    window->FObjectId = id;
+    Open(1);
+    ASSERT_FALSE(window->Object()->IsReadOnly()) << "opened for editing, under its lock";
+    TypeInto("EAgreement", QStringLiteral("Zaliczka – łączna"));
+    const std::size_t before = server.recorder.requests.size();
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    ASSERT_FALSE(window->isVisible());
+    std::vector<Datacore::TRequest> updates;
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
+        const Datacore::TRequest& request = server.recorder.requests[index];
+        if (TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
+            updates.push_back(request);
+    }
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "the save that closes the window releases the lock, so another session may edit the slip";
+    EXPECT_EQ(Stored(id)->Header<"agreement">().GetValue(), "Zaliczka – łączna");
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBackAsTheKindItWasSavedAs)

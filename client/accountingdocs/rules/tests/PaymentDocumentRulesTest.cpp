@@ -1,5 +1,5 @@
 // The payment document windows' rules: repeated numbers within an invoice, the order of the
-// missing-data questions, the KP/KW switch, the cash slip's enabling and the Discard snapshot.
+// checks of a save, the KP/KW switch, the cash slip's enabling and the Discard snapshot.
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -74,17 +74,34 @@ TEST_F(PaymentDocumentRulesTest, ADeletedSiblingAndAStandAloneSlipRepeatNothing)
     EXPECT_EQ(CheckDuplication(alone), TDuplication::None);
 }
 
-TEST_F(PaymentDocumentRulesTest, TheSlipsQuestionsComeInTheOrderOfItsFields)
+TEST_F(PaymentDocumentRulesTest, TheSlipsChecksComeInTheOrderOfItsFieldsThenItsNumbersRepeat)
 {
-    const std::vector<TMissingDataCheck>& checks = ReceiptMissingDataChecks();
-    ASSERT_EQ(checks.size(), 4u);
-    const std::uint32_t bits[] = {TBasicDocument::MissingSerialNo, TPaymentDocument::MissingRemitter,
-                                  TPaymentDocument::MissingRecipient, TPaymentDocument::MissingAmount};
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        EXPECT_EQ(checks[i].bit, bits[i]) << i;
-        EXPECT_EQ(checks[i].alwaysError, i == 0) << i;
-    }
-    EXPECT_STREQ(checks[3].promptKey, "PayableAmountBlankPrompt");
+    using Clientcommons::TCheckAnswer;
+    using Clientcommons::TDocumentCheck;
+    const TDocumentCheck noNumber{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"};
+    const TDocumentCheck payer{TCheckAnswer::Gap, "RemitterBlankPrompt", "RemitterBlankError"};
+    const TDocumentCheck payee{TCheckAnswer::Gap, "RecipientBlankPrompt", "RecipientBlankError"};
+    const TDocumentCheck amount{TCheckAnswer::Gap, "PayableAmountBlankPrompt", "PayableAmountBlankError"};
+    const TDocumentCheck invoicesNumber{TCheckAnswer::Refuse, "", "ErrorParentDuplication"};
+    const TDocumentCheck siblingsNumber{TCheckAnswer::Refuse, "", "ErrorSiblingDuplication"};
+    TPaymentReceipt blank;
+    // No number ends the list.
+    EXPECT_EQ(FailingPaymentChecks(ReceiptBlanks(), blank), std::vector<TDocumentCheck>{noNumber});
+    blank.Header<"serial_no">().SetValue("KP 1/2026");
+    EXPECT_EQ(FailingPaymentChecks(ReceiptBlanks(), blank), (std::vector<TDocumentCheck>{payer, payee, amount}));
+
+    TRegularInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV 1/2026");
+    Add(invoice, KindCashPaidOut, "KW 2/2026");
+    TPaymentDocument& attached = Add(invoice, KindCashReceived, "fv 1/2026");
+    attached.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
+    attached.SetAmount(Velmocommons::Currency::FromDouble(5));
+    attached.SetRemitterText("Nabywca");
+    attached.SetRecipientText("Kasa");
+    EXPECT_EQ(FailingPaymentChecks(ReceiptBlanks(), attached), std::vector<TDocumentCheck>{invoicesNumber});
+    attached.SetRemitterText("");
+    attached.Header<"serial_no">().SetValue("KW 2/2026");
+    EXPECT_EQ(FailingPaymentChecks(ReceiptBlanks(), attached), (std::vector<TDocumentCheck>{payer, siblingsNumber}));
 }
 
 TEST_F(PaymentDocumentRulesTest, SwitchingKpToKwAndBackSwapsThePartiesTwice)
@@ -114,15 +131,12 @@ struct TStatesCase
 
 TEST_F(PaymentDocumentRulesTest, ASlipEnablesWhatItsParentDoesNotDecide)
 {
-    // parentControls, amountAndCurrency, remitter, pickRemitter, recipient, pickRecipient, kind, save
+    // parentControls, amountAndCurrency, remitter, pickRemitter, recipient, pickRecipient, kind
     const TStatesCase cases[] = {
-        {"stand-alone KP", {false, false, true, true, 0, false}, {false, true, true, true, true, false, true, true}},
-        {"stand-alone KW", {false, true, false, false, 1, false}, {false, true, true, false, true, true, true, true}},
-        {"attached, all from the invoice", {true, true, true, true, 0, false},
-         {true, false, false, false, false, false, false, true}},
-        {"attached, own amount and payer", {true, false, false, true, 0, false},
-         {true, true, true, true, false, false, false, true}},
-        {"read only", {false, false, false, false, 1, true}, {false, true, true, false, true, true, true, false}},
+        {"stand-alone KP", {false, false, true, true, 0}, {false, true, true, true, true, false, true}},
+        {"stand-alone KW", {false, true, false, false, 1}, {false, true, true, false, true, true, true}},
+        {"attached, all from the invoice", {true, true, true, true, 0}, {true, false, false, false, false, false, false}},
+        {"attached, own amount and payer", {true, false, false, true, 0}, {true, true, true, true, false, false, false}},
     };
     for (const TStatesCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
 // The remittance form window's rules: the enabling by parent, direction, purpose and payment mode,
-// the questions' order, the payment mode codes, the parties' swap and the parent's account update.
+// the checks' order, the payment mode codes, the parties' swap and the parent's account update.
 #include "client/accountingdocs/rules/RemittanceRules.h"
 
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
@@ -20,31 +20,28 @@ struct TEnablingCase
 };
 
 // Fields: remitter, recipient, pick remitter, pick recipient, remitter's account, recipient's account,
-// its label, remitter label, direction, purpose, payment mode, save.
+// its label, remitter label, direction, purpose, payment mode.
 TEST(RemittanceRulesTest, TheControlsFollowParentDirectionPurposeAndMode)
 {
     const TEnablingCase cases[] = {
         {"stand-alone incoming transfer for the customer",
          {.forCustomer = true},
-         {true, true, true, false, true, true, true, true, true, true, true, true}},
+         {true, true, true, false, true, true, true, true, true, true, true}},
         {"stand-alone incoming cash payment for the customer: no payer's account",
          {.forCustomer = true, .cash = true},
-         {true, true, true, false, false, true, false, true, true, true, true, true}},
+         {true, true, true, false, false, true, false, true, true, true, true}},
         {"stand-alone postal form: no payer, no payment mode",
          {.postal = true},
-         {false, true, false, false, false, true, false, false, true, true, false, true}},
+         {false, true, false, false, false, true, false, false, true, true, false}},
         {"stand-alone outgoing transfer: the payee is picked, the purpose fixed",
          {.outgoing = true, .forCustomer = true},
-         {true, true, false, true, true, true, true, true, true, false, true, true}},
+         {true, true, false, true, true, true, true, true, true, false, true}},
         {"attached incoming transfer: the parties are the invoice's",
          {.hasParent = true, .forCustomer = true},
-         {false, false, false, false, true, false, true, true, false, true, true, true}},
+         {false, false, false, false, true, false, true, true, false, true, true}},
         {"attached outgoing transfer: only the payee's account is typed",
          {.hasParent = true, .outgoing = true, .forCustomer = true},
-         {false, false, false, false, false, true, true, true, false, false, true, true}},
-        {"read-only form",
-         {.forCustomer = true, .readOnly = true},
-         {true, true, true, false, true, true, true, true, true, true, true, false}},
+         {false, false, false, false, false, true, true, true, false, false, true}},
     };
     for (const TEnablingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,17 +51,23 @@ TEST(RemittanceRulesTest, TheControlsFollowParentDirectionPurposeAndMode)
 
 TEST(RemittanceRulesTest, TheQuestionsComeAsPayerAccountPayeeAccountAmount)
 {
-    const std::vector<TMissingDataCheck>& checks = RemittanceMissingDataChecks();
-    const std::uint32_t bits[] = {TPaymentDocument::MissingRemitter, TRemittanceForm::MissingRemittersAccount,
-                                  TPaymentDocument::MissingRecipient, TRemittanceForm::MissingRecipientsAccount,
-                                  TPaymentDocument::MissingAmount};
-    ASSERT_EQ(checks.size(), std::size(bits));
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        EXPECT_EQ(checks[i].bit, bits[i]) << i;
-        EXPECT_FALSE(checks[i].alwaysError) << "a form needs no number and every gap may be confirmed";
-    }
-    EXPECT_STREQ(checks[1].promptKey, "RemittersAccountBlankPrompt");
-    EXPECT_STREQ(checks[3].errorKey, "RecipientsAccountBlankError");
+    // A blank transfer for the customer lacks everything but a number, which a form never needs.
+    TRemittanceForm form;
+    form.SetPurpose(0);
+    form.SetPaymentMode(TRemittanceForm::BankTransfer);
+    using Clientcommons::TCheckAnswer;
+    const std::vector<Clientcommons::TDocumentCheck> expected{
+        {TCheckAnswer::Gap, "RemitterBlankPrompt", "RemitterBlankError"},
+        {TCheckAnswer::Gap, "RemittersAccountBlankPrompt", "RemittersAccountBlankError"},
+        {TCheckAnswer::Gap, "RecipientBlankPrompt", "RecipientBlankError"},
+        {TCheckAnswer::Gap, "RecipientsAccountBlankPrompt", "RecipientsAccountBlankError"},
+        {TCheckAnswer::Gap, "PayableAmountBlankPrompt", "PayableAmountBlankError"},
+    };
+    EXPECT_EQ(FailingPaymentChecks(RemittanceBlanks(), form), expected);
+    // A postal form asks about neither the payer nor its account.
+    form.SetPurpose(TRemittanceForm::ForPostOffice);
+    EXPECT_EQ(FailingPaymentChecks(RemittanceBlanks(), form),
+              (std::vector<Clientcommons::TDocumentCheck>{expected[2], expected[3], expected[4]}));
 }
 
 TEST(RemittanceRulesTest, TheMissingBitsFollowPurposeAndMode)

@@ -6,8 +6,10 @@
 // second file in the format (3); a cancel in the selection of a quarterly JPK_V7 goes back to the
 // parameters as they were typed; a JPK_FA of no document ends in the report, without a file; a
 // month of every kind the register takes (VAT MP, euro, correction, margin, daily report, beside a
-// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums, and
-// a JPK_FA (4) of the same month each of its invoices with their sums, in złoty or in any currency.
+// bill and an euro invoice without złoty values that it leaves out) gives each its row and sums and
+// names the company's seller as the taxpayer, and a JPK_FA (4) of the same month each of its
+// invoices with their sums, each in its own currency whichever scope takes it; a seller whose NIP is
+// not valid gets no JPK_V7 run, only the reason.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
@@ -122,6 +124,10 @@ protected:
         TMainWindowOverKvserver::SetUp();
         if (HasFatalFailure())
             return;
+        // The company's seller, as the settings the client loaded hold it.
+        settings.SellerName = "Sklep „Łąka” sp. z o.o.";
+        settings.SellerNIP = "PL 526-104-08-28";
+        settings.SellerEmail = "biuro@laka.pl";
         for (const TSeededInvoice& invoice : Seeded)
             ids.push_back(Save(invoice));
     }
@@ -688,6 +694,11 @@ TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndS
     EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"6"});
     // 23.00 + 16.00 + 98.90 - 9.20 + 23.00 + 4.00
     EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"155.70"});
+    // The taxpayer is the company's seller.
+    const std::map<std::string, std::string> taxpayer = ElementWith(saved, "OsobaNiefizyczna", "NIP", "5261040828");
+    EXPECT_EQ(taxpayer.size(), 3u) << saved;
+    EXPECT_EQ(taxpayer.count("PelnaNazwa") ? taxpayer.at("PelnaNazwa") : "", "Sklep „Łąka” sp. z o.o.");
+    EXPECT_EQ(taxpayer.count("Email") ? taxpayer.at("Email") : "", "biuro@laka.pl");
 }
 
 TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSumsInZlotyOrInEuro)
@@ -733,15 +744,15 @@ TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSu
     // VAT MP: the cash method and the split payment marks.
     expectInvoice("FV MP/1/06/2026", {{"P_13_2", "200.00"}, {"P_14_2", "16.00"}, {"P_15", "216.00"},
                                       {"P_16", "true"}, {"P_18A", "true"}});
-    // The euro invoice in złoty, recalculated at 4.30.
-    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "PLN"}, {"P_13_1", "430.00"}, {"P_14_1", "98.90"},
-                                       {"P_15", "528.90"}});
+    // The euro invoice recalculated into złoty is taken in euro, its VAT at 4.30 in złoty beside.
+    expectInvoice("FV EUR/1/06/2026", {{"KodWaluty", "EUR"}, {"P_13_1", "100.00"}, {"P_14_1", "23.00"},
+                                       {"P_14_1W", "98.90"}, {"P_15", "123.00"}});
     expectInvoice("FM/1/06/2026", {{"P_15", "1230.00"}, {"P_106E_2", "true"}, {"P_6", "2026-06-17"}});
     expectInvoice("KOR/1/06/2026", {{"P_13_1", "-40.00"}, {"P_14_1", "-9.20"}, {"P_15", "-49.20"},
                                     {"RodzajFaktury", "KOREKTA"}, {"NrFaKorygowanej", "FV/1/05/2026"}});
     EXPECT_EQ(Elements(saved, "LiczbaFaktur"), std::vector<std::string>{"5"});
-    // 123.00 + 216.00 + 528.90 + 1230.00 - 49.20
-    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"2048.70"});
+    // 123.00 + 216.00 + 123.00 + 1230.00 - 49.20
+    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"1642.80"});
     EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"5"});
 
     // Again in any currency: both euro invoices in euro, the VAT of the recalculated one in złoty too.
@@ -773,6 +784,19 @@ TEST_F(JpkRunsOverKvserver, AnFaFileOfAMonthOfEveryKindHoldsEachInvoiceWithItsSu
     EXPECT_EQ(euroOnly.at("KodWaluty"), "EUR");
     EXPECT_EQ(euroOnly.at("P_15"), "61.50");
     EXPECT_FALSE(euroOnly.contains("P_14_1W")) << "no złoty values to give";
+}
+
+TEST_F(JpkRunsOverKvserver, ASellerWithoutAValidNipGetsNoV7FileAndSaysWhy)
+{
+    settings.SellerNIP = "1234567890";
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "no parameters shown";
+    EXPECT_EQ(refusal, QStringLiteral("NIP sprzedawcy w ustawieniach firmy (\"1234567890\") nie jest prawidłowym "
+                                      "numerem NIP. Plik JPK-V7 nie został utworzony: popraw dane sprzedawcy w "
+                                      "ustawieniach."));
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
 }
 
 } // namespace

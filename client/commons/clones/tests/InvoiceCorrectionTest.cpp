@@ -1,6 +1,7 @@
 // The correction invoice of a saved invoice over a real business server on 127.0.0.1: a margin
-// invoice fills a new correction that the editor gets to edit as new, to zero on request; a type id
-// of no correctable class and an RR invoice its supplier printed open nothing.
+// invoice fills a new correction that the editor gets to edit as new, to zero on request; an
+// advance's correction is stored with the advance's order; a type id of no correctable class and an
+// RR invoice its supplier printed open nothing.
 #include "client/commons/clones/InvoiceCorrection.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -8,11 +9,14 @@
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/business/GxClientFixture.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,40 @@ TEST_F(InvoiceCorrectionOverKvserver, AMarginInvoiceFillsANewCorrectionOrOneToZe
     }
     EXPECT_EQ(editor.modes, (std::vector<Clientcommons::TEditMode>{Clientcommons::TEditMode::EditNew,
                                                                     Clientcommons::TEditMode::EditNew}));
+}
+
+// The advance's order goes with its correction and is stored with it, for the correction's FA(3)
+// form to confirm it.
+TEST_F(InvoiceCorrectionOverKvserver, ACorrectionOfAnAdvanceKeepsItsOrderOnTheServer)
+{
+    TRegularInvoice advance;
+    advance.Header<"serial_no">().SetValue("FZ/1/2026");
+    advance.Header<"document_type">().SetValue(1u);
+    advance.InvoiceData<"scope">().SetValue(TBasicInvoice::ScopeAdvance);
+    advance.InvoiceData<"order_specification_mode">().SetValue(1u);
+    GxdataspaceTest::AddRow(*advance.GetRecords(), {100000, 23, 1, CalcByNet, 0, "Zaliczka"})->SetInserted(true);
+    for (const GxdataspaceTest::TRowSpec& item :
+         {GxdataspaceTest::TRowSpec{200000, 23, 2, CalcByNet, 0, "Regał"}, {5000, 8, 3, CalcByNet, 0, "Poradnik"}})
+        GxdataspaceTest::AddRow(*advance.GetOrderSpecificationItems(), item)->SetInserted(true);
+    const std::uint32_t id = advance.SaveToServer();
+    ASSERT_GT(id, 0u);
+
+    std::uint32_t saved = 0;
+    editor.inspect = [&](Datacore::TBasicDataObject& object) {
+        auto& correction = dynamic_cast<TCrtInvoice&>(object);
+        correction.Header<"serial_no">().SetValue("KOR/1/2026");
+        saved = correction.SaveToServer();
+    };
+    Correct(TRegularInvoice::TypeId, id, false);
+    ASSERT_GT(saved, 0u);
+    TCrtInvoice stored;
+    stored.SetId(saved);
+    stored.LoadFromServer(0);
+    const TOrderSpecificationItemsList& order = *stored.GetOrderSpecificationItems();
+    ASSERT_EQ(order.CountNotDeleted(), 2);
+    EXPECT_EQ(order.GetActiveRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Regał");
+    EXPECT_EQ(order.GetActiveRecord(1)->GetQuantity(), 3.0);
+    EXPECT_EQ(stored.InvoiceData<"scope">().GetValue(), TBasicInvoice::ScopeAdvance);
 }
 
 TEST_F(InvoiceCorrectionOverKvserver, NoCorrectableSourceOpensNothing)

@@ -1,6 +1,7 @@
 // The client's e-mail message sent to the fake SMTP server on 127.0.0.1: the body goes out as its
 // HTML, the attachment file whole; each failure comes back as the user's text: a refused login,
-// an attachment whose file is gone (nothing is sent), Abort, and a server that never answers.
+// an attachment whose file is gone or a recipient that is no address (nothing is sent), Abort, and
+// a server that never answers.
 #include "client/commons/email/Emailer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
@@ -84,6 +85,11 @@ TEST_F(EmailerTest, EachFailureComesBackAsTheUsersText)
              c.PhaseChanged = [&c](Mail::TSmtpPhase phase) { c.Abort = c.Abort || phase == Mail::TSmtpPhase::Sending; };
          },
          "Wysyłanie wiadomości zostało przerwane na żądanie użytkownika."},
+        {"a recipient that is no address", TSmtpBehaviour::Normal,
+         [](TEmailer& e, auto&) { e.Recipient = "jan@przyklad.pl; anna.przyklad.pl"; },
+         "Adresat \"anna.przyklad.pl\" nie jest poprawnym adresem e-mail; wiadomość nie została wysłana."},
+        {"no recipient", TSmtpBehaviour::Normal, [](TEmailer& e, auto&) { e.Recipient = " ; "; },
+         "Nie podano adresata wiadomości; wiadomość nie została wysłana."},
         {"a silent server", TSmtpBehaviour::Silent,
          [](TEmailer& e, auto&) { e.StallLimit = std::chrono::milliseconds(300); },
          "Serwer poczty przestał odpowiadać."},

@@ -2,8 +2,8 @@
 // columns shown: an order of 6 A (23 %) and 5 B (8 %) at 100,00 net (1 278,00 gross) with a 30 %
 // down payment FV/1; the four commands are offered for its row only; "Filter group" leaves the
 // order's invoices in the list; "New in group" opens the dialog on the down payment of the 894,60
-// left, and the final "tylko pozostała kwota" has one gross line per rate of what remains (516,60
-// and 378,00), its window offering the order data over a chain of the down payment; "Open group"
+// left, and the final "tylko pozostała kwota" has the order's gross line per rate (738,00 and
+// 540,00) and the down payment's taken off (-221,40 and -162,00), its window offering the order data over a chain of the down payment; "Open group"
 // lists both invoices under the order's number, its "create new invoice" leads to the dialog, whose
 // Cancel makes nothing and lets go of the group's edit locks, so that another user's session can lock
 // both invoices; "Open parent order" opens the order by its id.
@@ -122,10 +122,8 @@ protected:
     {
         std::vector<TInvoiceLine> result;
         for (int index = 0; index < invoice.GetRecords()->CountNotDeleted(); ++index) {
-            const Gxdataspace::TProduct& product =
-                *invoice.GetRecords()->GetActiveRecord(index)->GetProduct();
-            result.push_back(
-                {product.Prop<"tax_rate">().GetValue(), product.Prop<"gross_price">().GetValue().Scaled()});
+            const Gxdataspace::TRegInvoiceRecordBase& row = *invoice.GetRecords()->GetActiveRecord(index);
+            result.push_back({row.GetProduct()->Prop<"tax_rate">().GetValue(), row.GetGrossValue().Scaled()});
         }
         return result;
     }
@@ -232,7 +230,8 @@ TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvo
     list->ANewInGroup->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(scope, 3u);
-    EXPECT_EQ(lines, (std::vector<TInvoiceLine>{{23, Grosze(51660)}, {8, Grosze(37800)}}));
+    EXPECT_EQ(lines, (std::vector<TInvoiceLine>{
+                         {23, Grosze(73800)}, {8, Grosze(54000)}, {23, Grosze(-22140)}, {8, Grosze(-16200)}}));
     // Its window offers "Zaliczkowanie..." over a chain of the down payment.
     EXPECT_TRUE(orderData);
     EXPECT_EQ(chained, 1);

@@ -1,12 +1,14 @@
 // The JPK_V7 run over fake windows: a cancel after the parameters shows them again, only their
 // cancel or a saved file ends the run; the range each scope selects, the quarterly file of a
-// quarter's second month valid against its official schema under the period's name, and the FP mark
-// of an invoice tied to a fiscal receipt.
+// quarter's second month valid against its official schema under the period's name, the FP mark
+// of an invoice tied to a fiscal receipt, the seller named as the taxpayer, and no run at all for a
+// seller whose NIP is not valid.
 #include "JpkRunFakes.h"
 
 #include "client/jpk/flows/JpkV7Gui.h"
 #include "client/jpk/rules/JpkFileNames.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
@@ -33,9 +35,11 @@ protected:
 
     bool Execute()
     {
-        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0");
+        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0", seller);
         return flow.Execute();
     }
+
+    TJpkV7Taxpayer seller{"5261040828", "Sklep „Łąka” sp. z o.o.", "biuro@laka.pl"};
 
     std::filesystem::path folder;
     TFakeRun run;
@@ -96,7 +100,7 @@ TEST_F(JpkV7GuiTest, ASecondPassRunsTheSelectionAgainAndSaves)
         int& FCount;
     } counting(confirms);
     TJpkRunWindows windows{run, run, run, counting, run};
-    TJpkV7Gui flow(run.V7Window, windows, "kv 1.0");
+    TJpkV7Gui flow(run.V7Window, windows, "kv 1.0", seller);
     EXPECT_TRUE(flow.Execute());
     EXPECT_EQ(confirms, 2);
     EXPECT_EQ(run.Requests.size(), 2u);
@@ -164,6 +168,50 @@ TEST_F(JpkV7GuiTest, ADocumentWithoutPlnValuesIsReportedAndLeftOut)
               (std::vector<std::string>{"Dokument FV 2/05/2026 nie posiada wartości w PLN i został pominięty."}));
     EXPECT_EQ(run.ShownXml.find("FV 2/05/2026"), std::string::npos);
     EXPECT_NE(run.ShownXml.find("FV 1/05/2026"), std::string::npos);
+}
+
+TEST_F(JpkV7GuiTest, TheFileNamesTheSellerAsTheTaxpayer)
+{
+    run.Choose({1});
+    ASSERT_TRUE(Execute());
+    const std::string& saved = run.ShownXml;
+    EXPECT_NE(saved.find("<NIP>5261040828</NIP>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<PelnaNazwa>Sklep „Łąka” sp. z o.o.</PelnaNazwa>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<Email>biuro@laka.pl</Email>"), std::string::npos) << saved;
+    for (const char* placeholder : {"1234567890", ">BRAK</PelnaNazwa>", "brak@brak.pl"})
+        EXPECT_EQ(saved.find(placeholder), std::string::npos) << placeholder;
+}
+
+TEST_F(JpkV7GuiTest, ASellerWithoutAValidNipMakesNoRun)
+{
+    const struct
+    {
+        const char* Nip;
+        const char* Why;
+    } cases[] = {
+        {"", "no NIP in the settings"},
+        {"1234567890", "the placeholder: its check digit would be 10"},
+        {"5261040829", "a wrong check digit"},
+        {"526104082", "nine digits"},
+        {"DE123456789", "another member state's number"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        seller.Nip = c.Nip;
+        run.Choose({1});
+        try {
+            Execute();
+            ADD_FAILURE() << c.Why << ": the run went on";
+        } catch (const Velmocommons::Exception& refusal) {
+            EXPECT_EQ(std::string(refusal.what()),
+                      "NIP sprzedawcy w ustawieniach firmy (\"" + std::string(c.Nip) +
+                          "\") nie jest prawidłowym numerem NIP. Plik JPK-V7 nie został utworzony: popraw dane "
+                          "sprzedawcy w ustawieniach.")
+                << c.Why;
+        }
+        EXPECT_EQ(run.Steps, Steps()) << c.Why << ": no window shown";
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.Why;
+    }
 }
 
 } // namespace JpkFlowsTest

@@ -1,6 +1,8 @@
 // The JPK_FA parameters: the checks on Next in their order with the page and focus each leaves, the
-// coupling of format and currency scope, and the taxpayer's round trip through the settings.
+// coupling of format and currency scope, the taxpayer's round trip through the settings, and the
+// seller's data wherever the settings hold no taxpayer's yet.
 #include "client/jpk/rules/JpkFaParameters.h"
+#include "client/jpk/rules/JpkTaxpayerOfSeller.h"
 
 #include "shared/companysettings/MySettings.h"
 
@@ -42,6 +44,7 @@ TEST(JpkFaParameters, NextChecksInOrderLeavingItsPageAndFocus)
     const TJpkFaRefusal kinds{"ErrorNoDocumentTypes", TJpkFaPage::General, TJpkFaFocus::Vat};
     const TJpkFaRefusal dates{"ErrorInconsistentDates", TJpkFaPage::General, TJpkFaFocus::BeginDate};
     const TJpkFaRefusal company{"ErrorCompanyFielsEmpty", TJpkFaPage::Company, TJpkFaFocus::None};
+    const TJpkFaRefusal nip{"ErrorInvalidNip", TJpkFaPage::Company, TJpkFaFocus::Nip};
     const TCase cases[] = {
         {"complete", [](TJpkFaParameters&) {}, std::nullopt},
         {"no kind, dates reversed, no name: the kinds first",
@@ -71,6 +74,19 @@ TEST(JpkFaParameters, NextChecksInOrderLeavingItsPageAndFocus)
          [](TJpkFaParameters& p) { p.Taxpayer.Regon = p.Taxpayer.Street = p.Taxpayer.Flat = p.Taxpayer.Post = ""; },
          std::nullopt},
         {"no tax office is not checked here", [](TJpkFaParameters& p) { p.TaxOfficeCode.clear(); }, std::nullopt},
+        // The NIP's check digit: 6, 5, 7, 2, 3, 4, 5, 6, 7 times the first nine digits, modulo 11.
+        {"the placeholder NIP, whose check digit would be 10", [](TJpkFaParameters& p) { p.Taxpayer.Nip = "1234567890"; },
+         nip},
+        {"a wrong check digit", [](TJpkFaParameters& p) { p.Taxpayer.Nip = "526-104-08-29"; }, nip},
+        {"nine digits", [](TJpkFaParameters& p) { p.Taxpayer.Nip = "526104082"; }, nip},
+        {"another member state's number", [](TJpkFaParameters& p) { p.Taxpayer.Nip = "DE123456789"; }, nip},
+        {"a Polish prefix is no part of the NIP", [](TJpkFaParameters& p) { p.Taxpayer.Nip = "pl 5261040828"; },
+         std::nullopt},
+        {"a missing field before a bad NIP", [](TJpkFaParameters& p) {
+             p.Taxpayer.Nip = "1234567890";
+             p.Taxpayer.Zip.clear();
+         },
+         company},
     };
     for (const TCase& c : cases) {
         TJpkFaParameters parameters = Complete();
@@ -172,7 +188,7 @@ TEST(JpkFaParameters, TaxpayerRoundTripsThroughTheSettingsCleaned)
     SaveJpkFaSettings(typed, settings);
     EXPECT_EQ(settings.JpkFaTaxOffice, "1436");
     EXPECT_EQ(settings.JpkFaFullName, "Sklep „Łąka”");
-    EXPECT_EQ(settings.JpkFaNIP, "PL5261040828");
+    EXPECT_EQ(settings.JpkFaNIP, "5261040828");
     EXPECT_EQ(settings.JpkFaREGON, "14012345");
     EXPECT_EQ(settings.JpkFaVoivodship, "mazowieckie");
     EXPECT_EQ(settings.JpkFaCounty, "Warszawa");
@@ -187,6 +203,63 @@ TEST(JpkFaParameters, TaxpayerRoundTripsThroughTheSettingsCleaned)
     EXPECT_EQ(shown.TaxOfficeCode, "1436");
     EXPECT_EQ(shown.Taxpayer, CleanedTaxpayer(typed.Taxpayer));
     EXPECT_EQ(shown.CurrencyId, JpkPlnCurrencyId);
+}
+
+TEST(JpkFaParameters, FieldsNotStoredYetShowTheSellersData)
+{
+    struct TCase
+    {
+        const char* What;
+        const char* Address;
+        TJpkTaxpayer Expected;
+    };
+    const TCase cases[] = {
+        {"street, house and flat, then postal code and city", "ul. Żółkiewskiego 12/3, 00-950 Warszawa",
+         {"Sklep „Łąka” sp. z o.o.", "5261040828", "140123450", "", "", "", "Żółkiewskiego", "12", "3", "Warszawa",
+          "00-950"}},
+        {"on two lines, a house with a letter", "Al. Jana Pawła II 27B\r\n90-001 Łódź",
+         {"Sklep „Łąka” sp. z o.o.", "5261040828", "140123450", "", "", "", "Al. Jana Pawła II", "27B", "", "Łódź",
+          "90-001"}},
+        {"no postal code: no address at all", "ul. Długa 1 Warszawa",
+         {"Sklep „Łąka” sp. z o.o.", "5261040828", "140123450"}},
+    };
+    for (const TCase& c : cases) {
+        Clientsettings::TMySettings settings;
+        settings.SellerName = " Sklep „Łąka” sp. z o.o. ";
+        settings.SellerNIP = "PL 526-104-08-28";
+        settings.SellerREGON = "140-123-450";
+        settings.SellerAddress = c.Address;
+        TJpkFaParameters shown;
+        LoadJpkFaSettings(shown, settings);
+        EXPECT_EQ(shown.Taxpayer, c.Expected) << c.What;
+    }
+
+    // What the settings hold wins over the seller's, field by field.
+    Clientsettings::TMySettings settings;
+    settings.SellerName = "Sklep Łąka";
+    settings.SellerNIP = "5261040828";
+    settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+    settings.JpkFaFullName = "Sklep „Łąka” spółka z ograniczoną odpowiedzialnością";
+    settings.JpkFaCity = "Warszawa-Wola";
+    TJpkFaParameters shown;
+    LoadJpkFaSettings(shown, settings);
+    EXPECT_EQ(shown.Taxpayer.FullName, settings.JpkFaFullName);
+    EXPECT_EQ(shown.Taxpayer.Nip, "5261040828");
+    EXPECT_EQ(shown.Taxpayer.Street, "Długa");
+    EXPECT_EQ(shown.Taxpayer.City, "Warszawa-Wola");
+    EXPECT_EQ(shown.Taxpayer.Zip, "00-001");
+}
+
+TEST(JpkTaxpayerOfSeller, TheJpkV7TaxpayerIsTheSellerAsTheSettingsHoldIt)
+{
+    Clientsettings::TMySettings settings;
+    settings.SellerName = " Sklep „Łąka” sp. z o.o.\t";
+    settings.SellerNIP = "PL 526-104-08-28";
+    settings.SellerEmail = " biuro@laka.pl ";
+    EXPECT_EQ(JpkV7TaxpayerOf(settings), (TJpkV7Taxpayer{"5261040828", "Sklep „Łąka” sp. z o.o.", "biuro@laka.pl"}));
+    EXPECT_TRUE(IsValidTaxpayerNip(JpkV7TaxpayerOf(settings).Nip));
+    for (const char* nip : {"", "1234567890", "5261040829", "52610408281", "DE5261040828", "526104082a"})
+        EXPECT_FALSE(IsValidTaxpayerNip(TaxpayerNip(nip))) << nip;
 }
 
 } // namespace JpkFaParametersTest

@@ -1,7 +1,7 @@
 // The parameters windows driven by keys: the JPK_FA window takes a NIP typed with separators and a
-// tax office picked by keys, refuses Next in its rules' order, couples format and currency scope;
-// the JPK_V7 window keeps scope and period in step and offers the automatic qualifications only
-// with the format (3).
+// tax office picked by keys, refuses Next in its rules' order (a NIP of a wrong check digit too),
+// couples format and currency scope; the JPK_V7 window keeps scope and period in step and offers
+// the automatic qualifications only with the format (3).
 #include "client/jpk/windows/NewJpkFaWnd.h"
 #include "client/jpk/windows/NewJpkV7Wnd.h"
 
@@ -71,6 +71,13 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
         Click(modal, "BNext");
         ASSERT_EQ(errors.size(), 2u);
         EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 1);
+        // A NIP of a wrong check digit is refused, and the NIP edit takes the keys again.
+        GuiTest::TypeText(&Child<QLineEdit>(modal, "ENIP"), QStringLiteral("1234567890"));
+        Click(modal, "BNext");
+        ASSERT_EQ(errors.size(), 3u);
+        EXPECT_EQ(errors[2], "NIP podatnika nie jest prawidłowym numerem NIP.");
+        EXPECT_TRUE(Child<QLineEdit>(modal, "ENIP").hasFocus() || !modal.isActiveWindow());
+        Child<QLineEdit>(modal, "ENIP").clear();
         // Ten digits and the three dashes they are written with.
         GuiTest::TypeText(&Child<QLineEdit>(modal, "ENIP"), QStringLiteral("526-104-08-28-9"));
         EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("526-104-08-28"));

@@ -3,7 +3,7 @@
 // from the stock, quantities and purchase prices), accepted after its questions, so the server's
 // stock rises by the received quantities and the note is stored accepted; a stored note whose
 // quantity is edited and then accepted moves the stock by the edited quantity, which the server
-// holds; a date of issue the server refuses keeps the typed note unsaved, accepted it saves; the
+// holds; Save of a stored note lets its edit lock go; a date of issue the server refuses keeps the typed note unsaved, accepted it saves; the
 // accepted note printed shows its printout; a note closed with Cancel stores
 // nothing; Esc in the goods list does not close; a note sent by e-mail from the PDF menu is saved
 // first, reaches the fake SMTP server with its PDF, and the typed address is stored into the
@@ -22,6 +22,7 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/protocol/Actions.h"
 
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -88,6 +90,37 @@ protected:
     {
         note.SetId(id);
         note.LoadFromServer(0);
+    }
+
+    // A note of an undefined supplier and one row of two of the first product, stored; its id.
+    std::uint32_t StoreNoteOfTwo()
+    {
+        TGoodsReceivedNote note;
+        TNoteWindowHost unused(*window);
+        note.Header<"document_type">().SetValue(TGoodsReceivedNote::Kind);
+        Clientcommons::PrepareGoodsReceivedNote(note, nullptr, nullptr, Context(unused));
+        note.Header<"serial_no">().SetValue("PZ/7/2026");
+        note.Header<"undefined_recipient">().SetValue(true);
+        auto* row = static_cast<Gxdataspace::TGoodsReceivedNoteSimpleRecord*>(note.GetNoteRecords()->AddNew());
+        row->GetProduct()->Prop<"name">().SetValue(ReceivedProducts[0]);
+        row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+        row->SetQuantity(2);
+        row->SetInserted(true);
+        const std::uint32_t id = note.SaveToServer();
+        TGoodsReceivedNote check;
+        LoadStored(check, id);
+        EXPECT_EQ(check.GetNoteRecords()->GetItemCount(), 1);
+        return id;
+    }
+    // The stored note opened for editing, as a list opens it.
+    void OpenStored(std::uint32_t id)
+    {
+        window->FObjectId = id;
+        window->SetEditMode(1);
+        ASSERT_FALSE(window->Object()->IsReadOnly()) << "opened for editing, under its lock";
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(Records().GetItemCount(), 1);
     }
 
     std::unique_ptr<TGoodsReceivedNoteWnd> window;
@@ -191,30 +224,9 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
 
 TEST_F(GoodsReceivedNoteWndOverKvserver, AnEditedStoredNoteMovesTheStockByWhatTheServerHolds)
 {
-    TGoodsReceivedNote note;
-    TNoteWindowHost unused(*window);
-    note.Header<"document_type">().SetValue(TGoodsReceivedNote::Kind);
-    Clientcommons::PrepareGoodsReceivedNote(note, nullptr, nullptr, Context(unused));
-    note.Header<"serial_no">().SetValue("PZ/7/2026");
-    note.Header<"undefined_recipient">().SetValue(true);
-    auto* row = static_cast<Gxdataspace::TGoodsReceivedNoteSimpleRecord*>(note.GetNoteRecords()->AddNew());
-    row->GetProduct()->Prop<"name">().SetValue(ReceivedProducts[0]);
-    row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
-    row->SetQuantity(2);
-    row->SetInserted(true);
-    const std::uint32_t id = note.SaveToServer();
+    const std::uint32_t id = StoreNoteOfTwo();
     ASSERT_GT(id, 0u);
-    {
-        TGoodsReceivedNote check;
-        LoadStored(check, id);
-        EXPECT_EQ(check.GetNoteRecords()->GetItemCount(), 1);
-    }
-
-    window->FObjectId = id;
-    window->SetEditMode(1);
-    window->show();
-    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-    ASSERT_EQ(Records().GetItemCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TColumn::QuantityColumn, QStringLiteral("5")));
     // A stored note asks only whether to accept.
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
@@ -228,6 +240,30 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AnEditedStoredNoteMovesTheStockByWhatTh
     EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
     ASSERT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 1);
     EXPECT_EQ(stored.GetNoteRecords()->GetNotDeletedItem(0)->GetQuantity(), 5);
+}
+
+TEST_F(GoodsReceivedNoteWndOverKvserver, SavingAStoredNoteWithSaveLetsItsEditLockGo)
+{
+    const std::uint32_t id = StoreNoteOfTwo();
+    ASSERT_GT(id, 0u);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TColumn::QuantityColumn, QStringLiteral("3")));
+    const std::size_t before = server.recorder.requests.size();
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    ASSERT_FALSE(window->isVisible());
+    std::vector<Datacore::TRequest> updates;
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
+        const Datacore::TRequest& request = server.recorder.requests[index];
+        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
+            updates.push_back(request);
+    }
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "the save that closes the window releases the lock, so another session may edit the note";
+    TGoodsReceivedNote stored;
+    LoadStored(stored, id);
+    ASSERT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 1);
+    EXPECT_EQ(stored.GetNoteRecords()->GetNotDeletedItem(0)->GetQuantity(), 3);
 }
 
 TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)

@@ -3,8 +3,8 @@
 // invoices tab saves the order after the question and opens the grouped invoice dialog on the whole
 // amount; a down payment of 30 % makes an invoice of one gross line per rate (221,40 at 23 %,
 // 162,00 at 8 %) that the tab then lists; the next dialog opens on the down payment of the 894,60
-// left (70,00 %); the final "tylko pozostała kwota" has one line per rate of what remains (516,60
-// and 378,00); a percent of 150 is refused and stays open; Cancel
+// left (70,00 %); the final "tylko pozostała kwota" has the order's line per rate (738,00 and 540,00)
+// and the down payment's taken off (-221,40 and -162,00); a percent of 150 is refused and stays open; Cancel
 // makes nothing. Both invoices read back from the server as made and together settle the order.
 #include "OrderWindowFixture.h"
 
@@ -55,9 +55,9 @@ protected:
     {
         std::vector<TInvoiceLine> result;
         for (int index = 0; index < regular.GetRecords()->CountNotDeleted(); ++index) {
-            const Gxdataspace::TProduct& product = *regular.GetRecords()->GetActiveRecord(index)->GetProduct();
+            const Gxdataspace::TRegInvoiceRecordBase& row = *regular.GetRecords()->GetActiveRecord(index);
             // The order is priced gross, and so are its invoices' lines.
-            result.push_back({product.Prop<"tax_rate">().GetValue(), product.Prop<"gross_price">().GetValue().Scaled()});
+            result.push_back({row.GetProduct()->Prop<"tax_rate">().GetValue(), row.GetGrossValue().Scaled()});
         }
         return result;
     }
@@ -152,7 +152,8 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(refusal, QStringLiteral("Procent zaliczki musi być większy od 0 i nie przekraczać 100."));
         EXPECT_EQ(scope, 3u);
-        EXPECT_EQ(lines, (std::vector<TInvoiceLine>{{23, Grosze(51660)}, {8, Grosze(37800)}}));
+        EXPECT_EQ(lines, (std::vector<TInvoiceLine>{
+                             {23, Grosze(73800)}, {8, Grosze(54000)}, {23, Grosze(-22140)}, {8, Grosze(-16200)}}));
         EXPECT_EQ(ListedInvoices(), 2);
 
         // Cancel makes nothing.

@@ -17,11 +17,15 @@ namespace {
 
 using namespace Clientwarehouse;
 
+using Clientcommons::TCheckAnswer;
+using Clientcommons::TDocumentCheck;
+
+// The key each failing check shows first: a refusal's warning, else its question.
 std::vector<std::string> PromptsOf(const TNoteCheckFacts& facts)
 {
     std::vector<std::string> prompts;
-    for (const TNoteCheck& check : FailingNoteChecks(facts))
-        prompts.emplace_back(check.promptKey);
+    for (const TDocumentCheck& check : FailingNoteChecks(facts))
+        prompts.emplace_back(check.answer == TCheckAnswer::Refuse ? check.warningKey : check.promptKey);
     return prompts;
 }
 
@@ -81,19 +85,24 @@ TEST(NoteChecksTest, FailingChecksComeInTheirOrder)
         EXPECT_EQ(PromptsOf(c.facts), c.expected) << c.name;
 }
 
-TEST(NoteChecksTest, ErrorsQuestionsAndWarningsHaveTheirAnswers)
+TEST(NoteChecksTest, RefusalsQuestionsAndGapsHaveTheirAnswers)
 {
     TNoteCheckFacts facts = Facts(MissingIssuer);
     facts.recipientNip = "1234567890";
     facts.rowCount = 0;
-    const std::vector<TNoteCheck> expected{
-        {TNoteCheckAnswer::MissingData, "IssuerBlanksPrompt", "IssuerBlanksWarn"},
-        {TNoteCheckAnswer::InvalidVatNumber, "InvalidNIPPrompt", ""},
-        {TNoteCheckAnswer::MissingData, "RecordsEmptyPrompt", "RecordsEmptyWarn"},
+    const std::vector<TDocumentCheck> expected{
+        {TCheckAnswer::Gap, "IssuerBlanksPrompt", "IssuerBlanksWarn"},
+        {TCheckAnswer::Ask, "InvalidNIPPrompt", ""},
+        {TCheckAnswer::Gap, "RecordsEmptyPrompt", "RecordsEmptyWarn"},
     };
     EXPECT_EQ(FailingNoteChecks(facts), expected);
     EXPECT_EQ(FailingNoteChecks(Facts(MissingSerialNo)),
-              (std::vector<TNoteCheck>{{TNoteCheckAnswer::Error, "ErrorNoSerialNo", ""}}));
+              (std::vector<TDocumentCheck>{{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}}));
+    TNoteCheckFacts negative = Facts(0);
+    negative.refusesNegative = true;
+    negative.hasNegativeQuantity = true;
+    EXPECT_EQ(FailingNoteChecks(negative),
+              (std::vector<TDocumentCheck>{{TCheckAnswer::Refuse, "", "ErrorGDNContainsNegativeQuantities"}}));
 }
 
 class NoteCheckFactsTest : public testing::Test

@@ -1,5 +1,4 @@
-// What a goods note window shows and enables, as a table of notes: accepted or not, read-only, a
-// correction, an undefined recipient, and the three conditions of drawing a sale document.
+// What a goods note window shows and enables, as a table of notes: accepted or not, a correction, an undefined recipient, and the three conditions of drawing a sale document.
 #include "client/warehouse/rules/NoteControls.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,6 @@ TEST(NoteControlsTest, StatesFollowTheNote)
 {
     TNoteControlFacts accepted = Open(18);
     accepted.accepted = true;
-    accepted.readOnly = true;
     TNoteControlFacts undefined = Open(18);
     undefined.undefinedRecipient = true;
     TNoteControlFacts invoiced = Open(18);
@@ -39,19 +37,18 @@ TEST(NoteControlsTest, StatesFollowTheNote)
         TNoteControlFacts facts;
         TNoteControls expected;
     } cases[] = {
-        {"open WZ", Open(18), {"Caption", false, true, true, false, true}},
-        {"open WZK", Open(19), {"Caption", false, true, true, true, true}},
-        {"accepted, read-only", accepted, {"CaptionAccepted", true, true, false, false, true}},
-        {"undefined recipient", undefined, {"Caption", false, false, true, false, true}},
-        {"already invoiced", invoiced, {"Caption", false, true, true, false, false}},
-        {"opened from a sale window", fromSale, {"Caption", false, true, true, false, false}},
-        {"no invoicing right", noRight, {"Caption", false, true, true, false, false}},
-        {"PZK", receivedCorrection, {"Caption", false, true, true, true, true}},
+        {"open WZ", Open(18), {"Caption", true, true, false, true}},
+        {"open WZK", Open(19), {"Caption", true, true, true, true}},
+        {"accepted", accepted, {"CaptionAccepted", true, false, false, true}},
+        {"undefined recipient", undefined, {"Caption", false, true, false, true}},
+        {"already invoiced", invoiced, {"Caption", true, true, false, false}},
+        {"opened from a sale window", fromSale, {"Caption", true, true, false, false}},
+        {"no invoicing right", noRight, {"Caption", true, true, false, false}},
+        {"PZK", receivedCorrection, {"Caption", true, true, true, true}},
     };
     for (const auto& c : cases) {
         const TNoteControls controls = NoteControlsOf(c.facts);
         EXPECT_STREQ(controls.captionKey, c.expected.captionKey) << c.name;
-        EXPECT_EQ(controls.readOnlyCaption, c.expected.readOnlyCaption) << c.name;
         EXPECT_EQ(controls.recipientEnabled, c.expected.recipientEnabled) << c.name;
         EXPECT_EQ(controls.stockCommandsEnabled, c.expected.stockCommandsEnabled) << c.name;
         EXPECT_EQ(controls.correctedDocumentShown, c.expected.correctedDocumentShown) << c.name;

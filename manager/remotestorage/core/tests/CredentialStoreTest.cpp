@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Remotefilestorage::TCredentialStore;
@@ -58,6 +64,67 @@ TEST(CredentialStore, AnotherKeyReadsNothing)
     ASSERT_TRUE(TCredentialStore(folder, Key).WriteCredentialText("t", "secret"));
     std::string text;
     EXPECT_FALSE(TCredentialStore(folder, std::string(32, '\x11')).ReadCredentialText("t", text));
+}
+
+TEST(CredentialStore, APlantedLinkIsNeverFollowed)
+{
+    const auto folder = TestSupport::FreshTestFolder("cred");
+    const auto victim = folder / "system-file";
+    TestSupport::WriteFile(victim, "root:x:0:0");
+    const TCredentialStore store(folder / "credentials", Key);
+    ASSERT_TRUE(store.WriteCredentialText("t", "first"));
+    std::filesystem::remove(store.FileOf("t"));
+    std::filesystem::create_symlink(victim, store.FileOf("t"));
+
+    std::string text = "kept";
+    EXPECT_FALSE(store.ReadCredentialText("t", text));
+    EXPECT_EQ(text, "kept");
+    // The new value takes the link's place; the file it pointed to stays as it was.
+    ASSERT_TRUE(store.WriteCredentialText("t", "second"));
+    EXPECT_EQ(TestSupport::ReadFile(victim), "root:x:0:0");
+    EXPECT_FALSE(std::filesystem::is_symlink(store.FileOf("t")));
+    EXPECT_TRUE(store.ReadCredentialText("t", text));
+    EXPECT_EQ(text, "second");
+}
+
+TEST(CredentialStore, AFolderOthersMayPlantInIsRefused)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(const std::filesystem::path& folder, const std::filesystem::path& elsewhere)> spoil;
+    };
+    std::vector<TCase> cases = {
+        {"writable by others", [](const auto& folder, const auto&) { ::chmod(folder.c_str(), 0777); }},
+        {"writable by its group", [](const auto& folder, const auto&) { ::chmod(folder.c_str(), 0770); }},
+        {"a link to another folder",
+         [](const auto& folder, const auto& elsewhere) {
+             std::filesystem::remove_all(folder);
+             std::filesystem::create_symlink(elsewhere, folder);
+         }},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({"another user's", [](const auto& folder, const auto&) {
+                             ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+                         }});
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = TestSupport::FreshTestFolder("cred");
+        const auto folder = root / "credentials";
+        const auto elsewhere = root / "elsewhere";
+        std::filesystem::create_directories(elsewhere);
+        ::chmod(elsewhere.c_str(), 0700);
+        const TCredentialStore store(folder, Key);
+        ASSERT_TRUE(store.WriteCredentialText("t", "secret"));
+        c.spoil(folder, elsewhere);
+        std::string text = "kept";
+        EXPECT_FALSE(store.ReadCredentialText("t", text));
+        EXPECT_EQ(text, "kept");
+        EXPECT_FALSE(store.WriteCredentialText("t", "new"));
+        EXPECT_FALSE(store.DeleteCredential("t"));
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    }
 }
 
 } // namespace

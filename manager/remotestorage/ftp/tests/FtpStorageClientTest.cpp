@@ -1,10 +1,12 @@
 #include "manager/remotestorage/ftp/FtpStorageClient.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ftp/FakeFtpServer.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/ksef/TestCa.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -167,7 +169,7 @@ TEST(FtpStorageClient, AFailedStoreLeavesNoEntryAndNoFile)
 
 TEST(FtpStorageClient, AnUploadTheServerCutIsNoArchive)
 {
-    TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę", "elradfmwMT", true);
+    TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę", "elradfmwMT", FtpTest::TFtpQuirk::CutUploads);
     TFtpClientFixture fixture(server);
     ASSERT_TRUE(fixture.Client.Connect());
     std::istringstream data(Bytes(200000));
@@ -176,6 +178,57 @@ TEST(FtpStorageClient, AnUploadTheServerCutIsNoArchive)
     EXPECT_EQ(stored, nullptr);
     EXPECT_EQ(fixture.Client.Current->Count(), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(server.Root()));
+}
+
+void LoadPolishTexts()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        Velmocommons::InitGUITransl();
+        EXPECT_TRUE(Velmocommons::GTL_LoadShellRes(10002)) << Velmocommons::GTL_LastLoadError();
+    });
+}
+
+TEST(FtpStorageClient, AnEndlessListingIsRefusedAtItsCapAndTheConnectionGoesOn)
+{
+    LoadPolishTexts();
+    TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę", "elradfmwMT",
+                          FtpTest::TFtpQuirk::EndlessListings);
+    TFtpClientFixture fixture(server);
+    fixture.Client.ListingLimits.MaxBytes = 1024 * 1024;
+    ASSERT_TRUE(fixture.Client.Connect());
+    try {
+        fixture.Client.Refresh();
+        FAIL() << "an endless listing was taken";
+    } catch (const EFtpListingTooLong& error) {
+        EXPECT_NE(std::string(error.what()).find("dopuszczalne 1 MiB lub 100000 pozycji"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(fixture.Client.Current->Count(), 0u);
+    std::istringstream data(Bytes(5000));
+    TRemoteItem* stored = nullptr;
+    fixture.Client.StoreDatabase(data, stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(server.Root() / stored->Name), 5000u);
+}
+
+TEST(FtpStorageClient, AListingOfMoreEntriesThanTheCapIsRefusedWhole)
+{
+    LoadPolishTexts();
+    TFakeFtpServer server(TFtpSecurity::Plain, "kopie", "hasło-ąę");
+    for (int i = 0; i < 30; ++i) {
+        TestSupport::WriteFile(server.Root() / ("plik" + std::to_string(i) + ".txt"), "x");
+    }
+    TFtpClientFixture fixture(server);
+    fixture.Client.ListingLimits.MaxEntries = 20;
+    ASSERT_TRUE(fixture.Client.Connect());
+    EXPECT_THROW(fixture.Client.Refresh(), EFtpListingTooLong);
+    EXPECT_EQ(fixture.Client.Current->Count(), 0u);
+    ASSERT_TRUE(fixture.Client.Disconnect());
+    fixture.Client.ListingLimits.MaxEntries = 40;
+    ASSERT_TRUE(fixture.Client.Connect());
+    ASSERT_TRUE(fixture.Client.Refresh());
+    EXPECT_EQ(fixture.Client.Current->Count(), 30u);
 }
 
 TEST(FtpStorageClient, CreatesWalksAndGoesToTheDefaultDirectory)

@@ -1,5 +1,6 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 
+#include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/protocol/RequestFields.h"
@@ -38,6 +39,23 @@ std::optional<char> SeparatorOf(const TPostArray& fields, std::string_view name)
     return value.front();
 }
 
+// The code of the character set the field names; UTF-8 when it is absent or empty.
+std::optional<Velmocommons::TCharsetCode> CharsetOf(const TPostArray& fields)
+{
+    const std::string name = Velmocommons::AnsiUpperText(fields.GetText(Fields::CsvCharset));
+    if (name.empty()) {
+        return Velmocommons::CharsetUtf8;
+    }
+    for (const Velmocommons::TCharsetCode code : Velmocommons::CsvCharsetOrder) {
+        if (Velmocommons::AnsiUpperText(Velmocommons::CodeToCharset(code)) == name) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
 } // namespace
 
 void TCsvImportFormat::SetDateLayout(std::string_view layout)
@@ -69,13 +87,15 @@ std::optional<TCsvImportFormat> CsvImportFormatOf(const TPostArray& fields)
 {
     const std::optional<char> fieldSeparator = SeparatorOf(fields, Fields::CsvFieldSeparator);
     const std::optional<char> decimalSeparator = SeparatorOf(fields, Fields::CsvDecimalSeparator);
-    if (!fieldSeparator || !decimalSeparator) {
+    const std::optional<Velmocommons::TCharsetCode> charset = CharsetOf(fields);
+    if (!fieldSeparator || !decimalSeparator || !charset) {
         return std::nullopt;
     }
     TCsvImportFormat format;
     format.FieldSeparator = *fieldSeparator;
     format.DecimalSeparator = *decimalSeparator;
     format.IncludesHeaders = fields.HasField(Fields::CsvIncludesHeaders);
+    format.Charset = *charset;
     format.SetDateLayout(fields.GetText(Fields::CsvDateFormat));
     return format;
 }
@@ -89,6 +109,25 @@ std::vector<std::string> SplitCsvLines(std::string_view text)
     }
     lines.emplace_back(text.substr(start));
     return lines;
+}
+
+TCsvText DecodeCsvText(std::string_view bytes, Velmocommons::TCharsetCode charset)
+{
+    TCsvText text;
+    text.Lines = SplitCsvLines(bytes);
+    for (std::size_t i = 0; i < text.Lines.size(); ++i) {
+        std::string& line = text.Lines[i];
+        const bool utf8 = charset == Velmocommons::CharsetUtf8;
+        if (!utf8) {
+            line = Velmocommons::ConvertToUnicode(line, charset);
+        }
+        // A single-byte character set gives U+FFFD only for a byte it does not define.
+        if (utf8 ? !Velmocommons::IsValidUtf8(line) : line.find(ReplacementCharacter) != std::string::npos) {
+            text.InvalidLine = i + 1;
+            return text;
+        }
+    }
+    return text;
 }
 
 } // namespace Velmoserver

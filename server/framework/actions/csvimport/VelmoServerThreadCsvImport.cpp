@@ -133,7 +133,20 @@ void TVelmoServerThread::ImportCsv()
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return;
     }
-    params.Lines = SplitCsvLines(FFields.GetText(Fields::CsvData));
+    // Bytes that are no text in the request's character set are refused, never stored as U+FFFD.
+    TCsvText text = DecodeCsvText(FFields.GetRaw(Fields::CsvData), params.Format.Charset);
+    if (text.InvalidLine != 0) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM,
+                   Velmocommons::GTL_LngStr_2(Language(), DbServerSection, ErrorTextKey(ERROR_INVALID_REQUEST_PARAM)) +
+                       " " +
+                       Velmocommons::GTL_LngStr_2(
+                           Language(), DbServerSection, "ERROR_CSV_INVALID_TEXT",
+                           Velmocommons::GTL_StrArgsA(std::to_string(text.InvalidLine),
+                                                      Velmocommons::CodeToCharset(params.Format.Charset)),
+                           2));
+        return;
+    }
+    params.Lines = std::move(text.Lines);
     if (params.Lines.size() > MaxImportLines) {
         ReplyError(ERROR_CSV_TO_MANY_IMPORT_LINES);
         return;

@@ -7,6 +7,7 @@
 #include "shared/foundation/files/ZipUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/storage/ServerShells.h"
 #include "testsupport/storage/StorageTestSupport.h"
 
 #include <sstream>
@@ -299,6 +300,113 @@ TEST_F(BackupArchiveTest, DamagedArchivesAreRefusedAndTheDatabaseStaysAsItWas)
         EXPECT_TRUE(SameBytes(ReadFile(file), before));
         EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     }
+}
+
+// A long-form archive of one row of tb_items whose values stop at the memo (hostileBlob false) or
+// the blob; there the length is claimed and none of its bytes follow.
+std::string ArchiveClaiming(bool hostileBlob, std::uint32_t claimed)
+{
+    std::string bytes;
+    Datacore::TStreamWriter writer(bytes);
+    const auto text = [&writer](std::string_view value) {
+        writer.WriteInt(static_cast<std::uint32_t>(value.size()));
+        writer.WriteBytes(value);
+    };
+    text(LongArchiveMarker);
+    text("VELMOSERVER_VERSIGN_100");
+    text("T3");
+    writer.WriteInt(std::uint32_t{1});
+    writer.WriteInt(std::uint64_t{1});
+    writer.WriteInt(std::uint32_t{ItemsTable});
+    text("T3");
+    writer.WriteInt(std::uint32_t{1});
+    writer.WriteInt(std::uint32_t{21});
+    writer.WriteInt(std::uint8_t{1});
+    writer.WriteInt(std::int32_t{-5});
+    writer.WriteInt(std::uint32_t{7});
+    writer.WriteDouble(0.125);
+    writer.WriteInt(std::int64_t{10000});
+    text("Gdańsk");
+    writer.WriteDouble(*Velmocommons::TryEncodeDate(2023, 7, 1));
+    writer.WriteDouble(*Velmocommons::TryEncodeDate(2023, 7, 2));
+    writer.WriteDouble(*Velmocommons::TryEncodeTime(13, 0, 1));
+    if (hostileBlob) {
+        text("memo");
+    }
+    writer.WriteInt(claimed);
+    writer.WriteBytes("only a few bytes follow");
+    return bytes;
+}
+
+TEST_F(BackupArchiveTest, AValueBeyondTheCapIsRefusedBeforeItsBytesAreRead)
+{
+    StorageTest::LoadServerShells();
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    const std::string file = FFolder / "kv.dat";
+    const std::string before = ReadFile(file);
+    struct TCase
+    {
+        const char* name;
+        std::string bytes;
+    };
+    // A blob's column form is its hexadecimal text, twice its bytes.
+    const TCase cases[] = {
+        {"a text of 1.5 GB", ArchiveClaiming(false, 1500000000)},
+        {"a text one byte too long", ArchiveClaiming(false, MaxArchiveValueBytes + 1)},
+        {"a blob of 1.5 GB", ArchiveClaiming(true, 1500000000)},
+        {"a blob whose text is a byte too long", ArchiveClaiming(true, MaxArchiveValueBytes / 2 + 1)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Archive("hostile.bck"), c.bytes);
+        try {
+            storage.ReadArchiveFromFile(Archive("hostile.bck"));
+            ADD_FAILURE() << "the value was taken";
+        } catch (const EStorageTooLarge& error) {
+            EXPECT_STREQ(error.what(), "Wartość dłuższa niż 32 MiB nie mieści się w archiwum.");
+        }
+        EXPECT_TRUE(SameBytes(ReadFile(file), before));
+    }
+    // A value at the cap is no refusal: the archive fails only where its bytes run out.
+    WriteFile(Archive("hostile.bck"), ArchiveClaiming(false, MaxArchiveValueBytes));
+    EXPECT_THROW(storage.ReadArchiveFromFile(Archive("hostile.bck")), ECorruptedStorage);
+}
+
+TEST_F(BackupArchiveTest, ABackupWritesNoValueItsRestoreWouldRefuse)
+{
+    StorageTest::LoadServerShells();
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    // The longest value is the blob, whose column form is its hexadecimal text.
+    ASSERT_GT(2 * BlobBytes.size(), LongMemo.size());
+    storage.RestoreLimits.MaxValueBytes = 2 * BlobBytes.size() - 1;
+    EXPECT_THROW(storage.WriteArchiveToFile(Archive("refused.bck"), false), EStorageTooLarge);
+    EXPECT_FALSE(std::filesystem::exists(Archive("refused.bck")));
+    storage.RestoreLimits.MaxValueBytes = 2 * BlobBytes.size();
+    storage.WriteArchiveToFile(Archive("taken.bck"), false);
+    EXPECT_TRUE(std::filesystem::exists(Archive("taken.bck")));
+}
+
+TEST_F(BackupArchiveTest, RowsOfLongTextsGoInFewerToAStatementAndComeBackWhole)
+{
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    for (int i = 0; i < 40; ++i) {
+        Execute(*database, "insert into tb_memodicts values (" + std::to_string(100 + i) + ", 7, '" +
+                               (i % 3 == 0 ? LongMemo : LongName) + "')");
+    }
+    storage.WriteArchiveToFile(Archive("archive.bck"), false);
+    const std::string expected = ExpectedAfterRestore(*database);
+    Spoil(*database);
+    Execute(*database, "delete from tb_memodicts");
+    // A budget below one long memo: such a row goes in alone, the short ones after it together.
+    storage.RestoreLimits.BatchBytes = LongMemo.size() / 2;
+    storage.ReadArchiveFromFile(Archive("archive.bck"));
+    EXPECT_TRUE(SameBytes(Dump(*database), expected));
 }
 
 TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot)

@@ -1,14 +1,18 @@
 // A correcting invoice filled from a VAT invoice: one item per active row, the before side as the
-// row stood, the after side equal or emptied, and the corrected invoice's identity and parties.
+// row stood, the after side equal or emptied, the corrected invoice's identity and parties, and an
+// advance's order.
 
 #include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -124,5 +128,74 @@ TEST_P(CorrectionFillTest, EmptiedAfterSidesTakeTheWholeInvoiceBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CorrectionFillTest, ::testing::Values(1u, 2u, 3u));
+
+// A correction of a euro invoice takes over the corrected invoice's rate with its date and table:
+// the tax in złoty follows that rate (art. 31a of the VAT Act). 1000.00 net at 23 % lowered to
+// 509.70: VAT 117.23 - 230.00 = -112.77 euro, 504.09 - 989.00 = -484.91 zł at 4.30.
+TEST(CorrectionOfAForeignCurrencyInvoice, KeepsTheCorrectedInvoicesRate)
+{
+    RegisterDataModel();
+    TTestVatDocument invoice;
+    invoice.SetMode(1);
+    invoice.SetRecalculation(false, 4.3, 1);
+    invoice.invoice.Header<"exchange_rate_date">().SetAsString("2026-03-13");
+    invoice.invoice.Header<"exchange_rate_table_no">().SetValue("050/A/NBP/2026");
+    AddRow(*invoice.records, {100000, 23, 1, CalcByNet, 0, "Usługa"});
+    TCrtInvoice correction;
+    invoice.invoice.FillCorrectionDocument(correction, false);
+    EXPECT_EQ(correction.Header<"base_currency">().GetValue(), 2u);
+    EXPECT_EQ(correction.Header<"exchange_rate">().GetValue(), 4.3);
+    EXPECT_EQ(correction.Header<"denominator">().GetValue(), 1);
+    EXPECT_EQ(correction.Header<"exchange_rate_date">().GetValue(),
+              invoice.invoice.Header<"exchange_rate_date">().GetValue());
+    EXPECT_EQ(correction.Header<"exchange_rate_table_no">().GetValue(), "050/A/NBP/2026");
+    TCrtSubrecord& after = *correction.GetRecords()->GetCrtRecord(0)->GetAfter();
+    after.GetProduct()->Prop<"net_price">().SetValue(Grosze(50970));
+    after.GetProduct()->RecalculateDependentPrice();
+    after.Recalculate();
+    EXPECT_EQ(correction.GetVatTotalForRate(23), Grosze(-11277));
+    EXPECT_EQ(correction.GetConvertedVatTotalForRate(23), Grosze(-48491));
+}
+
+// An advance's order goes with its correction, every item as it stood; an invoice of another scope
+// gives none, and a correction note never takes one.
+TEST(CorrectionOfAnAdvance, TakesTheAdvancesOrder)
+{
+    RegisterDataModel();
+    const struct
+    {
+        const char* name;
+        std::uint32_t scope;
+        bool note;
+        int items;
+    } cases[] = {{"an advance", 2, false, 2}, {"a final invoice", 3, false, 0}, {"a whole invoice", 1, false, 0},
+                 {"an advance, by a note", 2, true, 0}};
+    for (const auto& c : cases) {
+        TTestVatDocument advance;
+        advance.SetMode(1);
+        advance.invoice.InvoiceData<"scope">().SetValue(c.scope);
+        advance.invoice.InvoiceData<"order_specification_mode">().SetValue(1u);
+        AddRow(*advance.records, {100000, 23, 1, CalcByNet, 0, "Zaliczka"});
+        AddRow(*advance.specification, {200000, 23, 2, CalcByNet, 0, "Regał"});
+        AddRow(*advance.specification, {999, 23, 1, CalcByNet, 0, "Usunięty"})->SetDeleted(true);
+        AddRow(*advance.specification, {5000, 8, 3, CalcByNet, 0, "Poradnik"});
+        std::unique_ptr<TBasicInvoice> correction = c.note ? std::unique_ptr<TBasicInvoice>(std::make_unique<TCrtNote>())
+                                                           : std::make_unique<TCrtInvoice>();
+        advance.invoice.FillCorrectionDocument(*correction, false);
+        const TOrderSpecificationItemsList& order = *correction->GetOrderSpecificationItems();
+        ASSERT_EQ(order.CountNotDeleted(), c.items) << c.name;
+        if (c.items == 0)
+            continue;
+        EXPECT_EQ(correction->InvoiceData<"order_specification_mode">().GetValue(), 1u);
+        const std::pair<const char*, double> expected[] = {{"Regał", 2}, {"Poradnik", 3}};
+        for (int i = 0; i < c.items; ++i) {
+            const TRegInvoiceRecordBase& item = *order.GetActiveRecord(i);
+            EXPECT_TRUE(item.IsInserted());
+            EXPECT_EQ(item.GetProduct()->Prop<"name">().GetValue(), expected[i].first);
+            EXPECT_EQ(item.GetQuantity(), expected[i].second);
+        }
+        EXPECT_EQ(order.GetGrossTotal(), advance.specification->GetGrossTotal());
+    }
+}
 
 } // namespace

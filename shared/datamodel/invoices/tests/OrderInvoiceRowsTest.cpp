@@ -138,36 +138,29 @@ TEST(OrderInvoiceRowsTest, AdvanceAmountAsAFraction)
     EXPECT_EQ(AdvanceAmountOfFraction(Grosze(-100005), 0.5), Grosze(-50003));
 }
 
-TEST(OrderInvoiceRowsTest, FinalRowsByRate)
+TEST(OrderInvoiceRowsTest, WhatAFinalInvoiceSettles)
 {
-    const std::vector<TVatLine> order = {Gross(12300, 23), Gross(10800, 8)};
-    const TIssuedInvoice advance23 = Issued(1, 2, TCalculationMode::FromGrossPerRate, {Gross(6150, 23)});
-    const TIssuedInvoice advance8 = Issued(2, 2, TCalculationMode::PerLine, {Gross(10800, 8)});
-    const TIssuedInvoice proforma = Issued(6, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
-    const TIssuedInvoice receipt = Issued(22, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
-    const TIssuedInvoice note = Issued(4, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
-    const TIssuedInvoice whole = Issued(1, 1, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
-    const TIssuedInvoice margin = Issued(9, 2, TCalculationMode::PerLine, {Gross(2300, 23)});
     struct TCase
     {
         const char* name;
+        TIssuedInvoice issued;
         TDocumentType kind;
-        std::vector<TIssuedInvoice> group;
-        std::vector<TExpectedRow> expected;
+        bool settled;
     };
     const TCase cases[] = {
-        {"no advances", 1, {}, {{23, CalcByGross, 12300}, {8, CalcByGross, 10800}}},
-        {"one advance, a settled rate has no row", 1, {advance23, advance8}, {{23, CalcByGross, 6150}}},
-        {"pro forma, receipt, note and whole invoices are no advances", 1, {proforma, receipt, note, whole},
-         {{23, CalcByGross, 12300}, {8, CalcByGross, 10800}}},
-        {"a margin advance counts only for a margin invoice", 1, {margin}, {{23, CalcByGross, 12300}, {8, CalcByGross, 10800}}},
-        {"margin final invoice", 9, {margin, advance23}, {{23, CalcByGross, 3850}, {8, CalcByGross, 10800}}},
-        {"advances above the order leave nothing", 1, {advance23, advance23, advance23}, {{8, CalcByGross, 10800}}},
+        {"an advance VAT invoice", Issued(1, 2, TCalculationMode::FromGrossPerRate, {}), 1, true},
+        {"an advance VAT MP invoice", Issued(2, 2, TCalculationMode::PerLine, {}), 1, true},
+        {"a pro forma", Issued(6, 2, TCalculationMode::FromGrossPerRate, {}), 1, false},
+        {"a fiscal receipt", Issued(22, 2, TCalculationMode::FromGrossPerRate, {}), 1, false},
+        {"a correcting note", Issued(4, 2, TCalculationMode::FromGrossPerRate, {}), 1, false},
+        {"a whole invoice", Issued(1, 1, TCalculationMode::FromGrossPerRate, {}), 1, false},
+        {"an earlier final invoice", Issued(1, 3, TCalculationMode::PerLine, {}), 1, false},
+        {"a margin advance for a VAT invoice", Issued(9, 2, TCalculationMode::PerLine, {}), 1, false},
+        {"a margin advance for a margin invoice", Issued(9, 2, TCalculationMode::PerLine, {}), 9, true},
+        {"a VAT advance for a margin invoice", Issued(1, 2, TCalculationMode::PerLine, {}), 9, true},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectRows(FinalRowsByRate(order, TCalculationMode::PerLine, c.kind, c.group), c.expected);
-    }
+    for (const TCase& c : cases)
+        EXPECT_EQ(IsSettledAdvance(c.issued, c.kind), c.settled) << c.name;
 }
 
 TEST(OrderInvoiceRowsTest, FinalInvoiceListingRowsDeductsEachAdvance)
@@ -189,20 +182,6 @@ TEST(OrderInvoiceRowsTest, FinalInvoiceListingRowsDeductsEachAdvance)
     const TIssuedInvoice grossAdvance = Issued(1, 2, TCalculationMode::PerLine, {Net(10000, 23)});
     ExpectRows(AdvanceDeductionRows(grossAdvance, 1), {{23, CalcByGross, 12300, -1.0}});
     ExpectRows(AdvanceDeductionRows(advance, 9), {{23, CalcByGross, 36900, -1.0}, {8, CalcByGross, 5400, -1.0}});
-}
-
-TEST(OrderInvoiceRowsTest, SettledAdvancesInGroupOrder)
-{
-    const std::vector<TIssuedInvoice> group = {
-        Issued(1, 2, TCalculationMode::PerLine, {}), Issued(6, 2, TCalculationMode::PerLine, {}),
-        Issued(9, 2, TCalculationMode::PerLine, {}), Issued(2, 2, TCalculationMode::PerLine, {}),
-        Issued(1, 3, TCalculationMode::PerLine, {}),
-    };
-    const auto forInvoice = SettledAdvances(group, 1);
-    ASSERT_EQ(forInvoice.size(), 2u);
-    EXPECT_EQ(forInvoice[0], &group[0]);
-    EXPECT_EQ(forInvoice[1], &group[3]);
-    EXPECT_EQ(SettledAdvances(group, 9).size(), 3u);
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(OrderInvoicesTest, MarginInvoicePricing)
     }
 }
 
-TEST_F(OrderInvoicesTest, FinalByRateLeavesOutCoveredRates)
+TEST_F(OrderInvoicesTest, FinalByRateDeductsEachAdvanceFromTheOrdersRates)
 {
     SetOrderMode(1);
     AddRow(*order.GetRecords(), {10000, 23});
@@ -254,10 +254,26 @@ TEST_F(OrderInvoicesTest, FinalByRateLeavesOutCoveredRates)
     params.scope = 3;
     params.finalRowsMode = 2;
     ASSERT_TRUE(FillFromInvoices(document, params));
-    // 23 %: fully covered; 8 %: covered beyond its amount; 5 %: 15.00 left.
-    ASSERT_EQ(RowCount(), 1);
-    EXPECT_EQ(Row(0).GetProduct()->Prop<"tax_rate">().GetValue(), 5.0);
-    EXPECT_EQ(Price(Row(0)), Grosze(1500));
+    // The order one row a rate, then each advance's rates taken off (neither the pro forma nor the
+    // whole invoice is one): 23 % fully covered, 8 % covered beyond its amount, 5 % 15.00 left.
+    const struct
+    {
+        double rate;
+        std::int64_t price;
+        double quantity;
+    } rows[] = {{23, 10000, 1}, {8, 5000, 1}, {5, 2000, 1}, {23, 10000, -1}, {8, 3000, -1}, {8, 2500, -1}, {5, 500, -1}};
+    ASSERT_EQ(RowCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Row(i).GetProduct()->Prop<"tax_rate">().GetValue(), rows[i].rate) << i;
+        EXPECT_EQ(Price(Row(i)), Grosze(rows[i].price)) << i;
+        EXPECT_EQ(Row(i).GetQuantity(), rows[i].quantity) << i;
+    }
+    EXPECT_EQ(Row(0).GetProduct()->Prop<"name">().GetValue(), "ZAM 7/2026");
+    EXPECT_EQ(Row(6).GetProduct()->Prop<"name">().GetValue(),
+              "Rozliczenie zaliczki ZAL 2 z " + Velmocommons::DateToLongText(46011.0));
+    EXPECT_EQ(document.GetNetTotalForRate(23), Grosze(0));
+    EXPECT_EQ(document.GetNetTotalForRate(8), Grosze(-500));
+    EXPECT_EQ(document.GetNetTotalForRate(5), Grosze(1500));
     EXPECT_EQ(document.InvoiceData<"invoice_chain_mode">().GetValue(), 1u);
     EXPECT_TRUE(document.InvoiceData<"render_invoice_chain">().GetValue());
 }

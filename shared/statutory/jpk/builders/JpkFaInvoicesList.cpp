@@ -244,12 +244,14 @@ struct TTotals
 };
 
 template <int Version, class TFaktura>
-void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool inPln, bool plnVat)
+void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool inPln, bool plnVat)
 {
     const std::uint32_t kind = invoice.Header<"document_type">().GetValue();
     const bool margin = kind == KindMargin;
-    if constexpr (requires { f.KodWaluty; })
-        SetText(f.KodWaluty, plnOnly ? "PLN" : CurrencyCode(invoice.Header<"base_currency">().GetValue()));
+    if constexpr (requires { f.KodWaluty; }) {
+        const std::uint32_t currency = invoice.Header<"base_currency">().GetValue();
+        SetText(f.KodWaluty, currency == PlnCurrency ? std::string("PLN") : CurrencyCode(currency));
+    }
     SetDate(f.P_1, invoice.Header<"date_of_issue">().GetValue());
     SetText(f.P_2A, Trim(invoice.Header<"serial_no">().GetValue()));
 
@@ -344,7 +346,8 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
     SetFlag(f.P_18, invoice.InvoiceData<"reverse_charge">().GetValue());
     if constexpr (requires { f.P_18A; })
         SetFlag(f.P_18A, invoice.InvoiceData<"split_payment">().GetValue());
-    const bool exempted = invoice.InvoiceData<"exempted">().GetValue();
+    // An exempt row is an exempt supply whether or not the whole invoice is exempted.
+    const bool exempted = invoice.InvoiceData<"exempted">().GetValue() || invoice.UsesVatRate(VatRateExempt);
     SetFlag(f.P_19, exempted);
     Xsd::TXsdElement* const titles[3] = {&f.P_19A, &f.P_19B, &f.P_19C};
     Omit({titles[0], titles[1], titles[2]});
@@ -429,7 +432,10 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
 template <class TRoot> void WriteOrder(TRoot& root, const TBasicInvoice& invoice, bool inPln, TTotals& totals)
 {
     const TOrderSpecificationItemsList* items = invoice.GetOrderSpecificationItems();
+    // The file's orders are those of advance invoices; a correction of one carries its order for
+    // its FA(3) form only.
     if (invoice.InvoiceData<"scope">().GetValue() != TBasicInvoice::ScopeAdvance ||
+        invoice.Header<"document_type">().GetValue() == KindCorrection ||
         invoice.InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems || items == nullptr ||
         items->CountNotDeleted() == 0)
         return;
@@ -566,13 +572,15 @@ template <class TRoot> void FillJpkFa(const TJpkFaInvoicesList& list, TRoot& roo
                 : list.CurrencyId != 0 && invoice->Header<"base_currency">().GetValue() != list.CurrencyId)
             continue;
         ++totals.Invoices;
-        const bool inPln = list.PlnOnly && RecalculatedIntoPln(*invoice);
+        // From version 3 on each invoice names its currency and is written in it, its VAT also in
+        // PLN; versions 1 and 2 name one currency for the file (PLN in the PLN scope) and convert.
+        const bool inPln = version <= 2 && list.PlnOnly && RecalculatedIntoPln(*invoice);
         const bool plnVat = !inPln && invoice->Header<"base_currency">().GetValue() != PlnCurrency &&
                             RecalculatedIntoPln(*invoice);
         if (list.OnCurrentDocument)
             list.OnCurrentDocument(list, *invoice);
         auto& f = root.Faktura.AddItem();
-        FillInvoice<version>(f, *invoice, list.PlnOnly, inPln, plnVat);
+        FillInvoice<version>(f, *invoice, inPln, plnVat);
         totals.InvoiceTotal += inPln ? invoice->GetConvertedGrossTotal() : invoice->GetGrossTotal();
         if constexpr (requires { root.Zamowienie; })
             WriteOrder(root, *invoice, inPln, totals);

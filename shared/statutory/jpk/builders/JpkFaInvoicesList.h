@@ -46,8 +46,10 @@ public:
 
     // Called with each invoice before it is written, so that reports name it.
     std::function<void(const TJpkFaInvoicesList&, const TBasicInvoice&)> OnCurrentDocument;
-    // True: documents in PLN or recalculated into PLN, written in PLN. False: documents whose base
-    // currency is CurrencyId (0: any currency), in their own currency.
+    // True: documents in PLN or recalculated into PLN. False: documents whose base currency is
+    // CurrencyId (0: any currency). A scope only chooses: each invoice is written in its own
+    // currency with its VAT in PLN beside, except in versions 1 and 2, whose file has one currency
+    // (PLN in the PLN scope) and so takes the recalculated amounts.
     bool PlnOnly = true;
     std::uint32_t CurrencyId = 1;
 

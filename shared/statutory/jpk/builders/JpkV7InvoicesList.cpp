@@ -4,6 +4,7 @@
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
 
 #include <cctype>
 
@@ -153,6 +154,26 @@ std::string WewMark(const TJpkV7InvoicesList& list, std::uint32_t kind)
                                                                                                       : "";
 }
 
+// A daily report sums up the sales of the cash registers: RO, unless the run marks it WEW. The
+// purchase rows know no RO.
+std::string SaleMark(const TJpkV7InvoicesList& list, std::uint32_t kind, bool fp)
+{
+    if (fp)
+        return "FP";
+    if (kind == KindDaily && !list.MarkDailyWew)
+        return "RO";
+    return WewMark(list, kind);
+}
+
+// A VAT number prefixed by another member state's code names a VAT payer of that state.
+bool FromMemberStateVatPayer(const TRegisterParty& party)
+{
+    std::string code = party.CountryCode;
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return Velmocommons::IsEuCountryCode(code) && code != "PL" && code != "GB" && code != "XI" && code != "EU";
+}
+
 } // namespace
 
 void TJpkV7InvoicesList::Add(std::unique_ptr<Datacore::TBasicDataObject> document, bool fiscalReceipt)
@@ -175,6 +196,8 @@ TJpkV7Register TJpkV7InvoicesList::Collect(const TJpkV7BuildRules& rules) const
         const std::uint32_t kind = invoice->Header<"document_type">().GetValue();
         const bool fp = m_items[static_cast<std::size_t>(index)].FiscalReceipt && MarkFp;
         const std::int32_t qualification = Qualification(*this, *invoice, rules.AutomaticQualification);
+        const TRegisterParty party = Party(*invoice, kind);
+        const bool fromMemberStateVatPayer = FromMemberStateVatPayer(party);
         TRegisterSale sale;
         TRegisterPurchase purchase;
         bool saleWanted = false;
@@ -188,7 +211,7 @@ TJpkV7Register TJpkV7InvoicesList::Collect(const TJpkV7BuildRules& rules) const
                                       invoice->InvoiceData<"territoriality">().GetValue() == 1 &&
                                       invoice->InvoiceData<"taxated_by_customer">().GetValue();
             for (const TVatItem& item : VatItems(*invoice)) {
-                const auto columns = RegisterColumns(qualification, item.Rate);
+                const auto columns = RegisterColumns(qualification, item.Rate, fromMemberStateVatPayer);
                 if (!columns)
                     continue;
                 if (columns->SaleNet != 0 || qualification == VatQualificationDomestic) {
@@ -214,20 +237,20 @@ TJpkV7Register TJpkV7InvoicesList::Collect(const TJpkV7BuildRules& rules) const
         const TRegisterKsef ksef = rules.KsefState ? KsefState(*invoice, kind) : TRegisterKsef{};
         if (saleWanted) {
             sale.LpSprzedazy = static_cast<std::uint32_t>(result.Sales.size() + 1);
-            sale.Party = Party(*invoice, kind);
+            sale.Party = party;
             sale.DowodSprzedazy = Trim(invoice->Header<"serial_no">().GetValue());
             sale.DataWystawienia = invoice->Header<"date_of_issue">().GetValue();
             sale.DataSprzedazy = DateOfSale(*invoice, kind);
             sale.ProductGroups = invoice->InvoiceData<"product_groups">().GetValue();
             sale.Procedures = invoice->InvoiceData<"procedures">().GetValue() |
                               (invoice->InvoiceData<"split_payment">().GetValue() ? SplitPaymentBit : 0);
-            sale.TypDokumentu = fp ? "FP" : WewMark(*this, kind);
+            sale.TypDokumentu = SaleMark(*this, kind, fp);
             sale.Ksef = ksef;
             result.Sales.push_back(std::move(sale));
         }
         if (purchaseWanted) {
             purchase.LpZakupu = static_cast<std::uint32_t>(result.Purchases.size() + 1);
-            purchase.Party = Party(*invoice, kind);
+            purchase.Party = party;
             purchase.DowodZakupu = Trim(invoice->Header<"serial_no">().GetValue());
             purchase.DataZakupu = invoice->Header<"date_of_issue">().GetValue();
             purchase.DokumentZakupu =

@@ -61,6 +61,7 @@ public:
 
     bool MarkFp = false;
     bool MarkInternalWew = false;
+    // Daily reports WEW instead of RO.
     bool MarkDailyWew = false;
     std::int32_t DomesticVatQualification = VatQualificationNone;
     std::int32_t ICVatQualification = VatQualificationNone;

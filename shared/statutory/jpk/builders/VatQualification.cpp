@@ -34,10 +34,15 @@ constexpr TQualificationColumns Qualifications[] = {
     {VatQualificationOtherPurchases, {0, 0, 42, 43}},
 };
 
+constexpr TRegisterColumns ServiceImportFromMemberStateVatPayer = {29, 30, 42, 43};
+
 } // namespace
 
-std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, double rate)
+std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, double rate,
+                                                bool fromMemberStateVatPayer)
 {
+    if (qualification == VatQualificationServiceImport && fromMemberStateVatPayer)
+        return ServiceImportFromMemberStateVatPayer;
     if (qualification == VatQualificationDomestic) {
         for (const TRateColumns& entry : DomesticRates)
             if (entry.Rate == rate)

@@ -35,7 +35,10 @@ struct TRegisterColumns
 
 // Where one VAT rate of a document of that qualification goes; none for a qualification that yields
 // no row. Domestic sales go by the rate (a rate of no column still asks for a sales row); abroad
-// sales go to K_11 (the "of which taxed by the buyer" part K_12 is the builder's).
-std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, double rate);
+// sales go to K_11 (the "of which taxed by the buyer" part K_12 is the builder's). An import of
+// services bought from a VAT payer of another member state (art. 28b of the VAT Act) has its own
+// sales columns, K_29 and K_30; every other import of services K_27 and K_28.
+std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, double rate,
+                                                bool fromMemberStateVatPayer = false);
 
 } // namespace Gxdataspace

@@ -134,6 +134,8 @@ private:
     void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root);
     // The elements a row and an order row share (name, codes, quantity, rate and markings).
     void FillItem(const TItemElements& elements, const TRowSource& source);
+    // Some rate of the correction changes its net or its VAT.
+    bool CorrectionChangesBaseOrTax() const;
     void FillOrder(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentsMade(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentTerms(KsefFa_v3_0::TKsefFa_Faktura& root);

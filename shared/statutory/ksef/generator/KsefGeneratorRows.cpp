@@ -218,11 +218,26 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
     }
 }
 
+bool TKSeFGenerator::CorrectionChangesBaseOrTax() const
+{
+    for (int i = 0; i < Invoice->GetVatRateCount(); ++i) {
+        const double rate = Invoice->GetVatRate(i);
+        if (Invoice->GetNetTotalForRate(rate) != Currency() || Invoice->GetVatTotalForRate(rate) != Currency())
+            return true;
+    }
+    return false;
+}
+
 void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
 {
     const Gxdataspace::TOrderSpecificationItemsList* items = Invoice->GetOrderSpecificationItems();
-    if (!Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType()) || items == nullptr ||
-        items->CountNotDeleted() == 0 || Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
+    // A correction of an advance that changes its base or tax but not its order confirms the order:
+    // each of its rows as it stood before the correction and again, the same, after it.
+    const bool confirmed = Correction != nullptr;
+    const bool kindHasOrder =
+        confirmed ? CorrectionChangesBaseOrTax() : Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType());
+    if (!kindHasOrder || items == nullptr || items->CountNotDeleted() == 0 ||
+        Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
         Invoice->InvoiceData<"scope">().GetValue() != Gxdataspace::TBasicInvoice::ScopeAdvance)
         return;
     auto& order = root.Fa.Zamowienie;
@@ -238,11 +253,6 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
             continue;
         const TRowSource& source = sources.front();
         const Gxdataspace::TProduct& product = *source.Product;
-        auto& row = Fresh(order.ZamowienieWiersz.AddItem());
-        SetNumber(row.NrWierszaZam, ++number);
-        FillItem(OrderRowElements(row), source);
-        if (margin)
-            continue;
         Currency price = source.NetPrice, net = source.NetValue, vat = source.VatValue;
         const unsigned resolution = product.Prop<"price_resolution">().GetValue();
         if (product.Prop<"calc_by">().GetValue() == CalcByGross) {
@@ -252,9 +262,18 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
                                                  source.Quantity->Prop<"value">().GetValue(), 0, net, vat, gross, price,
                                                  resolution == 0 ? 2 : resolution);
         }
-        SetAmount(row.P_9AZ, price, PriceDecimals(price, resolution));
-        SetAmount(row.P_11NettoZ, net);
-        SetAmount(row.P_11VatZ, vat);
+        for (const bool before : confirmed ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+            auto& row = Fresh(order.ZamowienieWiersz.AddItem());
+            SetNumber(row.NrWierszaZam, ++number);
+            FillItem(OrderRowElements(row), source);
+            if (!margin) {
+                SetAmount(row.P_9AZ, price, PriceDecimals(price, resolution));
+                SetAmount(row.P_11NettoZ, net);
+                SetAmount(row.P_11VatZ, vat);
+            }
+            if (before)
+                SetNumber(row.StanPrzedZ, 1);
+        }
     }
 }
 

@@ -35,6 +35,42 @@ TEST(CsvImportFormatTest, LinesEndOnlyAtCrLf)
     }
 }
 
+TEST(CsvImportFormatTest, TheTextIsTakenInItsCharacterSetOrRefusedAtItsFirstBadLine)
+{
+    using Velmocommons::CharsetUtf8;
+    constexpr Velmocommons::TCharsetCode Windows1250 = 11;
+    constexpr Velmocommons::TCharsetCode Iso88592 = 2;
+    struct TCase
+    {
+        const char* name;
+        std::string bytes;
+        Velmocommons::TCharsetCode charset;
+        std::vector<std::string> lines;
+        std::size_t invalidLine;
+    };
+    const TCase cases[] = {
+        {"UTF-8", "Nazwa\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", CharsetUtf8, {"Nazwa", "Zażółć"}, 0},
+        {"Windows-1250", "Nazwa\r\nZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9", Windows1250, {"Nazwa", "Zażółć gęślą"}, 0},
+        {"ISO-8859-2", "Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1", Iso88592, {"Zażółć gęślą"}, 0},
+        {"Windows-1250 read as UTF-8", "Nazwa\r\nZa\xBF\xF3\xB3\xE6\r\nx", CharsetUtf8, {}, 2},
+        {"a byte Windows-1250 does not define", "a\r\nb\r\nc\x98", Windows1250, {}, 3},
+        // A replacement character the text holds is a character like any other.
+        {"U+FFFD in UTF-8", "\xEF\xBF\xBD", CharsetUtf8, {"\xEF\xBF\xBD"}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCsvText text = DecodeCsvText(c.bytes, c.charset);
+        EXPECT_EQ(text.InvalidLine, c.invalidLine);
+        if (c.invalidLine == 0) {
+            EXPECT_EQ(text.Lines, c.lines);
+        }
+    }
+    EXPECT_EQ(CsvImportFormatOf(Form("csvcharset=windows-1250"))->Charset, Windows1250);
+    EXPECT_EQ(CsvImportFormatOf(Form("csvcharset="))->Charset, CharsetUtf8);
+    EXPECT_EQ(CsvImportFormatOf(Form("a=1"))->Charset, CharsetUtf8);
+    EXPECT_FALSE(CsvImportFormatOf(Form("csvcharset=CP1250")));
+}
+
 TEST(CsvImportFormatTest, DateLayouts)
 {
     struct TCase

@@ -133,6 +133,36 @@ TEST_F(ServerCsvImportTest, HeadingsSeparatorsAndLayouts)
                      "Klucz|0.5|0|1044057600|x|"}));
 }
 
+TEST_F(ServerCsvImportTest, TheTextIsTakenInTheCharacterSetTheRequestNames)
+{
+    // "Zażółć gęślą" in Windows-1250.
+    const std::string polish = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9";
+    EXPECT_EQ(CountOf(Import(FClerk, "Nazwa,Kod\r\n" + polish + ",P1",
+                             "&csvimportmode=2&csvincludesheaders=&csvcharset=Windows-1250")),
+              "1");
+    EXPECT_EQ(Rows("SELECT name, code FROM tb_dataitems WHERE id > 4"), TRows{"Zażółć gęślą|P1"});
+    const TRows items = Items();
+    struct TCase
+    {
+        const char* name;
+        std::string fields;
+        std::string text;
+    };
+    const TCase cases[] = {
+        // Before, every Polish letter was stored as U+FFFD.
+        {"Windows-1250 sent without its name", "",
+         "Invalid request parameter. CSV: line 2 is no text in the character set UTF-8; nothing was imported."},
+        {"an unknown character set", "&csvcharset=Windows-9999", "Invalid request parameter."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRows reply = Import(FClerk, "Alfa,A\r\n" + polish + ",P2", "&csvimportmode=1" + c.fields);
+        EXPECT_EQ(ErrorCode(reply), ERROR_INVALID_REQUEST_PARAM) << testing::PrintToString(reply);
+        EXPECT_EQ(reply.back(), c.text);
+        EXPECT_EQ(Items(), items);
+    }
+}
+
 TEST_F(ServerCsvImportTest, FiveThousandAndOneLinesAtMost)
 {
     std::string csv;

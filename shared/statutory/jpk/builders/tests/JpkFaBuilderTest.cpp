@@ -229,7 +229,8 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
          {"KodWaluty=PLN P_1=2026-03-14 P_2A=FV 1/2026 P_3A=Hurtownia Kraków P_3B=ul. Długa 1 P_4A=PL "
           "P_4B=5261040828 P_5A=DE P_5B=123456789 P_6=2026-03-13 P_13_1=210.00 P_14_1=48.20 P_13_2=50.00 "
           "P_14_2=4.00 P_13_3=20.00 P_14_3=1.00 P_13_4=40.00 P_13_5=9.00 P_13_6=7.00 P_13_7=30.00 "
-          "P_15=419.20 RodzajFaktury=VAT"},
+          // An exempt row is an exempt supply; no basis is stored for it.
+          "P_15=419.20 P_19=true P_19A=false RodzajFaktury=VAT"},
          // The text type collapses the blanks around the stored number.
          {"P_2B=FV 1/2026 P_7=Krzesło P_8A=szt. P_8B=2.000000 P_9A=100.00 P_11=200.00 P_12=23",
           "P_2B=FV 1/2026 P_7=Stół P_8A=szt. P_8B=1.000000 P_9A=50.00 P_11=50.00 P_12=8",
@@ -241,17 +242,19 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
           "P_2B=FV 1/2026 P_7=Doradztwo P_8A=szt. P_8B=1.000000 P_9A=9.00 P_11=9.00 P_12=np"},
          {},
          "LiczbaFaktur=1 WartoscFaktur=419.20 LiczbaWierszyFaktur=8 WartoscWierszyFaktur=366.00"},
-        {"PLN only: a euro invoice recalculated into PLN is written in PLN, one not recalculated is skipped",
+        // The scope chooses the invoices; each stays in euro with its VAT in PLN (version 1 and 2
+        // files, of one currency, take the PLN amounts: their golden files).
+        {"PLN only: a euro invoice recalculated into PLN is taken in euro, one not recalculated is skipped",
          [](TJpkFaInvoicesList& list) {
              list.Add(EuroInvoice("FE 1", true));
              list.Add(EuroInvoice("FE 2", false));
          },
-         {"KodWaluty=PLN P_1=2026-03-14 P_2A=FE 1 " + Buyer +
-          " P_6=2026-03-13 P_13_1=40.00 P_14_1=9.20 "
-          "P_15=49.20 RodzajFaktury=VAT"},
-         {"P_2B=FE 1 P_7=Usługa P_8A=szt. P_8B=1.000000 P_9A=40.00 P_11=40.00 P_12=23"},
+         {"KodWaluty=EUR P_1=2026-03-14 P_2A=FE 1 " + Buyer +
+          " P_6=2026-03-13 P_13_1=10.00 P_14_1=2.30 "
+          "P_14_1W=9.20 P_15=12.30 RodzajFaktury=VAT"},
+         {"P_2B=FE 1 P_7=Usługa P_8A=szt. P_8B=1.000000 P_9A=10.00 P_11=10.00 P_12=23"},
          {},
-         "LiczbaFaktur=1 WartoscFaktur=49.20 LiczbaWierszyFaktur=1 WartoscWierszyFaktur=40.00"},
+         "LiczbaFaktur=1 WartoscFaktur=12.30 LiczbaWierszyFaktur=1 WartoscWierszyFaktur=10.00"},
         {"euro invoices in euro, the recalculated one with its VAT in PLN; PLN invoices skipped",
          [](TJpkFaInvoicesList& list) {
              list.PlnOnly = false;
@@ -287,7 +290,7 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
           "P_2B=FE 2 P_7=Usługa P_8A=szt. P_8B=1.000000 P_9A=10.00 P_11=10.00 P_12=23"},
          {},
          "LiczbaFaktur=2 WartoscFaktur=13.53 LiczbaWierszyFaktur=2 WartoscWierszyFaktur=11.00"},
-        {"a continuous sale of February 2024 in gross calculation, an exempt and a simplified invoice",
+        {"a continuous sale of February 2024 in gross calculation, an exempt, a mixed and a simplified invoice",
          [](TJpkFaInvoicesList& list) {
              TRowSpec gross = Row(12300, 23, 1, "Abonament");
              gross.calcBy = Gxdataspace::CalcByGross;
@@ -301,6 +304,11 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
              exempt->InvoiceData<"exemption_title">().SetValue(2u);
              exempt->InvoiceData<"exemption_title_description">().SetValue(" ");
              list.Add(std::move(exempt));
+             // Not exempted as a whole: its exempt row's basis is stored all the same.
+             auto mixed = Invoice("FV 4", 1, {Row(10000, 23, 1, "Książka"), Row(5000, -1, 1, "Szkolenie")});
+             mixed->InvoiceData<"exemption_title">().SetValue(1u);
+             mixed->InvoiceData<"exemption_title_description">().SetValue("art. 43 ust. 1 pkt 29 lit. a ustawy");
+             list.Add(std::move(mixed));
              auto simplified = Invoice("FU 3", 1, {Row(1000, 23, 1, "Kawa")});
              simplified->InvoiceData<"simplified">().SetValue(true);
              list.Add(std::move(simplified));
@@ -309,13 +317,18 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
               " P_6=2024-02-29 P_13_1=100.00 P_14_1=23.00 P_15=123.00 RodzajFaktury=VAT",
           "KodWaluty=PLN P_1=2026-03-14 P_2A=FZW 2 " + Buyer +
               " P_6=2026-03-13 P_13_7=200.00 P_15=200.00 P_19=true P_19B=false RodzajFaktury=VAT",
+          "KodWaluty=PLN P_1=2026-03-14 P_2A=FV 4 " + Buyer +
+              " P_6=2026-03-13 P_13_1=100.00 P_14_1=23.00 P_13_7=50.00 P_15=173.00 P_19=true "
+              "P_19A=art. 43 ust. 1 pkt 29 lit. a ustawy RodzajFaktury=VAT",
           "KodWaluty=PLN P_1=2026-03-14 P_2A=FU 3 " + Seller +
               " P_5B=6570011469 P_6=2026-03-13 P_13_1=10.00 P_14_1=2.30 P_15=12.30 RodzajFaktury=VAT"},
          {"P_2B=FC 1 P_7=Abonament P_8A=szt. P_8B=1.000000 P_9B=123.00 P_11A=123.00 P_12=23",
           "P_2B=FZW 2 P_7=Szkolenie P_8A=szt. P_8B=1.000000 P_9A=200.00 P_11=200.00 P_12=zw",
+          "P_2B=FV 4 P_7=Książka P_8A=szt. P_8B=1.000000 P_9A=100.00 P_11=100.00 P_12=23",
+          "P_2B=FV 4 P_7=Szkolenie P_8A=szt. P_8B=1.000000 P_9A=50.00 P_11=50.00 P_12=zw",
           "P_2B=FU 3 P_7=Kawa P_12=23"},
          {},
-         "LiczbaFaktur=3 WartoscFaktur=335.30 LiczbaWierszyFaktur=3 WartoscWierszyFaktur=200.00"},
+         "LiczbaFaktur=4 WartoscFaktur=508.30 LiczbaWierszyFaktur=5 WartoscWierszyFaktur=350.00"},
         {"margin procedures: works of art and travel",
          [](TJpkFaInvoicesList& list) {
              const struct

@@ -262,6 +262,58 @@ TEST(JpkV7Builder, EachDocumentSetGivesItsRowsAndControlSums)
          {},
          "18.70",
          "0.00"},
+        // The regulation's markers: RO for the summary of a day's register sales unless the run
+        // asks WEW for it.
+        {"daily report of the registers, not marked WEW",
+         [](TJpkV7InvoicesList& list) {
+             list.DomesticVatQualification = 1;
+             auto daily = std::make_unique<TDaily>();
+             daily->Header<"document_type">().SetValue(10u);
+             daily->Header<"serial_no">().SetValue("ZD 30/03");
+             daily->Header<"date_of_issue">().SetValue(Day(2026, 3, 30));
+             daily->Header<"base_currency">().SetValue(1u);
+             daily->GetDateOfSaleProperty()->SetValue(Day(2026, 3, 30));
+             daily->Rates = {{8, Pln("50"), Pln("4")}};
+             list.Add(std::move(daily));
+         },
+         {"LpSprzedazy=1 NrKontrahenta=BRAK NazwaKontrahenta=BRAK DowodSprzedazy=ZD 30/03 "
+          "DataWystawienia=2026-03-30 DI=1 TypDokumentu=RO K_17=50.00 K_18=4.00"},
+         {},
+         "4.00",
+         "0.00"},
+        // Imports of services, one qualification for all: bought from a VAT payer of another member
+        // state (art. 28b) in K_29/K_30, from anyone else (outside the Union, Great Britain, a
+        // number without a member state's prefix) in K_27/K_28; the input VAT in K_42/K_43 alike.
+        {"imports of services from a member state's VAT payer and from others",
+         [](TJpkV7InvoicesList& list) {
+             list.InternalVatQualification = 64;
+             list.Add(Sale(8, "WEW 2", {{23, Pln("1000"), Pln("230")}}, "DE 123456789", "GmbH"));
+             list.Add(Sale(8, "WEW 3", {{23, Pln("400"), Pln("92")}}, "EL 094259216", "AE"));
+             list.Add(Sale(8, "WEW 4", {{23, Pln("300"), Pln("69")}}, "GB 123456789", "Ltd"));
+             list.Add(Sale(8, "WEW 5", {{23, Pln("200"), Pln("46")}}, "98-7654321", "Inc."));
+         },
+         {"LpSprzedazy=1 KodKrajuNadaniaTIN=DE NrKontrahenta=123456789 NazwaKontrahenta=GmbH "
+          "DowodSprzedazy=WEW 2 DataWystawienia=2026-03-05 DataSprzedazy=2026-03-04 DI=1 K_29=1000.00 "
+          "K_30=230.00",
+          "LpSprzedazy=2 KodKrajuNadaniaTIN=EL NrKontrahenta=094259216 NazwaKontrahenta=AE "
+          "DowodSprzedazy=WEW 3 DataWystawienia=2026-03-05 DataSprzedazy=2026-03-04 DI=1 K_29=400.00 "
+          "K_30=92.00",
+          "LpSprzedazy=3 KodKrajuNadaniaTIN=GB NrKontrahenta=123456789 NazwaKontrahenta=Ltd "
+          "DowodSprzedazy=WEW 4 DataWystawienia=2026-03-05 DataSprzedazy=2026-03-04 DI=1 K_27=300.00 "
+          "K_28=69.00",
+          "LpSprzedazy=4 NrKontrahenta=987654321 NazwaKontrahenta=Inc. DowodSprzedazy=WEW 5 "
+          "DataWystawienia=2026-03-05 DataSprzedazy=2026-03-04 DI=1 K_27=200.00 K_28=46.00"},
+         {"LpZakupu=1 KodKrajuNadaniaTIN=DE NrDostawcy=123456789 NazwaDostawcy=GmbH DowodZakupu=WEW 2 "
+          "DataZakupu=2026-03-05 DI=1 K_42=1000.00 K_43=230.00",
+          "LpZakupu=2 KodKrajuNadaniaTIN=EL NrDostawcy=094259216 NazwaDostawcy=AE DowodZakupu=WEW 3 "
+          "DataZakupu=2026-03-05 DI=1 K_42=400.00 K_43=92.00",
+          "LpZakupu=3 KodKrajuNadaniaTIN=GB NrDostawcy=123456789 NazwaDostawcy=Ltd DowodZakupu=WEW 4 "
+          "DataZakupu=2026-03-05 DI=1 K_42=300.00 K_43=69.00",
+          "LpZakupu=4 NrDostawcy=987654321 NazwaDostawcy=Inc. DowodZakupu=WEW 5 DataZakupu=2026-03-05 DI=1 "
+          "K_42=200.00 K_43=46.00"},
+         // 230 + 92 + 69 + 46 each way.
+         "437.00",
+         "437.00"},
         {"correction, offline invoice, RR invoice and other purchases",
          [](TJpkV7InvoicesList& list) {
              list.DomesticVatQualification = 1;

@@ -6,6 +6,7 @@
 // the rows alone explain them; the JPK files carry the same VAT per rate; and the invoice plus its
 // correction carry the VAT of a new invoice of the corrected state.
 #include "JpkFilesFixture.h"
+#include "XmlAmounts.h"
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -90,24 +91,6 @@ void PrintTo(const TCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::int64_t GroszeOf(const std::string& amount)
-{
-    const bool negative = amount.starts_with("-");
-    const std::string digits = std::regex_replace(amount, std::regex("[-.]"), "");
-    const std::int64_t value = std::stoll(digits);
-    return negative ? -value : value;
-}
-
-// Element name -> amount of every element of the XML whose name matches, with or without a prefix.
-std::map<std::string, std::int64_t> AmountsNamed(const std::string& xml, const std::string& pattern)
-{
-    std::map<std::string, std::int64_t> found;
-    const std::regex element("<(?:[A-Za-z]+:)?(" + pattern + ")>(-?[0-9.]+)</");
-    for (auto m = std::sregex_iterator(xml.begin(), xml.end(), element); m != std::sregex_iterator(); ++m)
-        found[(*m)[1].str()] += GroszeOf((*m)[2].str());
-    return found;
-}
-
 // The rows' values per rate code, the rows before the correction taken off.
 std::map<std::string, std::int64_t> RowValues(const std::string& xml, const char* valueElement)
 {
@@ -155,14 +138,6 @@ std::unique_ptr<Gxdataspace::TCrtInvoice> CorrectionOf(TTestVatDocument& invoice
                               issuer->Prop<"address">().GetValue(), "5261040828");
     GxdataspaceTest::SetParty(*correction->GetRecipient(), recipient->Prop<"name">().GetValue(),
                               recipient->Prop<"address">().GetValue(), "6570011469");
-    correction->Header<"base_currency">().SetValue(invoice.invoice.Header<"base_currency">().GetValue());
-    if (c.euro) {
-        correction->Header<"recalc_between_currencies">().SetValue(true);
-        correction->Header<"recalc_currency">().SetValue(1u);
-        correction->Header<"exchange_rate">().SetValue(4.3);
-        correction->Header<"denominator">().SetValue(1);
-        correction->Header<"currency_recalc_mode">().SetValue(1u);
-    }
     if (c.nullify)
         return correction;
     auto& items = *correction->GetRecords();
@@ -220,6 +195,14 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     const TGenerated fa = Generate(correction);
     EXPECT_EQ(fa.Messages, std::vector<std::string>());
     EXPECT_EQ(SchemaErrors(fa.Xml), std::vector<std::string>()) << fa.Xml;
+    // The corrected invoice's rate, which the correction took over, on every row, before and after
+    // (art. 31a of the VAT Act keeps it for the tax in złoty).
+    std::size_t faRows = 0;
+    for (std::size_t at = fa.Xml.find("<FaWiersz>"); at != std::string::npos; at = fa.Xml.find("<FaWiersz>", at + 1))
+        ++faRows;
+    EXPECT_EQ(ElementsNamed(fa.Xml, "KursWaluty"),
+              std::vector<std::string>(c.euro ? faRows : 0, "KursWaluty=4.300000"))
+        << fa.Xml;
 
     // The correction's own amounts: the state after less the state before.
     const std::map<int, TAmounts> before = State(c.before, c.mode), after = State(c.after, c.mode);
@@ -274,13 +257,18 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
         if (const auto found = inPln.find("P_14_" + std::to_string(g + 1)); found != inPln.end())
             v7Vat[v7Elements[g]] = found->second;
 
+    // JPK_FA in the invoice's own currency, the VAT in złoty beside it, as FA(3) has them.
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
     Gxdataspace::TJpkFaInvoicesList jpkFa;
     jpkFa.Add(CorrectionOf(invoice, c));
     const TJpkFile fileFa = JpkFaFile(jpkFa);
     EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
     std::map<std::string, std::int64_t> jpkFaVat = AmountsNamed(fileFa.Xml, "P_14_[0-9]W?");
     std::erase_if(jpkFaVat, [](const auto& amount) { return amount.second == 0; });
-    EXPECT_EQ(jpkFaVat, inPln) << fileFa.Xml;
+    std::map<std::string, std::int64_t> faVatShown = faVat;
+    std::erase_if(faVatShown, [](const auto& amount) { return amount.second == 0; });
+    EXPECT_EQ(jpkFaVat, faVatShown) << fileFa.Xml;
 
     Gxdataspace::TJpkV7InvoicesList jpkV7;
     jpkV7.DomesticVatQualification = Gxdataspace::VatQualificationDomestic;

@@ -1,9 +1,11 @@
 // Correction invoices as data-model objects: each mode, the buyer's data corrected, an advance
-// corrected. Each validates against the official FA(3) schema and carries the differences worked
+// corrected and its order confirmed. Each validates against the official FA(3) schema and carries the differences worked
 // out here from the two sides of its rows.
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/parties/ThirdParty.h"
 
@@ -132,6 +134,52 @@ TEST_F(KsefGeneratorCorrections, EveryCorrectionValidatesAndCarriesItsDifference
             generated.Xml, "RodzajFaktury|TypKorekty|NrKSeF|NrKSeFFaKorygowanej|NrKSeFN|Nazwa|IDNabywcy|P_15ZK");
         for (const std::string& element : kind.expected)
             EXPECT_NE(std::find(written.begin(), written.end(), element), written.end()) << element << "\n" << generated.Xml;
+    }
+}
+
+// The order rows of a correction of an advance: "when the correction does not change the order's
+// value but changes the base or the tax, each order row before the correction and after it" (the
+// FA(3) documentation of Zamowienie), numbered apart; a correction that changes neither has none.
+TEST_F(KsefGeneratorCorrections, ACorrectionOfAnAdvanceConfirmsItsOrderWhenItChangesTheTax)
+{
+    for (const bool lowered : {true, false}) {
+        SCOPED_TRACE(lowered ? "the advance lowered" : "the buyer's data only");
+        GxdataspaceTest::TTestVatDocument advance;
+        FillPlainInvoice(advance);
+        advance.invoice.InvoiceData<"scope">().SetValue(2u);
+        advance.invoice.InvoiceData<"order_specification_mode">().SetValue(1u);
+        GxdataspaceTest::AddRow(*advance.records, {100000, 23, 1, Gxdataspace::CalcByNet, 0, "Zaliczka"});
+        GxdataspaceTest::AddRow(*advance.specification, {200000, 23, 2, Gxdataspace::CalcByNet, 0, "Regał"});
+        GxdataspaceTest::AddRow(*advance.specification, {5000, 8, 3, Gxdataspace::CalcByNet, 0, "Poradnik"});
+        Gxdataspace::TCrtInvoice correction;
+        advance.invoice.FillCorrectionDocument(correction, false);
+        FillCorrection(correction);
+        correction.CrtData<"crt_mode">().SetValue(1u);
+        if (lowered) {
+            Gxdataspace::TCrtSubrecord& after = *correction.GetRecords()->GetCrtRecord(0)->GetAfter();
+            after.GetProduct()->Prop<"net_price">().SetValue(GxdataspaceTest::Grosze(80000));
+            after.GetProduct()->RecalculateDependentPrice();
+            after.Recalculate();
+        }
+        const TGenerated generated = Generate(correction);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>());
+        EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+        EXPECT_EQ(ElementsNamed(generated.Xml, "RodzajFaktury"), std::vector<std::string>{"RodzajFaktury=KOR_ZAL"});
+        if (!lowered) {
+            EXPECT_EQ(generated.Xml.find("Zamowienie"), std::string::npos) << generated.Xml;
+            continue;
+        }
+        // 2 x 2000.00 at 23 % and 3 x 50.00 at 8 %: 4920.00 + 162.00.
+        EXPECT_EQ(ElementsNamed(generated.Xml, "WartoscZamowienia"),
+                  std::vector<std::string>{"WartoscZamowienia=5082.00"});
+        const std::vector<std::string> rows =
+            ElementsNamed(generated.Xml, "NrWierszaZam|P_7Z|P_8BZ|P_11NettoZ|P_12Z|StanPrzedZ");
+        EXPECT_EQ(rows, (std::vector<std::string>{
+                            "NrWierszaZam=1", "P_7Z=Regał", "P_8BZ=2", "P_11NettoZ=4000.00", "P_12Z=23", "StanPrzedZ=1",
+                            "NrWierszaZam=2", "P_7Z=Regał", "P_8BZ=2", "P_11NettoZ=4000.00", "P_12Z=23",
+                            "NrWierszaZam=3", "P_7Z=Poradnik", "P_8BZ=3", "P_11NettoZ=150.00", "P_12Z=8", "StanPrzedZ=1",
+                            "NrWierszaZam=4", "P_7Z=Poradnik", "P_8BZ=3", "P_11NettoZ=150.00", "P_12Z=8"}))
+            << generated.Xml;
     }
 }
 

@@ -1,0 +1,96 @@
+#include "client/jpk/rules/JpkTaxpayerOfSeller.h"
+
+#include "client/jpk/rules/JpkTexts.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
+
+#include <regex>
+#include <vector>
+
+namespace Clientjpk {
+
+namespace {
+
+// The address's parts between line breaks and commas, trimmed, the empty ones left out.
+std::vector<std::string> AddressParts(const std::string& address)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    const auto keep = [&] {
+        if (std::string trimmed = TrimmedText(part); !trimmed.empty())
+            parts.push_back(std::move(trimmed));
+        part.clear();
+    };
+    for (const char c : address) {
+        if (c == '\n' || c == '\r' || c == ',')
+            keep();
+        else
+            part += c;
+    }
+    keep();
+    return parts;
+}
+
+void ReadAddress(const std::string& address, TJpkTaxpayer& taxpayer)
+{
+    static const std::regex postal(R"(^(\d{2}-\d{3})\s*(.*)$)");
+    static const std::regex street(R"(^(?:ul\.?\s+)?(.*\S)\s+(\d+[A-Za-z]?)(?:\s*/\s*(\S+))?$)", std::regex::icase);
+    const std::vector<std::string> parts = AddressParts(address);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::smatch found;
+        if (!std::regex_match(parts[i], found, postal))
+            continue;
+        taxpayer.Zip = found[1];
+        taxpayer.City = found[2];
+        if (i > 0 && std::regex_match(parts[i - 1], found, street)) {
+            taxpayer.Street = found[1];
+            taxpayer.House = found[2];
+            taxpayer.Flat = found[3];
+        }
+        return;
+    }
+}
+
+} // namespace
+
+std::string TaxpayerNip(std::string_view typed)
+{
+    std::string nip = LettersAndDigits(typed);
+    if (nip.size() >= 2 && (nip[0] == 'P' || nip[0] == 'p') && (nip[1] == 'L' || nip[1] == 'l'))
+        nip.erase(0, 2);
+    return nip;
+}
+
+bool IsValidTaxpayerNip(std::string_view nip)
+{
+    return nip.size() == 10 && DigitsOnly(nip) == nip && Velmocommons::IsValidNip(nip);
+}
+
+TJpkV7Taxpayer JpkV7TaxpayerOf(const Clientsettings::TMySettings& settings)
+{
+    return {TaxpayerNip(settings.SellerNIP), TrimmedText(settings.SellerName), TrimmedText(settings.SellerEmail)};
+}
+
+std::string InvalidSellerNipText(std::string_view nip)
+{
+    const std::string text =
+        Velmocommons::GTL_FindText("JPKV7GUI", "InvalidSellerNip")
+            .value_or("NIP sprzedawcy w ustawieniach firmy (\"%s\") nie jest prawidłowym numerem NIP. Plik "
+                      "JPK-V7 nie został utworzony: popraw dane sprzedawcy w ustawieniach.");
+    const std::string args[] = {std::string(nip)};
+    return Velmocommons::FillShellArguments(text, args);
+}
+
+TJpkTaxpayer JpkFaTaxpayerOfSeller(const Clientsettings::TMySettings& settings)
+{
+    TJpkTaxpayer seller;
+    seller.FullName = TrimmedText(settings.SellerName);
+    seller.Nip = TaxpayerNip(settings.SellerNIP);
+    seller.Regon = DigitsOnly(settings.SellerREGON);
+    ReadAddress(settings.SellerAddress, seller);
+    return seller;
+}
+
+} // namespace Clientjpk

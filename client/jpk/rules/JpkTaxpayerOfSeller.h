@@ -1,0 +1,42 @@
+#pragma once
+
+// The taxpayer a JPK file names is the company's seller of the settings: the JPK_V7 file takes its
+// name, NIP and e-mail as they stand, the JPK_FA window offers them and the postal address read
+// from the seller's address for every field it has not stored yet (LoadJpkFaSettings). A file is made only for a valid
+// Polish NIP. Any thread; no failures.
+
+#include "client/jpk/rules/JpkFaParameters.h"
+
+#include <string>
+#include <string_view>
+
+namespace Clientsettings {
+class TMySettings;
+}
+
+namespace Clientjpk {
+
+// What Podmiot1 of a JPK_V7 file says of the taxpayer.
+struct TJpkV7Taxpayer
+{
+    std::string Nip, FullName, Email;
+
+    bool operator==(const TJpkV7Taxpayer&) const = default;
+};
+
+// The ASCII letters and digits of a NIP, a leading PL (any case) dropped.
+std::string TaxpayerNip(std::string_view typed);
+// Ten digits with the NIP's check digit.
+bool IsValidTaxpayerNip(std::string_view nip);
+
+TJpkV7Taxpayer JpkV7TaxpayerOf(const Clientsettings::TMySettings& settings);
+// Why a JPK_V7 run makes no file for the seller's NIP, in the active language (Polish without a
+// shell).
+std::string InvalidSellerNipText(std::string_view nip);
+
+// The seller as the JPK_FA taxpayer page holds it: name, NIP, REGON, and from an address written
+// as "street house[/flat], postal-code city" (on one line or two) its street, house, flat, postal
+// code and city; what the address does not show stays empty.
+TJpkTaxpayer JpkFaTaxpayerOfSeller(const Clientsettings::TMySettings& settings);
+
+} // namespace Clientjpk
