@@ -43,4 +43,13 @@ std::string VatNumberCountryCode(std::string_view taxNumber)
     return Velmocommons::IsValidNip(cleaned) ? "PL" : std::string();
 }
 
+std::string VatPrefixOfCountry(std::string_view isoCode)
+{
+    if (isoCode.size() != 2 || !IsAsciiLetter(isoCode[0]) || !IsAsciiLetter(isoCode[1])) {
+        return {};
+    }
+    const std::string code{AsciiUpper(isoCode[0]), AsciiUpper(isoCode[1])};
+    return code == "GR" ? "EL" : code;
+}
+
 } // namespace Clientsettings

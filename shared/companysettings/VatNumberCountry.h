@@ -12,4 +12,8 @@ namespace Clientsettings {
 // number without a prefix is Polish only when it is a valid NIP. Never throws.
 std::string VatNumberCountryCode(std::string_view taxNumber);
 
+// The VAT prefix of a country by its ISO 3166 code: the code itself, but EL for Greece; empty for
+// anything that is no two-letter code. Never throws.
+std::string VatPrefixOfCountry(std::string_view isoCode);
+
 } // namespace Clientsettings

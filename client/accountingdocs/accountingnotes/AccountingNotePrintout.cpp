@@ -15,6 +15,7 @@ void WriteAccountingNotePrintout(const Gxdataspace::TAccountingNote& note, int h
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TAccountingNoteScript script(sheets, shown != nullptr ? shown->Code() : settings.GUILanguage,
                                             settings.PaymentTimingAsDate);
+    script.SetPartyPrintSettings(Docoutput::PartyPrintSettings(settings));
     script.SetDocument(note);
     script.SetPrintMode(headers);
     script.SetTemplate(settings.AccountingNoteTemplate());

@@ -297,8 +297,9 @@ void TRemittanceWnd::BuildPrintout(std::vector<std::string>& markup)
     Docoutput::TRemittanceFormScript script(sheets, Docoutput::InvoicePrintOptions(Settings()).GuiLanguage);
     script.SetDocument(*form);
     script.SetTemplate(Settings().InvoiceTemplate());
-    script.SetPrintOnForm(FUi->CBPrintOnForm->isChecked(), Settings().RemittanceLeft,
-                          static_cast<int>(Settings().RemittanceTop));
+    Docoutput::TRemittancePlacement placement = Docoutput::RemittancePlacement(Settings());
+    placement.printOnForm = FUi->CBPrintOnForm->isChecked();
+    script.SetPlacement(placement);
     script.Make(markup);
 }
 

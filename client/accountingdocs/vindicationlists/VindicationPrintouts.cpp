@@ -13,7 +13,9 @@ void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Clientsetting
                            std::vector<std::string>& markup)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(settings).GuiLanguage);
+    const Docoutput::TInvoicePrintOptions options = Docoutput::InvoicePrintOptions(settings);
+    Docoutput::TReminderScript script(sheets, options.GuiLanguage);
+    script.SetPartyPrintSettings(options.Parties);
     script.SetDocument(reminder);
     script.SetTemplate(reminder.Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
                            ? settings.DemandTemplate()
@@ -27,6 +29,7 @@ void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Clientset
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     const Docoutput::TInvoicePrintOptions options = Docoutput::InvoicePrintOptions(settings);
     Docoutput::TInterestNoteScript script(sheets, options.GuiLanguage, options.PaymentTimingAsDate);
+    script.SetPartyPrintSettings(options.Parties);
     script.SetDocument(note);
     script.SetTemplate(settings.InterestNoteTemplate());
     script.Make(markup);

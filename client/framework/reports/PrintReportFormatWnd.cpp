@@ -5,6 +5,9 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "ui_PrintReportFormatWnd.h" // made by uic from PrintReportFormatWnd.ui
 
+#include <QFont>
+#include <QFontInfo>
+
 namespace Velmocommons {
 
 TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent) : TPrintReportFormatWnd("PrintReportFormatWnd", parent) {}
@@ -31,7 +34,16 @@ TPrintReportFormatWnd::~TPrintReportFormatWnd() = default;
 void TPrintReportFormatWnd::SetFormat(const Clientcommons::TReportFormat& format)
 {
     FUi->UDFontSize->setValue(format.FontSize);
-    FUi->CBFonts->setCurrentIndex(FUi->CBFonts->findText(ToQString(format.FontName), Qt::MatchFixedString));
+    // A font this machine lacks shows as the installed family that prints in its place.
+    const QString name = ToQString(format.FontName);
+    int font = FUi->CBFonts->findText(name, Qt::MatchFixedString);
+    if (font < 0) {
+        font = FUi->CBFonts->findText(QFontInfo(QFont(name)).family(), Qt::MatchFixedString);
+    }
+    if (font < 0 && FUi->CBFonts->count() > 0) {
+        font = 0;
+    }
+    FUi->CBFonts->setCurrentIndex(font);
     FUi->UDMarginLeft->setValue(format.MarginLeft);
     FUi->UDMarginTop->setValue(format.MarginTop);
     FUi->UDMarginRight->setValue(format.MarginRight);

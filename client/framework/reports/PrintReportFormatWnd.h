@@ -15,8 +15,9 @@ class TPrintReportFormatWnd;
 
 // The report format dialog (PrintReportFormatWnd.ui): the font among the installed ones, its size
 // (1-20 points) and the four page margins (0-100 mm); Default puts the program's first format in.
-// Edit runs it over one of the program's report formats: OK stores the dialog's values (a stored
-// font that is not installed keeps its name) and announces the change; Cancel changes nothing.
+// Edit runs it over one of the program's report formats: a stored font that is not installed shows
+// as the installed family that prints in its place (the first one when none does); OK stores the
+// dialog's values and announces the change; Cancel changes nothing.
 // One is made and kept (ReportWindows). Section [PRINTREPORTFORMATWND]. GUI thread only.
 namespace Velmocommons {
 
@@ -32,7 +33,7 @@ public:
     bool Edit(Clientcommons::TReportFormat& format, const Clientcommons::TReportFormat& defaults);
 
     void SetFormat(const Clientcommons::TReportFormat& format);
-    // The font name is empty when the list has no choice.
+    // The font name is empty only when the list holds no font.
     Clientcommons::TReportFormat GetFormat() const;
 
 protected:

@@ -75,8 +75,7 @@ std::vector<std::vector<std::string>> TInvoiceBatchSteps::AttachedMarkup(const G
                                                                          const TAttachedSlips& kinds)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    const Docoutput::TRemittancePlacement transfers{FSettings.RemittancePrintOnForm, FSettings.RemittanceLeft,
-                                                    static_cast<int>(FSettings.RemittanceTop)};
+    const Docoutput::TRemittancePlacement transfers = Docoutput::RemittancePlacement(FSettings);
     return Docoutput::AttachedSlipsPrintouts(dynamic_cast<const Gxdataspace::TBasicInvoice&>(document), sheets,
                                              Docoutput::InvoicePrintOptions(FSettings).GuiLanguage,
                                              FSettings.InvoiceTemplate(), transfers,

@@ -81,7 +81,9 @@ void TSlipsDocumentsPrinter::BuildDocumentPrintout(Datacore::TBasicDataObject&, 
         Docoutput::TRemittanceFormScript script(sheets, language);
         script.SetDocument(*form);
         script.SetTemplate(FSettings.InvoiceTemplate());
-        script.SetPrintOnForm(FPrintOnForm, FSettings.RemittanceLeft, static_cast<int>(FSettings.RemittanceTop));
+        Docoutput::TRemittancePlacement placement = Docoutput::RemittancePlacement(FSettings);
+        placement.printOnForm = FPrintOnForm;
+        script.SetPlacement(placement);
         script.Make(markup);
     } else if (const auto* receipt = dynamic_cast<const TPaymentReceipt*>(FPrinted)) {
         Docoutput::TPaymentReceiptScript script(sheets, language);

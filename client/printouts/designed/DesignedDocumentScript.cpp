@@ -15,6 +15,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Docoutput {
@@ -55,15 +56,13 @@ struct TDetailKeys
 };
 
 // Each value that is not empty on a line of its own, in the section's words, trimmed as a whole.
-std::string PartyDetails(const std::string& section, const TDetailKeys& keys,
-                         const Gxdataspace::TCustomer& party, const TCountryLine& countries)
+std::string DetailsText(const std::string& section, const TDetailKeys& keys,
+                        const std::array<std::string, 4>& nameAddressGlnNip)
 {
-    const std::pair<const char*, std::string> values[] = {
-        {keys.Name, party.Prop<"name">().GetValue()},
-        {keys.Address,
-         party.Prop<"address">().GetValue() + CountryLineText(party.Prop<"country">().GetValue(), countries)},
-        {keys.Gln, party.Prop<"gln">().GetValue()},
-        {keys.VatId, party.Prop<"nip">().GetValue()}};
+    const std::pair<const char*, std::string> values[] = {{keys.Name, nameAddressGlnNip[0]},
+                                                          {keys.Address, nameAddressGlnNip[1]},
+                                                          {keys.Gln, nameAddressGlnNip[2]},
+                                                          {keys.VatId, nameAddressGlnNip[3]}};
     std::string details;
     for (const auto& [key, value] : values) {
         if (!value.empty()) {
@@ -72,6 +71,19 @@ std::string PartyDetails(const std::string& section, const TDetailKeys& keys,
     }
     return Velmocommons::AnsiTrimText(details);
 }
+
+std::string PartyDetails(const std::string& section, const TDetailKeys& keys,
+                         const Gxdataspace::TCustomer& party, const TCountryLine& countries)
+{
+    return DetailsText(
+        section, keys,
+        {party.Prop<"name">().GetValue(),
+         party.Prop<"address">().GetValue() + CountryLineText(party.Prop<"country">().GetValue(), countries),
+         party.Prop<"gln">().GetValue(), party.Prop<"nip">().GetValue()});
+}
+
+// The role whose caption an actual issuer prints under: the invoice's issuer in the taxpayer's name.
+constexpr int IssuerRoleCode = 5;
 
 constexpr TDetailKeys ThirdPartyKeys{"ThirdPartyName", "ThirdPartyAddress", "ThirdPartyGLN",
                                      "ThirdPartyVATID"};
@@ -440,6 +452,7 @@ void TDesignedDocumentScript::GenerateThirdAndAuthorizedParties(
     if (FDocument == nullptr) {
         return;
     }
+    GenerateActualIssuers(parties);
     const std::string section = TextSection();
     if (const Gxdataspace::TThirdPartiesList* list = FDocument->GetThirdParties()) {
         for (int i = 0; i < list->GetItemCount(); ++i) {
@@ -465,6 +478,15 @@ void TDesignedDocumentScript::GenerateThirdAndAuthorizedParties(
             }
             break; // only the first one counts
         }
+    }
+}
+
+void TDesignedDocumentScript::GenerateActualIssuers(std::vector<TThirdPartyScriptParams>& parties) const
+{
+    const std::string section = TextSection();
+    for (const TActualIssuer& issuer : FActualIssuers) {
+        parties.push_back({ThirdPartyRoleText(IssuerRoleCode),
+                           DetailsText(section, ThirdPartyKeys, {issuer.Name, issuer.Address, "", issuer.Nip})});
     }
 }
 

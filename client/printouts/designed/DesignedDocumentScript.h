@@ -87,13 +87,21 @@ public:
     // The blocks of the recipient's own third parties that are used and printed (sale and dispatch
     // documents only).
     virtual void GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const;
-    // The blocks of the document's third parties and of its first authorized party when printed.
+    // The blocks of the company's actual issuers, of the document's third parties and of its first
+    // authorized party when printed.
     virtual void GenerateThirdAndAuthorizedParties(std::vector<TThirdPartyScriptParams>& parties) const;
+    // The company's actual issuers, each captioned as an issuer in the taxpayer's name.
+    virtual void GenerateActualIssuers(std::vector<TThirdPartyScriptParams>& parties) const;
     // The caption of a third party's role code, from section "COMMONS"; empty for unknown codes.
     virtual std::string ThirdPartyRoleText(int roleCode) const;
 
-    // The country lines under party addresses; none unless set.
-    void SetCountryLine(TCountryLine countries) { FCountries = std::move(countries); }
+    // The company's rules of party blocks (country lines, the issuer's code, actual issuers); none
+    // unless set.
+    void SetPartyPrintSettings(TPartyPrintSettings parties)
+    {
+        FCountries = std::move(parties.Countries);
+        FActualIssuers = std::move(parties.ActualIssuers);
+    }
 
     unsigned TableFontSize() const { return FTableFontSize; }
     unsigned SignatureWidth() const { return FSignatureWidth; }
@@ -127,6 +135,7 @@ protected:
     const TDocumentTemplate* FTemplate = nullptr;
     const Gxdataspace::TBasicDocument* FDocument = nullptr;
     TCountryLine FCountries;
+    std::vector<TActualIssuer> FActualIssuers;
 };
 
 } // namespace Docoutput

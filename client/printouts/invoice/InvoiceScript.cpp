@@ -107,12 +107,14 @@ TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& sett
     options.EnforcePolishHeadersIfNeeded = settings.EnforcePolishHeadersIfNeeded;
     options.SkipUnspecificDateOfSale = settings.SkipUnspecificDateOfSale;
     options.PaymentTimingAsDate = settings.PaymentTimingAsDate;
+    options.Parties = PartyPrintSettings(settings);
     return options;
 }
 
 TInvoiceScript::TInvoiceScript(const TSheetSizeSource& sheets, TInvoicePrintOptions options)
     : TInvoiceLikeScript(sheets), FOptions(options)
 {
+    SetPartyPrintSettings(FOptions.Parties);
 }
 
 int TInvoiceScript::DocumentKind() const

@@ -47,6 +47,7 @@ struct TInvoicePrintOptions
     bool EnforcePolishHeadersIfNeeded = true; // ...unless a Polish version is printed anyway
     bool SkipUnspecificDateOfSale = false;    // no sale date when it is the date of issue
     bool PaymentTimingAsDate = false;         // the payment term as its date
+    TPartyPrintSettings Parties;              // country lines, the issuer's code, actual issuers
 };
 
 // The settings' options; Make returns to the interface language active now.

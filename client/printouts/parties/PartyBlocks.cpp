@@ -1,12 +1,16 @@
 #include "client/printouts/parties/PartyBlocks.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/VatNumberCountry.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/invoices/InvoicedOrder.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -81,9 +85,30 @@ void IdentityLines(const TCustomer& party, const TRoleKeys& keys, const TPartyBl
     if (!Blank<"gln">(party) && (glnOnVatRr || context.DocumentKind != KindVatRr)) {
         lines.push_back(Text(keys.Gln, party.Prop<"gln">().GetValue()));
     }
-    if (const std::string nip = PartyNipText(party); !nip.empty()) {
+    const std::string nip =
+        context.Role == 1 ? IssuerVatNumber(party, context, countries) : PartyNipText(party);
+    if (!nip.empty()) {
         lines.push_back(Text(keys.VatId, nip));
     }
+}
+
+// The territoriality of an invoice or an order; 0 for every other document.
+int TransactionOf(const Gxdataspace::TBasicDocument& document)
+{
+    if (const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(&document);
+        invoice != nullptr && invoice->GetBasicInvoiceData() != nullptr) {
+        return int(invoice->InvoiceData<"territoriality">().GetValue());
+    }
+    if (const auto* order = dynamic_cast<const Gxdataspace::TInvoicedOrder*>(&document)) {
+        return int(order->GetOrderTaxColumns().territoriality);
+    }
+    return 0;
+}
+
+bool StartsWithLetters(std::string_view text)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return text.size() >= 2 && letter(text[0]) && letter(text[1]);
 }
 
 } // namespace
@@ -98,6 +123,7 @@ TPartyBlockContext PartyBlockContext(const Gxdataspace::TCustomer& party,
         context.Language = int(data->Prop<"language">().GetValue());
         context.DateOfIssue = data->Prop<"date_of_issue">().GetValue();
     }
+    context.Transaction = TransactionOf(document);
     return context;
 }
 
@@ -107,7 +133,9 @@ std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countri
         return {};
     }
     if (countries.PrintMode == 1 || (countries.PrintMode == 3 && countryId != countries.DefaultCountry)) {
-        return "\r\n" + countries.NameOf(countryId);
+        // A document language whose shell names no dictionary has no names: no empty line then.
+        const std::string name = countries.NameOf(countryId);
+        return name.empty() ? std::string() : "\r\n" + name;
     }
     return {};
 }
@@ -136,12 +164,49 @@ std::string CountryNameForDocument(std::uint32_t countryId)
 TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
 {
     return {settings.CountryPrintMode, std::uint32_t(std::max(0, settings.DefaultCountry)),
-            &CountryNameForDocument};
+            &CountryNameForDocument, settings.SellerAddStateStr, [](std::uint32_t countryId) {
+                const Datacore::TDictionary* codes = Gxdataspace::CountriesDictionary();
+                return codes ? codes->GetText(countryId) : std::string();
+            }};
+}
+
+TPartyPrintSettings PartyPrintSettings(const Clientsettings::TMySettings& settings)
+{
+    TPartyPrintSettings parties{CompanyCountryLine(settings), {}};
+    if (!settings.UseActualIssuers) {
+        return parties;
+    }
+    for (TActualIssuer issuer :
+         {TActualIssuer{settings.ActualIssuerName1, settings.ActualIssuerAddress1, settings.ActualIssuerNIP1},
+          TActualIssuer{settings.ActualIssuerName2, settings.ActualIssuerAddress2, settings.ActualIssuerNIP2}}) {
+        for (std::string* field : {&issuer.Name, &issuer.Address, &issuer.Nip}) {
+            *field = Velmocommons::AnsiTrimText(*field);
+        }
+        if (!issuer.Name.empty() || !issuer.Address.empty() || !issuer.Nip.empty()) {
+            parties.ActualIssuers.push_back(std::move(issuer));
+        }
+    }
+    return parties;
 }
 
 std::string PartyNipText(const TCustomer& party)
 {
     return Blank<"nip">(party) ? std::string() : party.Prop<"nip">().GetValue();
+}
+
+std::string IssuerVatNumber(const TCustomer& party, const TPartyBlockContext& context,
+                            const TCountryLine& countries)
+{
+    const std::string nip = PartyNipText(party);
+    const bool ticked = context.Transaction >= 0 && context.Transaction <= 2 &&
+                        (countries.IssuerCodeTransactions & (1u << context.Transaction)) != 0;
+    if (nip.empty() || !ticked || !countries.CodeOf || StartsWithLetters(Velmocommons::AnsiTrimText(nip))) {
+        return nip;
+    }
+    const std::uint32_t country = party.Prop<"country">().GetValue();
+    const std::string prefix = Clientsettings::VatPrefixOfCountry(
+        countries.CodeOf(country != 0 ? country : countries.DefaultCountry));
+    return prefix + nip;
 }
 
 void AppendCustomFieldLines(const TCustomer& party, const TPartyBlockContext& context,

@@ -77,7 +77,7 @@ std::vector<std::vector<std::string>> AttachedSlipsPrintouts(const Gxdataspace::
          kinds.transfers ? TransfersPrintedWithParent(invoice) : std::vector<const Gxdataspace::TRemittanceForm*>()) {
         TRemittanceFormScript script(sheets, guiLanguage);
         script.SetTemplate(layout);
-        script.SetPrintOnForm(transfers.printOnForm, transfers.left, transfers.top);
+        script.SetPlacement(transfers);
         AddPrintout(printouts, script, *transfer);
     }
     return printouts;

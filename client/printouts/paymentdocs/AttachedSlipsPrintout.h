@@ -18,14 +18,6 @@ class TRemittanceForm;
 // invoice and the template outlive the call. GUI thread (the language shells).
 namespace Docoutput {
 
-// Where the company prints its remittance forms: on plain paper, or on prepared forms placed so.
-struct TRemittancePlacement
-{
-    bool printOnForm = false;
-    int left = 0;
-    int top = 0;
-};
-
 // Which kinds of them are printed: KP, KW, remittance forms.
 struct TAttachedKinds
 {

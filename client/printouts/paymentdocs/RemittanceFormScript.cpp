@@ -3,6 +3,7 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/PageDimensions.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
@@ -113,11 +114,18 @@ TRemittanceFormScript::TRemittanceFormScript(const TSheetSizeSource& sheets, int
 {
 }
 
-void TRemittanceFormScript::SetPrintOnForm(bool printOnForm, int left, int top)
+TRemittancePlacement RemittancePlacement(const Clientsettings::TMySettings& settings)
 {
-    FPrintOnForm = printOnForm;
-    FFormLeft = left;
-    FFormTop = top;
+    return {settings.RemittancePrintOnForm, settings.RemittanceLeft, static_cast<int>(settings.RemittanceTop),
+            settings.RemittanceCopyCount};
+}
+
+void TRemittanceFormScript::SetPlacement(const TRemittancePlacement& placement)
+{
+    FPrintOnForm = placement.printOnForm;
+    FFormLeft = placement.left;
+    FFormTop = placement.top;
+    FCopies = std::clamp(placement.copies, 1u, 100u);
 }
 
 std::string TRemittanceFormScript::DigitsOnly(std::string_view text)
@@ -140,7 +148,14 @@ void TRemittanceFormScript::Make(std::vector<std::string>& output)
     const bool blank = std::all_of(agreement.begin(), agreement.end(),
                                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
     FTitle = blank ? "Przelew" : "Przelew [" + agreement + "]";
-    WritePages(output, *FDocument, [this] { WriteBody(); });
+    WritePages(output, *FDocument, [this] {
+        for (unsigned copy = 0; copy < FCopies; ++copy) {
+            if (copy > 0) {
+                FOutput->push_back("<pagebreak />");
+            }
+            WriteBody();
+        }
+    });
 }
 
 void TRemittanceFormScript::GenerateHeader()

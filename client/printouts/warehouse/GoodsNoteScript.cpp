@@ -113,7 +113,9 @@ template <typename TBase, typename TNote> std::string TGoodsNoteScript<TBase, TN
         context.Language = FActiveLanguage;
         lines = Velmocommons::AnsiTrimText(PartyBlocksText(*issuer, context, this->FCountries));
     }
-    return NotePartyMarkup({this->FOuterHeaderTextFont, this->FParagraphMarginBottom}, NoteText("Drawer"), lines);
+    std::vector<TDesignedDocumentScript::TThirdPartyScriptParams> actualIssuers;
+    this->GenerateActualIssuers(actualIssuers);
+    return this->PartyMarkup(NoteText("Drawer"), lines, actualIssuers);
 }
 
 template <typename TBase, typename TNote>

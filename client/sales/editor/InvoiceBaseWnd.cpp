@@ -279,8 +279,7 @@ bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
     if (const Gxdataspace::TBasicInvoice* document = GetDocument()) {
         const Docoutput::TCurrentPrinterSheetSizeSource sheets;
         // A document that fails to print shows its error; the ones after it are not printed either.
-        const Docoutput::TRemittancePlacement transfers{FSettings.RemittancePrintOnForm, FSettings.RemittanceLeft,
-                                                        static_cast<int>(FSettings.RemittanceTop)};
+        const Docoutput::TRemittancePlacement transfers = Docoutput::RemittancePlacement(FSettings);
         for (const std::vector<std::string>& slip :
              Docoutput::AttachedSlipsPrintouts(*document, sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage,
                                                FSettings.InvoiceTemplate(), transfers)) {

@@ -13,10 +13,12 @@ namespace Clientwarehouse {
 namespace {
 
 template <typename TScript, typename TNote, typename TLayout>
-void Write(const TNote& note, int headers, const TLayout& layout, int guiLanguage, std::vector<std::string>& markup)
+void Write(const TNote& note, int headers, const TLayout& layout, const Clientsettings::TMySettings& settings,
+           int guiLanguage, std::vector<std::string>& markup)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     TScript script(sheets, guiLanguage);
+    script.SetPartyPrintSettings(Docoutput::PartyPrintSettings(settings));
     script.SetDocument(note);
     script.SetPrintMode(headers);
     script.SetTemplate(layout);
@@ -32,10 +34,10 @@ void WriteNotePrintout(const Gxdataspace::TInventoryDocument& note, int headers,
     const int guiLanguage = shown != nullptr ? shown->Code() : settings.GUILanguage;
     if (const auto* dispatched = dynamic_cast<const Gxdataspace::TGoodsDispatchedNote*>(&note))
         Write<Docoutput::TGoodsDispatchedNoteScript>(*dispatched, headers, settings.GoodsDispatchedNoteTemplate(),
-                                                     guiLanguage, markup);
+                                                     settings, guiLanguage, markup);
     else if (const auto* received = dynamic_cast<const Gxdataspace::TGoodsReceivedNote*>(&note))
         Write<Docoutput::TGoodsReceivedNoteScript>(*received, headers, settings.GoodsReceivedNoteTemplate(),
-                                                   guiLanguage, markup);
+                                                   settings, guiLanguage, markup);
 }
 
 } // namespace Clientwarehouse

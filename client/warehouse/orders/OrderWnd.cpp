@@ -261,6 +261,7 @@ void TOrderWnd::BuildPrintout(std::vector<std::string>& markup)
     const Docoutput::TInvoicePrintOptions shared = Docoutput::InvoicePrintOptions(Settings());
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TOrderScript script(sheets, {shared.GuiLanguage, shared.PaymentTimingAsDate});
+    script.SetPartyPrintSettings(shared.Parties);
     script.SetDocument(*order);
     script.SetKind(FPrintoutKind);
     script.SetTemplate(Settings().OrderTemplate());

@@ -37,4 +37,12 @@ TEST_P(VatNumberCountry, NamesTheNumbersOwnCountry)
 
 INSTANTIATE_TEST_SUITE_P(Cases, VatNumberCountry, testing::ValuesIn(Cases));
 
+TEST(VatPrefixOfCountry, IsTheCodeButGreecesEl)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"PL", "PL"}, {"de", "DE"}, {"GR", "EL"}, {"gr", "EL"}, {"", ""}, {"POL", ""}, {"P1", ""}};
+    for (const auto& [code, prefix] : cases)
+        EXPECT_EQ(VatPrefixOfCountry(code), prefix) << code;
+}
+
 } // namespace

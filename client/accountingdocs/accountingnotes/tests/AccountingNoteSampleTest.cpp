@@ -61,7 +61,7 @@ TEST_F(AccountingNoteSampleTest, TheSamplePrintsAsOriginalAndCopy)
     EXPECT_TRUE(holds("<tcell>Analiza jakości</tcell><tcell>750,00</tcell>"));
     EXPECT_TRUE(holds("Tutaj wpisano uwagi do dokumentu"));
     EXPECT_TRUE(holds("Razem obciążenia: 750,00 zł (siedemset pięćdziesiąt złotych 00/100)"));
-    EXPECT_TRUE(holds("Sposób rozliczenia noty: kompensata")) << "settled by compensation";
+    EXPECT_TRUE(holds("Sposób rozliczenia noty: Potrącenie")) << "settled by compensation";
     EXPECT_EQ(std::ranges::count(lines, std::string("<pagebreak />")), 1);
 }
 

@@ -385,7 +385,7 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
     for (const char* part : {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
                              "Refaktura – czynsz za lokal 1 234,50 0,00",
                              "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
-                             "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: gotówka, 7 dni"})
+                             "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: Płatność gotówką, 7 dni"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
     EXPECT_FALSE(flat.contains(QStringLiteral("oryginał"))) << "the copy only";
 }

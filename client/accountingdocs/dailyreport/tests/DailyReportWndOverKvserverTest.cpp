@@ -123,7 +123,7 @@ TEST_F(DailyReportWndOverKvserver, ASummaryTypedWithKeysIsStoredWithItsSaleDateA
     const QString pdf = folder.filePath(QStringLiteral("raport.pdf"));
     std::string shownNumber;
     host.drive = [&] {
-        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Raport dzienny")))
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("DZS")))
             << window->windowTitle().toStdString();
         EXPECT_EQ(Part<QGroupBox>("GBParameters").title(), QStringLiteral("Parametry:"));
         EXPECT_FALSE(Part<QWidget>("DuplicateFrame").isVisible()) << "not a duplicate";

@@ -329,6 +329,7 @@ TEST_F(RemittanceWndOverKvserver, PrintSavesTheFormFirstAndPrintsTheBanksForm)
     Docoutput::SetJobProgress(&progress);
     GuiTest::UsePdfPrinter(printed);
     Gxdataspace::ReloadCurrencies();
+    settings.RemittanceCopyCount = 3;
     bool printedAndShown = false;
     const std::uint32_t id = TypeNew([&] {
         TypeInto("CBRemitter", QStringLiteral("Kawiarnia Żuraw"));
@@ -349,6 +350,7 @@ TEST_F(RemittanceWndOverKvserver, PrintSavesTheFormFirstAndPrintsTheBanksForm)
                                     QStringLiteral("Kawiarnia Żuraw"), QStringLiteral("Faktura 12/2024")}) {
         EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
     }
+    EXPECT_EQ(text->count(QLatin1Char('\f')), 3) << "a page for each of the company's copies";
 }
 
 TEST_F(RemittanceWndOverKvserver, TabRunsDownTheFormThroughTheOutputButtonsToSave)

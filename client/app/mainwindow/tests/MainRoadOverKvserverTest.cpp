@@ -271,7 +271,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
-        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("F-ra VAT")));
         FillInvoice(window);
         PreviewBothPages(window);
         EXPECT_EQ(window.Object()->GetId(), 0u) << "a preview saves nothing";

@@ -26,6 +26,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -284,17 +287,24 @@ TEST_F(ListReportCommandsOverKvserver, AConfirmedFormatIsKeptAndAnnouncedOnce)
     Clientcommons::ReportFormats() = before;
 }
 
-TEST_F(ListReportCommandsOverKvserver, AStoredFontThatIsNotInstalledKeepsItsName)
+// A font this machine lacks shows as the installed family that prints in its place, and OK stores
+// that family, never an empty name.
+TEST_F(ListReportCommandsOverKvserver, AStoredFontThatIsNotInstalledShowsAsTheOneThatPrints)
 {
     const Clientcommons::TReportFormats before = Clientcommons::ReportFormats();
     Clientcommons::ReportFormats().Lists.FontName = "Nieistniejąca Czcionka";
-    GuiTest::AnswerModals({[](QWidget& modal) {
+    const QString standIn = QFontInfo(QFont(QStringLiteral("Nieistniejąca Czcionka"))).family();
+    ASSERT_TRUE(QFontDatabase::families().contains(standIn)) << standIn.toStdString();
+    GuiTest::AnswerModals({[&standIn](QWidget& modal) {
         auto& format = dynamic_cast<TPrintReportFormatWnd&>(modal);
-        EXPECT_EQ(GuiTest::Child<QComboBox>(format, "CBFonts").currentIndex(), -1);
+        const auto& fonts = GuiTest::Child<QComboBox>(format, "CBFonts");
+        EXPECT_GE(fonts.currentIndex(), 0);
+        EXPECT_EQ(fonts.currentText(), standIn);
         QTest::keyClick(&GuiTest::Child<QPushButton>(format, "BOK"), Qt::Key_Return);
     }});
     window.Action("APrintFormat")->trigger();
-    EXPECT_EQ(Clientcommons::ReportFormats().Lists.FontName, "Nieistniejąca Czcionka");
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Clientcommons::ReportFormats().Lists.FontName, standIn.toStdString());
     Clientcommons::ReportFormats() = before;
 }
 

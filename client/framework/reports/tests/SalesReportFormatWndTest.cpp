@@ -1,6 +1,7 @@
 // The sales register's own format dialog beside the one the other lists share: a window of its
 // own under its own section, editing the register's format alone, its Default giving the register's
-// defaults whatever the lists' are; the dialog drawn at 100 % and 200 %.
+// defaults whatever the lists' are (Arial as the installed family that prints for it); the dialog
+// drawn at 100 % and 200 %.
 #include "client/framework/reports/PrintReportFormatWnd.h"
 #include "client/framework/reports/ReportWindows.h"
 
@@ -8,8 +9,10 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -58,7 +61,8 @@ TEST(SalesReportFormatWnd, TheRegisterEditsItsOwnFormatInItsOwnWindow)
     EXPECT_EQ(register_.FontSize, 8);
     EXPECT_EQ(register_.MarginLeft, 10);
     EXPECT_EQ(register_.MarginBottom, 10);
-    EXPECT_EQ(register_.FontName, "Arial");
+    EXPECT_EQ(register_.FontName, QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString())
+        << "Arial, or the installed family that prints in its place";
     EXPECT_NE(Clientcommons::DefaultReportFormats().Lists.FontSize, 8);
     Clientcommons::ReportFormats() = before;
 }

@@ -170,7 +170,7 @@ TEST_F(AccountingNoteScriptTest, TheWorkedExampleOfAZlotyNoteAsOriginalAndCopy)
     EXPECT_TRUE(Holds(lines, "Hurtownia „Żółw” &amp; Syn"));
     EXPECT_TRUE(Holds(lines, "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)"))
         << LinesWith(lines, "Razem obciążenia");
-    EXPECT_TRUE(Holds(lines, "Sposób i termin rozliczenia noty: gotówka, 7 dni"))
+    EXPECT_TRUE(Holds(lines, "Sposób i termin rozliczenia noty: Płatność gotówką, 7 dni"))
         << LinesWith(lines, "rozliczenia");
     EXPECT_TRUE(Holds(lines, ">Prosimy o rozliczenie &lt;do 31.03&gt; &amp; &quot;bez zwłoki&quot;</p>"));
     EXPECT_TRUE(Holds(lines, ">Miejsce wystawienia: Łódź</text>"));
@@ -233,7 +233,7 @@ TEST_F(AccountingNoteScriptTest, PrintModesWriteTheirCopiesWithPageBreaksInEachL
         EXPECT_EQ(Count(lines, "<document"), 1) << "one document frame";
         EXPECT_EQ(Count(lines, "NOTA KSIĘGOWA nr"), c.originals + c.copies) << "the note's texts are Polish";
         if (c.second) {
-            EXPECT_TRUE(Holds(lines, "Place of issue: Łódź"));
+            EXPECT_TRUE(Holds(lines, "Place of making out: Łódź"));
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "client/printouts/designed/PaperChecks.h"
 
+#include "shared/foundation/translation/GuiTransl.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace Docoutput;
@@ -67,6 +70,50 @@ TEST(PaperChecks, MessagesAreThePolishTextsWithoutAShell)
         "Aby wydrukować pokwitowanie KP lub KW albo formularz przelewu, należy wybrać rozmiar papieru nie "
         "mniejszy niż A4.");
     EXPECT_EQ(PaperSizeError(TPaperFamily::Invoice, TFixedSheetSizeSource()), "");
+}
+
+// The interface shells word every message in their own language.
+TEST(PaperChecks, TheInterfaceShellsWordTheMessages)
+{
+    Velmocommons::InitGUITransl();
+    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20102, 10002}));
+    const Velmocommons::TShellIndex english = Velmocommons::GTL_CreateNewShell();
+    ASSERT_TRUE(Velmocommons::GTL_ActivateShell(english));
+    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20103, 10003}));
+    const TFixedSheetSizeSource a6({105, 148});
+    const struct
+    {
+        TPaperFamily Family;
+        const char* Polish;
+        const char* English;
+    } cases[] = {
+        {TPaperFamily::Invoice,
+         "Aby wydrukować fakturę lub rachunek należy wybrać rozmiar papieru nie mniejszy niż A5.",
+         "Select A5 or larger paper size to print an invoice."},
+        {TPaperFamily::Vindication,
+         "Aby wydrukować dokument windykacyjny należy wybrać rozmiar papieru nie mniejszy niż A5.",
+         "Select A5 or larger paper size to print a vindication document."},
+        {TPaperFamily::AccountingNote,
+         "Aby wydrukować notę księgową należy wybrać rozmiar papieru nie mniejszy niż A5.",
+         "Select A5 or larger paper size to print an accounting note."},
+        {TPaperFamily::InventoryDocument,
+         "Aby wydrukować dokument magazynowy należy wybrać rozmiar papieru nie mniejszy niż A5.",
+         "Select A5 or larger paper size to print an inventory document."},
+        {TPaperFamily::Slip,
+         "Aby wydrukować pokwitowanie KP lub KW albo formularz przelewu, należy wybrać rozmiar papieru nie "
+         "mniejszy niż A4.",
+         "Select A4 or larger paper size to print a payment document."},
+        {TPaperFamily::StockTaking,
+         "Aby wydrukować dokument inwentaryzacji należy wybrać rozmiar papieru nie mniejszy niż A4.",
+         "Select A4 or larger paper size to print a stocktaking document."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Velmocommons::GTL_ActivateShell(0));
+        EXPECT_EQ(PaperSizeError(c.Family, a6), c.Polish);
+        ASSERT_TRUE(Velmocommons::GTL_ActivateShell(english));
+        EXPECT_EQ(PaperSizeError(c.Family, a6), c.English);
+    }
+    Velmocommons::GTL_ActivateShell(0);
 }
 
 } // namespace

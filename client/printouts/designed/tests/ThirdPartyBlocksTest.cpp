@@ -1,8 +1,9 @@
 // The blocks of third and authorized parties over a real document with the kind's texts set in
-// the active shell.
+// the active shell, and the company's actual issuers before them as the settings give them.
 
 #include "client/printouts/designed/DesignedDocumentScript.h"
 
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/AuthorizedParty.h"
@@ -72,14 +73,15 @@ protected:
         TestSupport::SetShellValue("VAT", "AuthorizedParty", "Podmiot upoważniony");
         TestSupport::SetShellValue("COMMONS", "Factor", "Faktor");
         TestSupport::SetShellValue("COMMONS", "Payer", "Płatnik");
+        TestSupport::SetShellValue("COMMONS", "Issuer", "WYSTAWCA");
     }
 
     void SetUp() override
     {
         Document.Header<"document_type">().SetValue(VatInvoiceType);
         Script.Use(Document);
-        Script.SetCountryLine(
-            {3, 161, [](std::uint32_t id) { return id == 57 ? std::string("Niemcy") : "Polska"; }});
+        Script.SetPartyPrintSettings(
+            {{3, 161, [](std::uint32_t id) { return id == 57 ? std::string("Niemcy") : "Polska"; }}, {}});
     }
 
     TFixedSheetSizeSource A4;
@@ -132,5 +134,62 @@ TEST_F(ThirdPartyBlocks, DocumentsThirdPartiesThenItsFirstAuthorizedParty)
     Script.GenerateThirdAndAuthorizedParties(parties);
     EXPECT_EQ(parties.size(), 1u) << "the first authorized party alone decides";
 }
+
+struct TActualIssuersCase
+{
+    const char* Name;
+    bool Use;
+    const char* Name1;
+    const char* Nip1;
+    const char* Name2;
+    const char* Address2;
+    std::vector<std::string> Texts; // of the blocks before the document's payer
+};
+
+class ActualIssuerBlocks : public ThirdPartyBlocks, public testing::WithParamInterface<TActualIssuersCase>
+{
+};
+
+TEST_P(ActualIssuerBlocks, ComeFirstUnderTheIssuersCaptionWhenTheSettingsUseThem)
+{
+    const TActualIssuersCase& c = GetParam();
+    Clientsettings::TMySettings settings;
+    settings.UseActualIssuers = c.Use;
+    settings.ActualIssuerName1 = c.Name1;
+    settings.ActualIssuerNIP1 = c.Nip1;
+    settings.ActualIssuerName2 = c.Name2;
+    settings.ActualIssuerAddress2 = c.Address2;
+    Fill(*AddThird(*Document.GetThirdParties(), 6, true, true).GetParty(), "Płatnik sp. j.", "Gdynia", "",
+         161);
+    Script.SetPartyPrintSettings(PartyPrintSettings(settings));
+    std::vector<TDesignedDocumentScript::TThirdPartyScriptParams> parties;
+    Script.GenerateThirdAndAuthorizedParties(parties);
+    ASSERT_EQ(parties.size(), c.Texts.size() + 1) << c.Name;
+    for (std::size_t i = 0; i < c.Texts.size(); ++i) {
+        EXPECT_EQ(parties[i].Role, "WYSTAWCA") << c.Name;
+        EXPECT_EQ(parties[i].Text, c.Texts[i]) << c.Name;
+    }
+    EXPECT_EQ(parties.back().Role, "Płatnik") << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ActualIssuerBlocks,
+    testing::Values(TActualIssuersCase{"NotUsed", false, "Biuro Rachunkowe", "5260250274", "", "", {}},
+                    TActualIssuersCase{"BlankOnes", true, "  ", "", "", "\r\n", {}},
+                    TActualIssuersCase{"TheFirst",
+                                       true,
+                                       " Biuro Rachunkowe ",
+                                       "5260250274",
+                                       "",
+                                       "",
+                                       {"Biuro Rachunkowe\r\nNIP: 5260250274"}},
+                    TActualIssuersCase{"Both",
+                                       true,
+                                       "Biuro Rachunkowe",
+                                       "",
+                                       "",
+                                       "ul. Krótka 2\r\nSopot",
+                                       {"Biuro Rachunkowe", "ul. Krótka 2\r\nSopot"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
     // The script over the invoice with an A4 sheet and the default invoice template.
     std::vector<std::string> Make(int printMode = 0, int copyCount = 1)
     {
-        Docoutput::TInvoiceScript script(A4, Docoutput::TInvoicePrintOptions{});
+        Docoutput::TInvoiceScript script(A4, Options);
         script.SetDocument(document.invoice);
         script.SetPrintMode(printMode);
         script.SetCopyCount(copyCount);
@@ -53,6 +53,7 @@ protected:
     }
 
     DatacoreTest::TRecordingConnection connection;
+    Docoutput::TInvoicePrintOptions Options;
     Docoutput::TFixedSheetSizeSource A4;
     Clientsettings::TInvoiceTemplate Layout;
 };

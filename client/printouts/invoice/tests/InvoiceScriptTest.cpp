@@ -1,6 +1,7 @@
 // The invoice script's markup over a real VAT invoice: pages and copy captions by print mode, the
 // title by kind and date, the KSeF block by status, which signatures print, the daily report's
-// signature caption and the paper check.
+// signature caption, the seller's VAT number by the transactions the company ticks, and the paper
+// check.
 
 #include "InvoiceFixture.h"
 
@@ -215,6 +216,70 @@ TEST_F(InvoiceFixture, DailyReportPrintsOnePageWithItsDrawerCaptionEscaped)
     EXPECT_EQ(CountOf(lines, ">ZESTAWIENIE SPRZEDAŻY nr FV 12/03/2026</text>"), 1);
     ASSERT_TRUE(Velmocommons::ActivateDocLang(0));
     TestSupport::SetShellValue("DAILYREPORT", "DrawerSignature", "wystawca (podpis)");
+}
+
+struct TIssuerCodeCase
+{
+    std::uint32_t Ticked; // the company's StateCode bits
+    std::uint32_t Territoriality;
+    bool Prefixed;
+};
+
+class IssuerVatNumbers : public InvoiceFixture, public testing::WithParamInterface<TIssuerCodeCase>
+{
+};
+
+// The seller's NIP carries the code of its country (the default one, the seller having none) on
+// the transactions ticked, and the buyer's never does.
+TEST_P(IssuerVatNumbers, CarryTheCountryCodeOnTheTickedTransactions)
+{
+    const TIssuerCodeCase& c = GetParam();
+    Options.Parties.Countries.IssuerCodeTransactions = c.Ticked;
+    Options.Parties.Countries.CodeOf = [](std::uint32_t country) { return country == 161 ? "PL" : "DE"; };
+    document.invoice.InvoiceData<"territoriality">().SetValue(c.Territoriality);
+    const std::string markup = Joined(Make(1));
+    const std::string seller = ">Sprzedawca</p><text>Przedsiębiorstwo Źdźbło";
+    const std::size_t block = markup.find(seller);
+    ASSERT_NE(block, std::string::npos) << markup;
+    const std::string line = markup.substr(block, markup.find("</text>", block) - block);
+    EXPECT_NE(line.find(c.Prefixed ? "NIP: PL5261040828" : "NIP: 5261040828"), std::string::npos) << line;
+    EXPECT_NE(markup.find("NIP: 6570011469"), std::string::npos) << "the buyer's number stays";
+    EXPECT_EQ(markup.find("PL6570011469"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeBitsByThreeTransactions, IssuerVatNumbers,
+                         testing::Values(TIssuerCodeCase{1, 0, true}, TIssuerCodeCase{1, 1, false},
+                                         TIssuerCodeCase{1, 2, false}, TIssuerCodeCase{2, 0, false},
+                                         TIssuerCodeCase{2, 1, true}, TIssuerCodeCase{2, 2, false},
+                                         TIssuerCodeCase{4, 0, false}, TIssuerCodeCase{4, 1, false},
+                                         TIssuerCodeCase{4, 2, true}, TIssuerCodeCase{7, 2, true},
+                                         TIssuerCodeCase{0, 1, false}, TIssuerCodeCase{7, 3, false}));
+
+TEST_F(InvoiceFixture, AnIssuerNumberWithItsOwnCodeOrCountryKeepsOrTakesIt)
+{
+    Options.Parties.Countries.IssuerCodeTransactions = 7;
+    Options.Parties.Countries.CodeOf = [](std::uint32_t country) { return country == 82 ? "GR" : "PL"; };
+    Gxdataspace::TCustomer& seller = *document.invoice.GetSeller();
+    seller.Prop<"nip">().SetValue("PL5261040828");
+    EXPECT_NE(Joined(Make(1)).find("NIP: PL5261040828</text>"), std::string::npos) << "never PLPL";
+    seller.Prop<"nip">().SetValue("094259216");
+    seller.Prop<"country">().SetValue(82u);
+    EXPECT_NE(Joined(Make(1)).find("NIP: EL094259216"), std::string::npos) << "Greece's VAT prefix is EL";
+}
+
+// The company's actual issuer prints right under the seller, in the document language's words.
+TEST_F(InvoiceFixture, TheActualIssuerPrintsUnderTheSeller)
+{
+    Options.Parties.ActualIssuers = {{"Biuro Rachunkowe Sp. z o.o.", "ul. Krótka 2", "5260250274"}};
+    const std::string block = "</p><text>Biuro Rachunkowe Sp. z o.o.&#13;&#10;ul. Krótka 2&#13;&#10;";
+    const std::string polish = Joined(Make(1));
+    const std::size_t seller = polish.find(">Sprzedawca</p>");
+    const std::size_t issuer = polish.find(">WYSTAWCA" + block + "NIP: 5260250274</text>");
+    ASSERT_NE(issuer, std::string::npos) << polish;
+    EXPECT_LT(seller, issuer);
+    EXPECT_LT(issuer, polish.find(">Nabywca</p>"));
+    document.invoice.Header<"language">().SetValue(1u);
+    EXPECT_NE(Joined(Make(1)).find(">ISSUER" + block + "VAT ID: 5260250274</text>"), std::string::npos);
 }
 
 TEST_F(InvoiceFixture, BelowA5WritesNothingAndKeepsTheList)

@@ -3,6 +3,7 @@
 
 #include "client/printouts/parties/PartyBlocks.h"
 
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
@@ -194,6 +195,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, CountryLines,
                          testing::Values(TCountryCase{3, 161, ""}, TCountryCase{3, 57, "\r\nNiemcy"},
                                          TCountryCase{1, 161, "\r\nPolska"}, TCountryCase{2, 57, ""},
                                          TCountryCase{1, 0, ""}, TCountryCase{7, 57, ""}));
+
+TEST(CountryLine, ACountryWithoutANameInTheDocumentsLanguageGivesNoEmptyLine)
+{
+    const TCountryLine countries{1, 161, [](std::uint32_t) { return std::string(); }};
+    EXPECT_EQ(CountryLineText(57, countries), "");
+}
+
+TEST(CountryLine, TheCompanysSettingsGiveModeDefaultCountryAndIssuerCodeTransactions)
+{
+    Clientsettings::TMySettings settings;
+    settings.CountryPrintMode = 1;
+    settings.DefaultCountry = 57;
+    settings.SellerAddStateStr = 5;
+    const TCountryLine countries = CompanyCountryLine(settings);
+    EXPECT_EQ(countries.PrintMode, 1);
+    EXPECT_EQ(countries.DefaultCountry, 57u);
+    EXPECT_EQ(countries.IssuerCodeTransactions, 5u);
+    EXPECT_TRUE(countries.NameOf && countries.CodeOf);
+}
 
 TEST_F(PartyBlocksTest, ACorrectingNoteHasNoCountryLineNorSingleAccount)
 {

@@ -3,10 +3,12 @@
 // and one on a prepared form; the account boxes (PL61 1090 1014 0000 0712 1981 2874, 28 digits cut
 // to 26), the currency boxes ("eur" as E U R), the crossed-out way of payment (46.5 or 52.5 mm), the
 // title, the amount in the document language and in Polish words, a second language, data that
-// reads as a placeholder or markup printed as typed, an A5 sheet left untouched; each rendered.
+// reads as a placeholder or markup printed as typed, the copies each on a page of its own, an A5
+// sheet left untouched; each rendered.
 #include "client/printouts/paymentdocs/RemittanceFormScript.h"
 
 #include "client/render/engine/tests/RenderTestSupport.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -75,7 +77,7 @@ protected:
         TRemittanceFormScript script(sheets != nullptr ? *sheets : a4, 0);
         script.SetDocument(form);
         script.SetTemplate(layout);
-        script.SetPrintOnForm(onForm, 7, 2);
+        script.SetPlacement({onForm, 7, 2});
         script.Make(lines);
         return lines;
     }
@@ -236,6 +238,50 @@ TEST_F(RemittanceFormScriptTest, TheTitleTheAmountsLanguageAndASecondLanguage)
     EXPECT_TRUE(Holds(lines, ">1,234.50</text>"));
     EXPECT_TRUE(Holds(lines, ">1 234,50</text>"));
     EXPECT_EQ(RenderedPages(lines), 2);
+}
+
+// The company's copy count: each copy a page of its own in each language, 1 to 100 of them.
+TEST_F(RemittanceFormScriptTest, EveryCopyIsAPageOfItsOwnInEachLanguage)
+{
+    const struct
+    {
+        unsigned copies;
+        bool onForm;
+        bool secondLanguage;
+        long pages;
+    } cases[] = {{2, false, false, 2}, {3, true, false, 3}, {2, false, true, 4},
+                 {0, false, false, 1}, {1, true, true, 2},  {250, true, false, 100}};
+    for (const auto& c : cases) {
+        form.Header<"use_language_2">().SetValue(c.secondLanguage);
+        TRemittanceFormScript script(a4, 0);
+        script.SetDocument(form);
+        script.SetTemplate(layout);
+        script.SetPlacement({c.onForm, 7, 2, c.copies});
+        std::vector<std::string> lines;
+        script.Make(lines);
+        const long breaks = std::count(lines.begin(), lines.end(), "<pagebreak />");
+        const long slips = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("width=\"150mm\" height=\"106mm\"") != std::string::npos;
+        });
+        EXPECT_EQ(breaks + 1, c.pages) << c.copies << " copies";
+        EXPECT_EQ(slips, c.pages * (c.onForm ? 1 : 2)) << c.copies << " copies";
+        if (c.pages <= 4)
+            EXPECT_EQ(RenderedPages(lines), c.pages) << c.copies << " copies";
+    }
+}
+
+TEST(RemittancePlacement, IsTheCompanysFormSettings)
+{
+    Clientsettings::TMySettings settings;
+    settings.RemittancePrintOnForm = true;
+    settings.RemittanceLeft = 9;
+    settings.RemittanceTop = 4;
+    settings.RemittanceCopyCount = 3;
+    const Docoutput::TRemittancePlacement placement = Docoutput::RemittancePlacement(settings);
+    EXPECT_TRUE(placement.printOnForm);
+    EXPECT_EQ(placement.left, 9);
+    EXPECT_EQ(placement.top, 4);
+    EXPECT_EQ(placement.copies, 3u);
 }
 
 TEST_F(RemittanceFormScriptTest, AnA5SheetLeavesTheListUntouched)

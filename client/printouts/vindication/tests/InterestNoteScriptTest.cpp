@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(InterestNoteScriptTest, TheNoteOfTheDesignerSample)
                              "<tcell>10.02.2012</tcell><tcell>10.04.2012</tcell><tcell>60</tcell>"));
     EXPECT_TRUE(Holds(lines, "<tcell>13</tcell><tcell>5,34</tcell>"));
     EXPECT_TRUE(Holds(lines, ">Łączna kwota odsetek: 5,34 zł (pięć złotych 34/100)</p>"));
-    EXPECT_TRUE(Holds(lines, ">Sposób i termin rozliczenia noty: przelew, 7 dni</p>"));
+    EXPECT_TRUE(Holds(lines, ">Sposób i termin rozliczenia noty: Płatność przelewem, 7 dni</p>"));
     // Nine columns weighing 0.77: the number column is 0.05 of it.
     EXPECT_TRUE(Holds(lines, "<col width=\"6.493506"));
     std::string joined;
@@ -148,8 +149,8 @@ TEST_F(InterestNoteScriptTest, TheSettlementLineFollowsThePaymentForm)
         const char* line;
     } const cases[] = {
         {7, nullptr},
-        {1, "Sposób i termin rozliczenia noty: przelew, 7 dni"},
-        {4, "Sposób rozliczenia noty: karta płatnicza"},
+        {1, "Sposób i termin rozliczenia noty: Płatność przelewem, 7 dni"},
+        {4, "Sposób rozliczenia noty: Płatność kartą"},
     };
     for (const TCase& c : cases) {
         note.GetPaymentTerms()->Prop<"mode">().SetValue(c.mode);
@@ -157,6 +158,42 @@ TEST_F(InterestNoteScriptTest, TheSettlementLineFollowsThePaymentForm)
         EXPECT_EQ(Holds(lines, "rozliczenia noty"), c.line != nullptr) << c.mode;
         if (c.line != nullptr)
             EXPECT_TRUE(Holds(lines, c.line)) << c.mode;
+    }
+}
+
+// Every payment form by its name in the note's language: a form with a term (cash, transfer) also
+// names the term, every other one stands alone.
+TEST_F(InterestNoteScriptTest, EveryPaymentFormIsNamedInTheNotesLanguage)
+{
+    struct TCase
+    {
+        unsigned mode;
+        const char* polish;
+        const char* english;
+    } const cases[] = {
+        {0, "Płatność gotówką", "Payable in cash"},
+        {1, "Płatność przelewem", "Payable by bank transfer"},
+        {2, "Zapłacono gotówką", "Paid in cash"},
+        {3, "Zapłacono przelewem", "Paid by bank transfer"},
+        {4, "Płatność kartą", "Paid with credit card"},
+        {5, "Płatność za pobraniem", "Payable upon delivery"},
+        {6, "Potrącenie", "Compensation"},
+        {8, "Zapłacono bonem/voucherem", "Paid with voucher"},
+        {9, "Zapłacono czekiem", "Paid with cheque"},
+        {10, "Płatność kredytowana", "Payment credited"},
+        {11, "Płatność online", "Online payment"},
+        {12, "Płatność mobilna", "Mobile payment"},
+    };
+    for (const TCase& c : cases) {
+        note.GetPaymentTerms()->Prop<"mode">().SetValue(c.mode);
+        for (const auto& [language, name, term] :
+             {std::tuple{0u, c.polish, ", 7 dni"}, std::tuple{1u, c.english, ", 7 days"}}) {
+            note.Header<"language">().SetValue(language);
+            const std::string line =
+                c.mode <= 1 ? ">Sposób i termin rozliczenia noty: " + std::string(name) + term + "</p>"
+                            : ">Sposób rozliczenia noty: " + std::string(name) + "</p>";
+            EXPECT_TRUE(Holds(Make(), line)) << c.mode << " in language " << language << ": " << line;
+        }
     }
 }
 

@@ -251,6 +251,20 @@ TEST_F(GoodsNoteScriptsTest, DispatchedNoteEscapesTextsAndSkipsDeletedRows)
     EXPECT_NE(text.find("WALUTA: PLN"), std::string::npos);
 }
 
+TEST_F(GoodsNoteScriptsTest, TheCompanysActualIssuerPrintsUnderTheIssuer)
+{
+    Docoutput::TGoodsReceivedNoteScript script(A4, -1);
+    script.SetPartyPrintSettings({{}, {{"Biuro Rachunkowe", "", "5260250274"}}});
+    script.SetDocument(received);
+    script.SetPrintMode(1);
+    script.SetTemplate(ReceivedLayout);
+    std::vector<std::string> lines;
+    script.Make(lines);
+    const std::string text = Joined(lines);
+    EXPECT_NE(text.find(">WYSTAWCA</p><text>Biuro Rachunkowe&#13;&#10;NIP: 5260250274</text>"), std::string::npos)
+        << text;
+}
+
 TEST_F(GoodsNoteScriptsTest, ReceivedNoteMatchesItsGoldenMarkup)
 {
     const struct

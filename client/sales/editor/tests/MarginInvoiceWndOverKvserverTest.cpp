@@ -96,7 +96,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
     const QString pdf = folder.filePath(QStringLiteral("marza.pdf"));
     std::string shownNumber;
     host.drive = [&] {
-        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT marża")))
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("F-ra marża")))
             << window->windowTitle().toStdString();
         EXPECT_FALSE(Part<QComboBox>("CBInvoiceType").isVisible());
         EXPECT_FALSE(Part<QLabel>("LDocumentType").isVisible());

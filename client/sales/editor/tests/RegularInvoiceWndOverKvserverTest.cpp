@@ -272,7 +272,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     host.drive = [&] {
         TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
         TypeItems();
-        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("F-ra VAT")));
         EXPECT_EQ(Part<QLabel>("LOrder").text(), QStringLiteral("Zamówienie: NIE"));
         EXPECT_FALSE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
         // As the user sees it: after the pending layout of the totals line ran.

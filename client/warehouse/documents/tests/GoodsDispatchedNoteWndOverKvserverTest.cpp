@@ -139,7 +139,7 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, TheCheckCutsTheRowsToTheStockAndAccep
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
         QTest::mouseClick(&Part<QPushButton>("BVerifyAvailability"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_TRUE(warning.startsWith(QStringLiteral("Ilości niektórych wydawanych towarów"))) << warning.toStdString();
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("Przeznaczona do wydania ilość niektórych towarów"))) << warning.toStdString();
         EXPECT_EQ(QuantityOf(0), 3);
         EXPECT_EQ(QuantityOf(1), 2);
         EXPECT_FALSE(ShortOf(0));
@@ -249,7 +249,7 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, TheAdvancedSettingsStoreTheLanguageAn
             EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBCurrency").isVisible());
             EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "GBAccountance").isVisible());
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("GoodsDispatchedNoteAdvancedWnd")));
-            // Polish to English, "oryginał + kopia" to "kopia", mixed to gross.
+            // Polish to English, "oryginał+kopia" to "kopia", mixed to gross.
             for (const auto& [name, key] : {std::pair{"CBLanguage", Qt::Key_Down}, std::pair{"CBInventoryDocumentHeaders", Qt::Key_Up},
                                             std::pair{"CBInvoiceMode", Qt::Key_Up}}) {
                 auto& combo = GuiTest::Child<QComboBox>(modal, name);

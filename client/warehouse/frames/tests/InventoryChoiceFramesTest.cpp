@@ -46,7 +46,7 @@ TEST(InventoryChoiceFrames, EveryHeadersValueShowsItsItemAndOtherValuesKeepTheCh
 {
     GuiTest::UseClientLanguages(0);
     TInventoryDocumentHeadersFrame headers;
-    ExpectShown(headers, {{1, "oryginał"}, {2, "kopia"}, {3, "oryginał + kopia"}});
+    ExpectShown(headers, {{1, "oryginał"}, {2, "kopia"}, {3, "oryginał+kopia"}});
     for (const int other : {0, 4, -1})
         headers.SetValue(other);
     EXPECT_EQ(headers.GetValue(), 3);

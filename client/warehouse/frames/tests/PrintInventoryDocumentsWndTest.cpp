@@ -1,5 +1,5 @@
 // The inventory documents list's print window offscreen: the headers start at the original (1),
-// "oryginał + kopia" chosen with keys gives 3 and is offered again at the next showing, as is the
+// "oryginał+kopia" chosen with keys gives 3 and is offered again at the next showing, as is the
 // range; Esc cancels.
 #include "client/warehouse/frames/InventoryDocumentHeadersFrame.h"
 #include "client/warehouse/frames/PrintInventoryDocumentsWnd.h"
@@ -37,7 +37,7 @@ TEST_F(PrintInventoryDocumentsWndTest, TheHeadersStartAtTheOriginalAndKeepTheLas
         headers.setFocus();
         QTest::keyClick(&headers, Qt::Key_Down);
         QTest::keyClick(&headers, Qt::Key_Down);
-        EXPECT_EQ(headers.currentText(), QStringLiteral("oryginał + kopia"));
+        EXPECT_EQ(headers.currentText(), QStringLiteral("oryginał+kopia"));
         GuiTest::Child<QRadioButton>(modal, "RBAll").click();
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::LeftButton);
     }});
@@ -47,7 +47,7 @@ TEST_F(PrintInventoryDocumentsWndTest, TheHeadersStartAtTheOriginalAndKeepTheLas
     EXPECT_FALSE(window.GetSelectedOnly());
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_EQ(headers.currentText(), QStringLiteral("oryginał + kopia")) << "kept between showings";
+        EXPECT_EQ(headers.currentText(), QStringLiteral("oryginał+kopia")) << "kept between showings";
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_EQ(window.exec(), QDialog::Rejected);

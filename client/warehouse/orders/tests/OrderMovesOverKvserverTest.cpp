@@ -125,7 +125,7 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
         });
         Trigger("popDispatch");
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_TRUE(cut.startsWith(QStringLiteral("Ilości niektórych wydawanych towarów"))) << cut.toStdString();
+        EXPECT_TRUE(cut.startsWith(QStringLiteral("Przeznaczona do wydania ilość niektórych towarów"))) << cut.toStdString();
         ASSERT_NO_FATAL_FAILURE(Save());
     };
     const std::uint32_t id = NewOrder(host, 8);

@@ -24,6 +24,9 @@
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -314,6 +317,9 @@ TEST_F(StockTakingWndOverKvserver, TheFormatDialogsDefaultIsTheStocktakingsOwn)
         EXPECT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_EQ(modal.windowTitle(), QStringLiteral("Inwentaryzacja"));
         EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "UDFontSize").value(), 12);
+        EXPECT_EQ(GuiTest::Child<QComboBox>(modal, "CBFonts").currentText(),
+                  QFontInfo(QFont(QStringLiteral("Arial"))).family())
+            << "a stored font the machine may lack shows as the family that prints for it";
         QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BDefault"), Qt::LeftButton);
         EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "UDMarginLeft").value(), 10);
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("StockTakingFormatWnd")));
@@ -328,7 +334,8 @@ TEST_F(StockTakingWndOverKvserver, TheFormatDialogsDefaultIsTheStocktakingsOwn)
     EXPECT_EQ(chosen.MarginTop, 10);
     EXPECT_EQ(chosen.MarginRight, 10);
     EXPECT_EQ(chosen.MarginBottom, 10);
-    EXPECT_EQ(chosen.FontName, "Arial");
+    EXPECT_EQ(chosen.FontName, QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString())
+        << "Arial, or the installed family that prints in its place";
     window->reject();
 }
 

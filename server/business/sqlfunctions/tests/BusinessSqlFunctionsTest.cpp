@@ -103,12 +103,12 @@ TEST_F(BusinessSqlFunctionsTest, TheRequestLanguageBelongsToTheConnection)
 
     // Registering again gives the connection the new language.
     Gxserver::RegisterBusinessSqlFunctions(bare.Handle(), PolishShell);
-    EXPECT_EQ(QueryText(bare.Handle(), "SELECT DOCUMENTTYPEALIAS(1)"), "Faktura VAT");
+    EXPECT_EQ(QueryText(bare.Handle(), "SELECT DOCUMENTTYPEALIAS(1)"), "F-ra VAT");
     Gxserver::RegisterBusinessSqlFunctions(bare.Handle(), EnglishShell);
     EXPECT_EQ(QueryText(bare.Handle(), "SELECT DOCUMENTTYPEALIAS(1)"), "VAT invoice");
     // Each connection keeps its own.
     EXPECT_TRUE(Gxserver::SetBusinessSqlLanguage(bare.Handle(), PolishShell));
-    EXPECT_EQ(QueryText(bare.Handle(), "SELECT DOCUMENTTYPEALIAS(1)"), "Faktura VAT");
+    EXPECT_EQ(QueryText(bare.Handle(), "SELECT DOCUMENTTYPEALIAS(1)"), "F-ra VAT");
     EXPECT_EQ(Evaluate("DOCUMENTTYPEALIAS(1)"), "text:VAT invoice");
 }
 

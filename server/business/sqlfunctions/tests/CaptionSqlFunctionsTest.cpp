@@ -29,6 +29,9 @@ TEST_F(CaptionSqlFunctionsTest, CodeCaptionsInTheShellOfTheArgument)
         {"INVOICESCOPEALIAS(1, 1)", "text:total"},
         {"INVOICESCOPEALIAS(2, 1)", "text:partial"},
         {"INVOICESCOPEALIAS(3, 1)", "text:finalize"},
+        {"INVOICESCOPEALIAS(1, 0)", "text:całość"},
+        {"INVOICESCOPEALIAS(2, 0)", "text:częściowa"},
+        {"INVOICESCOPEALIAS(3, 0)", "text:końcowa"},
         {"INVOICESCOPEALIAS(0, 1)", "text:"},
         {"TRANSACTIONALIAS(0, 1)", "text:local"},
         {"TRANSACTIONALIAS(1, 1)", "text:intra-Community"},
@@ -52,6 +55,14 @@ TEST_F(CaptionSqlFunctionsTest, CodeCaptionsInTheShellOfTheArgument)
         {"ORDERITEMSTATUSALIAS(32, 1)", "text:delivered"},
         {"ORDERITEMSTATUSALIAS(64, 1)", "text:returned"},
         {"ORDERITEMSTATUSALIAS(128, 1)", "text:finished"},
+        {"ORDERITEMSTATUSALIAS(1, 0)", "text:oczekujące"},
+        {"ORDERITEMSTATUSALIAS(2, 0)", "text:wykonywanie"},
+        {"ORDERITEMSTATUSALIAS(4, 0)", "text:wykonano"},
+        {"ORDERITEMSTATUSALIAS(8, 0)", "text:na wydaniu"},
+        {"ORDERITEMSTATUSALIAS(16, 0)", "text:wysłano"},
+        {"ORDERITEMSTATUSALIAS(32, 0)", "text:dostarczono"},
+        {"ORDERITEMSTATUSALIAS(64, 0)", "text:zwrot"},
+        {"ORDERITEMSTATUSALIAS(128, 0)", "text:zakończono"},
         {"ORDERITEMSTATUSALIAS(129, 1)", "text:"},
         {"PROGRESSALIAS(-1, 1)", "text:awaiting"},
         {"PROGRESSALIAS(0, 1)", "text:in progress"},
@@ -218,7 +229,7 @@ TEST_F(CaptionSqlFunctionsTest, DocumentKindsAndJpkTypesInTheRequestLanguage)
     ASSERT_TRUE(Gxserver::SetBusinessSqlLanguage(Handle(), PolishShell));
     const std::vector<TSqlCase> polish = {
         {"DOCUMENTTYPEALIAS(17)", "text:Nota księgowa"},
-        {"DOCUMENTTYPEALIAS(11)", "text:Dowód wpłaty (KP)"},
+        {"DOCUMENTTYPEALIAS(11)", "text:KP"},
         {"JPKINVOICETYPEALIAS(0)", "text:nie dotyczy"},
     };
     ExpectCases(polish);

@@ -69,8 +69,11 @@ TEST_F(InvoiceFramesTest, TheScopeStartsUndefined)
     ASSERT_EQ(frame.CBDictionary().count(), 4);
     EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("(nieokreślony)"));
     EXPECT_EQ(frame.GetSelectedValue(), 0);
-    frame.SelectValue(3);
-    EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("rozliczenie"));
+    const QString polish[] = {QStringLiteral("całość"), QStringLiteral("częściowa"), QStringLiteral("końcowa")};
+    for (int scope = 1; scope <= 3; ++scope) {
+        frame.SelectValue(scope);
+        EXPECT_EQ(frame.CBDictionary().currentText(), polish[scope - 1]);
+    }
     frame.SelectValue(0);
     EXPECT_EQ(frame.CBDictionary().currentIndex(), 0);
     frame.resize(220, frame.sizeHint().height());

@@ -252,12 +252,12 @@ TEST_F(GridRowMapping, AnOrderItemShowsItsStatusByName)
     auto* item = dynamic_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(rules.Attach(order.GetItems()));
-    EXPECT_EQ(Text(*item, C::Status), "oczekuje");
+    EXPECT_EQ(Text(*item, C::Status), "oczekujące");
     struct TCase
     {
         const char* typed;
         std::uint32_t stored;
-    } const cases[] = {{"wysłana", 16}, {"64", 64}, {"żadna", 64}, {"", 64}};
+    } const cases[] = {{"wysłano", 16}, {"64", 64}, {"żadna", 64}, {"", 64}};
     for (const TCase& c : cases) {
         std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*item));
         At(cells, C::Status).text = c.typed;
