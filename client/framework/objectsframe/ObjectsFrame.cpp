@@ -6,6 +6,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/framework/objectsframe/ObjectsFrameRules.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -224,17 +225,26 @@ void TObjectsFrame::UpdateItems()
 
 void TObjectsFrame::RefreshItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    SetupColumns();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        SetupColumns();
+        UpdateItems();
+    }
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->FillSearchFields();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::ReloadItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        UpdateItems();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::UpdateAllItems()
@@ -274,6 +284,7 @@ void TObjectsFrame::Rearrange()
 
 void TObjectsFrame::ObjectAdded(TObject& object)
 {
+    ResetSearch();
     if (OnObjectAdded) {
         OnObjectAdded(*this, object);
     }
@@ -281,6 +292,7 @@ void TObjectsFrame::ObjectAdded(TObject& object)
 
 void TObjectsFrame::ObjectChanged(TObject& object, int column)
 {
+    ResetSearch();
     if (OnObjectChanged) {
         OnObjectChanged(*this, object, column);
     }
@@ -288,6 +300,7 @@ void TObjectsFrame::ObjectChanged(TObject& object, int column)
 
 void TObjectsFrame::ObjectsDeleted()
 {
+    ResetSearch();
     if (OnObjectsDeleted) {
         OnObjectsDeleted(*this);
     }
@@ -495,6 +508,7 @@ bool TObjectsFrame::MoveItem(TSmartListItem& item, int direction, bool follow)
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(item), *ObjectOf(*neighbour));
     }
+    ResetSearch();
     if (follow) {
         UpdateStrip();
     }
@@ -519,6 +533,20 @@ void TObjectsFrame::SwapItems(TSmartListItem& first, TSmartListItem& second)
     ExchangeRows(first, second);
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(first), *ObjectOf(second));
+    }
+    ResetSearch();
+}
+
+void TObjectsFrame::SetCheckedQuietly(TSmartListItem& item, bool checked)
+{
+    TUpdating updating(FUpdating);
+    item.SetChecked(checked);
+}
+
+void TObjectsFrame::ResetSearch()
+{
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->ResetSearch();
     }
 }
 
