@@ -3,6 +3,7 @@
 #include "client/framework/frames/dictionary/RemarksWnd.h"
 
 namespace Velmocommons {
+class TTranslationDictionaryMemoFrame;
 class TTranslationTagsButtonFrame;
 } // namespace Velmocommons
 
@@ -19,7 +20,11 @@ class TInvoiceRemarksWnd : public Velmocommons::TRemarksWnd
 public:
     explicit TInvoiceRemarksWnd(QWidget* parent = nullptr);
 
+    // The memo frame's own.
     Velmocommons::TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
+
+private:
+    TInvoiceRemarksWnd(Velmocommons::TTranslationDictionaryMemoFrame* dictFrame, QWidget* parent);
 };
 
 } // namespace Clientsales

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Velmocommons {
 
 namespace {
@@ -17,8 +19,13 @@ namespace {
 } // namespace
 
 TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
+    : TRemarksWnd(std::move(section), new TDictionaryMemoFrame, parent)
+{
+}
+
+TRemarksWnd::TRemarksWnd(std::string section, TDictionaryMemoFrame* dictFrame, QWidget* parent)
     : TBaseForm(section, parent)
-    , DictFrame(new TDictionaryMemoFrame(this))
+    , DictFrame(dictFrame)
     , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
     , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
     , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
@@ -33,6 +40,7 @@ TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
+    DictFrame->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DictFrame, 1);
     layout->addLayout(buttons);
