@@ -707,6 +707,7 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
     const QString path = QString::fromStdString((certificates.folder / "faktura.xml").string());
     QStringList messages;
     QString viewFile;
+    std::string shown;
     std::string generated;
     TWindowHost host(*window);
     host.drive = [&] {
@@ -742,7 +743,7 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
             [](QWidget& modal) { Press(modal, "BOK"); },
             [&](QWidget& modal) {
                 viewFile = GuiTest::Child<Velmocommons::TXmlFrame>(modal, "Browser").FileName;
-                EXPECT_TRUE(QFile::exists(viewFile));
+                shown = TestSupport::ReadFile(viewFile.toStdString());
                 EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser")
                                 .toPlainText()
                                 .contains(QStringLiteral("Szkolenie BHP")));
@@ -762,8 +763,20 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
     ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8("Brak podstawy prawnej zwolnienia z podatku")))
         << messages.front().toStdString();
+    // The file holds the bytes the view showed, and they are the generator's: a document made
+    // again differs in its creation time alone.
+    ASSERT_FALSE(shown.empty());
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(saved, shown);
+    const auto withoutCreationTime = [](std::string xml) {
+        const std::size_t from = xml.find("<DataWytworzeniaFa>");
+        const std::size_t to = xml.find("</DataWytworzeniaFa>");
+        if (from != std::string::npos && to != std::string::npos && from < to)
+            xml.erase(from, to - from);
+        return xml;
+    };
     ASSERT_FALSE(generated.empty());
-    EXPECT_EQ(TestSupport::ReadFile(path.toStdString()), generated);
+    EXPECT_EQ(withoutCreationTime(saved), withoutCreationTime(generated));
     // The view's file went with the view.
     EXPECT_FALSE(viewFile.isEmpty());
     EXPECT_FALSE(QFile::exists(viewFile));
