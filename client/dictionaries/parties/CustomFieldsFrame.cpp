@@ -86,7 +86,7 @@ TCustomFieldsFrame::TCustomFieldsFrame(QWidget* parent) : TObjectsFrame(parent)
                                   std::int32_t field) {
         const auto& custom = static_cast<const Gxdataspace::TCustomField&>(object);
         const std::string& text = field == NameColumn ? custom.Prop<"name">().GetValue() : custom.Prop<"value">().GetValue();
-        match = Velmocommons::ToQString(text).contains(Velmocommons::ToQString(phrase), Qt::CaseInsensitive);
+        match = Velmocommons::PhraseFoundIn(text, phrase);
     };
     SearchPanel->SetSearchVisible(true);
     auto* row = new QHBoxLayout;

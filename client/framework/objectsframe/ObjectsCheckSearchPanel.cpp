@@ -169,7 +169,7 @@ void TObjectsCheckSearchPanel::Search()
     } else {
         WarnMsg(GTL_LngStr(SearchSection, "ErrorNoRecordsFound"));
     }
-    UpdateSearchState();
+    ChecksChanged();
 }
 
 void TObjectsCheckSearchPanel::SearchNext()
@@ -195,7 +195,20 @@ void TObjectsCheckSearchPanel::SearchNext()
         WarnMsg(GTL_LngStr(SearchSection, "ErrorNoMoreRecords"));
         FFoundObject = nullptr;
     }
+    ChecksChanged();
+}
+
+void TObjectsCheckSearchPanel::ChecksChanged()
+{
     UpdateSearchState();
+    if (OnChecksChanged) {
+        OnChecksChanged(FFrame);
+    }
+}
+
+bool PhraseFoundIn(const std::string& text, const std::string& phrase)
+{
+    return ToQString(text).contains(ToQString(phrase), Qt::CaseInsensitive);
 }
 
 } // namespace Velmocommons

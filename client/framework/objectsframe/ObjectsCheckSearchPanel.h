@@ -47,6 +47,9 @@ public:
     std::function<void(TObjectsFrame&, Datacore::TBasicDataObject&, bool& match, const std::string& phrase,
                        std::int32_t fieldId)>
         OnMatchItem;
+    // A search checked its rows as the frame's own write; an owner whose controls follow the
+    // checks updates them here.
+    std::function<void(TObjectsFrame&)> OnChecksChanged;
 
     void AddSearchField(std::int32_t id, const std::string& caption);
     void ClearSearchFields();
@@ -76,6 +79,7 @@ private:
     // The row after from (-1: the first) that matches, or none.
     Listcontrols::TSmartListItem* NextMatch(int from) const;
     void UpdateSearchState();
+    void ChecksChanged();
 
     TObjectsFrame& FFrame;
     std::vector<TSearchField> FSearchFields;
@@ -83,5 +87,8 @@ private:
     // The last hit's object: its row is found again, so a row gone meanwhile cannot dangle.
     const Datacore::TBasicDataObject* FFoundObject = nullptr;
 };
+
+// The owners' usual match: the phrase anywhere in the text, whatever the case (UTF-8 both).
+bool PhraseFoundIn(const std::string& text, const std::string& phrase);
 
 } // namespace Velmocommons
