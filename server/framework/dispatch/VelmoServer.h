@@ -15,6 +15,7 @@
 #include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordCheckSlots.h"
 #include "server/framework/sessions/ServerClock.h"
+#include "server/framework/sessions/SessionTouch.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +87,8 @@ public:
     // The object history's access stamps waiting to be written; written once a second while the
     // listener is active, the rest when it stops.
     TAccessStampQueue& AccessStamps() { return FAccessStamps; }
+    // The sessions' last accesses that found another writer at work, written as the access stamps are.
+    TSessionTouchQueue& SessionTouches() { return FSessionTouches; }
     // Read-only object loads kept until the next commit.
     TObjectReplyCache& ObjectReplies() { return FObjectReplies; }
     // The clock of session and lock times: the system's unless set, before SetActive, to one that
@@ -187,8 +190,10 @@ private:
     TDatabaseStorage Storage();
 
     void StartListener();
-    // One transaction on a connection of its own; a failure is logged as a warning.
+    // Each batch in one transaction on a connection of its own (VelmoServerStamps.cpp); a failure is
+    // logged as a warning.
     bool WriteAccessStamps(const std::vector<TAccessStamp>& stamps);
+    bool WriteSessionTouches(const std::vector<TSessionTouch>& touches);
     // The settings' TLS file, relative paths taken from the configuration file's folder.
     std::filesystem::path TlsFile(const std::string& path) const;
 
@@ -213,6 +218,7 @@ private:
     // Ticks the scheduler while the listener is active.
     std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
     TAccessStampQueue FAccessStamps;
+    TSessionTouchQueue FSessionTouches;
     TObjectReplyCache FObjectReplies;
 };
 

@@ -133,6 +133,12 @@ bool TVelmoServerThread::TouchSession()
         return false;
     }
     Session().SetVariableInt64(SessionVariables::LogTime, now);
+    // A request does not wait for the writers to note that it came: while one is at work the touch
+    // is written after it, with the others of that spell.
+    if (Server().CommitGroup().IsBusy()) {
+        Server().SessionTouches().Record({Session().Id(), now});
+        return true;
+    }
     ExecuteBookkeepingSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) +
                               " = ?1 WHERE " + Field(SessionSessionId) + " = ?2",
                           {now, Session().Id()}, TOnFailure::Quiet);
