@@ -99,8 +99,10 @@ public:
     // The failed logins of each client address and login, which slow down its further logins (times
     // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
-    // The password checks running at once.
+    // The password checks running at once: of stored users' passwords, and of logins that name no
+    // user against the stand-in hash (as many again, apart).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
+    TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -212,6 +214,7 @@ private:
     TCommitGroup FCommitGroup;
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
+    TPasswordCheckSlots FStandInPasswordChecks;
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;
