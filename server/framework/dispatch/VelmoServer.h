@@ -14,6 +14,7 @@
 #include "server/framework/scheduling/Schedulers.h"
 #include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordCheckSlots.h"
+#include "server/framework/sessions/PasswordCheckThreads.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/framework/sessions/SessionTouch.h"
 
@@ -103,6 +104,8 @@ public:
     // user against the stand-in hash (as many again, apart).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
     TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
+    // Where a request in a slot runs its check: one thread for each slot of both kinds.
+    TPasswordCheckThreads& PasswordCheckThreads() { return FPasswordCheckThreads; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -215,6 +218,7 @@ private:
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
     TPasswordCheckSlots FStandInPasswordChecks;
+    TPasswordCheckThreads FPasswordCheckThreads{FPasswordChecks.Capacity() + FStandInPasswordChecks.Capacity()};
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;

@@ -225,7 +225,9 @@ void TVelmoServerThread::Login()
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return;
         }
-        match = MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
+        Server().PasswordCheckThreads().Run([&] {
+            match = MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
+        });
     }
     attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
@@ -439,7 +441,10 @@ void TVelmoServerThread::ChangeOwnPassword()
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return;
         }
-        match = MatchPassword(Fields().GetRaw(RequestFields::Password), stored.empty() ? UnmatchablePasswordHash() : stored);
+        Server().PasswordCheckThreads().Run([&] {
+            match = MatchPassword(Fields().GetRaw(RequestFields::Password),
+                                  stored.empty() ? UnmatchablePasswordHash() : stored);
+        });
     }
     attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
