@@ -101,11 +101,12 @@ public:
     // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
     // The password checks running at once: of stored users' passwords, and of logins that name no
-    // user against the stand-in hash (as many again, apart).
+    // user against the stand-in hash (as many again, apart; none of them waits for a slot, so that
+    // guessed names never hold a request worker).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
     TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
-    // Where a request in a slot runs its check: one thread for each slot of both kinds.
-    TPasswordCheckThreads& PasswordCheckThreads() { return FPasswordCheckThreads; }
+    // Where a request in a stand-in slot runs its check: one thread for each slot.
+    TPasswordCheckThreads& StandInCheckThreads() { return FStandInCheckThreads; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -217,8 +218,8 @@ private:
     TCommitGroup FCommitGroup;
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
-    TPasswordCheckSlots FStandInPasswordChecks;
-    TPasswordCheckThreads FPasswordCheckThreads{FPasswordChecks.Capacity() + FStandInPasswordChecks.Capacity()};
+    TPasswordCheckSlots FStandInPasswordChecks{0, 0};
+    TPasswordCheckThreads FStandInCheckThreads{FStandInPasswordChecks.Capacity()};
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;

@@ -11,10 +11,11 @@
 
 namespace Velmoserver {
 
-// Threads of the lowest CPU priority (nice 19) that run the password checks: each check is slow on
-// purpose and takes a core for its time, so while logins are guessed the other requests take the
-// cores first and the checks get what is left. The check slots say how many run at once; a request
-// in a slot hands its check over here and waits for it.
+// Threads of the lowest CPU priority (nice 19) that run the checks of logins that name no user
+// against the stand-in hash: each is slow on purpose and takes a core for its time, so while names
+// are guessed the other requests and the users' own logins take the cores first, and the guesses
+// get what is left. The stand-in slots say how many run at once; a request in a slot hands its
+// check over here and waits for it.
 //
 // Threads: Run from any thread; the destructor ends the threads once their work is done.
 class TPasswordCheckThreads
