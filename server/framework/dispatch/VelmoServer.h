@@ -14,7 +14,6 @@
 #include "server/framework/scheduling/Schedulers.h"
 #include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordCheckSlots.h"
-#include "server/framework/sessions/PasswordCheckThreads.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/framework/sessions/SessionTouch.h"
 
@@ -105,8 +104,6 @@ public:
     // guessed names never hold a request worker).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
     TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
-    // Where a request in a stand-in slot runs its check: one thread for each slot.
-    TPasswordCheckThreads& StandInCheckThreads() { return FStandInCheckThreads; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -219,7 +216,6 @@ private:
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
     TPasswordCheckSlots FStandInPasswordChecks{0, 0};
-    TPasswordCheckThreads FStandInCheckThreads{FStandInPasswordChecks.Capacity()};
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;

@@ -214,8 +214,7 @@ void TVelmoServerThread::Login()
         checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
     // A login that does not exist is checked against the stand-in hash, the same work as a user's
     // check, so the time of the answer does not tell; it takes a slot of the stand-in checks, so that
-    // new names guessed side by side cannot fill the slots the users' logins wait for, and runs at
-    // the lowest CPU priority, so that they cannot take the cores from the other requests either.
+    // new names guessed side by side cannot fill the slots the users' logins wait for.
     TPasswordMatch match = TPasswordMatch::None;
     {
         TPasswordCheckSlots& slots =
@@ -226,11 +225,7 @@ void TVelmoServerThread::Login()
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return;
         }
-        if (storedPassword.empty()) {
-            Server().StandInCheckThreads().Run([&] { match = MatchPassword(password, UnmatchablePasswordHash()); });
-        } else {
-            match = MatchPassword(password, storedPassword);
-        }
+        match = MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
     }
     attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
