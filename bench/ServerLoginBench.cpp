@@ -6,8 +6,9 @@
 // count: as many threads checking such a hash and nothing else, on the same cores (items_per_second).
 //
 // BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
-// and for one that does not (which must take as long); the server's clock jumps past the back-off
-// of the failed logins before each, so that every password is checked.
+// and for one that does not (which must take as long, and spread as widely: counters p50_ms and
+// p90_ms); the server's clock jumps past the back-off of the failed logins before each, so that every
+// password is checked.
 //
 // BM_RequestWhilePasswordsAreChecked: the time of a normal request (a kept connection, ActionLogout
 // without a session) while range(0) guessers, each on a login of its own, send wrong passwords as fast
@@ -163,6 +164,16 @@ private:
     mutable std::atomic<std::int64_t> FNow{1'700'000'000};
 };
 
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
 void BM_ServerWrongPassword(benchmark::State& state)
 {
     static TLeapingClock clock;
@@ -175,23 +186,18 @@ void BM_ServerWrongPassword(benchmark::State& state)
     const std::string body = TestSupport::ActionForm(Protocol::ActionLogin) +
                              "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login +
                              "&password=wrong";
+    std::vector<double> times;
     for (auto _ : state) {
+        const auto sent = TClock::now();
         const httplib::Result result = client.Post("/", body, "application/x-www-form-urlencoded");
+        times.push_back(std::chrono::duration<double>(TClock::now() - sent).count());
         if (!result || !result->body.starts_with("FAIL\r\n3\r\n")) {
             state.SkipWithError(result ? result->body.c_str() : "no response");
             break;
         }
     }
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
+    state.counters["p90_ms"] = Percentile(times, 0.9) * 1000;
 }
 
 void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
@@ -263,10 +269,12 @@ BENCHMARK(BM_RequestWhilePasswordsAreChecked)
     ->Iterations(BenchSize::Pick<std::int64_t>(1000, 10))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// Enough answers of each for their spread (each takes the server's full check).
 BENCHMARK(BM_ServerWrongPassword)
     ->ArgName("existing")
     ->Arg(1)
     ->Arg(0)
+    ->Iterations(BenchSize::Pick<std::int64_t>(40, 2))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PasswordCheckFloor)->Apply(HashIterationCounts)->Threads(ClientThreads)->UseRealTime();

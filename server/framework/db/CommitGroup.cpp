@@ -7,20 +7,43 @@ namespace Velmoserver {
 bool TCommitGroup::EnterWriter(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(FLock);
-    if (!FWriterLeft.wait_for(lock, timeout, [this] { return !FWriting; })) {
-        return false;
+    if (!FWriting && FWaiters.empty()) {
+        FWriting = true;
+        return true;
     }
-    FWriting = true;
-    return true;
+    TWaiter self;
+    FWaiters.push_back(&self);
+    if (self.Wake.wait_for(lock, timeout, [&self] { return self.Granted; })) {
+        return true;
+    }
+    FWaiters.erase(std::find(FWaiters.begin(), FWaiters.end(), &self));
+    return false;
 }
 
 void TCommitGroup::LeaveWriter()
 {
-    {
-        const std::lock_guard lock(FLock);
+    const std::lock_guard lock(FLock);
+    if (FWaiters.empty()) {
         FWriting = false;
+        return;
     }
-    FWriterLeft.notify_one();
+    // The turn passes without the group ever looking free, so that nobody who comes now overtakes.
+    TWaiter* next = FWaiters.front();
+    FWaiters.pop_front();
+    next->Granted = true;
+    next->Wake.notify_one();
+}
+
+std::size_t TCommitGroup::WaitingWriters() const
+{
+    const std::lock_guard lock(FLock);
+    return FWaiters.size();
+}
+
+bool TCommitGroup::IsBusy() const
+{
+    const std::lock_guard lock(FLock);
+    return FWriting;
 }
 
 std::uint64_t TCommitGroup::Committed()

@@ -4,13 +4,17 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 
 namespace Velmoserver {
 
 // The writing transactions of one database file within this process (group commit). Writers take
-// turns here rather than polling SQLite's lock, whose busy handler sleeps up to 100 ms between tries.
+// turns here rather than polling SQLite's lock, whose busy handler sleeps up to 100 ms between tries,
+// and in the order they came: the turn goes from the writer that leaves straight to the one that has
+// waited longest, so that no writer is overtaken again and again by later ones.
 // Each commits without syncing the write-ahead log while it holds the lock, gives the lock to the
 // next writer and then waits for a sync of the log that began after its commit: one sync covers
 // every commit made while the one before it ran. A commit is acknowledged only once it is on disk,
@@ -24,9 +28,14 @@ public:
     TCommitGroup(const TCommitGroup&) = delete;
     TCommitGroup& operator=(const TCommitGroup&) = delete;
 
-    // Waits up to timeout for the other writers of this process; false when one still writes.
+    // Waits up to timeout for the writers of this process that came before; false when one still
+    // writes.
     bool EnterWriter(std::chrono::milliseconds timeout);
     void LeaveWriter();
+    // Writers waiting for their turn (for tests of the order).
+    std::size_t WaitingWriters() const;
+    // Whether a writer has the turn or waits for it: a write made now would wait.
+    bool IsBusy() const;
 
     // Right after a commit: its number for WaitDurable.
     std::uint64_t Committed();
@@ -39,10 +48,18 @@ public:
     std::uint64_t SyncCount() const;
 
 private:
+    // A writer waiting for its turn; the one who leaves sets Granted and wakes it.
+    struct TWaiter
+    {
+        std::condition_variable Wake;
+        bool Granted = false;
+    };
+
     static bool SyncLog(sqlite3* connection);
 
     mutable std::mutex FLock;
-    std::condition_variable FWriterLeft;
+    // In order of arrival.
+    std::deque<TWaiter*> FWaiters;
     std::condition_variable FSynced;
     // Not a mutex held by the writer's thread: a thread that asks twice waits and fails, as it would
     // on SQLite's lock.

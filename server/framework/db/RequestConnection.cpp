@@ -162,7 +162,26 @@ bool TRequestConnection::ExecuteBookkeepingSql(std::string_view sql, const TSqlP
         return ExecuteSql(sql, params, onFailure);
     }
     const TSqliteConnection::TBookkeepingScope bookkeeping(*FConnection);
-    return ExecuteSql(sql, params, onFailure);
+    if (FConnection->InTransaction() && !FReadSnapshot) {
+        return ExecuteSql(sql, params, onFailure);
+    }
+    // A transaction of its own takes its turn among the writers rather than polling SQLite's lock,
+    // and commits even after the request has replied an error: it is no part of the request's work.
+    std::optional<TTransaction> transaction = BeginTransaction(onFailure);
+    if (!transaction || !ExecuteSql(sql, params, onFailure)) {
+        return false;
+    }
+    try {
+        transaction->Commit();
+        return true;
+    } catch (const EServerDatabaseError& error) {
+        FConnectionFailed = true;
+        if (onFailure == TOnFailure::ReplyError) {
+            RememberFailure("COMMIT TRANSACTION", error.SqliteMessage());
+            ReplyDatabaseError(5);
+        }
+        return false;
+    }
 }
 
 std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFailure)

@@ -54,7 +54,8 @@ public:
     // One statement with outside values bound to its parameters 1..n, stepped to its end.
     bool ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
     // The same for a write of bookkeeping only (TSqliteConnection::TBookkeepingScope): its commit
-    // leaves kept object replies current.
+    // leaves kept object replies current. Outside a write transaction it commits in a transaction of
+    // its own, in its turn among the commit group's writers.
     bool ExecuteBookkeepingSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
 
     // The request's read snapshot: one deferred read transaction that the statements join until it

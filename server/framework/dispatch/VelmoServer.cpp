@@ -17,6 +17,7 @@ TVelmoServer::~TVelmoServer()
     // The last access times are written (or a warning logged) while the log and the database are
     // still there.
     FAccessStamps.Stop();
+    FSessionTouches.Stop();
     FSchedulerThread.reset();
     FListener.reset();
     FConnectionPool.Clear();
@@ -66,11 +67,16 @@ void TVelmoServer::SetActive(bool active)
         StartAutobackups();
         FAccessStamps.Start(
             [this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
+        FSessionTouches.Start(
+            [this](const std::vector<TSessionTouch>& touches) { return WriteSessionTouches(touches); });
     } else {
         StopAutobackups();
         FListener->Stop();
         if (!FAccessStamps.Stop()) {
             FLog->Warning("Access times of the object history are left unwritten at shutdown", {});
+        }
+        if (!FSessionTouches.Stop()) {
+            FLog->Warning("Last accesses of the sessions are left unwritten at shutdown", {});
         }
         FConnectionPool.Clear();
         FKeeper.reset();

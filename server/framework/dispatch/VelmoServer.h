@@ -15,6 +15,7 @@
 #include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordCheckSlots.h"
 #include "server/framework/sessions/ServerClock.h"
+#include "server/framework/sessions/SessionTouch.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +87,8 @@ public:
     // The object history's access stamps waiting to be written; written once a second while the
     // listener is active, the rest when it stops.
     TAccessStampQueue& AccessStamps() { return FAccessStamps; }
+    // The sessions' last accesses that found another writer at work, written as the access stamps are.
+    TSessionTouchQueue& SessionTouches() { return FSessionTouches; }
     // Read-only object loads kept until the next commit.
     TObjectReplyCache& ObjectReplies() { return FObjectReplies; }
     // The clock of session and lock times: the system's unless set, before SetActive, to one that
@@ -96,8 +99,11 @@ public:
     // The failed logins of each client address and login, which slow down its further logins (times
     // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
-    // The password checks running at once.
+    // The password checks running at once: of stored users' passwords, and of logins that name no
+    // user against the stand-in hash (as many again, apart; none of them waits for a slot, so that
+    // guessed names never hold a request worker).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
+    TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -187,8 +193,10 @@ private:
     TDatabaseStorage Storage();
 
     void StartListener();
-    // One transaction on a connection of its own; a failure is logged as a warning.
+    // Each batch in one transaction on a connection of its own (VelmoServerStamps.cpp); a failure is
+    // logged as a warning.
     bool WriteAccessStamps(const std::vector<TAccessStamp>& stamps);
+    bool WriteSessionTouches(const std::vector<TSessionTouch>& touches);
     // The settings' TLS file, relative paths taken from the configuration file's folder.
     std::filesystem::path TlsFile(const std::string& path) const;
 
@@ -207,12 +215,14 @@ private:
     TCommitGroup FCommitGroup;
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
+    TPasswordCheckSlots FStandInPasswordChecks{0, 0};
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;
     // Ticks the scheduler while the listener is active.
     std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
     TAccessStampQueue FAccessStamps;
+    TSessionTouchQueue FSessionTouches;
     TObjectReplyCache FObjectReplies;
 };
 

@@ -7,8 +7,8 @@
 
 namespace Velmoserver {
 
-TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity)
-    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores()))
+TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWaiting)
+    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting)
 {
 }
 
@@ -33,7 +33,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
 {
     std::unique_lock lock(FLock);
     if (FRunning >= FCapacity) {
-        if (FWaiting >= MaxWaiting) {
+        if (FWaiting >= FMaxWaiting) {
             return TSlot(nullptr);
         }
         ++FWaiting;

@@ -107,16 +107,6 @@ const std::string& UnmatchablePasswordHash()
     return hash;
 }
 
-std::chrono::microseconds TypicalPasswordCheck()
-{
-    static const std::chrono::microseconds typical = [] {
-        const auto start = std::chrono::steady_clock::now();
-        MatchPassword("", UnmatchablePasswordHash());
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    }();
-    return typical;
-}
-
 TPasswordMatch MatchPassword(std::string_view password, std::string_view stored)
 {
     if (IsLegacyDigest(stored)) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -28,13 +27,9 @@ enum class TPasswordMatch {
 // Compares in constant time; an unreadable stored form matches nothing.
 TPasswordMatch MatchPassword(std::string_view password, std::string_view stored);
 
-// A stored form of the current kind and iteration count that no password matches: checking a
-// password against it takes as long as against a user's, so that a login that does not exist is
-// answered no sooner than a wrong password.
+// A stored form of the current kind and iteration count that no password matches, made once per
+// process and never stored: checking a password against it takes as long as against a user's, so
+// that a login that does not exist is answered no sooner than a wrong password.
 const std::string& UnmatchablePasswordHash();
-
-// How long one check against UnmatchablePasswordHash takes, measured once: what a login that does
-// not exist waits instead of checking.
-std::chrono::microseconds TypicalPasswordCheck();
 
 } // namespace Velmoserver

@@ -16,7 +16,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace Velmoserver {
 
@@ -133,6 +132,12 @@ bool TVelmoServerThread::TouchSession()
         return false;
     }
     Session().SetVariableInt64(SessionVariables::LogTime, now);
+    // A request does not wait for the writers to note that it came: while one is at work the touch
+    // is written after it, with the others of that spell.
+    if (Server().CommitGroup().IsBusy()) {
+        Server().SessionTouches().Record({Session().Id(), now});
+        return true;
+    }
     ExecuteBookkeepingSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) +
                               " = ?1 WHERE " + Field(SessionSessionId) + " = ?2",
                           {now, Session().Id()}, TOnFailure::Quiet);
@@ -207,19 +212,20 @@ void TVelmoServerThread::Login()
     }
     const std::string storedPassword =
         checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
-    // A login that does not exist takes as long as a check, so the time of the answer does not tell,
-    // but it takes no core: new names guessed side by side cannot fill the checks' slots.
+    // A login that does not exist is checked against the stand-in hash, the same work as a user's
+    // check, so the time of the answer does not tell; it takes a slot of the stand-in checks, so that
+    // new names guessed side by side cannot fill the slots the users' logins wait for.
     TPasswordMatch match = TPasswordMatch::None;
-    if (storedPassword.empty()) {
-        std::this_thread::sleep_for(TypicalPasswordCheck());
-    } else {
-        const TPasswordCheckSlots::TSlot slot = Server().PasswordChecks().Take();
+    {
+        TPasswordCheckSlots& slots =
+            storedPassword.empty() ? Server().StandInPasswordChecks() : Server().PasswordChecks();
+        const TPasswordCheckSlots::TSlot slot = slots.Take();
         if (!slot) {
             attempt->Withdraw();
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return;
         }
-        match = MatchPassword(password, storedPassword);
+        match = MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
     }
     attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {

@@ -110,10 +110,12 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
     std::atomic<int> checked = 0;
     std::vector<std::thread> guessers;
     for (int i = 0; i < 64; ++i) {
-        // Each on a connection of its own, kept, and at most 200 guesses.
+        // Each on a connection of its own, kept, and at most 200 guesses once the address has failed
+        // as often as its cap allows (guessed names are checked a few at a time, the rest told that
+        // the server is busy).
         guessers.emplace_back([&, i] {
             TRawConnection connection(FPort, Hostile);
-            for (int n = 0; !done && n < 200; ++n) {
+            for (int n = 0; !done && (n < 200 || checked < 30); ++n) {
                 connection.Send(FormRequest(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=guess" +
                                      std::to_string(i) + "x" + std::to_string(n) + "&password=x" +
                                      ClientVersion));
@@ -139,6 +141,9 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
             EXPECT_FALSE(session.empty()) << i << ": " << (reply.size() > 2 ? reply[2] : "no reply");
             Ask(FPort, TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=" + session, test.from);
         }
+    }
+    for (int waited = 0; checked.load() < 30 && waited < 600; ++waited) {
+        std::this_thread::sleep_for(100ms);
     }
     done = true;
     for (std::thread& guesser : guessers) {

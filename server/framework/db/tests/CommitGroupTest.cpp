@@ -6,6 +6,8 @@
 #include "testsupport/files/DatabaseTestFolder.h"
 
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +127,70 @@ TEST_F(CommitGroupTest, ACommitWhoseLogCannotBeSyncedIsNotAcknowledged)
     // The turn went back all the same.
     EXPECT_TRUE(FGroup.EnterWriter(0ms));
     FGroup.LeaveWriter();
+}
+
+// Each writer is queued before the next one comes, so the order of arrival is known.
+void QueueWriters(TCommitGroup& group, int count, std::vector<std::thread>& writers,
+                  const std::function<void(int)>& inTurn, std::chrono::milliseconds timeout = 60s)
+{
+    for (int writer = 0; writer < count; ++writer) {
+        const std::size_t waiting = group.WaitingWriters();
+        writers.emplace_back([&group, &inTurn, writer, timeout] {
+            if (group.EnterWriter(timeout)) {
+                inTurn(writer);
+                group.LeaveWriter();
+            }
+        });
+        while (group.WaitingWriters() == waiting) {
+            std::this_thread::yield();
+        }
+    }
+}
+
+TEST_F(CommitGroupTest, WritersTakeTheirTurnsInTheOrderTheyCame)
+{
+    constexpr int Writers = 6;
+    std::mutex lock;
+    std::vector<int> turns;
+    std::vector<std::thread> writers;
+    ASSERT_TRUE(FGroup.EnterWriter(0ms));
+    const std::function<void(int)> record = [&](int writer) {
+        const std::lock_guard guard(lock);
+        turns.push_back(writer);
+    };
+    QueueWriters(FGroup, Writers, writers, record);
+    // A writer that comes while the turn passes along the queue waits behind it.
+    FGroup.LeaveWriter();
+    EXPECT_TRUE(FGroup.EnterWriter(60s));
+    FGroup.LeaveWriter();
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(turns, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(FGroup.WaitingWriters(), 0u);
+}
+
+TEST_F(CommitGroupTest, AWriterThatGivesUpLeavesTheQueueToTheOthers)
+{
+    std::mutex lock;
+    std::vector<int> turns;
+    std::vector<std::thread> writers;
+    ASSERT_TRUE(FGroup.EnterWriter(0ms));
+    const std::function<void(int)> record = [&](int writer) {
+        const std::lock_guard guard(lock);
+        turns.push_back(writer);
+    };
+    QueueWriters(FGroup, 2, writers, record);
+    const std::function<void(int)> quitterTurn = [&](int) { record(-1); };
+    std::vector<std::thread> quitter;
+    QueueWriters(FGroup, 1, quitter, quitterTurn, 1s);
+    quitter.front().join();
+    EXPECT_EQ(FGroup.WaitingWriters(), 2u);
+    FGroup.LeaveWriter();
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(turns, (std::vector<int>{0, 1}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <sched.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -65,5 +67,30 @@ TEST(PasswordCheckSlots, CountTheCoresOfTheCpuSetNotOfTheMachine)
         ASSERT_TRUE(narrowed) << cores;
         EXPECT_EQ(usable, cores);
         EXPECT_EQ(slots, TPasswordCheckSlots::SlotsForCores(cores));
+    }
+}
+
+TEST(PasswordCheckSlots, ACheckBeyondTheSlotsWaitsOnlyWhileFewerThanAllowedWait)
+{
+    struct TCase
+    {
+        std::size_t maxWaiting;
+        bool gotSlot;
+    };
+    for (const TCase& row : {TCase{0, false}, TCase{1, true}}) {
+        SCOPED_TRACE(row.maxWaiting);
+        TPasswordCheckSlots slots(1, row.maxWaiting);
+        std::optional<TPasswordCheckSlots::TSlot> held(slots.Take());
+        ASSERT_TRUE(*held);
+        bool got = false;
+        std::thread waiter([&] { got = static_cast<bool>(slots.Take()); });
+        if (row.gotSlot) {
+            // The waiter is given the slot once it is let go.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            held.reset();
+        }
+        // One that may not wait is refused while the slot is still held.
+        waiter.join();
+        EXPECT_EQ(got, row.gotSlot);
     }
 }

@@ -327,3 +327,35 @@ TEST_F(ServerLogin, UserStatusTellsWhetherAnActiveUserHasALiveLogin)
     EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=clerk"),
               std::vector<std::string>{"userstatus=1"});
 }
+
+TEST_F(ServerLogin, ALoginThatNamesNoUserIsCheckedInSlotsApartFromTheUsers)
+{
+    const std::vector<std::string> refused = Login("admin", "wrong");
+    ASSERT_EQ(ErrorCode(refused), Protocol::ERROR_AUTH_FAILED);
+    struct Case
+    {
+        const char* held;
+        TPasswordCheckSlots& slots;
+        const char* login;
+        const char* password;
+        std::size_t replyLines;
+    };
+    // With every slot of one kind held, a login of the other kind is checked at once: neither told
+    // that the server is busy nor kept waiting for a slot.
+    const Case cases[] = {
+        {"the users' checks", FLoginServer->PasswordChecks(), "nobody", "adminPass1", refused.size()},
+        {"the stand-in checks", FLoginServer->StandInPasswordChecks(), "admin", "adminPass1", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        std::vector<TPasswordCheckSlots::TSlot> held;
+        for (std::size_t slot = 0; slot < c.slots.Capacity(); ++slot) {
+            held.push_back(c.slots.Take());
+        }
+        const std::vector<std::string> reply = Login(c.login, c.password);
+        EXPECT_EQ(reply.size(), c.replyLines) << testing::PrintToString(reply);
+        if (c.replyLines == refused.size()) {
+            EXPECT_EQ(reply, refused);
+        }
+    }
+}
