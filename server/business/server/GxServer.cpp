@@ -6,6 +6,7 @@
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/server/StoredSecrets.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
@@ -168,6 +169,21 @@ void TGxServer::RestoreDefaultInterestRates()
                         Velmoserver::GetFieldsArray().GetColumnName(Velmoserver::CoreSchema::SessionUpdateDicts) +
                         " = 1");
     transaction.Commit();
+}
+
+bool TGxServer::HoldsStoredSecrets()
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    return Gxserver::HoldsStoredSecrets(*connection);
+}
+
+int TGxServer::ReencipherStoredSecretsOnce(std::string_view key)
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    Velmoserver::TTransaction transaction(*connection);
+    const int changed = Gxserver::ReencipherStoredSecretsOnce(*connection, key);
+    transaction.Commit();
+    return changed;
 }
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)
