@@ -259,6 +259,16 @@ void TakeSettingsKey(std::string_view hex)
     }
 }
 
+// The key a password change's reply carries after its first line, when the user's work needs it.
+void TakeSettingsKeyOf(const std::vector<std::string>& lines)
+{
+    const std::string prefix = std::string(Keys::SettingsKey) + "=";
+    for (const std::string& line : lines) {
+        if (line.starts_with(prefix))
+            TakeSettingsKey(std::string_view(line).substr(prefix.size()));
+    }
+}
+
 } // namespace
 
 void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
@@ -306,10 +316,13 @@ void TDatabaseClient::ChangeExpiredPassword(const std::string& currentPassword)
             request.AddValue(Fields::Password1, password1);
             request.AddValue(Fields::Password2, password2);
             request.AddValue(Fields::ClientVersion, Velmocommons::MyApp().VersionSign());
-            const std::string reply = ExecuteText(&request);
-            if (LowerAscii(Velmocommons::AnsiTrimText(reply)) == LowerAscii(Protocol::ReplyWords::Ok)) {
+            std::vector<std::string> lines;
+            ExecuteLines(lines, &request);
+            if (!lines.empty() &&
+                LowerAscii(Velmocommons::AnsiTrimText(lines.front())) == LowerAscii(Protocol::ReplyWords::Ok)) {
                 m_passwordExpired = false;
                 m_passwordChangedAtLogin = true;
+                TakeSettingsKeyOf(lines);
                 prompt.ShowInformation("Hasło zostało pomyślnie zmienione.");
             }
             return;
