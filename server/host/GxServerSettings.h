@@ -12,10 +12,22 @@ namespace Velmoserver {
 // The settings file kvserver.ini of the database server: the framework's listener and log switches,
 // the switches and addresses of the public-register look-ups, the KSeF configuration handed to
 // clients, and the initial administrator password.
+//
+// HTTPS: the certificate and key default to OwnCertificateFile and OwnPrivateKeyFile beside the file,
+// which the server makes itself (self-signed) when they are missing, so that a new installation is
+// one switch (UseSSL=1) away from it. An installation whose file names none keeps serving as it did.
 class TGxServerSettings : public TVelmoServerSettings, public Gxserver::TGxServiceSettings
 {
 public:
-    TGxServerSettings() { Port = 4501; }
+    static constexpr const char* OwnCertificateFile = "kvserver.crt";
+    static constexpr const char* OwnPrivateKeyFile = "kvserver.key";
+
+    TGxServerSettings()
+    {
+        Port = 4501;
+        SSLCertificateFile = OwnCertificateFile;
+        SSLPrivateKeyFile = OwnPrivateKeyFile;
+    }
 
     // The look-up and KSeF switches, KSeF files and register addresses are TGxServiceSettings':
     // [REGON] EnableRegonSearch, ServiceUrl, UserKey; [VIES] EnableViesSearch, ServiceUrl,

@@ -2,6 +2,7 @@
 
 #include "server/framework/http/SettingsFileUpdate.h"
 #include "server/framework/http/SettingsValidation.h"
+#include "server/framework/listener/ServerCertificate.h"
 #include "server/host/GxServerSettings.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/text/StrUtils.h"
@@ -26,6 +27,29 @@ void TKvServer::LoadConfiguration()
     if (!FSettings->ListenAddress.empty()) {
         SetListenAddress(FSettings->ListenAddress);
     }
+    OfferCertificate();
+}
+
+void TKvServer::OfferCertificate()
+{
+    const std::filesystem::path folder = ConfigurationPath().parent_path();
+    const std::filesystem::path certificate = folder / FSettings->SSLCertificateFile;
+    std::error_code error;
+    if (FSettings->SSLCertificateFile == TGxServerSettings::OwnCertificateFile &&
+        FSettings->SSLPrivateKeyFile == TGxServerSettings::OwnPrivateKeyFile &&
+        !std::filesystem::exists(std::filesystem::symlink_status(certificate, error))) {
+        MakeSelfSignedCertificate(certificate, folder / FSettings->SSLPrivateKeyFile);
+        Log()->Notice("Made the server's own TLS certificate " + certificate.string() + ".");
+    }
+    if (FSettings->SSLCertificateFile.empty()) {
+        return;
+    }
+    const std::string fingerprint = CertificateFileFingerprint(certificate);
+    if (fingerprint.empty()) {
+        return;
+    }
+    Log()->Notice("TLS certificate " + certificate.string() + ", SHA-256 fingerprint " + fingerprint +
+                  (FSettings->UseSSL ? "." : "; HTTPS is off: UseSSL=1 in [HTTPSERVER] serves it."));
 }
 
 void TKvServer::UpdateConfigurationFile()

@@ -18,6 +18,11 @@ protected:
     // Adds the keys the file lacks, leaving its other lines as they are; a failure is a warning.
     void UpdateConfigurationFile() override;
     std::string InitialAdministratorPassword() const override;
+
+private:
+    // Makes the server's own certificate when the settings name it and it is missing, and logs the
+    // fingerprint of the certificate named, which clients ask about at their first connection.
+    void OfferCertificate();
 };
 
 } // namespace Velmoserver

@@ -1,9 +1,9 @@
 #include "server/host/KvSrvc.h"
 
+#include "server/host/InstallationKey.h"
 #include "server/host/KvServer.h"
 #include "server/host/PidFile.h"
 #include "shared/foundation/settings/AppSettingsBase.h"
-#include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <signal.h>
@@ -114,8 +114,15 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder, int readyFd
         // database is ready and before the listener serves.
         FPidFile = std::make_unique<TPidFile>(dataFolder);
         // Made under the folder's lock, so two servers never make two keys; it stays out of backups.
-        Velmocommons::TAppSettingsBase::SetInstallationKey(Velmocommons::LoadOrCreateInstallationKey(
-            dataFolder / Velmocommons::InstallationKeyFileName));
+        Velmocommons::TAppSettingsBase::SetInstallationKey(
+            StartInstallationKey(dataFolder, FServer->HoldsStoredSecrets(), [this](const std::string& text) {
+                FServer->Log()->Warning("The settings key", text);
+            }));
+        if (const int changed =
+                FServer->ReencipherStoredSecretsOnce(Velmocommons::TAppSettingsBase::StringEncodingKey())) {
+            FServer->Log()->Notice(std::to_string(changed) +
+                                   " settings texts had secrets under the built-in key: now under the installation's.");
+        }
         FServer->SetActive(true);
         if (readyFd != -1) {
             TellReady(readyFd, FServer->ListeningPort());

@@ -15,6 +15,7 @@ void ReadConnectionSecurity(const Velmocommons::TDBSafeMemIniFile& ini, TConnect
         certificate.empty() || certificate.is_absolute() ? certificate
                                                          : ini.FileName().parent_path() / certificate;
     settings.AllowPlainTextPassword = ini.ReadBool(Section, "AllowPlainTextPassword", false);
+    settings.CertificatePins = TCertificatePins(ini.FileName());
 }
 
 } // namespace Network

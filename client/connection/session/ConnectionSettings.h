@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/connection/session/CertificatePins.h"
 #include "client/connection/transport/HttpTransport.h"
 
 #include <cstdint>
@@ -24,6 +25,10 @@ struct TConnectionSettings
     // Lets the password travel over plain HTTP to a server on another machine; a server on this
     // machine needs no permission.
     bool AllowPlainTextPassword = false;
+    // Without a trusted-certificate file, a server certificate that no authority vouches for is
+    // shown by its fingerprint at the first connection and, once the user trusts it, kept here;
+    // the transport's PinnedFingerprint is then the server's.
+    TCertificatePins CertificatePins;
     TTransportOptions Transport;
 };
 

@@ -101,13 +101,38 @@ std::string TDatabaseClient::Post(const TRequest& request)
         std::atomic<bool>& Posting;
         ~TPostingScope() { Posting = false; }
     } scope{m_posting};
-    const TRequestWait::TPost post = [&](const std::atomic<bool>& cancel) {
-        return m_transport.PostForm(url, body, m_settings.Transport, &cancel);
-    };
-    if (m_wait != nullptr)
-        return m_wait->Run(post);
-    const std::atomic<bool> never = false;
-    return post(never);
+    for (;;) {
+        TTransportOptions options = m_settings.Transport;
+        if (options.TrustedCertificateFile.empty())
+            options.PinnedFingerprint = m_settings.CertificatePins.Find(ExtractHost(m_settings.Host), m_settings.Port);
+        const TRequestWait::TPost post = [&](const std::atomic<bool>& cancel) {
+            return m_transport.PostForm(url, body, options, &cancel);
+        };
+        try {
+            if (m_wait != nullptr)
+                return m_wait->Run(post);
+            const std::atomic<bool> never = false;
+            return post(never);
+        } catch (const EUntrustedCertificate& untrusted) {
+            if (!TrustOnFirstUse(untrusted.Fingerprint()))
+                throw;
+        }
+    }
+}
+
+bool TDatabaseClient::TrustOnFirstUse(const std::string& fingerprint)
+{
+    if (m_prompt == nullptr)
+        return false;
+    const std::string host = ExtractHost(m_settings.Host);
+    if (!m_prompt->Ask("Serwer " + host + ":" + std::to_string(m_settings.Port) +
+                       " przedstawił certyfikat, za który nie ręczy żaden zaufany urząd. Jego odcisk SHA-256 to:\n" +
+                       fingerprint +
+                       "\nPorównaj go z odciskiem zapisanym w dzienniku serwera (Logs/service.log). Czy ufać "
+                       "temu certyfikatowi przy tym i kolejnych połączeniach?"))
+        return false;
+    m_settings.CertificatePins.Keep(host, m_settings.Port, fingerprint);
+    return true;
 }
 
 void TDatabaseClient::ApplyMeta(std::string_view meta)
@@ -259,6 +284,16 @@ void TakeSettingsKey(std::string_view hex)
     }
 }
 
+// The key a password change's reply carries after its first line, when the user's work needs it.
+void TakeSettingsKeyOf(const std::vector<std::string>& lines)
+{
+    const std::string prefix = std::string(Keys::SettingsKey) + "=";
+    for (const std::string& line : lines) {
+        if (line.starts_with(prefix))
+            TakeSettingsKey(std::string_view(line).substr(prefix.size()));
+    }
+}
+
 } // namespace
 
 void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
@@ -306,10 +341,13 @@ void TDatabaseClient::ChangeExpiredPassword(const std::string& currentPassword)
             request.AddValue(Fields::Password1, password1);
             request.AddValue(Fields::Password2, password2);
             request.AddValue(Fields::ClientVersion, Velmocommons::MyApp().VersionSign());
-            const std::string reply = ExecuteText(&request);
-            if (LowerAscii(Velmocommons::AnsiTrimText(reply)) == LowerAscii(Protocol::ReplyWords::Ok)) {
+            std::vector<std::string> lines;
+            ExecuteLines(lines, &request);
+            if (!lines.empty() &&
+                LowerAscii(Velmocommons::AnsiTrimText(lines.front())) == LowerAscii(Protocol::ReplyWords::Ok)) {
                 m_passwordExpired = false;
                 m_passwordChangedAtLogin = true;
+                TakeSettingsKeyOf(lines);
                 prompt.ShowInformation("Hasło zostało pomyślnie zmienione.");
             }
             return;

@@ -126,6 +126,9 @@ private:
     // The server checks the current password before it stores the new one.
     void ChangeExpiredPassword(const std::string& currentPassword);
     void RequirePasswordTransport() const;
+    // Shows the fingerprint of a certificate no authority vouches for and keeps it when the user
+    // trusts it; false without a prompt or when the user does not.
+    bool TrustOnFirstUse(const std::string& fingerprint);
     TLoginPrompt& Prompt() const;
 
     TConnectionSettings m_settings;

@@ -2,6 +2,7 @@
 
 #include "client/connection/requests/ConnectError.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/Fingerprint.h"
 
 #include <curl/curl.h>
 #include <openssl/err.h>
@@ -47,10 +48,51 @@ int AddCertificates(std::string_view pem, X509_STORE* store)
     return added;
 }
 
-CURLcode TrustCertificates(CURL*, void* sslContext, void* pem)
+// What one handshake's check of the server's certificate saw.
+struct TCertificateCheck
 {
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    return AddCertificates(*static_cast<const std::string*>(pem), store) > 0 ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+    // In: the trusted-certificate file's PEM text, and the pinned fingerprint.
+    const std::string* TrustPem = nullptr;
+    std::string Pinned;
+    // Out: the fingerprint of the certificate the server presented, empty before a handshake.
+    std::string Presented;
+};
+
+std::string FingerprintOf(X509* certificate)
+{
+    unsigned char* der = nullptr;
+    const int size = certificate == nullptr ? -1 : i2d_X509(certificate, &der);
+    if (size <= 0)
+        return {};
+    std::string fingerprint =
+        Velmocommons::Sha256Fingerprint(std::string_view(reinterpret_cast<const char*>(der), static_cast<std::size_t>(size)));
+    OPENSSL_free(der);
+    return fingerprint;
+}
+
+// A pinned certificate passes by its fingerprint alone; any other goes through the authorities'
+// check. The presented fingerprint is kept either way, for the refusal's text.
+int VerifyServerCertificate(X509_STORE_CTX* store, void* data)
+{
+    auto& check = *static_cast<TCertificateCheck*>(data);
+    check.Presented = FingerprintOf(X509_STORE_CTX_get0_cert(store));
+    if (!check.Pinned.empty()) {
+        if (!check.Presented.empty() && check.Presented == check.Pinned)
+            return 1;
+        X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
+        return 0;
+    }
+    return X509_verify_cert(store);
+}
+
+CURLcode PrepareTlsContext(CURL*, void* sslContext, void* data)
+{
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    auto& check = *static_cast<TCertificateCheck*>(data);
+    if (!check.TrustPem->empty() && AddCertificates(*check.TrustPem, SSL_CTX_get_cert_store(context)) == 0)
+        return CURLE_SSL_CERTPROBLEM;
+    SSL_CTX_set_cert_verify_callback(context, &VerifyServerCertificate, &check);
+    return CURLE_OK;
 }
 
 // The reply as it grows, and how large it may grow.
@@ -128,6 +170,17 @@ std::string ReadTrustedCertificates(const std::filesystem::path& file)
     return pem;
 }
 
+[[noreturn]] void ThrowUntrusted(const TTransportOptions& options, const std::string& presented)
+{
+    if (!options.PinnedFingerprint.empty())
+        throw EConnectError("Certyfikat serwera zmienił się od pierwszego połączenia i został odrzucony. Zaufany "
+                            "odcisk SHA-256: " + options.PinnedFingerprint + "; przedstawiony: " + presented +
+                            ". Jeśli administrator wymienił certyfikat, usuń zaufany odcisk z ustawień klienta.");
+    if (!options.TrustedCertificateFile.empty())
+        throw EConnectError(TransportErrorText(CURLE_PEER_FAILED_VERIFICATION));
+    throw EUntrustedCertificate(TransportErrorText(CURLE_PEER_FAILED_VERIFICATION), presented);
+}
+
 } // namespace
 
 // One easy handle per transport: libcurl keeps its connections open for the next post. A change of
@@ -139,6 +192,7 @@ struct THttpTransport::TCurl
     curl_slist* headers = nullptr;
     std::filesystem::path trustFile;
     std::string trustPem;
+    TCertificateCheck check{&trustPem, {}, {}};
     char error[CURL_ERROR_SIZE] = {};
 
     TCurl()
@@ -165,12 +219,14 @@ struct THttpTransport::TCurl
             throw EConnectError("The HTTP client could not be created.");
     }
 
-    void Trust(const std::filesystem::path& file)
+    // A resumed TLS session skips the certificate's check: a change of trust starts a new handle.
+    void Trust(const std::filesystem::path& file, const std::string& pinned)
     {
-        if (file == trustFile)
+        if (file == trustFile && pinned == check.Pinned)
             return;
         trustPem = file.empty() ? std::string() : ReadTrustedCertificates(file);
         trustFile = file;
+        check.Pinned = pinned;
         Open();
     }
 
@@ -189,7 +245,8 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
                                      const TTransportOptions& options, const std::atomic<bool>* cancel)
 {
     TCurl& curl = *m_curl;
-    curl.Trust(options.TrustedCertificateFile);
+    curl.Trust(options.TrustedCertificateFile, options.PinnedFingerprint);
+    curl.check.Presented.clear();
     const long timeoutMs = static_cast<long>(options.Timeout.count());
     TReplySink reply;
     reply.Limit = options.MaxReplyBytes;
@@ -218,18 +275,17 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     curl.Set(CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeoutMs + 999) / 1000));
     curl.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl.Set(CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    if (curl.trustPem.empty()) {
-        curl.Set(CURLOPT_SSL_CTX_FUNCTION, static_cast<curl_ssl_ctx_callback>(nullptr));
-    } else {
-        curl.Set(CURLOPT_SSL_CTX_FUNCTION, &TrustCertificates);
-        curl.Set(CURLOPT_SSL_CTX_DATA, &curl.trustPem);
-    }
+    // The pinned fingerprint names the server's certificate, whatever name it bears.
+    curl.Set(CURLOPT_SSL_VERIFYHOST, options.PinnedFingerprint.empty() ? 2L : 0L);
+    curl.Set(CURLOPT_SSL_CTX_FUNCTION, &PrepareTlsContext);
+    curl.Set(CURLOPT_SSL_CTX_DATA, &curl.check);
 
     const CURLcode result = curl_easy_perform(curl.handle);
     if (reply.TooLarge)
         throw EConnectError("Odpowiedź serwera przekracza " + std::to_string(reply.Limit / (1024 * 1024)) +
                             " MB; przerwano ją.");
+    if (result == CURLE_PEER_FAILED_VERIFICATION && !curl.check.Presented.empty())
+        ThrowUntrusted(options, curl.check.Presented);
     if (result != CURLE_OK)
         throw EConnectError(TransportErrorText(result));
     long status = 0;

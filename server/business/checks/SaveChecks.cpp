@@ -5,6 +5,7 @@
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
 #include "server/business/checks/ManualStockEvents.h"
+#include "server/business/checks/SettingsSecrets.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/request/GxRequest.h"
@@ -228,6 +229,7 @@ bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& 
 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
+    ReencipherSavedSettings(object);
     if (IsCheckedDocument(object.GetTypeId())) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);
         return document == nullptr || document->GetBasicDocumentData() == nullptr ||
@@ -247,6 +249,7 @@ bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 
 bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
+    ReencipherSavedSettings(object);
     if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);
         return document == nullptr || document->GetBasicDocumentData() == nullptr ||

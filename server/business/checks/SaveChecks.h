@@ -12,7 +12,8 @@ class TGxRequest;
 // documents get the server's number (automatic numbering) or must carry a number no other
 // non-duplicate document has, a product has at most one stock item, a manual stock event moves its
 // stock item in the same transaction (ManualStockEvents.h), and a user's change of the
-// custom settings scope rebuilds the user's own settings. False refuses the save with code.
+// custom settings scope rebuilds the user's own settings; settings texts keep no secret under the
+// built-in key (SettingsSecrets.h). False refuses the save with code.
 bool CheckInsertObject(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
 bool CheckUpdateObject(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
 

@@ -160,9 +160,9 @@ void FillGxAccessRights(const TGxUserRights& user, Velmoserver::TAccessRightsRec
     Include(rights.AllowedExtendedActions, EveryUsersExtendedActions);
     if (has(DepartmentAccountance))
         Include(rights.AllowedExtendedActions, {TExtendedAction::GetSalesRegister});
-    if (has(DepartmentSales))
-        Include(rights.AllowedExtendedActions, {TExtendedAction::GetKsefConfig});
     if (user.actions == ActionsModification) {
+        if (has(DepartmentSales))
+            Include(rights.AllowedExtendedActions, {TExtendedAction::GetKsefConfig});
         Include(rights.AllowedActions,
                 {Protocol::ActionInsertObject, Protocol::ActionUpdateObject, Protocol::ActionDeleteObjects});
         Include(rights.AllowedExtendedActions, ModifyingExtendedActions);
@@ -197,6 +197,11 @@ bool FillGxAccessRights(const Datacore::TBasicDataObject& user, Velmoserver::TAc
                                      businessUser->Prop<"departments">().GetValue()},
                        rights);
     return true;
+}
+
+bool NeedsSettingsSecrets(const Velmoserver::TAccessRightsRecord& rights)
+{
+    return rights.Administrator || rights.MayRunAction(Protocol::ActionUpdateObject);
 }
 
 } // namespace Gxserver

@@ -14,7 +14,8 @@ namespace Gxserver {
 // (UserRightsValues.h). An administrator gets only the administrator flag, which passes every
 // check. Any other user may select predefined queries, load objects and run a fixed set of
 // extended actions; view-and-modification users may also insert, update and delete, and each
-// department adds its queries, writable object types and actions. Some types are barred from
+// department adds its queries, writable object types and actions. The company's KSeF key files
+// (GetKsefConfig) go only to who may send invoices to KSeF: a modifying user of sales. Some types are barred from
 // writes whatever the departments (currencies, interest rates, customer assistants, countries),
 // and some are barred unless a second department is present. A bar wins over a writable type.
 //
@@ -34,5 +35,10 @@ void FillGxAccessRights(const TGxUserRights& user, Velmoserver::TAccessRightsRec
 // The same from a loaded business user (Gxdataspace::TSystemUser); false, and nothing added, for
 // an object that is no business user.
 bool FillGxAccessRights(const Datacore::TBasicDataObject& user, Velmoserver::TAccessRightsRecord& rights);
+
+// Whether the user's work needs the company settings' secrets, and so the key that opens them: the
+// administrator edits them, and a user who may change data sends documents by e-mail (the e-mail
+// password) and to KSeF (its tokens); a view-only user does neither.
+bool NeedsSettingsSecrets(const Velmoserver::TAccessRightsRecord& rights);
 
 } // namespace Gxserver

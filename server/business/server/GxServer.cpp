@@ -8,6 +8,7 @@
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/server/StoredSecrets.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
@@ -191,6 +192,21 @@ std::map<std::string, std::uint32_t> TGxServer::CurrencyIdsByIso() const
         throw Velmoserver::EServerDatabaseError::FromSqlite(connection->LastError());
     }
     return ids;
+}
+
+bool TGxServer::HoldsStoredSecrets()
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    return Gxserver::HoldsStoredSecrets(*connection);
+}
+
+int TGxServer::ReencipherStoredSecretsOnce(std::string_view key)
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    Velmoserver::TTransaction transaction(*connection);
+    const int changed = Gxserver::ReencipherStoredSecretsOnce(*connection, key);
+    transaction.Commit();
+    return changed;
 }
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)

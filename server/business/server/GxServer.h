@@ -39,6 +39,11 @@ public:
     // code. EServerDatabaseError when the table cannot be read.
     std::map<std::string, std::uint32_t> CurrencyIdsByIso() const;
 
+    // The stored settings secrets (StoredSecrets.h), each on a connection and in a transaction of its
+    // own; EServerDatabaseError on failure.
+    bool HoldsStoredSecrets();
+    int ReencipherStoredSecretsOnce(std::string_view key);
+
     // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
     // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
     virtual void UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection);

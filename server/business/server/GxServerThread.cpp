@@ -99,6 +99,11 @@ void TGxServerThread::OnLoginReply(std::vector<std::string>& lines, const Velmos
     AddLoginReplyLines(lines, user);
 }
 
+bool TGxServerThread::MayHoldSettingsKey(const Velmoserver::TAccessRightsRecord& rights)
+{
+    return NeedsSettingsSecrets(rights);
+}
+
 std::string TGxServerThread::GetColumnAlias(int fieldId)
 {
     return Gxserverdatabase::ColumnCaption(fieldId, Language());

@@ -70,6 +70,7 @@ protected:
     bool FillAccessRights(Datacore::TBasicDataObject& user, Velmoserver::TAccessRightsRecord& rights) override;
     void OnLoginUser(const Velmoserver::TSQLiteSelectRow& user) override;
     void OnLoginReply(std::vector<std::string>& lines, const Velmoserver::TSQLiteSelectRow& user) override;
+    bool MayHoldSettingsKey(const Velmoserver::TAccessRightsRecord& rights) override;
     std::string GetColumnAlias(int fieldId) override;
     std::string GetQueryAlias(int queryId) override;
     std::string GetObjectAlias(int typeId) override;

@@ -1,6 +1,7 @@
 #include "server/business/settings/CompanySettingsPackets.h"
 
 #include "server/business/checks/CompanySettings.h"
+#include "server/business/checks/SettingsSecrets.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -92,7 +93,8 @@ void SetSettingsPacket(TGxRequest& request, int)
         return;
     }
     if (!request.Database().ExecuteSql("UPDATE tb_settings SET session_timeout = ?1, global_settings = ?2 WHERE id = ?3",
-                            {std::int64_t{settings.SessionTimeout} * SecondsPerMinute, packet.Standard, *id},
+                            {std::int64_t{settings.SessionTimeout} * SecondsPerMinute,
+                                             WithInstallationKeySecrets(packet.Standard), *id},
                             TOnFailure::Quiet) ||
         !ReplaceTranslations(request, SettingsTranslationsParent, *id, packet.Translations)) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));

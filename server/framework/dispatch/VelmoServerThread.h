@@ -122,6 +122,9 @@ protected:
     virtual bool AcceptLogin(const TSQLiteSelectRow& user, int& errorCode);
     virtual void OnLoginUser(const TSQLiteSelectRow& user);
     virtual void OnLoginReply(std::vector<std::string>& lines, const TSQLiteSelectRow& user);
+    // Whether a user of these rights gets the installation's settings key (the login reply's, and
+    // that of a password change). The framework's: every user.
+    virtual bool MayHoldSettingsKey(const TAccessRightsRecord& rights);
 
     // A row of tb_history: event 1 login, 2 logout, 3 time-out; user 0 is the session's user. A
     // failure is ignored.

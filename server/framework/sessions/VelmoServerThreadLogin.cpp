@@ -13,6 +13,7 @@
 #include "shared/foundation/settings/AppSettingsBase.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/ReplyKeys.h"
+#include "shared/protocol/ReplyWords.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
@@ -39,6 +40,13 @@ const std::string& Field(std::uint32_t id)
 std::string Column(std::uint32_t id)
 {
     return GetFieldsArray().GetColumnName(id);
+}
+
+// The key under which the company settings' secrets are enciphered, for the clients that open them.
+std::string SettingsKeyLine()
+{
+    return std::string(Protocol::ReplyKeys::SettingsKey) + "=" +
+           Velmocommons::StreamToHexText(Velmocommons::TAppSettingsBase::StringEncodingKey());
 }
 
 // The active user of that login (ERROR_DBQUERY_FAILED replied when the select fails).
@@ -166,6 +174,11 @@ bool TVelmoServerThread::AcceptLogin(const TSQLiteSelectRow&, int& errorCode)
 void TVelmoServerThread::OnLoginUser(const TSQLiteSelectRow&) {}
 
 void TVelmoServerThread::OnLoginReply(std::vector<std::string>&, const TSQLiteSelectRow&) {}
+
+bool TVelmoServerThread::MayHoldSettingsKey(const TAccessRightsRecord&)
+{
+    return true;
+}
 
 void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
                                            const std::string& login)
@@ -337,9 +350,11 @@ void TVelmoServerThread::Login()
         "signature=" + session.GetVariable(SessionVariables::Signature),
         passwordExpired ? "password_expired=1" : "password_expired=0",
         "sessionid=" + session.Id(),
-        std::string(Protocol::ReplyKeys::SettingsKey) + "=" +
-            Velmocommons::StreamToHexText(Velmocommons::TAppSettingsBase::StringEncodingKey()),
     };
+    // Not before an expired password is changed: that reply carries it then.
+    if (!passwordExpired && MayHoldSettingsKey(*FAccessRights)) {
+        lines.push_back(SettingsKeyLine());
+    }
     OnLoginReply(lines, *user);
     SendReply(std::move(lines));
 }
@@ -458,7 +473,12 @@ void TVelmoServerThread::ChangeOwnPassword()
         return;
     }
     Session().SetVariableInt64(SessionVariables::PasswordExpired, 0);
-    ReplyOk();
+    std::vector<std::string> lines{std::string(ReplyWords::Ok)};
+    const auto userId = static_cast<int>(users.GetRow(0).GetInt64(Column(UserId)));
+    if ((FAccessRights || LoadAccessRights(userId)) && MayHoldSettingsKey(*FAccessRights)) {
+        lines.push_back(SettingsKeyLine());
+    }
+    SendReply(std::move(lines));
 }
 
 } // namespace Velmoserver

@@ -54,7 +54,7 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     EXPECT_NE(text.find("\nRegistersTrustedCertificatesFile=\n\n[HTTPSERVER]"), std::string::npos) << text;
     EXPECT_EQ(
         body,
-        "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n"
+        "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=kvserver.crt\nSSLPrivateKeyFile=kvserver.key\n"
         "MaxConnections=10000\nMaxConnectionsPerAddress=300\nMaxReplyMB=128\n\n"
         "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
         "MaxDumpFolderSizeMB=100\nMaxProtocolLogMB=16\nMaxLoggedErrorsPerAddress=120\nMinFreeDiskMB=64\n\n"

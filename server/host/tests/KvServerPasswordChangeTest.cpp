@@ -25,6 +25,15 @@ protected:
                          .Body);
     }
 
+    // A change's reply to the administrator: the settings key comes with it, since a login whose
+    // password has expired carries none.
+    std::vector<std::string> Changed() const
+    {
+        std::string key = ReadFile(Data() / "settings.key");
+        key.pop_back();
+        return {"OK", "settingskey=" + key};
+    }
+
     // The reply of an action of the session in Polish.
     std::vector<std::string> Action(const std::string& session, const std::string& form) const
     {
@@ -75,7 +84,7 @@ TEST_F(KvServerPasswordChange, TheCurrentPasswordIsCheckedAndNoDumpKeepsAPasswor
         SCOPED_TRACE(test.name);
         const std::vector<std::string> reply = Change(session, test.current, test.first, test.second);
         if (test.code.empty()) {
-            EXPECT_EQ(reply, std::vector<std::string>{"OK"});
+            EXPECT_EQ(reply, Changed());
         } else {
             ASSERT_EQ(reply.size(), 3u);
             EXPECT_EQ(reply[0], "FAIL");
@@ -107,6 +116,7 @@ TEST_F(KvServerPasswordChange, TheFirstLoginOfANewDatabaseOpensNothingButThePass
     StartWithAdministrator("Start1234");
     const std::vector<std::string> login = LogIn(FPort, "admin", "Start1234");
     EXPECT_TRUE(HasLine(login, "password_expired=1")) << "the initial password has expired";
+    EXPECT_FALSE(HasLine(login, Changed()[1])) << "no settings key before the password is changed";
     const std::string session = SessionOf(login);
     ASSERT_FALSE(session.empty());
 
@@ -120,7 +130,7 @@ TEST_F(KvServerPasswordChange, TheFirstLoginOfANewDatabaseOpensNothingButThePass
               TestSupport::ExactionField(Protocol::TExtendedAction::GetVatRegisterEntries)}) {
         EXPECT_EQ(Action(session, form), refused) << form;
     }
-    EXPECT_EQ(Change(session, "Start1234", "Secret9876", "Secret9876"), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Change(session, "Start1234", "Secret9876", "Secret9876"), Changed());
     EXPECT_EQ(QueryText(Database(), "SELECT password_expiration FROM tb_users WHERE login = 'admin'"),
               "-2209161600")
         << "the changed password never expires";
@@ -129,6 +139,7 @@ TEST_F(KvServerPasswordChange, TheFirstLoginOfANewDatabaseOpensNothingButThePass
 
     const std::vector<std::string> next = LogIn(FPort, "admin", "Secret9876");
     EXPECT_TRUE(HasLine(next, "password_expired=0"));
+    EXPECT_TRUE(HasLine(next, Changed()[1]));
     EXPECT_EQ(Action(SessionOf(next), TestSupport::ActionForm(Protocol::ActionLogout)), std::vector<std::string>{"OK"});
     EXPECT_EQ(Stop(), 0);
 }

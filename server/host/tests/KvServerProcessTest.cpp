@@ -265,17 +265,16 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     const std::string login =
         TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
     const std::vector<std::string> reply = ReplyLines(Post(*port, login + "&password=Start%202026%21"));
-    ASSERT_GE(reply.size(), 13u) << Post(*port, login);
+    ASSERT_GE(reply.size(), 12u) << Post(*port, login);
     const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string>{"id=1", "privileges=1", "name=Administrator", "signature=ADMIN",
                                               "password_expired=1"}))
         << "the initial password is to be changed at once";
     EXPECT_TRUE(reply[5].starts_with("sessionid=")) << reply[5];
-    // The clients open the company settings' secrets under the key the server made for the installation.
-    std::string key = ReadProcessFile(FFolder / "settings.key");
-    key.pop_back();
-    EXPECT_EQ(reply[6], "settingskey=" + key);
-    const std::vector<std::string> business(reply.begin() + 7, reply.begin() + 12);
+    // The settings key comes once the initial password is changed (KvServerPasswordChangeTest).
+    EXPECT_TRUE(std::none_of(reply.begin(), reply.end(),
+                             [](const std::string& line) { return line.starts_with("settingskey="); }));
+    const std::vector<std::string> business(reply.begin() + 6, reply.begin() + 11);
     EXPECT_EQ(business, (std::vector<std::string>{"actions=0", "departments=0", "settingsscope=3903",
                                                   "provideobjectshistory=0", "customerassistant=0"}));
     EXPECT_EQ(Stop(SIGTERM), 0);

@@ -152,15 +152,18 @@ protected:
         const bool asServerUser = AsServerUser();
         if (asServerUser) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(FRoot)) {
-                ASSERT_EQ(::lchown(entry.path().c_str(), ServerUser, ServerGroup), 0) << entry.path();
+                ASSERT_EQ(::lchown(entry.path().c_str(), FServerUser, ServerGroup), 0) << entry.path();
             }
-            ASSERT_EQ(::lchown(FRoot.c_str(), ServerUser, ServerGroup), 0);
+            ASSERT_EQ(::lchown(FRoot.c_str(), FServerUser, ServerGroup), 0);
         }
         // Everything the child needs is made before the fork.
         const std::string program = (asServerUser ? ProgramCopy() : Program()).string();
         const std::string data = Data().string();
         const std::string errors = (FRoot / "stderr.txt").string();
-        std::vector<std::string> environment{"HOME=" + FRoot.string(), "LC_ALL=C.UTF-8", "TZ=Europe/Warsaw"};
+        std::vector<std::string> environment{"LC_ALL=C.UTF-8", "TZ=Europe/Warsaw"};
+        if (FWithHome) {
+            environment.push_back("HOME=" + FRoot.string());
+        }
         std::vector<char*> envp;
         for (std::string& entry : environment) {
             envp.push_back(entry.data());
@@ -173,7 +176,7 @@ protected:
             const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || ::dup2(fd, 2) < 0 ||
                 (asServerUser &&
-                 (::setgroups(0, nullptr) != 0 || ::setgid(ServerGroup) != 0 || ::setuid(ServerUser) != 0))) {
+                 (::setgroups(0, nullptr) != 0 || ::setgid(ServerGroup) != 0 || ::setuid(FServerUser) != 0))) {
                 ::_exit(126);
             }
             ::execve(program.c_str(), const_cast<char* const*>(argv), envp.data());
@@ -241,9 +244,13 @@ protected:
     std::filesystem::path FRoot;
     pid_t FPid = 0;
     int FStatus = 0;
+    // Whether the program gets HOME (the folder of the test), and the user it runs as under root.
+    bool FWithHome = true;
+    uid_t FServerUser = ServerUser;
+
+    static bool AsServerUser() { return ::geteuid() == 0; }
 
 private:
-    static bool AsServerUser() { return ::geteuid() == 0; }
 
     static std::filesystem::path Program()
     {

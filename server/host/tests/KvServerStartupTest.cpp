@@ -197,7 +197,7 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
     const std::string completed = ReadFile(Ini());
     EXPECT_TRUE(
         completed.starts_with("; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
-                              "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\nMaxConnections="
+                              "UseSSL=0\nSSLCertificateFile=kvserver.crt\nSSLPrivateKeyFile=kvserver.key\nMaxConnections="
                               "10000\nMaxConnectionsPerAddress=300\nMaxReplyMB=128\n\n"
                               "[LOGS]\nMaxDumpSizeKB=64\n"
                               "EnableProtocolLog=1\n"))

@@ -309,9 +309,18 @@ std::string TAppSettingsBase::StringEncodingKey()
 {
     const TMyApplication& application = MyApp();
     if (!application.IniFile().empty()) {
-        if (std::optional<std::string> own =
-                ReadSettingsKey(TDBSafeMemIniFile(application.GetConfigDirectory() + application.IniFile()))) {
-            return std::move(*own);
+        // A program run without a home folder (a service user without HOME and passwd entry) has no
+        // INI file of its own to set a key.
+        std::string configFolder;
+        try {
+            configFolder = application.GetConfigDirectory();
+        } catch (const EFileError&) {
+        }
+        if (!configFolder.empty()) {
+            if (std::optional<std::string> own =
+                    ReadSettingsKey(TDBSafeMemIniFile(configFolder + application.IniFile()))) {
+                return std::move(*own);
+            }
         }
     }
     {

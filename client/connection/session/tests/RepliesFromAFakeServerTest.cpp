@@ -241,6 +241,18 @@ TEST_F(RepliesFromAFakeServer, AnExpiredPasswordIsChangedAfterTheLogin)
                                                          "sessionid=s2"}));
 }
 
+// A login whose password has expired carries no settings key: the reply of the change does.
+TEST_F(RepliesFromAFakeServer, TheChangeOfAnExpiredPasswordTakesTheSettingsKeyOfItsReply)
+{
+    server.replies["18"] = {{"OK", "settingskey=" + std::string(64, 'C')}};
+    prompt.newPasswords = {{"Nowe hasło 1", "Nowe hasło 1"}};
+    LogIn({"sessionid=s6", "password_expired=1"});
+    EXPECT_FALSE(client.PasswordExpired());
+    EXPECT_EQ(prompt.informations, std::vector<std::string>{"Hasło zostało pomyślnie zmienione."});
+    EXPECT_EQ(Velmocommons::TAppSettingsBase::StringEncodingKey(), std::string(32, '\xCC'));
+    Velmocommons::TAppSettingsBase::SetInstallationKey({});
+}
+
 TEST_F(RepliesFromAFakeServer, AnExpiredPasswordStaysExpiredWithoutOkAndCancellingEndsTheLogin)
 {
     server.replies["18"] = {{"NO"}};

@@ -38,14 +38,14 @@ protected:
     }
     virtual void Adjust(Gxserver::TGxServiceSettings&, const std::filesystem::path&) {}
 
-    // A standard user of the given departments.
-    std::string UserSession(const std::string& login, int departments)
+    // A standard user of the given departments and actions (2: view and modification).
+    std::string UserSession(const std::string& login, int departments, int actions)
     {
         Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
             "actions) "
             "VALUES ('" +
             login + "', '" + Velmoserver::HashPassword("userPass1", 1000) + "', 'User', 2, '" + login +
-            "', 1, " + std::to_string(departments) + ", 0)");
+            "', 1, " + std::to_string(departments) + ", " + std::to_string(actions) + ")");
         return LogIn(login, "userPass1");
     }
 
@@ -93,14 +93,31 @@ TEST_F(KsefConfig, SendsTheModeAndEveryFileAsBase64)
 
 TEST_F(KsefConfig, OnlyUsersWhoMayUseKsefGetIt)
 {
-    const std::string seller = UserSession("seller", 2);
-    const std::string storekeeper = UserSession("storekeeper", 8);
-    ASSERT_FALSE(seller.empty());
-    ASSERT_FALSE(storekeeper.empty());
-    EXPECT_EQ(AskAs(seller).size(), 12u);
-    const std::vector<std::string> refused = AskAs(storekeeper);
-    ASSERT_EQ(refused.size(), 3u);
-    EXPECT_EQ(refused[1], std::to_string(Protocol::ERROR_NO_PRIVILEGES));
+    // Who may send invoices to KSeF: a user who may change the sales department's data.
+    const struct
+    {
+        const char* login;
+        int departments;
+        int actions;
+        bool given;
+    } cases[] = {
+        {"seller", 2, 2, true},
+        {"viewer", 2, 1, false},
+        {"observer", 63, 0, false},
+        {"storekeeper", 8, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.login);
+        const std::string session = UserSession(c.login, c.departments, c.actions);
+        ASSERT_FALSE(session.empty());
+        const std::vector<std::string> reply = AskAs(session);
+        if (c.given) {
+            EXPECT_EQ(reply.size(), 12u);
+        } else {
+            ASSERT_EQ(reply.size(), 3u);
+            EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_NO_PRIVILEGES));
+        }
+    }
 }
 
 TEST_F(KsefConfig, APlainConnectionFromAnotherMachineIsRefused)

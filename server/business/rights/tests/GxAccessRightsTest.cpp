@@ -232,7 +232,8 @@ struct TActionCase
 const TActionCase ExtendedActions[] = {
     {"41 with accountance", {2, 1, 4}, 41, true},
     {"41 without accountance", {2, 2, 59}, 41, false},
-    {"68 with invoicing", {2, 1, 2}, 68, true},
+    {"68 with modification and invoicing", {2, 2, 2}, 68, true},
+    {"68 view only with invoicing", {2, 1, 63}, 68, false},
     {"68 without invoicing", {2, 2, 61}, 68, false},
     {"60 with modification and inventory", {2, 2, 8}, 60, true},
     {"60 view only with inventory", {2, 1, 8}, 60, false},
@@ -249,6 +250,30 @@ TEST(GxAccessRights, ExtendedActionsByDepartmentAndActions)
         TAccessRightsRecord rights;
         Gxserver::FillGxAccessRights(c.user, rights);
         EXPECT_EQ(rights.MayRunExtendedAction(c.extendedAction), c.allowed);
+    }
+}
+
+TEST(GxAccessRights, OnlyWhoEditsOrSendsTheSecretsNeedsTheSettingsKey)
+{
+    const struct
+    {
+        const char* name;
+        Gxserver::TGxUserRights user;
+        bool needs;
+    } cases[] = {
+        {"administrator", {1, 1, 0}, true},
+        {"modification, invoicing (e-mail, KSeF)", {2, 2, 2}, true},
+        {"modification, inventory (e-mail)", {2, 2, 8}, true},
+        {"modification, no department", {2, 2, 0}, true},
+        {"view only, every department", {2, 1, 63}, false},
+        {"view only, invoicing", {2, 1, 2}, false},
+        {"unknown actions read as view only", {2, 9, 63}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccessRightsRecord rights;
+        Gxserver::FillGxAccessRights(c.user, rights);
+        EXPECT_EQ(Gxserver::NeedsSettingsSecrets(rights), c.needs);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "server/business/settings/tests/SettingsPacketReplies.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
 
@@ -58,6 +61,21 @@ TEST_F(CompanySettingsPackets, TheRecordsTimeoutAndTranslationsAreSentAndReplace
     packet.Translations.clear();
     EXPECT_EQ(Post(packet), std::vector<std::string>{"OK"});
     EXPECT_EQ(StoredTranslations(), std::vector<std::string>{});
+}
+
+TEST_F(CompanySettingsPackets, SecretsUnderTheBuiltInKeyAreStoredUnderTheInstallationsKey)
+{
+    using namespace Velmocommons;
+    const std::string installation = SettingsKeyFromHex(std::string(64, '9'));
+    TAppSettingsBase::SetInstallationKey(installation);
+    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
+    packet.Standard = "[EMAIL]\r\nPassword=" +
+                      EncipherSettingsValue("hasło", SettingsKeyFromHex(DefaultSettingsKey)) + "\r\n";
+    EXPECT_EQ(Post(packet), std::vector<std::string>{"OK"});
+    TDBSafeMemIniFile stored;
+    stored.SetText(Rows("SELECT global_settings FROM tb_settings WHERE id = 1").at(0));
+    EXPECT_EQ(DecipherSettingsValue(stored.ReadString("EMAIL", "Password", ""), installation), "hasło");
+    TAppSettingsBase::SetInstallationKey({});
 }
 
 TEST_F(CompanySettingsPackets, APacketThatDoesNotParseIsRefusedAndNothingChanges)
