@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -65,6 +66,43 @@ TBaseForm* TBaseForm::FindParentBaseForm(const QWidget* child)
 void TBaseForm::ShowButtonMenu(const QWidget* control, QMenu* menu)
 {
     menu->popup(control->mapToGlobal(control->rect().bottomLeft()));
+}
+
+void TBaseForm::PopupMenuBelow(const QWidget& control, QMenu& menu)
+{
+    PopupMenuAt(menu, control.mapToGlobal(control.rect().bottomLeft()));
+}
+
+namespace {
+
+void MakeFirstItemCurrent(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+            menu.setActiveAction(action);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void TBaseForm::PopupMenuAt(QMenu& menu, const QPoint& at)
+{
+    menu.popup(at);
+    MakeFirstItemCurrent(menu);
+}
+
+void TBaseForm::OpenAtFirstItem(QMenu& menu)
+{
+    // Shown, the menu takes a current item only once its own event loop runs.
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (menu.isVisible() && menu.activeAction() == nullptr) {
+                MakeFirstItemCurrent(menu);
+            }
+        });
+    });
 }
 
 QPoint CenteredOnDesktop(const QRect& desktop, const QSize& own)
