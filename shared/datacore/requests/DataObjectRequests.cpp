@@ -67,6 +67,20 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
                          ".");
 }
 
+std::vector<std::string> SendThroughDbClient(const TRequest& request)
+{
+    std::vector<std::string> lines;
+    DbClient().ExecuteLines(lines, &request);
+    return lines;
+}
+
+} // namespace
+
+TRequestSender DbClientSender()
+{
+    return SendThroughDbClient;
+}
+
 TRequest TypeRequest(Protocol::TAction action, unsigned typeId)
 {
     TRequest request;
@@ -82,15 +96,6 @@ void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplica
         AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
     }
 }
-
-std::vector<std::string> SendThroughDbClient(const TRequest& request)
-{
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines, &request);
-    return lines;
-}
-
-} // namespace
 
 TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId)
 {
@@ -187,6 +192,22 @@ TRequest ListInsertRequest(const TBasicObjectList& list)
     TRequest request = TypeRequest(Protocol::ActionInsertObject, list.GetTypeId());
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(list, false));
+    return request;
+}
+
+TRequest ListRangeInsertRequest(const TBasicObjectList& list, int first, int count)
+{
+    std::string text;
+    list.WriteXmlStart(text, static_cast<std::size_t>(count));
+    for (int i = first; i < first + count; ++i) {
+        list.GetItem(i)->WriteXml(text, false, false);
+    }
+    TBasicObjectList::WriteXmlEnd(text);
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    TRequest request = TypeRequest(Protocol::ActionInsertObject, list.GetTypeId());
+    request.AddValue(Fields::ListCount, "0");
+    request.AddValue(Fields::ObjectXml, Velmocommons::StrConv_Base64Encode(text));
     return request;
 }
 

@@ -3,11 +3,13 @@
 // of the regular kinds, and the new invoice button with the default kind, opens the invoice window
 // on a new document of its kind; the list's clone commands and the invoice window's duplicate
 // search and list refresh are wired to the main window's windows; a listed invoice's parent order
-// opens in the order window, and its save refreshes the open orders list.
+// opens in the order window, and its save refreshes the open orders list; an invoice drawn from a
+// fiscal receipt shows in the open invoices list.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -23,6 +25,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,6 +57,34 @@ protected:
         return lists;
     }
 };
+
+// In the multi-window view an invoice drawn from a fiscal receipt shows at once in the open invoices
+// list, selected.
+TEST_F(InvoicesListCommand, AnInvoiceDrawnFromAReceiptShowsInTheOpenInvoicesList)
+{
+    mainWindow.Action("AInvoiceList")->trigger();
+    mainWindow.Action("AFiscalReceiptList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& invoices = *Lists().front();
+    invoices.SetViewKind(1);
+    Clientinvoicelists::TFiscalReceiptsListWnd* receipts = nullptr;
+    for (TListWindow* window : xdi.Windows())
+        if (auto* list = dynamic_cast<Clientinvoicelists::TFiscalReceiptsListWnd*>(window))
+            receipts = list;
+    ASSERT_NE(receipts, nullptr);
+    ASSERT_TRUE(receipts->InvoiceDrawn);
+
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV/9/2026");
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    const std::vector<std::int64_t> before = invoices.Frame().SelectedKeys();
+    EXPECT_TRUE(std::find(before.begin(), before.end(), std::int64_t{invoiceId}) == before.end());
+    receipts->InvoiceDrawn(1, invoiceId);
+    EXPECT_EQ(invoices.Frame().SelectedKeys(), std::vector<std::int64_t>{invoiceId});
+}
 
 TEST_F(InvoicesListCommand, OpensTheInvoicesListOnce)
 {
@@ -120,7 +151,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
     stored.Header<"serial_no">().SetValue("FV/7/2026");
     stored.Header<"document_type">().SetValue(1u);
     stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-    const std::uint32_t storedId = stored.SaveToServer();
+    const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
     ASSERT_GT(storedId, 0u);
 
     mainWindow.Action("AInvoiceList")->trigger();
@@ -193,14 +224,14 @@ TEST_F(InvoicesListCommand, TheParentOrderOpensInTheOrderWindowAndItsSaveRefresh
     order.Header<"serial_no">().SetValue("ZAM/3/2026");
     order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     order.GetOrderData()->Prop<"status">().SetValue(1u);
-    const std::uint32_t orderId = order.SaveToServer();
+    const std::uint32_t orderId = ConnectionTest::Seed().Save(order);
     ASSERT_GT(orderId, 0u);
     Gxdataspace::TRegularInvoice invoice;
     invoice.Header<"serial_no">().SetValue("FV/8/2026");
     invoice.Header<"document_type">().SetValue(1u);
     invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     invoice.InvoiceData<"order_id">().SetValue(orderId);
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
 
     mainWindow.Action("AOrders")->trigger();
