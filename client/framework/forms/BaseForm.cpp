@@ -1,8 +1,8 @@
 #include "client/framework/forms/BaseForm.h"
 
 #include <QMenu>
+#include <QEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -85,6 +85,23 @@ void MakeFirstItemCurrent(QMenu& menu)
     }
 }
 
+class TFirstItemOnShow : public QObject
+{
+public:
+    explicit TFirstItemOnShow(QMenu& menu) : QObject(&menu), FMenu(menu) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &FMenu && event->type() == QEvent::Show && FMenu.activeAction() == nullptr) {
+            MakeFirstItemCurrent(FMenu);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu& FMenu;
+};
+
 } // namespace
 
 void TBaseForm::PopupMenuAt(QMenu& menu, const QPoint& at)
@@ -95,14 +112,8 @@ void TBaseForm::PopupMenuAt(QMenu& menu, const QPoint& at)
 
 void TBaseForm::OpenAtFirstItem(QMenu& menu)
 {
-    // Shown, the menu takes a current item only once its own event loop runs.
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
-        QTimer::singleShot(0, &menu, [&menu] {
-            if (menu.isVisible() && menu.activeAction() == nullptr) {
-                MakeFirstItemCurrent(menu);
-            }
-        });
-    });
+    // At its showing, so that a key pressed at once finds the item current.
+    menu.installEventFilter(new TFirstItemOnShow(menu));
 }
 
 QPoint CenteredOnDesktop(const QRect& desktop, const QSize& own)
