@@ -19,6 +19,12 @@ TPidFileServiceController::TPidFileServiceController(std::filesystem::path progr
 {
 }
 
+std::string TPidFileServiceController::Subject() const
+{
+    return "program " + FProgram.string() + ", który Menedżer uruchamia w tle i rozpoznaje po pliku " +
+           (FDataFolder / Velmoserver::TPidFile::FileName).string();
+}
+
 bool TPidFileServiceController::IsInstalled()
 {
     return ::access(FProgram.c_str(), X_OK) == 0;

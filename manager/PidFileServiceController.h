@@ -19,6 +19,7 @@ class TPidFileServiceController : public TServiceController
 public:
     TPidFileServiceController(std::filesystem::path program, std::filesystem::path dataFolder);
 
+    std::string Subject() const override;
     bool IsInstalled() override;
     int GetState() override;
     void Start() override;

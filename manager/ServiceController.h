@@ -3,6 +3,7 @@
 #include "shared/foundation/application/Exceptions.h"
 
 #include <chrono>
+#include <string>
 
 namespace Kvmanager {
 
@@ -31,6 +32,9 @@ class TServiceController
 public:
     virtual ~TServiceController() = default;
 
+    // What is started and stopped, in the words of the service tab's sentence "Serwer aplikacji
+    // działa jako ...".
+    virtual std::string Subject() const = 0;
     virtual bool IsInstalled() = 0;
     // One of TServiceState.
     virtual int GetState() = 0;

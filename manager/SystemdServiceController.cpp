@@ -98,6 +98,13 @@ std::string TGxServiceController::Show()
     return outcome.Output;
 }
 
+std::string TGxServiceController::Subject() const
+{
+    return FUserScope ? "usługa systemd użytkownika o nazwie " + FUnit + ", czynna w jego sesji"
+                      : "usługa systemowa systemd o nazwie " + FUnit +
+                            ", czynna w tle od uruchomienia systemu bez względu na zalogowanie użytkownika";
+}
+
 bool TGxServiceController::IsInstalled()
 {
     try {

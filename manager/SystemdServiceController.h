@@ -24,6 +24,7 @@ public:
         std::string unit, bool userScope,
         std::unique_ptr<Kvsrvnetfw::TCommandRunner> runner = std::make_unique<Kvsrvnetfw::TCommandRunner>());
 
+    std::string Subject() const override;
     bool IsInstalled() override;
     int GetState() override;
     void Start() override;

@@ -115,14 +115,10 @@ void TSerialNoFrame::SetDocument(Gxdataspace::TBasicDocument* document, std::uin
 
 bool TSerialNoFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only a key that types or deletes a number: Tab and the other keys that pass through the
-    // field would raise the tip before a user who only moves on.
-    if (watched == ESerialNo && event->type() == QEvent::KeyRelease && !FShowSearch) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        const bool types = (!key.text().isEmpty() && key.text().front().isPrint()) ||
-                           key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
-        if (types && !key.isAutoRepeat())
-            OfferNumberingHint(TNumberingHint::Autonumbering, *this);
+    if (watched == ESerialNo && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        OfferNumberingHint(TNumberingHint::Autonumbering, *this);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -176,6 +176,7 @@ TEST_F(DatabaseOperations, ArchivesGoToAndComeFromStreams)
 class TServiceThatWillNotStop : public TServiceController
 {
 public:
+    std::string Subject() const override { return "usługa testowa"; }
     bool IsInstalled() override { return true; }
     int GetState() override { return FStopAsked ? ServiceStopping : ServiceRunning; }
     void Start() override { ++Starts; }
@@ -215,6 +216,7 @@ class TServiceThatWillNotComeBack : public TServiceController
 {
 public:
     explicit TServiceThatWillNotComeBack(bool startFails) : FStartFails(startFails) {}
+    std::string Subject() const override { return "usługa testowa"; }
     bool IsInstalled() override { return true; }
     int GetState() override { return FStopped ? ServiceStopped : ServiceRunning; }
     void Start() override

@@ -180,6 +180,26 @@ class PidFileController : public ManagerFolder
 {
 };
 
+// Before, the service tab said "usługa systemowa systemd" whatever the manager controlled.
+TEST(ServiceControllers, NameWhatTheyControl)
+{
+    const TGxServiceController system("kvserver.service", false);
+    const TGxServiceController user("kv-test.service", true);
+    const TPidFileServiceController program("/opt/kv/kvserver", "/srv/kv");
+    const struct
+    {
+        const TServiceController& controller;
+        std::string subject;
+    } cases[] = {
+        {system, "usługa systemowa systemd o nazwie kvserver.service, czynna w tle od uruchomienia systemu bez "
+                 "względu na zalogowanie użytkownika"},
+        {user, "usługa systemd użytkownika o nazwie kv-test.service, czynna w jego sesji"},
+        {program, "program /opt/kv/kvserver, który Menedżer uruchamia w tle i rozpoznaje po pliku /srv/kv/kvserver.pid"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.controller.Subject(), c.subject);
+}
+
 TEST_F(PidFileController, StartsStopsAndRestartsTheRealServer)
 {
     WriteServerIni("pass-1");

@@ -161,10 +161,8 @@ QWidget* TManagerMainWindow::MakeServiceTab()
     layout->addLayout(buttons);
     layout->addWidget(WrappedLabel(
         QStringLiteral(
-            "Serwer aplikacji działa zawsze jako usługa systemowa systemd o nazwie %1. Usługa ta działa "
-            "w tle od chwili uruchomienia systemu operacyjnego bez względu na zalogowanie w nim "
-            "jakiegokolwiek użytkownika. Jej dane (kvserver.ini, kv.dat, Logs) leżą w folderze %2.")
-            .arg(Q(FSettings.ServiceUnit), Q(FSettings.DataFolder.string())),
+            "Serwer aplikacji działa jako %1. Jego dane (kvserver.ini, kv.dat, Logs) leżą w folderze %2.")
+            .arg(Q(FService.Subject()), Q(FSettings.DataFolder.string())),
         tab));
     layout->addStretch();
     connect(BStartService, &QPushButton::clicked, this, Guarded(this, &TManagerMainWindow::BStartServiceClick));

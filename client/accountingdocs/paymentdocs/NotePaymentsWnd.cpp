@@ -193,7 +193,7 @@ void TNotePaymentsWnd::EditPayment()
 
 void TNotePaymentsWnd::DeletePayments()
 {
-    if (FUi->PaymentsFrame->GetSelectedCount() == 0 || !Velmocommons::ConfirmMsg(Text("PaymentDeletePrompt"))) {
+    if (FUi->PaymentsFrame->GetSelectedCount() == 0 || !Velmocommons::ConfirmDeleteMsg(Text("PaymentDeletePrompt"))) {
         return;
     }
     FUi->PaymentsFrame->DeleteSelectedPayments();

@@ -34,4 +34,12 @@ std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administ
     return pages;
 }
 
+std::string_view FirstSetUpLeadKey(const std::vector<Clientdictionaries::TSettingsPageKind>& pages, std::size_t at)
+{
+    if (pages.at(at) != Clientdictionaries::TSettingsPageKind::Seller) {
+        return "FirstSetUpNumbering";
+    }
+    return at + 1 < pages.size() ? "FirstSetUpSellerThenNumbering" : "FirstSetUpSeller";
+}
+
 } // namespace Velmocommons

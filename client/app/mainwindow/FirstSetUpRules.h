@@ -2,6 +2,8 @@
 
 #include "client/dictionaries/settingsdialog/SettingsPageList.h"
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace Clientsettings {
@@ -16,5 +18,9 @@ namespace Velmocommons {
 
 std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
                                                                     const Clientsettings::TMySettings& settings);
+
+// The key of the one sentence over the settings at the lead-through's page at (an index of pages):
+// why they open, and that the numbering follows when it does.
+std::string_view FirstSetUpLeadKey(const std::vector<Clientdictionaries::TSettingsPageKind>& pages, std::size_t at);
 
 } // namespace Velmocommons

@@ -65,8 +65,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -552,12 +550,11 @@ void TMainWindow::Logout()
 
 void TMainWindow::OpenHelp()
 {
-    const std::string path = MyApp().GetDirectory() + MyApp().HelpFile();
-    if (!QFileInfo(ToQString(path)).isFile()) {
-        ErrorMsg(GTL_LngStr(Section, "CannotFindHelpFile", path));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    // The help changes no hint's setting: nothing to store.
+    ShowHintOnce(*this, [](THTMLTipWnd& tip) {
+        ShowHelp(tip);
+        return false;
+    });
 }
 
 void TMainWindow::RegisterOwnWindows()
@@ -670,17 +667,22 @@ void TMainWindow::ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTi
         SaveCustomSettings(ignored);
 }
 
-bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
+bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page, const QString& lead)
 {
     if (SettingsHomes == nullptr) {
         return false;
     }
     auto& dialog = FRegistry->Kept<Clientdictionaries::TAppSettingsWnd>("AppSettingsWnd");
     dialog.FirstPage = page;
+    dialog.SetLead(lead);
     struct TForget
     {
         Clientdictionaries::TAppSettingsWnd& dialog;
-        ~TForget() { dialog.FirstPage.reset(); }
+        ~TForget()
+        {
+            dialog.FirstPage.reset();
+            dialog.SetLead({});
+        }
     } forget{dialog};
     const bool stored = Clientdictionaries::EditSettings(dialog, Clientdictionaries::TSettingsScope::Global,
                                                          FSettings, *SettingsHomes);
@@ -691,8 +693,10 @@ bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page
 void TMainWindow::LeadThroughFirstSetUp()
 {
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    for (const Clientdictionaries::TSettingsPageKind page : FirstSetUpPages(user && user->Privileges == 1, FSettings)) {
-        if (!EditCompanySettings(page)) {
+    const std::vector<Clientdictionaries::TSettingsPageKind> pages =
+        FirstSetUpPages(user && user->Privileges == 1, FSettings);
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        if (!EditCompanySettings(pages[at], ToQString(GTL_LngStr(Section, FirstSetUpLeadKey(pages, at))))) {
             return;
         }
     }

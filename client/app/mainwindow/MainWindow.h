@@ -123,7 +123,8 @@ private:
     // The KSeF menu's actions as the authorisation allows them.
     void RefreshKsefActions();
     // The company's settings in the settings dialog opened on the page; true when stored.
-    bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
+    // lead: the sentence over the pages that says why they open, or none.
+    bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page, const QString& lead = {});
     // A hint's tip over caller, shown by show while its flag says so; when shown, the flag is
     // stored quietly with the user's settings (a failed store only offers it again).
     void ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTipWnd& tip)>& show);

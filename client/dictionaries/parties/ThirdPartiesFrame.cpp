@@ -236,7 +236,7 @@ void TThirdPartiesFrame::RemoveClicked()
     if (ListView->selectedItems().isEmpty() || FThirdParties == nullptr) {
         return;
     }
-    if (!Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr("THIRDPARTIESFRAME", "RemovePrompt"))) {
+    if (!Velmocommons::ConfirmDeleteMsg(Velmocommons::GTL_LngStr("THIRDPARTIESFRAME", "RemovePrompt"))) {
         return;
     }
     while (!ListView->selectedItems().isEmpty()) {

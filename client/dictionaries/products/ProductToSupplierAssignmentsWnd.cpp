@@ -86,7 +86,7 @@ void TProductToSupplierAssignmentsWnd::accept()
     if (!SupplierOperationValid(operation, FSupplierId))
         return;
     if (SupplierOperationAsks(operation) &&
-        !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr("PRODUCTTOSUPPLIERASSIGNMENTSWND", "RemovePrompt")))
+        !Velmocommons::ConfirmDeleteMsg(Velmocommons::GTL_LngStr("PRODUCTTOSUPPLIERASSIGNMENTSWND", "RemovePrompt")))
         return;
     TBaseForm::accept();
 }

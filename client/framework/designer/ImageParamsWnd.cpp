@@ -189,7 +189,7 @@ void TImageParamsWnd::BrowseClick()
 
 void TImageParamsWnd::DeleteClick()
 {
-    if (FUi->EFile->text().isEmpty() || !ConfirmMsg(ImageText("ConfirmDeleteImage")))
+    if (FUi->EFile->text().isEmpty() || !ConfirmDeleteMsg(ImageText("ConfirmDeleteImage")))
         return;
     FDeleted = true;
     SetUpImage(QString());

@@ -289,7 +289,7 @@ void TComposeEmailFrame::AddTemplate()
 
 void TComposeEmailFrame::DeleteTemplate()
 {
-    if (FCurrentTemplate == nullptr || !ConfirmMsg(GTL_LngStr(FrameSection, "DeletePrompt"))) {
+    if (FCurrentTemplate == nullptr || !ConfirmDeleteMsg(GTL_LngStr(FrameSection, "DeletePrompt"))) {
         return;
     }
     const int deleted = FTemplates->getIndex(FCurrentTemplate);

@@ -138,6 +138,11 @@ bool ConfirmMsg(std::string_view text)
     return MsgBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+bool ConfirmDeleteMsg(std::string_view text)
+{
+    return AskOrOpen(text, {}) == TAskOrOpenAnswer::Yes;
+}
+
 TAskOrOpenAnswer AskOrOpen(std::string_view text, std::string_view openButton)
 {
     TArrowCursor cursor;

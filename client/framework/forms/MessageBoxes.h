@@ -41,6 +41,9 @@ void WarnMsg(std::string_view text);
 void NotifyMsg(std::string_view text);
 // True when Yes was pressed.
 bool ConfirmMsg(std::string_view text);
+// The question before something is deleted: Yes and No, No the default, so that Enter deletes
+// nothing. True when Yes was pressed.
+bool ConfirmDeleteMsg(std::string_view text);
 
 // The answer to a warning question that can also open what it is about.
 enum class TAskOrOpenAnswer { Yes, No, Open };

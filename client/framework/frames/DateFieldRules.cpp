@@ -1,5 +1,6 @@
 #include "client/framework/frames/DateFieldRules.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
@@ -18,14 +19,14 @@ QString TDateFieldRules::Text() const
 {
     if (FDate == 0)
         return {};
-    return FLocale.toString(ToQDate(FDate), QLocale::ShortFormat);
+    return ShownDate(FLocale, ToQDate(FDate));
 }
 
 bool TDateFieldRules::Typed(const QString& text)
 {
     if (!FEditable)
         return false;
-    const QDate day = FLocale.toDate(text.trimmed(), QLocale::ShortFormat);
+    const QDate day = DateOfShown(FLocale, text.trimmed());
     if (day.isValid())
         FDate = FromQDate(day);
     return true;

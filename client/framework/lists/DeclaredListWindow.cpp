@@ -322,7 +322,7 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
                 button = new QPushButton(panel);
                 button->setObjectName(ListPartName(item.Name));
                 connect(button, &QPushButton::clicked, this, [this, button, menu = std::string(item.Popup)] {
-                    TBaseForm::ShowButtonMenu(button, FMenus.at(menu));
+                    TBaseForm::PopupMenuBelow(*button, *FMenus.at(menu));
                 });
             } else if (item.OwnCaption) {
                 button = new QPushButton(panel);
@@ -382,7 +382,8 @@ void TDeclaredListWindow::UpdateCaption()
     }
     const TGTLArgs& counts = GTL_StrArgsA(std::to_string(Query.result.GetRecordCount()),
                                             std::to_string(Frame().GetRecordCount()));
-    SetWindowCaption(ToQString(GTL_LngStr(FSpec.Section, "Caption", counts, 2)));
+    SetCaptionNamingFilters(ToQString(GTL_LngStr(FSpec.Section, "Caption", counts, 2)),
+                            FFilters->Filters().NarrowingDescriptions());
 }
 
 void TDeclaredListWindow::ApplyXDIMode(int mode)

@@ -41,11 +41,21 @@ void TListWindowKeys::WatchButton(QPushButton& button)
 
 bool TListWindowKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::ShortcutOverride) {
         return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) {
+    // Ctrl+N is the list's own (its add command, else nothing), never a shortcut of the main
+    // window's menu.
+    if (watched == &FFrame.List() && key->matches(QKeySequence::New)) {
+        event->accept();
+        if (press) {
+            Trigger(FAdd);
+        }
+        return true;
+    }
+    if (!press || (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)) {
         return false;
     }
     if (watched == &FFrame.List()) {

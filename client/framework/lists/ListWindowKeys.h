@@ -5,8 +5,9 @@
 class QAction;
 class QPushButton;
 
-// The keys of a list window beyond Qt's own: in the list, Insert runs the add action, Delete the
-// delete action and Esc the close action (each only when the window has it and it is enabled; the
+// The keys of a list window beyond Qt's own: in the list, Insert and Ctrl+N run the add action (Ctrl+N
+// does nothing else there, whatever the main menu binds it to), Delete the delete action and Esc the
+// close action (each only when the window has it and it is enabled; the
 // table view keeps Esc from the window), and Enter with no row selected selects the current one
 // first, so it opens what the cursor is on; on a panel's push button Enter presses that button (no
 // button is a dialog default that Enter elsewhere would reach). GUI thread only.

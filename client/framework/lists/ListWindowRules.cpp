@@ -41,4 +41,26 @@ TViewPanels ViewPanelsOf(int mode)
     return TViewPanels{.headerFilters = advanced, .filterPanel = !advanced, .sidePanel = mode == 0};
 }
 
+std::string CaptionNamingFilters(std::string caption, int loaded, int shown, const std::vector<std::string>& filters,
+                                 std::string_view filteredBy)
+{
+    if (shown >= loaded) {
+        return caption;
+    }
+    std::string names;
+    for (std::string_view name : filters) {
+        while (!name.empty() && (name.back() == ':' || name.back() == ' ')) {
+            name.remove_suffix(1);
+        }
+        if (!name.empty()) {
+            names += names.empty() ? "" : ", ";
+            names += name;
+        }
+    }
+    if (names.empty()) {
+        return caption;
+    }
+    return caption + " – " + std::string(filteredBy) + ": " + names;
+}
+
 } // namespace Velmocommons

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The rules of a list window, free of widgets: which row actions the selection enables, what Enter
@@ -48,5 +49,11 @@ struct TViewPanels
 // The advanced view (1) filters in the column headers; the simple view (0) shows the filters panel
 // and the side panel.
 TViewPanels ViewPanelsOf(int mode);
+
+// The caption of a list whose filters hide some of its loaded rows names those filters: "<caption> –
+// <filteredBy>: Nazwa, NIP" (their descriptions without the closing colon). A list that shows every
+// loaded row, or whose filters have no names, keeps its caption.
+std::string CaptionNamingFilters(std::string caption, int loaded, int shown, const std::vector<std::string>& filters,
+                                 std::string_view filteredBy);
 
 } // namespace Velmocommons

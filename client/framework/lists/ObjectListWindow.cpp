@@ -201,7 +201,7 @@ void TObjectListWindow::RefreshAfterChange(std::int64_t newId)
 
 bool TObjectListWindow::ConfirmDelete()
 {
-    return ConfirmMsg(GTL_LngStr(BaseSection, "DeletePrompt"));
+    return ConfirmDeleteMsg(GTL_LngStr(BaseSection, "DeletePrompt"));
 }
 
 bool TObjectListWindow::CanDelete()
@@ -256,6 +256,17 @@ void TObjectListWindow::SetWindowCaption(const QString& caption)
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
+}
+
+void TObjectListWindow::SetCaptionNamingFilters(const QString& caption, const std::vector<QString>& filters)
+{
+    std::vector<std::string> names;
+    for (const QString& filter : filters) {
+        names.push_back(ToStdString(filter));
+    }
+    SetWindowCaption(ToQString(CaptionNamingFilters(ToStdString(caption), Query.result.GetRecordCount(),
+                                                    Frame().GetRecordCount(), names,
+                                                    GTL_LngStr(BaseSection, "FilteredBy"))));
 }
 
 void TObjectListWindow::OnShellLoaded()

@@ -95,6 +95,8 @@ public:
     virtual bool ConfirmDelete();
 
     void SetWindowCaption(const QString& caption);
+    // The caption, naming the filters (their descriptions) while they hide loaded rows.
+    void SetCaptionNamingFilters(const QString& caption, const std::vector<QString>& filters);
     void OnShellLoaded() override;
 
 Q_SIGNALS:

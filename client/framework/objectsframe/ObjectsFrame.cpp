@@ -404,7 +404,7 @@ bool TObjectsFrame::ConfirmDeleteChecked()
     if (!FConfirmDeleteChecked) {
         return true;
     }
-    return ConfirmMsg(FDeleteCheckedPrompt.empty() ? GTL_LngStr("OBJECTSFRAME", "DeleteCheckedConfirm")
+    return ConfirmDeleteMsg(FDeleteCheckedPrompt.empty() ? GTL_LngStr("OBJECTSFRAME", "DeleteCheckedConfirm")
                                                    : FDeleteCheckedPrompt);
 }
 
@@ -413,7 +413,7 @@ bool TObjectsFrame::ConfirmDeleteSelected()
     if (!FConfirmDeleteSelected) {
         return true;
     }
-    return ConfirmMsg(FDeleteSelectedPrompt.empty() ? GTL_LngStr("OBJECTSFRAME", "DeleteSelectedConfirm")
+    return ConfirmDeleteMsg(FDeleteSelectedPrompt.empty() ? GTL_LngStr("OBJECTSFRAME", "DeleteSelectedConfirm")
                                                     : FDeleteSelectedPrompt);
 }
 

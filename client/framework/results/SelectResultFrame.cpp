@@ -1,5 +1,6 @@
 #include "client/framework/results/SelectResultFrame.h"
 
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/results/ResultDelegate.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SortKeys.h"
@@ -71,7 +72,7 @@ TSelectResultFrame::TSelectResultFrame(Clientcommons::TServerConnection& connect
 
     connect(m_list, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         if (m_popupMenu != nullptr) {
-            m_popupMenu->popup(m_list->viewport()->mapToGlobal(at));
+            TBaseForm::PopupMenuAt(*m_popupMenu, m_list->viewport()->mapToGlobal(at));
         }
     });
 
@@ -431,6 +432,16 @@ void TSelectResultFrame::SelectIndexOnly(int position)
     m_list->scrollTo(index);
 }
 
+bool TSelectResultFrame::SelectCurrentWhenNone()
+{
+    if (GetSelectedCount() > 0 || m_records.Count() == 0) {
+        return false;
+    }
+    const QModelIndex current = m_list->currentIndex();
+    SelectIndexOnly(current.isValid() ? current.row() : 0);
+    return true;
+}
+
 void TSelectResultFrame::SelectAll()
 {
     m_list->selectAll();
@@ -613,11 +624,24 @@ bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
         StopResizeTimer();
         FitColumns();
     }
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            SelectCurrentWhenNone();
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnActivate &&
             GetSelectedCount() > 0) {
             OnActivate(*this);
+            return true;
+        }
+        // With no row selected the first cursor key selects the row the cursor is on: Down on a
+        // one-row list would move nowhere and select nothing.
+        const bool cursorKey = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up ||
+                               key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+        if (cursorKey && key->modifiers() == Qt::NoModifier && SelectCurrentWhenNone()) {
             return true;
         }
     }

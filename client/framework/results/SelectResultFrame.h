@@ -138,6 +138,10 @@ public:
     // The only selected row becomes the first one with the key; nothing when none has it.
     void SelectByKey(std::int64_t key);
     void SelectIndexOnly(int position);
+    // With rows and none selected: the current row (the first when there is none) becomes the
+    // only selected one, true then. The list does it when Tab or a mnemonic gives it the focus, so
+    // the row the keys act on always shows.
+    bool SelectCurrentWhenNone();
     void SelectAll();
     void SelectNone();
     bool IsIndexSelected(int position) const;

@@ -1,5 +1,6 @@
 #include "client/framework/results/ValueTexts.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/results/SortKeys.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/NumberTexts.h"
@@ -90,14 +91,15 @@ public:
     QString Text(const QDate& date) const
     {
         if (!FReadable || date.year() < 1 || date.year() > 9999)
-            return FLocale.toString(date, QLocale::ShortFormat);
+            return ShownDate(FLocale, date);
         QString text;
         text.reserve(12);
         for (const TPart& part : FParts) {
+            // Two digits whatever the locale: "02.12.2026", and the dates of a column line up.
             if (part.letter == u'd')
-                AppendDigits(text, date.day(), part.count);
+                AppendDigits(text, date.day(), 2);
             else if (part.letter == u'M')
-                AppendDigits(text, date.month(), part.count);
+                AppendDigits(text, date.month(), 2);
             else if (part.letter == u'y')
                 AppendDigits(text, part.count == 2 ? date.year() % 100 : date.year(), part.count);
             else

@@ -1,5 +1,6 @@
 #include "client/framework/settings/AppSettingsWndBase.h"
 
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/settings/AppSettingsFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -23,6 +24,7 @@ TAppSettingsWndBase::TAppSettingsWndBase(std::string section, QWidget* parent)
     , PagesList(new QListWidget(this))
     , ContentPanel(new QStackedWidget(this))
     , TitlePanel(new QLabel(this))
+    , LeadPanel(new QLabel(this))
     , Panel1(new QFrame(this))
     , BOK(new QPushButton(Panel1))
     , BCancel(new QPushButton(Panel1))
@@ -30,6 +32,9 @@ TAppSettingsWndBase::TAppSettingsWndBase(std::string section, QWidget* parent)
     PagesList->setObjectName(QStringLiteral("PagesList"));
     ContentPanel->setObjectName(QStringLiteral("ContentPanel"));
     TitlePanel->setObjectName(QStringLiteral("TitlePanel"));
+    LeadPanel->setObjectName(QStringLiteral("LeadPanel"));
+    LeadPanel->setWordWrap(true);
+    LeadPanel->hide();
     Panel1->setObjectName(QStringLiteral("Panel1"));
     BOK->setObjectName(QStringLiteral("BOK"));
     BCancel->setObjectName(QStringLiteral("BCancel"));
@@ -65,6 +70,7 @@ TAppSettingsWndBase::TAppSettingsWndBase(std::string section, QWidget* parent)
     bottom->addWidget(buttons);
     Panel1->setFrameShape(QFrame::NoFrame);
     auto* body = new QVBoxLayout(this);
+    body->addWidget(LeadPanel);
     body->addLayout(top, 1);
     body->addWidget(Panel1);
 
@@ -114,6 +120,12 @@ void TAppSettingsWndBase::OnShellLoaded()
     }
 }
 
+void TAppSettingsWndBase::SetLead(const QString& text)
+{
+    LeadPanel->setText(text);
+    LeadPanel->setVisible(!text.isEmpty());
+}
+
 void TAppSettingsWndBase::AddPage(TAppSettingsFrame* page, bool selected)
 {
     // Long pages scroll rather than stretch the window.
@@ -121,7 +133,13 @@ void TAppSettingsWndBase::AddPage(TAppSettingsFrame* page, bool selected)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
+    // The area only scrolls: as a Tab stop of its own it showed nothing, between Cancel and the
+    // page's first field.
+    scroll->setFocusPolicy(Qt::NoFocus);
     ContentPanel->addWidget(scroll);
+    // Made after the buttons, a page came after them in the tab order: the page list, the shown
+    // page, OK and Cancel.
+    FollowInTabOrder(PagesList, scroll);
     FPages.push_back(page);
     GTL_UpdateMe(*page);
     auto* item = new QListWidgetItem(page->Caption(), PagesList);

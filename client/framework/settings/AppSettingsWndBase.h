@@ -40,10 +40,13 @@ public:
 
     // The pages' translated captions into the list.
     void OnShellLoaded() override;
+    // One sentence over the pages that says why they opened (a lead-through); empty hides it.
+    void SetLead(const QString& text);
 
     QListWidget* PagesList;
     QStackedWidget* ContentPanel;
     QLabel* TitlePanel;
+    QLabel* LeadPanel;
     QFrame* Panel1;
     QPushButton* BOK;
     QPushButton* BCancel;

@@ -74,7 +74,10 @@ void THTMLTipWnd::done(int)
 void THTMLTipWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    setWindowTitle(ToQString(MyApp().GetShortName()));
+    // The page's own title names what the window holds; the program's name only for a page
+    // without one.
+    const QString page = Browser->documentTitle();
+    setWindowTitle(page.isEmpty() ? ToQString(MyApp().GetShortName()) : page);
     BClose->setFocus();
     raise();
     activateWindow();

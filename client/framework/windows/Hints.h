@@ -12,5 +12,8 @@ bool ShowSettingsHint(THTMLTipWnd& tip, bool& settingsHint);
 bool ShowSerialNoTemplatesHint(THTMLTipWnd& tip, bool& serialNoTemplatesHint);
 // Shows nothing in numbering mode 2.
 bool ShowAutonumberingHint(THTMLTipWnd& tip, bool& autonumberingHint, int seqNoMode);
+// The program's help: every hint page of the interface language in one page (HelpPage), in the tip
+// window without its box that turns a hint off; the pages that are not installed left out.
+void ShowHelp(THTMLTipWnd& tip);
 
 } // namespace Velmocommons

@@ -180,7 +180,7 @@ void TFiscalReceiptsListWnd::UpdateActions()
 
 bool TFiscalReceiptsListWnd::ConfirmDelete()
 {
-    return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Section, "DeletePrompt"));
+    return Velmocommons::ConfirmDeleteMsg(Velmocommons::GTL_LngStr(Section, "DeletePrompt"));
 }
 
 void TFiscalReceiptsListWnd::PrepareView()

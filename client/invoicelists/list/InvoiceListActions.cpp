@@ -39,8 +39,9 @@ TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& se
     states.duplicate = one;
     states.correct = one && std::ranges::find(CorrectedKinds, kind) != CorrectedKinds.end();
     states.deleteWithSlips = selection.count >= 1;
-    // The all-kinds view offers it: each document decides on the server.
-    states.makeFullyPaid = selection.count >= 1 && selection.showPaymentTerms &&
+    // The all-kinds view offers it: each document decides on the server. Whether the list shows the
+    // payment columns is no matter: a part-paid invoice is settled with the columns hidden too.
+    states.makeFullyPaid = selection.count >= 1 &&
                            (selection.viewKind == 0 ||
                             Gxdataspace::DocumentTypeStoresPaymentInformation(selection.viewKind));
     states.drawGdn =

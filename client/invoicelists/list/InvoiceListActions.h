@@ -16,7 +16,6 @@ struct TInvoiceListSelection
     std::uint32_t viewKind = 0;
     // The first selected row's kind; used in the all-kinds view (view kind 0).
     std::uint32_t firstRowKind = 0;
-    bool showPaymentTerms = false;
     // The user may change the inventory's data.
     bool inventoryWrite = false;
     // The advanced view, whose column headers filter.

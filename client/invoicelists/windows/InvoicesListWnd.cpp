@@ -3,11 +3,13 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsFilterWnd.h"
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/lists/ListReportCommands.h"
+#include "client/framework/lists/ListWindowKeys.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -302,6 +304,7 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     FReportCommands->SetReport(std::make_unique<TInvoicesListReport>(frame, [this] { return ViewKind(); }));
     FReportCommands->AddMenuTo(*FPopupMenu);
     menuButton->setMenu(FPopupMenu);
+    Velmocommons::TBaseForm::OpenAtFirstItem(*FPopupMenu);
     frame.SetListPopupMenu(FPopupMenu);
     buttonRow->addWidget(menuButton);
     FNewButton = Button("BNew", buttons);
@@ -340,6 +343,20 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
                                  FViewButton, &frame.List(), menuButton, FNewButton, refreshButton});
 
     AssignActionHandlers();
+    BindKeys();
+}
+
+void TInvoicesListWnd::BindKeys()
+{
+    // Insert and Ctrl+N open the New menu, as its button does.
+    auto* newDocument = NamedAction("ANewDocumentKey", this);
+    connect(newDocument, &QAction::triggered, FNewButton, &QPushButton::showMenu);
+    auto* keys = new Velmocommons::TListWindowKeys(Frame(), newDocument, ActionDelete, nullptr, this);
+    // In the simple view's dialog a button left auto-default would take Enter from the filters.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        keys->WatchButton(*button);
+    }
 }
 
 void TInvoicesListWnd::BuildPopupMenu()
@@ -382,6 +399,7 @@ void TInvoicesListWnd::BuildNewMenu()
         }
     }
     FNewButton->setMenu(FNewMenu);
+    Velmocommons::TBaseForm::OpenAtFirstItem(*FNewMenu);
 }
 
 std::uint32_t TInvoicesListWnd::ViewKind() const
@@ -491,9 +509,11 @@ void TInvoicesListWnd::UpdateCaption()
     if (!FTotal.has_value()) {
         FTotal = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Invoices);
     }
-    SetWindowCaption(Velmocommons::ToQString(
-        Velmocommons::GTL_LngStr(ListSection, CaptionKey(ViewKind()),
-                   Velmocommons::GTL_StrArgsA(std::to_string(*FTotal), std::to_string(Frame().GetRecordCount())), 2)));
+    SetCaptionNamingFilters(
+        Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+            ListSection, CaptionKey(ViewKind()),
+            Velmocommons::GTL_StrArgsA(std::to_string(*FTotal), std::to_string(Frame().GetRecordCount())), 2)),
+        FFilters.Filters().NarrowingDescriptions());
 }
 
 bool TInvoicesListWnd::CanSumSelection()
@@ -574,7 +594,7 @@ void TInvoicesListWnd::UpdateActions()
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     const TSelectedOrder order = SelectedOrder();
     const TInvoiceListActionStates states = InvoiceListActionStates(
-        {selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms,
+        {selected, ViewKind(), SelectedKind(),
          user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true),
          HeaderFiltersEnabled(),
          user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Orders, false), order.id,

@@ -172,6 +172,8 @@ private:
     void UpdateCaption();
     bool CanSumSelection();
     void BuildNewMenu();
+    // Insert, Ctrl+N and Delete in the list, Enter on the buttons (TListWindowKeys).
+    void BindKeys();
     void BuildPopupMenu();
     void SyncFiltersWithColumns();
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.

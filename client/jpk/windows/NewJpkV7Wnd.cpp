@@ -8,6 +8,8 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "ui_NewJpkV7Wnd.h" // made by uic from NewJpkV7Wnd.ui
 
+#include <QStyle>
+
 namespace Clientjpk {
 
 namespace {
@@ -38,6 +40,8 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), 
 {
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The style's picture: a font without the information sign showed a missing glyph.
+    FUi->NoticeImage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     for (QComboBox* frame : QualificationFrames())
         for (const TVatQualificationItem& item : VatQualificationItems())
             frame->addItem(QString(), item.Code);

@@ -1,5 +1,6 @@
 #include "client/listcontrols/pickers/DateFrameEx.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
@@ -52,7 +53,7 @@ QString TDateFrameEx::DateToStrEx(Velmocommons::TDateTime value, bool continuous
     const QDate date = TSmartListCellValues::ToQDateTime(value).date();
     if (continuous)
         return QLocale().standaloneMonthName(date.month()) + u' ' + QString::number(date.year());
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return Velmocommons::ShownDate(QLocale(), date);
 }
 
 void TDateFrameEx::SetDate(Velmocommons::TDateTime value)

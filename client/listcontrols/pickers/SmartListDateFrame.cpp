@@ -1,5 +1,6 @@
 #include "client/listcontrols/pickers/SmartListDateFrame.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
@@ -107,7 +108,7 @@ QString TSmartListDateFrame::FormatDate(Velmocommons::TDateTime value) const
     const QDate date = TSmartListCellValues::ToQDateTime(value).date();
     if (FContinuous)
         return QLocale().standaloneMonthName(date.month()) + u' ' + QString::number(date.year());
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return Velmocommons::ShownDate(QLocale(), date);
 }
 
 void TSmartListDateFrame::UpdateInterface()
@@ -161,7 +162,7 @@ QString TSmartListDateTimeFrame::Format(Velmocommons::TDateTime value)
     if (value == 0)
         return {};
     const QDateTime shown = TSmartListCellValues::ToQDateTime(value);
-    return u' ' + QLocale().toString(shown.date(), QLocale::ShortFormat) + u' ' +
+    return u' ' + Velmocommons::ShownDate(QLocale(), shown.date()) + u' ' +
            shown.time().toString(QStringLiteral("hh:mm"));
 }
 

@@ -1,5 +1,6 @@
 #include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/pickers/TimeFields.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
@@ -126,7 +127,7 @@ bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(Velmocommons::TDateTime&
     const QDateTime picked(FCalendar->selectedDate(), QTime(fields.hours, fields.minutes));
     value = TSmartListCellValues::FromQDateTime(picked);
     if (panel)
-        panel->setText(u' ' + QLocale().toString(picked.date(), QLocale::ShortFormat) + u' ' +
+        panel->setText(u' ' + Velmocommons::ShownDate(QLocale(), picked.date()) + u' ' +
                        picked.time().toString(QStringLiteral("hh:mm")));
     return true;
 }

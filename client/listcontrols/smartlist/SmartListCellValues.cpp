@@ -1,6 +1,7 @@
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
 #include "client/commons/numbers/TypedNumbers.h"
+#include "client/framework/forms/DateTexts.h"
 
 #include <QDateTime>
 
@@ -45,7 +46,7 @@ Velmocommons::TDateTime TSmartListCellValues::FromQDateTime(const QDateTime& val
 
 QString TSmartListCellValues::ShortDate(Velmocommons::TDateTime value, const QLocale& locale)
 {
-    return locale.toString(ToQDateTime(value).date(), QLocale::ShortFormat);
+    return Velmocommons::ShownDate(locale, ToQDateTime(value).date());
 }
 
 QString TSmartListCellValues::HoursMinutes(Velmocommons::TDateTime value)

@@ -149,7 +149,9 @@ TEST_F(NumberingWindows, TheNumberFieldFollowsTheNumberingMode)
     EXPECT_TRUE(frame.SBSearch->isVisibleTo(&frame));
 }
 
-TEST_F(NumberingWindows, AKeyReleasedInTheNumberOffersTheAutonumberingHintWhileTheSearchIsHidden)
+// Before, the first key typed into an empty number opened the hint, which then took the keys typed
+// after it. Typing offers nothing; F1 in the number offers it.
+TEST_F(NumberingWindows, F1InTheNumberOffersTheAutonumberingHintAndTypingNever)
 {
     TSerialNoFrame frame(server.recorder, settings);
     frame.show();
@@ -160,26 +162,16 @@ TEST_F(NumberingWindows, AKeyReleasedInTheNumberOffersTheAutonumberingHintWhileT
     {
         ~TUnset() { SetNumberingHintOffer({}); }
     } unset;
-    GuiTest::TypeText(frame.ESerialNo, QStringLiteral("Ł"));
-    EXPECT_EQ(frame.GetSerialNo(), "Ł");
-    ASSERT_EQ(offers.size(), 1u) << "one offer for each key released";
+    GuiTest::TypeText(frame.ESerialNo, QStringLiteral("FV/Ł/1"));
+    QTest::keyClick(frame.ESerialNo, Qt::Key_Backspace);
+    QTest::keyClick(frame.ESerialNo, Qt::Key_2);
+    EXPECT_EQ(frame.GetSerialNo(), "FV/Ł/2") << "every key typed reached the number";
+    EXPECT_TRUE(offers.empty()) << "typing offers no hint";
+    QTest::keyClick(frame.ESerialNo, Qt::Key_F1);
+    ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers.front().first, TNumberingHint::Autonumbering);
     EXPECT_EQ(offers.front().second, &frame);
-    // The releases a held key repeats are no key released.
-    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"), true);
-    QApplication::sendEvent(frame.ESerialNo, &repeated);
-    EXPECT_EQ(offers.size(), 1u);
-    // Keys that only pass through the field offer nothing.
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Home, Qt::Key_Shift}) {
-        QKeyEvent passing(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(frame.ESerialNo, &passing);
-    }
-    EXPECT_EQ(offers.size(), 1u) << "moving through the field is no typing";
-    QTest::keyClick(frame.ESerialNo, Qt::Key_Backspace);
-    EXPECT_EQ(offers.size(), 2u) << "deleting is typing";
-    frame.SetShowSearch(true);
-    QTest::keyClick(frame.ESerialNo, Qt::Key_1);
-    EXPECT_EQ(offers.size(), 2u) << "none while the search button shows";
+    EXPECT_EQ(frame.GetSerialNo(), "FV/Ł/2");
 }
 
 TEST_F(NumberingWindows, TheModeFrameGivesOnlyItsThreeModes)

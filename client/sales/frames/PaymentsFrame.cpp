@@ -1,5 +1,6 @@
 #include "client/sales/frames/PaymentsFrame.h"
 
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/sales/frames/PaymentDialog.h"
@@ -66,8 +67,8 @@ public:
 QString DateText(Velmocommons::TDateTime date)
 {
     return date == 0 ? QString()
-                     : QLocale().toString(QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(date))),
-                                          QLocale::ShortFormat);
+                     : Velmocommons::ShownDate(
+                           QLocale(), QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(date))));
 }
 
 } // namespace

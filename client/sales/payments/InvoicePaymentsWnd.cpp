@@ -2,6 +2,7 @@
 
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -52,7 +53,7 @@ Gxdataspace::TPaymentDocument* DocumentOf(const QTreeWidgetItem& row)
 QString DateText(Velmocommons::TDateTime date)
 {
     return date == 0 ? QString()
-                     : QLocale().toString(Velmocommons::TDateFieldRules::ToQDate(date), QLocale::ShortFormat);
+                     : Velmocommons::ShownDate(QLocale(), Velmocommons::TDateFieldRules::ToQDate(date));
 }
 
 std::string AmountText(Currency amount)
@@ -368,7 +369,7 @@ void TInvoicePaymentsWnd::EditPayment()
 void TInvoicePaymentsWnd::DeletePayments()
 {
     if (FUi->PaymentsFrame->GetSelectedCount() == 0 ||
-        !Velmocommons::ConfirmMsg(Text("PaymentDeletePrompt")))
+        !Velmocommons::ConfirmDeleteMsg(Text("PaymentDeletePrompt")))
         return;
     FUi->PaymentsFrame->DeleteSelectedPayments();
     FPaymentsChanged = true;
@@ -440,7 +441,7 @@ void TInvoicePaymentsWnd::EditSelectedDocument(QTreeWidget& list)
 
 void TInvoicePaymentsWnd::DeleteSelectedDocuments(QTreeWidget& list)
 {
-    if (list.selectedItems().isEmpty() || !Velmocommons::ConfirmMsg(Text("SlipDeletePrompt")))
+    if (list.selectedItems().isEmpty() || !Velmocommons::ConfirmDeleteMsg(Text("SlipDeletePrompt")))
         return;
     Clientcommons::TObjectStore store(FConnection);
     const bool receipts = &list == FUi->PaymentReceiptsList;

@@ -19,7 +19,7 @@ TInventoryInsertionsFrame::TInventoryInsertionsFrame(QWidget* parent)
 
 void TInventoryInsertionsFrame::ItemDeleting(TItem& item, bool& allow)
 {
-    if (!Updating() && !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Spec().Section, "DeletePrompt"))) {
+    if (!Updating() && !Velmocommons::ConfirmDeleteMsg(Velmocommons::GTL_LngStr(Spec().Section, "DeletePrompt"))) {
         allow = false;
         return;
     }

@@ -45,6 +45,7 @@ void ClickButton(QAbstractButton* button)
 class TScriptedService : public TServiceController
 {
 public:
+    std::string Subject() const override { return "usługa testowa"; }
     bool IsInstalled() override { return Installed; }
     int GetState() override { return State; }
     void Start() override { ++Starts; }
@@ -115,6 +116,16 @@ TEST_F(ManagerMainWindow, TheServiceButtonsFollowTheState)
     Click(window.BStartService);
     EXPECT_EQ(FService.Starts, 1);
     EXPECT_EQ(FService.Stops, 0);
+}
+
+TEST_F(ManagerMainWindow, TheServiceTabNamesWhatItControls)
+{
+    TManagerMainWindow window(FSettings, FService);
+    QStringList texts;
+    for (const QLabel* label : window.findChild<QWidget*>(QStringLiteral("TSService"))->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Serwer aplikacji działa jako usługa testowa.")))
+        << texts.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ManagerMainWindow, TheWarningStripShowsUntilSavedAndARefusedPortSavesNothing)

@@ -115,7 +115,7 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
     Q_EMIT calendar->DatePicked(QDate(2024, 6, 3));
     EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 6, 3));
     EXPECT_EQ(frame.PaymentTimingFrame->GetTiming(), 0u);
-    EXPECT_EQ(frame.PaymentTimingFrame->CBPaymentTiming->itemText(0), QStringLiteral("3.06.2024"));
+    EXPECT_EQ(frame.PaymentTimingFrame->CBPaymentTiming->itemText(0), QStringLiteral("03.06.2024"));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("AppointedDateFrame")));
 }

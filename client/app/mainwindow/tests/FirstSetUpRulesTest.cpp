@@ -41,4 +41,15 @@ TEST(FirstSetUpRules, TheSellerThenTheNumberingWhileEitherIsMissing)
     }
 }
 
+TEST(FirstSetUpRules, EachPageSaysWhyTheSettingsOpenAndWhatFollows)
+{
+    const Pages both{TSettingsPageKind::Seller, TSettingsPageKind::Server};
+    const Pages seller{TSettingsPageKind::Seller};
+    const Pages numbering{TSettingsPageKind::Server};
+    EXPECT_EQ(Velmocommons::FirstSetUpLeadKey(both, 0), "FirstSetUpSellerThenNumbering");
+    EXPECT_EQ(Velmocommons::FirstSetUpLeadKey(both, 1), "FirstSetUpNumbering");
+    EXPECT_EQ(Velmocommons::FirstSetUpLeadKey(seller, 0), "FirstSetUpSeller");
+    EXPECT_EQ(Velmocommons::FirstSetUpLeadKey(numbering, 0), "FirstSetUpNumbering");
+}
+
 } // namespace

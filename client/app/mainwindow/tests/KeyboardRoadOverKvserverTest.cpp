@@ -383,10 +383,8 @@ protected:
             Press(Qt::Key_S, Qt::ControlModifier);
             EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
         }});
-        WhenMenuShows([](QWidget& menu) {
-            QTest::keyClick(&menu, Qt::Key_Down);
-            QTest::keyClick(&menu, Qt::Key_Return);
-        });
+        // The list's menu opens at its first item, the VAT invoice.
+        WhenMenuShows([](QWidget& menu) { QTest::keyClick(&menu, Qt::Key_Return); });
         TAB_TO(GuiTest::Child<QPushButton>(*list, "BNew"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());

@@ -283,14 +283,13 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
-    // The New button's menu, its first command by keys.
+    // The New button's menu, its first command by keys: the menu opens with it current.
     auto* newButton = list->findChild<QPushButton*>(QStringLiteral("BNew"));
     ASSERT_NE(newButton, nullptr);
     ASSERT_TRUE(newButton->isEnabled());
     QTimer::singleShot(0, [] {
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         QWidget* menu = QApplication::activePopupWidget();
-        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::mouseClick(newButton, Qt::LeftButton);

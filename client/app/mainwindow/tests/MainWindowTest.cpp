@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +28,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -423,13 +423,14 @@ TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
 {
     LogIn(0);
     window.activateWindow();
-    const std::string help = MyApp().GetDirectory() + MyApp().HelpFile();
-    ASSERT_FALSE(QFileInfo(QString::fromStdString(help)).isFile()) << help;
-    QString error;
-    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+    QString help;
+    GuiTest::AnswerModals({[&help](QWidget& modal) {
+        help = modal.windowTitle();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(error, QString::fromUtf8("Nie można odnaleźć pliku pomocy %1.").arg(QString::fromStdString(help)));
+    EXPECT_EQ(help, QStringLiteral("Pomoc")) << "F1 opens the help";
 
     int triggered = 0;
     QObject::connect(window.Action("AInvoiceList"), &QAction::triggered, [&] { ++triggered; });
@@ -479,6 +480,40 @@ TEST_F(MainWindowFixture, TheNumberingHintsShowOverTheirCallerWhileTheirFlagsSay
     EXPECT_EQ(savedViews.size(), 3u);
     EXPECT_EQ(pages, (QStringList{QStringLiteral("numbering2_pl.html"), QStringLiteral("numbering2_pl.html"),
                                   QStringLiteral("numbering_pl.html")}));
+}
+
+// Before, Pomoc > Pomoc showed an error box with the path of a help file that is not installed. The
+// help holds the installed hint pages, and a hint window is titled by its page.
+TEST_F(MainWindowFixture, HelpShowsTheInstalledHintPages)
+{
+    LogIn(0);
+    QString title;
+    QString text;
+    bool dontShowOffered = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& tip = dynamic_cast<THTMLTipWnd&>(modal);
+        title = tip.windowTitle();
+        text = tip.Browser->toPlainText();
+        dontShowOffered = tip.CBDontShow->isVisible();
+        QTest::keyClick(&tip, Qt::Key_Escape);
+    }});
+    window.Action("AHelp")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(title, QStringLiteral("Pomoc"));
+    for (const char* heading : {"Ustawienia programu", "Wzorce numeracji", "Numeracja automatyczna"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading << " in " << text.toStdString();
+    }
+    EXPECT_FALSE(dontShowOffered) << "the help is no hint to turn off";
+
+    settings.SeqNoMode = 0;
+    settings.AutonumberingHint = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        title = modal.windowTitle();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    Companysettingspages::OfferNumberingHint(Companysettingspages::TNumberingHint::Autonumbering, window);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(title, QStringLiteral("Numeracja automatyczna")) << "not the main window's name";
 }
 
 // Over the kvserver program: the connection names the host it was pointed at.

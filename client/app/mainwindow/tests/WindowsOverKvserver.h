@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace WindowsOverKvserver {
 
@@ -77,12 +79,16 @@ inline void ExpectTabGoesRound(QWidget& window)
         ASSERT_FALSE(stops.empty()) << "nothing in the window takes the focus";
         start = stops.front();
     }
+    // A list that Tab enters selects its current row, which enables its row buttons: the stops
+    // the round must reach are those the window offers when it starts.
+    const std::vector<QWidget*> offered = GuiTest::ShownTabStops(window);
     const GuiTest::TTabRound round = GuiTest::PressTabRound(*start);
     EXPECT_EQ(round.StuckAt, nullptr) << "Tab stays on " << GuiTest::WidgetPath(round.StuckAt).toStdString();
     EXPECT_TRUE(round.StuckAt != nullptr || round.ReturnedTo == round.Visited.front())
         << "Tab loops back to " << GuiTest::WidgetPath(round.ReturnedTo).toStdString() << " after "
         << GuiTest::WidgetPaths(round.Visited).toStdString();
-    const std::vector<QWidget*> unreached = GuiTest::UnreachedStops(window, round);
+    std::vector<QWidget*> unreached = GuiTest::UnreachedStops(window, round);
+    std::erase_if(unreached, [&offered](QWidget* stop) { return std::find(offered.begin(), offered.end(), stop) == offered.end(); });
     EXPECT_TRUE(unreached.empty()) << "Tab never reaches " << GuiTest::WidgetPaths(unreached).toStdString();
 }
 

@@ -1,8 +1,9 @@
 // Tab pressed in every window the program registers, each opened as its command opens it over a
 // real kvserver (the lists as MDI children of the advanced view, the kept windows and dialogs
 // shown): from the window's first control Tab goes round every shown control that takes the focus
-// and comes back, never looping between a few of them nor staying on one; and no label, button or
-// list header shows its text cut.
+// and comes back, never looping between a few of them nor staying on one; no label, button or
+// list header shows its text cut; and each window is titled by what it holds, not left untitled
+// nor named as the main window.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/framework/windows/ListWindow.h"
@@ -76,6 +77,16 @@ protected:
 TEST_F(WindowsTabRoundOverKvserver, TabGoesRoundEveryRegisteredWindow)
 {
     ForEachRegisteredWindow([](QWidget& window) { ExpectTabGoesRound(window); });
+}
+
+TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowHasItsOwnTitle)
+{
+    const QString mainTitle = mainWindow->windowTitle();
+    ForEachRegisteredWindow([&mainTitle](QWidget& window) {
+        const QString title = window.windowTitle().trimmed();
+        EXPECT_FALSE(title.isEmpty()) << GuiTest::WidgetPath(&window).toStdString();
+        EXPECT_NE(title, mainTitle) << GuiTest::WidgetPath(&window).toStdString();
+    });
 }
 
 TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowShowsItsTextsWhole)

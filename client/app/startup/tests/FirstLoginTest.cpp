@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,14 +44,16 @@ GuiTest::TModalAction TypeNewPassword(const QString& password)
     };
 }
 
-// Notes the settings page the dialog opened on, lets step fill it, then presses OK.
+// Notes the settings page the dialog opened on and the sentence over it, lets step fill it, then
+// presses OK.
 template <typename TPage>
-GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt,
+GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt, QString& lead,
                                std::function<void(Clientdictionaries::TAppSettingsWnd& dialog)> step)
 {
-    return [name, &openedOnIt, step](QWidget& modal) {
+    return [name, &openedOnIt, &lead, step](QWidget& modal) {
         auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
         openedOnIt = dynamic_cast<TPage*>(dialog.GetSelectedPage()) != nullptr;
+        lead = dialog.LeadPanel->isVisible() ? dialog.LeadPanel->text() : QString();
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("FirstSetUp_") + QLatin1String(name)));
         step(dialog);
         dialog.BOK->click();
@@ -112,20 +115,22 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
     QString information;
     bool onSellerPage = false;
     bool onNumberingPage = false;
+    QString sellerLead;
+    QString numberingLead;
     QString tipPage;
     GuiTest::AnswerModals(
         {GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(), QLatin1String(TKvServerProcess::AdministratorLogin),
                         QLatin1String(TKvServerProcess::AdministratorPassword)),
          GuiTest::PressAndKeep(QMessageBox::Ok, warning), TypeNewPassword(newPassword),
          GuiTest::PressAndKeep(QMessageBox::Ok, information),
-         FillPage<Companysettingspages::TSettingsPageSeller>("Seller", onSellerPage,
+         FillPage<Companysettingspages::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
                                                              [](Clientdictionaries::TAppSettingsWnd& dialog) {
                                                                  GuiTest::TypeText(&GuiTest::Child<QLineEdit>(dialog, "EName"),
                                                                                    QStringLiteral("Łąka sp. z o.o."));
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);
@@ -146,6 +151,9 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
     EXPECT_EQ(information, QStringLiteral("Hasło zostało pomyślnie zmienione."));
     EXPECT_TRUE(onSellerPage) << "the seller's page came first";
     EXPECT_TRUE(onNumberingPage) << "then the numbering";
+    EXPECT_EQ(sellerLead, QStringLiteral("Zanim wystawisz pierwszy dokument, uzupełnij tu dane swojej firmy; po nich "
+                                         "program otworzy ustawienia numeracji dokumentów."));
+    EXPECT_EQ(numberingLead, QStringLiteral("Zanim wystawisz pierwszy dokument, wybierz tu sposób numeracji dokumentów."));
     EXPECT_EQ(tipPage, QStringLiteral("numbering_pl.html"));
     EXPECT_FALSE(connection.Client().PasswordExpired());
     ASSERT_NE(startup.MainWindow(), nullptr) << "the settings came from the server past the change";

@@ -203,7 +203,8 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     ASSERT_EQ(list->Frame().GetRecordCount(), 1);
     EXPECT_EQ(list->Frame().KeyOf(*list->Frame().GetVisibleRecord(0)), editor.FObjectId);
     EXPECT_EQ(listHost.windowTitle().isEmpty() ? list->windowTitle() : listHost.windowTitle(),
-              QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1)"));
+              QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1) – filtr: Imię/nazwisko/nazwa"))
+        << "the filter that hides a row is named";
     EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
     GuiTest::ExpectMatchesGoldenImage(listHost, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/CustomersListWnd.png"));
     list->TextFilter("NameFilter")->ValueEdit()->clear();

@@ -36,6 +36,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
@@ -431,6 +432,42 @@ TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
     EXPECT_EQ(stored->BankAccountTemplates().GetItemCount(), 0);
     ASSERT_EQ(stored->SellerCustomFields().GetItemCount(), 2);
     EXPECT_EQ(stored->SellerCustomFields().GetItems(0)->Value, "Zarząd: wartość");
+}
+
+// By keys alone: the page list moves to the seller's page, Tab goes from it into the page (it went
+// to OK and Cancel first, so a space typed for the seller's name pressed Cancel), Cancel's Tab goes
+// back to the list with no stop between, and Enter saves what was typed.
+TEST_F(SettingsDialogOverKvserver, ThePagesAreWorkedByKeys)
+{
+    ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(shown));
+        auto* seller = shown.Page<Companysettingspages::TSettingsPageSeller>();
+        ASSERT_NE(seller, nullptr);
+        shown.PagesList->setFocus();
+        for (int press = 0; press < shown.GetPageCount() && shown.GetSelectedPage() != seller; ++press) {
+            const Velmocommons::TAppSettingsFrame* before = shown.GetSelectedPage();
+            QTest::keyClick(shown.PagesList, Qt::Key_Down);
+            ASSERT_NE(shown.GetSelectedPage(), before) << "Down moves to the next page";
+        }
+        ASSERT_EQ(shown.GetSelectedPage(), seller);
+        QTest::keyClick(shown.PagesList, Qt::Key_Tab);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_EQ(first, seller->SellerFrame->EName) << GuiTest::WidgetPath(first).toStdString();
+        seller->SellerFrame->EName->selectAll();
+        GuiTest::TypeText(first, QStringLiteral("Firma Ślęża Sp. z o.o."));
+        EXPECT_TRUE(shown.isVisible());
+        QTest::keyClick(first, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), shown.PagesList) << "Shift+Tab goes back to the list";
+        shown.BCancel->setFocus();
+        QTest::keyClick(shown.BCancel, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), shown.PagesList)
+            << "no stop between Cancel and the list: " << GuiTest::WidgetPath(QApplication::focusWidget()).toStdString();
+        QTest::keyClick(shown.PagesList, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Return);
+    }));
+    EXPECT_EQ(live.SellerName, "Firma Ślęża Sp. z o.o.");
+    EXPECT_EQ(StoredTemplate()->SellerName, "Firma Ślęża Sp. z o.o.");
 }
 
 TEST_F(SettingsDialogOverKvserver, TheKsefFooterIsStoredTrimmed)

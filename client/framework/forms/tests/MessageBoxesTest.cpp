@@ -170,6 +170,18 @@ TEST(ConfirmMsg, IsTrueForYesAndFalseForNo)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
+// Before, Enter on a delete question deleted: Yes was its default.
+TEST(ConfirmDeleteMsg, EnterAndEscDeleteNothing)
+{
+    GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); },
+                           [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); },
+                           GuiTest::Press(QMessageBox::Yes)});
+    EXPECT_FALSE(ConfirmDeleteMsg("Na pewno usunąć zaznaczone wpłaty?"));
+    EXPECT_FALSE(ConfirmDeleteMsg("Na pewno usunąć zaznaczone wpłaty?"));
+    EXPECT_TRUE(ConfirmDeleteMsg("Na pewno usunąć zaznaczone wpłaty?"));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
 // Before, the missing-seller question had Yes as its default: Enter went on with a blank seller.
 TEST(AskOrOpen, NoIsTheDefaultAndTheThirdButtonOpens)
 {

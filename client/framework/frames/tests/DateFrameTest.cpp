@@ -49,7 +49,7 @@ TEST_P(DateFieldTyping, KeepsTheHeldDateUnlessTheTextIsADate)
     EXPECT_EQ(rules.Typed(QString::fromUtf8(c.text)), c.reportsChange);
     EXPECT_EQ(rules.Date(), c.heldAfter);
     // Leaving the field shows the held date, whatever was typed.
-    EXPECT_EQ(rules.Text(), Polish.toString(TDateFieldRules::ToQDate(c.heldAfter), QLocale::ShortFormat));
+    EXPECT_EQ(rules.Text(), TDateFieldRules::ToQDate(c.heldAfter).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST_F(DateFrameWindow, ZeroShowsEmptyAndClearingFiresNoChange)
 {
     frame.SetShowClear(true);
     frame.SetDate(Day(2024, 5, 6));
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("6.05.2024"));
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("06.05.2024"));
     ASSERT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("frames_date")));
 
     QTest::mouseClick(&frame.BClear(), Qt::LeftButton);
@@ -134,7 +134,7 @@ TEST_F(DateFrameWindow, TypingChangesOnlyAValidDateAndLeavingShowsTheHeldOne)
     EXPECT_EQ(frame.GetDate(), Day(2024, 2, 1));
     QTest::keyClick(&frame.EDate(), Qt::Key_Tab);
     EXPECT_TRUE(other.hasFocus());
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("1.02.2024"));
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("01.02.2024"));
 }
 
 TEST_F(DateFrameWindow, ReadOnlyFieldTakesNoTypingButTheCalendarPicksADay)

@@ -1,7 +1,9 @@
 // The keys of a declared list window over the customers of a real kvserver on 127.0.0.1: Enter
-// opens the row (the current one when none is selected), Insert adds, Delete deletes after the
-// question, Enter on a button presses that button and never the menu button, Enter in a filter
-// opens nothing, Esc closes.
+// opens the row (the current one when none is selected), Insert and Ctrl+N add, Delete deletes
+// after the question, Enter on a button presses that button and never the menu button, Enter in a
+// filter applies it and opens nothing, Esc closes; the list shows the row the keys act on, its
+// menus open at their first item, a blank filter hides nothing and a filter that hides rows is
+// named in the caption.
 #include "client/framework/lists/DeclaredListWindow.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ObjectEditor.h"
@@ -15,11 +17,14 @@
 #include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,7 @@ constexpr TListWindowSpec KeysListSpec{
     .View = Protocol::ListViews::Customers,
     .Filters = KeysListFilters,
     .Commands = KeysListCommands,
+    .CountedCaption = true,
 };
 
 class TKeysListWindow : public TDeclaredListWindow
@@ -135,6 +141,7 @@ TEST_F(DeclaredListWindowKeys, EachKeyRunsItsCommand)
         {"Enter with no row selected", list, Qt::Key_Return, -1, none, 1, 0, 0, false, true},
         {"Enter on the selected row", list, Qt::Key_Enter, 2, none, 1, 0, 0, false, true},
         {"Insert", list, Qt::Key_Insert, -1, none, 0, 1, 0, false, true},
+        {"Ctrl+N", list, (Qt::CTRL | Qt::Key_N).toCombined(), -1, none, 0, 1, 0, false, true},
         {"Delete, then No", list, Qt::Key_Delete, 1, answer(QMessageBox::No), 0, 0, 0, false, true},
         {"Delete, then Yes", list, Qt::Key_Delete, 1, answer(QMessageBox::Yes), 0, 0, 1, false, true},
         {"Enter on Dodaj...", button("BAdd"), Qt::Key_Return, -1, none, 0, 1, 0, false, true},
@@ -162,7 +169,8 @@ TEST_F(DeclaredListWindowKeys, EachKeyRunsItsCommand)
         ASSERT_NE(target, nullptr);
         target->setFocus();
         c.answers();
-        QTest::keyClick(target, static_cast<Qt::Key>(c.key));
+        const QKeyCombination combination = QKeyCombination::fromCombined(c.key);
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         QWidget* popup = QApplication::activePopupWidget();
         EXPECT_EQ(popup != nullptr, c.menuShown);
@@ -177,6 +185,100 @@ TEST_F(DeclaredListWindowKeys, EachKeyRunsItsCommand)
         EXPECT_EQ(frame.GetRecordCount(), rowsBefore - c.deleted);
         EXPECT_EQ(window.isVisible(), c.open);
     }
+}
+
+class TWindowInHost
+{
+public:
+    TWindowInHost(ClientTest::TLoggedInKvServer& server, TCountingEditor& editor)
+        : window(new TKeysListWindow(server.recorder, editor))
+    {
+        // As the main window's menu binds Ctrl+N to a window of its own.
+        mainShortcut.setShortcut(QKeySequence::New);
+        host.addAction(&mainShortcut);
+        QObject::connect(&mainShortcut, &QAction::triggered, [this] { ++mainShortcutRuns; });
+        auto* layout = new QVBoxLayout(&host);
+        layout->addWidget(window);
+        host.resize(700, 400);
+        host.show();
+        window->RefreshList();
+    }
+    QDialog host;
+    TKeysListWindow* window;
+    QAction mainShortcut;
+    int mainShortcutRuns = 0;
+};
+
+TEST_F(DeclaredListWindowKeys, TheListShowsAndSelectsTheRowTheKeysActOn)
+{
+    TCountingEditor editor;
+    TWindowInHost shown{server, editor};
+    ASSERT_TRUE(GuiTest::ActivateWindow(shown.host));
+    TSelectResultFrame& frame = shown.window->Frame();
+    QLineEdit* filter = shown.window->TextFilter("NameFilter")->ValueEdit();
+    filter->setFocus();
+    GuiTest::TypeText(filter, QStringLiteral("Żak"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(frame.GetRecordCount(), 1) << "Enter keeps the typed filter";
+    EXPECT_EQ(filter->text(), QStringLiteral("Żak"));
+    EXPECT_TRUE(shown.host.isVisible()) << "Enter pressed no button of the dialog";
+    EXPECT_TRUE(editor.edited.empty());
+    EXPECT_EQ(frame.GetSelectedCount(), 0);
+
+    QTest::keyClick(filter, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &frame.List()) << "no stop between the filter and the list";
+    EXPECT_EQ(frame.GetSelectedCount(), 1) << "the row the keys act on shows once the list has the focus";
+    frame.SelectNone();
+    QTest::keyClick(&frame.List(), Qt::Key_Down);
+    EXPECT_EQ(frame.GetSelectedCount(), 1) << "Down on a one-row list selects it";
+    QTest::keyClick(&frame.List(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(editor.added, 1);
+    EXPECT_EQ(shown.mainShortcutRuns, 0) << "Ctrl+N in a list is the list's own";
+    QTest::keyClick(&frame.List(), Qt::Key_Return);
+    ASSERT_EQ(editor.edited.size(), 1u);
+    EXPECT_EQ(editor.edited.front(), frame.KeyOf(*frame.GetVisibleRecord(0)));
+}
+
+TEST_F(DeclaredListWindowKeys, MenusOpenAtTheirFirstItem)
+{
+    TCountingEditor editor;
+    TWindowInHost shown{server, editor};
+    ASSERT_TRUE(GuiTest::ActivateWindow(shown.host));
+    TSelectResultFrame& frame = shown.window->Frame();
+    frame.SelectIndexOnly(0);
+    const auto expectFirstItemCurrent = [&shown](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->activeAction(), shown.window->ActionOpen);
+        menu->close();
+    };
+    QPushButton* menuButton = qobject_cast<QPushButton*>(shown.window->Part("BMenu"));
+    menuButton->setFocus();
+    QTest::keyClick(menuButton, Qt::Key_Return);
+    expectFirstItemCurrent("Menu...");
+    frame.List().setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, frame.List().visualRect(frame.List().currentIndex()).center());
+    QApplication::sendEvent(frame.List().viewport(), &key);
+    expectFirstItemCurrent("the context-menu key");
+}
+
+TEST_F(DeclaredListWindowKeys, ABlankFilterHidesNothingAndAHidingOneIsNamed)
+{
+    TCountingEditor editor;
+    TWindowInHost shown{server, editor};
+    ASSERT_TRUE(GuiTest::ActivateWindow(shown.host));
+    TSelectResultFrame& frame = shown.window->Frame();
+    QLineEdit* filter = shown.window->TextFilter("NameFilter")->ValueEdit();
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Space);
+    EXPECT_EQ(frame.GetRecordCount(), 3) << "a stray space filters nothing";
+    EXPECT_FALSE(shown.window->windowTitle().contains(QStringLiteral("filtr")));
+    GuiTest::TypeText(filter, QStringLiteral("nowak"));
+    EXPECT_EQ(frame.GetRecordCount(), 1);
+    EXPECT_EQ(shown.window->windowTitle(),
+              QStringLiteral("Zapisani kontrahenci (łącznie: 3 / widocznych: 1) – filtr: Imię/nazwisko/nazwa"));
 }
 
 // Every declared list offers the report actions in a submenu of its pop-up menu, after its own.

@@ -96,4 +96,27 @@ TEST(ListWindowRulesTest, TheSimpleViewShowsThePanelsAndTheAdvancedOneFiltersInT
     EXPECT_FALSE(advanced.sidePanel);
 }
 
+
+TEST(ListWindowRulesTest, ACaptionNamesTheFiltersThatHideRows)
+{
+    struct TCase
+    {
+        const char* name;
+        int loaded, shown;
+        std::vector<std::string> filters;
+        std::string caption;
+    };
+    const TCase cases[] = {
+        {"every row shown", 3, 3, {"Nazwa:"}, "Kontrahenci"},
+        {"an empty list", 0, 0, {}, "Kontrahenci"},
+        {"one filter hides", 3, 1, {"Nazwa:"}, "Kontrahenci – filtr: Nazwa"},
+        {"two filters hide all", 1, 0, {"Nazwa:", "NIP: "}, "Kontrahenci – filtr: Nazwa, NIP"},
+        {"a filter without a name", 3, 1, {":"}, "Kontrahenci"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CaptionNamingFilters("Kontrahenci", c.loaded, c.shown, c.filters, "filtr"), c.caption);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The result frame's rules without widgets: value texts, the order of values, column widths from
 // fractions and alignments by type, sums and their texts.
+#include "client/framework/forms/DateTexts.h"
 #include "client/framework/results/CellPlan.h"
 #include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
@@ -82,7 +83,8 @@ TEST(ValueTextsTest, DatesTimesAndNumbersAreWrittenAsTheLocaleWritesThem)
         SCOPED_TRACE(locale.name().toStdString());
         for (const QDate& date : dates) {
             const std::string iso = date.toString(Qt::ISODate).toStdString();
-            const QString shown = locale.toString(date, QLocale::ShortFormat);
+            // Days and months with two digits, as every date of the program reads.
+            const QString shown = Velmocommons::ShownDate(locale, date);
             EXPECT_EQ(ValueDisplayText(iso, ctDate, {}, locale), shown) << iso;
             EXPECT_EQ(ValueDisplayText(iso + " 08:05:09", ctDateTime, {}, locale), shown + QStringLiteral(" 08:05:09"))
                 << iso;

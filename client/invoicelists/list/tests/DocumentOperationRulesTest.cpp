@@ -33,15 +33,14 @@ TEST(InvoiceListActionStates, FollowTheCountAndTheSelectionsKind)
         TInvoiceListActionStates expected;
     };
     const TCase cases[] = {
-        {"nothing selected", {0, 1, 0, true}, {}},
-        {"one VAT invoice", {1, 1, 0, true}, {true, true, true, true, true, true, true}},
-        {"two rows: only the many-row commands", {2, 1, 0, true}, {false, false, false, false, false, true, true}},
-        {"correcting note view", {1, 4, 0, true}, {true, true, false, true, false, true, false}},
-        {"daily report view", {1, 10, 0, true}, {true, true, false, true, false, true, false}},
-        {"receipt: no correction", {1, 7, 0, true}, {true, true, true, true, false, true, true}},
-        {"all view follows the first row", {1, 0, 4, true}, {true, true, false, true, false, true, true}},
-        {"all view with a margin invoice", {1, 0, 9, true}, {true, true, true, true, true, true, true}},
-        {"payment terms hidden", {1, 1, 0, false}, {true, true, true, true, true, true, false}},
+        {"nothing selected", {0, 1, 0}, {}},
+        {"one VAT invoice", {1, 1, 0}, {true, true, true, true, true, true, true}},
+        {"two rows: only the many-row commands", {2, 1, 0}, {false, false, false, false, false, true, true}},
+        {"correcting note view", {1, 4, 0}, {true, true, false, true, false, true, false}},
+        {"daily report view", {1, 10, 0}, {true, true, false, true, false, true, false}},
+        {"receipt: no correction", {1, 7, 0}, {true, true, true, true, false, true, true}},
+        {"all view follows the first row", {1, 0, 4}, {true, true, false, true, false, true, true}},
+        {"all view with a margin invoice", {1, 0, 9}, {true, true, true, true, true, true, true}},
     };
     for (const TCase& c : cases) {
         const TInvoiceListActionStates s = InvoiceListActionStates(c.selection);
@@ -61,9 +60,9 @@ TEST(InvoiceListActionStates, AGoodsDispatchedNoteIsDrawnFromOneSaleWithTheInven
         TInvoiceListSelection selection;
         bool drawn;
     } cases[] = {
-        {{1, 1, 0, true, true}, true},   {{1, 7, 0, true, true}, true},  {{1, 0, 9, true, true}, true},
-        {{1, 1, 0, true, false}, false}, {{2, 1, 0, true, true}, false}, {{1, 3, 0, true, true}, false},
-        {{1, 4, 0, true, true}, false},  {{1, 10, 0, true, true}, false},
+        {{1, 1, 0, true}, true},   {{1, 7, 0, true}, true},  {{1, 0, 9, true}, true},
+        {{1, 1, 0, false}, false}, {{2, 1, 0, true}, false}, {{1, 3, 0, true}, false},
+        {{1, 4, 0, true}, false},  {{1, 10, 0, true}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InvoiceListActionStates(c.selection).drawGdn, c.drawn)
@@ -91,7 +90,7 @@ TEST(InvoiceListActionStates, TheOrderCommandsNeedOneRowOfAStandingOrder)
         {"the order deleted", 1, true, true, 7, "", {false, false, false, false}},
     };
     for (const auto& c : cases) {
-        TInvoiceListSelection selection{c.count, 1, 0, true, true};
+        TInvoiceListSelection selection{c.count, 1, 0, true};
         selection.headerFilters = c.headerFilters;
         selection.ordersRead = c.ordersRead;
         selection.orderId = c.orderId;

@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +337,92 @@ TEST_F(InvoicesListWndOverKvserver, AListOpenedWithoutDocumentsShowsTheFirstOneS
     list->DocumentCreated(1, 1);
     EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     EXPECT_FALSE(list->PeriodFilter().GetValue(0).isEmpty()) << "the month of the first document";
+}
+
+// In the simple view the list sits in a dialog: Enter in a typed filter turned it on and pressed
+// the first auto-default button ("Widok...") instead; the filter's toggle showed no focus; Insert,
+// Ctrl+N and Delete did nothing; the menus opened with no item current.
+TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
+{
+    SaveInvoice("FV/1/2026", false);
+    SaveInvoice("FV/2/2026", false);
+    QDialog host;
+    auto* list = new TInvoicesListWnd(server.recorder, settings);
+    list->NewDocument = [](Gxdataspace::TDocumentType&) { return 0u; };
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(list);
+    list->ApplyXDIMode(0);
+    list->OnShellLoaded();
+    list->PrepareQuery();
+    list->RunQuery();
+    list->SetViewKind(1);
+    host.resize(1180, 420);
+    host.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+
+    // A window that Enter opened by mistake is closed after a while, and noted.
+    QWidget* opened = nullptr;
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.setInterval(3000);
+    QObject::connect(&guard, &QTimer::timeout, [&host, &opened] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &host) {
+            opened = modal;
+            modal->close();
+        }
+    });
+    const auto pressEnter = [&guard](QWidget* widget) {
+        guard.start();
+        QTest::keyClick(widget, Qt::Key_Return);
+        guard.stop();
+    };
+    Listcontrols::TListFilterWnd& customer = *list->CustomerFilter;
+    customer.Combo()->setFocus();
+    GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("Żak"));
+    pressEnter(QApplication::focusWidget());
+    EXPECT_EQ(opened, nullptr) << "Enter opened a window";
+    EXPECT_TRUE(customer.CheckButton()->isChecked()) << "Enter turned the typed filter on";
+    EXPECT_EQ(customer.Combo()->currentText(), QStringLiteral("Żak"));
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0);
+    EXPECT_TRUE(list->windowTitle().contains(QStringLiteral(" – filtr: "))) << list->windowTitle().toStdString();
+    customer.Combo()->lineEdit()->selectAll();
+    GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral(" "));
+    pressEnter(QApplication::focusWidget());
+    EXPECT_FALSE(customer.CheckButton()->isChecked()) << "a blank phrase turns it off";
+    EXPECT_EQ(list->Frame().GetRecordCount(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), customer.CheckButton());
+    EXPECT_FALSE(customer.CheckButton()->autoRaise()) << "the toggle shows that it has the focus";
+
+    QTableView& rows = list->Frame().List();
+    rows.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->Frame().GetSelectedCount(), 1) << "the list shows the row the keys act on";
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Insert), Qt::CTRL | Qt::Key_N}) {
+        // The New button's menu runs its own loop: looked at and closed from inside it.
+        QString shown;
+        bool atFirstItem = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] {
+                const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr && menu->activeAction() != nullptr;
+            }));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            shown = menu->objectName();
+            atFirstItem = menu->activeAction() == menu->actions().front();
+            menu->close();
+        });
+        QTest::keyClick(&rows, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(shown, QStringLiteral("PopupNew"));
+        EXPECT_TRUE(atFirstItem) << "the menu opens at its first item";
+    }
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+    QTest::keyClick(&rows, Qt::Key_Delete);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(question.isEmpty()) << "Delete asks before it deletes";
+    EXPECT_EQ(list->Frame().GetRecordCount(), 2);
 }
 
 } // namespace

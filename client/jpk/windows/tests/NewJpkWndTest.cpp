@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +100,15 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_FALSE(window.ShowModal());
+}
+
+// Before, the notice's sign was a character the window's font lacked: a missing glyph.
+TEST(NewJpkV7Wnd, TheNoticeShowsTheInformationPicture)
+{
+    TNewJpkV7Wnd window;
+    const auto& notice = GuiTest::Child<QLabel>(window, "NoticeImage");
+    EXPECT_TRUE(notice.text().isEmpty());
+    EXPECT_FALSE(notice.pixmap().isNull());
 }
 
 TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)

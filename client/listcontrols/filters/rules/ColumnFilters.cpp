@@ -122,10 +122,11 @@ void TColumnFilters::Prepare()
 {
     m_active.clear();
     for (auto& entry : m_entries) {
-        if (entry.filter->Window->IsActive()) {
-            entry.filter->Prepare();
+        if (!entry.filter->Window->IsActive())
+            continue;
+        entry.filter->Prepare();
+        if (!entry.filter->FiltersNothing())
             m_active.push_back(entry.filter.get());
-        }
     }
 }
 
@@ -159,6 +160,14 @@ void TColumnFilters::FilterRecords(const Datacore::TSelectResult& result,
         if (IsShown(*record))
             visible.push_back(record);
     }
+}
+
+std::vector<QString> TColumnFilters::NarrowingDescriptions() const
+{
+    std::vector<QString> descriptions;
+    for (const TListFilter* filter : m_active)
+        descriptions.push_back(filter->Window->GetDescription());
+    return descriptions;
 }
 
 void TColumnFilters::DeactivateFilters()

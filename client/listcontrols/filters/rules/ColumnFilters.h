@@ -58,13 +58,18 @@ public:
     // lacks the column).
     void Bind(const Datacore::TSelectResult& result);
 
-    // Reads every active window's values once; then IsShown may be called for each row.
+    // Reads every active window's values once; then IsShown may be called for each row. A filter
+    // that filters nothing (TListFilter::FiltersNothing) takes no part.
     void Prepare();
     // Every active group-0 filter passes the row, at least one active group-1 filter passes it when
     // any is active, and exactly one active group-2 filter when any is active.
     bool IsShown(const Datacore::TSelectRecord& record) const;
     // Prepare, then the result's shown records in result order into visible (cleared first).
     void FilterRecords(const Datacore::TSelectResult& result, std::vector<Datacore::TSelectRecord*>& visible);
+
+    // The descriptions of the filters that took part in the last Prepare, in registration order:
+    // what a list that hides rows names.
+    std::vector<QString> NarrowingDescriptions() const;
 
     void DeactivateFilters();
     void ClearFilterValues();

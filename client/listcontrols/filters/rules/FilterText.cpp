@@ -32,6 +32,15 @@ void LowerInto(std::u32string& out, QStringView text)
     }
 }
 
+bool IsBlank(std::u32string_view text)
+{
+    for (const char32_t point : text) {
+        if (!QChar::isSpace(point))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 bool OneLineEquals(std::u32string_view cell, std::u32string_view value)

@@ -14,6 +14,9 @@ namespace Listcontrols {
 void LowerInto(std::u32string& out, std::string_view utf8);
 void LowerInto(std::u32string& out, QStringView text);
 
+// Nothing but white space (an empty text too).
+bool IsBlank(std::u32string_view text);
+
 // How a lower-case value V is looked for in a lower-case cell T: 0 V occurs in T (an empty V occurs
 // nowhere), 1 T starts with V, 2 T ends with V, 3 one line of T (lines split at CR LF) equals V.
 // Any other mode matches nothing.

@@ -118,6 +118,17 @@ void TListFilter::Prepare()
     m_valueCount = count;
 }
 
+bool TListFilter::FiltersNothing() const
+{
+    if (Window == nullptr || !Window->MatchText || m_range || m_exclusion || ValueType != fvtText)
+        return false;
+    for (std::size_t i = 0; i < m_valueCount; ++i) {
+        if (!IsBlank(m_values[i].text))
+            return false;
+    }
+    return true;
+}
+
 bool TListFilter::Compare(const TPrepared& value, std::u32string_view cell, std::string_view raw,
                           bool byMatchMode) const
 {

@@ -63,6 +63,9 @@ public:
     // Reads the window's values for the rows that Test checks next.
     void Prepare();
     bool Test(const Datacore::TSelectRecord& record) const;
+    // After Prepare: a typed phrase that is blank (white space only, or nothing once adjusted) is no
+    // filter, so that a stray space never hides every row while the field looks empty.
+    bool FiltersNothing() const;
 
     // ColumnIndex from the result (-1 when the column is missing).
     void Bind(const Datacore::TSelectResult& result);

@@ -20,6 +20,7 @@ TListAutoSearchFilterWnd::TListAutoSearchFilterWnd(QWidget* parent)
     setMinimumHeight(m_value->sizeHint().height());
     resize(276, 24);
     Layout();
+    ApplyOnEnter(*m_value);
     connect(m_value, &QLineEdit::textChanged, this, &TListAutoSearchFilterWnd::ValueEdited);
 }
 

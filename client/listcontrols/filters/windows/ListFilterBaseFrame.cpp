@@ -1,5 +1,6 @@
 #include "client/listcontrols/filters/windows/ListFilterBaseFrame.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -9,6 +10,29 @@ namespace Listcontrols {
 
 TListFilterBaseFrame::TListFilterBaseFrame(QWidget* parent) : QWidget(parent) {}
 
+void TListFilterBaseFrame::ApplyOnEnter(QWidget& edit)
+{
+    edit.installEventFilter(this);
+}
+
+bool TListFilterBaseFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* check = qobject_cast<QToolButton*>(watched); check != nullptr) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            check->setAutoRaise(event->type() == QEvent::FocusOut);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyTyped();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QToolButton* TListFilterBaseFrame::MakeCheckButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -17,6 +41,7 @@ QToolButton* TListFilterBaseFrame::MakeCheckButton(QWidget* parent)
     button->setAutoRaise(true);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
     button->setFixedSize(22, 22);
+    button->installEventFilter(this);
     return button;
 }
 

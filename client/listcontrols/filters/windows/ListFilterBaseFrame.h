@@ -22,8 +22,15 @@ public:
     explicit TListFilterBaseFrame(QWidget* parent = nullptr);
 
 protected:
-    // The on/off toggle every panel filter carries (down: the filter is on).
-    static QToolButton* MakeCheckButton(QWidget* parent);
+    // Enter in edit applies the filter (ApplyTyped) and goes no further, so that it never presses a
+    // dialog's default button and loses what was typed.
+    void ApplyOnEnter(QWidget& edit);
+    // What Enter applies: the filter as it stands, again.
+    virtual void ApplyTyped() { NotifyChange(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The on/off toggle every panel filter carries (down: the filter is on). It stands raised while
+    // it has the focus: flat, a Tab stop on it showed nothing.
+    QToolButton* MakeCheckButton(QWidget* parent);
     // The label that shows the column's title, "Opis filtra:" until the host sets it.
     static QLabel* MakeDescriptionLabel(QWidget* parent);
     // The chosen value's text in navy, as every filter shows it.

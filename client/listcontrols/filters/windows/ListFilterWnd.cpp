@@ -1,5 +1,7 @@
 #include "client/listcontrols/filters/windows/ListFilterWnd.h"
 
+#include "client/listcontrols/filters/rules/FilterText.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +29,7 @@ TListFilterWnd::TListFilterWnd(QWidget* parent)
     layout->addWidget(m_check, 0, 1, 2, 1, Qt::AlignTop);
     layout->addWidget(m_combo, 1, 0);
     setFocusProxy(m_combo);
+    ApplyOnEnter(*m_combo);
     resize(262, 44);
 
     connect(m_check, &QToolButton::clicked, this, [this] { NotifyChange(); });
@@ -100,9 +103,19 @@ void TListFilterWnd::SetTextEntry(bool on)
     m_updating = true;
     m_combo->setEditable(on);
     m_updating = false;
-    if (on)
+    if (on) {
         setFocusProxy(m_combo->lineEdit());
+        ApplyOnEnter(*m_combo->lineEdit());
+    }
     ShowChoice();
+}
+
+void TListFilterWnd::ApplyTyped()
+{
+    std::u32string typed;
+    LowerInto(typed, QStringView(m_choice.Value()));
+    m_check->setChecked(!m_choice.IsTextEntry() || !IsBlank(typed));
+    NotifyChange();
 }
 
 void TListFilterWnd::ShowChoice()

@@ -40,6 +40,10 @@ public:
     QComboBox* Combo() const { return m_combo; }
     QToolButton* CheckButton() const { return m_check; }
 
+protected:
+    // Enter turns the filter on with its value, or off when a typed phrase is blank.
+    void ApplyTyped() override;
+
 private:
     // Puts the choice into the combo without its change notifications.
     void ShowChoice();

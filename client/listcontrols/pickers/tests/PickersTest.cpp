@@ -86,7 +86,7 @@ TEST(PickersTest, TheTimeDialogRefusesHourTwentyFourAndDropsSeconds)
     value = TSmartListCellValues::FromQDateTime(start);
     ASSERT_TRUE(dialog.PickDateTimeToEditField(value, &panel));
     EXPECT_EQ(TSmartListCellValues::ToQDateTime(value), QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
-    EXPECT_EQ(panel.text(), QStringLiteral(" 5.03.2024 14:30"));
+    EXPECT_EQ(panel.text(), QStringLiteral(" 05.03.2024 14:30"));
 }
 
 TEST(PickersTest, TheDateFrameShowsItsDateAndReportsPicksOnly)
@@ -99,7 +99,7 @@ TEST(PickersTest, TheDateFrameShowsItsDateAndReportsPicksOnly)
     EXPECT_EQ(frame.DatePanel()->text(), QString());
     const double march5 = TSmartListCellValues::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     frame.SetDate(march5);
-    EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("5.03.2024"));
+    EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("05.03.2024"));
     frame.SetShowContinuous(true);
     frame.findChild<QToolButton*>(QStringLiteral("SBContinuous"))->click();
     EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("marzec 2024"));
@@ -137,7 +137,7 @@ TEST(PickersTest, TheDocumentDateFieldReportsPicksAndTheMonthSwitch)
     const double march5 = TSmartListCellValues::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     field.SetDate(march5);
     field.SetContinuous(false);
-    EXPECT_EQ(field.DateEdit()->text(), QStringLiteral("5.03.2024"));
+    EXPECT_EQ(field.DateEdit()->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(changes, 0) << "the program's settings raise nothing";
     field.resize(180, 26);
     field.show();

@@ -167,9 +167,9 @@ TEST(SmartListCellValuesTest, TextsByTypeAndMode)
         {12345.5, {dtFloat, 2}, QStringLiteral("12\u00a0345,50")},
         {QVariant::fromValue(Velmocommons::Currency::FromScaled(12345)), {dtCurr, 2}, QStringLiteral("1,23")},
         {1234.5, {dtFloat, 2, true}, QStringLiteral("1234,5")},
-        {march5, {dtDate, 2, true}, QStringLiteral("5.03.2024")},
+        {march5, {dtDate, 2, true}, QStringLiteral("05.03.2024")},
         {0.0, {dtDate}, QString()},
-        {march5, {dtDate}, QStringLiteral("5.03.2024")},
+        {march5, {dtDate}, QStringLiteral("05.03.2024")},
         {march5, {dtTime}, QStringLiteral("12:00")},
         {true, {dtCheck}, QString()},
     };

@@ -110,7 +110,7 @@ TEST_F(FrameFiltersFixture, TypingInAPanelFilterNarrowsTheFrame)
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(city.GetDescription(), QStringLiteral("Miasto:"));
-    EXPECT_TRUE(Names().empty()) << "an empty phrase occurs nowhere";
+    EXPECT_EQ(Names().size(), 5u) << "an empty phrase filters nothing";
 
     GuiTest::TypeText(city.Combo()->lineEdit(), QStringLiteral("ŁÓD"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alfa", "Gamma", "Żuraw"}));

@@ -80,6 +80,51 @@ TEST(ColumnFiltersTest, ShownRecordsKeepTheResultOrder)
     EXPECT_EQ(visible[2]->GetIndex(), 4);
 }
 
+struct TBlankCase
+{
+    const char* name;
+    const char* value;
+    // A typed phrase (the text filters), else a value of a closed list.
+    bool typed;
+    std::size_t shown;
+    // Whether the filter is named as the one that hides rows.
+    bool narrowing;
+};
+
+// Cells "Anna Nowak", "Łukasz" and an empty one.
+const TBlankCase BlankCases[] = {
+    {"an empty phrase filters nothing", "", true, 3, false},
+    {"a stray space filters nothing", " ", true, 3, false},
+    {"tabs and a no-break space filter nothing", "\t\u00a0 ", true, 3, false},
+    {"a phrase with a space filters", " nowak", true, 1, true},
+    {"a phrase in another case filters", "ŁUK", true, 1, true},
+    {"a closed list's empty value is a value", "", false, 1, true},
+};
+
+class BlankTest : public testing::TestWithParam<TBlankCase>
+{};
+
+TEST_P(BlankTest, BlankPhrasesFilterNothing)
+{
+    const TBlankCase& c = GetParam();
+    const auto result = OneColumnResult(10, {"Anna Nowak", "Łukasz", ""});
+    TFakeFilter window;
+    window.MatchText = c.typed;
+    window.ClosedList = !c.typed;
+    window.description = QStringLiteral("Nazwa:");
+    window.accepted = {QString::fromUtf8(c.value)};
+    TColumnFilters filters;
+    filters.AddColumnFilter(100, fvtText, window, fgAll, result.get());
+    std::vector<Datacore::TSelectRecord*> visible;
+    filters.FilterRecords(*result, visible);
+    EXPECT_EQ(visible.size(), c.shown) << c.name;
+    EXPECT_EQ(filters.NarrowingDescriptions(),
+              c.narrowing ? std::vector<QString>{QStringLiteral("Nazwa:")} : std::vector<QString>{})
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlankTest, testing::ValuesIn(BlankCases));
+
 TEST(ColumnFiltersTest, BindReloadsAndDescribesAndNotifies)
 {
     const auto result = OneColumnResult(10, {"a"}, "Miejscowość");

@@ -104,7 +104,7 @@ TEST(ListFilterWndTest, TextEntryFiltersOnEveryKeystrokeAndAdjusts)
     EXPECT_EQ(list.changes, 4);
     EXPECT_EQ(list.Shown(), (std::vector<std::string>{"Łódź", "łódź", "Łódź Bałuty"}));
     window.Combo()->lineEdit()->clear();
-    EXPECT_TRUE(list.Shown().empty()) << "an empty phrase occurs nowhere";
+    EXPECT_EQ(list.Shown().size(), 6u) << "an empty phrase filters nothing";
 
     window.OnAdjustValue = [](TListFilterBase&, QString& value) {
         value.remove(QRegularExpression(QStringLiteral("[^0-9]")));
