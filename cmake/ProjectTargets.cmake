@@ -96,7 +96,7 @@ function(kv_test_compile_settings target)
   endif()
 endfunction()
 
-# moc and uic only for a test executable whose sources declare a Qt object or include a form:
+# moc and uic only for test sources that declare a Qt object or include a form:
 # most declare none, and each run of them and its compiled output cost as much as a small source.
 function(kv_moc_only_where_declared target)
   set(moc OFF)
