@@ -1,5 +1,6 @@
 #include "client/framework/objectsframe/ObjectsFrame.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -559,7 +560,8 @@ bool TObjectsFrame::CanAddObject(TObject& picked)
     return !duplicate;
 }
 
-std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(std::uint32_t id, unsigned typeId)
+std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(Clientcommons::TObjectStore& store,
+                                                                  std::uint32_t id, unsigned typeId)
 {
     std::unique_ptr<TObject> picked = Datacore::CreateDataObject(typeId, false);
     if (picked == nullptr) {
@@ -569,7 +571,7 @@ std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(std::uint32_t 
     if (OnPickedObjectCreated) {
         OnPickedObjectCreated(*this, *picked);
     }
-    picked->LoadFromServer(0);
+    store.Load(*picked, Clientcommons::TLoadMode::Read);
     return picked;
 }
 
@@ -606,6 +608,7 @@ void TObjectsFrame::AddPicked(std::vector<TObject*>& made, TSmartListItem*& last
 void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
 {
     TSelectResultFrame& result = FPickWnd->Frame();
+    Clientcommons::TObjectStore& store = result.Store();
     const unsigned pickType = FPickWnd->ObjectTypeId;
     const std::vector<std::int64_t> keys = result.SelectedKeys();
     std::vector<std::uint32_t> ids;
@@ -626,7 +629,7 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         for (const std::uint32_t id : ids) {
             bulk.AddNew()->SetId(id);
         }
-        bulk.LoadFromServer(0);
+        store.LoadList(bulk, Clientcommons::TLoadMode::Read);
         std::vector<std::uint32_t> loaded;
         for (int index = 0; index < bulk.GetItemCount(); ++index) {
             loaded.push_back(bulk.GetItem(index)->GetId());
@@ -639,7 +642,7 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         if (FBulkPickLoad) {
             picked = pairs[n] ? bulk.GetItem(*pairs[n]) : nullptr;
         } else {
-            loadedOne = LoadPicked(ids[n], types[n] != 0 ? types[n] : loadType);
+            loadedOne = LoadPicked(store, ids[n], types[n] != 0 ? types[n] : loadType);
             picked = loadedOne.get();
         }
         if (picked == nullptr || !CanAddObject(*picked)) {

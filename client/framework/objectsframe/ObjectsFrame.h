@@ -13,6 +13,10 @@
 class QPushButton;
 class QToolButton;
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Datacore {
 class TBasicDataObject;
 class TBasicObjectList;
@@ -94,6 +98,7 @@ public:
     virtual void SetObjectList(Datacore::TBasicObjectList* list) { FObjects = list; }
     // Not owned; null: picking does nothing.
     virtual void SetPickWindow(TObjectListWindow* window) { FPickWnd = window; }
+    TObjectListWindow* PickWindow() const { return FPickWnd; }
     virtual bool IncludeObject(TObject& object);
 
     int GetItemCount() const;
@@ -155,7 +160,8 @@ private:
     void ExchangeRows(TItem& first, TItem& second);
     void UpdateStrip();
     void PickRecords(TItem*& lastRow, TObject*& lastObject);
-    std::unique_ptr<TObject> LoadPicked(std::uint32_t id, unsigned typeId);
+    std::unique_ptr<TObject> LoadPicked(Clientcommons::TObjectStore& store, std::uint32_t id,
+                                        unsigned typeId);
     void AddPicked(std::vector<TObject*>& made, TItem*& lastRow, TObject*& lastObject);
 
     Listcontrols::TSmartListView* FListView = nullptr;

@@ -13,9 +13,9 @@ constexpr std::uint32_t InvoiceRemarksDictionary = 1;
 
 } // namespace
 
-TInvoiceRemarksWnd::TInvoiceRemarksWnd(QWidget* parent)
-    : TRemarksWnd("InvoiceRemarksWnd", parent)
-    , TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
+TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TRemarksWnd(connection, "InvoiceRemarksWnd", parent),
+      TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InvoiceRemarksDictionary);

@@ -17,7 +17,7 @@ class TInvoiceRemarksWnd : public Velmocommons::TRemarksWnd
     Q_OBJECT
 
 public:
-    explicit TInvoiceRemarksWnd(QWidget* parent = nullptr);
+    TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     Velmocommons::TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
 };

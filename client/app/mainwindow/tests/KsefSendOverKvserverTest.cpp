@@ -40,6 +40,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/PartyKeys.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
@@ -273,7 +274,7 @@ protected:
     {
         auto stored = std::make_unique<Gxdataspace::TRegularInvoice>();
         stored->SetId(id);
-        stored->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*stored);
         return stored;
     }
 
@@ -323,8 +324,12 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
 
     EXPECT_EQ(modals.titles.size(), 10u) << ::testing::PrintToString(modals.titles);
@@ -332,7 +337,7 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
     ASSERT_NE(id, 0u);
     Gxdataspace::TRegularInvoice stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 4u);
     EXPECT_EQ(stored.InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
     EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
@@ -352,7 +357,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
     ClientTest::PriceByNet(milk, "Mleko surowe", 7.0, Currency::FromDouble(2));
     milk.Prop<"unit_type">().SetValue("l");
     milk.Prop<"symbol">().SetValue("klasa I");
-    milk.SaveToServer(std::nullopt, 1);
+    ConnectionTest::Seed().Save(milk, {.dictionaryParam = 1});
     Authenticate();
     ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
     Clientsales::TRRInvoiceWnd rrWindow(server.recorder, settings, *pick, nullptr, nullptr);
@@ -394,8 +399,12 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
         QTest::mouseClick(&GuiTest::Child<QPushButton>(rrWindow, "BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = Gxdataspace::TRRInvoice::Kind;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
 
     EXPECT_FALSE(visualizationOffered);
@@ -403,7 +412,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
     ASSERT_NE(id, 0u);
     Gxdataspace::TRRInvoice stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 4u);
     EXPECT_EQ(stored.InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
     EXPECT_EQ(stored.InvoiceData<"ksef_seller_nip">().GetValue(), "6570011469");
@@ -485,15 +494,19 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
 
     EXPECT_EQ(notice, "Faktura KSeF offline została pomyślnie utworzona.");
     ASSERT_NE(id, 0u);
     Gxdataspace::TRegularInvoice stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 2u);
     EXPECT_TRUE(stored.InvoiceData<"ksef_offline">().GetValue());
     EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
@@ -650,8 +663,12 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     Docoutput::SetJobProgress(nullptr);
 
@@ -718,8 +735,12 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }

@@ -16,12 +16,10 @@ namespace {
 
 } // namespace
 
-TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
-    : TBaseForm(section, parent)
-    , DictFrame(new TDictionaryMemoFrame(this))
-    , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
-    , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
-    , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
+TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section, QWidget* parent)
+    : TBaseForm(section, parent), DictFrame(new TDictionaryMemoFrame(this)),
+      LSaved(new QLabel(QStringLiteral("Zapisane:"), this)), BOK(Velmocommons::PushButton(this, "BOK", "OK")),
+      BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj")), FStore(connection)
 {
     setObjectName(QString::fromStdString(section));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -78,12 +76,12 @@ std::uint32_t TRemarksWnd::GetDictionaryKind() const
 
 void TRemarksWnd::SaveDictionary()
 {
-    DictFrame->SaveChanges();
+    DictFrame->SaveChanges(FStore);
 }
 
 void TRemarksWnd::LoadDictionary()
 {
-    DictFrame->LoadTexts();
+    DictFrame->LoadTexts(FStore);
 }
 
 bool TRemarksWnd::DictionaryLoaded() const

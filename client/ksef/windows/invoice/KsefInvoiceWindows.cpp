@@ -3,6 +3,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
+#include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/operations/KsefInvoiceViews.h"
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceStatusWnd.h"
@@ -27,7 +28,7 @@ void TKsefInvoiceWindows::ShowStatus(Gxdataspace::TBasicInvoice& invoice, QWidge
 {
     if (FStatus == nullptr) {
         FStatus = std::make_unique<TKsef2InvoiceStatusWnd>(
-            FStore, [this](Gxdataspace::TBasicInvoice& checked, QWidget& over) {
+            FSession.Context().Store, [this](Gxdataspace::TBasicInvoice& checked, QWidget& over) {
                 FSession.RunFor(&over, [&checked](Ksef2operations::TKsefOperationContext& context) {
                     return Ksef2operations::CheckKsef2InvoiceStatus(context, checked);
                 });

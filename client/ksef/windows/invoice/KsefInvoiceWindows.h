@@ -41,7 +41,6 @@ private:
     TKsefInvoiceErrorsWnd& Errors();
 
     TKsefSession& FSession;
-    Ksef2operations::TServerInvoiceStore FStore;
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
     std::unique_ptr<TKsef2InvoiceStatusWnd> FStatus;
     std::unique_ptr<TKsef2InvoiceUpoWnd> FUpo;

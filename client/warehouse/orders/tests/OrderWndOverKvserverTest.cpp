@@ -18,6 +18,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
@@ -360,7 +361,7 @@ TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStored
     EXPECT_TRUE(text->contains(QStringLiteral("ZAMÓWIENIE nr"))) << text->toStdString();
     TOrder stored;
     stored.SetId(savedId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     ASSERT_NE(stored.GetRecipient(), nullptr);
     EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "zdzblo@pracownia.pl") << "the address stored";
 }
