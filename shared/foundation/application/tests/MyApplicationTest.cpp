@@ -104,7 +104,7 @@ TEST(MyApplication, FoldersOfTheProgram)
     const std::string directory = application.GetDirectory();
     EXPECT_TRUE(directory.ends_with("/"));
     // The folder of this test program, which lies in it.
-    EXPECT_TRUE(fs::exists(directory + "foundation_application_tests"));
+    EXPECT_TRUE(fs::exists(directory + "foundation_tests"));
     EXPECT_EQ(application.GetDataDirectory(), directory);
     EXPECT_EQ(application.GetHintsDirectory(), directory + "Hints/");
 }
