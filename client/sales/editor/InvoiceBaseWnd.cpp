@@ -5,6 +5,7 @@
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -59,69 +60,12 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     actions.Buttons->addStretch(1);
     // Made first, so that Tab reaches it first, as it stands left of the others.
     BuildKsefButton(*actions.Panel, *actions.Buttons);
-    BuildOutputButtons(*actions.Panel, *actions.Buttons);
+    FOutputs = Velmocommons::AddOutputButtons(*actions.Panel, *actions.Buttons, *this,
+                                              Velmocommons::TPdfMenuEntries::TEmail::Offered);
     actions.Buttons->addSpacing(12);
     Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
     FSave = actions.Save;
     FAdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
-}
-
-void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
-{
-    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint");
-    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview");
-    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter");
-    FPdf = new QToolButton(&panel);
-    FPdf->setObjectName(QStringLiteral("BPDF"));
-    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
-    FPdf->setMenu(new QMenu(FPdf));
-    FPdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
-    FSaveAsPdf = FPdf->menu()->addAction(QString());
-    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
-    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
-    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
-    FPdf->menu()->addSeparator();
-    FSendByEmail = FPdf->menu()->addAction(QString());
-    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
-    // The tool button stands as tall as the push buttons beside it.
-    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    buttons.addWidget(print);
-    buttons.addWidget(preview);
-    buttons.addWidget(printer);
-    buttons.addWidget(FPdf);
-    connect(print, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            PrintDocument(true, false);
-        });
-    });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            PreviewDocument(true, false);
-        });
-    });
-    connect(printer, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
-    connect(FSaveAsPdf, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SavePdf(true, false, false);
-        });
-    });
-    connect(FSaveAsSignedPdf, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SaveSignedPdf(true, false, false);
-        });
-    });
-    connect(FSendByEmail, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SendByEmail(true, false, false);
-        });
-    });
 }
 
 void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
@@ -219,14 +163,11 @@ bool TInvoiceBaseWnd::CanCloseOnOk()
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
-    FPdf->setText(ToQString(Text("BPDF")));
+    FOutputs.ShowTexts([this](const char* key) { return Text(key); });
     FExtras->setText(ToQString(Text("BExtras")));
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
     FSettlementsItem->setText(ToQString(Text("popSettlements")));
-    FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
-    FSaveAsSignedPdf->setText(ToQString(Text("popSaveAsSignedPdf")));
-    FSendByEmail->setText(ToQString(Text("popEmail")));
     UpdateCaption();
 }
 

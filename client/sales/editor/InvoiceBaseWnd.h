@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
@@ -211,7 +212,6 @@ private:
     void TakeCompanySeller(Gxdataspace::TBasicInvoice& document);
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
-    void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     void BuildKsefButton(QWidget& panel, QHBoxLayout& buttons);
     // The button for kinds with a KSeF footer; the status and UPO items once the invoice has a state.
     void UpdateKsefActions();
@@ -242,10 +242,7 @@ private:
     Clientsettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;
     QPushButton* FSave = nullptr;
-    QToolButton* FPdf = nullptr;
-    QAction* FSaveAsPdf = nullptr;
-    QAction* FSaveAsSignedPdf = nullptr;
-    QAction* FSendByEmail = nullptr;
+    Velmocommons::TOutputButtons FOutputs;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;
