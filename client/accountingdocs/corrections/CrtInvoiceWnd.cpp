@@ -1,7 +1,6 @@
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
-#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
@@ -31,6 +30,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Clientaccountingdocs {
 
@@ -373,19 +375,14 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     document.UpdateProductGroupsFromRecords();
-    return !validate || AskChecks();
+    return !validate || AskCorrectionChecks();
 }
 
-bool TCrtInvoiceWnd::AskChecks()
+bool TCrtInvoiceWnd::AskCorrectionChecks()
 {
-    const auto text = [this](const char* key) { return Text(key); };
-    const auto missing = [this](const char* prompt, const char* warning) {
-        return ConfirmMissingData(true, prompt, warning);
-    };
     if (!Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
         return false;
-    if (!AskCrtChecks(FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument)), text, missing))
-        return false;
+    std::vector<Clientcommons::TDocumentCheck> checks = FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument));
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.
     Clientsales::TInvoiceCheckFacts limits;
     limits.simplified = FDocument->InvoiceData<"simplified">().GetValue();
@@ -393,7 +390,8 @@ bool TCrtInvoiceWnd::AskChecks()
         Clientsales::CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(), Gxdataspace::Currencies());
     limits.grossTotal = FDocument->GetGrossTotal();
     limits.deviatingTaxRates = FDocument->HasDocumentVatRate() && FDocument->HasRecordsWithOtherVatRate();
-    return AskInvoiceChecks(limits);
+    std::ranges::copy(Clientsales::FailingInvoiceChecks(limits), std::back_inserter(checks));
+    return AskChecks(checks);
 }
 
 bool TCrtInvoiceWnd::ItemsGridHasFocus() const

@@ -1,6 +1,5 @@
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
-#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtNoteChecks.h"
@@ -256,18 +255,14 @@ bool TCrtNoteWnd::ApplyControls(bool validate)
                    note.GetCorrectedPurchaser());
     note.GetIncorrectDataProperty()->SetValue(TrimmedText(*FUi->MIncorrect));
     note.GetCorrectedDataProperty()->SetValue(TrimmedText(*FUi->MCorrected));
-    return !validate || AskChecks();
+    return !validate || AskCorrectionChecks();
 }
 
-bool TCrtNoteWnd::AskChecks()
+bool TCrtNoteWnd::AskCorrectionChecks()
 {
-    const auto text = [this](const char* key) { return Text(key); };
-    const auto missing = [this](const char* prompt, const char* warning) {
-        return ConfirmMissingData(true, prompt, warning);
-    };
     return Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
                                FDocument->Header<"date_of_issue">().GetValue()) &&
-           AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
+           AskChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)));
 }
 
 void TCrtNoteWnd::showEvent(QShowEvent* event)

@@ -172,7 +172,7 @@ bool TDailyReportWnd::ApplyControls(bool validate)
         Velmocommons::ErrorMsg(*refusal);
         return false;
     }
-    return AskInvoiceChecks(DailyReportCheckFacts(report));
+    return AskChecks(Clientsales::FailingInvoiceChecks(DailyReportCheckFacts(report)));
 }
 
 void TDailyReportWnd::keyPressEvent(QKeyEvent* event)

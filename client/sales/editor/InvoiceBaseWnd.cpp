@@ -245,24 +245,8 @@ Gxdataspace::TBasicDocument* TInvoiceBaseWnd::OutputDocument() const
     return GetDocument();
 }
 
-bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
-{
-    if (!condition)
-        return true;
-    if (StrictValidation) {
-        Velmocommons::ErrorMsg(Text(warningKey));
-        return false;
-    }
-    return Velmocommons::MsgBox(Text(promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
-           Velmocommons::IDYES;
-}
-
 bool TInvoiceBaseWnd::ConfirmMissingSeller()
 {
-    if (StrictValidation) {
-        Velmocommons::ErrorMsg(Text("SellerBlanksWarn"));
-        return false;
-    }
     const std::string open = EditCompanySeller ? Text("BSellerData") : std::string();
     for (;;) {
         switch (Velmocommons::AskOrOpen(Text("SellerBlanksPrompt"), open)) {
@@ -292,44 +276,29 @@ void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
         FIssuerFrame->UpdateIssuerText();
 }
 
-bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
+bool TInvoiceBaseWnd::AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks)
+{
+    return !Clientcommons::WalkDocumentChecks(
+        checks, StrictValidation, [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
+        [this](const Clientcommons::TDocumentCheck& check) { return AskCheck(check); });
+}
+
+bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
 {
     using Velmocommons::IDYES;
     using Velmocommons::MB_ICONWARNING;
     using Velmocommons::MB_YESNO;
-    switch (check) {
-    case TInvoiceCheck::NoSerialNo:
-        Velmocommons::ErrorMsg(Text("ErrorNoSerialNo"));
-        return false;
-    case TInvoiceCheck::PurchaserBlanks:
-        return ConfirmMissingData(true, "PurchaserBlanksPrompt", "PurchaserBlanksWarn");
-    case TInvoiceCheck::SellerBlanks:
+    if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
-    case TInvoiceCheck::ProductsBlanks:
-        return ConfirmMissingData(true, "ProductsBlanksPrompt", "ProductsBlanksWarn");
-    case TInvoiceCheck::InvalidVatNumber:
-        return Velmocommons::MsgBox(Text("InvalidNIPPrompt"), MB_YESNO | MB_ICONWARNING) == IDYES;
-    case TInvoiceCheck::SimplifiedCurrency:
-        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedCurrencyPrompt"));
-    case TInvoiceCheck::SimplifiedValue:
-        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedValuePrompt"));
-    case TInvoiceCheck::FixedTaxRate: {
+    if (check == InvoiceCheck::SimplifiedCurrency || check == InvoiceCheck::SimplifiedValue)
+        return Velmocommons::ConfirmMsg(Text(check.promptKey));
+    if (check == InvoiceCheck::FixedTaxRate) {
         const Gxdataspace::TBasicInvoice* document = GetDocument();
         const std::string rate = Velmocommons::VatRateToText(document->GetDocumentVatRate(), false, true);
-        return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), "FixedTaxRateWarning", rate),
+        return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), check.promptKey, rate),
                                     MB_YESNO | MB_ICONWARNING) == IDYES;
     }
-    }
-    return false;
-}
-
-bool TInvoiceBaseWnd::AskInvoiceChecks(const TInvoiceCheckFacts& facts)
-{
-    for (const TInvoiceCheck check : FailingInvoiceChecks(facts)) {
-        if (!AskCheck(check))
-            return false;
-    }
-    return true;
+    return Velmocommons::MsgBox(Text(check.promptKey), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 void TInvoiceBaseWnd::UpdateCaption()

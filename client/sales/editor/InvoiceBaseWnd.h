@@ -109,10 +109,9 @@ public:
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
 
-    // True when the condition is false; otherwise asks the prompt (or, strict, shows the warning).
-    bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
-    // Walks the failing checks in order: an error or a No stops with false.
-    bool AskInvoiceChecks(const TInvoiceCheckFacts& facts);
+    // Walks the kind's failing checks in order (gaps refused while StrictValidation): a refusal
+    // or a No stops with false.
+    bool AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks);
     void UpdateCaption();
     void UpdateActionStates();
     // The edited document becomes a duplicate of the stored document of the kind and id, which is
@@ -196,8 +195,9 @@ protected:
     // what is shown counts as not typed.
     void SavedByCommand();
 
-    // One failing check asked: false when it stops the save.
-    virtual bool AskCheck(TInvoiceCheck check);
+    // Whether the missing-seller question offers the company's seller data: a sale document's
+    // seller is the company.
+    virtual bool OffersCompanySeller() const { return true; }
 
     // The body a form is laid out in, and the frames made into its places (a form without a
     // purchaser has none in its places).
@@ -206,6 +206,8 @@ protected:
                               const TSalePickers& pickers);
 
 private:
+    // One question of the walk: false for No.
+    bool AskCheck(const Clientcommons::TDocumentCheck& check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();

@@ -164,7 +164,7 @@ bool TReceiptWnd::ApplyControls(bool validate)
     if (!validate)
         return true;
     return Companysettingspages::ConfirmDocumentDate(Store().Connection(), receipt) &&
-           AskInvoiceChecks(ReceiptCheckFactsOf(receipt));
+           AskChecks(FailingInvoiceChecks(ReceiptCheckFactsOf(receipt)));
 }
 
 void TReceiptWnd::showEvent(QShowEvent* event)

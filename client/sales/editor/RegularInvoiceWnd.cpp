@@ -400,8 +400,8 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
         return true;
     if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), document))
         return false;
-    return AskInvoiceChecks(InvoiceCheckFactsOf(
-        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
+    return AskChecks(FailingInvoiceChecks(InvoiceCheckFactsOf(
+        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies()))));
 }
 
 void TRegularInvoiceWnd::SettingsClicked()
