@@ -20,7 +20,6 @@
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -143,8 +142,6 @@ void TCrtInvoiceWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TCrtInvoice*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -249,13 +246,9 @@ void TCrtInvoiceWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id
 {
     if (FDocument == nullptr)
         return;
-    const std::unique_ptr<Datacore::TBasicDataObject> loaded =
-        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
+    const std::unique_ptr<Gxdataspace::TBasicInvoice> invoice = LoadStoredInvoice(kind, id);
     if (invoice == nullptr)
         return;
-    invoice->SetId(id);
-    invoice->LoadFromServer(0);
     // The picked invoice's number, dates, parties and items, as Correct in the invoices list fills them.
     invoice->FillCorrectionDocument(*FDocument, false);
     ObjectToControls(false);

@@ -5,6 +5,7 @@
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/editwindows/OutputButtons.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -24,7 +25,6 @@
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -100,6 +100,8 @@ std::string TInvoiceBaseWnd::Text(const char* key) const
 void TInvoiceBaseWnd::SetEditMode(int mode)
 {
     TObjectBaseWnd::SetEditMode(mode);
+    if (Velmocommons::LoadsObject(mode, FObjectId))
+        LoadForEditing();
     FSavedDuringShowing = false;
     FPaymentsChanged = false;
 }
@@ -117,7 +119,7 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     // Every mode stores the document: the factories hand new ones in for the window to save.
     if (FObject->GetId() != 0) {
         FObject->SetSaveColumns(FObject->GetSaveColumns());
-        FObject->UpdateOnServer(false, std::nullopt);
+        Store().Update(*FObject);
     } else {
         InsertWithFollowUps();
         ObjectToControls(false);
@@ -140,14 +142,14 @@ void TInvoiceBaseWnd::InsertWithFollowUps()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr) {
-        FObjectId = FObject->SaveToServer();
+        FObjectId = Store().Insert(*FObject);
         return;
     }
     // Payments the user recorded himself replace the automatic one.
     const Clientcommons::TAddedFollowUps added =
         Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), !FPaymentsChanged);
     try {
-        FObjectId = FObject->SaveToServer();
+        FObjectId = Store().Insert(*FObject);
     } catch (...) {
         Clientcommons::WithdrawFollowUps(*document, added);
         throw;
@@ -314,14 +316,25 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
     if (document == nullptr || objectType != document->GetTypeId())
         return;
     Velmocommons::TWaitCursor wait;
-    const std::unique_ptr<Datacore::TBasicDataObject> stored = Datacore::CreateDataObject(objectType, false);
-    auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    const std::unique_ptr<Gxdataspace::TBasicInvoice> source = LoadStoredInvoice(kind, id);
     if (source == nullptr)
         return;
-    source->SetId(id);
-    source->LoadFromServer(0);
     document->MakeDuplicate(*source);
     ObjectToControls(false);
+}
+
+std::unique_ptr<Gxdataspace::TBasicInvoice> TInvoiceBaseWnd::LoadStoredInvoice(std::uint32_t kind, std::uint32_t id)
+{
+    std::unique_ptr<Datacore::TBasicDataObject> stored =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    if (invoice == nullptr)
+        return nullptr;
+    stored.release();
+    std::unique_ptr<Gxdataspace::TBasicInvoice> loaded(invoice);
+    loaded->SetId(id);
+    Store().Load(*loaded, Clientcommons::TLoadMode::Read);
+    return loaded;
 }
 
 void TInvoiceBaseWnd::PickDuplicateSource(std::uint32_t kindFilter)
@@ -341,8 +354,7 @@ void TInvoiceBaseWnd::ForgetMissingStockDocument()
     auto& parentType = document->InvoiceData<"inventory_parent_type">();
     if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
         return;
-    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
-                                    parentId.GetValue()))
+    if (Store().Exists(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()), parentId.GetValue()))
         return;
     parentId.SetValue(0);
     parentType.SetValue(0);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +191,10 @@ protected:
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
+
+    // The stored invoice of the document kind and id, loaded to read; null for a kind that is no
+    // invoice.
+    std::unique_ptr<Gxdataspace::TBasicInvoice> LoadStoredInvoice(std::uint32_t kind, std::uint32_t id);
 
     // A command stored the document while the window stays open: Discard then answers OK, and
     // what is shown counts as not typed.

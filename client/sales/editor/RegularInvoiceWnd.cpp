@@ -162,8 +162,6 @@ void TRegularInvoiceWnd::SetEditMode(int mode)
     FMargin = FVariant == TRegularInvoiceVariant::Margin ? dynamic_cast<Gxdataspace::TMarginInvoice*>(FObject)
                                                          : nullptr;
     FDocument = FRegular != nullptr ? static_cast<Gxdataspace::TSaleDocument*>(FRegular) : FMargin;
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
