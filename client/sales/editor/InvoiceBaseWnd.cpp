@@ -292,6 +292,12 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
     using Velmocommons::MB_YESNO;
     if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
+    if (check == SplitPaymentOffer) {
+        const bool yes = Velmocommons::ConfirmMsg(Text(check.promptKey));
+        if (Gxdataspace::TBasicInvoice* document = GetDocument(); yes && document != nullptr)
+            document->InvoiceData<"split_payment">().SetValue(true);
+        return yes;
+    }
     if (check == InvoiceCheck::SimplifiedCurrency || check == InvoiceCheck::SimplifiedValue)
         return Velmocommons::ConfirmMsg(Text(check.promptKey));
     if (check == InvoiceCheck::FixedTaxRate) {

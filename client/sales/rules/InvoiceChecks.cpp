@@ -78,6 +78,8 @@ std::vector<TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts
     }
     if (facts.deviatingTaxRates)
         failing.push_back(InvoiceCheck::FixedTaxRate);
+    if (const std::optional<TDocumentCheck> offer = SplitPaymentCheck(facts.splitPayment))
+        failing.push_back(*offer);
     return failing;
 }
 
@@ -99,6 +101,7 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice
     facts.currencyCode = std::move(currencyCode);
     facts.grossTotal = invoice.GetGrossTotal();
     facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
+    facts.splitPayment = SplitPaymentFactsOf(invoice);
     return facts;
 }
 
