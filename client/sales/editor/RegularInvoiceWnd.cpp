@@ -276,8 +276,8 @@ void TRegularInvoiceWnd::IssueReceipt()
     facts.hasReceipt = FHasReceipt || Clientcommons::InvoiceHasFiscalReceipt(FConnection, FRegular->GetTypeId(),
                                                                              FRegular->GetId());
     facts.kind = RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex());
-    if (const std::optional<TReceiptFromInvoiceCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
-        Velmocommons::ErrorMsg(Text(refusal->key));
+    if (const std::optional<Clientcommons::TDocumentCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
+        Velmocommons::ErrorMsg(Text(refusal->warningKey));
         return;
     }
     if (!ValidateInput(true))
@@ -286,14 +286,11 @@ void TRegularInvoiceWnd::IssueReceipt()
     facts.onlyFiscalProducts = FRegular->GetRecords()->AllProductsFiscal();
     facts.calculationMode = FRegular->InvoiceData<"calculation_mode">().GetValue();
     facts.stored = FRegular->GetId() != 0;
-    for (const TReceiptFromInvoiceCheck& check : ReceiptChecksAfterValidation(facts)) {
-        if (!check.question) {
-            Velmocommons::ErrorMsg(Text(check.key));
-            return;
-        }
-        if (!Velmocommons::ConfirmMsg(Text(check.key)))
-            return;
-    }
+    if (Clientcommons::WalkDocumentChecks(
+            ReceiptChecksAfterValidation(facts), false,
+            [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
+            [this](const Clientcommons::TDocumentCheck& check) { return Velmocommons::ConfirmMsg(Text(check.promptKey)); }))
+        return;
     if (!SaveObject(false))
         return;
     if (IssueFiscalReceipt(*FRegular, *this) == 0)
