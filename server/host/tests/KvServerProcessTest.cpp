@@ -33,6 +33,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Long enough for a first start's schema build and a login's hash on a loaded machine; only a hung
+// server waits it out.
+constexpr std::chrono::milliseconds Deadline = 30s;
+
 std::string ReadProcessFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -112,7 +116,7 @@ protected:
     }
 
     // Starts the program with --ready-fd 3 and gives what it wrote to the descriptor before closing
-    // it (or before ten seconds passed).
+    // it (or before the deadline passed).
     std::string StartAndReadReadyLine()
     {
         int ready[2];
@@ -121,7 +125,7 @@ protected:
         std::string written;
         pollfd readable{ready[0], POLLIN, 0};
         char buffer[64];
-        for (ssize_t got = 1; got > 0 && ::poll(&readable, 1, 10000) == 1;) {
+        for (ssize_t got = 1; got > 0 && ::poll(&readable, 1, static_cast<int>(Deadline.count())) == 1;) {
             got = ::read(ready[0], buffer, sizeof buffer);
             written.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         }
@@ -134,11 +138,11 @@ protected:
     std::string ServiceLog() const { return ReadProcessFile(FFolder / "Logs" / "service.log"); }
 
     // The port of the last "Server up" line, once it is written; nullopt when the program ended or
-    // ten seconds passed first.
+    // the deadline passed first.
     std::optional<int> WaitUntilUp(std::size_t ups = 1)
     {
         const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        for (auto waited = 0ms; waited < 10s; waited += 10ms) {
+        for (auto waited = 0ms; waited < Deadline; waited += 10ms) {
             const std::string log = ServiceLog();
             std::vector<int> ports;
             for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
@@ -156,10 +160,10 @@ protected:
         return std::nullopt;
     }
 
-    // The exit code, or -1 when it did not end within ten seconds or ended by a signal.
+    // The exit code, or -1 when it did not end within the deadline or ended by a signal.
     int WaitForExit()
     {
-        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
+        for (auto waited = 0ms; waited < Deadline && FPid > 0; waited += 10ms) {
             if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
                 FPid = 0;
                 break;
@@ -178,6 +182,7 @@ protected:
     static std::string Post(int port, const std::string& form)
     {
         httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(Deadline);
         const httplib::Result result = client.Post("/", form, "application/x-www-form-urlencoded");
         return result ? result->body : "<no response>";
     }

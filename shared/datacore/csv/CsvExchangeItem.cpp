@@ -161,8 +161,10 @@ TRequest TCsvExchangeItem::ImportRequest(const std::vector<std::string>& lines) 
     request.AddValue(Protocol::RequestFields::CsvImportMode, DecimalText(settings.ImportMode));
     if (settings.IncludesHeaders)
         request.AddValue(Protocol::RequestFields::CsvIncludesHeaders, "");
-    request.AddValue(Protocol::RequestFields::CsvData,
-                     Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
+    // The bytes go as read, named by their character set: the server refuses a text that is not valid
+    // in it, naming the line, where a conversion here would turn such bytes into U+FFFD unseen.
+    request.AddValue(Protocol::RequestFields::CsvCharset, Velmocommons::CodeToCharset(settings.Encoding));
+    request.AddValue(Protocol::RequestFields::CsvData, bytes);
     return request;
 }
 

@@ -255,8 +255,32 @@ TEST_F(CsvWndOverKvserver, ImportsANewCustomerByInsertNew)
     EXPECT_EQ(exchange.ImportMode, 2u);
     const auto& sent = server.recorder.requests.back();
     EXPECT_EQ(TLoggedInKvServer::Field(sent, Protocol::RequestFields::CsvData),
-              "Nazwa;Adres\r\nPiekarnia Żółw;Poznań\r\n\r\n")
-        << "converted from Windows-1250 only in the request";
+              "Nazwa;Adres\r\nPiekarnia \xAF\xF3\xB3w;Pozna\xF1\r\n\r\n")
+        << "the file's bytes as read";
+    EXPECT_EQ(TLoggedInKvServer::Field(sent, Protocol::RequestFields::CsvCharset), "Windows-1250");
+}
+
+// Windows-1250 bytes read as UTF-8 are no text: the server refuses the file, naming its line, and
+// stores nothing rather than letters turned into replacement marks.
+TEST_F(CsvWndOverKvserver, AFileNotInTheChosenCharacterSetIsRefusedWithItsLine)
+{
+    const int before = StoredCustomers();
+    ChooseByKeys(Part<QComboBox>("CBOperationType"), 1);
+    ChooseByKeys(Part<QComboBox>("CBImportMode"), 1);
+    TickOnly({NameColumn, AddressColumn});
+    QTest::keyClick(&Part<QRadioButton>("RBSemicolon"), Qt::Key_Space);
+    const QString path = folder.filePath(QStringLiteral("cp1250.csv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Nazwa;Adres\r\nPiekarnia \xAF\xF3\xB3w;Pozna\xF1\r\n");
+    }
+    TypeFile(path);
+    QString refusal;
+    Execute({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    EXPECT_NE(refusal.indexOf(QStringLiteral(" 2 ")), -1) << "the line: " << refusal.toStdString();
+    EXPECT_NE(refusal.indexOf(QStringLiteral("UTF-8")), -1) << "the character set: " << refusal.toStdString();
+    EXPECT_EQ(StoredCustomers(), before);
 }
 
 TEST_F(CsvWndOverKvserver, AnImportWithoutTheObligatoryNameAsksAndTicksIt)

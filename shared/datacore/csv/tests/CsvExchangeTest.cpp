@@ -403,10 +403,12 @@ TEST_F(CsvExportTest, ImportSendsTheExportedLines)
         {"csvdateformat", "DD.MM.YYYY"},
         {"csvimportmode", "4"},
         {"csvincludesheaders", ""},
+        {"csvcharset", "Windows-1250"},
+        // The exported Windows-1250 bytes as they are: "\xA3\xF3" "d\x9F" is "Łódź", "\xB3" "ł".
         {"csvdata",
          "Pozycje;Numer;Data wystawienia;Wystawiono;Godzina;Netto;Kurs;Uwagi do dokumentu;Odbiorca\r\n"
          "-3;FV 1/2024;05.03.2024;05.03.2024 14:07:09.000;08:30:00.000;1234,500000;4,3125;"
-         "\"Pierwsza druga\ntrzecia\";\"Łódź, \"\"Zakład\"\"\r\nSp. z o.o.\"\r\n"
+         "\"Pierwsza druga\ntrzecia\";\"\xA3\xF3" "d\x9F, \"\"Zak\xB3" "ad\"\"\r\nSp. z o.o.\"\r\n"
          "0;FV 2/2024;;;;0,000000;;;\"Kowalski; Jan\"\r\n"},
     };
     EXPECT_EQ(connection.client.LastRequest().Fields(), expected);
@@ -426,6 +428,7 @@ TEST_F(CsvExportTest, ImportSendsTheExportedLines)
                                                                 {"csvdecimalseparator", "."},
                                                                 {"csvdateformat", "YYYYMMDD"},
                                                                 {"csvimportmode", "1"},
+                                                                {"csvcharset", "UTF-8"},
                                                                 {"csvdata", "Młotek,M-1\r\n"}}));
 }
 
