@@ -1,5 +1,7 @@
 #include "firewall/FirewallBackend.h"
 
+#include "firewall/NftablesBootFiles.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -155,15 +157,23 @@ std::string TNftablesBackend::Ruleset(const TFirewallRule& rule)
 
 void TNftablesBackend::Add(const TFirewallRule& rule)
 {
-    Must({"nft", "-f", "-"}, Ruleset(rule));
+    // Only a ruleset that nft took is kept for the boot: a broken include would fail the whole
+    // configuration there.
+    const std::string ruleset = Ruleset(rule);
+    Must({"nft", "-f", "-"}, ruleset);
+    WriteNftablesBootFiles(FRoot, ServiceName(rule), ruleset);
+    if (FRunner.IsOnPath("systemctl")) {
+        Must({"systemctl", "enable", "nftables.service"});
+    }
 }
 
-std::vector<std::unique_ptr<TFirewallBackend>> MakeFirewallBackends(TCommandRunner& runner)
+std::vector<std::unique_ptr<TFirewallBackend>> MakeFirewallBackends(TCommandRunner& runner,
+                                                                    const std::filesystem::path& root)
 {
     std::vector<std::unique_ptr<TFirewallBackend>> backends;
     backends.push_back(std::make_unique<TFirewalldBackend>(runner));
     backends.push_back(std::make_unique<TUfwBackend>(runner));
-    backends.push_back(std::make_unique<TNftablesBackend>(runner));
+    backends.push_back(std::make_unique<TNftablesBackend>(runner, root));
     return backends;
 }
 

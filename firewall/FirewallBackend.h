@@ -3,6 +3,7 @@
 #include "firewall/CommandRunner.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,19 +70,29 @@ public:
 };
 
 // nftables: a table of our own holding the rule, replaced whole in one atomic transaction, so it
-// can be removed again without touching anybody else's rules.
+// can be removed again without touching anybody else's rules. Once in force, the table is also
+// kept for the boot (NftablesBootFiles.h) and nftables.service, which Debian leaves disabled, is
+// enabled (not started: its start would flush the running ruleset).
 class TNftablesBackend : public TFirewallBackend
 {
 public:
-    using TFirewallBackend::TFirewallBackend;
+    // root: where /etc lies ("/" on a real host).
+    TNftablesBackend(TCommandRunner& runner, std::filesystem::path root)
+        : TFirewallBackend(runner), FRoot(std::move(root))
+    {
+    }
     std::string Name() const override { return "nftables"; }
     bool IsActive() override;
     void Add(const TFirewallRule& rule) override;
     // The ruleset text given to "nft -f -".
     static std::string Ruleset(const TFirewallRule& rule);
+
+private:
+    std::filesystem::path FRoot;
 };
 
-// The back ends in the order they are tried: firewalld, ufw, nftables.
-std::vector<std::unique_ptr<TFirewallBackend>> MakeFirewallBackends(TCommandRunner& runner);
+// The back ends in the order they are tried: firewalld, ufw, nftables (its files under root).
+std::vector<std::unique_ptr<TFirewallBackend>> MakeFirewallBackends(TCommandRunner& runner,
+                                                                    const std::filesystem::path& root);
 
 } // namespace Kvsrvnetfw

@@ -25,8 +25,9 @@ TFirewallRule ServerFirewallRule(std::uint16_t port)
     return {"Serwer programu Orvanta", "Dopuszcza ruch przychodzący do serwera programu Orvanta", "Orvanta", port};
 }
 
-TFirewallSetup::TFirewallSetup(TCommandRunner& runner, std::string folder)
-    : FRunner(runner), FFolder(folder.empty() ? Velmocommons::MyApp().GetDirectory() : std::move(folder))
+TFirewallSetup::TFirewallSetup(TCommandRunner& runner, std::string folder, std::filesystem::path root)
+    : FRunner(runner), FFolder(folder.empty() ? Velmocommons::MyApp().GetDirectory() : std::move(folder)),
+      FRoot(std::move(root))
 {
 }
 
@@ -71,7 +72,7 @@ void TFirewallSetup::Run()
         RaiseLastResult();
     }
     const TFirewallRule rule = ServerFirewallRule(ReadServerPort());
-    for (const auto& backend : MakeFirewallBackends(FRunner)) {
+    for (const auto& backend : MakeFirewallBackends(FRunner, FRoot)) {
         if (!backend->IsActive()) {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "firewall/FirewallBackend.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace Kvsrvnetfw {
@@ -19,7 +20,8 @@ class TFirewallSetup
 {
 public:
     // folder: where kvserver lies (with a trailing "/"); empty for this program's own folder.
-    explicit TFirewallSetup(TCommandRunner& runner, std::string folder = {});
+    // root: where the host's /etc lies.
+    explicit TFirewallSetup(TCommandRunner& runner, std::string folder = {}, std::filesystem::path root = "/");
 
     void Run();
     // The folder + "kvserver".
@@ -34,6 +36,7 @@ public:
 private:
     TCommandRunner& FRunner;
     std::string FFolder;
+    std::filesystem::path FRoot;
 };
 
 // The rule's texts, as users see them in their firewall tools.

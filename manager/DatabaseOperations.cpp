@@ -2,6 +2,7 @@
 
 #include "manager/InProcessServer.h"
 #include "manager/StorageImportList.h"
+#include "manager/dbstorage/CurrencyMapping.h"
 #include "manager/dbstorage/Gxdbstorage.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "shared/datamodel/core/DataVersions.h"
@@ -232,6 +233,8 @@ TOperationResult TDatabaseOperations::ImportPredecessorData(const std::filesyste
     }
     return RunWithServiceStopped(
         [&](TInProcessServer& server) {
+            // The import keeps this system's currency table: the documents follow it by ISO code.
+            Dbstorage::MapCurrenciesByIso(storage, server.CurrencyIdsByIso());
             Status("Importowanie rekordów...");
             server.ImportObjectList(TStorageImportList(storage));
             Status("Defragmentowanie bazy danych...");

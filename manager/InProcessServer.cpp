@@ -63,6 +63,11 @@ void TInProcessServer::ImportObjectList(const Velmoserver::TBulkImportStorage& s
     }
 }
 
+std::map<std::string, std::uint32_t> TInProcessServer::CurrencyIdsByIso() const
+{
+    return FServer->CurrencyIdsByIso();
+}
+
 bool TInProcessServer::Vacuum()
 {
     return FServer->Vacuum();

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Velmoserver {
 class TBulkImportStorage;
@@ -36,6 +38,8 @@ public:
     // The data tables replaced by the objects in one transaction; Velmoserver::EAbort, with the
     // transaction rolled back, when the progress handler asked to stop.
     void ImportObjectList(const Velmoserver::TBulkImportStorage& storage);
+    // The database's currency ids by ISO code in upper case.
+    std::map<std::string, std::uint32_t> CurrencyIdsByIso() const;
     // False when the database could not be defragmented.
     bool Vacuum();
     void ImportCsvTable(std::uint32_t typeId, std::istream& csv);

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -130,22 +132,148 @@ TEST_F(FirewallSetupTest, UfwIsUsedWhenActiveAndFirewalldIsNotRunning)
     EXPECT_EQ(log.find("nft"), std::string::npos);
 }
 
-TEST_F(FirewallSetupTest, NftablesGetsATableOfItsOwnReplacedAtomically)
+// The nftables back end runs in this process, with the host's /etc under a folder of the test:
+// the program itself writes the real /etc.
+class NftablesSetupTest : public FirewallSetupTest
 {
-    Install("firewall-cmd");
-    Install("nft");
-    const TCommandOutcome outcome = RunProgram();
-    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+protected:
+    void SetUp() override
+    {
+        FirewallSetupTest::SetUp();
+        // As the program does: a tool that exits before reading its input must not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        Install("firewall-cmd");
+        Install("nft");
+        Install("systemctl");
+    }
+
+    fs::path Host(const std::string& path) const { return FRoot / "host" / path; }
+
+    // The setup's failure message; empty after success.
+    std::string RunHere(const std::string& failOn = {})
+    {
+        setenv("PATH", (FRoot / "tools").c_str(), 1);
+        setenv("FAKE_STATE", (FRoot / "state").c_str(), 1);
+        setenv("FAKE_FAIL", failOn.c_str(), 1);
+        setenv("FAKE_FAIL_CODE", "", 1);
+        TCommandRunner runner;
+        Kvsrvnetfw::TFirewallSetup setup(runner, (FRoot / "program").string() + "/", FRoot / "host");
+        std::string failure;
+        try {
+            setup.Run();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        setenv("PATH", FSavedPath.c_str(), 1);
+        return failure;
+    }
+
+    static std::string Ruleset(int port)
+    {
+        return "table inet orvanta\n"
+               "delete table inet orvanta\n"
+               "table inet orvanta {\n"
+               "\tchain input {\n"
+               "\t\ttype filter hook input priority filter; policy accept;\n"
+               "\t\ttcp dport " + std::to_string(port) + " accept comment \"Serwer programu Orvanta\"\n"
+               "\t}\n"
+               "}\n";
+    }
+};
+
+constexpr const char* DebianConfiguration = "#!/usr/sbin/nft -f\n\nflush ruleset\n\ntable inet filter {\n"
+                                            "\tchain input {\n\t\ttype filter hook input priority filter;\n\t}\n}\n";
+constexpr const char* IncludeBlock = "\n# The server's port, opened by kvsrvnetfw.\ninclude \"/etc/nftables.d/orvanta.nft\"\n";
+
+TEST_F(NftablesSetupTest, TheTableIsInForceAndKeptForTheBoot)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* configuration; // nullptr: none
+        std::string expected;
+    };
+    const TCase cases[] = {
+        {"Debian's own", DebianConfiguration, DebianConfiguration + std::string(IncludeBlock)},
+        {"no line break at the end", "flush ruleset", "flush ruleset\n" + std::string(IncludeBlock)},
+        {"already included", "flush ruleset\n  include \"/etc/nftables.d/orvanta.nft\"\n",
+         "flush ruleset\n  include \"/etc/nftables.d/orvanta.nft\"\n"},
+        {"none", nullptr, "#!/usr/sbin/nft -f\n" + std::string(IncludeBlock)},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(FRoot / "host");
+        fs::create_directories(Host("etc"));
+        if (test.configuration != nullptr) {
+            WriteFile(Host("etc/nftables.conf"), test.configuration);
+            fs::permissions(Host("etc/nftables.conf"), fs::perms(0755));
+        }
+        EXPECT_EQ(RunHere(), "");
+        EXPECT_EQ(TakeLog(), "firewall-cmd|--state\nnft|-f|-\nsystemctl|enable|nftables.service\n");
+        EXPECT_EQ(ReadFile(State("nft-ruleset")), Ruleset(4501));
+        EXPECT_EQ(ReadFile(Host("etc/nftables.d/orvanta.nft")), Ruleset(4501));
+        EXPECT_EQ(ReadFile(Host("etc/nftables.conf")), test.expected);
+        EXPECT_EQ(fs::status(Host("etc/nftables.conf")).permissions(), fs::perms(0755));
+        EXPECT_EQ(fs::status(Host("etc/nftables.d/orvanta.nft")).permissions(), fs::perms(0644));
+        EXPECT_EQ(std::distance(fs::directory_iterator(Host("etc")), fs::directory_iterator()), 2)
+            << "a temporary file was left";
+    }
+}
+
+TEST_F(NftablesSetupTest, ASecondRunReplacesTheTableAndIncludesItOnce)
+{
+    fs::create_directories(Host("etc"));
+    WriteFile(Host("etc/nftables.conf"), DebianConfiguration);
+    ASSERT_EQ(RunHere(), "");
+    WriteFile(FRoot / "program/kvserver.ini", "[HTTPSERVER]\nPort=4600\n");
+    ASSERT_EQ(RunHere(), "");
+    EXPECT_EQ(ReadFile(State("nft-ruleset")), Ruleset(4600));
+    EXPECT_EQ(ReadFile(Host("etc/nftables.d/orvanta.nft")), Ruleset(4600));
+    EXPECT_EQ(ReadFile(Host("etc/nftables.conf")), DebianConfiguration + std::string(IncludeBlock));
+}
+
+TEST_F(NftablesSetupTest, FailuresKeepTheBootFilesAsTheyWere)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* failOn;
+        bool rulesFolderIsAFile;
+        const char* failure;
+        const char* rules; // the rules file afterwards; nullptr: none
+    };
+    const TCase cases[] = {
+        {"nft refuses", "-f", false, "nftables: Error: Could not process rule", nullptr},
+        {"the rules folder cannot be made", "", true, "nftables: Cannot write ", nullptr},
+        {"systemctl refuses", "enable", false, "nftables: Failed to enable unit", "kept"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(FRoot / "host");
+        fs::create_directories(Host("etc"));
+        WriteFile(Host("etc/nftables.conf"), DebianConfiguration);
+        if (test.rulesFolderIsAFile) {
+            WriteFile(Host("etc/nftables.d"), "");
+        }
+        const std::string failure = RunHere(test.failOn);
+        EXPECT_EQ(failure.rfind(test.failure, 0), 0u) << failure;
+        TakeLog();
+        if (test.rules == nullptr) {
+            EXPECT_FALSE(fs::is_regular_file(Host("etc/nftables.d/orvanta.nft")));
+            EXPECT_EQ(ReadFile(Host("etc/nftables.conf")), DebianConfiguration);
+        } else {
+            EXPECT_EQ(ReadFile(Host("etc/nftables.d/orvanta.nft")), Ruleset(4501));
+        }
+    }
+}
+
+TEST_F(NftablesSetupTest, WithoutSystemdNothingIsEnabled)
+{
+    fs::remove(FRoot / "tools/systemctl");
+    fs::create_directories(Host("etc"));
+    EXPECT_EQ(RunHere(), "");
     EXPECT_EQ(TakeLog(), "firewall-cmd|--state\nnft|-f|-\n");
-    EXPECT_EQ(ReadFile(State("nft-ruleset")),
-              "table inet orvanta\n"
-              "delete table inet orvanta\n"
-              "table inet orvanta {\n"
-              "\tchain input {\n"
-              "\t\ttype filter hook input priority filter; policy accept;\n"
-              "\t\ttcp dport 4501 accept comment \"Serwer programu Orvanta\"\n"
-              "\t}\n"
-              "}\n");
+    EXPECT_EQ(ReadFile(Host("etc/nftables.d/orvanta.nft")), Ruleset(4501));
 }
 
 struct FailureCase

@@ -37,6 +37,19 @@ TestSupport::TPredecessorArchive Archive()
     return archive;
 }
 
+// One invoice (11) whose header (12) is in the predecessor's currency 2, which has the ISO code.
+TestSupport::TPredecessorArchive InvoiceInCurrencyTwo(const std::string& iso)
+{
+    TestSupport::TPredecessorArchive archive(Signature, 46000.25, ArchiveSectionsSupport::ArchivedTypes(Signature));
+    archive.Add(31, 1).FindProperty(326)->SetAsString("PLN");
+    Datacore::TBasicDataObject& currency = archive.Add(31, 2);
+    currency.FindProperty(326)->SetAsString(iso);
+    currency.FindProperty(322)->SetAsString("waluta " + iso);
+    archive.Add(20, 12).FindProperty(1802)->SetAsString("2");
+    archive.Add(28, 11).FindProperty(2762)->SetAsString("12");
+    return archive;
+}
+
 class PredecessorImport : public ManagerFolder
 {
 protected:
@@ -151,6 +164,37 @@ TEST_F(PredecessorImport, ReplacesTheBusinessDataAndKeepsUsersAndSettings)
     EXPECT_EQ(Query("SELECT id FROM tb_regularinvoices ORDER BY id"), "11;");
     EXPECT_EQ(Query("SELECT login || password FROM tb_users ORDER BY id"), users);
     EXPECT_EQ(DatabaseRows("AND name = 'tb_settings'"), settings);
+    service.Stop();
+    EXPECT_TRUE(service.WaitForState(ServiceStopped, 30s));
+}
+
+TEST_F(PredecessorImport, DocumentsKeepTheirCurrencyThroughItsIsoCode)
+{
+    TPidFileServiceController service(KVSERVER_PATH, Data());
+    StartFresh(service);
+    const std::string invoiceCurrency = "SELECT c.iso FROM tb_regularinvoices i JOIN tb_basicdocumentdata d ON "
+                                        "d.id = i.basic_document_data JOIN tb_currencies c ON c.id = d.base_currency";
+    // This system's currency 2 is another one: the predecessor's id alone would make it AUD.
+    ASSERT_EQ(Query("SELECT iso FROM tb_currencies WHERE id = 2"), "AUD;");
+    TDatabaseOperations operations(Data(), &service);
+
+    InvoiceInCurrencyTwo("EUR").Save(FFolder / "eur.bck", false);
+    const TOperationResult imported = operations.ImportPredecessorData(FFolder / "eur.bck");
+    EXPECT_TRUE(imported.Succeeded) << imported.Message;
+    ASSERT_NE(WaitUntilUp(++FStarts), 0);
+    EXPECT_EQ(Query(invoiceCurrency), "EUR;");
+
+    // A currency no row of this system's table matches refuses the import and names it.
+    const std::string before = Query("SELECT id || ' ' || base_currency FROM tb_basicdocumentdata");
+    InvoiceInCurrencyTwo("XYZ").Save(FFolder / "xyz.bck", false);
+    const TOperationResult refused = operations.ImportPredecessorData(FFolder / "xyz.bck");
+    EXPECT_FALSE(refused.Succeeded);
+    EXPECT_EQ(refused.Message, "Błąd podczas wykonywania operacji. Komunikat błędu: Waluta \"XYZ\" (waluta XYZ) z "
+                               "importowanych danych nie występuje w tabeli walut. Import nie został wykonany.");
+    ASSERT_NE(WaitUntilUp(++FStarts), 0);
+    EXPECT_EQ(service.GetState(), ServiceRunning);
+    EXPECT_EQ(Query("SELECT id || ' ' || base_currency FROM tb_basicdocumentdata"), before);
+    EXPECT_EQ(Query(invoiceCurrency), "EUR;");
     service.Stop();
     EXPECT_TRUE(service.WaitForState(ServiceStopped, 30s));
 }

@@ -64,9 +64,11 @@ void PollModals()
     QWidget* modal = QApplication::activeModalWidget();
     // The wait for a slow server reply is no question: the action is for the window that follows.
     const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
-    // So is the progress of an e-mail going out, which may close before a poll sees it.
-    const bool emailProgress = modal != nullptr && modal->objectName() == QLatin1String("SendEmailProgressWnd");
-    if (modal != nullptr && modal->isVisible() && !serverWait && !emailProgress &&
+    // So is the progress of an e-mail going out or of a generation's requests, which may close
+    // before a poll sees it.
+    const bool progress = modal != nullptr && (modal->objectName() == QLatin1String("SendEmailProgressWnd") ||
+                                               modal->objectName() == QLatin1String("GenerateDocsProgressWnd"));
+    if (modal != nullptr && modal->isVisible() && !serverWait && !progress &&
         !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));

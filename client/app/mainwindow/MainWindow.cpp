@@ -596,6 +596,7 @@ void TMainWindow::RegisterOwnWindows()
         auto* list = new Clientinvoicelists::TFiscalReceiptsListWnd(c.Connection, c.Settings,
                                                                     InvoiceWindows().FiscalReceiptWindow());
         InvoiceWindows().Bind(*list);
+        list->InvoiceDrawn = [this](std::uint32_t kind, std::uint32_t id) { SaleDocumentStored(kind, id); };
         return list;
     });
     // The saved payment documents open in the cash slip window; their invoices in the invoice windows.

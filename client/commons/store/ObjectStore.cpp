@@ -1,11 +1,14 @@
 #include "client/commons/store/ObjectStore.h"
 
 #include "client/commons/connection/ExtendedRequest.h"
+#include "client/connection/requests/RequestForm.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/application/Exceptions.h"
+
+#include <algorithm>
 
 namespace Clientcommons {
 
@@ -19,6 +22,20 @@ const Datacore::TBasicDataObject& Single(const Datacore::TBasicDataObject& objec
                                       std::to_string(object.GetTypeId()) + ".");
     }
     return object;
+}
+
+// The room the connection's own fields (session, language) take beside a request's.
+constexpr std::size_t SessionFieldsRoom = 4096;
+
+// The request's form body as the connection posts it.
+std::size_t FormBytes(const Datacore::TRequest& request)
+{
+    std::vector<std::string> pairs;
+    Network::WriteFields(request, pairs, -1);
+    std::size_t bytes = SessionFieldsRoom;
+    for (const std::string& pair : pairs)
+        bytes += pair.size() + 1;
+    return bytes;
 }
 
 } // namespace
@@ -52,6 +69,28 @@ void TObjectStore::InsertList(Datacore::TBasicObjectList& list)
     Send(Datacore::ListInsertRequest(list));
     for (int i = 0; i < list.GetItemCount(); ++i)
         list.GetItem(i)->SetInserted(false);
+}
+
+void TObjectStore::InsertListInBatches(Datacore::TBasicObjectList& list, std::size_t maxRequestBytes,
+                                       const std::function<void(int, int)>& stored)
+{
+    const int total = list.GetItemCount();
+    int count = total;
+    for (int first = 0; first < total; first += count) {
+        count = std::min(count, total - first);
+        Datacore::TRequest request = Datacore::ListRangeInsertRequest(list, first, count);
+        // Halved until it fits: the items of one list are much alike, so the next batch starts
+        // at the size this one took.
+        while (count > 1 && FormBytes(request) > maxRequestBytes) {
+            count = (count + 1) / 2;
+            request = Datacore::ListRangeInsertRequest(list, first, count);
+        }
+        Send(request);
+        for (int i = first; i < first + count; ++i)
+            list.GetItem(i)->SetInserted(false);
+        if (stored)
+            stored(first + count, total);
+    }
 }
 
 void TObjectStore::Update(Datacore::TBasicDataObject& object, const TSaveOptions& options)

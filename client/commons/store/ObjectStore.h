@@ -4,7 +4,9 @@
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/protocol/ExtendedActions.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +60,12 @@ public:
     // Stores every item of the list as new in one request, in the list's order; they are then no
     // longer marked inserted.
     void InsertList(Datacore::TBasicObjectList& list);
+    // The same for an ownerless list in as many requests as keep each body within maxRequestBytes
+    // (one item alone may be larger: the server then refuses it), in the list's order; stored
+    // (items stored so far, all items) after each request. A refusal leaves the items of the earlier
+    // requests stored.
+    void InsertListInBatches(Datacore::TBasicObjectList& list, std::size_t maxRequestBytes,
+                             const std::function<void(int, int)>& stored);
     // Stores the object's saved columns; a referential object is never updated.
     void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
     // A referential object is never deleted.

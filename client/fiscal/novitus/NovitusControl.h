@@ -36,6 +36,8 @@ class TNovitusControl
 {
 public:
     static constexpr int TotalAmountType = 7;
+    // The feature of a receipt footer sent with the closing.
+    static constexpr int FooterFeature = 7;
     static constexpr int LinkError = -1;
 
     TNovitusControl();

@@ -30,6 +30,8 @@ public:
     const TPrintoutHeader& PrintoutHeader() const { return FPrintoutHeader; }
     void SetPrintoutHeader(TPrintoutHeader value) { FPrintoutHeader = std::move(value); }
     std::string GetLibraryVersion() const { return FPrinter.LibraryVersion(); }
+    // Whether the printer's protocol carries the footer of the settings to the receipt.
+    bool SendsFooter() const { return FPrinter.IsSupported(TNovitusControl::FooterFeature); }
 
     int GetLastError() const override { return FPrinter.LastError(); }
     std::string GetLastErrorMessage() const override { return FPrinter.LastErrorMessage(); }

@@ -78,7 +78,11 @@ bool TNovitusSetupWindow::Execute()
 
 void TNovitusSetupWindow::UpdateInterface()
 {
-    FUi->MFooter->setEnabled(FUi->CBPrintFooter->isChecked());
+    // A footer the protocol cannot carry is not offered: the reason stands below it instead.
+    const bool footer = FHandler.SendsFooter();
+    FUi->CBPrintFooter->setEnabled(footer);
+    FUi->MFooter->setEnabled(footer && FUi->CBPrintFooter->isChecked());
+    FUi->LFooterNotSent->setVisible(!footer);
 }
 
 void TNovitusSetupWindow::EditPort()

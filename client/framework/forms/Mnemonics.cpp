@@ -89,6 +89,38 @@ QString TakenByTexts(QWidget& window)
     return taken;
 }
 
+// The text with its marker before the letter at the position; any marker it had goes.
+QString MarkedAt(const QString& plain, qsizetype at)
+{
+    return QString(plain).insert(at, QLatin1Char('&'));
+}
+
+// A button whose letters are all taken gets one from a shown button that moves to another free
+// letter of its own text ("WZ" beside "Zapisz" and "Zaawansowane..."); false when none can move.
+bool TakeFromMovable(QAbstractButton& button, const std::vector<QAbstractButton*>& movable, QString& taken)
+{
+    const QString plain = WithoutMarker(button.text());
+    for (qsizetype at = 0; at < plain.size(); ++at) {
+        if (!plain[at].isLetter()) {
+            continue;
+        }
+        for (QAbstractButton* other : movable) {
+            const qsizetype its = MnemonicAt(other->text());
+            if (its < 0 || other->text()[its].toLower() != plain[at].toLower()) {
+                continue;
+            }
+            // The letter stays taken, now by the button.
+            const QString moved = WithMnemonic(WithoutMarker(other->text()), taken);
+            if (MnemonicAt(moved) >= 0) {
+                other->setText(moved);
+                button.setText(MarkedAt(plain, at));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString WithMnemonic(const QString& text, QString& taken)
@@ -135,15 +167,24 @@ void GiveButtonsMnemonics(QWidget& window)
 void GiveLateButtonsMnemonics(QWidget& window, const std::vector<QAbstractButton*>& buttons)
 {
     QString taken = TakenByTexts(window);
-    for (const QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
+    std::vector<QAbstractButton*> movable;
+    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
         // A hidden button's letter is free for them: a full window leaves few.
         if (button->isVisibleTo(&window) && std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
             Take(button->text(), taken);
+            movable.push_back(button);
         }
     }
     for (QAbstractButton* button : buttons) {
         const QString plain = WithoutMarker(button->text());
-        button->setText(button->isVisibleTo(&window) ? WithMnemonic(plain, taken) : plain);
+        if (!button->isVisibleTo(&window)) {
+            button->setText(plain);
+            continue;
+        }
+        button->setText(WithMnemonic(plain, taken));
+        if (MnemonicAt(button->text()) >= 0 || TakeFromMovable(*button, movable, taken)) {
+            movable.push_back(button);
+        }
     }
 }
 

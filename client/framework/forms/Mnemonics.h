@@ -24,7 +24,8 @@ void GiveButtonsMnemonics(QWidget& window);
 
 // For BUTTONS of WINDOW that take their texts after its pass (a frame's own buttons, shown or
 // hidden as its document asks): each loses its mnemonic, and each shown one takes a new one after
-// the letters the window's labels, group boxes, tabs and other shown buttons take.
+// the letters the window's labels, group boxes, tabs and other shown buttons take. One whose
+// letters are all taken takes a letter of a shown button that can move to another free letter.
 void GiveLateButtonsMnemonics(QWidget& window, const std::vector<QAbstractButton*>& buttons);
 
 } // namespace Velmocommons

@@ -264,6 +264,9 @@ void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
     invoice.InvoiceData<"store_payment_information">().SetValue(FSettings.StorePaymentInformation);
     if (EditDrawnInvoice(invoice, *this) == 0)
         return;
+    // The invoice is stored whether or not its link to the receipt is.
+    if (InvoiceDrawn)
+        InvoiceDrawn(kind, invoice.GetId());
     receipt.GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(invoice.GetId());
     receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
     Datacore::TSmartColsRange link;
@@ -312,6 +315,12 @@ void TFiscalReceiptsListWnd::DrawGdn()
     }
     const std::uint32_t noteId = DrawDispatchedNote(receipt, *this);
     if (noteId == 0)
+        return;
+    // Only a note that is still a dispatched note, as stored, becomes the receipt's.
+    Gxdataspace::TGoodsDispatchedNote note;
+    note.SetId(noteId);
+    store.Load(note, Clientcommons::TLoadMode::Read);
+    if (note.Header<"document_type">().GetValue() != Gxdataspace::TGoodsDispatchedNote::Kind)
         return;
     receipt.InvoiceData<"inventory_parent_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
     receipt.InvoiceData<"inventory_parent_id">().SetValue(noteId);

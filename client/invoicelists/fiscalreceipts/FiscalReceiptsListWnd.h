@@ -43,6 +43,9 @@ public:
     // Set by the owner: edits the invoice drawn from a receipt over the list; its saved id, 0 when
     // it was not saved. None: no invoice is drawn.
     std::function<std::uint32_t(Gxdataspace::TRegularInvoice& invoice, QWidget& caller)> EditDrawnInvoice;
+    // Set by the owner: an invoice of the kind and id was drawn and linked (the lists that show
+    // invoices follow it).
+    std::function<void(std::uint32_t kind, std::uint32_t id)> InvoiceDrawn;
     // Set by the owner: edits the goods dispatched note drawn from a receipt over the list; its
     // saved id, 0 when it was not saved. None: no note is drawn.
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& receipt, QWidget& caller)> DrawDispatchedNote;

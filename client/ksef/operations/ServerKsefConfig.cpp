@@ -2,6 +2,10 @@
 
 #include "client/commons/connection/ExtendedRequest.h"
 #include "client/ksef/api/PayloadCrypto.h"
+#include "client/ksef/operations/KsefTexts.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/protocol/Errors.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -95,8 +99,16 @@ bool ParseServerSideKsefConfig(std::string_view reply, TServerSideKsefConfig& co
 
 bool TServerKsefConfigSource::Load(TServerSideKsefConfig& config)
 {
-    std::string reply = Clientcommons::ExecuteText(
-        FConnection, Clientcommons::ExtendedRequest(Protocol::TExtendedAction::GetKsefConfig));
+    std::string reply;
+    try {
+        reply = Clientcommons::ExecuteText(
+            FConnection, Clientcommons::ExtendedRequest(Protocol::TExtendedAction::GetKsefConfig));
+    } catch (const Datacore::EDatabaseError& refusal) {
+        // A server without the switch only says "not available": the user learns what it lacks.
+        if (refusal.Code() == Protocol::ERROR_OPERATION_NOT_AVAILABLE)
+            throw Velmocommons::Exception(KsefCommonsText("ErrorServerKsefNotConfigured"));
+        throw;
+    }
     const bool read = ParseServerSideKsefConfig(reply, config);
     Ksef2client::Wipe(reply);
     return read;

@@ -7,6 +7,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/framework/lists/DocsProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
@@ -302,12 +303,36 @@ void TInvoiceCycleWnd::GenerateDocuments(bool selectedOnly)
     std::vector<bool> ticked;
     for (int i = 0; i < purchasers->GetItemCount(); ++i)
         ticked.push_back(FPurchasers->IsObjectChecked(*purchasers->GetItem(i)));
+    std::unique_ptr<Datacore::TBasicObjectList> documents;
     {
         Velmocommons::TWaitCursor wait;
-        const std::unique_ptr<Datacore::TBasicObjectList> documents =
-            Clientcommons::BuildCycleDocuments(*FCycle, selectedOnly ? &ticked : nullptr, FSettings);
-        Store().InsertList(*documents);
+        documents = Clientcommons::BuildCycleDocuments(*FCycle, selectedOnly ? &ticked : nullptr, FSettings);
     }
+    // A large generation does not fit one request: it goes in several, which cannot be undone
+    // once sent, so the progress offers no abort.
+    Velmocommons::TDocsProgressWnd progress("GenerateDocsProgressWnd", this);
+    progress.Begin(this);
+    progress.SetAbortEnabled(false);
+    int stored = 0;
+    try {
+        Store().InsertListInBatches(*documents, MaxRequestBytes, [&](int done, int total) {
+            stored = done;
+            progress.SetPosition(done * 100 / total);
+            progress.GoOnBetweenDocuments();
+        });
+    } catch (const std::exception& failure) {
+        progress.End();
+        if (stored == 0)
+            throw;
+        Velmocommons::ErrorMsg(std::string(failure.what()) + "\n\n" +
+                               Velmocommons::GTL_LngStr(ShellSection(), "GeneratePartlySaved",
+                                                        {std::to_string(stored), std::to_string(documents->GetItemCount())},
+                                                        2));
+        if (RefreshLists)
+            RefreshLists();
+        return;
+    }
+    progress.End();
     Velmocommons::NotifyMsg(Text("GenerateSuccessful"));
     if (RefreshLists)
         RefreshLists();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "shared/protocol/RequestLimits.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +54,8 @@ public:
 
     // Set by the owner: refreshes the open invoices and slips lists after a generation.
     std::function<void()> RefreshLists;
+    // The body size each request of a generation keeps to; the server's cap.
+    std::size_t MaxRequestBytes = Protocol::MaxRequestBytes;
 
     void ObjectToControls(bool firstTime) override;
     bool ApplyControls(bool validate) override;

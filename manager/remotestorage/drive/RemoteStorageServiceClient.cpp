@@ -2,6 +2,7 @@
 
 #include "shared/foundation/files/XmlUtils.h"
 #include "shared/foundation/files/ZipUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/restclient/RestRequest.h"
 
 #include <charconv>
@@ -105,7 +106,7 @@ std::string TRemoteStorageClient::Execute()
     }
     try {
         if (!ServiceUrl.starts_with("https://")) {
-            throw Velmocommons::Exception("The remote-storage service must be reached over HTTPS.");
+            throw Velmocommons::Exception(Velmocommons::GTL_LngStr("GOOGLEDRIVEFILESTORAGEWND", "ErrorServiceNotHttps"));
         }
         request.Execute();
         if (request.Response.StatusCode >= 400) {

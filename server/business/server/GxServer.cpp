@@ -1,14 +1,18 @@
 #include "server/business/server/GxServer.h"
 
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/EmbeddedResources.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/business/server/GxListIndices.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
+#include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/Transaction.h"
 #include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/schema/CoreSchemaIds.h"
@@ -168,6 +172,25 @@ void TGxServer::RestoreDefaultInterestRates()
                         Velmoserver::GetFieldsArray().GetColumnName(Velmoserver::CoreSchema::SessionUpdateDicts) +
                         " = 1");
     transaction.Commit();
+}
+
+std::map<std::string, std::uint32_t> TGxServer::CurrencyIdsByIso() const
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    const Velmoserver::TSqliteStatement statement =
+        connection->Prepare("SELECT id, " + BareColumn<Gxdataspace::TCurrency, "iso">() + " FROM " +
+                            Table<Gxdataspace::TCurrency>() + " ORDER BY id");
+    std::map<std::string, std::uint32_t> ids;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto* iso = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+        ids.emplace(Velmocommons::AnsiUpperText(iso == nullptr ? "" : iso),
+                    static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
+    }
+    if (step != SQLITE_DONE) {
+        throw Velmoserver::EServerDatabaseError::FromSqlite(connection->LastError());
+    }
+    return ids;
 }
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)

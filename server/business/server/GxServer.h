@@ -3,6 +3,7 @@
 #include "server/business/request/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@ public:
     // reload its dictionaries, in one transaction: a failing statement raises EServerDatabaseError
     // and leaves the table and the sessions as they were.
     void RestoreDefaultInterestRates();
+    // The currency dictionary's ids by ISO code in upper case; the lowest id where two rows share a
+    // code. EServerDatabaseError when the table cannot be read.
+    std::map<std::string, std::uint32_t> CurrencyIdsByIso() const;
 
     // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
     // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/RequestLimits.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -51,7 +53,7 @@ public:
     // Requests handled at the same time; more complete requests wait for a free worker.
     static constexpr std::size_t WorkerCount = 64;
     // A larger request body is refused with 413 before the handler sees it.
-    static constexpr std::size_t MaxRequestBytes = 32 * 1024 * 1024;
+    static constexpr std::size_t MaxRequestBytes = Protocol::MaxRequestBytes;
 
     explicit THttpListener(THandler handler);
     ~THttpListener();

@@ -190,6 +190,22 @@ TRequest ListInsertRequest(const TBasicObjectList& list)
     return request;
 }
 
+TRequest ListRangeInsertRequest(const TBasicObjectList& list, int first, int count)
+{
+    std::string text;
+    list.WriteXmlStart(text, static_cast<std::size_t>(count));
+    for (int i = first; i < first + count; ++i) {
+        list.GetItem(i)->WriteXml(text, false, false);
+    }
+    TBasicObjectList::WriteXmlEnd(text);
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    TRequest request = TypeRequest(Protocol::ActionInsertObject, list.GetTypeId());
+    request.AddValue(Fields::ListCount, "0");
+    request.AddValue(Fields::ObjectXml, Velmocommons::StrConv_Base64Encode(text));
+    return request;
+}
+
 std::uint32_t TakeInsertReply(TBasicDataObject& object, const std::vector<std::string>& lines)
 {
     const std::string first = lines.empty() ? std::string() : lines.front();

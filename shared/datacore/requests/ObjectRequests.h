@@ -38,6 +38,8 @@ void TakeLoadReply(TBasicDataObject& object, std::string_view text);
 // Insert of every item of a list in one request, in the list's order: the list's object XML. The
 // reply is not read; the server has the items once it answers.
 TRequest ListInsertRequest(const TBasicObjectList& list);
+// The same for count items of an ownerless list from the first, as if they were its only items.
+TRequest ListRangeInsertRequest(const TBasicObjectList& list, int first, int count);
 
 // "action", "objecttype" and "id" of the object (unlock, delete, lock test).
 TRequest ObjectIdRequest(Protocol::TAction action, const TBasicDataObject& object);

@@ -3,11 +3,13 @@
 // of the regular kinds, and the new invoice button with the default kind, opens the invoice window
 // on a new document of its kind; the list's clone commands and the invoice window's duplicate
 // search and list refresh are wired to the main window's windows; a listed invoice's parent order
-// opens in the order window, and its save refreshes the open orders list.
+// opens in the order window, and its save refreshes the open orders list; an invoice drawn from a
+// fiscal receipt shows in the open invoices list.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -54,6 +56,34 @@ protected:
         return lists;
     }
 };
+
+// In the multi-window view an invoice drawn from a fiscal receipt shows at once in the open invoices
+// list, selected.
+TEST_F(InvoicesListCommand, AnInvoiceDrawnFromAReceiptShowsInTheOpenInvoicesList)
+{
+    mainWindow.Action("AInvoiceList")->trigger();
+    mainWindow.Action("AFiscalReceiptList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& invoices = *Lists().front();
+    invoices.SetViewKind(1);
+    Clientinvoicelists::TFiscalReceiptsListWnd* receipts = nullptr;
+    for (TListWindow* window : xdi.Windows())
+        if (auto* list = dynamic_cast<Clientinvoicelists::TFiscalReceiptsListWnd*>(window))
+            receipts = list;
+    ASSERT_NE(receipts, nullptr);
+    ASSERT_TRUE(receipts->InvoiceDrawn);
+
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV/9/2026");
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    const std::vector<std::int64_t> before = invoices.Frame().SelectedKeys();
+    EXPECT_TRUE(std::find(before.begin(), before.end(), std::int64_t{invoiceId}) == before.end());
+    receipts->InvoiceDrawn(1, invoiceId);
+    EXPECT_EQ(invoices.Frame().SelectedKeys(), std::vector<std::int64_t>{invoiceId});
+}
 
 TEST_F(InvoicesListCommand, OpensTheInvoicesListOnce)
 {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +91,31 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_EQ(handler.PrinterDriver(), "HD E PL 1.0");
     EXPECT_EQ(handler.Settings(), (Clientsettings::TFiscalHandlerSettings{"Sklep „Pod Lipą”", false, "Dziękujemy", true}));
     EXPECT_FALSE(handler.GetConnected());
+}
+
+// The protocol sends no receipt footer: the switch and the memo are not offered, the reason is
+// shown, and OK keeps the footer settings as they were.
+TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheReasonShown)
+{
+    for (const bool printFooter : {false, true}) {
+        SCOPED_TRACE(printFooter);
+        handler.SetSettings({"Sklep", printFooter, "Dziękujemy", true});
+        TNovitusSetupWindow window(handler, [] { return std::vector<std::string>{}; });
+        GuiTest::AnswerModals({[&](QWidget&) {
+            Control<QTabWidget>(window, "PageControl").setCurrentWidget(&Control<QWidget>(window, "TSOther"));
+            EXPECT_FALSE(Control<QCheckBox>(window, "CBPrintFooter").isEnabled());
+            EXPECT_EQ(Control<QCheckBox>(window, "CBPrintFooter").isChecked(), printFooter);
+            EXPECT_FALSE(Control<QPlainTextEdit>(window, "MFooter").isEnabled());
+            const QLabel& reason = Control<QLabel>(window, "LFooterNotSent");
+            EXPECT_TRUE(reason.isVisible());
+            EXPECT_EQ(reason.text(), QString::fromUtf8("Protokół, którym program łączy się z drukarką Novitus, nie "
+                                                       "przesyła stopki paragonu: stopkę programuje się w samej drukarce."));
+            Press(window, "BOK");
+        }});
+        ASSERT_TRUE(window.Execute());
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(handler.Settings(), (Clientsettings::TFiscalHandlerSettings{"Sklep", printFooter, "Dziękujemy", true}));
+    }
 }
 
 // The port changed in the port window reaches the handler only by Apply, which Cancel keeps.

@@ -105,5 +105,31 @@ TEST(ButtonsMnemonics, LateButtonsTakeNewOnesWhenShownAndNoneWhenHidden)
     EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
 }
 
+// "WZ" beside "Zapisz" and "Zaawansowane...": Zaawansowane... moves on, so WZ gets its W.
+TEST(ButtonsMnemonics, ALateButtonWithEveryLetterTakenGetsOneThatMovesOn)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("&Adres:"));
+    auto* save = new QPushButton(QStringLiteral("&Zapisz"));
+    auto* advanced = new QPushButton(QStringLiteral("Zaa&wansowane..."));
+    auto* gdn = new QPushButton(QStringLiteral("WZ"));
+    auto* stuck = new QPushButton(QStringLiteral("A"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, save, advanced, gdn, stuck}) {
+        layout->addWidget(widget);
+    }
+
+    GiveLateButtonsMnemonics(window, {gdn, stuck});
+    EXPECT_EQ(gdn->text(), QStringLiteral("&WZ"));
+    EXPECT_EQ(advanced->text(), QStringLiteral("Zaawa&nsowane..."));
+    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
+    // A label's letter does not move.
+    EXPECT_EQ(stuck->text(), QStringLiteral("A"));
+    // Again: the same letters, nothing moves further.
+    GiveLateButtonsMnemonics(window, {gdn, stuck});
+    EXPECT_EQ(gdn->text(), QStringLiteral("&WZ"));
+    EXPECT_EQ(advanced->text(), QStringLiteral("Zaawa&nsowane..."));
+}
+
 } // namespace
 } // namespace Velmocommons

@@ -144,6 +144,14 @@ protected:
         }
         return false;
     }
+    // A note stored as the note window stores one, of the kind; its id.
+    static std::uint32_t SaveNote(std::uint32_t kind)
+    {
+        Gxdataspace::TGoodsDispatchedNote note;
+        note.Header<"document_type">().SetValue(kind);
+        note.Header<"serial_no">().SetValue("WZ/" + std::to_string(kind) + "/2026");
+        return note.SaveToServer();
+    }
     std::unique_ptr<TFiscalReceipt> Loaded(std::uint32_t id) const
     {
         auto receipt = std::make_unique<TFiscalReceipt>();
@@ -261,11 +269,15 @@ TEST_F(FiscalReceiptsListWndOverKvserver, AnInvoiceIsRefusedTwiceOverAndACancell
 TEST_F(FiscalReceiptsListWndOverKvserver, ASavedInvoiceWritesOnlyTheReceiptsLink)
 {
     saveInvoice = true;
+    // The lists that show invoices hear of the drawn one (the main window refreshes them).
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> drawnInvoices;
+    list->InvoiceDrawn = [&](std::uint32_t kind, std::uint32_t id) { drawnInvoices.emplace_back(kind, id); };
     const std::unique_ptr<TFiscalReceipt> before = Loaded(printedId);
     EXPECT_EQ(DrawVat(printedId, false), QString());
     const std::unique_ptr<TFiscalReceipt> after = Loaded(printedId);
     const Gxdataspace::TFiscalReceiptData& link = *after->GetFiscalReceiptData();
     ASSERT_NE(link.Prop<"invoice_id">().GetValue(), 0u);
+    EXPECT_EQ(drawnInvoices, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1u, link.Prop<"invoice_id">().GetValue()}}));
     EXPECT_EQ(link.Prop<"invoice_object_type">().GetValue(), Gxdataspace::TRegularInvoice::TypeId);
     EXPECT_EQ(link.Prop<"ordinal_number">().GetValue(), 42);
     EXPECT_TRUE(link.Prop<"printed">().GetValue());
@@ -322,18 +334,23 @@ TEST_F(FiscalReceiptsListWndOverKvserver, AGoodsDispatchedNoteIsRefusedInOrderAn
     EXPECT_TRUE(UnlockedSince(before, free));
     EXPECT_EQ(Loaded(free)->InvoiceData<"inventory_parent_id">().GetValue(), 0u);
 
+    // A note stored as another kind (its window made it a correction) is not the receipt's.
+    savedNote = SaveNote(Gxdataspace::TGoodsDispatchedNote::CorrectionKind);
+    EXPECT_EQ(DrawGdn(free, false), QString());
+    EXPECT_EQ(Loaded(free)->InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+
     // A saved note is linked to the receipt, which another note then refuses.
-    savedNote = 555;
+    savedNote = SaveNote(Gxdataspace::TGoodsDispatchedNote::Kind);
     EXPECT_EQ(DrawGdn(free, false), QString());
     const std::unique_ptr<TFiscalReceipt> linked = Loaded(free);
     EXPECT_EQ(linked->InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
-    EXPECT_EQ(linked->InvoiceData<"inventory_parent_id">().GetValue(), 555u);
+    EXPECT_EQ(linked->InvoiceData<"inventory_parent_id">().GetValue(), savedNote);
     EXPECT_TRUE(linked->GetFiscalReceiptData()->Prop<"printed">().GetValue());
     EXPECT_EQ(linked->GetRecords()->GetItemCount(), 1);
     before = server.recorder.requests.size();
     EXPECT_EQ(DrawGdn(free, true), QStringLiteral("Dokument magazynowy powiązany z tym paragonem fiskalnym już istnieje."));
     EXPECT_TRUE(UnlockedSince(before, free));
-    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(drawn, 3);
 }
 
 TEST_F(FiscalReceiptsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSidePanelFromThisMonth)

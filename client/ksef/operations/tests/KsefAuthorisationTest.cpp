@@ -3,6 +3,8 @@
 // as secrets), the expiry warning, a refused revoke and the server's refusal of its configuration.
 #include "KsefOperationsFixture.h"
 
+#include "client/ksef/operations/KsefTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <gtest/gtest.h>
@@ -292,13 +294,24 @@ protected:
     void AdjustServices(Gxserver::TGxServiceSettings& services) override { services.KsefConfigure = false; }
 };
 
-TEST_F(KsefAuthorisationUnconfigured, TheServersRefusalReachesTheCallerBeforeAnyWindow)
+// The server's bare "not available" becomes the keys its administrator must set, in both languages.
+TEST_F(KsefAuthorisationUnconfigured, TheServersRefusalReachesTheCallerBeforeAnyWindowNamingWhatIsMissing)
 {
-    try {
-        CreateNewKsef2Auth(context);
-        ADD_FAILURE() << "no error";
-    } catch (const Datacore::EDatabaseError& error) {
-        EXPECT_EQ(error.Code(), 46);
+    for (const int shell : {10002, 10003}) {
+        Velmocommons::InitGUITransl();
+        ASSERT_TRUE(Velmocommons::GTL_LoadShellRes(shell)) << Velmocommons::GTL_LastLoadError();
+        try {
+            CreateNewKsef2Auth(context);
+            ADD_FAILURE() << "no error";
+        } catch (const Datacore::EDatabaseError& error) {
+            ADD_FAILURE() << "the bare refusal " << error.Code();
+        } catch (const Velmocommons::Exception& error) {
+            const std::string text = error.what();
+            EXPECT_EQ(text, KsefCommonsText("ErrorServerKsefNotConfigured"));
+            for (const char* key : {"kvserver.ini", "[KSEF]", "KsefConfigure=1", "KsefAccessCerFilePath",
+                                    "KsefAccessKeyFilePath", "KsefDemoAccessCerFilePath", "KsefDemoAccessKeyFilePath"})
+                EXPECT_NE(text.find(key), std::string::npos) << shell << ": " << key;
+        }
     }
     EXPECT_TRUE(prompts.shown.empty());
 }

@@ -7,11 +7,13 @@
 // generation, a date of issue the server refuses generates nothing, a template without its
 // seller refuses the save, Esc in the items grid keeps the
 // window; the kind lists follow the cycle's kind, and the template's advanced options change it on
-// OK only. Drawn at 100 % and 200 %.
+// OK only. A generation larger than one request goes in batches, numbered as one; a refusal amid
+// them says how many documents were saved. Drawn at 100 % and 200 %.
 #include "client/sales/cycles/InvoiceCycleWnd.h"
 
 #include "client/commons/documentfactories/CycleDocuments.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/connection/requests/RequestForm.h"
 #include "client/dictionaries/customers/CustomerToCycleAssignmentsFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -55,7 +57,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +68,26 @@ using Clientsales::TInvoiceCycleWnd;
 using Gxdataspace::TInvoiceCycle;
 
 const char* const SavedPurchasers[] = {"Cegielnia Cis", "Apteka Ala", "Browar Bąk"};
+
+// The server refuses every insert after the first, as a full disk would.
+class TInsertsAfterTheFirstRefused : public Clientcommons::TServerConnection
+{
+public:
+    explicit TInsertsAfterTheFirstRefused(Clientcommons::TServerConnection& target) : FTarget(target) {}
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override
+    {
+        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionInsertObject) &&
+            FInserts++ > 0)
+            throw std::runtime_error("Brak miejsca na dysku serwera.");
+        return FTarget.Execute(request);
+    }
+    std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
+    std::string ServerHost() const override { return FTarget.ServerHost(); }
+
+private:
+    Clientcommons::TServerConnection& FTarget;
+    int FInserts = 0;
+};
 
 class InvoiceCycleWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
@@ -288,6 +312,73 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
         if (sorted.GetAssignments()->GetItem(i)->IsNotDeleted())
             order.push_back(sorted.GetAssignments()->GetItem(i)->GetCustomer()->Prop<"name">().GetValue());
     EXPECT_EQ(order, (std::vector<std::string>{"Apteka Ala", "Browar Bąk", "Cegielnia Cis"}));
+}
+
+// A generation larger than one request holds goes in several requests, each within the cap but for
+// a single document larger than it, and the documents are numbered in the purchasers' order as one
+// request would number them.
+TEST_F(InvoiceCycleWndOverKvserver, AGenerationLargerThanOneRequestGoesInBatchesInTheListsOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    const auto generate = [&](std::size_t cap) {
+        window->MaxRequestBytes = cap;
+        const std::size_t from = server.recorder.requests.size();
+        Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+        std::vector<std::size_t> bodies;
+        for (std::size_t at = from; at < server.recorder.requests.size(); ++at) {
+            const Datacore::TRequest& request = server.recorder.requests[at];
+            if (ClientTest::TLoggedInKvServer::Field(request, "action") != std::to_string(Protocol::ActionInsertObject))
+                continue;
+            std::vector<std::string> pairs;
+            Network::WriteFields(request, pairs, -1);
+            bodies.push_back(Network::JoinFormPairs(pairs).size());
+        }
+        return bodies;
+    };
+    // Below one document: each goes alone.
+    const std::vector<std::size_t> single = generate(1);
+    ASSERT_EQ(single.size(), 3u);
+    const std::size_t largest = *std::max_element(single.begin(), single.end());
+    // Room for two documents but not three: two requests.
+    const std::size_t cap = 2 * largest + 4096 + largest / 2;
+    const std::vector<std::size_t> paired = generate(cap);
+    ASSERT_EQ(paired.size(), 2u);
+    for (const std::size_t body : paired)
+        EXPECT_LE(body + 4096, cap);
+    const auto* progress = window->findChild<QWidget*>(QStringLiteral("GenerateDocsProgressWnd"));
+    EXPECT_EQ(progress, nullptr) << "the progress window goes with its generation";
+
+    std::vector<std::string> names, numbers;
+    for (std::uint32_t id = 1; id <= 6; ++id) {
+        const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = Stored(id);
+        ASSERT_NE(invoice, nullptr) << id;
+        names.push_back(invoice->GetPurchaser()->Prop<"name">().GetValue());
+        numbers.push_back(invoice->Header<"serial_no">().GetValue());
+    }
+    EXPECT_EQ(Stored(7), nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"Cegielnia Cis", "Apteka Ala", "Browar Bąk", "Cegielnia Cis",
+                                               "Apteka Ala", "Browar Bąk"}));
+    for (std::size_t at = 1; at < numbers.size(); ++at)
+        EXPECT_LT(numbers[at - 1], numbers[at]) << at;
+}
+
+// A refusal after the first request keeps what it stored and says how much that is.
+TEST_F(InvoiceCycleWndOverKvserver, ARefusalAmidTheBatchesSaysHowManyDocumentsWereSaved)
+{
+    TInsertsAfterTheFirstRefused refusing(server.recorder);
+    window = std::make_unique<TInvoiceCycleWnd>(refusing, settings, productsPick, customersPick);
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    window->MaxRequestBytes = 1;
+    int refreshes = 0;
+    window->RefreshLists = [&] { ++refreshes; };
+    QString error;
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+    EXPECT_EQ(error.toStdString(), "Brak miejsca na dysku serwera.\n\nZapisano 1 z 3 dokumentów; dla pozostałych "
+                                   "nabywców dokumentów nie utworzono.");
+    EXPECT_EQ(refreshes, 1) << "the lists show the one saved";
+    ASSERT_NE(Stored(1), nullptr);
+    EXPECT_EQ(Stored(1)->GetPurchaser()->Prop<"name">().GetValue(), "Cegielnia Cis");
+    EXPECT_EQ(Stored(2), nullptr);
 }
 
 TEST_F(InvoiceCycleWndOverKvserver, ManualNumberingRefusesAGenerationAndEscInTheGridKeepsTheWindow)

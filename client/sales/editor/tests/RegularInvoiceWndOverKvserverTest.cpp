@@ -10,6 +10,7 @@
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
 // 100 % and 200 %.
 #include "SaleWindowKeys.h"
+#include "testsupport/client/ShownMnemonics.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -76,6 +77,8 @@ namespace {
 using namespace Clientsales;
 using ClientTest::TLoggedInKvServer;
 using SalesEditorTest::TWindowHostEditor;
+using GuiTest::MnemonicOf;
+using GuiTest::ShownMnemonics;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
@@ -887,40 +890,6 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
 
 } // namespace
 
-namespace {
-
-// The letter a text's mnemonic marker names, lower case; none without one.
-QChar MnemonicOf(const QString& text)
-{
-    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] == QLatin1Char('&')) {
-            if (text[at + 1] != QLatin1Char('&'))
-                return text[at + 1].toLower();
-            ++at;
-        }
-    }
-    return {};
-}
-
-// Every mnemonic the shown labels, group boxes and buttons of the window take, with who takes it.
-std::vector<std::pair<QChar, QString>> ShownMnemonics(QWidget& window)
-{
-    std::vector<std::pair<QChar, QString>> taken;
-    const auto note = [&](const QWidget& widget, const QString& text) {
-        if (widget.window() == &window && widget.isVisibleTo(&window) && !MnemonicOf(text).isNull())
-            taken.emplace_back(MnemonicOf(text), widget.objectName() + QLatin1Char('=') + text);
-    };
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        note(*label, label->text());
-    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
-        note(*box, box->title());
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        note(*button, button->text());
-    return taken;
-}
-
-} // namespace
-
 // Before, the grid's own buttons had no mnemonic: they take their texts after the window gave its
 // buttons theirs.
 TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice)
@@ -929,8 +898,8 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
     host.drive = [&] {
         TProductsGridFrame& grid = Grid();
         std::vector<std::pair<QChar, QString>> taken = ShownMnemonics(*window);
-        // Each of them has a mnemonic, unless every letter of its text is taken already (WZ: W by
-        // Zaawansowane..., Z by Zapisz).
+        // Each of them has a mnemonic, unless every letter of its text is taken already; WZ takes a
+        // letter of a button that moves on (W of Zaawansowane..., Z of Zapisz).
         for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
                  grid.BAddEmpty, grid.BAddFromList, grid.BGDN, grid.BDiscounts, grid.BComment}) {
             EXPECT_TRUE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
@@ -941,14 +910,12 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
                     })) << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
         }
         EXPECT_FALSE(MnemonicOf(grid.BAddEmpty->text()).isNull());
+        EXPECT_FALSE(MnemonicOf(grid.BGDN->text()).isNull());
         EXPECT_FALSE(MnemonicOf(grid.BComment->text()).isNull());
         EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BAddEmpty->text()), QStringLiteral("Dodaj"));
         EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BGDN->text()), QStringLiteral("WZ"));
         EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BComment->text()), QStringLiteral("Uwagi"));
-        std::sort(taken.begin(), taken.end());
-        for (std::size_t at = 1; at < taken.size(); ++at)
-            EXPECT_NE(taken[at - 1].first, taken[at].first)
-                << taken[at - 1].second.toStdString() << " and " << taken[at].second.toStdString();
+        GuiTest::ExpectNoSharedMnemonic(*window);
         // The mnemonic presses the button: Dodaj adds a row.
         const int rows = grid.GetItemCount();
         grid.ListView().setFocus();

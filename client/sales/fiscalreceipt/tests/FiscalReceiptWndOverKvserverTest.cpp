@@ -34,6 +34,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/fiscal/FakeNovitusPrinter.h"
 #include "testsupport/files/TestFiles.h"
 #include "shared/protocol/Actions.h"
@@ -219,6 +220,19 @@ protected:
     std::unique_ptr<TFiscalReceiptWnd> window;
     std::uint32_t productId = 0;
 };
+
+// The items grid's "WZ" takes a mnemonic among the window's own; no two shown texts share one.
+TEST_F(FiscalReceiptWndOverKvserver, TheGridsWzHasAFreeMnemonic)
+{
+    TReceiptHost host(*window);
+    host.drive = [&] {
+        ASSERT_TRUE(Grid().BGDN->isVisibleTo(window.get()));
+        EXPECT_FALSE(GuiTest::MnemonicOf(Grid().BGDN->text()).isNull()) << Grid().BGDN->text().toStdString();
+        GuiTest::ExpectNoSharedMnemonic(*window);
+        window->reject();
+    };
+    EXPECT_EQ(NewReceipt(host), 0u);
+}
 
 TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDrawsOneInvoice)
 {

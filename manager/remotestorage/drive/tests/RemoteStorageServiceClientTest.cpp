@@ -1,5 +1,6 @@
 #include "manager/remotestorage/drive/RemoteStorageServiceClient.h"
 #include "manager/remotestorage/drive/GoogleDriveStorageClient.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/remotestorage/FakeRemoteStorageService.h"
@@ -125,6 +126,31 @@ TEST_F(RemoteStorageService, AnUnreachableServiceIsAConnectErrorOfCode14)
     // Identity is never fetched in the clear.
     Client.ServiceUrl = "http://127.0.0.1/service";
     EXPECT_THROW(Client.GetGoogleDriveCredentials(id, secret), EConnectError);
+}
+
+// The refusal of a plain http:// address says so in the interface's language.
+TEST_F(RemoteStorageService, AnAddressWithoutHttpsIsRefusedInBothLanguages)
+{
+    const std::pair<int, const char*> shells[] = {
+        {10002, "Adres usługi zdalnego magazynu (klucz ServiceUrl w sekcji GOOGLEDRIVE) musi zaczynać się od "
+                "https://: program nie łączy się z nią bez szyfrowania."},
+        {10003, "The remote storage service's address (key ServiceUrl of section GOOGLEDRIVE) must begin with "
+                "https://: the program does not reach it unencrypted."},
+    };
+    Client.ServiceUrl = "http://127.0.0.1/service";
+    for (const auto& [shell, refusal] : shells) {
+        Velmocommons::InitGUITransl();
+        ASSERT_TRUE(Velmocommons::GTL_LoadShellRes(shell)) << Velmocommons::GTL_LastLoadError();
+        std::string id;
+        std::string secret;
+        try {
+            Client.GetGoogleDriveCredentials(id, secret);
+            ADD_FAILURE() << "fetched in the clear";
+        } catch (const EConnectError& error) {
+            EXPECT_STREQ(error.what(), refusal);
+        }
+    }
+    EXPECT_TRUE(Service.Forms().empty()) << "nothing reached the service";
 }
 
 TEST_F(RemoteStorageService, TheDriveClientShowsTheTermsOnCode2AndAcceptsThemOnce)

@@ -1,5 +1,7 @@
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
@@ -424,6 +426,27 @@ TEST_F(DataObjectRequestsTest, DeletingByIds)
     SendObjectIdsRequest(55, std::span(ids, 1));
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               (TFields{{"action", "8"}, {"objecttype", "55"}, {"id", "4"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A range of an ownerless list is sent as a list of those items alone; the whole range as the list.
+TEST_F(DataObjectRequestsTest, AListRangeIsSentAsAListOfItsItemsAlone)
+{
+    TBasicObjectList list(101);
+    TBasicObjectList middle(101);
+    for (const char* value : {"a", "ą", "c"}) {
+        auto* item = static_cast<TChildObject*>(list.AddNew());
+        item->FindProperty(2002)->SetAsString(value);
+        item->SetInserted(true);
+    }
+    auto* alone = static_cast<TChildObject*>(middle.AddNew());
+    alone->FindProperty(2002)->SetAsString("ą");
+    alone->SetInserted(true);
+    EXPECT_EQ(ListRangeInsertRequest(list, 0, 3), ListInsertRequest(list));
+    EXPECT_EQ(ListRangeInsertRequest(list, 1, 1), ListInsertRequest(middle));
 }
 
 } // namespace
