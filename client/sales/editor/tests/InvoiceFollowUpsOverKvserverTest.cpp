@@ -131,7 +131,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, AnInvoicePaidInCashIsStoredPaidWithANumbere
 
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromDouble(123));
     const Gxdataspace::TInvoicePaymentsList& payments = *loaded.GetPayments();
     ASSERT_EQ(payments.GetItemCount(), 1);
@@ -160,7 +160,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     TRegularInvoice taken;
     taken.Header<"document_type">().SetValue(1u);
     taken.Header<"serial_no">().SetValue("FV/7/2024");
-    ASSERT_GT(taken.SaveToServer(), 0u);
+    ASSERT_GT(ConnectionTest::Seed().Save(taken), 0u);
     settings.SeqNoMode = 0;
     settings.RemittanceAutoCreate = true;
     settings.RemittanceAutoCreateOption = 4;
@@ -186,7 +186,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     ASSERT_GT(id, 0u);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetRemittanceForms()->GetItemCount(), 1);
     ASSERT_EQ(loaded.GetPayments()->GetItemCount(), 1);
     EXPECT_EQ(loaded.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
