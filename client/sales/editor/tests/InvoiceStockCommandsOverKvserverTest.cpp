@@ -60,7 +60,7 @@ protected:
         auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
         insertion->GetProduct()->Assign(product, false);
         insertion->SetQuantity(3);
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
