@@ -1,39 +1,60 @@
 #!/usr/bin/env python3
-"""Checks that the client reaches the server only through a window's connection.
+"""Checks that the client and the manager reach the server only through a window's connection.
 
 The data core's process-wide connection (`DbClient()`, `GetDbClient()`, `SetDbClient`) belongs to
 the connection layer (client/connection) and to the application's start-up (client/app/startup),
-which registers it; any other client source, tests included, that names it is listed. Exit code 0
-when none does, 1 with one line per use otherwise.
+which registers it; any other client source, tests included, that names it is listed. The data
+objects' own sending methods (`SaveToServer`, `LoadFromServer`, ...) send through that connection
+too: no client or manager source outside the connection layer, whose tests still cover them, names
+them; the object store sends instead. Exit code 0 when nothing is listed, 1 with one line per use
+otherwise.
 """
 
 import argparse
 import os
 import re
 import sys
+from dataclasses import dataclass
 
-CLIENT = "client"
-ALLOWED = ("client/connection/", "client/app/startup/")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inc")
-USE = re.compile(r"\b(?:Get|Set)?DbClient\b")
 LINE_COMMENT = re.compile(r"//.*$")
+ADVICE = "send through the window's connection (Clientcommons::TObjectStore) instead"
+
+
+@dataclass(frozen=True)
+class Rule:
+    folders: tuple
+    allowed: tuple
+    use: re.Pattern
+
+
+RULES = (
+    Rule(("client",), ("client/connection/", "client/app/startup/"), re.compile(r"\b(?:Get|Set)?DbClient\b")),
+    Rule(("client", "manager"), ("client/connection/",),
+         re.compile(r"\b(?:SaveToServer|UpdateOnServer|LoadFromServer|UnlockOnServer|DeleteOnServer"
+                    r"|QueryObjectStatus|SendObjectIdsRequest)\b")),
+)
+
+
+def sources(root, folder):
+    for parent, subfolders, files in os.walk(os.path.join(root, folder)):
+        subfolders.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.relpath(os.path.join(parent, name), root).replace(os.sep, "/")
 
 
 def uses(root):
-    for folder, subfolders, files in os.walk(os.path.join(root, CLIENT)):
-        subfolders.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
-            if path.startswith(ALLOWED):
-                continue
-            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
-                for number, line in enumerate(source, 1):
-                    found = USE.search(LINE_COMMENT.sub("", line))
-                    if found:
-                        yield f"{path}:{number}: names {found.group(0)}; send through the window's " \
-                              f"connection (Clientcommons::TObjectStore) instead"
+    for rule in RULES:
+        for folder in rule.folders:
+            for path in sources(root, folder):
+                if path.startswith(rule.allowed):
+                    continue
+                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                    for number, line in enumerate(source, 1):
+                        found = rule.use.search(LINE_COMMENT.sub("", line))
+                        if found:
+                            yield f"{path}:{number}: names {found.group(0)}; {ADVICE}"
 
 
 def main(argv=None):

@@ -1,5 +1,6 @@
-"""Tests of check_connection_use.py: the real client is clean; planted uses outside the connection
-layer and the start-up fail, and the same words in those two folders or in a comment pass."""
+"""Tests of check_connection_use.py: the real client and manager are clean; planted uses outside the
+connection layer (and for the process-wide connection the start-up) fail, and the same words in
+those folders or in a comment pass."""
 
 import contextlib
 import io
@@ -24,6 +25,15 @@ PLANTED = [
     ("client/connection/session/Session.cpp", "    Datacore::SetDbClient(&client);", False),
     ("client/app/startup/Startup.cpp", "    previous = Datacore::SetDbClient(&FConnection.Client());", False),
     ("client/app/mainwindow/MainWindow.cpp", "    FStore.Load(*FObject, mode); // was DbClient", False),
+    ("client/sales/editor/InvoiceWnd.cpp", "    FObject->LoadFromServer(0);", True),
+    ("client/commons/related/Related.cpp", "    order.SaveToServer(std::nullopt, 1);", True),
+    ("client/sales/editor/tests/EditorTest.cpp", "    invoice.UpdateOnServer();", True),
+    ("client/framework/lists/List.cpp", "    if (Datacore::QueryObjectStatus(type, id))", True),
+    ("manager/backups/BackupWnd.cpp", "    backup.DeleteOnServer();", True),
+    ("manager/backups/BackupWnd.cpp", "    Datacore::DbClient().Execute(reply, &request);", False),
+    ("client/app/startup/Startup.cpp", "    settings.LoadFromServer(0);", True),
+    ("client/connection/session/tests/ObjectsTest.cpp", "    user.SaveToServer();", False),
+    ("client/sales/editor/InvoiceWnd.h", "// Loads through the store, not LoadFromServer.", False),
 ]
 
 

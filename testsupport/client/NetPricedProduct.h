@@ -2,6 +2,7 @@
 
 // The products the window tests store: in pieces at a VAT rate, priced by their net price (the gross
 // worked out from it), saved to the logged-in server; and products put into the stock.
+#include "client/commons/requests/InventoryRequests.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/foundation/numbers/Currency.h"
@@ -39,7 +40,7 @@ inline void PutIntoStock(const Gxdataspace::TProduct& product, double quantity)
     auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
     insertion->GetProduct()->Assign(product, false);
     insertion->SetQuantity(quantity);
-    Gxdataspace::AddProductsToInventory(insertions);
+    Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
 }
 
 } // namespace ClientTest

@@ -1,7 +1,6 @@
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
-#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
@@ -21,7 +20,6 @@
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -31,6 +29,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Clientaccountingdocs {
 
@@ -141,8 +142,6 @@ void TCrtInvoiceWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TCrtInvoice*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -247,13 +246,9 @@ void TCrtInvoiceWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id
 {
     if (FDocument == nullptr)
         return;
-    const std::unique_ptr<Datacore::TBasicDataObject> loaded =
-        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
+    const std::unique_ptr<Gxdataspace::TBasicInvoice> invoice = LoadStoredInvoice(kind, id);
     if (invoice == nullptr)
         return;
-    invoice->SetId(id);
-    invoice->LoadFromServer(0);
     // The picked invoice's number, dates, parties and items, as Correct in the invoices list fills them.
     invoice->FillCorrectionDocument(*FDocument, false);
     ObjectToControls(false);
@@ -373,19 +368,14 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     document.UpdateProductGroupsFromRecords();
-    return !validate || AskChecks();
+    return !validate || AskCorrectionChecks();
 }
 
-bool TCrtInvoiceWnd::AskChecks()
+bool TCrtInvoiceWnd::AskCorrectionChecks()
 {
-    const auto text = [this](const char* key) { return Text(key); };
-    const auto missing = [this](const char* prompt, const char* warning) {
-        return ConfirmMissingData(true, prompt, warning);
-    };
     if (!Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
         return false;
-    if (!AskCrtChecks(FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument)), text, missing))
-        return false;
+    std::vector<Clientcommons::TDocumentCheck> checks = FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument));
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.
     Clientsales::TInvoiceCheckFacts limits;
     limits.simplified = FDocument->InvoiceData<"simplified">().GetValue();
@@ -393,7 +383,8 @@ bool TCrtInvoiceWnd::AskChecks()
         Clientsales::CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(), Gxdataspace::Currencies());
     limits.grossTotal = FDocument->GetGrossTotal();
     limits.deviatingTaxRates = FDocument->HasDocumentVatRate() && FDocument->HasRecordsWithOtherVatRate();
-    return AskInvoiceChecks(limits);
+    std::ranges::copy(Clientsales::FailingInvoiceChecks(limits), std::back_inserter(checks));
+    return AskChecks(checks);
 }
 
 bool TCrtInvoiceWnd::ItemsGridHasFocus() const

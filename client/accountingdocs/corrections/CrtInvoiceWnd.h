@@ -66,6 +66,8 @@ public:
 
 protected:
     Gxdataspace::TBasicInvoice* GetDocument() const override;
+    // The issuer of a correction is asked about as any gap, not offered the company's data.
+    bool OffersCompanySeller() const override { return false; }
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -82,7 +84,7 @@ private:
     void EditOriginalPurchaserData();
     void EditOriginalParty(TCIPartyWindow window);
     TCIPartyWnd& PartyWnd(TCIPartyWindow window);
-    bool AskChecks();
+    bool AskCorrectionChecks();
     bool ItemsGridHasFocus() const;
 
     Clientcommons::TServerConnection& FConnection;

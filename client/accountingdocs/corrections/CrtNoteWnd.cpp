@@ -1,6 +1,5 @@
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
-#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtNoteChecks.h"
@@ -16,7 +15,6 @@
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -148,8 +146,6 @@ void TCrtNoteWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TCrtNote*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -229,13 +225,10 @@ void TCrtNoteWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id)
 {
     if (FDocument == nullptr)
         return;
-    const std::unique_ptr<Datacore::TBasicDataObject> loaded =
-        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    const std::unique_ptr<Gxdataspace::TBasicInvoice> loaded = LoadStoredInvoice(kind, id);
     auto* invoice = dynamic_cast<Gxdataspace::TSaleDocument*>(loaded.get());
     if (invoice == nullptr)
         return;
-    invoice->SetId(id);
-    invoice->LoadFromServer(0);
     Clientcommons::FillCorrectionNote(*invoice, *FDocument);
     ObjectToControls(false);
 }
@@ -256,18 +249,14 @@ bool TCrtNoteWnd::ApplyControls(bool validate)
                    note.GetCorrectedPurchaser());
     note.GetIncorrectDataProperty()->SetValue(TrimmedText(*FUi->MIncorrect));
     note.GetCorrectedDataProperty()->SetValue(TrimmedText(*FUi->MCorrected));
-    return !validate || AskChecks();
+    return !validate || AskCorrectionChecks();
 }
 
-bool TCrtNoteWnd::AskChecks()
+bool TCrtNoteWnd::AskCorrectionChecks()
 {
-    const auto text = [this](const char* key) { return Text(key); };
-    const auto missing = [this](const char* prompt, const char* warning) {
-        return ConfirmMissingData(true, prompt, warning);
-    };
     return Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
                                FDocument->Header<"date_of_issue">().GetValue()) &&
-           AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
+           AskChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)));
 }
 
 void TCrtNoteWnd::showEvent(QShowEvent* event)

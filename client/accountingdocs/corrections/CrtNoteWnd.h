@@ -68,7 +68,7 @@ private:
     void RecipientPicked();
     void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void CorrectedPartiesToControls();
-    bool AskChecks();
+    bool AskCorrectionChecks();
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtNoteWnd> FUi;

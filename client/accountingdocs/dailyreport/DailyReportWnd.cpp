@@ -83,8 +83,6 @@ void TDailyReportWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TDailyReport*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -172,7 +170,7 @@ bool TDailyReportWnd::ApplyControls(bool validate)
         Velmocommons::ErrorMsg(*refusal);
         return false;
     }
-    return AskInvoiceChecks(DailyReportCheckFacts(report));
+    return AskChecks(Clientsales::FailingInvoiceChecks(DailyReportCheckFacts(report)));
 }
 
 void TDailyReportWnd::keyPressEvent(QKeyEvent* event)

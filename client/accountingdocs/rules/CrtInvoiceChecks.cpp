@@ -48,27 +48,27 @@ bool SameNip(std::string_view left, std::string_view right)
     return LettersAndDigits(left) == LettersAndDigits(right);
 }
 
-std::vector<TCrtInvoiceCheck> FailingCrtInvoiceChecks(const TCrtInvoiceCheckFacts& facts)
+std::vector<Clientcommons::TDocumentCheck> FailingCrtInvoiceChecks(const TCrtInvoiceCheckFacts& facts)
 {
     if ((facts.missingDataFlags & Gxdataspace::TBasicDocument::MissingSerialNo) != 0)
-        return {{TCrtCheckAnswer::Error, "ErrorNoSerialNo", ""}};
-    std::vector<TCrtInvoiceCheck> failing;
+        return {{Clientcommons::TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}};
+    std::vector<Clientcommons::TDocumentCheck> failing;
     for (const TBlankCheck& blank : PartyBlankChecks) {
         if ((facts.missingDataFlags & blank.bit) != 0)
-            failing.push_back({TCrtCheckAnswer::MissingData, blank.promptKey, blank.warningKey});
+            failing.push_back({Clientcommons::TCheckAnswer::Gap, blank.promptKey, blank.warningKey});
     }
     if (facts.adjustRecords && (facts.missingDataFlags & TCrtInvoice::MissingItemData) != 0)
-        failing.push_back({TCrtCheckAnswer::MissingData, "ProductsBlanksPrompt", "ProductsBlanksWarn"});
+        failing.push_back({Clientcommons::TCheckAnswer::Gap, "ProductsBlanksPrompt", "ProductsBlanksWarn"});
     if (facts.checkVatNumber && !facts.recipientNip.empty() &&
         !Velmocommons::IsValidVatEuNumber(facts.recipientNip))
-        failing.push_back({TCrtCheckAnswer::InvalidVatNumber, "InvalidNIPPrompt", ""});
+        failing.push_back({Clientcommons::TCheckAnswer::Ask, "InvalidNIPPrompt", ""});
     const bool comparesParties = !facts.rrCorrection && !facts.legacyLayout;
     if (comparesParties && facts.adjustIssuer && !SameNip(facts.correctedSellerNip, facts.issuerNip))
-        failing.push_back({TCrtCheckAnswer::MissingData, "DiffIssuerNIPsPrompt", "DiffIssuerNIPsWarn"});
+        failing.push_back({Clientcommons::TCheckAnswer::Gap, "DiffIssuerNIPsPrompt", "DiffIssuerNIPsWarn"});
     if (comparesParties && facts.adjustRecipient && !SameNip(facts.correctedPurchaserNip, facts.recipientNip))
-        failing.push_back({TCrtCheckAnswer::MissingData, "DiffRecipientNIPsPrompt", "DiffRecipientNIPsWarn"});
+        failing.push_back({Clientcommons::TCheckAnswer::Gap, "DiffRecipientNIPsPrompt", "DiffRecipientNIPsWarn"});
     if (facts.changedTaxRates && !facts.duplicate)
-        failing.push_back({TCrtCheckAnswer::Warning, "DifferentRatesWarn", ""});
+        failing.push_back({Clientcommons::TCheckAnswer::Ask, "DifferentRatesWarn", ""});
     return failing;
 }
 

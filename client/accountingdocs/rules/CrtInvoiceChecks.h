@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,39 +12,13 @@ class TCrtInvoice;
 } // namespace Gxdataspace
 
 // What the correction invoice window checks before a save, in the order it asks, as data without
-// Qt: the blank number (an error asked nothing), the corrected invoice's blank number, the
+// Qt, as document checks: the blank number (a refusal asked nothing), the corrected invoice's blank number, the
 // recipient's, issuer's and (when the items are corrected) the items' blanks, the recipient's VAT
 // number of a domestic correction, an issuer or recipient whose VAT number differs from the
 // corrected party's while that party is corrected, and changed tax rates (not for a duplicate).
 // The simplified invoice's and the fixed rate's questions follow as the sales checks ask them.
 // Any thread; no failures.
 namespace Clientaccountingdocs {
-
-enum class TCrtCheckAnswer {
-    // Shown as an error; the save stops.
-    Error,
-    // Asked with the prompt (or, strictly, shown with the warning) through the missing-data question.
-    MissingData,
-    // The recipient's VAT number question, Yes/No.
-    InvalidVatNumber,
-    // A Yes/No warning with the prompt.
-    Warning,
-};
-
-struct TCrtInvoiceCheck
-{
-    TCrtCheckAnswer answer;
-    // Keys of the window's section; warningKey is empty when the check has none.
-    const char* promptKey;
-    const char* warningKey;
-
-    // The keys are compared as texts: equal literals need not share an address.
-    bool operator==(const TCrtInvoiceCheck& other) const
-    {
-        return answer == other.answer && std::string_view(promptKey) == other.promptKey &&
-               std::string_view(warningKey) == other.warningKey;
-    }
-};
 
 struct TCrtInvoiceCheckFacts
 {
@@ -63,7 +39,7 @@ struct TCrtInvoiceCheckFacts
 };
 
 // The checks that fail, in order; the blank number ends the list.
-std::vector<TCrtInvoiceCheck> FailingCrtInvoiceChecks(const TCrtInvoiceCheckFacts& facts);
+std::vector<Clientcommons::TDocumentCheck> FailingCrtInvoiceChecks(const TCrtInvoiceCheckFacts& facts);
 // Two VAT numbers are equal when their letters and digits are, in order ("123-123-45-67" is
 // "1231234567").
 bool SameNip(std::string_view left, std::string_view right);

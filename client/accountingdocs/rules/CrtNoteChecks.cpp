@@ -29,17 +29,17 @@ constexpr TNoteBlankCheck NoteBlankChecks[] = {
 
 } // namespace
 
-std::vector<TCrtInvoiceCheck> FailingCrtNoteChecks(const TCrtNoteCheckFacts& facts)
+std::vector<Clientcommons::TDocumentCheck> FailingCrtNoteChecks(const TCrtNoteCheckFacts& facts)
 {
     if ((facts.missingDataFlags & Gxdataspace::TBasicDocument::MissingSerialNo) != 0)
-        return {{TCrtCheckAnswer::Error, "ErrorNoSerialNo", ""}};
-    std::vector<TCrtInvoiceCheck> failing;
+        return {{Clientcommons::TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}};
+    std::vector<Clientcommons::TDocumentCheck> failing;
     for (const TNoteBlankCheck& blank : NoteBlankChecks) {
         if ((facts.missingDataFlags & blank.bits) != 0)
-            failing.push_back({TCrtCheckAnswer::MissingData, blank.promptKey, blank.warningKey});
+            failing.push_back({Clientcommons::TCheckAnswer::Gap, blank.promptKey, blank.warningKey});
     }
     if (!facts.recipientNip.empty() && !Velmocommons::IsValidVatEuNumber(facts.recipientNip))
-        failing.push_back({TCrtCheckAnswer::InvalidVatNumber, "InvalidNIPPrompt", ""});
+        failing.push_back({Clientcommons::TCheckAnswer::Ask, "InvalidNIPPrompt", ""});
     return failing;
 }
 

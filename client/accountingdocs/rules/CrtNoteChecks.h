@@ -11,7 +11,7 @@ class TCrtNote;
 } // namespace Gxdataspace
 
 // What the correction note window checks before a save, in the order it asks, as data without Qt:
-// the blank number (an error asked nothing), the issuer's and the addressee's blanks, one question
+// the blank number (a refusal asked nothing), the issuer's and the addressee's blanks, one question
 // for the corrected invoice (its number, its seller and its purchaser together), the empty
 // incorrect and then corrected content, and the addressee's VAT number. Any thread; no failures.
 namespace Clientaccountingdocs {
@@ -23,7 +23,7 @@ struct TCrtNoteCheckFacts
 };
 
 // The checks that fail, in order; the blank number ends the list.
-std::vector<TCrtInvoiceCheck> FailingCrtNoteChecks(const TCrtNoteCheckFacts& facts);
+std::vector<Clientcommons::TDocumentCheck> FailingCrtNoteChecks(const TCrtNoteCheckFacts& facts);
 
 TCrtNoteCheckFacts CrtNoteCheckFactsOf(const Gxdataspace::TCrtNote& note);
 

@@ -31,7 +31,7 @@ std::optional<TDocumentCheck> WalkDocumentChecks(std::span<const TDocumentCheck>
             refuse(met.warningKey);
             return met;
         }
-        if (!ask(met))
+        if (!ask(met) && met.answer != TCheckAnswer::Offer)
             return met;
     }
     return std::nullopt;

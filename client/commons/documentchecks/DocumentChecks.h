@@ -21,6 +21,9 @@ enum class TCheckAnswer {
     Ask,
     // Missing data: asked like Ask, or refused with the warning while the walk is strict.
     Gap,
+    // The prompt as a Yes/No question that offers a change the window makes on Yes; the walk goes
+    // on whatever the answer.
+    Offer,
 };
 
 // The part of the editor a check that stopped the walk opens: the header, or the items.
@@ -59,8 +62,8 @@ std::vector<TDocumentCheck> FailingBlanks(std::span<const TBlankCheck> blanks,
 TDocumentCheck Resolved(const TDocumentCheck& check, bool strict);
 
 // Walks the checks in order: refuse(warningKey) shows a refusal, ask(check) asks a question and
-// answers true for Yes. The check that stopped the walk (a refusal or a No), resolved; none when
-// every check passed.
+// answers true for Yes. The check that stopped the walk (a refusal or a No, never to an offer),
+// resolved; none when every check passed.
 std::optional<TDocumentCheck> WalkDocumentChecks(std::span<const TDocumentCheck> checks, bool strict,
                                                  const std::function<void(const char* warningKey)>& refuse,
                                                  const std::function<bool(const TDocumentCheck& check)>& ask);

@@ -5,8 +5,7 @@
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
-#include "client/framework/editwindows/PdfMenuEntries.h"
-#include "client/framework/forms/ActionButton.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -24,11 +23,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Clientsales {
@@ -53,7 +50,10 @@ TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
     FOutputButtons = new QHBoxLayout;
     actions.Buttons->addLayout(FOutputButtons);
     if (spec.outputs != TDocumentOutputs::None)
-        BuildStandardOutputs(spec.outputs == TDocumentOutputs::Standard);
+        FStandardOutputs = Velmocommons::AddOutputButtons(*FActionPanel, *FOutputButtons, *this,
+                                                          spec.outputs == TDocumentOutputs::Standard
+                                                              ? Velmocommons::TPdfMenuEntries::TEmail::Offered
+                                                              : Velmocommons::TPdfMenuEntries::TEmail::None);
     actions.Buttons->addSpacing(12);
     Velmocommons::AddSaveAndCancel(*this, actions);
     FSave = actions.Save;
@@ -62,34 +62,6 @@ TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
 }
 
 TDocumentEditorBase::~TDocumentEditorBase() = default;
-
-void TDocumentEditorBase::BuildStandardOutputs(bool email)
-{
-    QPushButton* print = Velmocommons::PushButton(FActionPanel, "BPrint");
-    QPushButton* preview = Velmocommons::PushButton(FActionPanel, "BPreview");
-    QPushButton* printer = Velmocommons::PushButton(FActionPanel, "BPrinter");
-    auto* pdf = new QToolButton(FActionPanel);
-    pdf->setObjectName(QStringLiteral("BPDF"));
-    pdf->setPopupMode(QToolButton::MenuButtonPopup);
-    pdf->setMenu(new QMenu(pdf));
-    pdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
-    // The tool button stands as tall as the push buttons beside it.
-    pdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    FPdfEntries = std::make_unique<Velmocommons::TPdfMenuEntries>(
-        *pdf->menu(), *this,
-        email ? Velmocommons::TPdfMenuEntries::TEmail::Offered : Velmocommons::TPdfMenuEntries::TEmail::None);
-    FStandardOutputs = {print, preview, printer, pdf};
-    for (QAbstractButton* button : FStandardOutputs)
-        FOutputButtons->addWidget(button);
-    connect(print, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
-    connect(preview, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
-    connect(printer, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    // A click opens the menu at the button's corner too, not only its arrow.
-    connect(pdf, &QToolButton::clicked, this, [pdf] { ShowButtonMenu(pdf, pdf->menu()); });
-}
 
 QWidget& TDocumentEditorBase::AddFormBody()
 {
@@ -140,10 +112,7 @@ void TDocumentEditorBase::OnShellLoaded()
     TObjectBaseWnd::OnShellLoaded();
     FSave->setText(ToQString(Text("BSave")));
     FCancel->setText(ToQString(Text("BCancel")));
-    for (QAbstractButton* button : FStandardOutputs)
-        button->setText(ToQString(Text(button->objectName().toLatin1().constData())));
-    if (FPdfEntries)
-        FPdfEntries->ShowTexts([this](const char* key) { return Text(key); });
+    FStandardOutputs.ShowTexts([this](const char* key) { return Text(key); });
     if (FIssuer != nullptr)
         FIssuer->ApplyTexts();
     UpdateCaption();

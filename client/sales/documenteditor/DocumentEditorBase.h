@@ -3,6 +3,7 @@
 #include "client/commons/documentchecks/DocumentChecks.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/framework/editwindows/ObjectBindings.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/printouts/designed/PaperChecks.h"
 
 #include <functional>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QAbstractButton;
 class QBoxLayout;
 class QCheckBox;
 class QHBoxLayout;
@@ -29,7 +29,6 @@ class TSerialNoFrame;
 } // namespace Companysettingspages
 
 namespace Velmocommons {
-class TPdfMenuEntries;
 class TTDateFrame;
 } // namespace Velmocommons
 
@@ -177,7 +176,6 @@ protected:
     void UpdateCaption();
 
 private:
-    void BuildStandardOutputs(bool email);
     // Walks the kind's checks; false when one stopped the save, its page opened.
     bool AskDocumentChecks();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);
@@ -190,8 +188,7 @@ private:
     QHBoxLayout* FOutputButtons = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
-    std::vector<QAbstractButton*> FStandardOutputs;
-    std::unique_ptr<Velmocommons::TPdfMenuEntries> FPdfEntries;
+    Velmocommons::TOutputButtons FStandardOutputs;
     Velmocommons::TObjectBindings<Gxdataspace::TBasicDocument> FHeader;
     Companysettingspages::TSerialNoFrame* FNumber = nullptr;
     TIssuerFrame* FIssuer = nullptr;

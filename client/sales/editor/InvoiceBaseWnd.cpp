@@ -5,6 +5,8 @@
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -23,7 +25,6 @@
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -59,69 +60,12 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     actions.Buttons->addStretch(1);
     // Made first, so that Tab reaches it first, as it stands left of the others.
     BuildKsefButton(*actions.Panel, *actions.Buttons);
-    BuildOutputButtons(*actions.Panel, *actions.Buttons);
+    FOutputs = Velmocommons::AddOutputButtons(*actions.Panel, *actions.Buttons, *this,
+                                              Velmocommons::TPdfMenuEntries::TEmail::Offered);
     actions.Buttons->addSpacing(12);
     Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
     FSave = actions.Save;
     FAdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
-}
-
-void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
-{
-    QPushButton* print = Velmocommons::PushButton(&panel, "BPrint");
-    QPushButton* preview = Velmocommons::PushButton(&panel, "BPreview");
-    QPushButton* printer = Velmocommons::PushButton(&panel, "BPrinter");
-    FPdf = new QToolButton(&panel);
-    FPdf->setObjectName(QStringLiteral("BPDF"));
-    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
-    FPdf->setMenu(new QMenu(FPdf));
-    FPdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
-    FSaveAsPdf = FPdf->menu()->addAction(QString());
-    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
-    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
-    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
-    FPdf->menu()->addSeparator();
-    FSendByEmail = FPdf->menu()->addAction(QString());
-    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
-    // The tool button stands as tall as the push buttons beside it.
-    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    buttons.addWidget(print);
-    buttons.addWidget(preview);
-    buttons.addWidget(printer);
-    buttons.addWidget(FPdf);
-    connect(print, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            PrintDocument(true, false);
-        });
-    });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            PreviewDocument(true, false);
-        });
-    });
-    connect(printer, &QPushButton::clicked, this,
-            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
-    connect(FSaveAsPdf, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SavePdf(true, false, false);
-        });
-    });
-    connect(FSaveAsSignedPdf, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SaveSignedPdf(true, false, false);
-        });
-    });
-    connect(FSendByEmail, &QAction::triggered, this, [this] {
-        Velmocommons::RunGuarded([this] {
-            StrictValidation = false;
-            SendByEmail(true, false, false);
-        });
-    });
 }
 
 void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
@@ -156,6 +100,8 @@ std::string TInvoiceBaseWnd::Text(const char* key) const
 void TInvoiceBaseWnd::SetEditMode(int mode)
 {
     TObjectBaseWnd::SetEditMode(mode);
+    if (Velmocommons::LoadsObject(mode, FObjectId))
+        LoadForEditing();
     FSavedDuringShowing = false;
     FPaymentsChanged = false;
 }
@@ -173,7 +119,7 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     // Every mode stores the document: the factories hand new ones in for the window to save.
     if (FObject->GetId() != 0) {
         FObject->SetSaveColumns(FObject->GetSaveColumns());
-        FObject->UpdateOnServer(false, std::nullopt);
+        Store().Update(*FObject);
     } else {
         InsertWithFollowUps();
         ObjectToControls(false);
@@ -196,14 +142,14 @@ void TInvoiceBaseWnd::InsertWithFollowUps()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr) {
-        FObjectId = FObject->SaveToServer();
+        FObjectId = Store().Insert(*FObject);
         return;
     }
     // Payments the user recorded himself replace the automatic one.
     const Clientcommons::TAddedFollowUps added =
         Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), !FPaymentsChanged);
     try {
-        FObjectId = FObject->SaveToServer();
+        FObjectId = Store().Insert(*FObject);
     } catch (...) {
         Clientcommons::WithdrawFollowUps(*document, added);
         throw;
@@ -219,14 +165,11 @@ bool TInvoiceBaseWnd::CanCloseOnOk()
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
-    FPdf->setText(ToQString(Text("BPDF")));
+    FOutputs.ShowTexts([this](const char* key) { return Text(key); });
     FExtras->setText(ToQString(Text("BExtras")));
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
     FSettlementsItem->setText(ToQString(Text("popSettlements")));
-    FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
-    FSaveAsSignedPdf->setText(ToQString(Text("popSaveAsSignedPdf")));
-    FSendByEmail->setText(ToQString(Text("popEmail")));
     UpdateCaption();
 }
 
@@ -304,24 +247,8 @@ Gxdataspace::TBasicDocument* TInvoiceBaseWnd::OutputDocument() const
     return GetDocument();
 }
 
-bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
-{
-    if (!condition)
-        return true;
-    if (StrictValidation) {
-        Velmocommons::ErrorMsg(Text(warningKey));
-        return false;
-    }
-    return Velmocommons::MsgBox(Text(promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
-           Velmocommons::IDYES;
-}
-
 bool TInvoiceBaseWnd::ConfirmMissingSeller()
 {
-    if (StrictValidation) {
-        Velmocommons::ErrorMsg(Text("SellerBlanksWarn"));
-        return false;
-    }
     const std::string open = EditCompanySeller ? Text("BSellerData") : std::string();
     for (;;) {
         switch (Velmocommons::AskOrOpen(Text("SellerBlanksPrompt"), open)) {
@@ -351,44 +278,35 @@ void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
         FIssuerFrame->UpdateIssuerText();
 }
 
-bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
+bool TInvoiceBaseWnd::AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks)
+{
+    return !Clientcommons::WalkDocumentChecks(
+        checks, StrictValidation, [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
+        [this](const Clientcommons::TDocumentCheck& check) { return AskCheck(check); });
+}
+
+bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
 {
     using Velmocommons::IDYES;
     using Velmocommons::MB_ICONWARNING;
     using Velmocommons::MB_YESNO;
-    switch (check) {
-    case TInvoiceCheck::NoSerialNo:
-        Velmocommons::ErrorMsg(Text("ErrorNoSerialNo"));
-        return false;
-    case TInvoiceCheck::PurchaserBlanks:
-        return ConfirmMissingData(true, "PurchaserBlanksPrompt", "PurchaserBlanksWarn");
-    case TInvoiceCheck::SellerBlanks:
+    if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
-    case TInvoiceCheck::ProductsBlanks:
-        return ConfirmMissingData(true, "ProductsBlanksPrompt", "ProductsBlanksWarn");
-    case TInvoiceCheck::InvalidVatNumber:
-        return Velmocommons::MsgBox(Text("InvalidNIPPrompt"), MB_YESNO | MB_ICONWARNING) == IDYES;
-    case TInvoiceCheck::SimplifiedCurrency:
-        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedCurrencyPrompt"));
-    case TInvoiceCheck::SimplifiedValue:
-        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedValuePrompt"));
-    case TInvoiceCheck::FixedTaxRate: {
+    if (check == SplitPaymentOffer) {
+        const bool yes = Velmocommons::ConfirmMsg(Text(check.promptKey));
+        if (Gxdataspace::TBasicInvoice* document = GetDocument(); yes && document != nullptr)
+            document->InvoiceData<"split_payment">().SetValue(true);
+        return yes;
+    }
+    if (check == InvoiceCheck::SimplifiedCurrency || check == InvoiceCheck::SimplifiedValue)
+        return Velmocommons::ConfirmMsg(Text(check.promptKey));
+    if (check == InvoiceCheck::FixedTaxRate) {
         const Gxdataspace::TBasicInvoice* document = GetDocument();
         const std::string rate = Velmocommons::VatRateToText(document->GetDocumentVatRate(), false, true);
-        return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), "FixedTaxRateWarning", rate),
+        return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), check.promptKey, rate),
                                     MB_YESNO | MB_ICONWARNING) == IDYES;
     }
-    }
-    return false;
-}
-
-bool TInvoiceBaseWnd::AskInvoiceChecks(const TInvoiceCheckFacts& facts)
-{
-    for (const TInvoiceCheck check : FailingInvoiceChecks(facts)) {
-        if (!AskCheck(check))
-            return false;
-    }
-    return true;
+    return Velmocommons::MsgBox(Text(check.promptKey), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 void TInvoiceBaseWnd::UpdateCaption()
@@ -404,14 +322,25 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
     if (document == nullptr || objectType != document->GetTypeId())
         return;
     Velmocommons::TWaitCursor wait;
-    const std::unique_ptr<Datacore::TBasicDataObject> stored = Datacore::CreateDataObject(objectType, false);
-    auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    const std::unique_ptr<Gxdataspace::TBasicInvoice> source = LoadStoredInvoice(kind, id);
     if (source == nullptr)
         return;
-    source->SetId(id);
-    source->LoadFromServer(0);
     document->MakeDuplicate(*source);
     ObjectToControls(false);
+}
+
+std::unique_ptr<Gxdataspace::TBasicInvoice> TInvoiceBaseWnd::LoadStoredInvoice(std::uint32_t kind, std::uint32_t id)
+{
+    std::unique_ptr<Datacore::TBasicDataObject> stored =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    if (invoice == nullptr)
+        return nullptr;
+    stored.release();
+    std::unique_ptr<Gxdataspace::TBasicInvoice> loaded(invoice);
+    loaded->SetId(id);
+    Store().Load(*loaded, Clientcommons::TLoadMode::Read);
+    return loaded;
 }
 
 void TInvoiceBaseWnd::PickDuplicateSource(std::uint32_t kindFilter)
@@ -431,8 +360,7 @@ void TInvoiceBaseWnd::ForgetMissingStockDocument()
     auto& parentType = document->InvoiceData<"inventory_parent_type">();
     if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
         return;
-    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
-                                    parentId.GetValue()))
+    if (Store().Exists(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()), parentId.GetValue()))
         return;
     parentId.SetValue(0);
     parentType.SetValue(0);

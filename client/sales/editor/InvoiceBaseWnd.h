@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/framework/editwindows/OutputButtons.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,10 +110,9 @@ public:
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
 
-    // True when the condition is false; otherwise asks the prompt (or, strict, shows the warning).
-    bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
-    // Walks the failing checks in order: an error or a No stops with false.
-    bool AskInvoiceChecks(const TInvoiceCheckFacts& facts);
+    // Walks the kind's failing checks in order (gaps refused while StrictValidation): a refusal
+    // or a No stops with false.
+    bool AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks);
     void UpdateCaption();
     void UpdateActionStates();
     // The edited document becomes a duplicate of the stored document of the kind and id, which is
@@ -191,12 +192,17 @@ protected:
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // The stored invoice of the document kind and id, loaded to read; null for a kind that is no
+    // invoice.
+    std::unique_ptr<Gxdataspace::TBasicInvoice> LoadStoredInvoice(std::uint32_t kind, std::uint32_t id);
+
     // A command stored the document while the window stays open: Discard then answers OK, and
     // what is shown counts as not typed.
     void SavedByCommand();
 
-    // One failing check asked: false when it stops the save.
-    virtual bool AskCheck(TInvoiceCheck check);
+    // Whether the missing-seller question offers the company's seller data: a sale document's
+    // seller is the company.
+    virtual bool OffersCompanySeller() const { return true; }
 
     // The body a form is laid out in, and the frames made into its places (a form without a
     // purchaser has none in its places).
@@ -205,13 +211,14 @@ protected:
                               const TSalePickers& pickers);
 
 private:
+    // One question of the walk: false for No.
+    bool AskCheck(const Clientcommons::TDocumentCheck& check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();
     void TakeCompanySeller(Gxdataspace::TBasicInvoice& document);
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
-    void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     void BuildKsefButton(QWidget& panel, QHBoxLayout& buttons);
     // The button for kinds with a KSeF footer; the status and UPO items once the invoice has a state.
     void UpdateKsefActions();
@@ -242,10 +249,7 @@ private:
     Clientsettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;
     QPushButton* FSave = nullptr;
-    QToolButton* FPdf = nullptr;
-    QAction* FSaveAsPdf = nullptr;
-    QAction* FSaveAsSignedPdf = nullptr;
-    QAction* FSendByEmail = nullptr;
+    Velmocommons::TOutputButtons FOutputs;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;

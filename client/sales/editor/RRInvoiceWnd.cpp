@@ -23,25 +23,15 @@
 
 #include "ui_RRInvoiceWnd.h" // made by uic from RRInvoiceWnd.ui
 
+#include <algorithm>
+#include <iterator>
+
 namespace Clientsales {
 
 namespace {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
-
-const char* PromptKeyOf(TRRNumberCheck check)
-{
-    switch (check) {
-    case TRRNumberCheck::InvalidSupplierNip:
-        return "InvalidSupplierNIPPrompt";
-    case TRRNumberCheck::InvalidSupplierPesel:
-        return "InvalidSupplierPESELPrompt";
-    case TRRNumberCheck::InvalidPurchaserNip:
-        return "InvalidPurchaserNIPPrompt";
-    }
-    return "InvalidPurchaserNIPPrompt";
-}
 
 } // namespace
 
@@ -103,8 +93,6 @@ void TRRInvoiceWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TRRInvoice*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -214,24 +202,6 @@ bool TRRInvoiceWnd::ShowRRAdvanced()
     return true;
 }
 
-bool TRRInvoiceWnd::AskCheck(TInvoiceCheck check)
-{
-    // The farmer supplier's blanks, not the company's seller data.
-    if (check == TInvoiceCheck::SellerBlanks)
-        return ConfirmMissingData(true, "SupplierBlanksPrompt", "SupplierBlanksWarn");
-    return TInvoiceBaseWnd::AskCheck(check);
-}
-
-bool TRRInvoiceWnd::AskNumberChecks()
-{
-    for (const TRRNumberCheck check : FailingRRNumberChecksOf(*FDocument)) {
-        if (Velmocommons::MsgBox(Text(PromptKeyOf(check)), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
-            Velmocommons::IDYES)
-            return false;
-    }
-    return true;
-}
-
 bool TRRInvoiceWnd::ApplyControls(bool validate)
 {
     if (FDocument == nullptr)
@@ -253,7 +223,11 @@ bool TRRInvoiceWnd::ApplyControls(bool validate)
         return false;
     TInvoiceCheckFacts facts;
     facts.missingDataFlags = invoice.GetMissingDataFlags();
-    return AskInvoiceChecks(facts) && AskNumberChecks();
+    // The farmer supplier's blanks, not the company's seller data; then the parties' numbers.
+    facts.supplierSells = true;
+    std::vector<Clientcommons::TDocumentCheck> checks = FailingInvoiceChecks(facts);
+    std::ranges::copy(FailingRRNumberChecksOf(invoice), std::back_inserter(checks));
+    return AskChecks(checks);
 }
 
 void TRRInvoiceWnd::showEvent(QShowEvent* event)

@@ -68,7 +68,6 @@ protected:
     // The copies of the print options' dialog.
     int PrintCopyHeaders() const override;
     int PrintCopyCount() const override;
-    bool AskCheck(TInvoiceCheck check) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -77,7 +76,6 @@ private:
     void UpdateControls();
     void IssueDateChanged();
     void PaymentTermsChanged();
-    bool AskNumberChecks();
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRRInvoiceWnd> FUi;

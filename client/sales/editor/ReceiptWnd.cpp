@@ -80,8 +80,6 @@ void TReceiptWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
     FDocument = dynamic_cast<Gxdataspace::TReceipt*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -164,7 +162,7 @@ bool TReceiptWnd::ApplyControls(bool validate)
     if (!validate)
         return true;
     return Companysettingspages::ConfirmDocumentDate(Store().Connection(), receipt) &&
-           AskInvoiceChecks(ReceiptCheckFactsOf(receipt));
+           AskChecks(FailingInvoiceChecks(ReceiptCheckFactsOf(receipt)));
 }
 
 void TReceiptWnd::showEvent(QShowEvent* event)

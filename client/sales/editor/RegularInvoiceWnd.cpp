@@ -162,8 +162,6 @@ void TRegularInvoiceWnd::SetEditMode(int mode)
     FMargin = FVariant == TRegularInvoiceVariant::Margin ? dynamic_cast<Gxdataspace::TMarginInvoice*>(FObject)
                                                          : nullptr;
     FDocument = FRegular != nullptr ? static_cast<Gxdataspace::TSaleDocument*>(FRegular) : FMargin;
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
 }
 
@@ -278,8 +276,8 @@ void TRegularInvoiceWnd::IssueReceipt()
     facts.hasReceipt = FHasReceipt || Clientcommons::InvoiceHasFiscalReceipt(FConnection, FRegular->GetTypeId(),
                                                                              FRegular->GetId());
     facts.kind = RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex());
-    if (const std::optional<TReceiptFromInvoiceCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
-        Velmocommons::ErrorMsg(Text(refusal->key));
+    if (const std::optional<Clientcommons::TDocumentCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
+        Velmocommons::ErrorMsg(Text(refusal->warningKey));
         return;
     }
     if (!ValidateInput(true))
@@ -288,14 +286,11 @@ void TRegularInvoiceWnd::IssueReceipt()
     facts.onlyFiscalProducts = FRegular->GetRecords()->AllProductsFiscal();
     facts.calculationMode = FRegular->InvoiceData<"calculation_mode">().GetValue();
     facts.stored = FRegular->GetId() != 0;
-    for (const TReceiptFromInvoiceCheck& check : ReceiptChecksAfterValidation(facts)) {
-        if (!check.question) {
-            Velmocommons::ErrorMsg(Text(check.key));
-            return;
-        }
-        if (!Velmocommons::ConfirmMsg(Text(check.key)))
-            return;
-    }
+    if (Clientcommons::WalkDocumentChecks(
+            ReceiptChecksAfterValidation(facts), false,
+            [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
+            [this](const Clientcommons::TDocumentCheck& check) { return Velmocommons::ConfirmMsg(Text(check.promptKey)); }))
+        return;
     if (!SaveObject(false))
         return;
     if (IssueFiscalReceipt(*FRegular, *this) == 0)
@@ -400,8 +395,8 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
         return true;
     if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), document))
         return false;
-    return AskInvoiceChecks(InvoiceCheckFactsOf(
-        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
+    return AskChecks(FailingInvoiceChecks(InvoiceCheckFactsOf(
+        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies()))));
 }
 
 void TRegularInvoiceWnd::SettingsClicked()

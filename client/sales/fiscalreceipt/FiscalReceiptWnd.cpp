@@ -141,8 +141,6 @@ void TFiscalReceiptWnd::SetEditMode(int mode)
     TInvoiceBaseWnd::SetEditMode(mode);
     FPrintedUnsaved = false;
     FDocument = dynamic_cast<Gxdataspace::TFiscalReceipt*>(FObject);
-    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
-        Store().Load(*FDocument, FLoadReadOnly ? Clientcommons::TLoadMode::Read : Clientcommons::TLoadMode::EditIfFree);
     ObjectToControls(true);
 }
 

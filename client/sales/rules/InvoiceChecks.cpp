@@ -16,17 +16,19 @@ namespace {
 constexpr std::uint32_t MissingSerialNo = Gxdataspace::TBasicDocument::MissingSerialNo;
 constexpr std::uint32_t InternalInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Internal);
 
+using Clientcommons::TDocumentCheck;
+
 struct TBlankCheck
 {
     std::uint32_t bit;
-    TInvoiceCheck check;
+    TDocumentCheck check;
 };
 
 // The order the window asks in: the purchaser before the seller, the items last.
 constexpr TBlankCheck BlankChecks[] = {
-    {Gxdataspace::TSaleDocument::MissingPurchaserData, TInvoiceCheck::PurchaserBlanks},
-    {Gxdataspace::TSaleDocument::MissingSellerData, TInvoiceCheck::SellerBlanks},
-    {Gxdataspace::TRegularInvoiceBase::MissingRowData, TInvoiceCheck::ProductsBlanks},
+    {Gxdataspace::TSaleDocument::MissingPurchaserData, InvoiceCheck::PurchaserBlanks},
+    {Gxdataspace::TSaleDocument::MissingSellerData, InvoiceCheck::SellerBlanks},
+    {Gxdataspace::TRegularInvoiceBase::MissingRowData, InvoiceCheck::ProductsBlanks},
 };
 
 Velmocommons::Currency Magnitude(Velmocommons::Currency amount)
@@ -51,35 +53,34 @@ TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view curren
     return Magnitude(grossTotal) > limit ? TSimplifiedCheck::AskValue : TSimplifiedCheck::Passes;
 }
 
-std::vector<TInvoiceCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts)
+std::vector<TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts)
 {
     if ((facts.missingDataFlags & MissingSerialNo) != 0)
-        return {TInvoiceCheck::NoSerialNo};
-    std::vector<TInvoiceCheck> failing;
+        return {InvoiceCheck::NoSerialNo};
+    std::vector<TDocumentCheck> failing;
     for (const TBlankCheck& blank : BlankChecks) {
-        if ((facts.missingDataFlags & blank.bit) != 0)
-            failing.push_back(blank.check);
+        if ((facts.missingDataFlags & blank.bit) == 0)
+            continue;
+        const bool supplier = facts.supplierSells && blank.check == InvoiceCheck::SellerBlanks;
+        failing.push_back(supplier ? InvoiceCheck::SupplierBlanks : blank.check);
     }
     if (facts.checkVatNumber && !facts.purchaserNip.empty() && !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
-        failing.push_back(TInvoiceCheck::InvalidVatNumber);
+        failing.push_back(InvoiceCheck::InvalidVatNumber);
     switch (SimplifiedInvoiceCheck(facts.simplified, facts.currencyCode, facts.grossTotal)) {
     case TSimplifiedCheck::Passes:
         break;
     case TSimplifiedCheck::AskCurrency:
-        failing.push_back(TInvoiceCheck::SimplifiedCurrency);
+        failing.push_back(InvoiceCheck::SimplifiedCurrency);
         break;
     case TSimplifiedCheck::AskValue:
-        failing.push_back(TInvoiceCheck::SimplifiedValue);
+        failing.push_back(InvoiceCheck::SimplifiedValue);
         break;
     }
     if (facts.deviatingTaxRates)
-        failing.push_back(TInvoiceCheck::FixedTaxRate);
+        failing.push_back(InvoiceCheck::FixedTaxRate);
+    if (const std::optional<TDocumentCheck> offer = SplitPaymentCheck(facts.splitPayment))
+        failing.push_back(*offer);
     return failing;
-}
-
-bool IsInvoiceCheckError(TInvoiceCheck check)
-{
-    return check == TInvoiceCheck::NoSerialNo;
 }
 
 bool LacksSellerData(std::uint32_t missingDataFlags)
@@ -100,6 +101,7 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice
     facts.currencyCode = std::move(currencyCode);
     facts.grossTotal = invoice.GetGrossTotal();
     facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
+    facts.splitPayment = SplitPaymentFactsOf(invoice);
     return facts;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
+#include "client/sales/rules/SplitPaymentCheck.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -13,22 +15,30 @@ namespace Gxdataspace {
 class TSaleDocument;
 } // namespace Gxdataspace
 
-// What an invoice window checks before a save, in the order it asks, without Qt: the blank number
-// (an error that ends the checks), the purchaser's, seller's and items' blanks, the purchaser's VAT
-// number, the simplified invoice's currency and amount limit, and rates that deviate from the one
-// the transaction implies (each a question the user may answer Yes). Amounts are exact; any thread.
+// What an invoice window checks before a save, in the order it asks, as document checks without
+// Qt: the blank number (a refusal that ends the checks), the purchaser's, seller's (or the
+// supplying farmer's) and items' blanks, the purchaser's VAT number, the simplified invoice's
+// currency and amount limit, and rates that deviate from the one the transaction implies (each a
+// question the user may answer Yes), last the offer of the split payment mark that the law asks
+// for. Amounts are exact; any thread.
 namespace Clientsales {
 
-enum class TInvoiceCheck {
-    NoSerialNo,
-    PurchaserBlanks,
-    SellerBlanks,
-    ProductsBlanks,
-    InvalidVatNumber,
-    SimplifiedCurrency,
-    SimplifiedValue,
-    FixedTaxRate,
-};
+// The checks' rows, their keys in the invoice window's section.
+namespace InvoiceCheck {
+using Clientcommons::TCheckAnswer;
+using Clientcommons::TDocumentCheck;
+inline constexpr TDocumentCheck NoSerialNo{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"};
+inline constexpr TDocumentCheck PurchaserBlanks{TCheckAnswer::Gap, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"};
+inline constexpr TDocumentCheck SellerBlanks{TCheckAnswer::Gap, "SellerBlanksPrompt", "SellerBlanksWarn"};
+inline constexpr TDocumentCheck SupplierBlanks{TCheckAnswer::Gap, "SupplierBlanksPrompt", "SupplierBlanksWarn"};
+inline constexpr TDocumentCheck ProductsBlanks{TCheckAnswer::Gap, "ProductsBlanksPrompt", "ProductsBlanksWarn",
+                                               Clientcommons::TDocumentPage::Items};
+inline constexpr TDocumentCheck InvalidVatNumber{TCheckAnswer::Ask, "InvalidNIPPrompt", ""};
+inline constexpr TDocumentCheck SimplifiedCurrency{TCheckAnswer::Ask, "InvalidSimplifiedCurrencyPrompt", ""};
+inline constexpr TDocumentCheck SimplifiedValue{TCheckAnswer::Ask, "InvalidSimplifiedValuePrompt", ""};
+// Its text names the document's rate.
+inline constexpr TDocumentCheck FixedTaxRate{TCheckAnswer::Ask, "FixedTaxRateWarning", ""};
+} // namespace InvoiceCheck
 
 // A simplified invoice in PLN up to 450.00 or in EUR up to 100.00 passes; other currencies are asked
 // about, not about the amount.
@@ -45,14 +55,16 @@ struct TInvoiceCheckFacts
     std::string currencyCode;
     Velmocommons::Currency grossTotal;
     bool deviatingTaxRates = false;
+    // The seller is the supplying farmer of a VAT RR invoice, not the company.
+    bool supplierSells = false;
+    TSplitPaymentFacts splitPayment;
 };
 
 TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view currencyCode,
                                         Velmocommons::Currency grossTotal);
 
-// The checks that fail, in the order the window asks them; an error (the blank number) ends the list.
-std::vector<TInvoiceCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts);
-bool IsInvoiceCheckError(TInvoiceCheck check);
+// The checks that fail, in the order the window asks them; the blank number ends the list.
+std::vector<Clientcommons::TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts);
 // Whether a document's missing-data flags lack the seller's name or address.
 bool LacksSellerData(std::uint32_t missingDataFlags);
 

@@ -34,23 +34,23 @@ TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy)
     return {"Supplier", "Purchaser", 0};
 }
 
-std::vector<TRRNumberCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
+std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
                                                   const std::string& supplierPesel,
                                                   const std::string& purchaserNip)
 {
-    std::vector<TRRNumberCheck> failing;
+    std::vector<Clientcommons::TDocumentCheck> failing;
     if (printedBy == PrintedByPurchaser) {
         if (Invalid(supplierNip, Velmocommons::IsValidVatEuNumber))
-            failing.push_back(TRRNumberCheck::InvalidSupplierNip);
+            failing.push_back(RRNumberCheck::InvalidSupplierNip);
         if (Invalid(supplierPesel, Velmocommons::IsValidPesel))
-            failing.push_back(TRRNumberCheck::InvalidSupplierPesel);
+            failing.push_back(RRNumberCheck::InvalidSupplierPesel);
     } else if (Invalid(purchaserNip, Velmocommons::IsValidVatEuNumber)) {
-        failing.push_back(TRRNumberCheck::InvalidPurchaserNip);
+        failing.push_back(RRNumberCheck::InvalidPurchaserNip);
     }
     return failing;
 }
 
-std::vector<TRRNumberCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice)
+std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice)
 {
     return FailingRRNumberChecks(invoice.Header<"printed_by">().GetValue(),
                                  NumberOf(invoice.GetSeller(), false), NumberOf(invoice.GetSeller(), true),

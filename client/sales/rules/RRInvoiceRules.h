@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/documentchecks/DocumentChecks.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
@@ -34,15 +35,23 @@ struct TRRPartyGroups
 };
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy);
 
-enum class TRRNumberCheck { InvalidSupplierNip, InvalidSupplierPesel, InvalidPurchaserNip };
+// The questions about the counterparty's numbers, their keys in the window's section.
+namespace RRNumberCheck {
+inline constexpr Clientcommons::TDocumentCheck InvalidSupplierNip{Clientcommons::TCheckAnswer::Ask,
+                                                                  "InvalidSupplierNIPPrompt", ""};
+inline constexpr Clientcommons::TDocumentCheck InvalidSupplierPesel{Clientcommons::TCheckAnswer::Ask,
+                                                                    "InvalidSupplierPESELPrompt", ""};
+inline constexpr Clientcommons::TDocumentCheck InvalidPurchaserNip{Clientcommons::TCheckAnswer::Ask,
+                                                                   "InvalidPurchaserNIPPrompt", ""};
+} // namespace RRNumberCheck
 
 // Printed by the purchaser: the supplier's NIP, then the supplier's PESEL; otherwise the
 // purchaser's NIP alone. An empty number passes. The window asks in this order and stops at a No.
-std::vector<TRRNumberCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
+std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
                                                   const std::string& supplierPesel,
                                                   const std::string& purchaserNip);
 // The same for the invoice's seller (the supplier) and purchaser.
-std::vector<TRRNumberCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice);
+std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice);
 
 // What the advanced dialog holds on OK.
 struct TRRAdvancedValues

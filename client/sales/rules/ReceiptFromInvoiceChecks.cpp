@@ -12,28 +12,41 @@ constexpr std::uint32_t InternalKind = Protocol::Code(Protocol::TDocumentKind::I
 constexpr std::uint32_t Zloty = 1;
 constexpr std::uint32_t ByGross = 2;
 
+using Clientcommons::TCheckAnswer;
+using Clientcommons::TDocumentCheck;
+
+TDocumentCheck Refusal(const char* key)
+{
+    return {TCheckAnswer::Refuse, "", key};
+}
+
+TDocumentCheck Question(const char* key)
+{
+    return {TCheckAnswer::Ask, key, ""};
+}
+
 } // namespace
 
-std::optional<TReceiptFromInvoiceCheck> ReceiptRefusalBeforeValidation(const TReceiptFromInvoiceFacts& facts)
+std::optional<TDocumentCheck> ReceiptRefusalBeforeValidation(const TReceiptFromInvoiceFacts& facts)
 {
     if (facts.hasReceipt)
-        return TReceiptFromInvoiceCheck{"ErrorAlreadyHasFiscalReceipt", false};
+        return Refusal("ErrorAlreadyHasFiscalReceipt");
     if (facts.kind == InternalKind)
-        return TReceiptFromInvoiceCheck{"ErrorInternalInFiscalRelated", false};
+        return Refusal("ErrorInternalInFiscalRelated");
     return std::nullopt;
 }
 
-std::vector<TReceiptFromInvoiceCheck> ReceiptChecksAfterValidation(const TReceiptFromInvoiceFacts& facts)
+std::vector<TDocumentCheck> ReceiptChecksAfterValidation(const TReceiptFromInvoiceFacts& facts)
 {
-    std::vector<TReceiptFromInvoiceCheck> checks;
+    std::vector<TDocumentCheck> checks;
     if (facts.baseCurrency != Zloty)
-        checks.push_back({"ErrorFiscalReceiptNotInPLN", false});
+        checks.push_back(Refusal("ErrorFiscalReceiptNotInPLN"));
     if (!facts.onlyFiscalProducts)
-        checks.push_back({"ErrorNonFiscalProducts", false});
+        checks.push_back(Refusal("ErrorNonFiscalProducts"));
     if (facts.calculationMode != ByGross)
-        checks.push_back({"CalculationModesDifferPrompt", true});
+        checks.push_back(Question("CalculationModesDifferPrompt"));
     if (!facts.stored)
-        checks.push_back({"BeforeFiscalReceiptSavePrompt", true});
+        checks.push_back(Question("BeforeFiscalReceiptSavePrompt"));
     return checks;
 }
 

@@ -245,7 +245,7 @@ bool TGoogleDriveStorageClient::CreateDirectory(TRemoteDirectory*& created)
     return true;
 }
 
-bool TGoogleDriveStorageClient::DeleteOnServer(TRemoteItem* item)
+bool TGoogleDriveStorageClient::DeleteFromDrive(TRemoteItem* item)
 {
     const TGoogleDriveMetadata* metadata = DriveMetadataOf(item);
     if (metadata == nullptr) {
@@ -271,7 +271,7 @@ bool TGoogleDriveStorageClient::DeleteItems(const std::vector<TRemoteItem*>& ite
         return false;
     }
     for (TRemoteItem* item : items) {
-        if (!DeleteOnServer(item)) {
+        if (!DeleteFromDrive(item)) {
             continue;
         }
         if (OnItemDeleted) {

@@ -126,7 +126,7 @@ public:
     // confirmed the whole file. Raises when it did not (EAbort when the user stopped it).
     void Store(std::istream& data, TRemoteItem*& stored, int kind);
     // Deletes one Drive item for good (not into the trash); false for the way up.
-    bool DeleteOnServer(TRemoteItem* item);
+    bool DeleteFromDrive(TRemoteItem* item);
     bool PatchMetadata(TRemoteItem* item, const std::string& jsonBody, int operation);
     bool RenameItem(TRemoteItem* item);
     bool EditDescription(TRemoteItem* item);

@@ -224,7 +224,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
 
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), shownNumber);
     EXPECT_EQ(stored.Corrected<"ci_serial_no">().GetValue(), "FV/1/2026");
     EXPECT_EQ(stored.Corrected<"ci_type">().GetValue(), 1u);
@@ -262,7 +262,7 @@ TEST_F(CrtInvoiceWndOverKvserver, NullifyEmptiesEveryAfterSide)
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
     Gxdataspace::TRegularInvoice invoice;
     invoice.SetId(invoiceId);
-    invoice.LoadFromServer(0);
+    ConnectionTest::Seed().Load(invoice);
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
     host.drive = [&] {
@@ -277,7 +277,7 @@ TEST_F(CrtInvoiceWndOverKvserver, NullifyEmptiesEveryAfterSide)
     ASSERT_GT(made, 0u);
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetGrossTotal(), -invoice.GetGrossTotal());
     EXPECT_EQ(stored.GetGrossTotal(), Currency::FromScaled(-(3690 + 972) * 100));
 }
@@ -312,7 +312,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
     ASSERT_GT(made, 0u);
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "KOR/1/2026");
     EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Rabat posprzedażowy");
 }
@@ -417,7 +417,7 @@ TEST_F(CrtInvoiceWndOverKvserver, AnRrInvoiceItsSupplierPrintedIsRefused)
     invoice.Header<"document_type">().SetValue(3u);
     invoice.Header<"serial_no">().SetValue("RR/1/2026");
     invoice.Header<"printed_by">().SetValue(1u);
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
     TWindowHostEditor host(*window);
     bool opened = false;
@@ -498,7 +498,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheOriginalPartiesAreEditedInTheirWindowsAndSt
     ASSERT_GT(made, 0u);
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_TRUE(stored.CrtData<"adjust_issuer">().GetValue());
     EXPECT_FALSE(stored.CrtData<"adjust_recipient">().GetValue());
     EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"name">().GetValue(), "Orvanta Handel (dawniej Żuraw)");
@@ -522,7 +522,7 @@ TEST_F(CrtInvoiceWndOverKvserver, AnRrCorrectionsOriginalPartiesAreEditedInTheir
     GxdataspaceTest::AddRow(*invoice.GetRecords(), {214, 7, 100, Gxdataspace::CalcByNet, 0, "Mleko surowe", "l"})
         ->SetInserted(true);
     invoice.Header<"serial_no">().SetValue("RR/2/2026");
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
@@ -588,7 +588,7 @@ TEST_F(CrtInvoiceWndOverKvserver, AnRrCorrectionsOriginalPartiesAreEditedInTheir
     ASSERT_GT(made, 0u);
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_TRUE(stored.CrtData<"adjust_recipient">().GetValue());
     EXPECT_TRUE(stored.CrtData<"adjust_issuer">().GetValue());
     EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"name">().GetValue(), "Jan Źrebiec");
@@ -756,7 +756,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredA
 
     TCrtInvoice stored;
     stored.SetId(made);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     ASSERT_EQ(stored.GetRecords()->GetItemCount(), 2);
     const Gxdataspace::TTranslatedValuesList& values = *stored.GetRecords()->GetCrtRecord(1)->GetTranslatedValues();
     const Gxdataspace::TTranslatedValue* name = values.FindValue(Gxdataspace::TCrtInvoiceRecord::ColumnId<"name">(), English);

@@ -158,7 +158,7 @@ TEST_F(CrtNoteWndOverKvserver, APickedInvoiceFillsTheNoteWhichIsStoredAsTyped)
 
     TCrtNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), shownNumber);
     EXPECT_EQ(stored.Header<"document_type">().GetValue(), 4u);
     EXPECT_EQ(stored.Corrected<"ci_serial_no">().GetValue(), "FV/7/2026");

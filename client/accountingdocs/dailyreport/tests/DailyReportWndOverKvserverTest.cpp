@@ -74,7 +74,7 @@ protected:
         product.Prop<"net_price">().SetValue(Currency::FromScaled(netGrosze * 100));
         product.Prop<"groups">().SetValue(groups);
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
     }
 
     std::uint32_t NewReport(TWindowHostEditor& host)
@@ -144,7 +144,7 @@ TEST_F(DailyReportWndOverKvserver, ASummaryTypedWithKeysIsStoredWithItsSaleDateA
 
     TDailyReport loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TDailyReport::Kind);
     EXPECT_FALSE(shownNumber.empty());
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);

@@ -17,8 +17,9 @@ using Gxdataspace::TCrtInvoice;
 std::vector<std::string> PromptsOf(const TCrtInvoiceCheckFacts& facts)
 {
     std::vector<std::string> prompts;
-    for (const TCrtInvoiceCheck& check : FailingCrtInvoiceChecks(facts))
-        prompts.emplace_back(check.promptKey);
+    // A refusal shows its warning; the others ask their prompt.
+    for (const Clientcommons::TDocumentCheck& check : FailingCrtInvoiceChecks(facts))
+        prompts.emplace_back(check.answer == Clientcommons::TCheckAnswer::Refuse ? check.warningKey : check.promptKey);
     return prompts;
 }
 
@@ -31,11 +32,11 @@ TCrtInvoiceCheckFacts Facts(std::uint32_t flags)
 
 TEST(CrtInvoiceChecksTest, TheBlankNumberIsAnErrorThatEndsTheList)
 {
-    const std::vector<TCrtInvoiceCheck> failing =
+    const std::vector<Clientcommons::TDocumentCheck> failing =
         FailingCrtInvoiceChecks(Facts(1 | TCrtInvoice::MissingRecipientData | TCrtInvoice::MissingItemData));
     ASSERT_EQ(failing.size(), 1u);
-    EXPECT_EQ(failing.front().answer, TCrtCheckAnswer::Error);
-    EXPECT_STREQ(failing.front().promptKey, "ErrorNoSerialNo");
+    EXPECT_EQ(failing.front().answer, Clientcommons::TCheckAnswer::Refuse);
+    EXPECT_STREQ(failing.front().warningKey, "ErrorNoSerialNo");
 }
 
 TEST(CrtInvoiceChecksTest, FailingChecksComeInTheirOrder)

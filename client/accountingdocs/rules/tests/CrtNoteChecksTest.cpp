@@ -15,8 +15,9 @@ using Gxdataspace::TCrtNote;
 std::vector<std::string> Prompts(const TCrtNoteCheckFacts& facts)
 {
     std::vector<std::string> prompts;
-    for (const TCrtInvoiceCheck& check : FailingCrtNoteChecks(facts))
-        prompts.emplace_back(check.promptKey);
+    // A refusal shows its warning; the others ask their prompt.
+    for (const Clientcommons::TDocumentCheck& check : FailingCrtNoteChecks(facts))
+        prompts.emplace_back(check.answer == Clientcommons::TCheckAnswer::Refuse ? check.warningKey : check.promptKey);
     return prompts;
 }
 
@@ -51,15 +52,15 @@ TEST(CrtNoteChecksTest, AskInOrderAndOnceForTheCorrectedInvoice)
 
 TEST(CrtNoteChecksTest, TheNumberIsAnErrorAndTheOthersAskWithTheirWarnings)
 {
-    const std::vector<TCrtInvoiceCheck> number =
+    const std::vector<Clientcommons::TDocumentCheck> number =
         FailingCrtNoteChecks({Gxdataspace::TBasicDocument::MissingSerialNo, ""});
     ASSERT_EQ(number.size(), 1u);
-    EXPECT_EQ(number[0].answer, TCrtCheckAnswer::Error);
-    const std::vector<TCrtInvoiceCheck> recipient = FailingCrtNoteChecks({TCrtNote::MissingRecipient, "x"});
+    EXPECT_EQ(number[0].answer, Clientcommons::TCheckAnswer::Refuse);
+    const std::vector<Clientcommons::TDocumentCheck> recipient = FailingCrtNoteChecks({TCrtNote::MissingRecipient, "x"});
     ASSERT_EQ(recipient.size(), 2u);
-    EXPECT_EQ(recipient[0], (TCrtInvoiceCheck{TCrtCheckAnswer::MissingData, "AddresseeBlanksPrompt",
+    EXPECT_EQ(recipient[0], (Clientcommons::TDocumentCheck{Clientcommons::TCheckAnswer::Gap, "AddresseeBlanksPrompt",
                                               "AddresseeBlanksWarn"}));
-    EXPECT_EQ(recipient[1].answer, TCrtCheckAnswer::InvalidVatNumber);
+    EXPECT_EQ(recipient[1].answer, Clientcommons::TCheckAnswer::Ask);
 }
 
 } // namespace

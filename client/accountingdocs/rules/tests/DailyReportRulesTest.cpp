@@ -12,7 +12,7 @@
 namespace {
 
 using namespace Clientaccountingdocs;
-using Clientsales::TInvoiceCheck;
+namespace InvoiceCheck = Clientsales::InvoiceCheck;
 
 TEST(DailyReportRulesTest, TheButtonsGiveTheTypeAndTheTypeTheButton)
 {
@@ -82,13 +82,13 @@ TEST_F(DailyReportChecks, TheNumberEndsTheChecksThenTheSellerAndTheRowsAreAsked)
     struct TCase
     {
         bool number, seller, completeRow;
-        std::vector<TInvoiceCheck> failing;
+        std::vector<Clientcommons::TDocumentCheck> failing;
     } const cases[] = {
         {true, true, true, {}},
-        {false, false, false, {TInvoiceCheck::NoSerialNo}},
-        {true, false, true, {TInvoiceCheck::SellerBlanks}},
-        {true, true, false, {TInvoiceCheck::ProductsBlanks}},
-        {true, false, false, {TInvoiceCheck::SellerBlanks, TInvoiceCheck::ProductsBlanks}},
+        {false, false, false, {InvoiceCheck::NoSerialNo}},
+        {true, false, true, {InvoiceCheck::SellerBlanks}},
+        {true, true, false, {InvoiceCheck::ProductsBlanks}},
+        {true, false, false, {InvoiceCheck::SellerBlanks, InvoiceCheck::ProductsBlanks}},
     };
     for (const TCase& c : cases) {
         Gxdataspace::TDailyReport report;

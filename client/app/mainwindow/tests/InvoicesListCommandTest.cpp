@@ -78,7 +78,7 @@ TEST_F(InvoicesListCommand, AnInvoiceDrawnFromAReceiptShowsInTheOpenInvoicesList
     invoice.Header<"serial_no">().SetValue("FV/9/2026");
     invoice.Header<"document_type">().SetValue(1u);
     invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
     const std::vector<std::int64_t> before = invoices.Frame().SelectedKeys();
     EXPECT_TRUE(std::find(before.begin(), before.end(), std::int64_t{invoiceId}) == before.end());

@@ -20,6 +20,7 @@ const TDocumentCheck Number{A::Refuse, "", "ErrorNoSerialNo"};
 const TDocumentCheck Recipient{A::Gap, "RecipientBlanksPrompt", "RecipientBlanksWarn"};
 const TDocumentCheck Items{A::Gap, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items};
 const TDocumentCheck Nip{A::Ask, "InvalidNIPPrompt", ""};
+const TDocumentCheck Split{A::Offer, "SplitPaymentPrompt", ""};
 
 struct TWalkCase
 {
@@ -76,6 +77,10 @@ TEST(DocumentChecksTest, TheWalkShowsAndAsksInOrderAndStopsAtARefusalOrANo)
          {true},
          {"ask InvalidNIPPrompt", "refuse ProductsBlanksWarn"},
          TDocumentCheck{A::Refuse, "ProductsBlanksPrompt", "ProductsBlanksWarn", P::Items}},
+        {"No to an offer goes on", {Split, Nip}, false, {false, true}, {"ask SplitPaymentPrompt", "ask InvalidNIPPrompt"},
+         std::nullopt},
+        {"an offer is made while strict too", {Split}, true, {true}, {"ask SplitPaymentPrompt"}, std::nullopt},
+        {"a refusal before an offer ends the walk", {Number, Split}, false, {}, {"refuse ErrorNoSerialNo"}, Number},
     };
     for (const TWalkCase& c : cases) {
         std::vector<std::string> shown;
@@ -84,7 +89,7 @@ TEST(DocumentChecksTest, TheWalkShowsAndAsksInOrderAndStopsAtARefusalOrANo)
             c.checks, c.strict, [&](const char* key) { shown.push_back(std::string("refuse ") + key); },
             [&](const TDocumentCheck& check) {
                 shown.push_back(std::string("ask ") + check.promptKey);
-                EXPECT_EQ(check.answer, A::Ask) << c.name << ": only questions are asked";
+                EXPECT_TRUE(check.answer == A::Ask || check.answer == A::Offer) << c.name << ": only questions are asked";
                 if (yes.empty()) {
                     ADD_FAILURE() << c.name << ": asked more than answered";
                     return false;
@@ -109,6 +114,7 @@ TEST(DocumentChecksTest, AGapIsAskedUnlessStrictTheOthersStayAsTheyAre)
     } cases[] = {
         {Recipient, false, A::Ask}, {Recipient, true, A::Refuse}, {Nip, false, A::Ask},
         {Nip, true, A::Ask},        {Number, false, A::Refuse},   {Number, true, A::Refuse},
+        {Split, false, A::Offer},   {Split, true, A::Offer},
     };
     for (const auto& c : cases) {
         const TDocumentCheck met = Resolved(c.check, c.strict);

@@ -151,7 +151,7 @@ protected:
         Gxdataspace::TGoodsDispatchedNote note;
         note.Header<"document_type">().SetValue(kind);
         note.Header<"serial_no">().SetValue("WZ/" + std::to_string(kind) + "/2026");
-        return note.SaveToServer();
+        return ConnectionTest::Seed().Save(note);
     }
     std::unique_ptr<TFiscalReceipt> Loaded(std::uint32_t id) const
     {

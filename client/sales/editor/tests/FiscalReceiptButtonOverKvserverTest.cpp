@@ -48,7 +48,7 @@ protected:
             product.Prop<"calc_by">().SetValue(2u);
             product.Prop<"gross_price">().SetValue(Currency::FromScaled(630 * 100));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         }
         settings.SellerName = "Piekarnia Łąkowa";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
@@ -62,7 +62,7 @@ protected:
             receiptEditor.inspect = [this](Datacore::TBasicDataObject& object) {
                 auto& receipt = dynamic_cast<Gxdataspace::TFiscalReceipt&>(object);
                 receiptRows = receipt.ActiveRowCount();
-                receiptId = receipt.SaveToServer();
+                receiptId = ConnectionTest::Seed().Save(receipt);
             };
             const Clientcommons::TFactoryContext context{settings,
                                                          receiptEditor,
@@ -160,7 +160,7 @@ TEST_F(FiscalReceiptButtonOverKvserver, RefusesInTheOrderOfItsChecksThenIssuesOn
 
     Gxdataspace::TFiscalReceipt receipt;
     receipt.SetId(receiptId);
-    receipt.LoadFromServer(0);
+    ConnectionTest::Seed().Load(receipt);
     EXPECT_EQ(receipt.GetFiscalReceiptData()->Prop<"invoice_id">().GetValue(), invoiceId);
 
     // Opened again, the stored receipt is found and a second one refused.

@@ -1,8 +1,10 @@
 // The follow-ups of a new invoice's first save against a real kvserver on 127.0.0.1: a VAT invoice
 // paid in cash, typed key by key, is stored with its full payment dated the sale date and a KP of
 // the same amount with the first KP number; a refused insert leaves no transfer form or payment in
-// the document, and the save that follows stores each once.
+// the document, and the save that follows stores each once; the invoice and its follow-ups reach
+// the server through the window's connection alone.
 #include "client/commons/factories/InvoiceFactory.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -21,6 +23,8 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/protocol/Actions.h"
+#include "testsupport/client/DataCoreAside.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -36,6 +40,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +131,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, AnInvoicePaidInCashIsStoredPaidWithANumbere
 
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromDouble(123));
     const Gxdataspace::TInvoicePaymentsList& payments = *loaded.GetPayments();
     ASSERT_EQ(payments.GetItemCount(), 1);
@@ -152,7 +160,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     TRegularInvoice taken;
     taken.Header<"document_type">().SetValue(1u);
     taken.Header<"serial_no">().SetValue("FV/7/2024");
-    ASSERT_GT(taken.SaveToServer(), 0u);
+    ASSERT_GT(ConnectionTest::Seed().Save(taken), 0u);
     settings.SeqNoMode = 0;
     settings.RemittanceAutoCreate = true;
     settings.RemittanceAutoCreateOption = 4;
@@ -178,12 +186,53 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     ASSERT_GT(id, 0u);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetRemittanceForms()->GetItemCount(), 1);
     ASSERT_EQ(loaded.GetPayments()->GetItemCount(), 1);
     EXPECT_EQ(loaded.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
     // Manual numbering makes no KP.
     EXPECT_EQ(loaded.GetPaymentReceipts()->GetItemCount(), 0);
+}
+
+// The data core's own connection is stood in for while Save runs: a request sent around the
+// window's connection would land there, and the save would fail on its empty replies.
+TEST_F(InvoiceFollowUpsOverKvserver, ANewInvoiceAndItsFollowUpsGoThroughTheWindowsConnection)
+{
+    settings.SeqNoMode = 2;
+    settings.RemittanceAutoCreate = true;
+    settings.RemittanceAutoCreateOption = 4;
+    std::size_t around = 0;
+    std::vector<Datacore::TRequest> sent;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        const std::size_t before = server.recorder.requests.size();
+        {
+            const ClientTest::TDataCoreAside aside;
+            QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+            around = aside.client.posts.size();
+        }
+        EXPECT_FALSE(window->isVisible());
+        sent.assign(server.recorder.requests.begin() + static_cast<std::ptrdiff_t>(before),
+                    server.recorder.requests.end());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(around, 0u) << "posts went around the window's connection";
+    const auto inserts = std::ranges::count_if(sent, [](const Datacore::TRequest& request) {
+        return ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionInsertObject) &&
+               ClientTest::TLoggedInKvServer::Field(request, "objecttype") == std::to_string(TRegularInvoice::TypeId);
+    });
+    EXPECT_EQ(inserts, 1);
+
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    Clientcommons::TObjectStore(server.recorder).Load(loaded, Clientcommons::TLoadMode::Read);
+    EXPECT_EQ(loaded.GetRemittanceForms()->GetItemCount(), 1);
+    ASSERT_EQ(loaded.GetPayments()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
+    ASSERT_EQ(loaded.GetPaymentReceipts()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetPaymentReceipts()->GetItem(0)->GetAmount(), Currency::FromDouble(123));
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 #include "testsupport/files/TestFiles.h"
@@ -127,7 +128,7 @@ protected:
     {
         TRegularInvoice loaded;
         loaded.SetId(id);
-        loaded.LoadFromServer(0);
+        ConnectionTest::Seed().Load(loaded);
         return loaded.Header<"serial_no">().GetValue();
     }
 
@@ -376,7 +377,7 @@ TEST_F(InvoiceEmailOverKvserver, TheInvoiceGoesOutAsOneMessageAndThePasswordIsAs
     ExpectPrintout(kept);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_NE(loaded.GetRecipient(), nullptr);
     EXPECT_EQ(loaded.GetRecipient()->Prop<"email">().GetValue(), "jan@przyklad.pl") << "the address stored";
     Clientcommons::RememberedSecrets().ForgetAll();

@@ -55,12 +55,12 @@ protected:
         Gxdataspace::TProduct product;
         ClientTest::PriceByNet(product, Bearing.toStdString(), 23.0,
                                Velmocommons::Currency::FromScaled(400000));
-        productId = product.SaveToServer(std::nullopt, 1);
+        productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         Gxdataspace::TInventoryInsertionsList insertions;
         auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
         insertion->GetProduct()->Assign(product, false);
         insertion->SetQuantity(3);
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
@@ -100,7 +100,7 @@ protected:
     {
         Gxdataspace::TStockItem item;
         item.SetId(Clientcommons::RequestStockItemId(server.recorder, productId));
-        item.LoadFromServer(0);
+        ConnectionTest::Seed().Load(item);
         return item.GetQuantity()->Prop<"value">().GetValue();
     }
     // Triggers the grid's command, answering the boxes in order; the texts they showed.
@@ -151,13 +151,13 @@ TEST_F(InvoiceStockCommandsOverKvserver, TooManyPiecesAreLoweredThenTheNoteIsDra
     ASSERT_GT(invoiceId, 0u);
     TRegularInvoice stored;
     stored.SetId(invoiceId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
     const std::uint32_t noteId = stored.InvoiceData<"inventory_parent_id">().GetValue();
     ASSERT_GT(noteId, 0u);
     Gxdataspace::TGoodsDispatchedNote note;
     note.SetId(noteId);
-    note.LoadFromServer(0);
+    ConnectionTest::Seed().Load(note);
     EXPECT_FALSE(note.Header<"serial_no">().GetValue().empty()) << "numbered by the server";
     ASSERT_EQ(note.GetNoteRecords()->CountNotDeleted(), 1);
     EXPECT_DOUBLE_EQ(note.GetNoteRecords()->GetRecordAt(0)->GetQuantity(), 3);
@@ -204,7 +204,7 @@ TEST_F(InvoiceStockCommandsOverKvserver, AStoredInvoiceEditedAndAcceptedMovesThe
     EXPECT_DOUBLE_EQ(StockOnServer(), 1) << "3 less the 2 pieces the server holds";
     TRegularInvoice reloaded;
     reloaded.SetId(id);
-    reloaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(reloaded);
     EXPECT_TRUE(reloaded.InvoiceData<"stocks_updated">().GetValue());
     ASSERT_GT(reloaded.GetRecords()->GetItemCount(), 0);
     EXPECT_DOUBLE_EQ(reloaded.GetRecords()->GetRecord(0)->GetQuantity(), 2);

@@ -23,6 +23,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ protected:
         values.FindValue(TProduct::ColumnId<"name">(), English)->SetValue("Ball bearing 6204");
         values.FindValue(TProduct::ColumnId<"unit_type">(), English)->SetValue("pcs");
         values.RemoveEmptyValues();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 0;
     }

@@ -12,6 +12,7 @@
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ protected:
             product.Prop<"calc_by">().SetValue(2u);
             product.Prop<"gross_price">().SetValue(Currency::FromScaled(seed.grossGrosze * 100));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         }
         settings.SellerName = "Antykwariat „Źródło” s.c.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
@@ -126,7 +127,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
 
     TMarginInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TMarginInvoice::Kind);
     EXPECT_FALSE(shownNumber.empty());
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
@@ -177,7 +178,7 @@ TEST_F(MarginInvoiceWndOverKvserver, AnUntouchedProcedureIsSavedAsTheDefault)
     ASSERT_GT(id, 0u);
     TMarginInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetMarginInvoiceData()->Prop<"procedure">().GetValue(), 3u);
 }
 

@@ -11,6 +11,7 @@
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -87,7 +88,7 @@ TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBa
 
     TCrtInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "KOR/3/2024");
     EXPECT_EQ(loaded.Corrected<"ci_serial_no">().GetValue(), "FV/3/2024");
 }

@@ -18,6 +18,7 @@
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ protected:
         product.Prop<"calc_by">().SetValue(2u);
         product.Prop<"gross_price">().SetValue(Currency::FromScaled(214 * 100));
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         settings.SellerName = "Mleczarnia Łąkowa Sp. z o.o.";
         settings.SellerAddress = "ul. Serowa 2, 15-001 Białystok";
         settings.SellerNIP = "5265877635";
@@ -164,7 +165,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
 
     TRRInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TRRInvoice::Kind);
     EXPECT_EQ(loaded.Header<"printed_by">().GetValue(), 0u);
     EXPECT_EQ(loaded.InvoiceData<"calculation_mode">().GetValue(), 1u);

@@ -6,6 +6,7 @@
 
 #include "client/sales/editor/ReceiptWnd.h"
 #include "shared/datamodel/receipts/Receipt.h"
+#include "testsupport/connection/SeedStore.h"
 
 namespace SalesEditorTest {
 
@@ -21,7 +22,7 @@ protected:
         product.Prop<"gross_price">().SetValue(Velmocommons::Currency::FromScaled(8050 * 100));
         product.RecalculateDependentPrice();
         CompleteProduct(product);
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         settings.SellerName = "Ewa Łęcka – usługi edukacyjne";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";

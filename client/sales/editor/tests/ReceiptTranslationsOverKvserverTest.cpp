@@ -11,6 +11,7 @@
 #include "shared/datamodel/receipts/ReceiptRecord.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 namespace ReceiptTranslationsTest {
 
@@ -113,7 +114,7 @@ TEST_F(ReceiptTranslationsOverKvserver, AnAcceptedEnglishNameIsStoredAndPrinted)
 
     TReceipt loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 1);
     EXPECT_EQ(EnglishName(*loaded.GetRecords()->GetRecord(0)), "Private maths lessons");
     const std::optional<QString> text = GuiTest::PdfText(pdf);

@@ -11,6 +11,7 @@
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QGroupBox>
 #include <QMessageBox>
@@ -65,7 +66,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
 
     TReceipt loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TReceipt::Kind);
     EXPECT_FALSE(shownNumber.empty());
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);

@@ -108,7 +108,7 @@ protected:
             product.Prop<"calc_by">().SetValue(1u);
             product.Prop<"net_price">().SetValue(Currency::FromScaled(seed.netGrosze * 100));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         }
         ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
@@ -303,7 +303,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
 
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/1/03/2024");
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), 1u);
@@ -436,7 +436,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     TRegularInvoice taken;
     taken.Header<"document_type">().SetValue(1u);
     taken.Header<"serial_no">().SetValue("FV/7/2024");
-    const std::uint32_t takenId = taken.SaveToServer();
+    const std::uint32_t takenId = ConnectionTest::Seed().Save(taken);
     ASSERT_GT(takenId, 0u);
 
     settings.SeqNoMode = 0;
@@ -475,7 +475,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     EXPECT_EQ(id, takenId + 1);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/8/2024");
     EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
 }
@@ -507,7 +507,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAn
     ASSERT_GT(id, 0u);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/3/2024");
     window.reset();
 }
@@ -539,7 +539,7 @@ TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything
     TRegularInvoice taken;
     taken.Header<"document_type">().SetValue(1u);
     taken.Header<"serial_no">().SetValue("FV/1/2024");
-    const std::uint32_t takenId = taken.SaveToServer();
+    const std::uint32_t takenId = ConnectionTest::Seed().Save(taken);
     ASSERT_GT(takenId, 0u);
     settings.SeqNoMode = 0;
     TWindowHostEditor untouched(*window);
@@ -578,7 +578,7 @@ TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything
     TRegularInvoice next;
     next.Header<"document_type">().SetValue(1u);
     next.Header<"serial_no">().SetValue("FV/2/2024");
-    EXPECT_EQ(next.SaveToServer(), takenId + 1);
+    EXPECT_EQ(ConnectionTest::Seed().Save(next), takenId + 1);
 }
 
 // Before, Tab past the grid's last cell appended an empty row that had to be deleted by hand.
@@ -671,7 +671,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheMissingSellerIsEnteredFromItsQuestionAn
     EXPECT_EQ(sellerEdits, 1);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Łąka sp. z o.o.");
     EXPECT_EQ(loaded.GetIssuer()->Prop<"address">().GetValue(), "ul. Żwirki 5, 00-950 Warszawa");
     EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
@@ -745,7 +745,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
     original.Header<"date_of_issue">().SetValue(*Velmocommons::TryEncodeDate(2024, 4, 2));
     original.GetPurchaser()->Prop<"name">().SetValue("Zakład Szklarski „Wąż”");
     original.Header<"agreement">().SetValue("UM/11");
-    const std::uint32_t originalId = original.SaveToServer();
+    const std::uint32_t originalId = ConnectionTest::Seed().Save(original);
     ASSERT_GT(originalId, 0u);
 
     settings.SeqNoMode = 0;
@@ -778,7 +778,7 @@ TEST_F(RegularInvoiceWndOverKvserver, AStockDocumentTheServerNoLongerHoldsIsLetG
 {
     TRegularInvoice stored;
     stored.Header<"serial_no">().SetValue("FV/12/2024");
-    const std::uint32_t storedId = stored.SaveToServer();
+    const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
     ASSERT_GT(storedId, 0u);
     struct TCase
     {
@@ -847,7 +847,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
     screw.Prop<"name">().SetValue("Wkręt 4x40");
     screw.Prop<"unit_type">().SetValue("szt.");
     screw.Prop<"tax_rate">().SetValue(23.0);
-    const std::uint32_t screwId = screw.SaveToServer(std::nullopt, 1);
+    const std::uint32_t screwId = ConnectionTest::Seed().Save(screw, {.dictionaryParam = 1});
     Gxdataspace::TPriceList wholesale;
     wholesale.Prop<"name">().SetValue("Hurt");
     Gxdataspace::TPriceListItem& entry = *wholesale.GetItems()->AddNew();
@@ -857,11 +857,11 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
     entry.Prop<"net_price">().SetValue(Currency::FromScaled(9900));
     entry.Prop<"gross_price">().SetValue(Currency::FromScaled(12177));
     entry.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(2));
-    const std::uint32_t priceList = wholesale.SaveToServer();
+    const std::uint32_t priceList = ConnectionTest::Seed().Save(wholesale);
     Gxdataspace::TCustomer customer;
     customer.Prop<"name">().SetValue("Hurtownia Żuraw");
     customer.Prop<"price_list">().SetValue(priceList);
-    const std::uint32_t customerId = customer.SaveToServer(std::nullopt, 1);
+    const std::uint32_t customerId = ConnectionTest::Seed().Save(customer, {.dictionaryParam = 1});
     ASSERT_GT(customerId, 0u);
 
     // New invoices take their prices from the customer's price list.
@@ -874,7 +874,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2,00"));
         Gxdataspace::TCustomer chosen;
         chosen.SetId(customerId);
-        chosen.LoadFromServer(0);
+        ConnectionTest::Seed().Load(chosen);
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
         Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").ReplaceCustomer(chosen);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());

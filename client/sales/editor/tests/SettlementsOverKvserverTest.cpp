@@ -14,6 +14,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,7 +57,7 @@ protected:
         product.Prop<"calc_by">().SetValue(2u);
         product.Prop<"gross_price">().SetValue(Currency::FromScaled(100000 * 100));
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
     }
@@ -108,7 +109,7 @@ TEST_F(SettlementsOverKvserver, ChargesAndDeductionsAreSavedReadBackAndPrinted)
 
     Gxdataspace::TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromScaled(100000 * 100));
     const Gxdataspace::TSettlementsList& list = *loaded.GetSettlements();
     ASSERT_EQ(list.CountNotDeleted(), 2);

@@ -69,7 +69,7 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
     {
         const char* name;
         std::function<void(TInvoiceCheckFacts&)> change;
-        std::vector<TInvoiceCheck> expected;
+        std::vector<Clientcommons::TDocumentCheck> expected;
     } const cases[] = {
         {"clean", [](TInvoiceCheckFacts&) {}, {}},
         {"no number ends the checks",
@@ -78,13 +78,19 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
              f.purchaserNip = "123";
              f.deviatingTaxRates = true;
          },
-         {TInvoiceCheck::NoSerialNo}},
+         {InvoiceCheck::NoSerialNo}},
         {"purchaser before seller before items",
          [](TInvoiceCheckFacts& f) { f.missingDataFlags = 2 | 4 | 0x80; },
-         {TInvoiceCheck::PurchaserBlanks, TInvoiceCheck::SellerBlanks, TInvoiceCheck::ProductsBlanks}},
+         {InvoiceCheck::PurchaserBlanks, InvoiceCheck::SellerBlanks, InvoiceCheck::ProductsBlanks}},
         {"seller first without purchaser blanks", [](TInvoiceCheckFacts& f) { f.missingDataFlags = 2 | 0x80; },
-         {TInvoiceCheck::SellerBlanks, TInvoiceCheck::ProductsBlanks}},
-        {"bad NIP", [](TInvoiceCheckFacts& f) { f.purchaserNip = "1234563219"; }, {TInvoiceCheck::InvalidVatNumber}},
+         {InvoiceCheck::SellerBlanks, InvoiceCheck::ProductsBlanks}},
+        {"a farmer supplier's blanks in place of the seller's",
+         [](TInvoiceCheckFacts& f) {
+             f.missingDataFlags = 4 | 2;
+             f.supplierSells = true;
+         },
+         {InvoiceCheck::PurchaserBlanks, InvoiceCheck::SupplierBlanks}},
+        {"bad NIP", [](TInvoiceCheckFacts& f) { f.purchaserNip = "1234563219"; }, {InvoiceCheck::InvalidVatNumber}},
         {"EU VAT number passes", [](TInvoiceCheckFacts& f) { f.purchaserNip = "DE123456789"; }, {}},
         {"empty NIP passes", [](TInvoiceCheckFacts& f) { f.purchaserNip.clear(); }, {}},
         {"bad NIP unchecked abroad",
@@ -98,28 +104,29 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
              f.simplified = true;
              f.currencyCode = "USD";
          },
-         {TInvoiceCheck::SimplifiedCurrency}},
+         {InvoiceCheck::SimplifiedCurrency}},
         {"simplified over the limit then rates",
          [](TInvoiceCheckFacts& f) {
              f.simplified = true;
              f.grossTotal = Grosze(45001);
              f.deviatingTaxRates = true;
          },
-         {TInvoiceCheck::SimplifiedValue, TInvoiceCheck::FixedTaxRate}},
+         {InvoiceCheck::SimplifiedValue, InvoiceCheck::FixedTaxRate}},
         {"items then VAT number",
          [](TInvoiceCheckFacts& f) {
              f.missingDataFlags = 0x80;
              f.purchaserNip = "1234563219";
          },
-         {TInvoiceCheck::ProductsBlanks, TInvoiceCheck::InvalidVatNumber}},
+         {InvoiceCheck::ProductsBlanks, InvoiceCheck::InvalidVatNumber}},
     };
     for (const TCase& c : cases) {
         TInvoiceCheckFacts facts = clean;
         c.change(facts);
         EXPECT_EQ(FailingInvoiceChecks(facts), c.expected) << c.name;
     }
-    EXPECT_TRUE(IsInvoiceCheckError(TInvoiceCheck::NoSerialNo));
-    EXPECT_FALSE(IsInvoiceCheckError(TInvoiceCheck::PurchaserBlanks));
+    // The blank number is refused; the blanks are asked about unless the walk is strict.
+    EXPECT_EQ(InvoiceCheck::NoSerialNo.answer, Clientcommons::TCheckAnswer::Refuse);
+    EXPECT_EQ(InvoiceCheck::PurchaserBlanks.answer, Clientcommons::TCheckAnswer::Gap);
 }
 
 TEST(InvoiceChecksTest, TheVatNumberIsCheckedForDomesticDefinedRecipientsOnly)
@@ -175,10 +182,10 @@ TEST(InvoiceChecksTest, AReceiptChecksOnlyBlanksAndThePurchasersVatNumber)
         EXPECT_EQ(facts.purchaserNip, c.nip);
         EXPECT_FALSE(facts.simplified);
         EXPECT_FALSE(facts.deviatingTaxRates);
-        const std::vector<TInvoiceCheck> failing = FailingInvoiceChecks(facts);
-        EXPECT_EQ(std::ranges::count(failing, TInvoiceCheck::InvalidVatNumber), c.asksVatNumber ? 1 : 0)
+        const std::vector<Clientcommons::TDocumentCheck> failing = FailingInvoiceChecks(facts);
+        EXPECT_EQ(std::ranges::count(failing, InvoiceCheck::InvalidVatNumber), c.asksVatNumber ? 1 : 0)
             << c.nip << " " << c.territoriality;
-        EXPECT_EQ(std::ranges::count(failing, TInvoiceCheck::NoSerialNo), 0) << "numbered";
+        EXPECT_EQ(std::ranges::count(failing, InvoiceCheck::NoSerialNo), 0) << "numbered";
     }
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 using namespace Clientsales;
-using TCheck = TRRNumberCheck;
+using TCheck = Clientcommons::TDocumentCheck;
+namespace Check = RRNumberCheck;
 
 TEST(RRInvoiceRules, WhoPrintsTheInvoiceSwapsTheGroupsAndTheFramesRole)
 {
@@ -36,11 +37,11 @@ TEST(RRInvoiceRules, TheCounterpartysNumbersAreCheckedByWhoPrints)
         {0, validNip, "", invalidNip, {}},
         {0, validNip, validPesel, "", {}},
         // An invalid NIP comes before the PESEL, so a No stops before the PESEL is asked.
-        {0, invalidNip, invalidPesel, "", {TCheck::InvalidSupplierNip, TCheck::InvalidSupplierPesel}},
-        {0, "", invalidPesel, "", {TCheck::InvalidSupplierPesel}},
+        {0, invalidNip, invalidPesel, "", {Check::InvalidSupplierNip, Check::InvalidSupplierPesel}},
+        {0, "", invalidPesel, "", {Check::InvalidSupplierPesel}},
         // Printed by the supplier: the purchaser's NIP alone, no PESEL.
         {1, invalidNip, invalidPesel, validNip, {}},
-        {1, "", "", invalidNip, {TCheck::InvalidPurchaserNip}},
+        {1, "", "", invalidNip, {Check::InvalidPurchaserNip}},
         {1, "", "", "", {}},
     };
     for (const TCase& c : cases)
@@ -58,8 +59,8 @@ TEST(RRInvoiceRules, TheInvoicesSellerIsTheSupplierWhoeverPrints)
         invoice.GetSeller()->Prop<"pesel">().SetValue("44051401358");
         invoice.GetPurchaser()->Prop<"nip">().SetValue("1234563219");
         const std::vector<TCheck> expected = printedBy == 0
-                                                 ? std::vector<TCheck>{TCheck::InvalidSupplierPesel}
-                                                 : std::vector<TCheck>{TCheck::InvalidPurchaserNip};
+                                                 ? std::vector<TCheck>{Check::InvalidSupplierPesel}
+                                                 : std::vector<TCheck>{Check::InvalidPurchaserNip};
         EXPECT_EQ(FailingRRNumberChecksOf(invoice), expected) << printedBy;
     }
 }

@@ -11,11 +11,18 @@ namespace {
 
 using namespace Clientsales;
 
-std::string Keys(const std::vector<TReceiptFromInvoiceCheck>& checks)
+using Clientcommons::TCheckAnswer;
+using Clientcommons::TDocumentCheck;
+
+// A refusal shows its warning ("!"), a question asks its prompt ("?").
+std::string Keys(const std::vector<TDocumentCheck>& checks)
 {
     std::string keys;
-    for (const TReceiptFromInvoiceCheck& check : checks)
-        keys += std::string(keys.empty() ? "" : " ") + check.key + (check.question ? "?" : "!");
+    for (const TDocumentCheck& check : checks) {
+        const bool refusal = check.answer == TCheckAnswer::Refuse;
+        keys += std::string(keys.empty() ? "" : " ") + (refusal ? check.warningKey : check.promptKey) +
+                (refusal ? "!" : "?");
+    }
     return keys;
 }
 
@@ -28,9 +35,9 @@ TEST(ReceiptFromInvoiceChecks, AReceiptOrTheInternalKindIsRefusedBeforeTheValida
         {{.kind = 2, .baseCurrency = 3, .onlyFiscalProducts = false}, ""},
     };
     for (const auto& [facts, key] : cases) {
-        const std::optional<TReceiptFromInvoiceCheck> refusal = ReceiptRefusalBeforeValidation(facts);
-        EXPECT_EQ(refusal ? std::string(refusal->key) : std::string(), key) << key;
-        EXPECT_FALSE(refusal && refusal->question);
+        const std::optional<TDocumentCheck> refusal = ReceiptRefusalBeforeValidation(facts);
+        EXPECT_EQ(refusal ? std::string(refusal->warningKey) : std::string(), key) << key;
+        EXPECT_TRUE(!refusal || refusal->answer == TCheckAnswer::Refuse) << key;
     }
 }
 
