@@ -80,7 +80,7 @@ public:
 
     Clientsettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
-    Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+    Clientcommons::TFactoryContext context{settings, editor, seed.Store(), {}, nullptr, 0};
     TInvoiceCycle cycle;
     double insertSeconds = 0;
 };

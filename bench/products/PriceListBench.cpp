@@ -91,7 +91,7 @@ void BM_DataModelReadsListAndAppliesModifier(benchmark::State& state)
         Gxdataspace::TPriceList list;
         list.SetId(id);
         list.LoadFromServer(0);
-        list.GetItems()->RefreshStockItemIds(false);
+        list.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), false);
         for (int i = 0; i < list.GetItems()->GetItemCount(); ++i)
             list.GetItems()->GetItem(i)->SetSelected(true);
         list.SetPricesFromProducts(-0.1, true);

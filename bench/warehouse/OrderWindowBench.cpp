@@ -122,8 +122,8 @@ void BM_DataModelLoadsOrder(benchmark::State& state)
         Gxdataspace::TOrder order;
         order.SetId(id);
         order.LoadFromServer(0);
-        order.GetItems()->RefreshStockInfo(true);
-        order.GetItems()->RefreshFiscalData(false);
+        order.GetItems()->RefreshStockInfo(Datacore::DbClientSender(), true);
+        order.GetItems()->RefreshFiscalData(Datacore::DbClientSender(), false);
         items = order.GetItems()->CountNotDeleted();
         benchmark::DoNotOptimize(items);
     }

@@ -7,6 +7,7 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "testsupport/business/GxServerSupport.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <string>
@@ -77,6 +78,7 @@ protected:
     ConnectionTest::TScriptedLoginPrompt prompt;
     Clientcommons::TClientConnection connection;
     TRecordingForwarder recorder{connection};
+    ConnectionTest::TSeedStore seed{connection};
     std::unique_ptr<DatacoreTest::TScopedDbClient> registration;
 };
 

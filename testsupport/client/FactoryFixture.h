@@ -7,6 +7,7 @@
 
 #include "client/commons/factories/FactoryContext.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/RecordingServerConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,15 @@ protected:
     // The context of the settings and the editor; the country rule counts its parties.
     Clientcommons::TFactoryContext Context()
     {
-        return {*settings, editor, [this](Gxdataspace::TCustomer*) { ++countryRuleCalls; }, nullptr, 0};
+        return {*settings, editor, store, [this](Gxdataspace::TCustomer*) { ++countryRuleCalls; },
+                nullptr,   0};
     }
 
     std::unique_ptr<Clientsettings::TMySettings> settings = std::make_unique<Clientsettings::TMySettings>();
     TRecordingEditor editor;
+    // Nothing here reaches a server: the factories' loads would stand out as its requests.
+    ClientTest::TRecordingServerConnection connection;
+    Clientcommons::TObjectStore store{connection};
     int countryRuleCalls = 0;
 };
 

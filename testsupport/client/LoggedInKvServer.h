@@ -6,6 +6,7 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     TKvServerProcess FServer;
     Clientcommons::TClientConnection connection;
     TForwardingConnection recorder{connection};
+    // What the test seeds and reads back goes through the connection, as a window's requests do.
+    ConnectionTest::TSeedStore seed{connection};
 
 private:
     ConnectionTest::TScriptedLoginPrompt FPrompt;

@@ -5,6 +5,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/foundation/numbers/Currency.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,7 @@ inline std::uint32_t SaveNetPricedProduct(const std::string& name, double rate, 
 {
     Gxdataspace::TProduct product;
     PriceByNet(product, name, rate, net);
-    return product.SaveToServer(std::nullopt, 1);
+    return ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
 }
 
 // The saved product's quantity put into the stock.

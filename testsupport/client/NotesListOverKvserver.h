@@ -12,6 +12,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ public:
     {
         auto& document = dynamic_cast<TDocument&>(object);
         document.template Header<"serial_no">().SetValue(FNumber);
-        return document.SaveToServer() != 0;
+        return ConnectionTest::Seed().Save(document) != 0;
     }
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 

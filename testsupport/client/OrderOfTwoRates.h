@@ -9,6 +9,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ inline void AddOrderItem(Gxdataspace::TOrder& order, std::uint32_t productId, co
 {
     Gxdataspace::TProduct product;
     product.SetId(productId);
-    product.LoadFromServer(0);
+    ConnectionTest::Seed().Load(product);
     auto& item = *static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
     item.SetInserted(true);
     item.GetProduct()->Assign(product, false);

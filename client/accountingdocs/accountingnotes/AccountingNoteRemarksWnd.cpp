@@ -9,8 +9,9 @@ constexpr std::uint32_t AccountingNoteRemarksDictionary = 4;
 
 } // namespace
 
-TAccountingNoteRemarksWnd::TAccountingNoteRemarksWnd(QWidget* parent)
-    : TRemarksWnd("AccountingNoteRemarksWnd", parent)
+TAccountingNoteRemarksWnd::TAccountingNoteRemarksWnd(Clientcommons::TServerConnection& connection,
+                                                     QWidget* parent)
+    : TRemarksWnd(connection, "AccountingNoteRemarksWnd", parent)
 {
     setObjectName(QStringLiteral("AccountingNoteRemarksWnd"));
     SetDictionaryTag(Velmocommons::RemarksWindowTag);

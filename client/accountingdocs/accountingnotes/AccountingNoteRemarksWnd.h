@@ -12,7 +12,7 @@ class TAccountingNoteRemarksWnd : public Velmocommons::TRemarksWnd
     Q_OBJECT
 
 public:
-    explicit TAccountingNoteRemarksWnd(QWidget* parent = nullptr);
+    TAccountingNoteRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 };
 
 } // namespace Clientaccountingdocs

@@ -45,9 +45,13 @@ template <typename TFactory> std::uint32_t WithNoteFactoryContext(TAccountingNot
                               return EditNote(window, object, mode);
                           });
     const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+    const Clientcommons::TFactoryContext context{window.Settings(),
+                                                 editor,
+                                                 window.Store(),
+                                                 Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(),
-                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant)
+                                                      : 0};
     return factory(context);
 }
 

@@ -45,7 +45,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->RecipientFrame, customersPick);
     FAdvancedWnd = new TAccountingNoteAdvancedWnd(currencies, this);
-    FRemarksWnd = new TAccountingNoteRemarksWnd(this);
+    FRemarksWnd = new TAccountingNoteRemarksWnd(Store().Connection(), this);
     FPaymentsWnd = new TNotePaymentsWnd("AccountingNotePaymentsWnd", paymentDialog, this);
     FUi->AccountingNoteRecordsFrame->OnEditRemarks = [this] { EditRemarks(); };
     connect(FUi->BAdvanced, &QPushButton::clicked, this,

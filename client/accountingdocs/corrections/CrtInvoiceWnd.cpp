@@ -226,10 +226,10 @@ void TCrtInvoiceWnd::UpdateOrderInfo()
 {
     if (FDocument == nullptr)
         return;
-    FUi->LOrder->setText(
-        ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
-                                                      FDocument->InvoiceData<"scope">().GetValue())
-                      .caption));
+    FUi->LOrder->setText(ToQString(
+        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
+                                            FDocument->InvoiceData<"scope">().GetValue())
+            .caption));
 }
 
 void TCrtInvoiceWnd::IssueDateChanged()

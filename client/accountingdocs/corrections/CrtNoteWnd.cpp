@@ -174,7 +174,7 @@ void TCrtNoteWnd::ObjectToControls(bool firstTime)
         AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
                                                   static_cast<int>(Settings().CopyCount));
     FUi->LOrder->setText(
-        ToQString(Clientcommons::RelatedOrderInfoText(note.InvoiceData<"order_id">().GetValue(),
+        ToQString(Clientcommons::RelatedOrderInfoText(Store(), note.InvoiceData<"order_id">().GetValue(),
                                                       note.InvoiceData<"scope">().GetValue())
                       .caption));
     FUi->IssuerFrame->SetDocument(&note);

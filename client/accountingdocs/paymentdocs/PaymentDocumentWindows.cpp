@@ -74,7 +74,8 @@ void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows)
 std::uint32_t NewPaymentDocument(TBasePaymentDocWnd& window, std::uint32_t& kind)
 {
     Velmocommons::TWindowDocumentEditor editor(window, nullptr);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule()};
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, window.Store(),
+                                                 Clientcommons::CompanyCountryRule()};
     return Clientcommons::NewPaymentDocument(kind, nullptr, context);
 }
 

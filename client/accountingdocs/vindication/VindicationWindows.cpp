@@ -83,16 +83,18 @@ void RegisterVindicationWindows(Velmocommons::TWindowRegistry& windows)
 std::uint32_t NewReminderDocument(TReminderWnd& window, std::uint32_t kind, QWidget* caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{
+        window.Settings(),          editor, window.Store(), Clientcommons::CompanyCountryRule(),
+        &Gxdataspace::Currencies(), 0};
     return Clientcommons::NewReminder(kind, nullptr, nullptr, context);
 }
 
 std::uint32_t CloneReminderDocument(TReminderWnd& window, std::uint32_t id, QWidget* caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{
+        window.Settings(),          editor, window.Store(), Clientcommons::CompanyCountryRule(),
+        &Gxdataspace::Currencies(), 0};
     Gxdataspace::TDocumentType kind{};
     return Clientcommons::CloneReminder(id, kind, context);
 }
@@ -100,16 +102,18 @@ std::uint32_t CloneReminderDocument(TReminderWnd& window, std::uint32_t id, QWid
 std::uint32_t NewInterestNoteDocument(TInterestNoteWnd& window, QWidget* caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{
+        window.Settings(),          editor, window.Store(), Clientcommons::CompanyCountryRule(),
+        &Gxdataspace::Currencies(), 0};
     return Clientcommons::NewInterestNote(nullptr, context);
 }
 
 std::uint32_t CloneInterestNoteDocument(TInterestNoteWnd& window, std::uint32_t id, QWidget* caller)
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{
+        window.Settings(),          editor, window.Store(), Clientcommons::CompanyCountryRule(),
+        &Gxdataspace::Currencies(), 0};
     return Clientcommons::CloneInterestNote(id, context);
 }
 

@@ -26,7 +26,7 @@ TInterestNoteRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& i
 
 Velmocommons::TRemarksWnd* TInterestNoteRecordsFrame::MakeRemarksWnd()
 {
-    return new TInterestNoteRemarksWnd(this);
+    return new TInterestNoteRemarksWnd(PickConnection(), this);
 }
 
 } // namespace Clientaccountingdocs

@@ -31,7 +31,7 @@ TReminderRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoi
 
 Velmocommons::TRemarksWnd* TReminderRecordsFrame::MakeRemarksWnd()
 {
-    return new TReminderRemarksWnd(this);
+    return new TReminderRemarksWnd(PickConnection(), this);
 }
 
 } // namespace Clientaccountingdocs

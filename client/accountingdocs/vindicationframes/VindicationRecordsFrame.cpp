@@ -39,6 +39,11 @@ TVindicationRecordsFrame::TVindicationRecordsFrame(const Velmocommons::TItemsFra
 
 TVindicationRecordsFrame::~TVindicationRecordsFrame() = default;
 
+Clientcommons::TServerConnection& TVindicationRecordsFrame::PickConnection() const
+{
+    return FPickWindow.Connection();
+}
+
 void TVindicationRecordsFrame::RefreshItems()
 {
     TDeclaredItemsFrame::RefreshItems();

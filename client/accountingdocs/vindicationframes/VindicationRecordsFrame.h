@@ -9,6 +9,10 @@
 
 class QMenu;
 
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
 namespace Gxdataspace {
 class TBasicInvoice;
 class TCustomer;
@@ -52,6 +56,8 @@ public:
     void SortByEntry(std::size_t entry);
 
 protected:
+    // The connection of the pick window, the owner's: the remarks window's ready texts go there too.
+    Clientcommons::TServerConnection& PickConnection() const;
     // The document the records belong to; null while no list is attached.
     Gxdataspace::TVindicationDocument* Document() const;
     // Adds the records the invoice gives to the list; those it did not show yet.

@@ -10,13 +10,16 @@ constexpr std::uint32_t InterestNoteRemarksDictionary = 3;
 
 } // namespace
 
-TReminderRemarksWnd::TReminderRemarksWnd(QWidget* parent) : TRemarksWnd("ReminderRemarksWnd", parent)
+TReminderRemarksWnd::TReminderRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TRemarksWnd(connection, "ReminderRemarksWnd", parent)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(ReminderRemarksDictionary);
 }
 
-TInterestNoteRemarksWnd::TInterestNoteRemarksWnd(QWidget* parent) : TRemarksWnd("InterestNoteRemarksWnd", parent)
+TInterestNoteRemarksWnd::TInterestNoteRemarksWnd(Clientcommons::TServerConnection& connection,
+                                                 QWidget* parent)
+    : TRemarksWnd(connection, "InterestNoteRemarksWnd", parent)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InterestNoteRemarksDictionary);

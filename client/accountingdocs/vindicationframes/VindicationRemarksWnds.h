@@ -13,7 +13,7 @@ class TReminderRemarksWnd : public Velmocommons::TRemarksWnd
     Q_OBJECT
 
 public:
-    explicit TReminderRemarksWnd(QWidget* parent = nullptr);
+    TReminderRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 };
 
 class TInterestNoteRemarksWnd : public Velmocommons::TRemarksWnd
@@ -21,7 +21,7 @@ class TInterestNoteRemarksWnd : public Velmocommons::TRemarksWnd
     Q_OBJECT
 
 public:
-    explicit TInterestNoteRemarksWnd(QWidget* parent = nullptr);
+    TInterestNoteRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 };
 
 } // namespace Clientaccountingdocs

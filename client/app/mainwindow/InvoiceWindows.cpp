@@ -275,7 +275,11 @@ bool TInvoiceWindows::EditNew(const TInvoiceEditorRow& row, Datacore::TBasicData
 Clientcommons::TFactoryContext TInvoiceWindows::FactoryContext()
 {
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    return {FSettings, FEditor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(),
+    return {FSettings,
+            FEditor,
+            FStore,
+            Clientcommons::CompanyCountryRule(),
+            &Gxdataspace::Currencies(),
             user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/commons/factories/RegisteredDocumentEditor.h"
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <cstdint>
@@ -176,6 +177,7 @@ private:
     Clientsales::TOrderMetricsWnd& OrderMetricsWindow();
 
     Clientcommons::TServerConnection& FConnection;
+    Clientcommons::TObjectStore FStore{FConnection};
     Clientsettings::TMySettings& FSettings;
     QWidget& FOwner;
     Clientcommons::TRegisteredDocumentEditor FEditor;

@@ -105,7 +105,8 @@ void TClientStartup::StartSteps()
     CloseSplash();
     LogIn();
     // The smart lists' currency column reads the codes from the cache.
-    Clientcommons::SmartListDictionary();
+    Clientcommons::TObjectStore store(FConnection);
+    Clientcommons::SmartListDictionary(store);
     ShowMainWindow();
 }
 

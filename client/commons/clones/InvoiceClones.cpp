@@ -115,7 +115,7 @@ std::uint32_t CloneInvoiceObject(const Gxdataspace::TBasicInvoice& source, Gxdat
         if (!choice.confirmPackage || !choice.confirmPackage()) {
             return 0;
         }
-        copy->SaveToServer();
+        context.store.Insert(*copy);
         mode = TEditMode::LoadSaved;
     }
     context.editor.EditModal(*copy, mode);
@@ -132,7 +132,7 @@ std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::
         return 0;
     }
     source->SetId(id);
-    source->LoadFromServer(0);
+    context.store.Load(*source, TLoadMode::Read);
     return CloneInvoiceObject(*source, kind, choice, context);
 }
 

@@ -32,7 +32,7 @@ std::uint32_t MakeInvoiceCorrection(std::uint32_t typeId, std::uint32_t id, bool
         if (source == nullptr)
             return 0;
         source->SetId(id);
-        source->LoadFromServer(0);
+        context.store.Load(*source, TLoadMode::Read);
         source->FillCorrectionDocument(correction, nullify);
     }
     context.editor.EditModal(correction, TEditMode::EditNew);

@@ -17,7 +17,8 @@ std::uint32_t CloneStockTakingObject(const TStockTaking& source, const TFactoryC
 
 std::uint32_t CloneStockTaking(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TStockTaking>(id, [&](const TStockTaking& source) { return CloneStockTakingObject(source, context); });
+    return CloneSaved<TStockTaking>(
+        context, id, [&](const TStockTaking& source) { return CloneStockTakingObject(source, context); });
 }
 
 std::uint32_t ClonePriceListObject(const TPriceList& source, const TFactoryContext& context)
@@ -29,7 +30,8 @@ std::uint32_t ClonePriceListObject(const TPriceList& source, const TFactoryConte
 
 std::uint32_t ClonePriceList(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TPriceList>(id, [&](const TPriceList& source) { return ClonePriceListObject(source, context); });
+    return CloneSaved<TPriceList>(
+        context, id, [&](const TPriceList& source) { return ClonePriceListObject(source, context); });
 }
 
 std::uint32_t CloneInvoiceCycleObject(const TInvoiceCycle& source, const TFactoryContext& context)
@@ -42,8 +44,8 @@ std::uint32_t CloneInvoiceCycleObject(const TInvoiceCycle& source, const TFactor
 
 std::uint32_t CloneInvoiceCycle(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TInvoiceCycle>(id,
-                                     [&](const TInvoiceCycle& source) { return CloneInvoiceCycleObject(source, context); });
+    return CloneSaved<TInvoiceCycle>(
+        context, id, [&](const TInvoiceCycle& source) { return CloneInvoiceCycleObject(source, context); });
 }
 
 } // namespace Clientcommons

@@ -51,12 +51,14 @@ template <class TDocument> std::unique_ptr<TDocument> CopyAsNew(const TDocument&
     return copy;
 }
 
-// Loads the saved document of the id (read-only, with its sub-objects) and hands it to clone.
-template <class TDocument, class TClone> std::uint32_t CloneSaved(std::uint32_t id, TClone clone)
+// Loads the saved document of the id (read-only, with its sub-objects) through the context's store
+// and hands it to clone.
+template <class TDocument, class TClone>
+std::uint32_t CloneSaved(const TFactoryContext& context, std::uint32_t id, TClone clone)
 {
     TDocument source;
     source.SetId(id);
-    source.LoadFromServer(0);
+    context.store.Load(source, TLoadMode::Read);
     return clone(static_cast<const TDocument&>(source));
 }
 

@@ -46,7 +46,7 @@ bool PrepareFiscalReceipt(TFiscalReceipt& receipt, const TRegularInvoice* source
     receipt.Header<"undefined_recipient">().SetValue(true);
     ApplyReceiptPricing(receipt, settings);
     if (products != nullptr && source == nullptr) {
-        ApplyPriceListToProducts(receipt.GetPriceListRelationProperty()->GetValue(),
+        ApplyPriceListToProducts(context.store, receipt.GetPriceListRelationProperty()->GetValue(),
                                  receipt.GetPriceListProperty()->GetValue(), products);
         AddProductRows(receipt, products, [](Datacore::TBasicDataObject& row, const TProduct& product) {
             if (TProduct* copy = RowProduct(row)) {
@@ -102,8 +102,8 @@ std::uint32_t CloneFiscalReceiptObject(const TFiscalReceipt& source, const TFact
 
 std::uint32_t CloneFiscalReceipt(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TFiscalReceipt>(id,
-                                      [&](const TFiscalReceipt& source) { return CloneFiscalReceiptObject(source, context); });
+    return CloneSaved<TFiscalReceipt>(
+        context, id, [&](const TFiscalReceipt& source) { return CloneFiscalReceiptObject(source, context); });
 }
 
 } // namespace Clientcommons

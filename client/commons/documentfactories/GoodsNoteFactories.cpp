@@ -50,8 +50,8 @@ void PrepareGoodsDispatchedNote(TGoodsDispatchedNote& note, const TCustomer* par
     data.Prop<"discount">().SetValue(settings.DiscountValue);
     ApplyDefaultRemarks(note, settings);
     ApplyRecipient(note, party, context);
-    ApplyPriceListToProducts(data.Prop<"price_list_relation">().GetValue(), data.Prop<"price_list">().GetValue(),
-                             products);
+    ApplyPriceListToProducts(context.store, data.Prop<"price_list_relation">().GetValue(),
+                             data.Prop<"price_list">().GetValue(), products);
     AddProductRows(note, products, [&](Datacore::TBasicDataObject& row, const TProduct& product) {
         InitInvoiceItem(row, &product, note, settings);
     });

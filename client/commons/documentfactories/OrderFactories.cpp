@@ -45,8 +45,8 @@ void PrepareOrder(TOrder& order, const TCustomer* party, TProductsList* products
     data.Prop<"discount_type">().SetValue(Unsigned(settings.DiscountType));
     data.Prop<"discount">().SetValue(settings.DiscountValue);
     ApplyRecipient(order, party, context);
-    ApplyPriceListToProducts(data.Prop<"price_list_relation">().GetValue(), data.Prop<"price_list">().GetValue(),
-                             products);
+    ApplyPriceListToProducts(context.store, data.Prop<"price_list_relation">().GetValue(),
+                             data.Prop<"price_list">().GetValue(), products);
     AddProductRows(order, products, [&](Datacore::TBasicDataObject& row, const TProduct& product) {
         InitOrderItem(row, &product, order, settings);
     });
@@ -72,7 +72,8 @@ std::uint32_t CloneOrderObject(const TOrder& source, const TFactoryContext& cont
 
 std::uint32_t CloneOrder(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TOrder>(id, [&](const TOrder& source) { return CloneOrderObject(source, context); });
+    return CloneSaved<TOrder>(context, id,
+                              [&](const TOrder& source) { return CloneOrderObject(source, context); });
 }
 
 void PrepareSupply(TSupply& supply, const TCustomer* party, TProductsList* products, const TFactoryContext& context)
@@ -107,7 +108,8 @@ std::uint32_t CloneSupplyObject(const TSupply& source, const TFactoryContext& co
 
 std::uint32_t CloneSupply(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TSupply>(id, [&](const TSupply& source) { return CloneSupplyObject(source, context); });
+    return CloneSaved<TSupply>(context, id,
+                               [&](const TSupply& source) { return CloneSupplyObject(source, context); });
 }
 
 } // namespace Clientcommons

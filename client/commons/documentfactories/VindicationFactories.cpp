@@ -108,7 +108,8 @@ std::uint32_t CloneReminderObject(const TReminder& source, TDocumentType& kind, 
 
 std::uint32_t CloneReminder(std::uint32_t id, TDocumentType& kind, const TFactoryContext& context)
 {
-    return CloneSaved<TReminder>(id, [&](const TReminder& source) { return CloneReminderObject(source, kind, context); });
+    return CloneSaved<TReminder>(
+        context, id, [&](const TReminder& source) { return CloneReminderObject(source, kind, context); });
 }
 
 void PrepareInterestNote(TInterestNote& note, const TCustomer* party, const TFactoryContext& context)
@@ -137,8 +138,8 @@ std::uint32_t CloneInterestNoteObject(const TInterestNote& source, const TFactor
 
 std::uint32_t CloneInterestNote(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TInterestNote>(id,
-                                     [&](const TInterestNote& source) { return CloneInterestNoteObject(source, context); });
+    return CloneSaved<TInterestNote>(
+        context, id, [&](const TInterestNote& source) { return CloneInterestNoteObject(source, context); });
 }
 
 void PrepareAccountingNote(TAccountingNote& note, const TCustomer* party, const TFactoryContext& context)
@@ -173,8 +174,9 @@ std::uint32_t CloneAccountingNoteObject(const TAccountingNote& source, const TFa
 
 std::uint32_t CloneAccountingNote(std::uint32_t id, const TFactoryContext& context)
 {
-    return CloneSaved<TAccountingNote>(
-        id, [&](const TAccountingNote& source) { return CloneAccountingNoteObject(source, context); });
+    return CloneSaved<TAccountingNote>(context, id, [&](const TAccountingNote& source) {
+        return CloneAccountingNoteObject(source, context);
+    });
 }
 
 } // namespace Clientcommons

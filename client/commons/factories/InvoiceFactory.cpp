@@ -164,11 +164,13 @@ std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* r
     invoice->Header<"document_type">().SetValue(kind);
     invoice->Header<"duplicate">().SetValue(duplicate);
     InitInvoiceDefaults(*invoice, context);
-    ApplyPriceListToProducts(invoice->GetPriceListRelationProperty() != nullptr
-                                 ? invoice->GetPriceListRelationProperty()->GetValue()
-                                 : 0,
-                             invoice->GetPriceListProperty() != nullptr ? invoice->GetPriceListProperty()->GetValue() : 0,
-                             products);
+    ApplyPriceListToProducts(
+        context.store,
+        invoice->GetPriceListRelationProperty() != nullptr
+            ? invoice->GetPriceListRelationProperty()->GetValue()
+            : 0,
+        invoice->GetPriceListProperty() != nullptr ? invoice->GetPriceListProperty()->GetValue() : 0,
+        products);
     if (kind != Code(TDocumentKind::DailyReport)) {
         ApplyRecipient(*invoice, recipient, context);
     }

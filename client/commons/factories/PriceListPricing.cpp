@@ -1,28 +1,23 @@
 #include "client/commons/factories/PriceListPricing.h"
 
 #include "client/commons/factories/PricingCodes.h"
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/products/PriceList.h"
 
 namespace Clientcommons {
 
-namespace {
-
-// A read-only load with the entries.
-constexpr std::uint32_t LoadReadOnly = 0;
-
-} // namespace
-
-void ApplyPriceListToProducts(std::uint32_t relation, std::uint32_t priceListId, Gxdataspace::TProductsList* products)
+void ApplyPriceListToProducts(TObjectStore& store, std::uint32_t relation, std::uint32_t priceListId,
+                              Gxdataspace::TProductsList* products)
 {
     if (relation != Pricing::RelationPriceList || priceListId == 0 || products == nullptr) {
         return;
     }
     Gxdataspace::TPriceList priceList;
     priceList.SetId(priceListId);
-    if (!priceList.ExistsOnServer()) {
+    if (!store.Exists(Gxdataspace::TPriceList::TypeId, priceListId)) {
         return;
     }
-    priceList.LoadFromServer(LoadReadOnly);
+    store.Load(priceList, TLoadMode::Read);
     for (int i = 0; i < products->GetItemCount(); ++i) {
         Gxdataspace::TProduct& product = *products->GetItem(i);
         if (!product.IsDeleted()) {

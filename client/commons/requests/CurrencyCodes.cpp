@@ -1,5 +1,6 @@
 #include "client/commons/requests/CurrencyCodes.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 
 #include <memory>
@@ -8,19 +9,16 @@ namespace Clientcommons {
 
 namespace {
 
-// A read-only load of the currencies' query.
-constexpr std::uint32_t LoadCurrenciesReadOnly = 0;
-
 std::unique_ptr<TCurrencyCodes>& Cache()
 {
     static std::unique_ptr<TCurrencyCodes> cache;
     return cache;
 }
 
-std::unique_ptr<TCurrencyCodes> LoadCurrencyCodes()
+std::unique_ptr<TCurrencyCodes> LoadCurrencyCodes(TObjectStore& store)
 {
     Gxdataspace::TCurrenciesList currencies;
-    currencies.LoadFromServer(LoadCurrenciesReadOnly);
+    store.LoadList(currencies, TLoadMode::Read);
     auto codes = std::make_unique<TCurrencyCodes>();
     for (int i = 0; i < currencies.GetItemCount(); ++i) {
         const Gxdataspace::TCurrency& currency = *currencies.GetItem(i);
@@ -31,24 +29,24 @@ std::unique_ptr<TCurrencyCodes> LoadCurrencyCodes()
 
 } // namespace
 
-const TCurrencyCodes& SmartListDictionary()
+const TCurrencyCodes& SmartListDictionary(TObjectStore& store)
 {
     if (!Cache()) {
-        Cache() = LoadCurrencyCodes();
+        Cache() = LoadCurrencyCodes(store);
     }
     return *Cache();
 }
 
-void ResetSmartListDictionary()
+void ResetSmartListDictionary(TObjectStore& store)
 {
     if (Cache()) {
-        Cache() = LoadCurrencyCodes();
+        Cache() = LoadCurrencyCodes(store);
     }
 }
 
-std::string SmartListCaption(std::uint32_t id)
+std::string SmartListCaption(TObjectStore& store, std::uint32_t id)
 {
-    for (const auto& [currencyId, code] : SmartListDictionary()) {
+    for (const auto& [currencyId, code] : SmartListDictionary(store)) {
         if (currencyId == id) {
             return code;
         }

@@ -1,5 +1,6 @@
 #include "client/commons/requests/RelatedOrderInfo.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -9,8 +10,6 @@ namespace Clientcommons {
 
 namespace {
 
-constexpr std::uint32_t LoadOrderReadOnly = 0;
-
 std::string NoOrderCaption()
 {
     return Velmocommons::GTL_LngStrW("ORDERS", "RelatedOrderInfo",
@@ -19,17 +18,17 @@ std::string NoOrderCaption()
 
 } // namespace
 
-TRelatedOrderInfo RelatedOrderInfoText(std::uint32_t orderId, std::uint32_t scope)
+TRelatedOrderInfo RelatedOrderInfoText(TObjectStore& store, std::uint32_t orderId, std::uint32_t scope)
 {
     if (orderId == 0) {
         return {NoOrderCaption(), false};
     }
     Gxdataspace::TOrder order;
     order.SetId(orderId);
-    if (!order.ExistsOnServer()) {
+    if (!store.Exists(Gxdataspace::TOrder::TypeId, orderId)) {
         return {NoOrderCaption(), false};
     }
-    order.LoadFromServer(LoadOrderReadOnly);
+    store.Load(order, TLoadMode::Read);
     const char* key = scope == Gxdataspace::TBasicInvoice::ScopeAdvance ? "RelatedOrderInfoDownpayment"
                       : scope == Gxdataspace::TBasicInvoice::ScopeFinal ? "RelatedOrderInfoFinalize"
                                                                          : "RelatedOrderInfo";

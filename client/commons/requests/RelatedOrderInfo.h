@@ -5,9 +5,11 @@
 
 // The caption of the order an invoice was made from, for the invoice windows: the order's number
 // with the settlement the invoice makes, or the "no" word when there is no such order. The order is
-// asked for and loaded through the data core's connection, whose failures pass through. GUI thread
+// asked for and loaded through the caller's store, whose failures pass through. GUI thread
 // only.
 namespace Clientcommons {
+
+class TObjectStore;
 
 struct TRelatedOrderInfo
 {
@@ -16,6 +18,6 @@ struct TRelatedOrderInfo
 };
 
 // orderId and scope are the invoice's order_id and scope.
-TRelatedOrderInfo RelatedOrderInfoText(std::uint32_t orderId, std::uint32_t scope);
+TRelatedOrderInfo RelatedOrderInfoText(TObjectStore& store, std::uint32_t orderId, std::uint32_t scope);
 
 } // namespace Clientcommons

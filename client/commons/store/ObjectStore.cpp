@@ -67,8 +67,30 @@ std::uint32_t TObjectStore::Insert(Datacore::TBasicDataObject& object, const TSa
 void TObjectStore::InsertList(Datacore::TBasicObjectList& list)
 {
     Send(Datacore::ListInsertRequest(list));
-    for (int i = 0; i < list.GetItemCount(); ++i)
-        list.GetItem(i)->SetInserted(false);
+    list.ClearInsertedItems();
+}
+
+void TObjectStore::LoadList(Datacore::TBasicObjectList& list, TLoadMode mode)
+{
+    if (Datacore::TSelectQuery* query = list.ItemsQuery()) {
+        Select(*query);
+        list.TakeItemsQueryRows();
+    }
+    const std::optional<Datacore::TRequest> request = list.LoadRequest(static_cast<std::uint32_t>(mode));
+    if (request) {
+        list.TakeLoadReply(FConnection.ExecuteText(*request));
+    }
+}
+
+void TObjectStore::UpdateList(Datacore::TBasicObjectList& list, bool dismiss)
+{
+    Send(list.UpdateRequest(dismiss, std::nullopt));
+    list.ClearInsertedItems();
+}
+
+void TObjectStore::UnlockList(const Datacore::TBasicObjectList& list)
+{
+    Send(list.UnlockRequest());
 }
 
 void TObjectStore::InsertListInBatches(Datacore::TBasicObjectList& list, std::size_t maxRequestBytes,
@@ -120,6 +142,11 @@ bool TObjectStore::Exists(unsigned typeId, std::uint32_t id)
     const std::uint32_t ids[] = {id};
     return Datacore::IsYesReply(
         FConnection.ExecuteText(Datacore::ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids)));
+}
+
+Datacore::TRequestSender TObjectStore::Sender()
+{
+    return [this](const Datacore::TRequest& request) { return Send(request); };
 }
 
 std::vector<std::string> TObjectStore::Extended(Protocol::TExtendedAction action, const TFields& fields)

@@ -21,8 +21,9 @@ class TSelectQuery;
 
 // The one road from a window to the server: queries, loads, saves, deletions and extended actions
 // go through the window's connection, so a test's recording connection sees every request. The data
-// objects only give their requests and take their replies; the store sends them. It works on single
-// objects: a list (Datacore::TBasicObjectList) raises Velmocommons::Exception. The connection's
+// objects only give their requests and take their replies; the store sends them. Its single-object
+// verbs refuse a list (Datacore::TBasicObjectList) with Velmocommons::Exception: a list has verbs of
+// its own, which run its query through the same connection first. The connection's
 // failures pass through (EDatabaseError for a refusal), and a reply that does not fit the object
 // raises EInvalidResponse with the object left as it was. GUI thread only.
 namespace Clientcommons {
@@ -66,6 +67,14 @@ public:
     // requests stored.
     void InsertListInBatches(Datacore::TBasicObjectList& list, std::size_t maxRequestBytes,
                              const std::function<void(int, int)>& stored);
+    // The items the list's query names (or its present items not deleted) in the mode; nothing is
+    // sent for a list without ids.
+    void LoadList(Datacore::TBasicObjectList& list, TLoadMode mode);
+    // Stores the list's items (the inserted and deleted ones too); they are then no longer marked
+    // inserted. dismiss releases the edit locks.
+    void UpdateList(Datacore::TBasicObjectList& list, bool dismiss);
+    // Releases the edit locks of the list's items.
+    void UnlockList(const Datacore::TBasicObjectList& list);
     // Stores the object's saved columns; a referential object is never updated.
     void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
     // A referential object is never deleted.
@@ -76,6 +85,9 @@ public:
     bool Exists(unsigned typeId, std::uint32_t id);
     // The reply lines of an extended action with its fields, in their order.
     std::vector<std::string> Extended(Protocol::TExtendedAction action, const TFields& fields);
+    // Sends the requests the data model builds for its own look-ups (the rows' stock and fiscal
+    // data); valid while the store lives.
+    Datacore::TRequestSender Sender();
 
 private:
     std::vector<std::string> Send(const Datacore::TRequest& request);

@@ -10,6 +10,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -401,7 +402,8 @@ void TCustomerFrame::PickCustomer(std::uint32_t searchColumn)
     }
     Gxdataspace::TCustomer chosen;
     chosen.SetId(*picked);
-    chosen.LoadFromServer(0);
+    // The pick window lists over the owner's connection: the chosen customer loads the same road.
+    FPickWnd->Frame().Store().Load(chosen, Clientcommons::TLoadMode::Read);
     ReplaceCustomer(chosen);
 }
 

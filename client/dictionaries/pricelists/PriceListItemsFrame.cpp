@@ -5,6 +5,8 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ObjectListWindow.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -81,10 +83,10 @@ void TPriceListItemsFrame::ApplyTexts()
     CBPriceModifier->setCurrentIndex(choice < 0 ? 0 : choice);
 }
 
-void TPriceListItemsFrame::RefreshStockMarks()
+void TPriceListItemsFrame::RefreshStockMarks(Clientcommons::TObjectStore& store)
 {
     if (Items() != nullptr)
-        Items()->RefreshStockItemIds(false);
+        Items()->RefreshStockItemIds(store.Sender(), false);
 }
 
 std::optional<QColor> TPriceListItemsFrame::CellTextColour(const TItem& item, int column) const
@@ -165,7 +167,8 @@ void TPriceListItemsFrame::PickRows()
     if (Items() == nullptr)
         return;
     PickObjects();
-    RefreshStockMarks();
+    // The entries were picked over the pick window's connection, the owner's.
+    RefreshStockMarks(PickWindow()->Frame().Store());
     UpdateAllItems();
 }
 

@@ -14,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Gxdataspace {
 class TPriceListItemsList;
 } // namespace Gxdataspace
@@ -42,8 +46,8 @@ public:
     QPushButton* SBPriceModifier;
 
     void ApplyTexts() override;
-    // The stock marks of every entry, asked of the server at once.
-    void RefreshStockMarks();
+    // The stock marks of every entry, asked of the server at once through the store.
+    void RefreshStockMarks(Clientcommons::TObjectStore& store);
     void ApplyPriceModifier();
     // The price cells' colours: maroon for the base price, navy for the one that follows it.
     std::optional<QColor> CellTextColour(const TItem& item, int column) const;

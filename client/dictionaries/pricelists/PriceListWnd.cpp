@@ -71,7 +71,7 @@ void TPriceListWnd::ObjectToControls(bool firstTime)
     else if (type == 2)
         FUi->RBCustomerType->setChecked(true);
     Frame().SetObjectList(FPriceList->GetItems());
-    Frame().RefreshStockMarks();
+    Frame().RefreshStockMarks(Store());
     Frame().RefreshItems();
 }
 

@@ -75,9 +75,11 @@ void TPriceListsListWnd::CloneSelected()
         return;
     Gxdataspace::TPriceList source;
     source.SetId(static_cast<std::uint32_t>(keys.front()));
-    Clientcommons::TObjectStore(Connection()).Load(source, Clientcommons::TLoadMode::Read);
+    Clientcommons::TObjectStore store(Connection());
+    store.Load(source, Clientcommons::TLoadMode::Read);
     TCloneEditor editor(FEditor, *this);
-    const Clientcommons::TFactoryContext context{FSettings, editor, [](Gxdataspace::TCustomer*) {}, nullptr, 0};
+    const Clientcommons::TFactoryContext context{FSettings, editor, store, [](Gxdataspace::TCustomer*) {},
+                                                 nullptr,   0};
     const std::uint32_t id = Clientcommons::ClonePriceListObject(source, context);
     if (id == 0)
         return;

@@ -35,6 +35,8 @@ public:
     TSuppliersFilterWnd& SuppliersFilter() const { return *FSuppliers; }
     TProductsRangeFrame& RangeFrame() const { return *FRange; }
     void OnShellLoaded() override;
+    // The connection of the picking window's owner, for what its frames load beside the picks.
+    using TDeclaredListWindow::Connection;
 
 protected:
     void showEvent(QShowEvent* event) override;

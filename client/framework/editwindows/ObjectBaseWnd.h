@@ -116,9 +116,10 @@ public:
     // What the showing did reached the server (a save, a print, a stock operation): Cancel then
     // closes with OK, so that the caller refreshes its lists. Never in the base.
     virtual bool StoredDuringShowing() const { return false; }
+    // The one road to the server over the window's connection; the helpers the window calls take it.
+    Clientcommons::TObjectStore& Store() { return FStore; }
 
 protected:
-    Clientcommons::TObjectStore& Store() { return FStore; }
     // Loads the object of FObjectId for editing, or to read it with FLoadReadOnly.
     void LoadForEditing();
 

@@ -46,9 +46,13 @@ std::uint32_t TDocumentWindows::Make(QWidget& caller, const TFactory& factory)
         ~TCallerReset() { caller = previous; }
     } const reset{FCaller, previous};
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    const Clientcommons::TFactoryContext context{
-        FSettings, FEditor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(),
-        user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0u};
+    const Clientcommons::TFactoryContext context{FSettings,
+                                                 FEditor,
+                                                 FStore,
+                                                 Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(),
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant)
+                                                      : 0u};
     return factory(context);
 }
 

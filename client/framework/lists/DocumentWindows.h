@@ -57,6 +57,7 @@ public:
 
 private:
     Clientcommons::TServerConnection& FConnection;
+    Clientcommons::TObjectStore FStore{FConnection};
     Clientsettings::TMySettings& FSettings;
     Clientcommons::TRegisteredDocumentEditor FEditor;
     // The window of the running Make.

@@ -45,7 +45,7 @@ bool TListDocumentsPrinter::PrintDocumentOf(const Datacore::TSelectRecord& recor
         object = Datacore::CreateDataObject(FList.ObjectTypeId, false);
         object->SetId(static_cast<std::uint32_t>(FList.Frame().KeyOf(record)));
     }
-    object->LoadFromServer(0);
+    FList.Frame().Store().Load(*object, Clientcommons::TLoadMode::Read);
     std::string status;
     if (!AcceptDocument(*object, status)) {
         return true;

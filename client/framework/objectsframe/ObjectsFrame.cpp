@@ -1,11 +1,13 @@
 #include "client/framework/objectsframe/ObjectsFrame.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/framework/objectsframe/ObjectsFrameRules.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -224,17 +226,26 @@ void TObjectsFrame::UpdateItems()
 
 void TObjectsFrame::RefreshItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    SetupColumns();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        SetupColumns();
+        UpdateItems();
+    }
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->FillSearchFields();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::ReloadItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        UpdateItems();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::UpdateAllItems()
@@ -274,6 +285,7 @@ void TObjectsFrame::Rearrange()
 
 void TObjectsFrame::ObjectAdded(TObject& object)
 {
+    ResetSearch();
     if (OnObjectAdded) {
         OnObjectAdded(*this, object);
     }
@@ -281,6 +293,7 @@ void TObjectsFrame::ObjectAdded(TObject& object)
 
 void TObjectsFrame::ObjectChanged(TObject& object, int column)
 {
+    ResetSearch();
     if (OnObjectChanged) {
         OnObjectChanged(*this, object, column);
     }
@@ -288,6 +301,7 @@ void TObjectsFrame::ObjectChanged(TObject& object, int column)
 
 void TObjectsFrame::ObjectsDeleted()
 {
+    ResetSearch();
     if (OnObjectsDeleted) {
         OnObjectsDeleted(*this);
     }
@@ -495,6 +509,7 @@ bool TObjectsFrame::MoveItem(TSmartListItem& item, int direction, bool follow)
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(item), *ObjectOf(*neighbour));
     }
+    ResetSearch();
     if (follow) {
         UpdateStrip();
     }
@@ -519,6 +534,20 @@ void TObjectsFrame::SwapItems(TSmartListItem& first, TSmartListItem& second)
     ExchangeRows(first, second);
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(first), *ObjectOf(second));
+    }
+    ResetSearch();
+}
+
+void TObjectsFrame::SetCheckedQuietly(TSmartListItem& item, bool checked)
+{
+    TUpdating updating(FUpdating);
+    item.SetChecked(checked);
+}
+
+void TObjectsFrame::ResetSearch()
+{
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->ResetSearch();
     }
 }
 
@@ -559,7 +588,8 @@ bool TObjectsFrame::CanAddObject(TObject& picked)
     return !duplicate;
 }
 
-std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(std::uint32_t id, unsigned typeId)
+std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(Clientcommons::TObjectStore& store,
+                                                                  std::uint32_t id, unsigned typeId)
 {
     std::unique_ptr<TObject> picked = Datacore::CreateDataObject(typeId, false);
     if (picked == nullptr) {
@@ -569,7 +599,7 @@ std::unique_ptr<TObjectsFrame::TObject> TObjectsFrame::LoadPicked(std::uint32_t 
     if (OnPickedObjectCreated) {
         OnPickedObjectCreated(*this, *picked);
     }
-    picked->LoadFromServer(0);
+    store.Load(*picked, Clientcommons::TLoadMode::Read);
     return picked;
 }
 
@@ -606,6 +636,7 @@ void TObjectsFrame::AddPicked(std::vector<TObject*>& made, TSmartListItem*& last
 void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
 {
     TSelectResultFrame& result = FPickWnd->Frame();
+    Clientcommons::TObjectStore& store = result.Store();
     const unsigned pickType = FPickWnd->ObjectTypeId;
     const std::vector<std::int64_t> keys = result.SelectedKeys();
     std::vector<std::uint32_t> ids;
@@ -626,7 +657,7 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         for (const std::uint32_t id : ids) {
             bulk.AddNew()->SetId(id);
         }
-        bulk.LoadFromServer(0);
+        store.LoadList(bulk, Clientcommons::TLoadMode::Read);
         std::vector<std::uint32_t> loaded;
         for (int index = 0; index < bulk.GetItemCount(); ++index) {
             loaded.push_back(bulk.GetItem(index)->GetId());
@@ -639,7 +670,7 @@ void TObjectsFrame::PickRecords(TSmartListItem*& lastRow, TObject*& lastObject)
         if (FBulkPickLoad) {
             picked = pairs[n] ? bulk.GetItem(*pairs[n]) : nullptr;
         } else {
-            loadedOne = LoadPicked(ids[n], types[n] != 0 ? types[n] : loadType);
+            loadedOne = LoadPicked(store, ids[n], types[n] != 0 ? types[n] : loadType);
             picked = loadedOne.get();
         }
         if (picked == nullptr || !CanAddObject(*picked)) {

@@ -13,6 +13,10 @@
 class QPushButton;
 class QToolButton;
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Datacore {
 class TBasicDataObject;
 class TBasicObjectList;
@@ -35,6 +39,7 @@ namespace Velmocommons {
 
 class TObjectListWindow;
 class TObjectsChangeStripFrame;
+class TObjectsCheckSearchPanel;
 
 class TObjectsFrame : public QWidget, public TColumnLayoutOwner
 {
@@ -77,6 +82,8 @@ public:
     std::string FDeleteSelectedPrompt;
     // Not owned; may be null.
     TObjectsChangeStripFrame* FChangeStrip = nullptr;
+    // Set by the search panel made over this frame; reset on every change of the rows.
+    TObjectsCheckSearchPanel* FSearchPanel = nullptr;
 
     Listcontrols::TSmartListView& ListView() const { return *FListView; }
     Datacore::TBasicObjectList* Objects() const { return FObjects; }
@@ -94,6 +101,7 @@ public:
     virtual void SetObjectList(Datacore::TBasicObjectList* list) { FObjects = list; }
     // Not owned; null: picking does nothing.
     virtual void SetPickWindow(TObjectListWindow* window) { FPickWnd = window; }
+    TObjectListWindow* PickWindow() const { return FPickWnd; }
     virtual bool IncludeObject(TObject& object);
 
     int GetItemCount() const;
@@ -125,6 +133,8 @@ public:
     bool MoveSelectedUp();
     bool MoveSelectedDown();
     void ReapplyColumnLayout() override;
+    // The row's check set as the frame's own write: no change reaches the object or the owner.
+    void SetCheckedQuietly(TItem& item, bool checked);
 
 protected:
     virtual TItem* AddItemForObject(TObject& object);
@@ -154,8 +164,10 @@ private:
     bool MoveItem(TItem& item, int direction, bool follow);
     void ExchangeRows(TItem& first, TItem& second);
     void UpdateStrip();
+    void ResetSearch();
     void PickRecords(TItem*& lastRow, TObject*& lastObject);
-    std::unique_ptr<TObject> LoadPicked(std::uint32_t id, unsigned typeId);
+    std::unique_ptr<TObject> LoadPicked(Clientcommons::TObjectStore& store, std::uint32_t id,
+                                        unsigned typeId);
     void AddPicked(std::vector<TObject*>& made, TItem*& lastRow, TObject*& lastObject);
 
     Listcontrols::TSmartListView* FListView = nullptr;

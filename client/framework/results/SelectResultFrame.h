@@ -48,6 +48,10 @@ public:
     explicit TSelectResultFrame(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
     ~TSelectResultFrame() override;
 
+    // The store over the connection the frame was given: what the rows' owner loads of a picked row
+    // goes the same road as the query.
+    Clientcommons::TObjectStore& Store() { return m_store; }
+
     // Not owned.
     Datacore::TSelectQuery* Query = nullptr;
     // The column holding a row's object id; 0 for none. Hidden unless ShowKeyColumn.

@@ -1,6 +1,7 @@
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 
 #include "client/commons/email/RememberedSecrets.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/email/PasswordWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -33,9 +34,10 @@ TOutputFailure FailureOf(const Docoutput::TJobResult& result)
 
 } // namespace
 
-TInvoiceBatchSteps::TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+TInvoiceBatchSteps::TInvoiceBatchSteps(Clientcommons::TObjectStore& store,
+                                       Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
                                        std::optional<Velmocommons::TSignatureRequest> signature)
-    : FSettings(settings), FProgress(progress), FSignature(std::move(signature))
+    : FStore(store), FSettings(settings), FProgress(progress), FSignature(std::move(signature))
 {
 }
 
@@ -52,7 +54,7 @@ std::unique_ptr<Gxdataspace::TBasicDocument> TInvoiceBatchSteps::Load(const TBat
     object.release();
     std::unique_ptr<Gxdataspace::TBasicDocument> owned(document);
     owned->SetId(row.id);
-    owned->LoadFromServer(0);
+    FStore.Load(*owned, Clientcommons::TLoadMode::Read);
     return owned;
 }
 

@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
@@ -31,7 +35,9 @@ using Velmocommons::TDocsProgressWnd;
 class TInvoiceBatchSteps final : public TBatchOutputSteps
 {
 public:
-    TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+    // The invoices load through the store of the list that runs the batch.
+    TInvoiceBatchSteps(Clientcommons::TObjectStore& store, Clientsettings::TMySettings& settings,
+                       TDocsProgressWnd& progress,
                        std::optional<Velmocommons::TSignatureRequest> signature = std::nullopt);
     ~TInvoiceBatchSteps() override;
 
@@ -49,6 +55,7 @@ public:
     bool Aborted() override;
 
 private:
+    Clientcommons::TObjectStore& FStore;
     Clientsettings::TMySettings& FSettings;
     TDocsProgressWnd& FProgress;
     std::optional<Velmocommons::TSignatureRequest> FSignature;

@@ -130,7 +130,8 @@ void TInvoicesBatchOutput::Run(const std::vector<TBatchRow>& rows, const TBatchO
     TDocsProgressWnd& progress = ProgressWnd(options.save);
     const bool ran = FRun.Run(FOwner, progress, [&] {
         FReport = {};
-        TInvoiceBatchSteps steps(FSettings, progress, options.sign ? FSignature : std::nullopt);
+        TInvoiceBatchSteps steps(FFrame.Store(), FSettings, progress,
+                                 options.sign ? FSignature : std::nullopt);
         FReport = RunDocumentBatch(rows, options, steps);
     });
     if (ran) {

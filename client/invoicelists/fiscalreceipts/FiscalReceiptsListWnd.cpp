@@ -302,7 +302,7 @@ void TFiscalReceiptsListWnd::DrawGdn()
     {
         Velmocommons::TWaitCursor wait;
         store.Load(receipt, Clientcommons::TLoadMode::Edit);
-        receipt.GetRecords()->RefreshStockInfo(false);
+        receipt.GetRecords()->RefreshStockInfo(store.Sender(), false);
     }
     TReceiptLock unlock{store, receipt};
     // The locked receipt decides: another user may have invoiced it or drawn its note meanwhile.

@@ -666,7 +666,7 @@ void TInvoicesListWnd::DrawGdnFromSelected()
     } unlock{store, *sale};
     auto* rows = dynamic_cast<Gxdataspace::TStockManagingRecordsListBase*>(sale->GetRecords());
     if (rows != nullptr)
-        rows->RefreshStockInfo(true);
+        rows->RefreshStockInfo(store.Sender(), true);
     const std::uint32_t orderId = sale->InvoiceData<"order_id">().GetValue();
     const TDrawGdnFacts facts{orderId != 0 && store.Exists(Gxdataspace::TOrder::TypeId, orderId),
                               sale->InvoiceData<"inventory_parent_id">().GetValue() != 0 &&

@@ -17,7 +17,7 @@ void TServerInvoiceStore::Update(Gxdataspace::TBasicInvoice& invoice, const std:
         range.Include(column);
     }
     invoice.SetSaveColumns(range);
-    invoice.UpdateOnServer();
+    FStore.Update(invoice);
 }
 
 void StoreKsefColumns(TKsefInvoiceStore& store, TKsefOperationPrompts& prompts, Gxdataspace::TBasicInvoice& invoice,

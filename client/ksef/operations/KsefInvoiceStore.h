@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +23,16 @@ public:
     virtual void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) = 0;
 };
 
-// The data core's column-restricted update of the object (its update column set is left at the
-// columns given).
+// The column-restricted update of the object through the connection (its update column set is left
+// at the columns given).
 class TServerInvoiceStore : public TKsefInvoiceStore
 {
 public:
+    explicit TServerInvoiceStore(Clientcommons::TServerConnection& connection) : FStore(connection) {}
     void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) override;
+
+private:
+    Clientcommons::TObjectStore FStore;
 };
 
 // Stores the columns; when the server refuses, asks whether to retry, as often as the user wants.

@@ -28,7 +28,11 @@ namespace {
 class TCachedCodes : public KsefGenerator::TKsefCodeSource
 {
 public:
-    std::string CurrencyCode(std::uint32_t id) const override { return Clientcommons::SmartListCaption(id); }
+    explicit TCachedCodes(Clientcommons::TServerConnection& connection) : FStore(connection) {}
+    std::string CurrencyCode(std::uint32_t id) const override
+    {
+        return Clientcommons::SmartListCaption(FStore, id);
+    }
     std::string CountryCode(std::uint32_t id) const override
     {
         const Datacore::TDictionary* countries = Gxdataspace::CountriesDictionary();
@@ -39,6 +43,10 @@ public:
         const Gxdataspace::TCurrency* currency = Gxdataspace::Currencies().FindById(id);
         return currency != nullptr ? std::optional(currency->Words()) : std::nullopt;
     }
+
+private:
+    // The codes load on first use, through the session's connection.
+    mutable Clientcommons::TObjectStore FStore;
 };
 
 KsefGenerator::TKsefGeneratorSettings GeneratorSettings()
@@ -71,9 +79,9 @@ struct TKsefSession::TParts
 {
     TParts(TKsefSession& session, Clientcommons::TServerConnection& connection)
         : Runner([&session]() -> Ksef2client::TKsef2Client& { return session.Client(); },
-                 [&session] { return session.Prompts().Parent(); })
-        , Documents(Codes, GeneratorSettings())
-        , ServerConfig(connection)
+                 [&session] { return session.Prompts().Parent(); }),
+          Store(connection), Codes(connection), Documents(Codes, GeneratorSettings()),
+          ServerConfig(connection)
     {
     }
 

@@ -1,6 +1,7 @@
 #include "client/lookups/regon/RegonLookup.h"
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -131,7 +132,7 @@ TRegonLookup::TExistingCheck TRegonLookup::CheckExisting(const std::string& nip,
             auto customer = std::make_unique<Gxdataspace::TCustomer>();
             customer->SetId(static_cast<std::uint32_t>(keys.front()));
             const Velmocommons::TWaitCursor wait;
-            customer->LoadFromServer(0);
+            Clientcommons::TObjectStore(FConnection).Load(*customer, Clientcommons::TLoadMode::Read);
             *picked = std::move(customer);
             return TExistingCheck::Picked;
         }

@@ -178,8 +178,8 @@ void TInvoiceCycleWnd::ObjectToControls(bool firstTime)
     auto* items = dynamic_cast<Gxdataspace::TStockManagingRecordsListBase*>(invoice->GetRecords());
     // The items learn their products' stock and whether the dictionary still holds them by name.
     if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
-        items->RefreshStockInfo(false);
-        items->RefreshFiscalData(false);
+        items->RefreshStockInfo(Store().Sender(), false);
+        items->RefreshFiscalData(Store().Sender(), false);
     }
     FProductsGrid->SetObjectList(invoice->GetRecords());
     FProductsGrid->RefreshItems();

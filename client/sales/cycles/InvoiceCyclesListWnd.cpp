@@ -70,8 +70,9 @@ void TInvoiceCyclesListWnd::NewCycle()
     if (FKindChoice.exec() != QDialog::Accepted)
         return;
     Velmocommons::TWindowDocumentEditor editor(FEditor, this);
-    const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::TObjectStore store(Connection());
+    const Clientcommons::TFactoryContext context{
+        FSettings, editor, store, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
     FNewCycle = std::make_unique<Gxdataspace::TInvoiceCycle>();
     if (!Clientcommons::InitCycleInvoice(*FNewCycle, FKindChoice.GetChosenDocumentType(), context))
         return;
@@ -85,10 +86,11 @@ void TInvoiceCyclesListWnd::CloneSelected()
         return;
     Gxdataspace::TInvoiceCycle source;
     source.SetId(static_cast<std::uint32_t>(keys.front()));
-    Clientcommons::TObjectStore(Connection()).Load(source, Clientcommons::TLoadMode::Read);
+    Clientcommons::TObjectStore store(Connection());
+    store.Load(source, Clientcommons::TLoadMode::Read);
     Velmocommons::TWindowDocumentEditor editor(FEditor, this);
-    const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{
+        FSettings, editor, store, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
     ShowSaved(Clientcommons::CloneInvoiceCycleObject(source, context));
 }
 

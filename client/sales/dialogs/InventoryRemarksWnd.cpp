@@ -9,7 +9,8 @@ constexpr std::uint32_t InventoryRemarksDictionary = 5;
 
 } // namespace
 
-TInventoryRemarksWnd::TInventoryRemarksWnd(QWidget* parent) : TRemarksWnd("InventoryRemarksWnd", parent)
+TInventoryRemarksWnd::TInventoryRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TRemarksWnd(connection, "InventoryRemarksWnd", parent)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InventoryRemarksDictionary);

@@ -12,7 +12,7 @@ class TInventoryRemarksWnd : public Velmocommons::TRemarksWnd
     Q_OBJECT
 
 public:
-    explicit TInventoryRemarksWnd(QWidget* parent = nullptr);
+    TInventoryRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 };
 
 } // namespace Clientsales

@@ -91,7 +91,7 @@ bool TInvoiceBaseWnd::GoodsFitStockCommand(TInvoiceStockCommand command)
         return false;
     const bool vatRr = StockFacts().vatRr;
     const bool receiving = command == TStockCmd::DrawGrn || (command == TStockCmd::AcceptStocks && vatRr);
-    rows->RefreshStockInfo(!receiving);
+    rows->RefreshStockInfo(Store().Sender(), !receiving);
     const TGoodsOutcome outcome = CheckGoodsForStockCommand(command, vatRr, *rows);
     if (outcome == TGoodsOutcome::NonPositive || outcome == TGoodsOutcome::Lowered || command == TStockCmd::CheckAvailability)
         FItemsGrid->UpdateAllItems();

@@ -417,10 +417,10 @@ void TRegularInvoiceWnd::UpdateOrderInfo()
 {
     if (FDocument == nullptr)
         return;
-    FUi->LOrder->setText(
-        ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
-                                                      FDocument->InvoiceData<"scope">().GetValue())
-                      .caption));
+    FUi->LOrder->setText(ToQString(
+        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
+                                            FDocument->InvoiceData<"scope">().GetValue())
+            .caption));
 }
 
 void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)

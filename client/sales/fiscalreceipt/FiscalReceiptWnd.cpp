@@ -160,9 +160,10 @@ void TFiscalReceiptWnd::ObjectToControls(bool firstTime)
         FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
         const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
         FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
-        FUi->LOrder->setText(ToQString(Clientcommons::RelatedOrderInfoText(receipt.InvoiceData<"order_id">().GetValue(),
-                                                                           receipt.InvoiceData<"scope">().GetValue())
-                                           .caption));
+        FUi->LOrder->setText(ToQString(
+            Clientcommons::RelatedOrderInfoText(Store(), receipt.InvoiceData<"order_id">().GetValue(),
+                                                receipt.InvoiceData<"scope">().GetValue())
+                .caption));
         FProductsGrid->SetObjectList(receipt.GetRecords());
         FProductsGrid->RefreshItems();
     }

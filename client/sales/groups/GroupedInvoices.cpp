@@ -23,7 +23,10 @@ namespace {
 class TGroupLocks
 {
 public:
-    explicit TGroupLocks(Gxdataspace::TInvoiceGroup& group) : FGroup(group) {}
+    TGroupLocks(Clientcommons::TObjectStore& store, Gxdataspace::TInvoiceGroup& group)
+        : FStore(store), FGroup(group)
+    {
+    }
     ~TGroupLocks() { Release(); }
     TGroupLocks(const TGroupLocks&) = delete;
     TGroupLocks& operator=(const TGroupLocks&) = delete;
@@ -32,25 +35,25 @@ public:
     {
         if (FHeld) {
             FHeld = false;
-            FGroup.UnlockOnServer();
+            FStore.UnlockList(FGroup);
         }
     }
 
 private:
+    Clientcommons::TObjectStore& FStore;
     Gxdataspace::TInvoiceGroup& FGroup;
     bool FHeld = true;
 };
 
-constexpr std::uint32_t LockedLoad = 2;
-
 } // namespace
 
-std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace::TStockManagingDocument& order)
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TObjectStore& store,
+                                const Gxdataspace::TStockManagingDocument& order)
 {
     // The group reads its order only.
     Gxdataspace::TInvoiceGroup group(const_cast<Gxdataspace::TStockManagingDocument&>(order));
-    TGroupLocks locks(group);
-    group.LoadFromServer(LockedLoad);
+    TGroupLocks locks(store, group);
+    store.LoadList(group, Clientcommons::TLoadMode::EditIfFree);
     run.dialog.SetGroup(group, order, run.defaultInvoiceKind);
     if (run.dialog.exec() != QDialog::Accepted)
         return 0;
@@ -80,13 +83,14 @@ std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TS
 {
     Gxdataspace::TOrder order;
     order.SetId(orderId);
+    Clientcommons::TObjectStore store(connection);
     {
         Velmocommons::TWaitCursor wait;
-        Clientcommons::TObjectStore(connection).Load(order, Clientcommons::TLoadMode::Read);
+        store.Load(order, Clientcommons::TLoadMode::Read);
     }
     if (groupWnd != nullptr && !groupWnd->ShowGroup(orderId, order.Header<"serial_no">().GetValue()))
         return 0;
-    return NewInvoiceInGroup(run, order);
+    return NewInvoiceInGroup(run, store, order);
 }
 
 } // namespace Clientsales

@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace Clientcommons {
+class TObjectStore;
 class TServerConnection;
 } // namespace Clientcommons
 
@@ -33,8 +34,9 @@ struct TGroupedInvoiceRun
     std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice)> edit;
 };
 
-// The saved invoice's id; 0 when nothing was saved.
-std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, const Gxdataspace::TStockManagingDocument& order);
+// The saved invoice's id; 0 when nothing was saved. The group loads and lets go through the store.
+std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TObjectStore& store,
+                                const Gxdataspace::TStockManagingDocument& order);
 
 // The same for a stored order: it is read under a wait cursor; the group window, when given, first
 // lists the order's invoices, and only its "create new invoice" goes on to the new invoice.

@@ -72,7 +72,10 @@ std::optional<TDocumentTaxContext> TaxContextOf(const Gxdataspace::TStockManagin
 
 } // namespace
 
-TGridDocumentCommands::TGridDocumentCommands(TProductsGridFrame& grid) : m_grid(grid) {}
+TGridDocumentCommands::TGridDocumentCommands(TProductsGridFrame& grid)
+    : m_grid(grid), m_store(grid.Connection()), m_priceLists(m_store)
+{
+}
 
 TGridDocumentCommands::~TGridDocumentCommands() = default;
 
@@ -157,14 +160,14 @@ TItemTranslatedValuesWnd* TGridDocumentCommands::TranslationsWindow(TItemTransla
 TInvoiceRemarksWnd& TGridDocumentCommands::RemarksWindow()
 {
     if (m_remarksWnd == nullptr)
-        m_remarksWnd = std::make_unique<TInvoiceRemarksWnd>(&m_grid);
+        m_remarksWnd = std::make_unique<TInvoiceRemarksWnd>(m_grid.Connection(), &m_grid);
     return *m_remarksWnd;
 }
 
 TInventoryRemarksWnd& TGridDocumentCommands::InventoryRemarksWindow()
 {
     if (m_inventoryRemarksWnd == nullptr)
-        m_inventoryRemarksWnd = std::make_unique<TInventoryRemarksWnd>(&m_grid);
+        m_inventoryRemarksWnd = std::make_unique<TInventoryRemarksWnd>(m_grid.Connection(), &m_grid);
     return *m_inventoryRemarksWnd;
 }
 
@@ -286,7 +289,7 @@ void TGridDocumentCommands::ApplyDocumentTaxRate()
         switch (RowTaxActionOf(rowContext)) {
         case TRowTaxAction::RefreshFromDictionary:
             if (Gxdataspace::TStockManagingRecordBase* record = row.Item())
-                record->RefreshFiscalData(true);
+                record->RefreshFiscalData(m_store.Sender(), true);
             product->RecalculateDependentPrice();
             break;
         case TRowTaxAction::TakeDocumentRate:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/sales/itemsgrid/PriceListCache.h"
 
 #include <cstdint>
@@ -82,6 +83,8 @@ private:
     std::optional<std::uint32_t> RecipientPriceList() const;
 
     TProductsGridFrame& m_grid;
+    // Over the grid's connection: the effective price list loads through it.
+    Clientcommons::TObjectStore m_store;
     std::unique_ptr<TDiscountWnd> m_discountWnd;
     std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
     // The price lists pick of the dialog's pick button; no child of the dialog, whose default

@@ -1,25 +1,19 @@
 #include "client/sales/itemsgrid/PriceListCache.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/foundation/application/Exceptions.h"
 
 namespace Clientsales {
 
-namespace {
-
-// Read-only, with the entries.
-constexpr std::uint32_t LoadReadOnly = 0;
-
-void LoadFromServer(Gxdataspace::TPriceList& list)
+TPriceListCache::TPriceListCache(Clientcommons::TObjectStore& store)
+    : TPriceListCache([&store](Gxdataspace::TPriceList& list) {
+          if (!store.Exists(Gxdataspace::TPriceList::TypeId, list.GetId()))
+              throw Velmocommons::Exception("price list " + std::to_string(list.GetId()) + " not found");
+          store.Load(list, Clientcommons::TLoadMode::Read);
+      })
 {
-    if (!list.ExistsOnServer())
-        throw Velmocommons::Exception("price list " + std::to_string(list.GetId()) + " not found");
-    list.LoadFromServer(LoadReadOnly);
 }
-
-} // namespace
-
-TPriceListCache::TPriceListCache() : TPriceListCache(LoadFromServer) {}
 
 TPriceListCache::TPriceListCache(TLoader loader) : m_loader(std::move(loader)) {}
 

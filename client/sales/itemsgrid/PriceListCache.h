@@ -4,6 +4,10 @@
 #include <functional>
 #include <memory>
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Gxdataspace {
 class TPriceList;
 } // namespace Gxdataspace
@@ -12,7 +16,8 @@ class TPriceList;
 // repricing the same document asks the server once. Another id replaces it. A price list that
 // could not be loaded (gone, or the load failed) is answered as none and not kept: the next call
 // for the same id tries again. The loader loads the list whose id is set and throws on failure; by
-// default it reads the list with its entries from the server. GUI thread like the data objects.
+// default it reads the list with its entries through the store of the grid's window. GUI thread like the data
+// objects.
 namespace Clientsales {
 
 class TPriceListCache
@@ -20,7 +25,7 @@ class TPriceListCache
 public:
     using TLoader = std::function<void(Gxdataspace::TPriceList&)>;
 
-    TPriceListCache();
+    explicit TPriceListCache(Clientcommons::TObjectStore& store);
     explicit TPriceListCache(TLoader loader);
     ~TPriceListCache();
     TPriceListCache(const TPriceListCache&) = delete;

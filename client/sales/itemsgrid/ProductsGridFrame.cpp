@@ -1,6 +1,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -451,8 +452,9 @@ void TProductsGridFrame::ListEndEditing(TItem& item, int column)
     Gxdataspace::TStockManagingRecordBase* record = TGridRow(*row).Item();
     if (record != nullptr && m_rules.Mode() != M::Correction && column == m_rules.Columns().IndexOf(C::Name)) {
         Velmocommons::TWaitCursor wait;
-        record->RefreshStockInfo(false);
-        record->RefreshFiscalData(true);
+        Clientcommons::TObjectStore store(m_connection);
+        record->RefreshStockInfo(store.Sender(), false);
+        record->RefreshFiscalData(store.Sender(), true);
     }
     // The edited cell shows its value as the row keeps it (a price with the decimals it now has).
     ObjectToItem(item);

@@ -258,7 +258,7 @@ TAvailability TGoodsDispatchedNoteWnd::CheckAvailability()
     Velmocommons::TWaitCursor wait;
     ValidateInput(false);
     Gxdataspace::TGoodsDispatchedNoteRecordsList& rows = *Note()->GetNoteRecords();
-    rows.RefreshStockInfo(true);
+    rows.RefreshStockInfo(Store().Sender(), true);
     const int stockRows = rows.CountStockRecords();
     const bool allFit = stockRows == 0 || rows.CheckStockQuantities(true, false);
     FProductsGrid->StocksChanged();

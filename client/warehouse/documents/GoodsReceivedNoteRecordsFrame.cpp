@@ -1,5 +1,6 @@
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
@@ -69,8 +70,10 @@ int TGoodsReceivedNoteRecordsFrame::ShownColumnCount() const
 
 void TGoodsReceivedNoteRecordsFrame::CellTaken(TItem& item, int column)
 {
-    if (column == NameColumn)
-        RowAs<Gxdataspace::TGoodsReceivedNoteSimpleRecord>(item)->RefreshStockInfo(false);
+    if (column != NameColumn)
+        return;
+    Clientcommons::TObjectStore store(FPickWindow.Connection());
+    RowAs<Gxdataspace::TGoodsReceivedNoteSimpleRecord>(item)->RefreshStockInfo(store.Sender(), false);
 }
 
 void TGoodsReceivedNoteRecordsFrame::AssignPickedObject(TObject& picked, TObject& newItem)
@@ -96,7 +99,8 @@ void TGoodsReceivedNoteRecordsFrame::PickRows()
     if (PickObjects() == nullptr)
         return;
     // Rows newly linked to a stock item without a price take its last purchase price.
-    Records()->RefreshStockInfo(false);
+    Clientcommons::TObjectStore store(FPickWindow.Connection());
+    Records()->RefreshStockInfo(store.Sender(), false);
     UpdateAllItems();
 }
 
@@ -107,7 +111,7 @@ Gxdataspace::TBasicDocument* TGoodsReceivedNoteRecordsFrame::RemarksDocument() c
 
 Velmocommons::TRemarksWnd* TGoodsReceivedNoteRecordsFrame::MakeRemarksWnd()
 {
-    return new Clientsales::TInventoryRemarksWnd(this);
+    return new Clientsales::TInventoryRemarksWnd(FPickWindow.Connection(), this);
 }
 
 void TGoodsReceivedNoteRecordsFrame::UpdateOwnControls()

@@ -60,9 +60,10 @@ void TInventoryDocumentBaseWnd::BuildPrintout(std::vector<std::string>& markup)
         WriteNotePrintout(*note, FAdvanced->Headers(), Settings(), markup);
 }
 
-Clientcommons::TFactoryContext TInventoryDocumentBaseWnd::FactoryContext(Clientcommons::TDocumentEditor& editor) const
+Clientcommons::TFactoryContext
+TInventoryDocumentBaseWnd::FactoryContext(Clientcommons::TDocumentEditor& editor)
 {
-    return {Settings(), editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
+    return {Settings(), editor, Store(), Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0};
 }
 
 void TInventoryDocumentBaseWnd::OnShellLoaded()
@@ -141,8 +142,8 @@ void TInventoryDocumentBaseWnd::ShowDocument(bool firstTime)
         FAdvanced->ResetHeaders(DefaultPrintHeaders());
         LinkRowsToStock();
     }
-    const Clientcommons::TRelatedOrderInfo order =
-        Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0);
+    const Clientcommons::TRelatedOrderInfo order = Clientcommons::RelatedOrderInfoText(
+        Store(), note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0);
     FOrderRelated = order.orderExists;
     FOrder->setText(ToQString(order.caption));
     FCorrected->SetPick(CorrectedNotesPick, FKinds.note);
@@ -213,7 +214,7 @@ void TInventoryDocumentBaseWnd::LinkRowsToStock()
 {
     Gxdataspace::TStockManagingRecordsListBase* rows = InventoryNote()->StockRows();
     if (rows != nullptr && rows->CountNotDeleted() > 0)
-        rows->RefreshStockInfo(false);
+        rows->RefreshStockInfo(Store().Sender(), false);
 }
 
 void TInventoryDocumentBaseWnd::AfterInsert(bool closing)
@@ -261,7 +262,7 @@ void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
     Clientcommons::SendInventoryOperation(Connection(), *note, {.stockIn = stockIn});
     // The server's reply names no stock items.
     if (Gxdataspace::TStockManagingRecordsListBase* rows = note->StockRows())
-        rows->RefreshStockInfo(false);
+        rows->RefreshStockInfo(Store().Sender(), false);
     AfterAccepted();
     UpdateControls();
     StoredByCommand();

@@ -59,7 +59,7 @@ public:
 
     // What the document factories read for the window: its settings, the editor, the company's
     // country rule and the currencies.
-    Clientcommons::TFactoryContext FactoryContext(Clientcommons::TDocumentEditor& editor) const;
+    Clientcommons::TFactoryContext FactoryContext(Clientcommons::TDocumentEditor& editor);
 
 protected:
     // The header of a note's form (its kind, number, date of issue, corrected note, order, issuer,

@@ -231,9 +231,14 @@ void TOrdersListWnd::CloneSelected()
         return;
     Velmocommons::TWindowDocumentEditor editor(FEditor, this);
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
-    const Clientcommons::TFactoryContext context{FSettings, editor, Clientcommons::CompanyCountryRule(),
+    Clientcommons::TObjectStore store(Connection());
+    const Clientcommons::TFactoryContext context{FSettings,
+                                                 editor,
+                                                 store,
+                                                 Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(),
-                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0u};
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant)
+                                                      : 0u};
     ShowSaved(Clientcommons::CloneOrder(static_cast<std::uint32_t>(keys.front()), context));
 }
 

@@ -70,9 +70,10 @@ constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
 };
 
 Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
-                                              Clientcommons::TDocumentEditor& editor)
+                                              Clientcommons::TDocumentEditor& editor,
+                                              Clientcommons::TObjectStore& store)
 {
-    return {settings, editor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0u};
+    return {settings, editor, store, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(), 0u};
 }
 
 } // namespace
@@ -136,7 +137,8 @@ void TSuppliesListWnd::ShowSaved(std::uint32_t id)
 void TSuppliesListWnd::NewSupply()
 {
     Velmocommons::TWindowDocumentEditor editor(FEditor, this);
-    ShowSaved(Clientcommons::NewSupply(nullptr, nullptr, FactoryContext(FSettings, editor)));
+    Clientcommons::TObjectStore store(Connection());
+    ShowSaved(Clientcommons::NewSupply(nullptr, nullptr, FactoryContext(FSettings, editor, store)));
 }
 
 void TSuppliesListWnd::CloneSelected()
@@ -145,7 +147,9 @@ void TSuppliesListWnd::CloneSelected()
     if (keys.size() != 1)
         return;
     Velmocommons::TWindowDocumentEditor editor(FEditor, this);
-    ShowSaved(Clientcommons::CloneSupply(static_cast<std::uint32_t>(keys.front()), FactoryContext(FSettings, editor)));
+    Clientcommons::TObjectStore store(Connection());
+    ShowSaved(Clientcommons::CloneSupply(static_cast<std::uint32_t>(keys.front()),
+                                         FactoryContext(FSettings, editor, store)));
 }
 
 } // namespace Clientwarehouse

@@ -30,8 +30,10 @@ constexpr const char* ModeControls[] = {"LStockManagedProducts", "RBSkipStockOpe
 
 } // namespace
 
-TDispatchAndReturnWnd::TDispatchAndReturnWnd(Clientsettings::TMySettings& settings, QWidget* parent)
-    : TBaseForm(MovesSection, parent), FSettings(settings), FUi(std::make_unique<Ui::TDispatchAndReturnWnd>())
+TDispatchAndReturnWnd::TDispatchAndReturnWnd(Clientcommons::TServerConnection& connection,
+                                             Clientsettings::TMySettings& settings, QWidget* parent)
+    : TBaseForm(MovesSection, parent), FStore(connection), FSettings(settings),
+      FUi(std::make_unique<Ui::TDispatchAndReturnWnd>())
 {
     setObjectName(QStringLiteral("DispatchAndReturnWnd"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -163,7 +165,7 @@ void TDispatchAndReturnWnd::accept()
             if (!ValidateMoves())
                 return;
             if (FItems != nullptr && ChecksStockOnOk(FMode, operation)) {
-                FItems->RefreshStockInfo(true);
+                FItems->RefreshStockInfo(FStore.Sender(), true);
                 ApplyMoves();
                 if (!FItems->CheckStockQuantities(true, false)) {
                     Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("GDNCOMMANDS", "AvailabilityCheckFailed"));
@@ -188,7 +190,7 @@ void TDispatchAndReturnWnd::VerifyAvailability()
     if (FItems == nullptr || !ValidateMoves())
         return;
     Velmocommons::TWaitCursor wait;
-    FItems->RefreshStockInfo(true);
+    FItems->RefreshStockInfo(FStore.Sender(), true);
     ApplyMoves();
     if (FItems->CountStockRecords() == 0) {
         Velmocommons::NotifyMsg(Text("NoStockManagedProducts"));

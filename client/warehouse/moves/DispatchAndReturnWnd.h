@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/warehouse/rules/MoveRules.h"
 
@@ -35,7 +36,9 @@ class TDispatchAndReturnWnd : public Velmocommons::TBaseForm
 
 public:
     // The settings are the caller's and outlive the window.
-    explicit TDispatchAndReturnWnd(Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    // The stock look-ups go through the connection of the owner.
+    TDispatchAndReturnWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                          QWidget* parent = nullptr);
     ~TDispatchAndReturnWnd() override;
 
     // Before each showing; the items know their stock items already. undefinedRecipient: the
@@ -61,6 +64,7 @@ private:
     // False after its refusal.
     bool ValidateMoves();
 
+    Clientcommons::TObjectStore FStore;
     Clientsettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TDispatchAndReturnWnd> FUi;
     TMoveMode FMode = TMoveMode::Dispatch;

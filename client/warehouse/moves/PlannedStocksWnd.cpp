@@ -38,8 +38,10 @@ template <typename TVisit> void ForEachShownItem(Gxdataspace::TOrderItemsList& i
 
 } // namespace
 
-TPlannedStocksWnd::TPlannedStocksWnd(Clientsettings::TMySettings& settings, QWidget* parent)
-    : TBaseForm(PlannedStocksSection, parent), FSettings(settings), FUi(std::make_unique<Ui::TPlannedStocksWnd>())
+TPlannedStocksWnd::TPlannedStocksWnd(Clientcommons::TServerConnection& connection,
+                                     Clientsettings::TMySettings& settings, QWidget* parent)
+    : TBaseForm(PlannedStocksSection, parent), FStore(connection), FSettings(settings),
+      FUi(std::make_unique<Ui::TPlannedStocksWnd>())
 {
     setObjectName(QStringLiteral("PlannedStocksWnd"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -146,7 +148,7 @@ void TPlannedStocksWnd::CheckAvailability()
 {
     if (FItems == nullptr)
         return;
-    FItems->RefreshStockInfoWithOptions(PlannedStocksRequest(Choice(), CompletionDate()));
+    FItems->RefreshStockInfoWithOptions(FStore.Sender(), PlannedStocksRequest(Choice(), CompletionDate()));
     SetMovesToPending();
     FItems->CheckStockQuantities(false, false);
     ForEachShownItem(*FItems, [](Gxdataspace::TOrderItem& item) { item.SetSelected(item.shortage); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/warehouse/rules/PlannedStocksRules.h"
 
@@ -36,7 +37,9 @@ class TPlannedStocksWnd : public Velmocommons::TBaseForm
 
 public:
     // The settings are the caller's and outlive the window.
-    explicit TPlannedStocksWnd(Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    // The stock look-ups go through the connection of the owner.
+    TPlannedStocksWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                      QWidget* parent = nullptr);
     ~TPlannedStocksWnd() override;
 
     // Before each showing; the items know their stock items already.
@@ -59,6 +62,7 @@ private:
     void SetMovesToPending();
     void UpdateControls();
 
+    Clientcommons::TObjectStore FStore;
     Clientsettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TPlannedStocksWnd> FUi;
     Gxdataspace::TOrderItemsList* FItems = nullptr;

@@ -43,9 +43,13 @@ std::uint32_t NewOrderOfStatus(TOrderWnd& window, std::uint32_t status, QWidget*
 {
     Velmocommons::TWindowDocumentEditor editor(window, caller);
     const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+    const Clientcommons::TFactoryContext context{window.Settings(),
+                                                 editor,
+                                                 window.Store(),
+                                                 Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(),
-                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0u};
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant)
+                                                      : 0u};
     return Clientcommons::NewOrder(status, nullptr, nullptr, context);
 }
 

@@ -117,11 +117,11 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     FUi->ProductionRemarksFrame->SetKind(ProductionRemarksTexts);
     FUi->ManagementRemarksFrame->SetKind(ManagementRemarksTexts);
     FAdvancedWnd = new TAdvancedOrderWnd(this);
-    FDispatchWnd = new TDispatchAndReturnWnd(settings, this);
+    FDispatchWnd = new TDispatchAndReturnWnd(Store().Connection(), settings, this);
     FProductsGrid->OnDispatchOrReturn = [this](Clientsales::TProductsGridFrame&, int mode) {
         Velmocommons::RunGuarded([this, mode] { DispatchOrReturn(mode); });
     };
-    FPlannedStocksWnd = new TPlannedStocksWnd(settings, this);
+    FPlannedStocksWnd = new TPlannedStocksWnd(Store().Connection(), settings, this);
     FProductsGrid->OnPlannedStocks = [this](Clientsales::TProductsGridFrame&) {
         Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
     };
@@ -296,7 +296,7 @@ void TOrderWnd::ShowDocument(bool firstTime)
         FPlannedStocksChecked = false;
         for (Velmocommons::TDictionaryMemoFrame* frame :
              {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
-            frame->LoadTexts();
+            frame->LoadTexts(Store());
     }
     FOrderData.Show(*order.GetOrderData());
     FAdvancedWnd->SetOrder(&order);
@@ -305,8 +305,8 @@ void TOrderWnd::ShowDocument(bool firstTime)
     Gxdataspace::TOrderItemsList* items = order.GetItems();
     // The items' stock and availability, and their products linked by name, asked quietly.
     if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
-        items->RefreshStockInfo(true);
-        items->RefreshFiscalData(false);
+        items->RefreshStockInfo(Store().Sender(), true);
+        items->RefreshFiscalData(Store().Sender(), false);
     }
     FProductsGrid->SetObjectList(items);
     FProductsGrid->RefreshItems();
@@ -332,7 +332,7 @@ bool TOrderWnd::TakeDocument(bool validate)
     if (validate) {
         for (Velmocommons::TDictionaryMemoFrame* frame :
              {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
-            frame->SaveChanges();
+            frame->SaveChanges(Store());
     }
     return true;
 }
@@ -375,7 +375,7 @@ void TOrderWnd::EditAdvancedOptions()
         return;
     const Clientsales::TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
     if (changes.ratesFromProducts)
-        order->GetItems()->RefreshFiscalData(true);
+        order->GetItems()->RefreshFiscalData(Store().Sender(), true);
     if (changes.baseCurrency)
         FProductsGrid->CurrencyChanged();
     if (changes.rowsShown)
@@ -402,7 +402,7 @@ void TOrderWnd::DispatchOrReturn(int mode)
             items->SetOperationQuantitiesToRemaining(false);
         else
             items->SetOperationQuantitiesToDispatched(false);
-        items->RefreshStockInfo(true);
+        items->RefreshStockInfo(Store().Sender(), true);
     }
     FDispatchWnd->PrepareMoves(moveMode, *items, order->Header<"undefined_recipient">().GetValue());
     if (FDispatchWnd->exec() != QDialog::Accepted)
@@ -433,7 +433,7 @@ void TOrderWnd::CheckPlannedStocks()
     {
         Velmocommons::TWaitCursor wait;
         ValidateInput(false);
-        items->RefreshStockInfo(true);
+        items->RefreshStockInfo(Store().Sender(), true);
     }
     if (items->CountStockRecords() == 0) {
         Velmocommons::ErrorMsg(Text("ErrorNoPlannedStocksProducts"));
@@ -482,7 +482,7 @@ void TOrderWnd::AddInvoice()
                 window.RememberShownInput();
         }
     } keepInput{*this, typedBefore};
-    if (Clientsales::NewInvoiceInGroup(run, *order) == 0)
+    if (Clientsales::NewInvoiceInGroup(run, Store(), *order) == 0)
         return;
     FInvoiceGroupFrame->Reload();
     if (RefreshLists)

@@ -1,5 +1,6 @@
 #include "client/warehouse/supplies/SupplyItemsFrame.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -89,8 +90,9 @@ void TSupplyItemsFrame::PickRows()
     {
         Velmocommons::TWaitCursor wait;
         // New rows get their stock items, marks and, without a price, the stock's purchase price.
-        Items()->RefreshFiscalData(true);
-        Items()->RefreshStockInfo(false);
+        Clientcommons::TObjectStore store(FPickWindow.Connection());
+        Items()->RefreshFiscalData(store.Sender(), true);
+        Items()->RefreshStockInfo(store.Sender(), false);
     }
     UpdateAllItems();
 }

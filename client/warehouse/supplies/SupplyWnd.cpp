@@ -74,7 +74,7 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsetti
     FUi->SupplierFrame->FOnShowPage = [this](Clientdictionaries::TCustomerFrame&) {
         FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
     };
-    FDispatchWnd = new TDispatchAndReturnWnd(settings, this);
+    FDispatchWnd = new TDispatchAndReturnWnd(Store().Connection(), settings, this);
     // The number field made here follows the status in the tab order.
     QWidget::setTabOrder(FUi->SupplyStatusFrame, &number);
     QWidget::setTabOrder(&number, FUi->IssueDateFrame);
@@ -106,8 +106,8 @@ void TSupplyWnd::ShowDocument(bool firstTime)
     Gxdataspace::TSupplyItemsList* items = supply.GetItems();
     // The rows' products linked by name and their stock items, asked quietly.
     if (firstTime && items != nullptr && items->CountNotDeleted() > 0) {
-        items->RefreshFiscalData(true);
-        items->RefreshStockInfo(false);
+        items->RefreshFiscalData(Store().Sender(), true);
+        items->RefreshStockInfo(Store().Sender(), false);
     }
     FItemsFrame->SetObjectList(items);
     FItemsFrame->RefreshItems();
@@ -160,7 +160,7 @@ void TSupplyWnd::AcceptOrReturnItems(int mode)
             items->SetOperationQuantitiesToRemaining(false);
         else
             items->SetOperationQuantitiesToAccepted(false);
-        items->RefreshStockInfo(true);
+        items->RefreshStockInfo(Store().Sender(), true);
     }
     FDispatchWnd->PrepareMoves(moveMode, *items, supply->Header<"undefined_recipient">().GetValue());
     if (FDispatchWnd->exec() != QDialog::Accepted)

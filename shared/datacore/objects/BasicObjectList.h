@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Datacore {
@@ -80,6 +82,21 @@ public:
     // The update request, sent; the third argument is not used.
     virtual void SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
                                    std::uint32_t reserved);
+
+    // The same requests built without being sent, for a client's store to send.
+    // The query whose rows name the items a load takes; null: the present items not deleted.
+    virtual TSelectQuery* ItemsQuery();
+    // Makes the list's items of the items query's rows, before the load request is built; the plain
+    // list reads the ids from the rows themselves.
+    virtual void TakeItemsQueryRows() {}
+    // Empty when there are no ids to load.
+    std::optional<TRequest> LoadRequest(std::uint32_t mode) const;
+    // A reply that cannot be applied raises EInvalidResponse and leaves the items as they were.
+    void TakeLoadReply(std::string_view reply);
+    TRequest UpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams) const;
+    TRequest UnlockRequest() const;
+    // Once the server has the list's insert or update.
+    void ClearInsertedItems();
 
     // List XML: a record with the item count (and in the full form type, link column and parent type
     // column) holding the items' records, deleted ones included.
@@ -183,7 +200,6 @@ private:
     std::unique_ptr<TBasicDataObject> NewItemOfType(unsigned typeId) const;
     TBasicDataObject* InsertCreated(std::unique_ptr<TBasicDataObject> item, int index);
     void RecordItemAction(std::int32_t kind, TBasicDataObject* item, int index);
-    void ClearInsertedItems();
     void WriteStart(std::string& text, std::uint64_t count, bool wrapper, bool fullForm) const;
     static void WriteEnd(std::string& text, bool wrapper);
     // The ids (and type ids) of the items for requests.

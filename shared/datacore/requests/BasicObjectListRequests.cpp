@@ -48,15 +48,21 @@ void TBasicObjectList::ClearInsertedItems()
         Item(i)->SetInserted(false);
 }
 
-void TBasicObjectList::UnlockOnServer()
+TRequest TBasicObjectList::UnlockRequest() const
 {
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
     CollectIds(ids, &types, false, false);
-    TRequest& request = NewObjectRequest(Protocol::ActionUnlockObjects, m_typeId);
+    TRequest request = TypeRequest(Protocol::ActionUnlockObjects, m_typeId);
     request.AddValue(Fields::Id, JoinIds(ids));
     if (IsMixed())
         request.AddValue(Fields::Type, JoinIds(types));
+    return request;
+}
+
+void TBasicObjectList::UnlockOnServer()
+{
+    DbClient().Request() = UnlockRequest();
     DbClient().ExecuteText();
 }
 
@@ -70,12 +76,16 @@ void TBasicObjectList::DeleteOnServer()
         SendObjectIdsRequest(m_typeId, ids);
 }
 
-void TBasicObjectList::LoadFromServer(std::uint32_t mode)
+TSelectQuery* TBasicObjectList::ItemsQuery()
+{
+    return (m_query ? m_query->GetQueryId() : m_listingQueryId) != 0 ? &GetQuery() : nullptr;
+}
+
+std::optional<TRequest> TBasicObjectList::LoadRequest(std::uint32_t mode) const
 {
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
-    if ((m_query ? m_query->GetQueryId() : m_listingQueryId) != 0) {
-        GetQuery().Run();
+    if (m_query && m_query->GetQueryId() != 0) {
         const TSelectResult& result = m_query->result;
         for (int i = 0; i < result.GetRecordCount(); ++i) {
             const TSelectRecord& row = *result.GetRecord(i);
@@ -87,18 +97,20 @@ void TBasicObjectList::LoadFromServer(std::uint32_t mode)
         CollectIds(ids, &types, true, false);
     }
     if (ids.empty())
-        return;
+        return std::nullopt;
 
-    TRequest& request = NewObjectRequest(Protocol::ActionLoadObject, m_typeId);
+    TRequest request = TypeRequest(Protocol::ActionLoadObject, m_typeId);
     AddNumberValue(request, Fields::Mode, mode);
     request.AddValue(Fields::Id, JoinIds(ids));
     if (IsMixed())
         request.AddValue(Fields::Type, JoinIds(types));
     AddNumberValue(request, Fields::ListCount, static_cast<std::uint64_t>(GetItemCount()));
     AddColumnRanges(request, m_retrieveColumns, m_skipRetrieveColumns);
-    std::string reply;
-    DbClient().Execute(reply);
+    return request;
+}
 
+void TBasicObjectList::TakeLoadReply(std::string_view reply)
+{
     // The former items stay sub-objects through the rebuild, so a reply that cannot be applied
     // puts them back and drops what the rebuild made.
     std::vector<TBasicDataObject*> before;
@@ -113,6 +125,21 @@ void TBasicObjectList::LoadFromServer(std::uint32_t mode)
     for (TBasicDataObject* item : before)
         m_items.Add(item);
     RaiseInvalidResponse("The reply does not fit the list of type " + std::to_string(m_typeId) + ".");
+}
+
+void TBasicObjectList::LoadFromServer(std::uint32_t mode)
+{
+    if (TSelectQuery* query = ItemsQuery()) {
+        query->Run();
+        TakeItemsQueryRows();
+    }
+    const std::optional<TRequest> request = LoadRequest(mode);
+    if (!request)
+        return;
+    DbClient().Request() = *request;
+    std::string reply;
+    DbClient().Execute(reply);
+    TakeLoadReply(reply);
 }
 
 std::uint32_t TBasicObjectList::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
@@ -134,17 +161,24 @@ void TBasicObjectList::UpdateOnServer(bool dismiss, std::optional<TDuplicationPa
     ClearInsertedItems();
 }
 
-void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
-                                         std::uint32_t)
+TRequest TBasicObjectList::UpdateRequest(bool dismiss,
+                                         std::optional<TDuplicationParams> duplicationParams) const
 {
-    TRequest& request = NewObjectRequest(Protocol::ActionUpdateObject, m_typeId);
+    TRequest request = TypeRequest(Protocol::ActionUpdateObject, m_typeId);
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
-    AddDuplicationParams(false, duplicationParams);
+    AddDuplication(request, duplicationParams);
     // A list asks for the release with "1".
     if (dismiss)
         request.AddValue(Fields::Dismiss, "1");
     AddColumnRanges(request, m_saveColumns, m_skipSaveColumns);
+    return request;
+}
+
+void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
+                                         std::uint32_t)
+{
+    DbClient().Request() = UpdateRequest(dismiss, duplicationParams);
     DbClient().ExecuteText();
 }
 

@@ -67,6 +67,20 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
                          ".");
 }
 
+std::vector<std::string> SendThroughDbClient(const TRequest& request)
+{
+    std::vector<std::string> lines;
+    DbClient().ExecuteLines(lines, &request);
+    return lines;
+}
+
+} // namespace
+
+TRequestSender DbClientSender()
+{
+    return SendThroughDbClient;
+}
+
 TRequest TypeRequest(Protocol::TAction action, unsigned typeId)
 {
     TRequest request;
@@ -82,15 +96,6 @@ void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplica
         AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
     }
 }
-
-std::vector<std::string> SendThroughDbClient(const TRequest& request)
-{
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines, &request);
-    return lines;
-}
-
-} // namespace
 
 TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId)
 {

@@ -5,6 +5,7 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,12 +23,23 @@ struct TDuplicationParams
     std::uint32_t param = 0;
 };
 
+// Sends a request and gives its reply lines: the data model's own look-ups (stock, fiscal data) go
+// through the sender their caller hands in, a client window's store or the data core's connection.
+using TRequestSender = std::function<std::vector<std::string>(const TRequest& request)>;
+// The sender over DbClient().
+TRequestSender DbClientSender();
+
 // Deletes the objects of one type by id in one request (ActionDeleteObjects); the reply is not read.
 void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids);
 // Whether the server holds the object (ActionObjectExists).
 bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
 
 // Helpers of the objects' and lists' requests.
+
+// A new request with "action" and "objecttype".
+TRequest TypeRequest(Protocol::TAction action, unsigned typeId);
+// "duplicates" and "duplicationparam" when the caller gives them.
+void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplicationParams);
 
 // The current request of DbClient(), emptied, with "action" and "objecttype".
 TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId);

@@ -54,10 +54,14 @@ void TInvoiceGroup::PrepareQuery()
     m_invoicesQuery.SetQueryId(InvoicesOfOrderQuery);
 }
 
-void TInvoiceGroup::LoadFromServer(std::uint32_t mode)
+Datacore::TSelectQuery* TInvoiceGroup::ItemsQuery()
 {
     PrepareQuery();
-    m_invoicesQuery.Run();
+    return &m_invoicesQuery;
+}
+
+void TInvoiceGroup::TakeItemsQueryRows()
+{
     Clear();
     const Datacore::TSelectResult& result = m_invoicesQuery.result;
     for (int i = 0; i < result.GetRecordCount(); ++i) {
@@ -71,12 +75,6 @@ void TInvoiceGroup::LoadFromServer(std::uint32_t mode)
         invoice->SetId(id->AsUnsigned());
         AddItem(invoice.release());
     }
-    TBasicObjectList::LoadFromServer(mode);
-}
-
-void TInvoiceGroup::UnlockOnServer()
-{
-    TBasicObjectList::UnlockOnServer();
 }
 
 TBasicInvoice* TInvoiceGroup::GetInvoice(int index) const

@@ -26,10 +26,10 @@ public:
 
     explicit TInvoiceGroup(TStockManagingDocument& order);
 
-    // Lists the order's invoices (query 100), creates each of its class and loads them. A type id
-    // without a class raises an exception with an empty message; the invoices before it stay.
-    void LoadFromServer(std::uint32_t mode) override;
-    void UnlockOnServer() override;
+    // A load lists the order's invoices (query 100), creates each of its class and loads them. A
+    // type id without a class raises an exception with an empty message; the invoices before it stay.
+    Datacore::TSelectQuery* ItemsQuery() override;
+    void TakeItemsQueryRows() override;
 
     virtual void PrepareQuery();
     // Null when the item is no invoice.

@@ -1,5 +1,6 @@
 #include "shared/datamodel/orders/OrderItemsList.h"
 
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datamodel/invoices/VatRateSummary.h"
 #include "shared/datamodel/orders/Order.h"
 
@@ -20,16 +21,17 @@ TOrder* TOrderItemsList::GetOrder() const
     return GetOwner() == nullptr ? nullptr : dynamic_cast<TOrder*>(GetOwner()->GetOwner());
 }
 
-void TOrderItemsList::RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options)
+void TOrderItemsList::RefreshStockInfoWithOptions(const Datacore::TRequestSender& send,
+                                                  const TStockAvailabilityOptions& options)
 {
-    TStockManagingRecordsListBase::RefreshStockInfoWithOptions(options);
+    TStockManagingRecordsListBase::RefreshStockInfoWithOptions(send, options);
     const TOrder* order = GetOrder();
     if (order == nullptr || order->GetId() == 0 || !(options.availabilityOption & TStockAvailabilityOptions::CountOrdered))
         return;
     TOrder saved;
     saved.SetId(order->GetId());
-    saved.LoadFromServer(0);
-    saved.GetItems()->RefreshStockInfo(false);
+    Datacore::TakeLoadReply(saved, Datacore::JoinReplyLines(send(Datacore::ObjectLoadRequest(saved, 0))));
+    saved.GetItems()->RefreshStockInfo(send, false);
     const TOrderData& data = *saved.GetOrderData();
     if (options.orderedEndDate != 0) {
         const double completion = data.Prop<"completion_date">().GetValue();

@@ -20,7 +20,8 @@ public:
     // The base refresh; then, when ordered quantities are counted, this order's own reservation is
     // given back to its items: the remaining quantities of the stored order's unfinished items of
     // the same stock item, if the stored order is confirmed (and due by the end of the period).
-    void RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options) override;
+    void RefreshStockInfoWithOptions(const Datacore::TRequestSender& send,
+                                     const TStockAvailabilityOptions& options) override;
 
     // The order's calculation mode; 0 outside an order.
     unsigned GetCalculationMode() const override;

@@ -31,7 +31,7 @@ void TPriceListItemsList::RecalculateAllPrices()
             item->RecalculatePrices();
 }
 
-void TPriceListItemsList::RefreshStockItemIds(bool includeAvailability)
+void TPriceListItemsList::RefreshStockItemIds(const Datacore::TRequestSender& send, bool includeAvailability)
 {
     std::vector<TPriceListItem*> entries;
     std::vector<std::string> names;
@@ -41,7 +41,7 @@ void TPriceListItemsList::RefreshStockItemIds(bool includeAvailability)
     }
     if (entries.empty())
         return;
-    const std::vector<std::string> lines = RequestStockItemIds(names, includeAvailability);
+    const std::vector<std::string> lines = RequestStockItemIds(send, names, includeAvailability);
     if (lines.size() < entries.size())
         return;
     // Every line is read before an entry changes, so that a damaged reply changes nothing.

@@ -19,8 +19,8 @@ public:
     virtual TPriceList* GetPriceList() const;
     virtual void RecalculateAllPrices();
     // One look-up of the stock items of the entries not deleted (the server's stock request); a
-    // reply of too few lines changes nothing. The connection's errors pass through.
-    virtual void RefreshStockItemIds(bool includeAvailability);
+    // reply of too few lines changes nothing. The sender's errors pass through.
+    virtual void RefreshStockItemIds(const Datacore::TRequestSender& send, bool includeAvailability);
     // The first entry not marked deleted whose product's trimmed lower-case name equals the
     // trimmed lower-case argument; null when none.
     virtual TPriceListItem* FindByProductName(std::string_view name) const;

@@ -42,11 +42,10 @@ const Velmocommons::TFormatSettings& WireFormat()
 
 std::int32_t WireInt(const std::string& text) { return Velmocommons::TextToInt(text, WireFormat()); }
 
-// A cleared request of the extended action.
-Datacore::TRequest& StartRequest(TExtendedAction exaction)
+// A new request of the extended action.
+Datacore::TRequest StartRequest(TExtendedAction exaction)
 {
-    Datacore::TRequest& request = Datacore::DbClient().Request();
-    request.Clear();
+    Datacore::TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
     request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(exaction)));
     return request;
@@ -61,13 +60,6 @@ std::string NamesField(const std::vector<std::string>& names)
     return Velmocommons::StrConv_Base64Encode(text);
 }
 
-std::vector<std::string> Execute()
-{
-    std::vector<std::string> lines;
-    Datacore::DbClient().ExecuteLines(lines);
-    return lines;
-}
-
 void AddDates(Datacore::TRequest& request, std::string_view modeField, std::int32_t mode,
               std::string_view startField, Velmocommons::TDateTime start, std::string_view endField,
               Velmocommons::TDateTime end)
@@ -79,19 +71,21 @@ void AddDates(Datacore::TRequest& request, std::string_view modeField, std::int3
 
 } // namespace
 
-std::vector<std::string> RequestStockInfo(const std::string& productName, bool includeAvailability)
+std::vector<std::string> RequestStockInfo(const Datacore::TRequestSender& send,
+                                          const std::string& productName, bool includeAvailability)
 {
-    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
+    Datacore::TRequest request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, Velmocommons::StrConv_Base64Encode(productName));
     request.AddValue(AvailabilityOption, "0");
     request.AddValue(IncludeAvailability, includeAvailability ? "1" : "0");
-    return Execute();
+    return send(request);
 }
 
-std::vector<std::string> RequestStockInfo(const std::vector<std::string>& productNames,
+std::vector<std::string> RequestStockInfo(const Datacore::TRequestSender& send,
+                                          const std::vector<std::string>& productNames,
                                           const TStockAvailabilityOptions& options)
 {
-    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
+    Datacore::TRequest request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, NamesField(productNames));
     request.AddValue(IncludeAvailability, options.includeAvailability ? "1" : "0");
     if (options.includeAvailability) {
@@ -103,31 +97,34 @@ std::vector<std::string> RequestStockInfo(const std::vector<std::string>& produc
             AddDates(request, SuppliesMode, options.suppliesMode, SuppliesStartDate, options.suppliesStartDate,
                      SuppliesEndDate, options.suppliesEndDate);
     }
-    return Execute();
+    return send(request);
 }
 
-std::vector<std::string> RequestStockItemIds(const std::vector<std::string>& productNames,
+std::vector<std::string> RequestStockItemIds(const Datacore::TRequestSender& send,
+                                             const std::vector<std::string>& productNames,
                                              bool includeAvailability)
 {
-    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
+    Datacore::TRequest request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, NamesField(productNames));
     request.AddValue(AvailabilityOption, "0");
     request.AddValue(IncludeAvailability, includeAvailability ? "1" : "0");
-    return Execute();
+    return send(request);
 }
 
-std::vector<std::string> RequestFiscalData(const std::string& productName)
+std::vector<std::string> RequestFiscalData(const Datacore::TRequestSender& send,
+                                           const std::string& productName)
 {
-    Datacore::TRequest& request = StartRequest(TExtendedAction::FindProductsByName);
+    Datacore::TRequest request = StartRequest(TExtendedAction::FindProductsByName);
     request.AddValue(ProductNames, Velmocommons::StrConv_Base64Encode(productName));
-    return Execute();
+    return send(request);
 }
 
-std::vector<std::string> RequestFiscalData(const std::vector<std::string>& productNames)
+std::vector<std::string> RequestFiscalData(const Datacore::TRequestSender& send,
+                                           const std::vector<std::string>& productNames)
 {
-    Datacore::TRequest& request = StartRequest(TExtendedAction::FindProductsByName);
+    Datacore::TRequest request = StartRequest(TExtendedAction::FindProductsByName);
     request.AddValue(ProductNames, NamesField(productNames));
-    return Execute();
+    return send(request);
 }
 
 std::optional<TStockReplyLine> ParseStockReplyLine(const std::string& line)

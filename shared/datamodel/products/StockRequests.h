@@ -1,10 +1,11 @@
 #pragma once
 
 // The client's two look-ups of dictionary products by name, as the stock-moving rows and price lists
-// send them through the data core's connection (DbClient): the stock information of extended action
+// send them through the sender their caller hands in: the stock information of extended action
 // 22 and the fiscal data of extended action 30, and the readers of their reply lines. Each reply
 // line answers one name, in the order of the names. GUI thread only, like the connection.
 
+#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/products/StockAvailabilityOptions.h"
 #include "shared/foundation/numbers/Currency.h"
 
@@ -36,16 +37,21 @@ struct TFiscalReplyLine
 };
 
 // The stock reply for one row: "stocksavailabilityoption" 0, then the include flag.
-std::vector<std::string> RequestStockInfo(const std::string& productName, bool includeAvailability);
+std::vector<std::string> RequestStockInfo(const Datacore::TRequestSender& send,
+                                          const std::string& productName, bool includeAvailability);
 // The stock reply for a list of rows, with the availability options.
-std::vector<std::string> RequestStockInfo(const std::vector<std::string>& productNames,
+std::vector<std::string> RequestStockInfo(const Datacore::TRequestSender& send,
+                                          const std::vector<std::string>& productNames,
                                           const TStockAvailabilityOptions& options);
 // The stock reply for price-list entries: option 0 and the include flag, names as for a list.
-std::vector<std::string> RequestStockItemIds(const std::vector<std::string>& productNames,
+std::vector<std::string> RequestStockItemIds(const Datacore::TRequestSender& send,
+                                             const std::vector<std::string>& productNames,
                                              bool includeAvailability);
 // The fiscal reply for one name or a list of names.
-std::vector<std::string> RequestFiscalData(const std::string& productName);
-std::vector<std::string> RequestFiscalData(const std::vector<std::string>& productNames);
+std::vector<std::string> RequestFiscalData(const Datacore::TRequestSender& send,
+                                           const std::string& productName);
+std::vector<std::string> RequestFiscalData(const Datacore::TRequestSender& send,
+                                           const std::vector<std::string>& productNames);
 
 // Nothing for a line that is blank or has fewer than two fields (the product has no stock item).
 // A malformed number raises EConvertError.

@@ -75,7 +75,8 @@ void TStockManagingRecordBase::ApplyStockReply(const TStockReplyLine* reply)
     }
 }
 
-void TStockManagingRecordBase::RefreshStockInfo(bool includeAvailability)
+void TStockManagingRecordBase::RefreshStockInfo(const Datacore::TRequestSender& send,
+                                                bool includeAvailability)
 {
     if (m_product == nullptr)
         return;
@@ -83,7 +84,8 @@ void TStockManagingRecordBase::RefreshStockInfo(bool includeAvailability)
         ApplyStockReply(nullptr);
         return;
     }
-    const std::vector<std::string> lines = RequestStockInfo(m_product->Prop<"name">().GetValue(), includeAvailability);
+    const std::vector<std::string> lines =
+        RequestStockInfo(send, m_product->Prop<"name">().GetValue(), includeAvailability);
     if (lines.empty())
         return;
     const std::optional<TStockReplyLine> reply = ParseStockReplyLine(lines.front());
@@ -112,7 +114,7 @@ void TStockManagingRecordBase::ApplyFiscalReply(const TFiscalReplyLine& reply, b
         m_product->Prop<"fiscal_name">().SetValue(*reply.fiscalName);
 }
 
-void TStockManagingRecordBase::RefreshFiscalData(bool updateVatRate)
+void TStockManagingRecordBase::RefreshFiscalData(const Datacore::TRequestSender& send, bool updateVatRate)
 {
     if (m_product == nullptr)
         return;
@@ -120,7 +122,7 @@ void TStockManagingRecordBase::RefreshFiscalData(bool updateVatRate)
         ClearFiscalData();
         return;
     }
-    const std::vector<std::string> lines = RequestFiscalData(m_product->Prop<"name">().GetValue());
+    const std::vector<std::string> lines = RequestFiscalData(send, m_product->Prop<"name">().GetValue());
     if (lines.empty())
         return;
     if (const std::optional<TFiscalReplyLine> reply = ParseFiscalReplyLine(lines.front()))

@@ -31,11 +31,12 @@ public:
     virtual double GetQuantity() const;
     // The quantity sub-object's value (0 without one), whatever part the row moves now.
     double GetRowQuantity() const;
-    // Asks the server for the stock item, available quantity, unit and purchase price of the product.
-    virtual void RefreshStockInfo(bool includeAvailability);
+    // Asks the server (through the sender) for the stock item, available quantity, unit and
+    // purchase price of the product.
+    virtual void RefreshStockInfo(const Datacore::TRequestSender& send, bool includeAvailability);
     // Refreshes the product's fiscal flag, fiscal name and, when allowed, its VAT rate from the
     // dictionary product of the same name.
-    virtual void RefreshFiscalData(bool updateVatRate);
+    virtual void RefreshFiscalData(const Datacore::TRequestSender& send, bool updateVatRate);
     // The quantity sub-object's value, with as many decimals as the value shows.
     virtual void SetQuantity(double quantity);
 

@@ -63,20 +63,22 @@ Datacore::TBasicDataObject* TStockManagingRecordsListBase::GetDocument() const
     return GetOwner() == nullptr ? nullptr : GetOwner()->GetOwner();
 }
 
-void TStockManagingRecordsListBase::RefreshStockInfo(bool includeAvailability)
+void TStockManagingRecordsListBase::RefreshStockInfo(const Datacore::TRequestSender& send,
+                                                     bool includeAvailability)
 {
     TStockAvailabilityOptions options;
     options.includeAvailability = includeAvailability;
-    RefreshStockInfoWithOptions(options);
+    RefreshStockInfoWithOptions(send, options);
 }
 
-void TStockManagingRecordsListBase::RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options)
+void TStockManagingRecordsListBase::RefreshStockInfoWithOptions(const Datacore::TRequestSender& send,
+                                                                const TStockAvailabilityOptions& options)
 {
     const std::vector<TStockManagingRecordBase*> rows = LiveRecords();
     std::vector<std::string> names;
     if (rows.empty() || !CollectNames(rows, names))
         return;
-    const std::vector<std::string> lines = RequestStockInfo(names, options);
+    const std::vector<std::string> lines = RequestStockInfo(send, names, options);
     if (lines.size() < rows.size())
         return;
     // Every line is read before any row changes, so that a damaged reply changes nothing.
@@ -91,13 +93,14 @@ void TStockManagingRecordsListBase::RefreshStockInfoWithOptions(const TStockAvai
     }
 }
 
-void TStockManagingRecordsListBase::RefreshFiscalData(bool updateVatRates)
+void TStockManagingRecordsListBase::RefreshFiscalData(const Datacore::TRequestSender& send,
+                                                      bool updateVatRates)
 {
     const std::vector<TStockManagingRecordBase*> rows = LiveRecords();
     std::vector<std::string> names;
     if (rows.empty() || !CollectNames(rows, names))
         return;
-    const std::vector<std::string> lines = RequestFiscalData(names);
+    const std::vector<std::string> lines = RequestFiscalData(send, names);
     if (lines.size() < rows.size())
         return;
     std::vector<std::optional<TFiscalReplyLine>> replies;

@@ -28,9 +28,11 @@ public:
     virtual TStockManagingRecordBase* GetRecordAt(int index) const;
     // List -> data object -> document; null where the chain is shorter.
     virtual Datacore::TBasicDataObject* GetDocument() const;
-    virtual void RefreshStockInfo(bool includeAvailability);
-    virtual void RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options);
-    virtual void RefreshFiscalData(bool updateVatRates);
+    // The look-ups go through the sender the caller hands in.
+    virtual void RefreshStockInfo(const Datacore::TRequestSender& send, bool includeAvailability);
+    virtual void RefreshStockInfoWithOptions(const Datacore::TRequestSender& send,
+                                             const TStockAvailabilityOptions& options);
+    virtual void RefreshFiscalData(const Datacore::TRequestSender& send, bool updateVatRates);
     // The stock check: the available quantity of a stock item is consumed by its rows in list order.
     // Rows taking part get their shortage flag; with clamp a short row's quantity becomes what was
     // left. True when every row taking part is covered.

@@ -36,6 +36,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
@@ -208,7 +209,7 @@ TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTy
 
     TAccountingNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "NK/7/2026");
     EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindAccountingNote);
     EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), "Hurtownia „Żółw” Śląsk");
@@ -467,7 +468,7 @@ TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheR
     ASSERT_GT(id, 0u);
     TAccountingNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue());
     ASSERT_EQ(stored.GetPayments()->GetItemCount(), 1);
     EXPECT_EQ(stored.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromScaled(12371700))
@@ -564,7 +565,7 @@ TEST_F(AccountingNoteWndOverKvserver, SendByEmailDeliversTheNoteAndStoresTheAddr
     EXPECT_TRUE(FlatPdfText(kept).contains(QStringLiteral("NOTA KSIĘGOWA nr NK/22/2026")));
     TAccountingNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     ASSERT_NE(stored.GetRecipient(), nullptr);
     EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "ksiegowosc@zolw.pl") << "the address stored";
 }

@@ -29,6 +29,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NotesListOverKvserver.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ protected:
         row->SetInserted(true);
         row->Prop<"title">().SetValue("Refaktura – czynsz");
         row->Prop<"debit">().SetValue(Currency::FromDouble(debit));
-        return note.SaveToServer();
+        return ConnectionTest::Seed().Save(note);
     }
 };
 
@@ -140,7 +141,7 @@ TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequest
     for (const std::uint32_t id : ids) {
         TAccountingNote stored;
         stored.SetId(id);
-        stored.LoadFromServer(0);
+        ConnectionTest::Seed().Load(stored);
         EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue()) << id;
         EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency()) << id;
     }

@@ -41,6 +41,7 @@
 #include "shared/foundation/translation/DocumentLanguages.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QAction>
@@ -124,9 +125,11 @@ protected:
     Clientinvoicelists::TInvoicesListWnd& CorrectingList(TWindowHostEditor& host)
     {
         Clientinvoicelists::TInvoicesListWnd* list = OpenList();
-        list->CorrectDocument = [this, &host](const Clientinvoicelists::TListedDocument& document, bool nullify) {
-            made = Clientcommons::MakeInvoiceCorrection(document.typeId, document.id, nullify,
-                                                        {settings, host, {}, &Gxdataspace::Currencies(), 0});
+        list->CorrectDocument = [this, &host](const Clientinvoicelists::TListedDocument& document,
+                                              bool nullify) {
+            made = Clientcommons::MakeInvoiceCorrection(
+                document.typeId, document.id, nullify,
+                {settings, host, ConnectionTest::Seed().Store(), {}, &Gxdataspace::Currencies(), 0});
             return made;
         };
         list->SetViewKind(0);

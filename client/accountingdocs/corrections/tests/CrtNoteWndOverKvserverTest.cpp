@@ -9,6 +9,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -85,8 +86,9 @@ protected:
     std::uint32_t NewNote(TWindowHostEditor& host)
     {
         Gxdataspace::TDocumentType kind = TCrtNote::Kind;
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr,
-                                         {settings, host, {}, &Gxdataspace::Currencies(), 0});
+        return Clientcommons::NewInvoice(
+            kind, false, nullptr, nullptr,
+            {settings, host, ConnectionTest::Seed().Store(), {}, &Gxdataspace::Currencies(), 0});
     }
 
     // Enter on the invoice in the pick window once it shows.

@@ -22,6 +22,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -79,8 +80,9 @@ protected:
     std::uint32_t NewReport(TWindowHostEditor& host)
     {
         Gxdataspace::TDocumentType kind = TDailyReport::Kind;
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr,
-                                         {settings, host, {}, &Gxdataspace::Currencies(), 0});
+        return Clientcommons::NewInvoice(
+            kind, false, nullptr, nullptr,
+            {settings, host, ConnectionTest::Seed().Store(), {}, &Gxdataspace::Currencies(), 0});
     }
 
     template <typename TChild> TChild& Part(const char* name) const

@@ -32,6 +32,7 @@
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,8 +125,12 @@ protected:
         SalesEditorTest::TWindowHostEditor host(*window);
         host.drive = drive;
         Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     }
 
@@ -168,7 +173,7 @@ protected:
     {
         auto loaded = std::make_unique<TRegularInvoice>();
         loaded->SetId(id);
-        loaded->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*loaded);
         return loaded;
     }
 
@@ -285,7 +290,7 @@ TEST_F(InvoicePaymentsWndOverKvserver, AKpAndAKwMakeOnePaymentOfTheirBalanceAndA
         receipt.Header<"serial_no">().SetValue(number);
         receipt.Header<"remarks">().SetValue(number);
     }
-    const std::uint32_t id = invoice.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(id, 0u);
     const std::uint32_t kpId = Stored(id)->GetPaymentReceipts()->GetItem(0)->GetId();
     ASSERT_GT(kpId, 0u);
@@ -338,7 +343,7 @@ TEST_F(InvoicePaymentsWndOverKvserver, UntickingTheKeepRecordsBoxAsksBeforeThePa
     Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
     payment.SetInserted(true);
     payment.Prop<"amount">().SetValue(Currency::FromDouble(20));
-    const std::uint32_t id = invoice.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(id, 0u);
     ASSERT_EQ(Stored(id)->GetPayments()->GetItemCount(), 1);
     OpenStored(id);

@@ -37,6 +37,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
 
@@ -119,7 +120,7 @@ protected:
     {
         auto loaded = std::make_unique<TPaymentReceipt>();
         loaded->SetId(id);
-        loaded->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*loaded);
         return loaded;
     }
 
@@ -248,7 +249,7 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     Gxdataspace::TCustomer customer;
     customer.Prop<"name">().SetValue("Piekarnia Źdźbło");
     customer.Prop<"address">().SetValue("ul. Wąska 7, 30-001 Kraków");
-    const std::uint32_t customerId = customer.SaveToServer(std::nullopt, 1);
+    const std::uint32_t customerId = ConnectionTest::Seed().Save(customer, {.dictionaryParam = 1});
     ASSERT_GT(customerId, 0u);
     Clientdictionaries::TCustomerWnd editor{server.recorder};
     Clientdictionaries::TCustomersListViewWnd view;
@@ -382,17 +383,17 @@ TEST_F(PaymentReceiptWndOverKvserver, AStoredSlipOpenedByItselfFindsItsInvoiceAs
     kp.Header<"serial_no">().SetValue("KP/9/2026");
     kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
     kp.SetAmount(Currency::FromDouble(10));
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
     Gxdataspace::TRegularInvoice changed;
     changed.SetId(invoiceId);
-    changed.LoadFromServer(0);
+    ConnectionTest::Seed().Load(changed);
     ASSERT_EQ(changed.GetPaymentReceipts()->GetItemCount(), 1);
     const std::uint32_t kpId = changed.GetPaymentReceipts()->GetItem(0)->GetId();
     // The invoice is numbered anew after the slip was written.
     changed.Header<"serial_no">().SetValue("FV/9/2026/Ł");
     changed.SetSaveColumns(changed.GetSaveColumns());
-    changed.UpdateOnServer(false, std::nullopt);
+    ConnectionTest::Seed().Update(changed);
     for (int opening = 0; opening < 2; ++opening) {
         window->FObjectId = kpId;
         Open(1);

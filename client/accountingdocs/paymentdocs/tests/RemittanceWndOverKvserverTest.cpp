@@ -21,6 +21,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,7 +125,7 @@ protected:
     {
         auto loaded = std::make_unique<TRemittanceForm>();
         loaded->SetId(id);
-        loaded->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*loaded);
         return loaded;
     }
 

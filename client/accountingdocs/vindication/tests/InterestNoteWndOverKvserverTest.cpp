@@ -29,6 +29,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
@@ -85,8 +86,12 @@ protected:
 
     std::uint32_t NewNote(VindicationTest::TDocumentHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInterestNote(nullptr, context);
     }
 
@@ -170,7 +175,7 @@ TEST_F(InterestNoteWndOverKvserver, ATypedNoteTakesOneRowPerLatePaymentAndIsSave
 
     TInterestNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"date_of_issue">().GetValue(), Date(2023, 11, 20));
     EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty());
     EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), CustomerName);
@@ -226,7 +231,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
     ASSERT_GT(id, 0u);
     TInterestNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "NO/1/2023");
     EXPECT_EQ(stored.GetRecords()->GetItemCount(), 2);
 }
@@ -285,7 +290,7 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
     ASSERT_GT(id, 0u);
     TInterestNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Płatne przelewem");
 }
 
@@ -320,7 +325,7 @@ TEST_F(InterestNoteWndOverKvserver, DefaultBringsTheTemplatesTextsWhichOkStores)
     ASSERT_GT(id, 0u);
     TInterestNote stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetVindicationData()->Prop<"fore_text">().GetValue(), "Naliczyliśmy odsetki.");
     EXPECT_EQ(stored.GetVindicationData()->Prop<"after_text">().GetValue(), "Z poważaniem");
 }

@@ -41,6 +41,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -127,8 +128,12 @@ protected:
 
     std::uint32_t NewDemand(TReminderHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewReminder(Gxdataspace::KindDemandForPayment, nullptr, nullptr, context);
     }
 
@@ -222,7 +227,7 @@ TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndRe
 
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindDemandForPayment);
     EXPECT_EQ(stored.Header<"date_of_issue">().GetValue(), Date(2012, 4, 15));
     EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty());
@@ -283,7 +288,7 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
     ASSERT_GT(id, 0u);
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "WZ/1/2012");
     EXPECT_EQ(stored.GetRecords()->GetItemCount(), 1);
 }
@@ -325,7 +330,7 @@ TEST_F(ReminderWndOverKvserver, AReminderHasNoInterestColumnsAndTheKindSwitchBri
     ASSERT_GT(id, 0u);
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindReminder);
     EXPECT_EQ(stored.GetVindicationData()->Prop<"fore_text">().GetValue(), "Przypominamy o zapłacie.");
     ASSERT_EQ(stored.GetRecords()->GetItemCount(), 1);
@@ -466,7 +471,7 @@ TEST_F(ReminderWndOverKvserver, SendByEmailDeliversTheDemandAndStoresTheAddressI
     EXPECT_TRUE(VindicationTest::PdfText(kept).contains(QStringLiteral("WEZWANIE DO ZAPŁATY nr")));
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     ASSERT_NE(stored.GetRecipient(), nullptr);
     EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "dlug@zolw.pl") << "the address stored";
     Docoutput::SetJobProgress(nullptr);
@@ -543,7 +548,7 @@ TEST_F(ReminderWndOverKvserver, TheAdvancedOptionsChargeOneTypedRateOrKeepEveryt
     ASSERT_GT(id, 0u);
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetVindicationData()->Prop<"interest_mode">().GetValue(), Gxdataspace::InterestModeDocumentRate);
     EXPECT_DOUBLE_EQ(stored.GetVindicationData()->Prop<"interest_rate">().GetValue(), 0.08);
     EXPECT_DOUBLE_EQ(stored.GetRecords()->GetItem(0)->Prop<"interest_rate">().GetValue(), 0.08);
@@ -591,7 +596,7 @@ TEST_F(ReminderWndOverKvserver, TheTextsAreEditedOnTwoPagesAndTakenOnlyWithOk)
     ASSERT_GT(id, 0u);
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetVindicationData()->Prop<"after_text">().GetValue(), "Z poważaniem, Łukasz Żółć");
 }
 
@@ -619,7 +624,7 @@ TEST_F(ReminderWndOverKvserver, TheRemarksAreTypedWithTheRemindersReadyTexts)
     ASSERT_GT(id, 0u);
     TReminder stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Prosimy o pilną wpłatę");
 }
 

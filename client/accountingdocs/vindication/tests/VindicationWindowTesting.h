@@ -18,6 +18,7 @@
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, 
         payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(amount));
     }
     ASSERT_EQ(invoice.GetGrossTotal(), Velmocommons::Currency::FromDouble(expectedGross));
-    id = invoice.SaveToServer();
+    id = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(id, 0u);
 }
 

@@ -34,6 +34,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NotesListOverKvserver.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -103,7 +104,7 @@ protected:
         record.Prop<"amount">().SetValue(Currency::FromDouble(36500));
         record.Prop<"payment_maturity">().SetValue(today - 20);
         record.Prop<"payment_date">().SetValue(today - 10);
-        return note.SaveToServer();
+        return ConnectionTest::Seed().Save(note);
     }
 
     // The fields of the last query the list sent.
@@ -162,7 +163,7 @@ TEST_F(InterestNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequestAn
     for (const std::uint32_t id : ids) {
         TInterestNote stored;
         stored.SetId(id);
-        stored.LoadFromServer(0);
+        ConnectionTest::Seed().Load(stored);
         EXPECT_TRUE(stored.GetInterestNoteData()->Prop<"store_payment_information">().GetValue()) << id;
         EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency()) << id;
     }
@@ -176,8 +177,12 @@ TEST_F(InterestNotesListWndOverKvserver, AClonedNoteIsSelectedInTheRefreshedList
     ClientTest::TSavingEditor<TInterestNote> editor("NO/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneNote = [&](std::uint32_t id) {
-        const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     editor,
+                                                     ConnectionTest::Seed().Store(),
+                                                     Clientcommons::CompanyCountryRule(),
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         cloned = Clientcommons::CloneInterestNote(id, context);
         return cloned;
     };

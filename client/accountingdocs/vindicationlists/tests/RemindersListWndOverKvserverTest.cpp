@@ -24,6 +24,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/NotesListOverKvserver.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ protected:
         record.Prop<"document_date">().SetValue(today - 40);
         record.Prop<"total_amount">().SetValue(Velmocommons::Currency::FromDouble(1000));
         record.Prop<"payment_maturity">().SetValue(today - 20);
-        return reminder.SaveToServer();
+        return ConnectionTest::Seed().Save(reminder);
     }
 };
 
@@ -107,8 +108,12 @@ TEST_F(RemindersListWndOverKvserver, AClonedDocumentIsSelectedInTheRefreshedList
     ClientTest::TSavingEditor<TReminder> editor("PR/KLON/2026");
     std::uint32_t cloned = 0;
     list.CloneReminder = [&](std::uint32_t id) {
-        const Clientcommons::TFactoryContext context{settings, editor, Clientcommons::CompanyCountryRule(),
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     editor,
+                                                     ConnectionTest::Seed().Store(),
+                                                     Clientcommons::CompanyCountryRule(),
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         Gxdataspace::TDocumentType kind{};
         cloned = Clientcommons::CloneReminder(id, kind, context);
         EXPECT_EQ(kind, Gxdataspace::KindDemandForPayment);

@@ -16,6 +16,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ protected:
             row.name = rate == 8.0 ? "Chleb żytni" : "Krzesło dębowe";
             GxdataspaceTest::AddRow(*report.GetRecords(), row)->SetInserted(true);
         }
-        return report.SaveToServer();
+        return ConnectionTest::Seed().Save(report);
     }
 };
 
@@ -143,7 +144,7 @@ TEST_F(DailyReportCommands, ADuplicatePicksTheStoredReportAndIsSavedWithItsNumbe
 
     TDailyReport saved;
     saved.SetId(savedId);
-    saved.LoadFromServer(0);
+    ConnectionTest::Seed().Load(saved);
     EXPECT_TRUE(saved.Header<"duplicate">().GetValue());
     EXPECT_EQ(saved.Header<"serial_no">().GetValue(), "RD/1/2026");
     EXPECT_EQ(saved.Header<"duplicate_date">().GetValue(), *Velmocommons::TryEncodeDate(2026, 6, 30));

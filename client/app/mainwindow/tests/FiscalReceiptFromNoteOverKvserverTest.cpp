@@ -23,6 +23,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ protected:
         product.Prop<"fiscal">().SetValue(true);
         product.Prop<"fiscal_name">().SetValue("WKRET 4X40");
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         return mainWindow.Registry().Documents().Make(mainWindow, [&](const Clientcommons::TFactoryContext& context) {
             TGoodsDispatchedNote note;
             note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
@@ -76,7 +77,7 @@ protected:
             row->GetProduct()->Assign(product, false);
             row->SetQuantity(3);
             row->SetInserted(true);
-            return static_cast<std::uint32_t>(note.SaveToServer());
+            return static_cast<std::uint32_t>(ConnectionTest::Seed().Save(note));
         });
     }
 
@@ -177,7 +178,7 @@ TEST_F(FiscalReceiptFromNote, TheReceiptWindowOpensFilledFromTheNoteAndStoresIts
 
     TFiscalReceipt stored;
     stored.SetId(savedId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"document_type">().GetValue(), TFiscalReceipt::Kind);
     EXPECT_EQ(stored.InvoiceData<"inventory_parent_id">().GetValue(), noteId);
     EXPECT_EQ(stored.InvoiceData<"inventory_parent_type">().GetValue(), TGoodsDispatchedNote::Kind);

@@ -25,6 +25,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
     stored.Header<"serial_no">().SetValue("FV/7/2026");
     stored.Header<"document_type">().SetValue(1u);
     stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-    const std::uint32_t storedId = stored.SaveToServer();
+    const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
     ASSERT_GT(storedId, 0u);
 
     mainWindow.Action("AInvoiceList")->trigger();
@@ -223,14 +224,14 @@ TEST_F(InvoicesListCommand, TheParentOrderOpensInTheOrderWindowAndItsSaveRefresh
     order.Header<"serial_no">().SetValue("ZAM/3/2026");
     order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     order.GetOrderData()->Prop<"status">().SetValue(1u);
-    const std::uint32_t orderId = order.SaveToServer();
+    const std::uint32_t orderId = ConnectionTest::Seed().Save(order);
     ASSERT_GT(orderId, 0u);
     Gxdataspace::TRegularInvoice invoice;
     invoice.Header<"serial_no">().SetValue("FV/8/2026");
     invoice.Header<"document_type">().SetValue(1u);
     invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     invoice.InvoiceData<"order_id">().SetValue(orderId);
-    const std::uint32_t invoiceId = invoice.SaveToServer();
+    const std::uint32_t invoiceId = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(invoiceId, 0u);
 
     mainWindow.Action("AOrders")->trigger();

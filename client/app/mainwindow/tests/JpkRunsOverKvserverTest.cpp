@@ -28,6 +28,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
@@ -153,7 +154,7 @@ protected:
             // Only rows marked as inserted are saved with the invoice, as the items grid marks them.
             GxdataspaceTest::AddRow(*invoice.GetRecords(), spec)->SetInserted(true);
         }
-        const std::uint32_t id = invoice.SaveToServer();
+        const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
         EXPECT_GT(id, 0u) << seeded.number;
         return id;
     }
@@ -169,7 +170,7 @@ protected:
         receipt.GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(invoiceId);
         receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(
             std::uint32_t{Gxdataspace::TRegularInvoice().GetTypeId()});
-        ASSERT_GT(receipt.SaveToServer(), 0u);
+        ASSERT_GT(ConnectionTest::Seed().Save(receipt), 0u);
     }
 
     static Velmocommons::TDateTime June(int day) { return *Velmocommons::TryEncodeDate(2026, 6, day); }
@@ -203,7 +204,7 @@ protected:
 
     static void Store(Datacore::TBasicDataObject& document, const char* number)
     {
-        EXPECT_GT(document.SaveToServer(), 0u) << number;
+        EXPECT_GT(ConnectionTest::Seed().Save(document), 0u) << number;
     }
 
     // The euro's id in the server's currency dictionary.

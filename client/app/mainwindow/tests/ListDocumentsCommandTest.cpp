@@ -21,6 +21,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,14 +49,15 @@ protected:
         Gxdataspace::TCustomer customer;
         customer.Prop<"name">().SetValue("Hurtownia Żuraw");
         customer.Prop<"address">().SetValue("ul. Łąkowa 3, Gdańsk");
-        customerId = customer.SaveToServer(std::nullopt, 0);
+        customerId = ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0});
         for (const char* name : {"Śruba M8", "Młotek"}) {
             Gxdataspace::TProduct product;
             product.Prop<"name">().SetValue(name);
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"tax_rate">().SetValue(23.0);
             product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(100000));
-            productIds.push_back(static_cast<std::uint32_t>(product.SaveToServer(std::nullopt, 1)));
+            productIds.push_back(
+                static_cast<std::uint32_t>(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1})));
         }
     }
 
@@ -150,7 +152,7 @@ TEST_F(ListDocumentsCommand, AClonedPriceListOpensInThePriceListWindowWithoutIts
 {
     Gxdataspace::TPriceList stored;
     stored.Prop<"name">().SetValue("Hurt");
-    const std::uint32_t id = stored.SaveToServer(std::nullopt, 0);
+    const std::uint32_t id = ConnectionTest::Seed().Save(stored, {.dictionaryParam = 0});
     ASSERT_NE(id, 0u);
     std::string name = "<not shown>";
     GuiTest::AnswerModals({Inspect<Clientdictionaries::TPriceListWnd, Gxdataspace::TPriceList>(

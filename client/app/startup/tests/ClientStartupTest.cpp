@@ -8,6 +8,7 @@
 #include "client/app/startup/ClientProgram.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/commons/requests/CurrencyCodes.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/fiscal/core/FiscalHandler.h"
 #include "client/fiscal/windows/EmulatorSetupWindow.h"
 #include "client/fiscal/windows/NovitusSetupWindow.h"
@@ -163,7 +164,8 @@ TEST_F(ClientStartupTest, TheStartConnectsTheDataCoreLoadsTheCurrencyCodesAndAns
         Gxdataspace::NotifyDerivedDocument(invoice, note);
         EXPECT_EQ(note.Header<"remarks">().GetValue(), "Wydano z magazynu");
         // The currency codes were loaded with the start.
-        EXPECT_EQ(Clientcommons::SmartListCaption(1), "PLN");
+        Clientcommons::TObjectStore store(Connection);
+        EXPECT_EQ(Clientcommons::SmartListCaption(store, 1), "PLN");
         ASSERT_NE(startup.MainWindow(), nullptr);
         EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
         Connection.Client().Logout();

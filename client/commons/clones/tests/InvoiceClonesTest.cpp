@@ -9,6 +9,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/business/GxClientFixture.h"
 #include "testsupport/client/RecordingEditor.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
         invoice.Header<"date_of_issue">().SetValue(45000.0);
         invoice.GetBasicInvoiceData()->Prop<"ksef_no">().SetValue("1234567890-20260101-ABCDEF-12");
         invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     }
 
     Clientsettings::TMySettings settings;
@@ -67,9 +68,10 @@ TEST_F(InvoiceClonesOverKvserver, DuplicateKeepsTheNumberAndCloneRenewsIt)
             ksef = copy.GetBasicInvoiceData()->Prop<"ksef_no">().GetValue();
         };
         TDocumentType kind = 0;
-        EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {c.duplicate, false, {}},
-                                              {settings, editor, {}, nullptr, 0}),
-                  0u);
+        EXPECT_EQ(
+            Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {c.duplicate, false, {}},
+                                        {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0}),
+            0u);
         EXPECT_EQ(kind, 1u);
         EXPECT_EQ(number, c.number) << c.duplicate;
         EXPECT_EQ(marked, c.marked) << c.duplicate;
@@ -96,16 +98,17 @@ TEST_F(InvoiceClonesOverKvserver, CopiesLeaveThePaymentDocumentsBehind)
     receipt->Header<"document_type">().SetValue(11u);
     receipt->Header<"serial_no">().SetValue("KP/1/2026");
     receipt->SetInserted(true);
-    const std::uint32_t id = invoice.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
     int receipts = -1;
     editor.inspect = [&receipts](Datacore::TBasicDataObject& object) {
         receipts = dynamic_cast<TRegularInvoice&>(object).GetPaymentReceipts()->GetItemCount();
     };
     TDocumentType kind = 0;
-    Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {}, {settings, editor, {}, nullptr, 0});
+    Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {},
+                                {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     EXPECT_EQ(receipts, 0);
     EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId + 1000, id, kind, {},
-                                          {settings, editor, {}, nullptr, 0}),
+                                          {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0}),
               0u);
 }
 
@@ -124,7 +127,7 @@ protected:
             receipt->Header<"serial_no">().SetValue(number);
             receipt->SetInserted(true);
         }
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     }
 
     void NumberAutomatically()
@@ -145,7 +148,7 @@ TEST_F(CloneWithSlipsOverKvserver, ThePackageIsSavedWithDistinctConsecutiveSlipN
     TDocumentType kind = 0;
     const std::uint32_t id = Clientcommons::CloneInvoice(
         TRegularInvoice::TypeId, source, kind, {false, true, [&questions] { return ++questions > 0; }},
-        {settings, editor, {}, nullptr, 0});
+        {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     ASSERT_GT(id, 0u);
     EXPECT_NE(id, source);
     EXPECT_EQ(questions, 1);
@@ -155,7 +158,7 @@ TEST_F(CloneWithSlipsOverKvserver, ThePackageIsSavedWithDistinctConsecutiveSlipN
 
     TRegularInvoice clone;
     clone.SetId(id);
-    clone.LoadFromServer(0);
+    ConnectionTest::Seed().Load(clone);
     const std::string number = clone.Header<"serial_no">().GetValue();
     ASSERT_TRUE(number.starts_with("FV/1")) << number;
     const std::string suffix = number.substr(4);
@@ -182,12 +185,12 @@ TEST_F(CloneWithSlipsOverKvserver, RefusedWithoutAutomaticNumberingOrWhenTheUser
         };
     };
     EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, source, kind, {false, true, ask(true)},
-                                          {settings, editor, {}, nullptr, 0}),
+                                          {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0}),
               0u);
     EXPECT_EQ(questions, 0) << "manual numbering refuses before asking";
     NumberAutomatically();
     EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, source, kind, {false, true, ask(false)},
-                                          {settings, editor, {}, nullptr, 0}),
+                                          {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0}),
               0u);
     EXPECT_EQ(questions, 1);
     EXPECT_TRUE(editor.modes.empty());

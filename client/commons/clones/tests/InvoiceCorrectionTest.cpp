@@ -15,6 +15,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/business/GxClientFixture.h"
 #include "testsupport/client/RecordingEditor.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -33,7 +34,8 @@ protected:
 
     std::uint32_t Correct(std::uint32_t typeId, std::uint32_t id, bool nullify)
     {
-        return Clientcommons::MakeInvoiceCorrection(typeId, id, nullify, {settings, editor, {}, nullptr, 0});
+        return Clientcommons::MakeInvoiceCorrection(
+            typeId, id, nullify, {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     }
 
     Clientsettings::TMySettings settings;
@@ -46,7 +48,7 @@ TEST_F(InvoiceCorrectionOverKvserver, AMarginInvoiceFillsANewCorrectionOrOneToZe
     invoice.Header<"serial_no">().SetValue("VM/2/2026");
     invoice.Header<"document_type">().SetValue(9u);
     GxdataspaceTest::AddGrossRow(*invoice.GetRecords(), {12300, 2, 23, 0, "Obraz olejny"});
-    const std::uint32_t id = invoice.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(id, 0u);
 
     for (const bool nullify : {false, true}) {
@@ -87,20 +89,20 @@ TEST_F(InvoiceCorrectionOverKvserver, ACorrectionOfAnAdvanceKeepsItsOrderOnTheSe
     for (const GxdataspaceTest::TRowSpec& item :
          {GxdataspaceTest::TRowSpec{200000, 23, 2, CalcByNet, 0, "Regał"}, {5000, 8, 3, CalcByNet, 0, "Poradnik"}})
         GxdataspaceTest::AddRow(*advance.GetOrderSpecificationItems(), item)->SetInserted(true);
-    const std::uint32_t id = advance.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(advance);
     ASSERT_GT(id, 0u);
 
     std::uint32_t saved = 0;
     editor.inspect = [&](Datacore::TBasicDataObject& object) {
         auto& correction = dynamic_cast<TCrtInvoice&>(object);
         correction.Header<"serial_no">().SetValue("KOR/1/2026");
-        saved = correction.SaveToServer();
+        saved = ConnectionTest::Seed().Save(correction);
     };
     Correct(TRegularInvoice::TypeId, id, false);
     ASSERT_GT(saved, 0u);
     TCrtInvoice stored;
     stored.SetId(saved);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     const TOrderSpecificationItemsList& order = *stored.GetOrderSpecificationItems();
     ASSERT_EQ(order.CountNotDeleted(), 2);
     EXPECT_EQ(order.GetActiveRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Regał");
@@ -114,7 +116,7 @@ TEST_F(InvoiceCorrectionOverKvserver, NoCorrectableSourceOpensNothing)
     printedBySupplier.Header<"document_type">().SetValue(3u);
     printedBySupplier.Header<"serial_no">().SetValue("RR/4/2026");
     printedBySupplier.Header<"printed_by">().SetValue(1u);
-    const std::uint32_t rr = printedBySupplier.SaveToServer();
+    const std::uint32_t rr = ConnectionTest::Seed().Save(printedBySupplier);
     ASSERT_GT(rr, 0u);
 
     EXPECT_EQ(Correct(TCrtInvoice::TypeId, rr, false), 0u) << "a correction is not corrected again";

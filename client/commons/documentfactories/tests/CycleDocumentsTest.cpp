@@ -20,6 +20,8 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/RecordingServerConnection.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,9 @@ protected:
 
     Clientsettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
-    Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+    ClientTest::TRecordingServerConnection connection;
+    Clientcommons::TObjectStore store{connection};
+    Clientcommons::TFactoryContext context{settings, editor, store, {}, nullptr, 0};
     TInvoiceCycle cycle;
 };
 
@@ -118,7 +122,7 @@ protected:
                   "WHERE d.document_type = 2 ORDER BY r.id")) {
             auto invoice = std::make_unique<TRegularInvoice>();
             invoice->SetId(static_cast<std::uint32_t>(std::stoul(id)));
-            invoice->LoadFromServer(0);
+            ConnectionTest::Seed().Load(*invoice);
             stored.push_back(std::move(invoice));
         }
         return stored;
@@ -126,7 +130,7 @@ protected:
 
     Clientsettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
-    Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+    Clientcommons::TFactoryContext context{settings, editor, seed.Store(), {}, nullptr, 0};
     TInvoiceCycle cycle;
 };
 

@@ -6,6 +6,7 @@
 #include "testsupport/business/GxClientFixture.h"
 #include "testsupport/business/GxDocumentFixture.h"
 #include "testsupport/client/RecordingEditor.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 
@@ -45,7 +46,9 @@ TEST_F(FactoriesOverKvserverTest, ASavedOrderIsClonedWithItsItemsWithoutItsNumbe
         EXPECT_EQ(copy.GetId(), 0u);
         EXPECT_TRUE(copy.GetItems()->GetItem(0)->IsInserted());
     };
-    EXPECT_EQ(Clientcommons::CloneOrder(static_cast<std::uint32_t>(std::stoul(id)), {settings, editor, {}, nullptr, 5}), 0u);
+    EXPECT_EQ(Clientcommons::CloneOrder(static_cast<std::uint32_t>(std::stoul(id)),
+                                        {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 5}),
+              0u);
     EXPECT_EQ(serialNo, "");
     EXPECT_EQ(items, 3);
     EXPECT_EQ(assistant, 5u);
@@ -68,8 +71,9 @@ TEST_F(FactoriesOverKvserverTest, TheCompanysCountryRuleGivesARecipientTheCountr
         nipType = recipient.Prop<"nip_type">().GetValue();
     };
     TDocumentType kind = 1;
-    Clientcommons::NewInvoice(kind, false, &customer, nullptr,
-                              {settings, editor, Clientcommons::CompanyCountryRule(), nullptr, 0});
+    Clientcommons::NewInvoice(
+        kind, false, &customer, nullptr,
+        {settings, editor, ConnectionTest::Seed().Store(), Clientcommons::CompanyCountryRule(), nullptr, 0});
     EXPECT_EQ(country, static_cast<std::uint32_t>(std::stoul(germany[0])));
     EXPECT_EQ(nipType, 2u);
 }
@@ -94,7 +98,8 @@ TEST_F(FactoriesOverKvserverTest, TheProductsTakeThePricesOfTheCompanysPriceList
             product.Prop<"calc_by">().SetValue(1u);
         }
         TDocumentType kind = 1;
-        Clientcommons::NewInvoice(kind, false, nullptr, &products, {settings, editor, {}, nullptr, 0});
+        Clientcommons::NewInvoice(kind, false, nullptr, &products,
+                                  {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
         return std::vector<std::int64_t>{products.GetItem(0)->Prop<"net_price">().GetValue().Scaled(),
                                          products.GetItem(1)->Prop<"net_price">().GetValue().Scaled()};
     };

@@ -5,6 +5,7 @@
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "testsupport/client/RecordingServerConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@ class RegisteredDocumentEditorTest : public testing::Test
 protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 
-    TFactoryContext Context() { return {settings, editor, {}, nullptr, 0}; }
+    TFactoryContext Context() { return {settings, editor, store, {}, nullptr, 0}; }
 
     Clientsettings::TMySettings settings;
     TRegisteredDocumentEditor editor;
+    ClientTest::TRecordingServerConnection connection;
+    TObjectStore store{connection};
 };
 
 TEST_F(RegisteredDocumentEditorTest, ANewInvoiceOpensTheWindowOfItsClass)

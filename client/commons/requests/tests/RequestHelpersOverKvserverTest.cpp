@@ -66,15 +66,15 @@ TEST_F(RequestHelpersOverKvserverTest, AGoodsDispatchedNoteThatAnInvoiceNamesWas
 
 TEST_F(RequestHelpersOverKvserverTest, TheCurrencyCodesAreLoadedOnceAndAgainAfterAReset)
 {
-    EXPECT_EQ(SmartListCaption(1), "PLN");
-    EXPECT_EQ(SmartListCaption(999), "");
-    const std::size_t count = SmartListDictionary().size();
+    EXPECT_EQ(SmartListCaption(seed.Store(), 1), "PLN");
+    EXPECT_EQ(SmartListCaption(seed.Store(), 999), "");
+    const std::size_t count = SmartListDictionary(seed.Store()).size();
     EXPECT_GT(count, 1u);
     Sql("INSERT INTO tb_currencies (id, name_pl, iso, denominator, current_rate) VALUES (999, 'Testowa', 'XTS', 1, 1)");
-    EXPECT_EQ(SmartListCaption(999), "");
-    ResetSmartListDictionary();
-    EXPECT_EQ(SmartListCaption(999), "XTS");
-    EXPECT_EQ(SmartListDictionary().size(), count + 1);
+    EXPECT_EQ(SmartListCaption(seed.Store(), 999), "");
+    ResetSmartListDictionary(seed.Store());
+    EXPECT_EQ(SmartListCaption(seed.Store(), 999), "XTS");
+    EXPECT_EQ(SmartListDictionary(seed.Store()).size(), count + 1);
 }
 
 TEST_F(RequestHelpersOverKvserverTest, TheRelatedOrderCaptionNamesTheOrderOrSaysNo)
@@ -84,13 +84,14 @@ TEST_F(RequestHelpersOverKvserverTest, TheRelatedOrderCaptionNamesTheOrderOrSays
     ASSERT_NE(order, "(none)");
     const std::string number = Single("SELECT d.serial_no FROM tb_orders o JOIN tb_basicdocumentdata d ON "
                                       "d.id = o.basic_document_data WHERE o.id = " + order);
-    const TRelatedOrderInfo final = RelatedOrderInfoText(static_cast<std::uint32_t>(std::stoul(order)), 3);
+    const TRelatedOrderInfo final =
+        RelatedOrderInfoText(seed.Store(), static_cast<std::uint32_t>(std::stoul(order)), 3);
     EXPECT_TRUE(final.orderExists);
     EXPECT_EQ(final.caption, "Order: " + number + " / final settlement");
-    const TRelatedOrderInfo missing = RelatedOrderInfoText(999999, 1);
+    const TRelatedOrderInfo missing = RelatedOrderInfoText(seed.Store(), 999999, 1);
     EXPECT_FALSE(missing.orderExists);
     EXPECT_EQ(missing.caption, "Order: NO");
-    EXPECT_EQ(RelatedOrderInfoText(0, 1).caption, "Order: NO");
+    EXPECT_EQ(RelatedOrderInfoText(seed.Store(), 0, 1).caption, "Order: NO");
     ASSERT_TRUE(Velmocommons::GTL_ActivateShell(0));
 }
 

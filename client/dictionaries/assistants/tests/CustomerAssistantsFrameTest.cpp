@@ -8,6 +8,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ protected:
             Gxdataspace::TCustomerAssistant person;
             person.Prop<"full_name">().SetValue(name);
             person.Prop<"active">().SetValue(active);
-            ids.push_back(person.SaveToServer());
+            ids.push_back(ConnectionTest::Seed().Save(person));
         }
         ForgetCachedAssistants();
         auto* layout = new QVBoxLayout(&host);

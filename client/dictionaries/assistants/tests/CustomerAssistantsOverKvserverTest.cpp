@@ -15,6 +15,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,7 +63,7 @@ protected:
         for (const char* name : {"Jan Kowalski", "Łucja Ćwik", "Zenon Żak"}) {
             TCustomerAssistant assistant;
             assistant.FindProperty(FullName)->SetAsUtf8(name);
-            ids.push_back(assistant.SaveToServer());
+            ids.push_back(ConnectionTest::Seed().Save(assistant));
         }
     }
 
@@ -71,7 +72,7 @@ protected:
     {
         TCustomerAssistant assistant;
         assistant.SetId(id);
-        assistant.LoadFromServer(0);
+        ConnectionTest::Seed().Load(assistant);
         return assistant.FindProperty(FullName)->AsUtf8();
     }
     std::vector<std::int64_t> ShownKeys(const Velmocommons::TSelectResultFrame& frame)
@@ -118,7 +119,7 @@ TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSe
     user->FindProperty(UserName)->SetAsUtf8("Anna Kierownik");
     user->FindProperty(UserSignature)->SetAsUtf8("AK");
     user->FindProperty(UserPrivileges)->SetAsUtf8("1");
-    user->SaveToServer();
+    ConnectionTest::Seed().Save(*user);
     Clientcommons::TClientConnection second;
     ConnectionTest::TScriptedLoginPrompt prompt;
     second.Client().Settings().Host = "127.0.0.1";
@@ -197,7 +198,7 @@ TEST_F(CustomerAssistantsOverKvserver, ANewPersonIsInsertedAndSelectedInTheList)
 
     TCustomerAssistant stored;
     stored.SetId(editor.FObjectId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.FindProperty(FullName)->AsUtf8(), "Małgorzata Ślęzak");
     EXPECT_EQ(stored.FindProperty(Active)->AsUtf8(), "0") << "cleared with the space bar";
 }

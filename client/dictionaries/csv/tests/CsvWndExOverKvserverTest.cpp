@@ -17,6 +17,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ protected:
         buyer.Prop<"name">().SetValue("Hurtownia Żółć");
         buyer.Prop<"country">().SetValue(161u);
         GxdataspaceTest::AddRow(*document.records, {12300, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
-        ASSERT_GT(invoice.SaveToServer(), 0u);
+        ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u);
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(window, name); }

@@ -15,6 +15,7 @@
 #include "shared/foundation/settings/FormatSettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
 #include <QAbstractItemModel>
@@ -114,7 +115,7 @@ protected:
     {
         TCurrency currency;
         currency.SetId(id);
-        currency.LoadFromServer(0);
+        ConnectionTest::Seed().Load(currency);
         return {currency.Prop<"name_pl">().GetValue(), currency.Prop<"current_rate">().GetValue(),
                 currency.Prop<"rate_date">().GetValue(), currency.Prop<"current_table_no">().GetValue(),
                 currency.Prop<"denominator">().GetValue()};
@@ -294,9 +295,9 @@ TEST_F(CurrenciesOverKvserver, TheEditorSavesItsColumnsAndRefusesUnusableRates)
         // Saved or cancelled, the lock is gone: a second load may take it.
         TCurrency again;
         again.SetId(euro);
-        again.LoadFromServer(2);
+        ConnectionTest::Seed().Load(again, ConnectionTest::TSeedStore::TLoadMode::EditIfFree);
         EXPECT_FALSE(again.IsReadOnly());
-        again.UnlockOnServer();
+        ConnectionTest::Seed().Unlock(again);
     }
 }
 

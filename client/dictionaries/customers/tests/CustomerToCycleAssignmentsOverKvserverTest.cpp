@@ -17,6 +17,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAbstractItemView>
 #include <QTableView>
@@ -43,7 +44,7 @@ protected:
             Gxdataspace::TCustomer customer;
             customer.Prop<"name">().SetValue(name);
             customer.Prop<"address">().SetValue(address);
-            ASSERT_GT(customer.SaveToServer(std::nullopt, 0), 0u);
+            ASSERT_GT(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}), 0u);
         }
         frame = new Frame(pick, &host);
         (new QVBoxLayout(&host))->addWidget(frame);

@@ -11,6 +11,7 @@
 #include "shared/datamodel/supplies/Supply.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QDialog>
@@ -36,7 +37,7 @@ protected:
             customer.Prop<"name">().SetValue(name);
             customer.Prop<"address">().SetValue("Gdańsk");
             customer.Prop<"relation">().SetValue(relation);
-            ids.push_back(customer.SaveToServer(std::nullopt, 0));
+            ids.push_back(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}));
         }
         list = new TCustomersListWnd(server.recorder, editor, view);
         list->Documents = &documents;

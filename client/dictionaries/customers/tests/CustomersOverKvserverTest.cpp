@@ -30,6 +30,7 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +65,7 @@ protected:
         seed.Prop<"address">().SetValue("Kraków");
         seed.Prop<"nip">().SetValue("779-000-00-14");
         seed.Prop<"country">().SetValue(161);
-        seedId = seed.SaveToServer(std::nullopt, 0);
+        seedId = ConnectionTest::Seed().Save(seed, {.dictionaryParam = 0});
     }
     void OpenNew(TCustomerWnd& editor)
     {
@@ -77,7 +78,7 @@ protected:
     {
         auto customer = std::make_unique<TCustomer>();
         customer->SetId(id);
-        customer->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*customer);
         return customer;
     }
     // A receiver typed into the third party dialog.
@@ -282,7 +283,7 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
     foreign.Prop<"nip">().SetValue("DE123456789");
     foreign.Prop<"nip_type">().SetValue(2);
     foreign.Prop<"relation">().SetValue(3);
-    const std::uint32_t id = foreign.SaveToServer(std::nullopt, 0);
+    const std::uint32_t id = ConnectionTest::Seed().Save(foreign, {.dictionaryParam = 0});
 
     TCustomerWnd editor{server.connection};
     editor.FObjectId = id;

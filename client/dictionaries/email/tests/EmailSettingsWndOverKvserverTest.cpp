@@ -19,6 +19,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ protected:
         user.name.SetValue(login);
         user.signature.SetValue("JK");
         user.Prop<"custom_settings_scope">().SetValue(scope);
-        ASSERT_GT(user.SaveToServer(), 0U);
+        ASSERT_GT(ConnectionTest::Seed().Save(user), 0U);
         client.connection.Client().Settings().Host = "127.0.0.1";
         client.connection.Client().Settings().Port = server.FServer.Port();
         userPrompt.logins.push_back({login, "userPass1"});

@@ -16,6 +16,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ protected:
         else
             product.Prop<"gross_price">().SetValue(Currency::FromScaled(price));
         product.RecalculateDependentPrice();
-        product.SaveToServer(std::nullopt, 1);
+        ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
     }
     void OpenNew(TPriceListWnd& editor)
     {
@@ -129,7 +130,7 @@ protected:
     {
         auto list = std::make_unique<Gxdataspace::TPriceList>();
         list->SetId(id);
-        list->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*list);
         return list;
     }
 
@@ -210,7 +211,7 @@ TEST_F(PriceListWndOverKvserver, ABlankNameAPriceThatIsNoNumberAndASecondHurtAre
 {
     Gxdataspace::TPriceList existing;
     existing.Prop<"name">().SetValue("Hurt");
-    existing.SaveToServer(std::nullopt, 0);
+    ConnectionTest::Seed().Save(existing, {.dictionaryParam = 0});
 
     TPriceListWnd editor{server.connection, productEditor};
     ASSERT_NO_FATAL_FAILURE(OpenNew(editor));

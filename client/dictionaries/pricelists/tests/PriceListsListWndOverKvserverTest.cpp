@@ -12,6 +12,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Młotek");
         product.Prop<"tax_rate">().SetValue(23.0);
-        const std::uint32_t productId = product.SaveToServer(std::nullopt, 1);
+        const std::uint32_t productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         Gxdataspace::TPriceList list;
         list.Prop<"name">().SetValue("Hurt");
         Gxdataspace::TPriceListItem& entry = *list.GetItems()->AddNew();
@@ -42,7 +43,7 @@ protected:
         entry.Prop<"product">().SetValue(productId);
         entry.Prop<"net_price">().SetValue(Currency::FromScaled(95000));
         entry.Prop<"gross_price">().SetValue(Currency::FromScaled(116900));
-        sourceId = list.SaveToServer(std::nullopt, 0);
+        sourceId = ConnectionTest::Seed().Save(list, {.dictionaryParam = 0});
         window = std::make_unique<TPriceListsListWnd>(server.recorder, settings, editor);
         window->resize(560, 320);
         window->show();
@@ -53,7 +54,7 @@ protected:
     {
         auto list = std::make_unique<Gxdataspace::TPriceList>();
         list->SetId(id);
-        list->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*list);
         return list;
     }
 

@@ -11,6 +11,7 @@
 #include "shared/datamodel/products/PriceList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -36,14 +37,14 @@ protected:
         customer.Prop<"address">().SetValue("Kraków");
         customer.Prop<"nip">().SetValue("779-000-00-14");
         customer.Prop<"country">().SetValue(161);
-        customerId = customer.SaveToServer(std::nullopt, 0);
+        customerId = ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0});
     }
     static std::uint32_t SavePriceList(const char* name, unsigned type)
     {
         Gxdataspace::TPriceList list;
         list.Prop<"name">().SetValue(name);
         list.Prop<"type">().SetValue(type);
-        return list.SaveToServer(std::nullopt, 0);
+        return ConnectionTest::Seed().Save(list, {.dictionaryParam = 0});
     }
     // Answers the pick: the keys it lists, then the row of key chosen with Enter (none: Esc).
     static GuiTest::TModalAction Pick(std::vector<std::int64_t>& listed, std::optional<std::uint32_t> key,
@@ -97,7 +98,7 @@ TEST_F(PriceListsPickOverKvserver, TheCustomersPriceListIsPickedAndSavedWithTheC
     ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";
     Gxdataspace::TCustomer stored;
     stored.SetId(customerId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"price_list">().GetValue(), selectedId);
 }
 

@@ -14,6 +14,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,14 +54,15 @@ protected:
             customer.Prop<"nip">().SetValue(relation == 2 ? "5260001246" : "");
             customer.Prop<"address">().SetValue("ul. Łąkowa 3\r\n00-950 Warszawa");
             customer.Prop<"relation">().SetValue(relation);
-            customerIds.push_back(customer.SaveToServer(std::nullopt, 0));
+            customerIds.push_back(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}));
             ASSERT_NE(customerIds.back(), 0u);
         }
         for (const char* name : {"Śruba M8", "Młotek", "Gwóźdź"}) {
             Gxdataspace::TProduct product;
             product.Prop<"name">().SetValue(name);
             product.Prop<"unit_type">().SetValue("szt.");
-            productIds.push_back(static_cast<std::uint32_t>(product.SaveToServer(std::nullopt, 1)));
+            productIds.push_back(
+                static_cast<std::uint32_t>(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1})));
         }
     }
 
@@ -68,7 +70,7 @@ protected:
     {
         Gxdataspace::TProduct product;
         product.SetId(productId);
-        product.LoadFromServer(0);
+        ConnectionTest::Seed().Load(product);
         std::set<std::uint32_t> suppliers;
         for (int i = 0; i < product.GetSuppliers()->GetItemCount(); ++i) {
             suppliers.insert(product.GetSuppliers()->GetItem(i)->Prop<"supplier">().GetValue());

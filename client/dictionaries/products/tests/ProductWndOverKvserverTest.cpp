@@ -8,6 +8,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ protected:
         existing.Prop<"unit_type">().SetValue("szt.");
         existing.Prop<"fiscal">().SetValue(true);
         existing.Prop<"fiscal_name">().SetValue("MLOTEK");
-        existingId = existing.SaveToServer(std::nullopt, 1);
+        existingId = ConnectionTest::Seed().Save(existing, {.dictionaryParam = 1});
     }
     void OpenNew(TProductWnd& editor)
     {
@@ -54,7 +55,7 @@ protected:
     {
         auto product = std::make_unique<TProduct>();
         product->SetId(id);
-        product->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*product);
         return product;
     }
 

@@ -10,6 +10,7 @@
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ protected:
         TProduct product;
         product.Prop<"name">().SetValue("Młotek ślusarski");
         product.Prop<"unit_type">().SetValue("szt.");
-        productId = product.SaveToServer(std::nullopt, 1);
+        productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
     }
     void Open(std::uint32_t id)
     {
@@ -98,7 +99,7 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
 
     TStockItem stored;
     stored.SetId(stockItemId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"purchase_price">().GetValue(), Velmocommons::Currency::FromScaled(121250));
     EXPECT_EQ(stored.Prop<"purchase_price_resolution">().GetValue(), 4u);
     EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 5);
@@ -146,7 +147,7 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     ASSERT_NE(stockItemId, 0U);
     TStockItem removedElsewhere;
     removedElsewhere.SetId(stockItemId);
-    removedElsewhere.DeleteOnServer();
+    ConnectionTest::Seed().Delete(removedElsewhere);
 
     GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProduct"));
     Retype(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Młotek stolarski"));
@@ -162,7 +163,7 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EName").text(), QStringLiteral("Młotek stolarski"));
     TProduct stored;
     stored.SetId(productId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"name">().GetValue(), "Młotek ślusarski");
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
@@ -174,7 +175,7 @@ TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
     TProduct other;
     other.Prop<"name">().SetValue("Kowadło");
     other.Prop<"unit_type">().SetValue("szt.");
-    other.SaveToServer(std::nullopt, 1);
+    ConnectionTest::Seed().Save(other, {.dictionaryParam = 1});
     Open(productId);
     SwitchOn();
     Retype(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("kowadło"));
@@ -193,7 +194,7 @@ TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
     EXPECT_FALSE(editor.isVisible());
     TStockItem stored;
     stored.SetId(StockItemId(productId));
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 7);
 }
 

@@ -11,6 +11,7 @@
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -42,12 +43,12 @@ protected:
             product.Prop<"name">().SetValue(name);
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(12345000));
-            ids.push_back(product.SaveToServer(std::nullopt, 1));
+            ids.push_back(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1}));
         }
         Gxdataspace::TStockItem stockItem;
         stockItem.Prop<"product_id">().SetValue(static_cast<std::uint32_t>(ids[0]));
         stockItem.GetMinInventory()->Prop<"value">().SetValue(5);
-        stockItem.SaveToServer();
+        ConnectionTest::Seed().Save(stockItem);
     }
     std::vector<std::int64_t> Shown(const TProductsListWnd& list) const
     {

@@ -15,6 +15,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +53,7 @@ protected:
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"fiscal">().SetValue(*seed.fiscalName != '\0');
             product.Prop<"fiscal_name">().SetValue(seed.fiscalName);
-            ids.push_back(product.SaveToServer(std::nullopt, 1));
+            ids.push_back(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1}));
         }
         window = new TProductsPickWnd(server.recorder, editor);
         (new QVBoxLayout(&dialog))->addWidget(window);
@@ -140,9 +141,9 @@ TEST_F(ProductsPickWndOverKvserver, AFiscalPickWithoutFiscalProductsSaysHowToMar
 {
     TProduct fiscal;
     fiscal.SetId(static_cast<std::uint32_t>(ids.front()));
-    fiscal.LoadFromServer(0);
+    ConnectionTest::Seed().Load(fiscal);
     fiscal.Prop<"fiscal">().SetValue(false);
-    fiscal.UpdateOnServer();
+    ConnectionTest::Seed().Update(fiscal);
     QString shown;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto* warning = dynamic_cast<TProductsOnlyWarningWnd*>(&modal);

@@ -13,6 +13,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -38,7 +39,7 @@ protected:
         clerk.signature.SetValue("EM");
         clerk.password.SetValue("Magazyn123");
         clerk.Prop<"departments">().SetValue(8);
-        clerk.SaveToServer(std::nullopt);
+        ConnectionTest::Seed().Save(clerk);
         other.Client().Settings().Host = "127.0.0.1";
         other.Client().Settings().Port = server.FServer.Port();
         Network::TConnectParams params;

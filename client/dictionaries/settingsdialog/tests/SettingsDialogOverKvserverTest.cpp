@@ -37,6 +37,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ protected:
         user.name.SetValue(login);
         user.signature.SetValue("JK");
         user.Prop<"custom_settings_scope">().SetValue(scope);
-        ASSERT_GT(user.SaveToServer(), 0U);
+        ASSERT_GT(ConnectionTest::Seed().Save(user), 0U);
         connection.Client().Settings().Host = "127.0.0.1";
         connection.Client().Settings().Port = server.FServer.Port();
         userPrompt.logins.push_back({login, "userPass1"});
@@ -198,13 +199,13 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
     // An administrator who keeps no settings of his own sees the company's at once.
     Gxdataspace::TSystemUser administrator;
     administrator.SetId(server.connection.User()->Id);
-    administrator.LoadFromServer(0);
+    ConnectionTest::Seed().Load(administrator);
     ASSERT_EQ(administrator.login.GetValue(), "admin");
     administrator.Prop<"custom_settings_scope">().SetValue(0);
     Datacore::TSmartColsRange scope;
     scope.Include(1963);
     administrator.SetSaveColumns(scope);
-    administrator.UpdateOnServer(true);
+    ConnectionTest::Seed().Update(administrator, {.dismiss = true});
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia globalne");
         EXPECT_EQ(shown.GetPageCount(), 14);

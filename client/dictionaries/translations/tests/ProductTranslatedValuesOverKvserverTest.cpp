@@ -13,6 +13,7 @@
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,7 @@ protected:
         TProduct product;
         product.Prop<"name">().SetValue("Młotek ślusarski");
         product.Prop<"unit_type">().SetValue("szt.");
-        productId = product.SaveToServer(std::nullopt, 1);
+        productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
     }
     void Open(TProductWnd& editor)
     {
@@ -94,7 +95,7 @@ protected:
     {
         TProduct stored;
         stored.SetId(productId);
-        stored.LoadFromServer(0);
+        ConnectionTest::Seed().Load(stored);
         return Texts(*stored.GetTranslatedValues());
     }
     static TTranslatedValuesFrame& FrameOf(QWidget& modal)
@@ -164,7 +165,7 @@ TEST_F(ProductTranslatedValuesOverKvserver, CancelAsksBeforeTypedCellsGoAndLeave
 {
     TProduct product;
     product.SetId(productId);
-    product.LoadFromServer(0);
+    ConnectionTest::Seed().Load(product);
     TProductTranslatedValuesWnd dialog;
     dialog.SetProduct(&product);
     GuiTest::AnswerModals({[&](QWidget& modal) {

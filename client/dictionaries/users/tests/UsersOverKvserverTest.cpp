@@ -16,6 +16,7 @@
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ protected:
     {
         auto user = std::make_unique<Gxdataspace::TSystemUser>();
         user->SetId(id);
-        user->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*user);
         return user;
     }
 

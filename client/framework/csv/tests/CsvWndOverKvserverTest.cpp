@@ -20,6 +20,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ protected:
         customer.Prop<"address">().SetValue(address);
         customer.Prop<"nip">().SetValue(nip);
         customer.Prop<"country">().SetValue(161);
-        ASSERT_GT(customer.SaveToServer(std::nullopt, 0), 0u);
+        ASSERT_GT(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}), 0u);
     }
 
     // The customers of the directory as the server counts them.

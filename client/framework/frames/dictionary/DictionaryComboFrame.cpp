@@ -58,7 +58,7 @@ TDictionaryComboFrm::TDictionaryComboFrm(QWidget* parent)
     SetEditable(false);
 }
 
-void TDictionaryComboFrm::LoadItems(std::uint16_t typeId)
+void TDictionaryComboFrm::LoadItems(Clientcommons::TObjectStore& store, std::uint16_t typeId)
 {
     // Shown also after a failed load, which leaves the frame empty.
     struct TShow
@@ -66,7 +66,7 @@ void TDictionaryComboFrm::LoadItems(std::uint16_t typeId)
         TDictionaryComboFrm& frame;
         ~TShow() { frame.ShowRows(); }
     } show{*this};
-    FRows.LoadItems(typeId);
+    FRows.LoadItems(store, typeId);
 }
 
 void TDictionaryComboFrm::SetTypeId(std::uint16_t typeId)

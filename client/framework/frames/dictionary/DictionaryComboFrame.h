@@ -32,7 +32,7 @@ public:
     TDictionaryRows& Rows() { return FRows; }
     const TDictionaryRows& Rows() const { return FRows; }
 
-    void LoadItems(std::uint16_t typeId);
+    void LoadItems(Clientcommons::TObjectStore& store, std::uint16_t typeId);
     void SetTypeId(std::uint16_t typeId);
     void AssignDictionary(const Datacore::TDictionary& dictionary);
     void LoadFromList(const Datacore::TBasicObjectList& list);
@@ -44,8 +44,8 @@ public:
     Datacore::TDictionaryItem* AddItem(std::uint32_t id, const std::string& text);
     void DeleteById(std::uint32_t id);
     void DeleteSelected();
-    void SaveChanges() { FRows.SaveChanges(); }
-    void ReleaseList() { FRows.ReleaseList(); }
+    void SaveChanges(Clientcommons::TObjectStore& store) { FRows.SaveChanges(store); }
+    void ReleaseList(Clientcommons::TObjectStore& store) { FRows.ReleaseList(store); }
 
     std::uint32_t GetSelectedId() const { return FRows.SelectedId(); }
     std::string GetSelectedText() const { return FRows.SelectedText(); }

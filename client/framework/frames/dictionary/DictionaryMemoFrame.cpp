@@ -108,9 +108,9 @@ std::string TDictionaryMemoFrame::GetMemoText() const
     return ToStdString(MText->toPlainText().trimmed());
 }
 
-void TDictionaryMemoFrame::LoadTexts()
+void TDictionaryMemoFrame::LoadTexts(Clientcommons::TObjectStore& store)
 {
-    FTexts.Load();
+    FTexts.Load(store);
     FillCombo();
 }
 

@@ -41,9 +41,9 @@ public:
 
     void SetMemoText(const std::string& text);
     std::string GetMemoText() const;
-    void LoadTexts();
+    void LoadTexts(Clientcommons::TObjectStore& store);
     bool TextsLoaded() const { return FTexts.Loaded(); }
-    void SaveChanges() { FTexts.SaveChanges(); }
+    void SaveChanges(Clientcommons::TObjectStore& store) { FTexts.SaveChanges(store); }
     void MakeBackup() { FTexts.MakeBackup(); }
     void RestoreBackup();
     const TReadyTexts& Texts() const { return FTexts; }

@@ -104,7 +104,7 @@ void TDictionaryRows::AddObjectItems(const TBasicObjectList& list, bool withSour
     }
 }
 
-void TDictionaryRows::LoadItems(std::uint16_t typeId)
+void TDictionaryRows::LoadItems(Clientcommons::TObjectStore& store, std::uint16_t typeId)
 {
     if (FBorrowed || (typeId == 0 && (IdColumn == 0 || TextColumn == 0)))
         return;
@@ -116,14 +116,14 @@ void TDictionaryRows::LoadItems(std::uint16_t typeId)
         DropOwnedList();
         auto list = std::make_unique<TBasicObjectList>(typeId);
         list->GetQuery().SetQueryId(QueryId);
-        list->LoadFromServer(Editable ? 1 : 0);
+        store.LoadList(*list, Editable ? Clientcommons::TLoadMode::Edit : Clientcommons::TLoadMode::Read);
         FList = list.release();
         Rebuild(typeId, [this] { AddObjectItems(*FList, true); });
         return;
     }
     Datacore::TSelectQuery query;
     query.SetQueryId(QueryId);
-    query.Run();
+    store.Select(query);
     DropOwnedList();
     Rebuild(0, [this, &query] {
         for (int index = 0; index < query.result.GetRecordCount(); ++index) {
@@ -356,19 +356,19 @@ void TDictionaryRows::DeleteSelected()
         DeleteItem(Row(FSelected).item);
 }
 
-void TDictionaryRows::SaveChanges()
+void TDictionaryRows::SaveChanges(Clientcommons::TObjectStore& store)
 {
     if (FBorrowed || !FList)
         return;
     FList->SetSaveColumns(AllColumns());
-    FList->UpdateOnServer(true);
+    store.UpdateList(*FList, true);
 }
 
-void TDictionaryRows::ReleaseList()
+void TDictionaryRows::ReleaseList(Clientcommons::TObjectStore& store)
 {
     if (FBorrowed || !FList)
         return;
-    FList->UnlockOnServer();
+    store.UnlockList(*FList);
 }
 
 TBasicDataObject* TDictionaryRows::SourceOf(const TDictionaryItem* item) const

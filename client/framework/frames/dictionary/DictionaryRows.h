@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datacore/dictionaries/Dictionary.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 
@@ -16,6 +17,7 @@
 // The entries come from a server query (id and text columns), from a list of data objects of one
 // type loaded by a query, from the owner's list (copied or borrowed) or from a dictionary. Added,
 // renamed and deleted entries change the list's objects, which reach the server with SaveChanges.
+// Every request goes through the store of the calling window.
 // While a list is borrowed the fillings other than LoadFromList and SetList, SelectByText, AddItem,
 // DeleteById, SaveChanges and ReleaseList do nothing. Texts are UTF-8. Server requests run on the
 // calling (GUI) thread; their errors propagate. Refuses a query fill without a query id
@@ -49,7 +51,7 @@ public:
     // From the server: with a type, a list of that type that QueryId lists; with 0, the rows of
     // QueryId's id and text columns. The old entries are gone before the request is sent, so a
     // failed load leaves an empty frame, never entries of a freed list.
-    void LoadItems(std::uint16_t typeId);
+    void LoadItems(Clientcommons::TObjectStore& store, std::uint16_t typeId);
     // Empty rows, an empty dictionary and (for a type) an empty list of the type.
     void SetTypeId(std::uint16_t typeId);
     void AssignDictionary(const Datacore::TDictionary& dictionary);
@@ -89,9 +91,9 @@ public:
     void DeleteItem(Datacore::TDictionaryItem* item);
     void DeleteSelected();
     // The list's changes saved and its locks released; nothing without an owned list.
-    void SaveChanges();
+    void SaveChanges(Clientcommons::TObjectStore& store);
     // The list's locks released without saving.
-    void ReleaseList();
+    void ReleaseList(Clientcommons::TObjectStore& store);
 
     Datacore::TBasicObjectList* List() const { return FList; }
     Datacore::TDictionary* Dictionary() const { return FDictionary.get(); }

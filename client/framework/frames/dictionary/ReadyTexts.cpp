@@ -1,5 +1,6 @@
 #include "client/framework/frames/dictionary/ReadyTexts.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/protocol/Codes.h"
@@ -14,7 +15,6 @@ using Datacore::TMemoDictItem;
 
 // The server's list of the stored remark texts.
 constexpr std::uint32_t ReadyTextsQuery = Protocol::Code(Protocol::TPredefinedQuery::ReadyTexts);
-constexpr std::uint32_t LoadReadOnly = 0;
 
 std::unique_ptr<TBasicObjectList> EmptyList()
 {
@@ -37,10 +37,10 @@ TReadyTexts::TReadyTexts() : FTexts(EmptyList()) {}
 
 TReadyTexts::~TReadyTexts() = default;
 
-void TReadyTexts::Load()
+void TReadyTexts::Load(Clientcommons::TObjectStore& store)
 {
     std::unique_ptr<TBasicObjectList> loaded = EmptyList();
-    loaded->LoadFromServer(LoadReadOnly);
+    store.LoadList(*loaded, Clientcommons::TLoadMode::Read);
     FTexts = std::move(loaded);
     FBackup.reset();
     FLoaded = true;
@@ -95,14 +95,14 @@ bool TReadyTexts::HasChanges() const
     return false;
 }
 
-void TReadyTexts::SaveChanges()
+void TReadyTexts::SaveChanges(Clientcommons::TObjectStore& store)
 {
     if (!HasChanges())
         return;
     FTexts->SetSaveColumns(EveryColumn());
-    FTexts->UpdateOnServer(true);
+    store.UpdateList(*FTexts, true);
     // The server gave the added texts their ids: the next load shows them as stored texts.
-    Load();
+    Load(store);
 }
 
 void TReadyTexts::MakeBackup()

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Datacore {
 class TBasicObjectList;
 class TMemoDictItem;
@@ -30,7 +34,7 @@ public:
     void SetKind(std::uint32_t kind) { FKind = kind; }
     std::uint32_t Kind() const { return FKind; }
     // Replaces the texts by the server's texts of the kind.
-    void Load();
+    void Load(Clientcommons::TObjectStore& store);
     bool Loaded() const { return FLoaded; }
 
     // The texts of the kind not deleted, in load order, then the added ones.
@@ -42,7 +46,7 @@ public:
     void Remove(Datacore::TMemoDictItem* text);
     bool HasChanges() const;
     // Nothing when nothing was added or deleted.
-    void SaveChanges();
+    void SaveChanges(Clientcommons::TObjectStore& store);
 
     // Pointers from Texts are invalid after RestoreBackup.
     void MakeBackup();

@@ -10,18 +10,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Velmocommons {
 
 namespace {
 
 } // namespace
 
-TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
+TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section, QWidget* parent)
+    : TRemarksWnd(connection, std::move(section), new TDictionaryMemoFrame, parent)
+{
+}
+
+TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section,
+                         TDictionaryMemoFrame* dictFrame, QWidget* parent)
     : TBaseForm(section, parent)
-    , DictFrame(new TDictionaryMemoFrame(this))
+    , DictFrame(dictFrame)
     , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
     , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
     , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
+    , FStore(connection)
 {
     setObjectName(QString::fromStdString(section));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -33,6 +42,7 @@ TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
+    DictFrame->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DictFrame, 1);
     layout->addLayout(buttons);
@@ -78,12 +88,12 @@ std::uint32_t TRemarksWnd::GetDictionaryKind() const
 
 void TRemarksWnd::SaveDictionary()
 {
-    DictFrame->SaveChanges();
+    DictFrame->SaveChanges(FStore);
 }
 
 void TRemarksWnd::LoadDictionary()
 {
-    DictFrame->LoadTexts();
+    DictFrame->LoadTexts(FStore);
 }
 
 bool TRemarksWnd::DictionaryLoaded() const

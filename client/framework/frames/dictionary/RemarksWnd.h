@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@ class QPushButton;
 // The remarks of a document with the ready-made texts of one kind (the subclasses choose it). The
 // caller sets the remarks, shows the window modally and after OK takes the remarks and calls
 // SaveDictionary; Cancel forgets the ready texts added or deleted while the window was shown. The
-// ready texts are loaded once (LoadDictionary) and kept between showings. Section [REMARKSWND] or
+// ready texts are loaded once (LoadDictionary) and kept between showings; they travel through the
+// connection the window was given. Section [REMARKSWND] or
 // the subclass's. Server errors of LoadDictionary and SaveDictionary propagate. GUI thread only.
 namespace Velmocommons {
 
@@ -25,7 +27,12 @@ class TRemarksWnd : public TBaseForm
     Q_OBJECT
 
 public:
-    explicit TRemarksWnd(std::string section = "RemarksWnd", QWidget* parent = nullptr);
+    explicit TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section = "RemarksWnd",
+                         QWidget* parent = nullptr);
+    // With a memo frame of a kind of its own (the one with the language tags, say); the window
+    // takes it over.
+    TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section, TDictionaryMemoFrame* dictFrame,
+                QWidget* parent = nullptr);
 
     TDictionaryMemoFrame* DictFrame;
     QLabel* LSaved;
@@ -48,6 +55,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    Clientcommons::TObjectStore FStore;
 };
 
 } // namespace Velmocommons

@@ -12,6 +12,7 @@
 #include "shared/protocol/DictionaryListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ protected:
         for (const char* name : {"Anna Nowak", "Bogdan Ślusarz", "Łukasz Żak"}) {
             Gxdataspace::TCustomer customer;
             customer.FindProperty(KeysListName)->SetAsUtf8(name);
-            customer.SaveToServer(std::nullopt, 0);
+            ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0});
         }
     }
     ClientTest::TLoggedInKvServer server;

@@ -15,6 +15,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QItemSelectionModel>
@@ -97,7 +98,7 @@ protected:
         for (int i = 0; i < 10; ++i) {
             Gxdataspace::TCustomer customer;
             customer.FindProperty(CustomerName)->SetAsUtf8("Kontrahent " + std::to_string(i) + " Łódź");
-            customer.SaveToServer(std::nullopt, 0);
+            ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0});
         }
         QPrinter& printer = Docoutput::CurrentPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);

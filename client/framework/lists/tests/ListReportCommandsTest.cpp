@@ -21,6 +21,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ protected:
             Gxdataspace::TCustomer customer;
             customer.FindProperty(CustomerName)->SetAsUtf8(name);
             customer.FindProperty(CustomerAddress)->SetAsUtf8("ul. Ukryta 1");
-            customer.SaveToServer(std::nullopt, 0);
+            ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0});
         }
         Docoutput::SetJobProgress(&quiet);
         window.resize(800, 400);

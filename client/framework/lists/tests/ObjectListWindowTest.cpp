@@ -15,6 +15,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +103,7 @@ public:
     {
         ++externalAsked;
         if (answer) {
-            id = object.SaveToServer(std::nullopt, 0);
+            id = ConnectionTest::Seed().Save(object, {.dictionaryParam = 0});
         }
         return answer;
     }
@@ -137,7 +138,7 @@ protected:
             Gxdataspace::TCustomer customer;
             customer.FindProperty(CustomerName)->SetAsUtf8(name);
             // Saved into the dictionary, where the customers' list looks.
-            ids.push_back(customer.SaveToServer(std::nullopt, 0));
+            ids.push_back(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}));
         }
     }
 
@@ -327,7 +328,7 @@ TEST_F(ObjectListWindowOverKvserver, EnterOpensTheOneSelectedRowAndAnAddSelectsT
 
     Gxdataspace::TCustomer added;
     added.FindProperty(CustomerName)->SetAsUtf8("Celina Dąb");
-    editor.newId = added.SaveToServer(std::nullopt, 0);
+    editor.newId = ConnectionTest::Seed().Save(added, {.dictionaryParam = 0});
     window.Action("AAdd")->trigger();
     EXPECT_EQ(window.Frame().GetRecordCount(), 5);
     EXPECT_EQ(window.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.newId});

@@ -14,6 +14,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QDialog>
 #include <QTableView>
@@ -211,7 +212,7 @@ protected:
         for (const char* name : {"Jan Kowalski", "Łucja Ćwik", "Zenon Żak"}) {
             TCustomerAssistant person;
             person.FindProperty(FullName)->SetAsUtf8(name);
-            ids.push_back(person.SaveToServer());
+            ids.push_back(ConnectionTest::Seed().Save(person));
         }
         pick = new TObjectListWindowEx("AssistantsPickWnd", server.recorder);
         pick->Query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::CustomerAssistants));
@@ -315,7 +316,7 @@ TEST_F(ObjectsFramePickOverKvserver, ARecordDeletedMeanwhileEndsThePickWithItsEr
     GuiTest::AnswerModals({PickAll([this] {
                                TCustomerAssistant gone;
                                gone.SetId(static_cast<std::uint32_t>(shownKeys[1]));
-                               gone.DeleteOnServer();
+                               ConnectionTest::Seed().Delete(gone);
                            }),
                            GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     frame.SBPick->click();

@@ -18,6 +18,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -128,7 +129,7 @@ protected:
         buyer.Prop<"name">().SetValue("Hurtownia Świętokrzyska S.A.");
         buyer.Prop<"address">().SetValue("ul. Żeromskiego 12\r\n25-001 Kielce");
         buyer.Prop<"country">().SetValue(1u);
-        invoice.SaveToServer();
+        ConnectionTest::Seed().Save(invoice);
         EXPECT_GT(invoice.GetId(), 0u);
         return invoice.GetId();
     }
@@ -411,7 +412,7 @@ TEST_F(InvoicesBatchOverKvserver, AServerErrorEndsTheBatchAndGivesTheListBack)
     TInvoicesListWnd& list = OpenList();
     Gxdataspace::TRegularInvoice deleted;
     deleted.SetId(gone);
-    deleted.DeleteOnServer();
+    ConnectionTest::Seed().Delete(deleted);
     Printer().setOutputFileName(QString::fromStdString((folder / "wydruk.pdf").string()));
     TModalDispatcher answers;
     Command(list, "APrintOrg").trigger();

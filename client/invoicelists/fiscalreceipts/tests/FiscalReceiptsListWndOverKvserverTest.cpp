@@ -31,6 +31,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,7 +70,7 @@ protected:
         unprintedId = Store(0, false, 0);
         Gxdataspace::TRegularInvoice invoice;
         invoice.Header<"serial_no">().SetValue("FV/7/2026");
-        invoicedId = Store(43, true, invoice.SaveToServer());
+        invoicedId = Store(43, true, ConnectionTest::Seed().Save(invoice));
         list = std::make_unique<TFiscalReceiptsListWnd>(server.recorder, settings, editor);
         list->EditDrawnInvoice = [this](Gxdataspace::TRegularInvoice& drawn, QWidget&) -> std::uint32_t {
             ++invoiceWindows;
@@ -77,7 +78,7 @@ protected:
             if (!saveInvoice)
                 return 0;
             drawn.Header<"serial_no">().SetValue("FV/8/2026");
-            return drawn.SaveToServer();
+            return ConnectionTest::Seed().Save(drawn);
         };
         list->resize(1000, 460);
         list->show();
@@ -94,13 +95,13 @@ protected:
         data.Prop<"printed">().SetValue(printed);
         data.Prop<"invoice_id">().SetValue(invoiceId);
         data.Prop<"invoice_object_type">().SetValue(invoiceId != 0 ? Gxdataspace::TRegularInvoice::TypeId : 0u);
-        return receipt.SaveToServer();
+        return ConnectionTest::Seed().Save(receipt);
     }
     std::uint32_t SaveProduct(const char* name, bool stock)
     {
         Gxdataspace::TProduct product;
         ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(100000));
-        const std::uint32_t id = product.SaveToServer(std::nullopt, 1);
+        const std::uint32_t id = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         if (stock)
             ClientTest::PutIntoStock(product, 10);
         return id;
@@ -112,13 +113,13 @@ protected:
         receipt.GetFiscalReceiptData()->Prop<"printed">().SetValue(true);
         Gxdataspace::TProduct product;
         product.SetId(productId);
-        product.LoadFromServer(0);
+        ConnectionTest::Seed().Load(product);
         auto* row = static_cast<Gxdataspace::TRegInvoiceRecordBase*>(receipt.GetRecords()->AddNew());
         row->SetInserted(true);
         row->GetProduct()->Assign(product, false);
         row->SetQuantity(2);
         change(receipt);
-        return receipt.SaveToServer();
+        return ConnectionTest::Seed().Save(receipt);
     }
     // The goods dispatched note drawn from the receipt of the id; when refused, the error box's text.
     QString DrawGdn(std::uint32_t id, bool refused)
@@ -156,7 +157,7 @@ protected:
     {
         auto receipt = std::make_unique<TFiscalReceipt>();
         receipt->SetId(id);
-        receipt->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*receipt);
         return receipt;
     }
     QString NumberText(std::uint32_t id) const
@@ -255,11 +256,11 @@ TEST_F(FiscalReceiptsListWndOverKvserver, AnInvoiceIsRefusedTwiceOverAndACancell
     // Another user drew an invoice meanwhile: the row still says none, the locked receipt refuses.
     Gxdataspace::TRegularInvoice other;
     other.Header<"serial_no">().SetValue("FV/9/2026");
-    const std::uint32_t otherId = other.SaveToServer();
+    const std::uint32_t otherId = ConnectionTest::Seed().Save(other);
     const std::unique_ptr<TFiscalReceipt> stale = Loaded(printedId);
     stale->GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(otherId);
     stale->GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
-    stale->UpdateOnServer();
+    ConnectionTest::Seed().Update(*stale);
     const std::size_t staleStart = server.recorder.requests.size();
     EXPECT_EQ(DrawVat(printedId, true), QStringLiteral("Z tym paragonem fiskalnym jest już powiązana faktura."));
     EXPECT_EQ(invoiceWindows, 1) << "no second invoice window";
@@ -358,7 +359,7 @@ TEST_F(FiscalReceiptsListWndOverKvserver, TheAdvancedViewChoosesThePeriodInTheSi
     TFiscalReceipt old;
     old.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()) - 400);
     old.GetFiscalReceiptData()->Prop<"ordinal_number">().SetValue(7);
-    const std::uint32_t oldId = old.SaveToServer();
+    const std::uint32_t oldId = ConnectionTest::Seed().Save(old);
     list->ApplyXDIMode(1);
     list->PrepareQuery();
     list->RunQuery();

@@ -27,6 +27,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ protected:
         document.SetRemitterText(remitter);
         document.SetRecipientText("Orvanta Handel sp. z o.o.");
         document.GetPaymentDocumentData()->template Prop<"amount">().SetValue(Currency::FromDouble(amount));
-        return document.SaveToServer();
+        return ConnectionTest::Seed().Save(document);
     }
     std::uint32_t SaveSlip(std::uint32_t kind, const std::string& number, const std::string& remitter)
     {
@@ -238,7 +239,7 @@ TEST_F(SlipsListWndOverKvserver, AllTellsAKpAndARemittanceFormOfOneIdApart)
     EXPECT_EQ(Remitters(list), (std::vector<std::string>{"Klient"}));
     Gxdataspace::TPaymentReceipt stored;
     stored.SetId(kp);
-    EXPECT_NO_THROW(stored.LoadFromServer(0)) << "the KP of the same id stays";
+    EXPECT_NO_THROW(ConnectionTest::Seed().Load(stored)) << "the KP of the same id stays";
     EXPECT_EQ(stored.GetRemitterText(), "Klient");
 }
 
@@ -264,7 +265,7 @@ void SaveInvoiceWithAttachedTransfer(const std::string& number)
     payment.Prop<"amount_from_parent">().SetValue(false);
     payment.Prop<"amount">().SetValue(Currency::FromDouble(75));
     payment.Prop<"remitter_from_parent">().SetValue(true);
-    EXPECT_GT(invoice.SaveToServer(), 0u);
+    EXPECT_GT(ConnectionTest::Seed().Save(invoice), 0u);
 }
 
 TEST_F(SlipsListWndOverKvserver, ACloneOfAnAttachedFormIsAnUnlinkedNewFormWithItsInvoicesValues)
@@ -288,7 +289,7 @@ TEST_F(SlipsListWndOverKvserver, ACloneOfAnAttachedFormIsAnUnlinkedNewFormWithIt
         EXPECT_FALSE(payment.Prop<"remitter_from_parent">().GetValue());
         EXPECT_FALSE(payment.Prop<"amount_from_parent">().GetValue());
         EXPECT_EQ(form.Prop<"remittance_form_invoice">().GetValue(), 0u);
-        newId = copy.SaveToServer();
+        newId = ConnectionTest::Seed().Save(copy);
         return newId;
     };
     list.RefreshList();
@@ -303,7 +304,7 @@ TEST_F(SlipsListWndOverKvserver, ACloneOfAnAttachedFormIsAnUnlinkedNewFormWithIt
     EXPECT_EQ(selected.GetField(selected.GetOwner()->IndexOfColumn(RemitterColumn))->GetText(), "Nabywca Żbik, ul. Nowa 3");
     Gxdataspace::TRemittanceForm stored;
     stored.SetId(newId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"remittance_form_invoice">().GetValue(), 0u) << "stored unlinked";
 }
 

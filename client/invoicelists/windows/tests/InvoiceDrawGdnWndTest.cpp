@@ -17,6 +17,7 @@
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -43,7 +44,7 @@ protected:
     {
         Gxdataspace::TProduct product;
         ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(100000));
-        const std::uint32_t id = product.SaveToServer(std::nullopt, 1);
+        const std::uint32_t id = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         if (stock)
             ClientTest::PutIntoStock(product, 10);
         return id;
@@ -55,7 +56,7 @@ protected:
         invoice.GetRecipient()->Prop<"name">().SetValue("Hurtownia „Żółw”");
         Gxdataspace::TProduct product;
         product.SetId(productId);
-        product.LoadFromServer(0);
+        ConnectionTest::Seed().Load(product);
         auto* row = static_cast<Gxdataspace::TRegInvoiceRecordBase*>(invoice.GetRecords()->AddNew());
         row->SetInserted(true);
         row->GetProduct()->Assign(product, false);
@@ -84,7 +85,7 @@ protected:
     {
         TRegularInvoice invoice;
         invoice.SetId(id);
-        invoice.LoadFromServer(0);
+        ConnectionTest::Seed().Load(invoice);
         return {invoice.InvoiceData<"inventory_parent_type">().GetValue(),
                 invoice.InvoiceData<"inventory_parent_id">().GetValue()};
     }
@@ -99,7 +100,7 @@ TEST_F(InvoiceDrawGdnOverKvserver, RefusalsComeInOrderAndEachDocumentIsUnlocked)
     const std::uint32_t plain = SaveProduct("Usługa montażu", false);
     Gxdataspace::TOrder order;
     order.Header<"serial_no">().SetValue("ZAM/1/2026");
-    const std::uint32_t orderId = order.SaveToServer();
+    const std::uint32_t orderId = ConnectionTest::Seed().Save(order);
     ASSERT_GT(orderId, 0u);
     const struct
     {
@@ -163,7 +164,7 @@ TEST_F(InvoiceDrawGdnOverKvserver, ANoteClosedUnsavedChangesNothingASavedOneIsLi
         sale.FillDerivedDocument(note);
         EXPECT_EQ(note.GetNoteRecords()->CountNotDeleted(), 1);
         EXPECT_EQ(note.GetRecipient()->Prop<"name">().GetValue(), "Hurtownia „Żółw”");
-        noteId = note.SaveToServer();
+        noteId = ConnectionTest::Seed().Save(note);
         return noteId;
     };
     list->RefreshList();

@@ -9,6 +9,7 @@
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +42,7 @@ public:
             document.Header<"serial_no">().SetValue(number);
         }
         if (mode != Clientcommons::TEditMode::LoadSaved) {
-            object.SaveToServer();
+            ConnectionTest::Seed().Save(object);
         }
         return true;
     }
@@ -71,7 +72,7 @@ protected:
         const std::uint32_t id = SaveInvoice(invoice, number, false);
         TRegularInvoice saved;
         saved.SetId(id);
-        saved.LoadFromServer(0);
+        ConnectionTest::Seed().Load(saved);
         if (saved.GetPaymentReceipts()->GetItemCount() != 1) {
             ADD_FAILURE() << "the receipt was not saved";
             return {id, 0};
@@ -85,7 +86,7 @@ protected:
         TPaymentReceipt receipt;
         receipt.SetId(id);
         try {
-            receipt.LoadFromServer(0);
+            ConnectionTest::Seed().Load(receipt);
         } catch (...) {
             return std::nullopt;
         }
@@ -165,8 +166,9 @@ TEST_F(InvoiceOperationsOverKvserver, CloneAndDuplicateAppearSelectedInTheList)
     TSavingEditor editor;
     list->CloneDocument = [this, &editor](const TListedDocument& document, Gxdataspace::TDocumentType& kind,
                                           const Clientcommons::TCloneChoice& choice) {
-        return Clientcommons::CloneInvoice(document.typeId, document.id, kind, choice,
-                                           {settings, editor, {}, nullptr, 0});
+        return Clientcommons::CloneInvoice(
+            document.typeId, document.id, kind, choice,
+            {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     };
     list->SetViewKind(1);
     EXPECT_FALSE(list->ADuplicate->isEnabled()) << "nothing selected";
@@ -179,7 +181,7 @@ TEST_F(InvoiceOperationsOverKvserver, CloneAndDuplicateAppearSelectedInTheList)
     ASSERT_NE(selected[0], source);
     TRegularInvoice duplicate;
     duplicate.SetId(static_cast<std::uint32_t>(selected[0]));
-    duplicate.LoadFromServer(0);
+    ConnectionTest::Seed().Load(duplicate);
     EXPECT_EQ(duplicate.Header<"serial_no">().GetValue(), "FV/4/2026");
     EXPECT_TRUE(duplicate.Header<"duplicate">().GetValue());
 
@@ -191,7 +193,7 @@ TEST_F(InvoiceOperationsOverKvserver, CloneAndDuplicateAppearSelectedInTheList)
     ASSERT_EQ(list->Frame().SelectedKeys().size(), 1u);
     TRegularInvoice clone;
     clone.SetId(static_cast<std::uint32_t>(list->Frame().SelectedKeys()[0]));
-    clone.LoadFromServer(0);
+    ConnectionTest::Seed().Load(clone);
     EXPECT_FALSE(clone.Header<"duplicate">().GetValue());
 }
 

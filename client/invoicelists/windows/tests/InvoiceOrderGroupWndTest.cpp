@@ -24,6 +24,7 @@
 #include "shared/datamodel/sales/OrderInvoices.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "testsupport/client/OrderOfTwoRates.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,15 +94,15 @@ protected:
         order.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
         ASSERT_NE(order.GetCalculationModeProperty(), nullptr);
         ClientTest::AddItemsOfTwoRates(order);
-        orderId = order.SaveToServer();
+        orderId = ConnectionTest::Seed().Save(order);
         ASSERT_GT(orderId, 0u);
         order.SetId(orderId);
-        order.LoadFromServer(0);
+        ConnectionTest::Seed().Load(order);
     }
     std::uint32_t SaveDownPayment()
     {
         Gxdataspace::TInvoiceGroup group(order);
-        group.LoadFromServer(0);
+        ConnectionTest::Seed().Load(group);
         TRegularInvoice invoice;
         invoice.Header<"document_type">().SetValue(1u);
         Gxdataspace::GroupedInvoiceParams params;
@@ -172,7 +173,7 @@ public:
         clerk.signature.SetValue("EF");
         clerk.password.SetValue("Faktury123");
         clerk.Prop<"departments">().SetValue(2);
-        clerk.SaveToServer(std::nullopt);
+        ConnectionTest::Seed().Save(clerk);
         FConnection.Client().Settings().Host = "127.0.0.1";
         FConnection.Client().Settings().Port = port;
         Network::TConnectParams params;

@@ -10,6 +10,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ protected:
         invoice.Header<"duplicate">().SetValue(duplicate);
         invoice.GetPaymentTerms()->Prop<"date">().SetValue(today - 1);
         invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     }
 
     TInvoicesListWnd* OpenList()

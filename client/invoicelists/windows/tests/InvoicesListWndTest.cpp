@@ -13,6 +13,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,7 +280,7 @@ TEST_F(InvoicesListWndOverKvserver, OpeningARowHandsItsKindAndIdToTheHookAndShow
         invoice.Header<"serial_no">().SetValue(number);
         invoice.Header<"document_type">().SetValue(kind);
         invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     };
     const std::uint32_t vat = save("FV/1/2026", 1);
     const std::uint32_t proForma = save("PF/7/2026", 6);

@@ -6,6 +6,7 @@
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -32,7 +33,7 @@ protected:
         receipt.Header<"serial_no">().SetValue(number);
         receipt.Header<"document_type">().SetValue(7u);
         receipt.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-        return receipt.SaveToServer();
+        return ConnectionTest::Seed().Save(receipt);
     }
 
     // Runs the pick with what the dialog does once shown.

@@ -19,6 +19,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/business/GxClientFixture.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
@@ -48,6 +49,7 @@ public:
 class TCountingStore : public Ksef2operations::TServerInvoiceStore
 {
 public:
+    using TServerInvoiceStore::TServerInvoiceStore;
     void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) override
     {
         ++attempts;
@@ -177,7 +179,7 @@ protected:
         buyer.Prop<"nip_type">().SetValue(1u);
         buyer.Prop<"country">().SetValue(1u);
         GxdataspaceTest::AddRow(*document->records, {12300, 23.0, 2.0});
-        return Stored(invoice.SaveToServer());
+        return Stored(ConnectionTest::Seed().Save(invoice));
     }
 
     // A VAT RR invoice of two rows that the company issues for a farmer, saved on the server, as the
@@ -191,7 +193,7 @@ protected:
                                   "ul. Jabłoniowa 3\r\n05-600 Grójec", SellerNip);
         KsefGeneratorTest::AddProduce(invoice, "Jabłka deserowe", "kg", 300, 250)->SetInserted(true);
         KsefGeneratorTest::AddProduce(invoice, "Gruszki", "kg", 500, 250)->SetInserted(true);
-        return Stored<Gxdataspace::TRRInvoice>(invoice.SaveToServer());
+        return Stored<Gxdataspace::TRRInvoice>(ConnectionTest::Seed().Save(invoice));
     }
 
     // The invoice as the server holds it now.
@@ -199,7 +201,7 @@ protected:
     {
         auto stored = std::make_unique<TInvoice>();
         stored->SetId(id);
-        stored->LoadFromServer(0);
+        ConnectionTest::Seed().Load(*stored);
         return stored;
     }
 
@@ -214,7 +216,7 @@ protected:
     std::vector<std::unique_ptr<Ksef2client::TKsef2Client>> clients;
     TScriptedKsefPrompts prompts;
     TTestRunner runner;
-    TCountingStore store;
+    TCountingStore store{recorder};
     TFixedCodes codes;
     Ksef2operations::TGeneratorDocumentSource documents{codes, GeneratorSettings(), [this] { return now; }};
     Ksef2operations::TServerKsefConfigSource serverConfig{recorder};

@@ -92,14 +92,14 @@ void TListDictionaryFilterWnd::SetDropDownCount(int count)
     m_combo->SetDropDownCount(count);
 }
 
-void TListDictionaryFilterWnd::LoadDictionary()
+void TListDictionaryFilterWnd::LoadDictionary(Clientcommons::TObjectStore& store)
 {
     Velmocommons::TDictionaryRows& rows = m_combo->Rows();
     rows.IdColumn = IdColumn;
     rows.TextColumn = TextColumn;
     rows.QueryId = QueryId;
     const std::uint32_t chosen = m_combo->GetSelectedId();
-    m_combo->LoadItems(0);
+    m_combo->LoadItems(store, 0);
     m_combo->SelectById(chosen);
 }
 

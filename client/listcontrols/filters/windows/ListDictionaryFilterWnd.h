@@ -9,6 +9,10 @@ class QGridLayout;
 class QLabel;
 class QToolButton;
 
+namespace Clientcommons {
+class TObjectStore;
+} // namespace Clientcommons
+
 namespace Velmocommons {
 class TDictionaryComboFrm;
 }
@@ -47,8 +51,8 @@ public:
     virtual void SetSorted(bool sorted);
     virtual int GetDropDownCount() const;
     virtual void SetDropDownCount(int count);
-    // Reloads the entries from the query and chooses the same id again.
-    virtual void LoadDictionary();
+    // Reloads the entries from the query through the store and chooses the same id again.
+    virtual void LoadDictionary(Clientcommons::TObjectStore& store);
 
     std::uint32_t QueryId = 0;
     std::int32_t IdColumn = 0;

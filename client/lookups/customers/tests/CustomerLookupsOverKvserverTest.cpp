@@ -15,6 +15,7 @@
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
 #include <QAction>
@@ -143,7 +144,7 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
     EXPECT_EQ(list.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.FObjectId});
     Gxdataspace::TCustomer stored;
     stored.SetId(editor.FObjectId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"name">().GetValue(), "ŁĄKA SP. Z O.O.");
     EXPECT_EQ(stored.Prop<"nip">().GetValue(), "5260250995");
 }

@@ -20,6 +20,7 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
 #include <QLineEdit>
@@ -114,7 +115,7 @@ TEST_F(ExchangeRateButtonsOverKvserver, TheCurrencyEditorTakesTheDownloadedRateA
     ASSERT_EQ(editor.result(), QDialog::Accepted);
     Gxdataspace::TCurrency stored;
     stored.SetId(forint);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_DOUBLE_EQ(stored.Prop<"current_rate">().GetValue(), 1.0939);
     EXPECT_EQ(stored.Prop<"current_table_no">().GetValue(), "064/A/NBP/2024");
     EXPECT_EQ(stored.Prop<"rate_date">().GetValue(), AprilFirst);

@@ -8,6 +8,7 @@
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
 #include <QLineEdit>
@@ -102,7 +103,7 @@ protected:
         Gxdataspace::TCustomer customer;
         customer.Prop<"name">().SetValue(name);
         customer.Prop<"nip">().SetValue("526-025-09-95");
-        return customer.SaveToServer(std::nullopt, 1);
+        return ConnectionTest::Seed().Save(customer, {.dictionaryParam = 1});
     }
 
     RegisterTest::TFakeHttpServer regon{

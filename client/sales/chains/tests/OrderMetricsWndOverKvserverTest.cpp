@@ -33,6 +33,7 @@
 #include "shared/foundation/translation/Languages.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -92,7 +93,7 @@ protected:
         invoice.InvoiceData<"ksef_no">().SetValue(ksef);
         invoice.GetPurchaser()->Prop<"name">().SetValue("Hurtownia Żółw");
         invoice.GetPurchaser()->Prop<"nip">().SetValue("7771234567");
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     }
 
     template <typename TChild> TChild& Part(const char* name) { return GuiTest::Child<TChild>(window, name); }
@@ -168,11 +169,11 @@ TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedS
     EXPECT_EQ(final.InvoiceData<"invoice_chain_mode">().GetValue(), 2u);
     EXPECT_TRUE(final.InvoiceData<"render_invoice_chain">().GetValue());
 
-    const std::uint32_t id = final.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(final);
     ASSERT_GT(id, 0u);
     Gxdataspace::TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(ChainOf(loaded), picked);
     ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(0, 20111));
     Docoutput::TFixedSheetSizeSource a4;

@@ -43,6 +43,7 @@
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,7 @@ protected:
             Gxdataspace::TCustomer customer;
             customer.Prop<"name">().SetValue(name);
             customer.Prop<"address">().SetValue("ul. Łąkowa 5, 02-495 Warszawa");
-            ASSERT_GT(customer.SaveToServer(std::nullopt, 0), 0u);
+            ASSERT_GT(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}), 0u);
         }
         settings.SeqNoMode = 2;
         settings.PlaceOfIssue = "Kraków";
@@ -111,7 +112,8 @@ protected:
             .Extended(Protocol::TExtendedAction::SetSettingsPacket,
                       {{std::string(Protocol::BusinessFields::Settings),
                         Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings))}});
-        const Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+        const Clientcommons::TFactoryContext context{settings, editor,  ConnectionTest::Seed().Store(),
+                                                     {},       nullptr, 0};
         ASSERT_TRUE(Clientcommons::InitCycleInvoice(cycle, 1, context));
         window = std::make_unique<TInvoiceCycleWnd>(server.recorder, settings, productsPick, customersPick);
     }
@@ -459,7 +461,8 @@ TEST_F(InvoiceCycleWndOverKvserver, EachKindShowsItsOwnListAndTemplate)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.kind);
         TInvoiceCycle made;
-        const Clientcommons::TFactoryContext context{settings, editor, {}, nullptr, 0};
+        const Clientcommons::TFactoryContext context{settings, editor,  ConnectionTest::Seed().Store(),
+                                                     {},       nullptr, 0};
         ASSERT_TRUE(Clientcommons::InitCycleInvoice(made, c.kind, context));
         window->FExternalObject = &made;
         window->FObjectId = 0;

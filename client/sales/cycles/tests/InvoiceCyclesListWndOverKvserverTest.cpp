@@ -21,6 +21,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,7 +147,7 @@ TEST_F(InvoiceCyclesListWndOverKvserver, ANewCycleAndItsCloneAreListedAndSelecte
     EXPECT_EQ(list->Frame().SelectedKeys(), std::vector<std::int64_t>{cloneId});
     Gxdataspace::TInvoiceCycle clone;
     clone.SetId(cloneId);
-    clone.LoadFromServer(0);
+    ConnectionTest::Seed().Load(clone);
     EXPECT_EQ(clone.Prop<"description">().GetValue(), "Serwis kotłowni – Kraków");
     EXPECT_EQ(clone.Prop<"document_type">().GetValue(), 1u);
 }

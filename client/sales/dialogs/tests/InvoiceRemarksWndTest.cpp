@@ -28,25 +28,25 @@ namespace {
 using Clientsales::TInvoiceRemarksWnd;
 
 // The saved texts of a kind as the server keeps them.
-std::vector<std::string> StoredTexts(std::uint32_t kind)
+std::vector<std::string> StoredTexts(Clientcommons::TObjectStore& store, std::uint32_t kind)
 {
     Velmocommons::TReadyTexts texts;
     texts.SetKind(kind);
-    texts.Load();
+    texts.Load(store);
     std::vector<std::string> values;
     for (const Datacore::TMemoDictItem* text : texts.Texts())
         values.push_back(text->value.GetValue());
     return values;
 }
 
-void Store(std::uint32_t kind, const std::vector<std::string>& values)
+void Store(Clientcommons::TObjectStore& store, std::uint32_t kind, const std::vector<std::string>& values)
 {
     Velmocommons::TReadyTexts texts;
     texts.SetKind(kind);
-    texts.Load();
+    texts.Load(store);
     for (const std::string& value : values)
         texts.Add(value);
-    texts.SaveChanges();
+    texts.SaveChanges(store);
 }
 
 QStringList ComboTexts(const QComboBox& combo)
@@ -63,8 +63,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        Store(1, {"Dziękujemy za zakupy.", "Płatne przelewem."});
-        Store(2, {"Prosimy o zapłatę."});
+        Store(seed, 1, {"Dziękujemy za zakupy.", "Płatne przelewem."});
+        Store(seed, 2, {"Prosimy o zapłatę."});
     }
     void Tag(const char* language)
     {
@@ -73,7 +73,8 @@ protected:
         action->trigger();
     }
 
-    TInvoiceRemarksWnd window;
+    Clientcommons::TObjectStore seed{server.connection};
+    TInvoiceRemarksWnd window{server.connection};
 };
 
 TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
@@ -109,12 +110,12 @@ TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Dziękujemy za zakupy."), QStringLiteral("Płatne przelewem.")}));
     EXPECT_EQ(memo, QStringLiteral("[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]"));
     EXPECT_EQ(window.GetRemarks(), "[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]");
-    EXPECT_EQ(StoredTexts(1).size(), 2u) << "nothing is sent before SaveDictionary";
+    EXPECT_EQ(StoredTexts(seed, 1).size(), 2u) << "nothing is sent before SaveDictionary";
     window.SaveDictionary();
-    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem.",
-                                                        "[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]"}))
+    EXPECT_EQ(StoredTexts(seed, 1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem.",
+                                                              "[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]"}))
         << "saved once";
-    EXPECT_EQ(StoredTexts(2), (std::vector<std::string>{"Prosimy o zapłatę."}));
+    EXPECT_EQ(StoredTexts(seed, 2), (std::vector<std::string>{"Prosimy o zapłatę."}));
 }
 
 TEST_F(InvoiceRemarksWndTest, CancelForgetsTheSavedTextsAddedAndDeleted)
@@ -135,7 +136,7 @@ TEST_F(InvoiceRemarksWndTest, CancelForgetsTheSavedTextsAddedAndDeleted)
     EXPECT_EQ(ComboTexts(*window.DictFrame->CBDictionary),
               (QStringList{QStringLiteral("Dziękujemy za zakupy."), QStringLiteral("Płatne przelewem.")}));
     window.SaveDictionary();
-    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem."}));
+    EXPECT_EQ(StoredTexts(seed, 1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem."}));
 
     // Deleted and confirmed, the text leaves the server.
     GuiTest::AnswerModals({[&](QWidget&) {
@@ -145,7 +146,7 @@ TEST_F(InvoiceRemarksWndTest, CancelForgetsTheSavedTextsAddedAndDeleted)
     }});
     ASSERT_EQ(window.exec(), QDialog::Accepted);
     window.SaveDictionary();
-    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Płatne przelewem."}));
+    EXPECT_EQ(StoredTexts(seed, 1), (std::vector<std::string>{"Płatne przelewem."}));
 }
 
 TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
@@ -161,8 +162,8 @@ TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
 
 TEST_F(InvoiceRemarksWndTest, TheWarehouseRemarksWindowOffersTheWarehouseRemarks)
 {
-    Store(5, {"Wydano z magazynu głównego."});
-    Clientsales::TInventoryRemarksWnd inventory;
+    Store(seed, 5, {"Wydano z magazynu głównego."});
+    Clientsales::TInventoryRemarksWnd inventory{server.connection};
     inventory.LoadDictionary();
     EXPECT_EQ(inventory.windowTitle(), QStringLiteral("Uwagi do dokumentu"));
     EXPECT_EQ(ComboTexts(*inventory.DictFrame->CBDictionary), (QStringList{QStringLiteral("Wydano z magazynu głównego.")}));

@@ -17,6 +17,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/RecordingEditor.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -63,8 +64,12 @@ protected:
                 receiptRows = receipt.ActiveRowCount();
                 receiptId = receipt.SaveToServer();
             };
-            const Clientcommons::TFactoryContext context{settings, receiptEditor, [](Gxdataspace::TCustomer*) {},
-                                                         &Gxdataspace::Currencies(), 0};
+            const Clientcommons::TFactoryContext context{settings,
+                                                         receiptEditor,
+                                                         ConnectionTest::Seed().Store(),
+                                                         [](Gxdataspace::TCustomer*) {},
+                                                         &Gxdataspace::Currencies(),
+                                                         0};
             receiptEditor.savedId = 0;
             const std::uint32_t id = Clientcommons::NewFiscalReceipt(&invoice, nullptr, context);
             return id != 0 ? id : receiptId;
@@ -144,8 +149,12 @@ TEST_F(FiscalReceiptButtonOverKvserver, RefusesInTheOrderOfItsChecksThenIssuesOn
         window->reject();
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 host,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     const std::uint32_t invoiceId = Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     ASSERT_GT(invoiceId, 0u);
 

@@ -27,6 +27,7 @@
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,8 +68,12 @@ protected:
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)
     {
         Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     }
 

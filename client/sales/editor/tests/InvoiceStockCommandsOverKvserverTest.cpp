@@ -28,6 +28,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -72,8 +73,12 @@ protected:
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)
     {
         Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     }
     void TypeInvoice(const QString& pieces)

@@ -51,6 +51,7 @@
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,8 +118,12 @@ protected:
     std::uint32_t NewInvoiceKindOne(TWindowHostEditor& host, bool duplicate)
     {
         Gxdataspace::TDocumentType kind = 1;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, context);
     }
     std::uint32_t NewVatInvoice(TWindowHostEditor& host) { return NewInvoiceKindOne(host, false); }

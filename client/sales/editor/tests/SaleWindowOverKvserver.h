@@ -16,6 +16,7 @@
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QTemporaryDir>
 
@@ -44,8 +45,12 @@ protected:
     std::uint32_t NewDocument(TWindowHostEditor& host)
     {
         Gxdataspace::TDocumentType kind = Kind;
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     }
 

@@ -9,6 +9,7 @@
 // The window drawn at 100 % and 200 % unprinted, printed and with the note hidden.
 #include "client/commons/documentfactories/FiscalReceiptFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -35,6 +36,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/ShownMnemonics.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/fiscal/FakeNovitusPrinter.h"
 #include "testsupport/files/TestFiles.h"
 #include "shared/protocol/Actions.h"
@@ -127,7 +129,7 @@ protected:
         product.Prop<"calc_by">().SetValue(2u);
         product.Prop<"gross_price">().SetValue(Currency::FromScaled(550 * 100));
         product.RecalculateDependentPrice();
-        productId = product.SaveToServer(std::nullopt, 1);
+        productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         settings.SellerName = "Piekarnia Łąkowa";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
@@ -144,8 +146,12 @@ protected:
 
     std::uint32_t NewReceipt(TReceiptHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewFiscalReceipt(nullptr, nullptr, context);
     }
 
@@ -277,7 +283,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
 
     TFiscalReceipt printed;
     printed.SetId(id);
-    printed.LoadFromServer(0);
+    ConnectionTest::Seed().Load(printed);
     const Gxdataspace::TFiscalReceiptData& data = *printed.GetFiscalReceiptData();
     EXPECT_TRUE(data.Prop<"printed">().GetValue());
     EXPECT_EQ(data.Prop<"ordinal_number">().GetValue(), 1);
@@ -328,7 +334,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
 
     TFiscalReceipt linked;
     linked.SetId(id);
-    linked.LoadFromServer(0);
+    ConnectionTest::Seed().Load(linked);
     const Gxdataspace::TFiscalReceiptData& link = *linked.GetFiscalReceiptData();
     EXPECT_NE(link.Prop<"invoice_id">().GetValue(), 0u);
     EXPECT_EQ(link.Prop<"invoice_object_type">().GetValue(), Gxdataspace::TRegularInvoice::TypeId);
@@ -344,7 +350,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
 
     Gxdataspace::TRegularInvoice invoice;
     invoice.SetId(link.Prop<"invoice_id">().GetValue());
-    invoice.LoadFromServer(0);
+    ConnectionTest::Seed().Load(invoice);
     EXPECT_EQ(invoice.Header<"serial_no">().GetValue(), invoiceNumber);
     EXPECT_EQ(invoice.Header<"document_type">().GetValue(), 1u);
     EXPECT_EQ(invoice.GetGrossTotal(), Currency::FromScaled(1650 * 100));
@@ -354,12 +360,12 @@ TEST_F(FiscalReceiptWndOverKvserver, ADispatchedNoteOpensInTheNoteWindowAndASave
 {
     TProduct stocked;
     stocked.SetId(productId);
-    stocked.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stocked);
     Gxdataspace::TInventoryInsertionsList insertions;
     auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
     insertion->GetProduct()->Assign(stocked, false);
     insertion->SetQuantity(10);
-    Gxdataspace::AddProductsToInventory(insertions);
+    Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
     // The note's window numbers it: no automatic numbering is needed.
     settings.SeqNoMode = 0;
     std::uint32_t noteId = 0;
@@ -394,7 +400,7 @@ TEST_F(FiscalReceiptWndOverKvserver, ADispatchedNoteOpensInTheNoteWindowAndASave
     ASSERT_GT(stored, 0u);
     TFiscalReceipt linked;
     linked.SetId(stored);
-    linked.LoadFromServer(0);
+    ConnectionTest::Seed().Load(linked);
     EXPECT_EQ(linked.InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
     EXPECT_EQ(linked.InvoiceData<"inventory_parent_id">().GetValue(), 777u);
     EXPECT_TRUE(linked.GetFiscalReceiptData()->Prop<"printed">().GetValue());
@@ -498,7 +504,7 @@ TEST_F(FiscalReceiptWndOverKvserver, ASaveRefusedAfterPrintingKeepsTheReceiptPri
     EXPECT_EQ(emulator->LastReceiptNumber(), 1) << "printed once";
     TFiscalReceipt stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_TRUE(stored.GetFiscalReceiptData()->Prop<"printed">().GetValue());
     EXPECT_EQ(stored.GetFiscalReceiptData()->Prop<"ordinal_number">().GetValue(), 1);
 }

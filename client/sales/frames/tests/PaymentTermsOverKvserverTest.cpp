@@ -7,6 +7,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -38,12 +39,12 @@ TEST(PaymentTermsOverKvserver, TermsKeepTheirModeThroughOpeningAndSaving)
         terms.Prop<"mode">().SetValue(c.mode);
         terms.Prop<"timing">().SetValue(c.timing);
         terms.Prop<"counter">().SetValue(c.counter);
-        invoice.SaveToServer();
+        ConnectionTest::Seed().Save(invoice);
         ASSERT_GT(invoice.GetId(), 0u);
 
         Gxdataspace::TRegularInvoice opened;
         opened.SetId(invoice.GetId());
-        opened.LoadFromServer(0);
+        ConnectionTest::Seed().Load(opened);
         // The previous document's choice must not be written into this one.
         frame.SetPaymentMode(3);
         frame.SetTerms(opened.GetPaymentTerms());
@@ -53,11 +54,11 @@ TEST(PaymentTermsOverKvserver, TermsKeepTheirModeThroughOpeningAndSaving)
         frame.EPaymentTimingCounter->setValue(c.counter + 1);
         frame.ControlsToTerms();
         EXPECT_EQ(opened.GetPaymentTerms()->Prop<"mode">().GetValue(), c.mode);
-        opened.UpdateOnServer();
+        ConnectionTest::Seed().Update(opened);
 
         Gxdataspace::TRegularInvoice reloaded;
         reloaded.SetId(invoice.GetId());
-        reloaded.LoadFromServer(0);
+        ConnectionTest::Seed().Load(reloaded);
         const Gxdataspace::TPaymentTerms& stored = *reloaded.GetPaymentTerms();
         EXPECT_EQ(stored.Prop<"mode">().GetValue(), c.mode);
         EXPECT_EQ(stored.Prop<"timing">().GetValue(), c.timing);

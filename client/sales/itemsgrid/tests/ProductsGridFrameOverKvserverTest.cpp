@@ -26,6 +26,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 
 #include <QLabel>
@@ -71,7 +72,7 @@ protected:
             product.Prop<"calc_by">().SetValue(1u);
             product.Prop<"net_price">().SetValue(Currency::FromScaled(seed.netGrosze * 100));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         }
     }
     void Show(Datacore::TBasicObjectList* list)
@@ -164,18 +165,22 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
             typedRows.emplace_back(rows.GetRecord(index)->GetProduct()->Prop<"name">().GetValue(),
                                    rows.GetRecord(index)->GetNetValue());
         typedNetTotal = rows.GetNetTotal();
-        invoice.SaveToServer();
+        ConnectionTest::Seed().Save(invoice);
         grid->SetObjectList(nullptr);
         return true;
     };
     Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings, window, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
+    const Clientcommons::TFactoryContext context{settings,
+                                                 window,
+                                                 ConnectionTest::Seed().Store(),
+                                                 [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(),
+                                                 0};
     const std::uint32_t id = Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
     ASSERT_GT(id, 0u);
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
     std::vector<std::pair<std::string, Currency>> readRows;
     for (int index = 0; index < 2; ++index)
@@ -222,23 +227,23 @@ TEST_F(ProductsGridOverKvserver, ASortedInvoiceKeepsItsRowIds)
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
         row->GetQuantityObject()->SetFromText(std::to_string(invoice.GetRecords()->GetItemCount()), true);
     }
-    invoice.SaveToServer();
+    ConnectionTest::Seed().Save(invoice);
     std::vector<std::uint32_t> ids;
     for (int index = 0; index < 3; ++index)
         ids.push_back(invoice.GetRecords()->GetItem(index)->GetId());
     TRegularInvoice stored;
     stored.SetId(invoice.GetId());
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     Show(stored.GetRecords());
     GuiTest::AnswerModals({[](QWidget& modal) { GuiTest::Press(QMessageBox::Yes)(modal); }});
     grid->SortRows();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Cell(0, TGridColumn::Name), QStringLiteral("a"));
-    stored.UpdateOnServer();
+    ConnectionTest::Seed().Update(stored);
 
     TRegularInvoice loaded;
     loaded.SetId(invoice.GetId());
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 3);
     std::vector<std::pair<std::uint32_t, std::string>> read;
     for (int index = 0; index < 3; ++index) {
@@ -390,11 +395,11 @@ TEST_P(ProductCellOverKvserver, TheDictionaryFillsTheRowOfTheProductCell)
     TypeInto(1, TGridColumn::Quantity, QStringLiteral("3"));
     EXPECT_EQ(Cell(1, TGridColumn::NetValue), QStringLiteral("119,97"));
     ASSERT_TRUE(grid->ValidateItems(true));
-    invoice.SaveToServer();
+    ConnectionTest::Seed().Save(invoice);
 
     TRegularInvoice loaded;
     loaded.SetId(invoice.GetId());
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
     EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Usługa");
     EXPECT_EQ(loaded.GetRecords()->GetRecord(1)->GetProduct()->Prop<"name">().GetValue(), "Łożysko 6204");

@@ -31,6 +31,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -98,7 +99,7 @@ protected:
         product.Prop<"name">().SetValue("Śruba M8");
         product.Prop<"unit_type">().SetValue("szt.");
         product.Prop<"tax_rate">().SetValue(23.0);
-        const std::uint32_t productId = product.SaveToServer(std::nullopt, 1);
+        const std::uint32_t productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
         Gxdataspace::TPriceList list;
         list.Prop<"name">().SetValue(name);
         Gxdataspace::TPriceListItem& entry = *list.GetItems()->AddNew();
@@ -108,7 +109,7 @@ protected:
         entry.Prop<"net_price">().SetValue(Currency::FromScaled(9900));
         entry.Prop<"gross_price">().SetValue(Currency::FromScaled(12177));
         entry.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(2));
-        return list.SaveToServer();
+        return ConnectionTest::Seed().Save(list);
     }
     std::uint32_t Relation() const { return invoice.GetPriceListRelationProperty()->GetValue(); }
 
@@ -235,11 +236,11 @@ TEST_F(ProductsGridOptionsOverKvserver, AProcedureForAllItemsIsStoredWithEveryIt
     QTRY_VERIFY(GuiTest::AllModalsAnswered());
     ASSERT_NE(chosen, 0u);
     ASSERT_TRUE(grid->ValidateItems(true));
-    const std::uint32_t id = invoice.SaveToServer();
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
 
     TRegularInvoice loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(0);
+    ConnectionTest::Seed().Load(loaded);
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 3);
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(loaded.GetRecords()->GetRecord(index)->GetItemOptions()->Prop<"procedure">().GetValue(), chosen)
@@ -253,7 +254,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestor
     dictionary.Prop<"unit_type">().SetValue("szt.");
     dictionary.Prop<"tax_rate">().SetValue(8.0);
     dictionary.Prop<"fiscal">().SetValue(true);
-    dictionary.SaveToServer(std::nullopt, 1);
+    ConnectionTest::Seed().Save(dictionary, {.dictionaryParam = 1});
     invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"fiscal">().SetValue(true);
     Show();
     const auto rate = [this](int row) {

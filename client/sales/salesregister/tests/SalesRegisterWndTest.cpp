@@ -20,6 +20,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -99,7 +100,7 @@ protected:
             record.SetQuantity(1.0);
             record.SetInserted(true);
         }
-        ASSERT_GT(invoice.SaveToServer(), 0u) << number;
+        ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u) << number;
     }
 
     // The dialog typed with keys: the mode, then the month or quarter and its year, then Enter.

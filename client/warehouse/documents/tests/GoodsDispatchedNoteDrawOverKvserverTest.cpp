@@ -22,6 +22,7 @@
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/ExtendedActions.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -154,7 +155,7 @@ TEST_F(GoodsDispatchedNoteDrawOverKvserver, AVatInvoiceIsStoredWithTheNoteAsItsI
 
     Gxdataspace::TRegularInvoice invoice;
     invoice.SetId(stored.front().second);
-    invoice.LoadFromServer(0);
+    ConnectionTest::Seed().Load(invoice);
     EXPECT_EQ(invoice.Header<"document_type">().GetValue(), 1u);
     EXPECT_FALSE(invoice.Header<"serial_no">().GetValue().empty()) << "numbered by the server";
     EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), noteId);
@@ -174,7 +175,7 @@ TEST_F(GoodsDispatchedNoteDrawOverKvserver, ANoteDrawnFromElsewhereMeanwhileIsRe
     // Another user draws an invoice from the same note while this window shows it.
     TGoodsDispatchedNote elsewhere;
     elsewhere.SetId(noteId);
-    elsewhere.LoadFromServer(0);
+    ConnectionTest::Seed().Load(elsewhere);
     TNoteWindowHost unused(*window);
     ASSERT_GT(Clientcommons::IssueInvoiceFromNote(1, elsewhere, Context(unused), server.connection).id, 0u);
 

@@ -19,6 +19,7 @@
 #include "shared/datamodel/products/ProductsList.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -205,7 +206,7 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, ACorrectionPicksTheNoteItCorrects)
     row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
     row->SetQuantity(3);
     row->SetInserted(true);
-    ASSERT_GT(stored.SaveToServer(), 0u);
+    ASSERT_GT(ConnectionTest::Seed().Save(stored), 0u);
 
     TInventoryDocumentsPickWnd notesPick(server.recorder);
     window->CorrectedNotesPick = &notesPick;

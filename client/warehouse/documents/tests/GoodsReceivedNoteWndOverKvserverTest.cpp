@@ -30,6 +30,7 @@
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
@@ -89,7 +90,7 @@ protected:
     static void LoadStored(TGoodsReceivedNote& note, std::uint32_t id)
     {
         note.SetId(id);
-        note.LoadFromServer(0);
+        ConnectionTest::Seed().Load(note);
     }
 
     // A note of an undefined supplier and one row of two of the first product, stored; its id.
@@ -106,7 +107,7 @@ protected:
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
         row->SetQuantity(2);
         row->SetInserted(true);
-        const std::uint32_t id = note.SaveToServer();
+        const std::uint32_t id = ConnectionTest::Seed().Save(note);
         TGoodsReceivedNote check;
         LoadStored(check, id);
         EXPECT_EQ(check.GetNoteRecords()->GetItemCount(), 1);
@@ -279,7 +280,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)
     };
     EXPECT_EQ(NewNote(host), 0u);
     EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{"Łożysko 6204", 10}, {"Śruba M8", 10}}));
-    EXPECT_FALSE(Datacore::QueryObjectStatus(TGoodsReceivedNote::TypeId, 1));
+    EXPECT_FALSE(ConnectionTest::Seed().Store().Exists(TGoodsReceivedNote::TypeId, 1));
 }
 
 TEST_F(GoodsReceivedNoteWndOverKvserver, ARefusedIssueDateKeepsTheTypedNoteAndAnAcceptedOneSavesIt)

@@ -5,6 +5,7 @@
 // cells, and the stock the server reports.
 
 #include "client/commons/factories/FactoryContext.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -27,6 +28,7 @@
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,13 +63,13 @@ protected:
         for (const char* name : names) {
             Gxdataspace::TProduct product;
             ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(200000));
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
             insertion->SetQuantity(quantity);
             insertion->GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(123450));
         }
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
@@ -75,7 +77,12 @@ protected:
 
     Clientcommons::TFactoryContext Context(TNoteWindowHost& host)
     {
-        return {settings, host, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
+        return {settings,
+                host,
+                ConnectionTest::Seed().Store(),
+                [](Gxdataspace::TCustomer*) {},
+                &Gxdataspace::Currencies(),
+                0};
     }
 
     static void TypeParty(Clientdictionaries::TCustomerFrame& frame)
@@ -105,7 +112,7 @@ protected:
             auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(probe.GetNoteRecords()->AddNew());
             row->GetProduct()->Prop<"name">().SetValue(name);
         }
-        probe.GetNoteRecords()->RefreshStockInfo(true);
+        probe.GetNoteRecords()->RefreshStockInfo(ConnectionTest::Seed().Sender(), true);
         std::map<std::string, double> stock;
         for (int index = 0; index < probe.GetNoteRecords()->GetItemCount(); ++index) {
             const auto* row = probe.GetNoteRecords()->GetRecordAt(index);

@@ -47,6 +47,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -125,7 +126,12 @@ protected:
 
     Clientcommons::TFactoryContext Context()
     {
-        return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
+        return {settings,
+                editor,
+                ConnectionTest::Seed().Store(),
+                [](Gxdataspace::TCustomer*) {},
+                &Gxdataspace::Currencies(),
+                0};
     }
     std::uint32_t StoreDispatchedNote(const TDispatchedNoteSpec& spec = {})
     {
@@ -146,7 +152,7 @@ protected:
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
         row->SetQuantity(3);
         row->SetInserted(true);
-        return note.SaveToServer();
+        return ConnectionTest::Seed().Save(note);
     }
     std::uint32_t StoreReceivedNote()
     {
@@ -160,7 +166,7 @@ protected:
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
         row->SetQuantity(4);
         row->SetInserted(true);
-        return note.SaveToServer();
+        return ConnectionTest::Seed().Save(note);
     }
 
     using TShownNote = std::pair<std::uint32_t, std::uint32_t>;
@@ -321,7 +327,7 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AnInvoicedNoteAndAnOrdersNoteAreNo
         invoice.Header<"document_type">().SetValue(kind);
         invoice.FillFromDocumentWithRecords(*notes.front());
         invoice.Header<"serial_no">().SetValue("FV/1/2026");
-        return invoice.SaveToServer();
+        return ConnectionTest::Seed().Save(invoice);
     };
     SelectOnly(TGoodsDispatchedNote::TypeId);
     list->UpdateActions();

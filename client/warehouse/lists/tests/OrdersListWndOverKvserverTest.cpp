@@ -37,6 +37,7 @@
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/OrderOfTwoRates.h"
 #include "testsupport/client/TabWalk.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -100,7 +101,7 @@ protected:
         order.GetOrderData()->Prop<"completion_date">().SetValue(completion);
         order.GetRecipient()->Prop<"name">().SetValue(purchaser);
         order.GetRecipient()->Prop<"nip">().SetValue(nip);
-        return order.SaveToServer();
+        return ConnectionTest::Seed().Save(order);
     }
     std::uint32_t StoreOrderWithItems()
     {
@@ -111,7 +112,7 @@ protected:
         order.GetRecipient()->Prop<"name">().SetValue("Pracownia „Źdźbło” s.c.");
         order.GetRecipient()->Prop<"nip">().SetValue("5260250274");
         ClientTest::AddItemsOfTwoRates(order);
-        return order.SaveToServer();
+        return ConnectionTest::Seed().Save(order);
     }
     // The menu a button's Space pops: Down to the item, then Enter.
     static void ChooseFromPoppedMenu(const char* item)
@@ -304,9 +305,9 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
     // On the server: the order's group holds the VAT invoice for the whole amount.
     TOrder stored;
     stored.SetId(orderId);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     Gxdataspace::TInvoiceGroup group(stored);
-    group.LoadFromServer(0);
+    ConnectionTest::Seed().Load(group);
     ASSERT_EQ(group.CountNotDeleted(), 1);
     ASSERT_NE(group.GetInvoice(0), nullptr);
     EXPECT_EQ(group.GetInvoice(0)->GetId(), invoiceId);

@@ -24,6 +24,7 @@
 #include "shared/protocol/StockListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -53,15 +54,15 @@ protected:
         product.Prop<"name">().SetValue("Łopata");
         product.Prop<"unit_type">().SetValue("szt.");
         Gxdataspace::TStockItem item;
-        item.Prop<"product_id">().SetValue(product.SaveToServer(std::nullopt, 1));
+        item.Prop<"product_id">().SetValue(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1}));
         item.GetQuantity()->SetFromText("10", true);
-        stockItemId = item.SaveToServer();
+        stockItemId = ConnectionTest::Seed().Save(item);
         finalisedId = Store("INW/1/2026", "12");
         openId = Store("INW/2/2026", "9,5");
         ASSERT_GT(openId, 0u);
         TStockTaking finalised;
         finalised.SetId(finalisedId);
-        finalised.LoadFromServer(0);
+        ConnectionTest::Seed().Load(finalised);
         Clientcommons::SendStockTaking(server.recorder, finalised);
         pick = std::make_unique<TStockItemsPickWnd>(server.recorder);
         editor = std::make_unique<TStockTakingWnd>(server.recorder, settings, *pick);
@@ -81,7 +82,7 @@ protected:
         row->Prop<"stock_item">().SetValue(stockItemId);
         row->GetActualQuantity()->SetFromText(count, true);
         row->SetInserted(true);
-        return stockTaking.SaveToServer();
+        return ConnectionTest::Seed().Save(stockTaking);
     }
     // The text the finalised column stands for in the row of the id.
     QString FinalisedText(std::uint32_t id) const

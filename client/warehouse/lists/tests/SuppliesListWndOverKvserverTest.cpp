@@ -20,6 +20,7 @@
 #include "shared/protocol/OrderListViews.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -68,7 +69,7 @@ protected:
         supply.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
         supply.GetRecipient()->Prop<"name">().SetValue(supplier);
         supply.GetRecipient()->Prop<"nip">().SetValue(nip);
-        return supply.SaveToServer();
+        return ConnectionTest::Seed().Save(supply);
     }
     std::string ProgressText(std::uint32_t id) const
     {

@@ -21,6 +21,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/client/StoredNumbers.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QRadioButton>
 
@@ -41,7 +42,7 @@ protected:
                 continue;
             Gxdataspace::TStockItem stock;
             stock.SetId(Clientcommons::RequestStockItemId(server.recorder, product.GetId()));
-            stock.LoadFromServer(0);
+            ConnectionTest::Seed().Load(stock);
             return stock.GetQuantity()->Prop<"value">().GetValue();
         }
         return -1;

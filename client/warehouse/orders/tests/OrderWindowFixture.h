@@ -5,6 +5,7 @@
 // step, and helpers that type into its grids and press its buttons.
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -38,6 +39,7 @@
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,12 +99,12 @@ protected:
             product.Prop<"calc_by">().SetValue(1u);
             product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(1000000));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
             insertion->SetQuantity(stocked.stock);
         }
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
         Docoutput::SetJobProgress(&progress);
@@ -112,8 +114,12 @@ protected:
 
     std::uint32_t NewOrder(TOrderWindowHost& host, std::uint32_t status)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewOrder(status, nullptr, &products, context);
     }
 

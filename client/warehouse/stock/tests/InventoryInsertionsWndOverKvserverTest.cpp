@@ -14,6 +14,7 @@
 #include "client/warehouse/stock/InventoryInsertionsWnd.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -42,7 +43,7 @@ protected:
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"tax_rate">().SetValue(23.0);
             product.Prop<"ean">().SetValue(name[0] == 'M' ? "5901234123457" : "5900000000001");
-            productIds.push_back(product.SaveToServer(std::nullopt, 1));
+            productIds.push_back(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1}));
         }
         window = std::make_unique<TInventoryInsertionsWnd>(server.recorder);
         Clientdictionaries::ProductStockCommands().AddToInventory = [this](Gxdataspace::TInventoryInsertionsList& list) {
@@ -151,7 +152,7 @@ TEST_F(InventoryInsertionsWndOverKvserver, TwoTypedProductsGoIntoTheStockWithThe
         EXPECT_DOUBLE_EQ(StoredStock(stockItem), 10) << id;
         Gxdataspace::TStockItem item;
         item.SetId(stockItem);
-        item.LoadFromServer(0);
+        ConnectionTest::Seed().Load(item);
         EXPECT_EQ(item.Prop<"purchase_price">().GetValue(), Velmocommons::Currency::FromScaled(123450)) << id;
     }
 }

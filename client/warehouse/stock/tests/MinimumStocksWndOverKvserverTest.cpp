@@ -8,6 +8,7 @@
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/stock/MinimumStocksWnd.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -87,7 +88,7 @@ TEST_F(MinimumStocksWndOverKvserver, ANegativeMinimumIsRefusedAndTheTypedOnesGoT
     for (const StockTest::TStockProduct& product : products) {
         Gxdataspace::TStockItem item;
         item.SetId(product.stockItemId);
-        item.LoadFromServer(0);
+        ConnectionTest::Seed().Load(item);
         EXPECT_DOUBLE_EQ(item.GetMinInventory()->Prop<"value">().GetValue(), 2.5) << product.name;
         EXPECT_EQ(item.GetMinInventory()->Prop<"resolution">().GetValue(), 1) << product.name;
         EXPECT_DOUBLE_EQ(item.GetMinTotal()->Prop<"value">().GetValue(), 0) << product.name;

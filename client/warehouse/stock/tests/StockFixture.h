@@ -18,6 +18,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/SmartListKeys.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QTest>
@@ -65,11 +66,11 @@ protected:
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"tax_rate">().SetValue(23.0);
             product.Prop<"ean">().SetValue("590" + std::to_string(1000000000 + entry.name[0]));
-            entry.productId = product.SaveToServer(std::nullopt, 1);
+            entry.productId = ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
             Gxdataspace::TStockItem item;
             item.Prop<"product_id">().SetValue(entry.productId);
             item.GetQuantity()->SetFromText(entry.stock, true);
-            entry.stockItemId = item.SaveToServer();
+            entry.stockItemId = ConnectionTest::Seed().Save(item);
             ASSERT_GT(entry.stockItemId, 0u);
         }
     }
@@ -79,7 +80,7 @@ protected:
     {
         Gxdataspace::TStockItem item;
         item.SetId(stockItemId);
-        item.LoadFromServer(0);
+        ConnectionTest::Seed().Load(item);
         return item.GetQuantity()->Prop<"value">().GetValue();
     }
 

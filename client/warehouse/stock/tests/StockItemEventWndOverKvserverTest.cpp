@@ -11,6 +11,7 @@
 #include "client/warehouse/stock/StockItemEventWnd.h"
 #include "client/warehouse/stock/StockItemEventsListWnd.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,7 +107,7 @@ TEST_F(StockItemEventWndOverKvserver, AManualChangeMovesTheStockWithItsEventAndT
     EXPECT_DOUBLE_EQ(events[0].updated, 15);
     Gxdataspace::TStockItemEvent stored;
     stored.SetId(events[0].id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"purchase_price">().GetValue(), Velmocommons::Currency::FromScaled(25000));
     EXPECT_EQ(stored.Prop<"purchase_price_resolution">().GetValue(), 2);
     EXPECT_EQ(stored.Prop<"sale_price">().GetValue(), Velmocommons::Currency());
@@ -139,7 +140,7 @@ TEST_F(StockItemEventWndOverKvserver, AManualChangeMovesTheStockWithItsEventAndT
     QTest::mouseClick(&Of<QPushButton>(*productWnd, "BStockHistory"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(shownAfterSave, 1);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Prop<"description">().GetValue(), "Dostawa z hurtowni „Żuraw”");
     EXPECT_DOUBLE_EQ(StoredStock(products[0].stockItemId), 15);
 }

@@ -13,6 +13,7 @@
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/stock/StockTakingFormatWnd.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -108,12 +109,12 @@ protected:
             item->GetActualQuantity()->SetFromText(&product == &products[0] ? countOfA : product.stock, true);
             item->SetInserted(true);
         }
-        return stockTaking.SaveToServer();
+        return ConnectionTest::Seed().Save(stockTaking);
     }
     static void LoadStored(TStockTaking& stockTaking, std::uint32_t id)
     {
         stockTaking.SetId(id);
-        stockTaking.LoadFromServer(0);
+        ConnectionTest::Seed().Load(stockTaking);
     }
     double StockOf(int product) const
     {
@@ -211,7 +212,7 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
         EXPECT_DOUBLE_EQ(events[0].change, product == 0 ? 2.5 : -0.5);
         Gxdataspace::TStockItemEvent event;
         event.SetId(events[0].id);
-        event.LoadFromServer(0);
+        ConnectionTest::Seed().Load(event);
         EXPECT_EQ(event.Prop<"document_type">().GetValue(), TStockTaking::Kind);
         EXPECT_EQ(event.Prop<"document_id">().GetValue(), id);
     }
@@ -235,7 +236,7 @@ TEST_F(StockTakingWndOverKvserver, AGoneStockItemLeavesOnlyAnUnfinalisedStocktak
     window->reject();
     Gxdataspace::TStockItem gone;
     gone.SetId(products[2].stockItemId);
-    gone.DeleteOnServer();
+    ConnectionTest::Seed().Delete(gone);
 
     QString warning;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});

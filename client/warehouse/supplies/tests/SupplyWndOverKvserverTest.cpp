@@ -40,6 +40,7 @@
 #include "testsupport/client/SmartListKeys.h"
 #include "testsupport/client/StoredNumbers.h"
 #include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,7 +76,8 @@ protected:
         supplier.Prop<"name">().SetValue(SupplierName);
         supplier.Prop<"address">().SetValue("ul. Polna 3, 05-800 Pruszków");
         supplier.Prop<"nip">().SetValue("5260250274");
-        supplier.SetId(static_cast<std::uint32_t>(supplier.SaveToServer(std::nullopt, 1)));
+        supplier.SetId(
+            static_cast<std::uint32_t>(ConnectionTest::Seed().Save(supplier, {.dictionaryParam = 1})));
         Gxdataspace::TInventoryInsertionsList insertions;
         // A comes from the supplier, B from nobody.
         for (const auto& [name, stock, supplied] : {std::tuple{ProductA, 10.0, true}, std::tuple{ProductB, 4.0, false}}) {
@@ -91,12 +93,12 @@ protected:
                 assignment.Prop<"supplier">().SetValue(supplier.GetId());
                 assignment.GetParty()->SetId(supplier.GetId());
             }
-            product.SaveToServer(std::nullopt, 1);
+            ConnectionTest::Seed().Save(product, {.dictionaryParam = 1});
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
             insertion->SetQuantity(stock);
         }
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(ConnectionTest::Seed().Store().Connection(), insertions);
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
@@ -106,8 +108,12 @@ protected:
     std::uint32_t NewSupply(GuiTest::TObjectWindowHost& host, const Gxdataspace::TCustomer* party,
                             Gxdataspace::TProductsList* rows = nullptr)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewSupply(party, rows, context);
     }
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
@@ -134,7 +140,7 @@ protected:
                 continue;
             Gxdataspace::TStockItem stock;
             stock.SetId(Clientcommons::RequestStockItemId(server.recorder, product.GetId()));
-            stock.LoadFromServer(0);
+            ConnectionTest::Seed().Load(stock);
             return stock.GetQuantity()->Prop<"value">().GetValue();
         }
         return -1;
@@ -233,7 +239,7 @@ TEST_F(SupplyWndOverKvserver, AReceiptWithANumberedNoteRaisesTheStockAndTheRecei
 
     TSupply stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     ASSERT_EQ(stored.GetItems()->CountNotDeleted(), 1);
     const Gxdataspace::TSupplyItem& row = *stored.GetItems()->GetNotDeletedItem(0);
     EXPECT_EQ(row.GetOrderedQuantity(), 10);
@@ -344,7 +350,7 @@ TEST_F(SupplyWndOverKvserver, ABlankSupplierIsRefusedByAReceiptEvenAsADraft)
     EXPECT_FALSE(window->isVisible());
     TSupply stored;
     stored.SetId(id);
-    stored.LoadFromServer(0);
+    ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.GetSupplyData()->Prop<"status">().GetValue(), 2u);
 }
 

@@ -13,6 +13,8 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/RecordingServerConnection.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,6 +103,9 @@ class DictionaryRowsRules : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    ClientTest::TRecordingServerConnection connection;
+    Clientcommons::TObjectStore store{connection};
 };
 
 TEST_F(DictionaryRowsRules, AddItemSkipsAPresentIdAndChoosesTheFirstRow)
@@ -175,7 +180,7 @@ TEST_F(DictionaryRowsRules, AddedEntriesAreRemovedAndStoredOnesFlagged)
     EXPECT_EQ(rows.Count(), 1);
     EXPECT_EQ(rows.Selected(), 0);
     // A borrowed list is the owner's to save.
-    rows.SaveChanges();
+    rows.SaveChanges(store);
     rows.DetachList();
     EXPECT_FALSE(rows.HasList());
     EXPECT_EQ(rows.Count(), 0);
@@ -187,11 +192,11 @@ TEST_F(DictionaryRowsRules, AQueryFillWithoutQueryIdIsRefused)
     rows.AssignDictionary(ThreeNames());
     rows.IdColumn = AssistantId;
     rows.TextColumn = AssistantName;
-    EXPECT_THROW(rows.LoadItems(0), Velmocommons::Exception);
+    EXPECT_THROW(rows.LoadItems(store, 0), Velmocommons::Exception);
     EXPECT_EQ(rows.Count(), 3);
     // Without columns there is nothing to load, and nothing is refused.
     rows.TextColumn = 0;
-    rows.LoadItems(0);
+    rows.LoadItems(store, 0);
     EXPECT_EQ(rows.Count(), 3);
 }
 
@@ -223,7 +228,7 @@ protected:
         for (const char* name : {"Anna Nowak", "Bogdan Ślusarz", "Łucja Żak"}) {
             Gxdataspace::TCustomerAssistant assistant;
             assistant.Prop<"full_name">().SetValue(name);
-            ids.push_back(assistant.SaveToServer());
+            ids.push_back(ConnectionTest::Seed().Save(assistant));
         }
         auto* layout = new QVBoxLayout(&host);
         layout->addWidget(&frame);
@@ -254,6 +259,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
+    Clientcommons::TObjectStore store{server.connection};
     std::vector<std::uint32_t> ids;
     QWidget host;
     TDictionaryComboFrm frame;
@@ -266,7 +272,7 @@ TEST_F(DictionaryComboOverKvserver, QueryRowsWithAnEmptyRowAndReadOnlyDisplay)
     frame.Rows().QueryId = ActiveAssistantsQuery;
     frame.Rows().ShowEmpty = true;
     frame.SetEmptyText("(brak)");
-    frame.LoadItems(0);
+    frame.LoadItems(store, 0);
     const std::vector<std::string> stored = StoredNames();
     ASSERT_EQ(frame.GetCount(), static_cast<int>(stored.size()) + 1);
     EXPECT_EQ(frame.CBDictionary().itemText(0), QStringLiteral("(brak)"));
@@ -291,7 +297,7 @@ TEST_F(DictionaryComboOverKvserver, QueryRowsWithAnEmptyRowAndReadOnlyDisplay)
     frame.SetReadOnly(true);
     frame.SetEditable(false);
     frame.Rows().ShowEmpty = false;
-    frame.LoadItems(0);
+    frame.LoadItems(store, 0);
     frame.SelectByText("Zenon Ćwik");
     EXPECT_FALSE(frame.CBDictionary().isVisible());
     ASSERT_TRUE(frame.EValue().isVisible());
@@ -308,7 +314,7 @@ TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteThroughTheValueWindowReach
     frame.Rows().QueryId = AssistantsQuery;
     frame.SetSorted(true);
     frame.SetEditable(true);
-    frame.LoadItems(AssistantType);
+    frame.LoadItems(store, AssistantType);
     host.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(host));
     ASSERT_GE(RowOf("Anna Nowak"), 0);
@@ -366,7 +372,7 @@ TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteThroughTheValueWindowReach
     // Nothing reaches the server before SaveChanges.
     EXPECT_TRUE(Has(StoredNames(), "Bogdan Ślusarz"));
     EXPECT_FALSE(Has(StoredNames(), "Zenon Ćwik"));
-    frame.SaveChanges();
+    frame.SaveChanges(store);
     const std::vector<std::string> after = StoredNames();
     EXPECT_TRUE(Has(after, "Zenon Ćwik"));
     EXPECT_TRUE(Has(after, "Anna Nowak-Kowalska"));
@@ -381,7 +387,7 @@ TEST_F(DictionaryComboOverKvserver, WithoutAPromptAddAndRenameDoNothing)
     frame.ValuePrompt = nullptr;
     frame.Rows().QueryId = AssistantsQuery;
     frame.SetEditable(true);
-    frame.LoadItems(AssistantType);
+    frame.LoadItems(store, AssistantType);
     host.show();
     const int before = frame.GetCount();
     frame.SelectById(ids[0]);
@@ -394,10 +400,10 @@ TEST_F(DictionaryComboOverKvserver, WithoutAPromptAddAndRenameDoNothing)
 TEST_F(DictionaryComboOverKvserver, AFailedLoadLeavesNoEntriesOfTheOldList)
 {
     frame.Rows().QueryId = AssistantsQuery;
-    frame.LoadItems(AssistantType);
+    frame.LoadItems(store, AssistantType);
     ASSERT_GE(frame.GetCount(), 3);
     frame.Rows().QueryId = 987654;
-    EXPECT_ANY_THROW(frame.LoadItems(AssistantType));
+    EXPECT_ANY_THROW(frame.LoadItems(store, AssistantType));
     EXPECT_EQ(frame.GetCount(), 0);
     EXPECT_EQ(frame.CBDictionary().count(), 0);
     EXPECT_EQ(frame.GetSelectedId(), 0u);

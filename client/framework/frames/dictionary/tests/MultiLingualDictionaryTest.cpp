@@ -15,6 +15,7 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,7 +101,7 @@ protected:
         GuiTest::UseClientLanguages(0);
         frame.Rows().QueryId = Protocol::Code(Protocol::TPredefinedQuery::CountriesAllNames);
         frame.SetEditable(true);
-        frame.LoadItems(TCountry::TypeId);
+        frame.LoadItems(store, TCountry::TypeId);
         (new QVBoxLayout(&host))->addWidget(&frame);
         host.resize(260, 60);
         host.show();
@@ -118,7 +119,7 @@ protected:
             if (record.FindFieldBySymbol(codeColumn)->AsUtf8() == code) {
                 auto country = std::make_unique<TCountry>();
                 country->SetId(record.FindFieldBySymbol(static_cast<std::int32_t>(Fieldnames::ColumnId<TCountry, "id">()))->AsUnsigned());
-                country->LoadFromServer(0);
+                ConnectionTest::Seed().Load(*country);
                 return country;
             }
         }
@@ -126,6 +127,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
+    Clientcommons::TObjectStore store{server.connection};
     QWidget host;
     TDictionaryComboFrm frame;
 };
@@ -158,7 +160,7 @@ TEST_F(MultiLingualComboOverKvserver, ACountryAddedInItsLanguagesIsStoredAndRena
     ASSERT_EQ(frame.GetCount(), before + 1);
     const int added = frame.CBDictionary().findText(QStringLiteral("XŻ"));
     ASSERT_GE(added, 0);
-    frame.SaveChanges();
+    frame.SaveChanges(store);
     const std::unique_ptr<TCountry> stored = Stored("XŻ");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Prop<"pl">().GetValue(), "Żuławy");
@@ -167,7 +169,7 @@ TEST_F(MultiLingualComboOverKvserver, ACountryAddedInItsLanguagesIsStoredAndRena
     EXPECT_EQ(stored->Prop<"nl">().GetValue(), "Zulaven");
 
     // Opened again for renaming it shows what was stored; Esc changes nothing.
-    frame.LoadItems(TCountry::TypeId);
+    frame.LoadItems(store, TCountry::TypeId);
     frame.SelectByText("XŻ");
     std::vector<QString> shown;
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -183,7 +185,7 @@ TEST_F(MultiLingualComboOverKvserver, ACountryAddedInItsLanguagesIsStoredAndRena
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("XŻ"), QStringLiteral("Żuławy"), QStringLiteral("Zulawy"),
                                            QStringLiteral("Sulawen"), QStringLiteral("Zulaven")}));
-    frame.SaveChanges();
+    frame.SaveChanges(store);
     EXPECT_EQ(Stored("XŻ")->Prop<"pl">().GetValue(), "Żuławy");
 }
 

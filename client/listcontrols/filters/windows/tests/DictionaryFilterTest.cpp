@@ -8,7 +8,9 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "client/commons/store/ObjectStore.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,7 +38,7 @@ protected:
         for (const char* name : {"Anna Nowak", "Łucja Żak"}) {
             Gxdataspace::TCustomerAssistant assistant;
             assistant.Prop<"full_name">().SetValue(name);
-            ids.push_back(assistant.SaveToServer());
+            ids.push_back(ConnectionTest::Seed().Save(assistant));
         }
         rows.SetQueryId(AssistantsQuery);
         rows.Run();
@@ -55,6 +57,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
+    Clientcommons::TObjectStore store{server.connection};
     std::vector<std::uint32_t> ids;
     Datacore::TSelectQuery rows;
     TColumnFilters filters;
@@ -69,7 +72,7 @@ TEST_F(DictionaryFilterOverKvserver, FiltersByTheChosenIdAndKeepsItThroughAReloa
     window.IdColumn = AssistantId;
     window.TextColumn = AssistantName;
     window.SetSorted(true);
-    window.LoadDictionary();
+    window.LoadDictionary(store);
     filters.AddColumnFilter(AssistantId, fvtText, window, fgAll);
     filters.Bind(rows.result);
     ASSERT_GE(window.DictionaryComboFrame().GetCount(), 2);
@@ -101,7 +104,7 @@ TEST_F(DictionaryFilterOverKvserver, FiltersByTheChosenIdAndKeepsItThroughAReloa
     EXPECT_EQ(Shown(), std::vector<std::string>{std::to_string(ids[1])});
 
     // A reload from the server keeps the chosen id.
-    window.LoadDictionary();
+    window.LoadDictionary(store);
     EXPECT_EQ(window.GetValue(0), QString::number(ids[1]));
     EXPECT_EQ(combo.currentText(), QStringLiteral("Łucja Żak"));
     window.SetDescription(QStringLiteral("Opiekun:"));
@@ -119,7 +122,7 @@ TEST_F(DictionaryFilterOverKvserver, ByTextTheValueIsTheEntrysText)
     window.IdColumn = AssistantId;
     window.TextColumn = AssistantName;
     window.ByText = true;
-    window.LoadDictionary();
+    window.LoadDictionary(store);
     window.SelectValue(QStringLiteral("Anna Nowak"));
     EXPECT_EQ(window.GetValue(0), QStringLiteral("Anna Nowak"));
     EXPECT_EQ(window.DictionaryComboFrame().GetSelectedId(), ids[0]);
