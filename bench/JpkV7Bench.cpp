@@ -1,7 +1,8 @@
-// A JPK_V7M(3) register of 10,000 sales rows, in the same run: built from the data model's documents
-// by the register builder and written as text, beside libxml2 building the same elements with its
-// tree API and serialising them. Counters: rows, text_MiB and peak_MiB (the highest heap in use while
-// one file is made, from a separate run of the work).
+// A JPK_V7M(3) register of 1,000, 10,000 and 100,000 sales rows, in the same run: built from the data
+// model's documents by the register builder and written as text, beside libxml2 building the same
+// elements with its tree API and serialising them. Target: linear in the rows, within 1.5x of libxml2
+// in time and heap. Counters: rows, text_MiB and peak_MiB (the highest heap in use while one file is
+// made, from a separate run of the work).
 #include "shared/statutory/jpk/builders/JpkV7InvoicesList.h"
 #include "shared/statutory/jpkv7/binding/JpkV7Variant.h"
 
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,27 +25,23 @@ namespace {
 using GxdataspaceTest::Pln;
 using JpkV7_v3_0::TJpkV7;
 
-int RowCount()
+const Gxdataspace::TJpkV7InvoicesList& Documents(int rows)
 {
-    return BenchSize::Pick(10000, 20);
-}
-
-const Gxdataspace::TJpkV7InvoicesList& Documents()
-{
-    static const auto list = [] {
-        auto made = std::make_unique<Gxdataspace::TJpkV7InvoicesList>();
-        made->DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
-        for (int i = 0; i < RowCount(); ++i)
-            made->Add(GxdataspaceTest::Sale(
+    static std::map<int, std::unique_ptr<Gxdataspace::TJpkV7InvoicesList>> lists;
+    auto& list = lists[rows];
+    if (!list) {
+        list = std::make_unique<Gxdataspace::TJpkV7InvoicesList>();
+        list->DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
+        for (int i = 0; i < rows; ++i)
+            list->Add(GxdataspaceTest::Sale(
                 1, "FV " + std::to_string(i + 1) + "/03/2026",
                 {{23, Pln("100.10"), Pln("23.02")}, {8, Pln("50"), Pln("4")}, {-1, Pln("12.5"), Pln("0")}},
                 i % 3 == 0 ? "PL5265877635" : "7811767696", "Hurtownia Żuraw nr " + std::to_string(i % 97)));
-        return made;
-    }();
+    }
     return *list;
 }
 
-std::string BuiltRegister()
+std::string BuiltRegister(int rows)
 {
     TJpkV7 schema;
     schema.Initialize();
@@ -61,58 +59,72 @@ std::string BuiltRegister()
     root.Podmiot1.OsobaNiefizyczna.Email.Value->SetText("biuro@laka.pl");
     root.Podmiot1.OsobaNiefizyczna.Telefon.Omitted = true;
     root.Deklaracja.Omitted = true;
-    Documents().FillJpkV7_v3_0(root);
+    Documents(rows).FillJpkV7_v3_0(root);
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
     return lines.Text();
 }
 
-const std::string& RegisterText()
+const std::string& RegisterText(int rows)
 {
-    static const std::string text = BuiltRegister();
+    static std::map<int, std::string> texts;
+    std::string& text = texts[rows];
+    if (text.empty())
+        text = BuiltRegister(rows);
     return text;
 }
 
-const std::vector<LibxmlFloor::TNode>& RegisterNodes()
+const std::vector<LibxmlFloor::TNode>& RegisterNodes(int rows)
 {
-    static const std::vector<LibxmlFloor::TNode> nodes = LibxmlFloor::Nodes(RegisterText());
-    return nodes;
+    static std::map<int, std::vector<LibxmlFloor::TNode>> nodes;
+    std::vector<LibxmlFloor::TNode>& made = nodes[rows];
+    if (made.empty())
+        made = LibxmlFloor::Nodes(RegisterText(rows));
+    return made;
 }
 
 // The same elements through libxml2's tree API, serialised; the length of the text.
-std::size_t LibxmlRegister()
+std::size_t LibxmlRegister(int rows)
 {
     return LibxmlFloor::BuildAndSerialise(
-        RegisterNodes(), "JPK", "http://crd.gov.pl/wzor/2025/12/19/14090/",
+        RegisterNodes(rows), "JPK", "http://crd.gov.pl/wzor/2025/12/19/14090/",
         {{"etd", "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"}});
 }
 
-void SetCounters(benchmark::State& state, std::int64_t peak)
+void SetCounters(benchmark::State& state, int rows, std::int64_t peak)
 {
     constexpr double MiB = 1024.0 * 1024.0;
-    state.counters["rows"] = RowCount();
-    state.counters["text_MiB"] = static_cast<double>(RegisterText().size()) / MiB;
+    state.counters["rows"] = rows;
+    state.counters["text_MiB"] = static_cast<double>(RegisterText(rows).size()) / MiB;
     state.counters["peak_MiB"] = static_cast<double>(peak) / MiB;
 }
 
 void BM_JpkV7RegisterBuildAndWrite(benchmark::State& state)
 {
-    Documents();
-    const std::int64_t peak = BenchHeap::PeakHeapOf([] { benchmark::DoNotOptimize(BuiltRegister().size()); });
+    const int rows = BenchSize::Rows(state.range(0));
+    Documents(rows);
+    RegisterText(rows);
+    const std::int64_t peak =
+        BenchHeap::PeakHeapOf([rows] { benchmark::DoNotOptimize(BuiltRegister(rows).size()); });
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuiltRegister().size());
-    SetCounters(state, peak);
+        benchmark::DoNotOptimize(BuiltRegister(rows).size());
+    SetCounters(state, rows, peak);
 }
-BENCHMARK(BM_JpkV7RegisterBuildAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpkV7RegisterBuildAndWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LibxmlJpkV7RegisterBuildAndSerialise(benchmark::State& state)
 {
-    RegisterNodes();
-    const std::int64_t peak = BenchHeap::PeakHeapOf([] { benchmark::DoNotOptimize(LibxmlRegister()); });
+    const int rows = BenchSize::Rows(state.range(0));
+    RegisterNodes(rows);
+    const std::int64_t peak = BenchHeap::PeakHeapOf([rows] { benchmark::DoNotOptimize(LibxmlRegister(rows)); });
     for (auto _ : state)
-        benchmark::DoNotOptimize(LibxmlRegister());
-    SetCounters(state, peak);
+        benchmark::DoNotOptimize(LibxmlRegister(rows));
+    SetCounters(state, rows, peak);
 }
-BENCHMARK(BM_LibxmlJpkV7RegisterBuildAndSerialise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibxmlJpkV7RegisterBuildAndSerialise)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,4 +19,11 @@ template <typename T> T Pick(T full, T smoke)
     return SmokeRun() ? smoke : full;
 }
 
+// The rows of a benchmark whose argument is its row count: in the smoke run a few, more for a larger
+// argument, so that each size still runs.
+inline int Rows(long long argument)
+{
+    return Pick(static_cast<int>(argument), 20 + static_cast<int>(argument / 10000));
+}
+
 } // namespace BenchSize

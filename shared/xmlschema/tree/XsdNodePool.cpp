@@ -25,7 +25,10 @@ void* TXsdNodePool::Allocate(std::size_t size)
         if (m_left > 0)
             Free(m_next, m_left);
         m_left = 0;
-        m_blocks.reserve(m_blocks.size() + 1);
+        // Room first, so that a block is never lost to a failed growth; doubled, since a reserve
+        // of one more would copy every block address on each new block.
+        if (m_blocks.size() == m_blocks.capacity())
+            m_blocks.reserve(2 * m_blocks.size() + 1);
         m_next = static_cast<char*>(::operator new(m_blockSize));
         m_blocks.push_back(m_next);
         m_left = m_blockSize;

@@ -4,6 +4,7 @@
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 #include "shared/statutory/ksef/generator/KsefRefusedValues.h"
+#include "shared/statutory/ksef/generator/KsefRowSource.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -55,13 +56,14 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     FillHeader(root);
     FillParties(root);
     FillInvoiceData(root);
+    const std::vector<TRowSource> rows = RowSources();
     FillAmounts(root);
-    FillAnnotations(root);
+    FillAnnotations(root, rows);
     FillCorrection(root);
     FillPartialAdvances(root);
     FillFlagsAndDescriptions(root);
     FillAdvanceInvoices(root);
-    FillRows(root);
+    FillRows(root, rows);
     FillPaymentsMade(root);
     FillPaymentTerms(root);
     FillBankAccounts(root);

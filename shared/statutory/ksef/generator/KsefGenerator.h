@@ -120,7 +120,8 @@ private:
     void FillInvoiceData(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillDateOfSale(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAmounts(KsefFa_v3_0::TKsefFa_Faktura& root);
-    void FillAnnotations(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // The rows' rates decide some annotations.
+    void FillAnnotations(KsefFa_v3_0::TKsefFa_Faktura& root, const std::vector<TRowSource>& rows);
     // False, filling nothing, unless the invoice supplies new means of transport within the EU.
     bool FillNewMeansOfTransport(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillFlagsAndDescriptions(KsefFa_v3_0::TKsefFa_Faktura& root);
@@ -129,9 +130,10 @@ private:
     void AddCorrectedBuyer(KsefFa_v3_0::TKsefFa_Faktura& root, const Gxdataspace::TCustomer& buyer);
     void FillPartialAdvances(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAdvanceInvoices(KsefFa_v3_0::TKsefFa_Faktura& root);
-    // The rows to write, in the order of the document's records.
+    // The rows to write, in the order of the document's records: read once per document, since
+    // each one asks its record for names, prices and values.
     std::vector<TRowSource> RowSources() const;
-    void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root, const std::vector<TRowSource>& rows);
     // The elements a row and an order row share (name, codes, quantity, rate and markings).
     void FillItem(const TItemElements& elements, const TRowSource& source);
     // Some rate of the correction changes its net or its VAT.

@@ -127,7 +127,7 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
         SetDecimal(fa.KursWalutyZ, invoice.Header<"exchange_rate">().GetValue(), 6);
 }
 
-void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
+void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root, const std::vector<TRowSource>& rows)
 {
     auto& notes = root.Fa.Adnotacje;
     const auto& invoice = *Invoice;
@@ -137,7 +137,7 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
     // charged makes the document reverse charged, an exempt row makes it carry its exemption.
     bool buyerTaxed = invoice.InvoiceData<"reverse_charge">().GetValue();
     bool exempt = invoice.InvoiceData<"exempted">().GetValue();
-    for (const TRowSource& row : RowSources()) {
+    for (const TRowSource& row : rows) {
         const std::string code = VatRateCode(row.Product->Prop<"tax_rate">().GetValue());
         buyerTaxed = buyerTaxed || code == "np II" || code == "oo";
         exempt = exempt || code == "zw";

@@ -186,13 +186,13 @@ std::vector<TRowSource> TKSeFGenerator::RowSources() const
     return sources;
 }
 
-void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
+void TKSeFGenerator::FillRows(TKsefFa_Faktura& root, const std::vector<TRowSource>& rows)
 {
     const bool margin = IsMarginInvoice();
     const bool mixed = Invoice->InvoiceData<"calculation_mode">().GetValue() == MixedCalculation;
     const bool withPln = ForeignCurrencyWithPln();
     int number = 0;
-    for (const TRowSource& source : RowSources()) {
+    for (const TRowSource& source : rows) {
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(root.Fa.FaWiersz.AddItem());
         SetNumber(row.NrWierszaFa, ++number);
