@@ -6,6 +6,7 @@
 #include "shared/foundation/files/JsonRead.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/restclient/CancelFlag.h"
+#include "shared/restclient/RestErrors.h"
 #include "shared/restclient/RestRequest.h"
 
 #include <algorithm>
@@ -82,6 +83,13 @@ void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
     request.UserAgent = UserAgent;
     try {
         request.Execute();
+    } catch (const Restclient::ECallAborted&) {
+        request.Client = nullptr;
+        throw;
+    } catch (const Restclient::ETransportError& failure) {
+        request.Client = nullptr;
+        // The user reads which server failed; the transport's own text stays after it for support.
+        throw Restclient::ETransportError(Ksef2Text("ErrorCannotConnect", restClient.BaseUrl) + " " + failure.what());
     } catch (...) {
         request.Client = nullptr;
         throw;
