@@ -209,6 +209,18 @@ std::string TFakeKsef::RefreshToken() const
     return FRefreshToken;
 }
 
+void TFakeKsef::RevokeAccessToken()
+{
+    const std::lock_guard lock(FMutex);
+    FRevokedTokens.insert(FAccessToken);
+}
+
+void TFakeKsef::RevokeRefreshToken()
+{
+    const std::lock_guard lock(FMutex);
+    FRevokedTokens.insert(FRefreshToken);
+}
+
 std::string TFakeKsef::CertificateEntry(const std::string& certificateBase64, const std::string& usages)
 {
     return "{\"certificate\":\"" + certificateBase64 +
@@ -280,6 +292,18 @@ void TFakeKsef::Answer(const httplib::Request& request, httplib::Response& respo
         ExpectBearer(endpoint, request, {});
     }
 
+    {
+        const auto header = request.headers.find("Authorization");
+        const std::lock_guard lock(FMutex);
+        if (header != request.headers.end() && header->second.rfind("Bearer ", 0) == 0 &&
+            FRevokedTokens.count(header->second.substr(7)) != 0) {
+            Reply(response, 401,
+                  "{\"exception\":{\"exceptionDetailList\":[{\"exceptionCode\":21301,"
+                  "\"exceptionDescription\":\"Brak autoryzacji.\"}]}}");
+            return;
+        }
+    }
+
     std::optional<TScriptedReply> scripted;
     {
         const std::lock_guard lock(FMutex);
@@ -331,14 +355,15 @@ void TFakeKsef::AnswerDefault(const std::string& endpoint, const httplib::Reques
               "\"status\":{\"code\":200,\"description\":\"Uwierzytelnianie zakończone sukcesem\"}}");
     } else if (endpoint == "POST /auth/token/redeem") {
         const std::lock_guard lock(FMutex);
-        if (FRedeems++ > 0) {
+        // Each signed authorisation redeems its tokens once.
+        if (FRedeems++ >= std::max<int>(1, static_cast<int>(FSignatures.size()))) {
             Reply(response, 400,
                   "{\"exception\":{\"exceptionDetailList\":[{\"exceptionCode\":21301,"
                   "\"exceptionDescription\":\"Brak autoryzacji.\",\"details\":[\"Tokeny zostały już pobrane.\"]}]}}");
             return;
         }
         FAccessToken = "access-" + std::to_string(++FAccessTokens);
-        FRefreshToken = "refresh-1";
+        FRefreshToken = "refresh-" + std::to_string(FRedeems);
         Reply(response, 200,
               "{\"accessToken\":{\"token\":\"" + FAccessToken +
                   "\",\"validUntil\":\"2099-01-01T00:15:00+00:00\"},\"refreshToken\":{\"token\":\"" + FRefreshToken +

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     // The tokens the fake handed out last.
     std::string AccessToken() const;
     std::string RefreshToken() const;
+    // KSeF forgets the token handed out last: a call that carries it is answered 401.
+    void RevokeAccessToken();
+    void RevokeRefreshToken();
 
     // One entry of the certificates reply.
     static std::string CertificateEntry(const std::string& certificateBase64, const std::string& usages);
@@ -151,6 +155,7 @@ private:
     int FAccessTokens = 0;
     std::string FAccessToken;
     std::string FRefreshToken;
+    std::set<std::string> FRevokedTokens;
     // Last: it answers on its own thread and must stop before the rest goes.
     std::unique_ptr<THttpsTestServer> FServer;
 };

@@ -112,30 +112,29 @@ bool TKsef2Client::AuthXades(TAuthXadesParams& params)
                                                       : Ksef2Text("ErrorLoadCert", params.CertificateFile));
     }
 
-    std::string password;
-    bool cancel = false;
-    if (OnPrivateKeyPasswordRequest) {
-        OnPrivateKeyPasswordRequest(*this, password, cancel);
-    }
-    if (cancel) {
-        Wipe(password);
-        return false;
-    }
-
     std::string keyBase64 = TrimmedControls(params.PrivateKeyBase64);
     const bool keyFromBase64 = !keyBase64.empty();
+    const TKeyPasswordRequest askPassword = [this](std::string& password) {
+        bool cancel = false;
+        if (OnPrivateKeyPasswordRequest) {
+            OnPrivateKeyPasswordRequest(*this, password, cancel);
+        }
+        return !cancel;
+    };
     TPrivateKey key;
     try {
         std::string keyBytes = keyFromBase64 ? Velmocommons::StrConv_Base64Decode(keyBase64)
                                              : ReadCredentialFile(params.PrivateKeyFile);
         Wipe(keyBase64);
-        key = LoadPrivateKey(keyBytes, password);
+        key = LoadPrivateKeyAskingPassword(keyBytes, askPassword);
     } catch (const ECryptoStepFailed& error) {
         Wipe(keyBase64);
-        Wipe(password);
         LastCryptoError = error.what();
         RaiseCryptoFailure(keyFromBase64 ? Ksef2Text("ErrorLoadPrivKeyBin")
                                          : Ksef2Text("ErrorLoadPrivKey", params.PrivateKeyFile));
+    }
+    if (!key) {
+        return false;
     }
     if (!KeyMatchesCertificate(certificate.get(), key.get())) {
         LastCryptoError = "The private key does not belong to the certificate.";

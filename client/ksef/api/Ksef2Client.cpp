@@ -2,10 +2,12 @@
 
 #include "client/ksef/api/Ksef2Exceptions.h"
 #include "client/ksef/api/ReplyJson.h"
+#include "client/ksef/api/UnauthorisedReplies.h"
 #include "shared/foundation/dates/Iso8601.h"
 #include "shared/foundation/files/JsonRead.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/restclient/CancelFlag.h"
+#include "shared/restclient/RestErrors.h"
 #include "shared/restclient/RestRequest.h"
 
 #include <algorithm>
@@ -67,7 +69,7 @@ std::string TKsef2Client::GetApiBaseUrl() const
     return {};
 }
 
-void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
+void TKsef2Client::PerformRequest(Restclient::TRestRequest& request)
 {
     Restclient::TRestClient restClient;
     restClient.BaseUrl = GetApiBaseUrl();
@@ -82,6 +84,13 @@ void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
     request.UserAgent = UserAgent;
     try {
         request.Execute();
+    } catch (const Restclient::ECallAborted&) {
+        request.Client = nullptr;
+        throw;
+    } catch (const Restclient::ETransportError& failure) {
+        request.Client = nullptr;
+        // The user reads which server failed; the transport's own text stays after it for support.
+        throw Restclient::ETransportError(Ksef2Text("ErrorCannotConnect", restClient.BaseUrl) + " " + failure.what());
     } catch (...) {
         request.Client = nullptr;
         throw;
@@ -89,6 +98,27 @@ void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
     request.Client = nullptr;
     LastStatusCode = request.Response.StatusCode;
     LastStatusText = request.Response.StatusText;
+}
+
+void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
+{
+    const TSentToken token = request.BearerToken.empty()         ? TSentToken::None
+                             : request.BearerToken == AccessToken  ? TSentToken::Access
+                             : request.BearerToken == RefreshToken ? TSentToken::Refresh
+                                                                   : TSentToken::None;
+    PerformRequest(request);
+    TUnauthorisedStep step = StepAfterReply(request.Response.StatusCode, token, false);
+    if (step == TUnauthorisedStep::RefreshAndRetry) {
+        AuthTokenRefresh();
+        NotifyTokensChanged();
+        request.BearerToken = AccessToken;
+        PerformRequest(request);
+        step = StepAfterReply(request.Response.StatusCode, token, true);
+    }
+    if (step == TUnauthorisedStep::AuthorisationLost) {
+        KeepLastError(request);
+        throw EKsef2AuthorisationLost("Błąd HTTP 401 zwrócony przez " + request.Url);
+    }
 }
 
 void TKsef2Client::RaiseMisformattedJson(const std::string& text)
@@ -99,13 +129,18 @@ void TKsef2Client::RaiseMisformattedJson(const std::string& text)
 
 void TKsef2Client::RaiseHttpError(const Restclient::TRestRequest& request)
 {
+    KeepLastError(request);
+    throw EKsef2Exception("Błąd HTTP " + std::to_string(request.Response.StatusCode) + " zwrócony przez " +
+                          request.Url);
+}
+
+void TKsef2Client::KeepLastError(const Restclient::TRestRequest& request)
+{
     LastErrorStatusCode = request.Response.StatusCode;
     LastErrorResponse = request.Response.ContentAsBytes();
     LastErrorUrl = request.FullUrl;
     LastErrorMethod = static_cast<int>(request.Method);
     LastErrorRequestBody = request.SentBody;
-    throw EKsef2Exception("Błąd HTTP " + std::to_string(request.Response.StatusCode) + " zwrócony przez " +
-                          request.Url);
 }
 
 void TKsef2Client::RaiseUnknownError(const Restclient::TRestRequest& request)

@@ -84,6 +84,8 @@ public:
     bool IsAuthenticated() const { return !AccessToken.empty() && !RefreshToken.empty(); }
     void SetMode(int mode);
     std::string GetApiBaseUrl() const;
+    // A call whose access token KSeF refuses is retried once after a refresh; when KSeF refuses
+    // the authorisation for good, EKsef2AuthorisationLost.
     void ExecuteRequest(Restclient::TRestRequest& request);
     [[noreturn]] void RaiseMisformattedJson(const std::string& text);
     [[noreturn]] void RaiseHttpError(const Restclient::TRestRequest& request);
@@ -122,6 +124,8 @@ public:
     bool RetrieveInvoicesExportPart(TInvoicesExportsRetrievePartParams& params);
 
 private:
+    void PerformRequest(Restclient::TRestRequest& request);
+    void KeepLastError(const Restclient::TRestRequest& request);
     void Sleep(int milliseconds);
 };
 

@@ -12,6 +12,13 @@ public:
     using Velmocommons::Exception::Exception;
 };
 
+// KSeF no longer knows the authorisation: its tokens are refused, a refresh did not help.
+class EKsef2AuthorisationLost : public EKsef2Exception
+{
+public:
+    using EKsef2Exception::EKsef2Exception;
+};
+
 // KSeF answered with a status the operation does not expect at all.
 class EKsef2UnknownException : public Velmocommons::Exception
 {

@@ -121,7 +121,9 @@ TCertificate LoadCertificate(std::string_view bytes)
     return certificate;
 }
 
-TPrivateKey LoadPrivateKey(std::string& bytes, std::string& password)
+namespace {
+
+TPrivateKey KeyOfAnyFormat(std::string_view bytes, std::string& password)
 {
     TPrivateKey key = DecodeKey(bytes, password);
     if (!key) {
@@ -130,6 +132,21 @@ TPrivateKey LoadPrivateKey(std::string& bytes, std::string& password)
     if (!key) {
         key = PvkKey(bytes, password);
     }
+    return key;
+}
+
+// A PEM key says whether it is encrypted (PKCS#8 "ENCRYPTED PRIVATE KEY" or the traditional
+// "Proc-Type: 4,ENCRYPTED"); DER, PKCS#12 and PVK cannot be told without their password.
+bool KeyMayNeedPassword(std::string_view bytes)
+{
+    return !LooksLikePem(bytes) || bytes.find("ENCRYPTED") != std::string_view::npos;
+}
+
+} // namespace
+
+TPrivateKey LoadPrivateKey(std::string& bytes, std::string& password)
+{
+    TPrivateKey key = KeyOfAnyFormat(bytes, password);
     Wipe(bytes);
     Wipe(password);
     if (!key) {
@@ -138,6 +155,26 @@ TPrivateKey LoadPrivateKey(std::string& bytes, std::string& password)
     }
     TakeOpenSslErrors();
     return key;
+}
+
+TPrivateKey LoadPrivateKeyAskingPassword(std::string& bytes, const TKeyPasswordRequest& askPassword)
+{
+    std::string password;
+    if (KeyMayNeedPassword(bytes)) {
+        // A key encrypted with an empty password, or a binary one not encrypted at all.
+        TPrivateKey key = KeyOfAnyFormat(bytes, password);
+        TakeOpenSslErrors();
+        if (key) {
+            Wipe(bytes);
+            return key;
+        }
+        if (!askPassword(password)) {
+            Wipe(bytes);
+            Wipe(password);
+            return {};
+        }
+    }
+    return LoadPrivateKey(bytes, password);
 }
 
 bool KeyMatchesCertificate(X509* certificate, EVP_PKEY* key)

@@ -2,6 +2,7 @@
 
 #include <openssl/types.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ using TCertificate = std::unique_ptr<X509, TX509Free>;
 TCertificate LoadCertificate(std::string_view bytes);
 // The key in whatever format it comes; the bytes and the password are overwritten afterwards.
 TPrivateKey LoadPrivateKey(std::string& bytes, std::string& password);
+// Gives the key's password; false when the user cancelled.
+using TKeyPasswordRequest = std::function<bool(std::string& password)>;
+// The key tried without a password first; the password is asked only when the key is encrypted.
+// Empty when the user cancelled; the bytes are overwritten afterwards.
+TPrivateKey LoadPrivateKeyAskingPassword(std::string& bytes, const TKeyPasswordRequest& askPassword);
 // Whether the key is the certificate's.
 bool KeyMatchesCertificate(X509* certificate, EVP_PKEY* key);
 

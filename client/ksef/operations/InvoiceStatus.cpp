@@ -75,16 +75,18 @@ bool CheckKsef2InvoiceStatus(TKsefOperationContext& context, Gxdataspace::TBasic
     if (!EnsureKsef2Connection(context)) {
         return false;
     }
-    Ksef2client::TKsef2Client& client = *context.Client;
     try {
         for (;;) {
             Ksef2client::TSessionInvoiceStatusParams status;
             status.SessionReferenceNumber = invoice.InvoiceData<"ksef_session_ref_no">().GetValue();
             status.InvoiceReferenceNumber = invoice.InvoiceData<"ksef_ref_no">().GetValue();
-            context.Runner.Run([&] { client.GetSessionInvoiceStatus(status); });
+            if (!RunKsef2Call(context, [&](Ksef2client::TKsef2Client& client) { client.GetSessionInvoiceStatus(status); })) {
+                return false;
+            }
             const TStatusOutcome outcome = RecordStatus(context, invoice, status);
             if (outcome != TStatusOutcome::InProgress) {
                 const Ksef2client::TInteractiveSessionCloseParams close{status.SessionReferenceNumber};
+                Ksef2client::TKsef2Client& client = *context.Client;
                 context.Runner.Run([&] { client.CloseOnlineSession(close); });
             }
             const std::string code = std::to_string(status.StatusCode);
@@ -107,9 +109,9 @@ bool CheckKsef2InvoiceStatus(TKsefOperationContext& context, Gxdataspace::TBasic
             }
         }
     } catch (const Ksef2client::EKsef2Exception& error) {
-        context.Prompts.ShowException(error.what(), client);
+        context.Prompts.ShowException(error.what(), *context.Client);
     } catch (const Ksef2client::EKsef2CryptoFailure& error) {
-        context.Prompts.ShowCryptoFailure(error.what(), client);
+        context.Prompts.ShowCryptoFailure(error.what(), *context.Client);
     }
     return false;
 }
@@ -119,20 +121,21 @@ bool RetrieveKsef2InvoiceUpo(TKsefOperationContext& context, Gxdataspace::TBasic
     if (!EnsureKsef2Connection(context)) {
         return false;
     }
-    Ksef2client::TKsef2Client& client = *context.Client;
     try {
         Ksef2client::TSessionInvoiceUpoParams upo;
         upo.SessionReferenceNumber = invoice.InvoiceData<"ksef_session_ref_no">().GetValue();
         upo.KsefNumber = invoice.InvoiceData<"ksef_no">().GetValue();
-        context.Runner.Run([&] { client.GetSessionInvoiceUpo(upo); });
+        if (!RunKsef2Call(context, [&](Ksef2client::TKsef2Client& client) { client.GetSessionInvoiceUpo(upo); })) {
+            return false;
+        }
         invoice.InvoiceData<"ksef_upo">().SetValue(Velmocommons::StrConv_Base64Encode(upo.Upo));
         invoice.InvoiceData<"ksef_upo_hash">().SetValue(upo.Hash);
         StoreKsefColumns(context.Store, context.Prompts, invoice, UpoColumns());
         return true;
     } catch (const Ksef2client::EKsef2Exception& error) {
-        context.Prompts.ShowException(error.what(), client);
+        context.Prompts.ShowException(error.what(), *context.Client);
     } catch (const Ksef2client::EKsef2CryptoFailure& error) {
-        context.Prompts.ShowCryptoFailure(error.what(), client);
+        context.Prompts.ShowCryptoFailure(error.what(), *context.Client);
     }
     return false;
 }

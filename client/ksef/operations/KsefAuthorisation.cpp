@@ -268,4 +268,30 @@ bool EnsureKsef2Connection(TKsefOperationContext& context)
     return connected;
 }
 
+bool RunKsef2Call(TKsefOperationContext& context, const std::function<void(TKsef2Client&)>& call)
+{
+    try {
+        context.Runner.Run([&] { call(*context.Client); });
+        return true;
+    } catch (const Ksef2client::EKsef2AuthorisationLost&) {
+        if (!context.Prompts.Confirm(KsefCommonsText("KsefAuthLostPrompt"))) {
+            context.Prompts.Error(KsefCommonsText("KsefAuthLostError"));
+            return false;
+        }
+    }
+    // KSeF refused the authorisation for good: neither the client nor the settings keep it.
+    ResetClient(context);
+    ClearStoredAuth(context.Settings);
+    SaveSettings(context);
+    const bool created = CreateNewKsef2Auth(context);
+    if (context.KsefStateChanged) {
+        context.KsefStateChanged();
+    }
+    if (!created) {
+        return false;
+    }
+    context.Runner.Run([&] { call(*context.Client); });
+    return true;
+}
+
 } // namespace Ksef2operations

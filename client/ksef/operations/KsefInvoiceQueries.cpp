@@ -3,7 +3,6 @@
 #include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/api/Ksef2Exceptions.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
-#include "client/ksef/operations/KsefCallRunner.h"
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/operations/KsefOperationPrompts.h"
 
@@ -17,15 +16,16 @@ namespace {
 template <typename TResult, typename TCall>
 std::optional<TResult> Guarded(TKsefOperationContext& context, TCall call)
 {
-    Ksef2client::TKsef2Client& client = *context.Client;
     try {
         std::optional<TResult> result;
-        context.Runner.Run([&] { result = call(client); });
+        if (!RunKsef2Call(context, [&](Ksef2client::TKsef2Client& client) { result = call(client); })) {
+            return std::nullopt;
+        }
         return result;
     } catch (const Ksef2client::EKsef2Exception& error) {
-        context.Prompts.ShowException(error.what(), client);
+        context.Prompts.ShowException(error.what(), *context.Client);
     } catch (const Ksef2client::EKsef2CryptoFailure& error) {
-        context.Prompts.ShowCryptoFailure(error.what(), client);
+        context.Prompts.ShowCryptoFailure(error.what(), *context.Client);
     }
     return std::nullopt;
 }

@@ -68,18 +68,17 @@ std::optional<TOfflineResult> SignedLink(TKsefOperationContext& context, const s
     result.Serial = CertificateSerialHex(certificate.get());
     const std::string link =
         CertificateLinkText(linkHost, choice.ContextType, choice.ContextIdentifier, sellerNip, result.Serial, invoiceHash);
-    std::string password;
-    if (!prompts.AskPrivateKeyPassword(password)) {
-        Ksef2client::Wipe(keyText);
-        return std::nullopt;
-    }
     std::string keyBytes = Velmocommons::StrConv_Base64Decode(keyText);
     Ksef2client::Wipe(keyText);
     Ksef2client::TPrivateKey key;
     try {
-        key = Ksef2client::LoadPrivateKey(keyBytes, password);
+        key = Ksef2client::LoadPrivateKeyAskingPassword(
+            keyBytes, [&prompts](std::string& password) { return prompts.AskPrivateKeyPassword(password); });
     } catch (const ECryptoStepFailed& error) {
         prompts.ShowCryptoError(Ksef2Text("ErrorLoadPrivKeyBin"), error.what());
+        return std::nullopt;
+    }
+    if (!key) {
         return std::nullopt;
     }
     if (!Ksef2client::KeyMatchesCertificate(certificate.get(), key.get())) {

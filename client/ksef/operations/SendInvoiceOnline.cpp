@@ -2,7 +2,6 @@
 #include "client/ksef/api/Ksef2Exceptions.h"
 #include "client/ksef/api/ReplyJson.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
-#include "client/ksef/operations/KsefCallRunner.h"
 #include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/ksef/operations/InvoiceXmlSteps.h"
 #include "client/ksef/operations/KsefInvoiceColumns.h"
@@ -91,13 +90,10 @@ bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicI
     if (!xml || !EnsureKsef2Connection(context) || !ConfirmByMode(context)) {
         return false;
     }
-    Ksef2client::TKsef2Client& client = *context.Client;
     try {
         Ksef2client::TInteractiveSessionOpenParams open;
         open.FormCodeKind = static_cast<int>(KsefFormCodeOf(invoice));
-        context.Runner.Run([&] { client.OpenOnlineSession(open); });
         Ksef2client::TInteractiveSessionInvoicesParams send;
-        send.Session = open.Session;
         send.Invoice = *xml;
         send.OfflineMode = invoice.InvoiceData<"ksef_offline">().GetValue() ||
                            invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline;
@@ -106,14 +102,22 @@ bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicI
         if (send.OfflineMode && technicalCorrection && !originalHash.empty()) {
             send.HashOfCorrectedInvoice = originalHash;
         }
-        context.Runner.Run([&] { client.SendSessionInvoice(send); });
+        // One call: a session opened under an authorisation KSeF then refused is not sent to again.
+        const bool sent = RunKsef2Call(context, [&](Ksef2client::TKsef2Client& client) {
+            client.OpenOnlineSession(open);
+            send.Session = open.Session;
+            client.SendSessionInvoice(send);
+        });
+        if (!sent) {
+            return false;
+        }
         RecordSent(context, invoice, *xml, open.Session->ReferenceNumber, send);
         StoreKsefColumns(context.Store, context.Prompts, invoice, SendColumns());
     } catch (const Ksef2client::EKsef2Exception& error) {
-        context.Prompts.ShowException(error.what(), client);
+        context.Prompts.ShowException(error.what(), *context.Client);
         return false;
     } catch (const Ksef2client::EKsef2CryptoFailure& error) {
-        context.Prompts.ShowCryptoFailure(error.what(), client);
+        context.Prompts.ShowCryptoFailure(error.what(), *context.Client);
         return false;
     }
     if (!context.Prompts.Confirm(KsefCommonsText("KsefSentStatusPrompt"))) {

@@ -88,7 +88,8 @@ TEST_F(Ksef2AuthTest, TheSignedRequestHoldsTheChallengeAndTheContextAndGoesAsXml
     EXPECT_EQ(sent[0].Header("Content-Type"), "application/xml; charset=UTF-8");
     EXPECT_NE(params.SignedRequest.find("<NipVatUe>5265877635-DE123456789</NipVatUe>"), std::string::npos);
     EXPECT_NE(params.SignedRequest.find(std::string("<Challenge>") + TFakeKsef::Challenge), std::string::npos);
-    EXPECT_EQ(FPasswordRequests, 1);
+    // The key has no password: none is asked for.
+    EXPECT_EQ(FPasswordRequests, 0);
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
 
@@ -106,7 +107,7 @@ TEST_F(Ksef2AuthTest, TheContextOfANewAuthorisationIsTheOneItsTypeNames)
 
 TEST_F(Ksef2AuthTest, ACancelledPasswordSendsNothingAfterTheChallenge)
 {
-    const TCreateNewAuthParams params = Credentials(TKeyKind::EcP256);
+    const TCreateNewAuthParams params = Credentials(TKeyKind::EcP256, "hasło");
     FClient.OnPrivateKeyPasswordRequest = [](TKsef2Client&, std::string&, bool& cancel) { cancel = true; };
     EXPECT_FALSE(FClient.CreateNewAuth(params));
     EXPECT_FALSE(FClient.IsAuthenticated());

@@ -427,6 +427,10 @@ TEST_P(SessionErrorStatusTest, RaiseByKindForEveryCall)
     };
     for (const TCall& call : calls) {
         FFake.Script(call.Endpoint, {GetParam().Status, "{\"exception\":\"x\"}"});
+        if (GetParam().Status == 401) {
+            // Refused once more after the refresh.
+            FFake.Script(call.Endpoint, {GetParam().Status, "{\"exception\":\"x\"}"});
+        }
         try {
             call.Run();
             ADD_FAILURE() << call.Endpoint << " raised nothing";
@@ -535,6 +539,41 @@ TEST_F(Ksef2SessionsTest, ADueAccessTokenIsRefreshedOnceBeforeTheCall)
     EXPECT_EQ(FClient.AccessToken, "access-2");
     EXPECT_EQ(FFake.RequestsTo(OpenCall).at(0).Header("Authorization"), "Bearer access-2");
     EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+
+TEST_F(Ksef2SessionsTest, ARefusedAccessTokenIsRefreshedAndTheCallRetriedOnce)
+{
+    Authenticate();
+    int told = 0;
+    FClient.OnTokensChanged = [&](TKsef2Client&) { ++told; };
+    FFake.RevokeAccessToken();
+    Open();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(FClient.AccessToken, "access-2");
+    const auto opens = FFake.RequestsTo(OpenCall);
+    ASSERT_EQ(opens.size(), 2u);
+    EXPECT_EQ(opens[0].Header("Authorization"), "Bearer access-1");
+    EXPECT_EQ(opens[1].Header("Authorization"), "Bearer access-2");
+    EXPECT_EQ(FFake.RequestsTo("POST /auth/token/refresh").size(), 1u);
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+
+TEST_F(Ksef2SessionsTest, ARefusedRefreshTokenLosesTheAuthorisationWithTheRefusalsDetails)
+{
+    Authenticate();
+    FFake.RevokeAccessToken();
+    FFake.RevokeRefreshToken();
+    TInteractiveSessionOpenParams params;
+    try {
+        FClient.OpenOnlineSession(params);
+        ADD_FAILURE() << "a refused authorisation opened a session";
+    } catch (const EKsef2AuthorisationLost& error) {
+        EXPECT_EQ(error.what(), "Błąd HTTP 401 zwrócony przez " + FFake.BaseUrl() + "auth/token/refresh");
+    }
+    EXPECT_EQ(FClient.LastErrorStatusCode, 401);
+    EXPECT_EQ(FClient.LastErrorUrl, FFake.BaseUrl() + "auth/token/refresh");
+    EXPECT_EQ(FFake.RequestsTo(OpenCall).size(), 1u);
+    EXPECT_EQ(FFake.RequestsTo("POST /auth/token/refresh").size(), 1u);
 }
 
 TEST_F(Ksef2SessionsTest, AFailingRandomGeneratorOpensNoSession)

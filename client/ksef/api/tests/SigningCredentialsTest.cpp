@@ -108,6 +108,63 @@ TEST(PrivateKey, AWrongPasswordOrNoKeyRaises)
     }
 }
 
+struct TAskedKeyCase
+{
+    const char* Name;
+    // 0 PKCS#8 PEM, 1 PKCS#8 DER, 2 PKCS#12.
+    int Format;
+    std::string Password;
+    // What the user types when asked.
+    std::string Typed;
+    int ExpectedPrompts;
+    bool Loads;
+};
+
+class PrivateKeyPasswordPromptTest : public ::testing::TestWithParam<TAskedKeyCase>
+{
+};
+
+TEST_P(PrivateKeyPasswordPromptTest, AsksOnlyForAnEncryptedKey)
+{
+    const TAskedKeyCase& testCase = GetParam();
+    const TIssued issued = KsefTest::SharedTestCa().IssueClient(TKeyKind::EcP256, "Jan Kowalski", 12);
+    std::string bytes = testCase.Format == 0   ? issued.KeyPem(testCase.Password)
+                        : testCase.Format == 1 ? issued.KeyDer()
+                                               : Pkcs12(issued, testCase.Password);
+    int prompts = 0;
+    const TKeyPasswordRequest answer = [&](std::string& password) {
+        ++prompts;
+        password = testCase.Typed;
+        return true;
+    };
+    if (testCase.Loads) {
+        const TPrivateKey key = LoadPrivateKeyAskingPassword(bytes, answer);
+        ASSERT_TRUE(key);
+        EXPECT_TRUE(KeyMatchesCertificate(issued.Certificate.get(), key.get()));
+    } else {
+        EXPECT_THROW(LoadPrivateKeyAskingPassword(bytes, answer), ECryptoStepFailed);
+    }
+    EXPECT_EQ(prompts, testCase.ExpectedPrompts);
+    EXPECT_TRUE(bytes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateKeyPasswordPromptTest,
+                         ::testing::Values(TAskedKeyCase{"PlainPem", 0, "", "", 0, true},
+                                           TAskedKeyCase{"PlainDer", 1, "", "", 0, true},
+                                           TAskedKeyCase{"EncryptedPemRightPassword", 0, "tajne", "tajne", 1, true},
+                                           TAskedKeyCase{"EncryptedPemWrongPassword", 0, "tajne", "inne", 1, false},
+                                           TAskedKeyCase{"Pkcs12RightPassword", 2, "p12", "p12", 1, true},
+                                           TAskedKeyCase{"Pkcs12WrongPassword", 2, "p12", "inne", 1, false}),
+                         [](const auto& testInfo) { return testInfo.param.Name; });
+
+TEST(PrivateKey, ACancelledPasswordLoadsNoKey)
+{
+    const TIssued issued = KsefTest::SharedTestCa().IssueClient(TKeyKind::EcP256, "Jan Kowalski", 13);
+    std::string bytes = issued.KeyPem("tajne");
+    EXPECT_FALSE(LoadPrivateKeyAskingPassword(bytes, [](std::string&) { return false; }));
+    EXPECT_TRUE(bytes.empty());
+}
+
 TEST(PrivateKey, AnotherCertificatesKeyDoesNotMatch)
 {
     const TIssued first = KsefTest::SharedTestCa().IssueClient(TKeyKind::EcP256, "Jan Kowalski", 9);

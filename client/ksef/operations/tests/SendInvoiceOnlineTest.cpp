@@ -180,7 +180,7 @@ TEST_F(SendInvoiceOnline, UpdatesTheTimeOnlyWhenTheCodeChanges)
     prompts.confirmAnswers = {true, true, false};
     constexpr double Minute = 1.0 / 1440;
     const Velmocommons::TDateTime start = now;
-    // A minute passes with every call: open, send, status, status.
+    // A minute passes with every call: open and send (one call), status, status.
     runner.before = [this] { now += Minute; };
 
     ASSERT_TRUE(SendKsef2InvoiceOnline(context, Invoice(), false));
@@ -188,8 +188,8 @@ TEST_F(SendInvoiceOnline, UpdatesTheTimeOnlyWhenTheCodeChanges)
     const auto stored = Stored(Invoice().GetId());
     EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), 1u);
     EXPECT_EQ(stored->InvoiceData<"ksef_status_code">().GetValue(), 100u);
-    EXPECT_NEAR(stored->InvoiceData<"ksef_status_creation_time">().GetValue(), start + 2 * Minute, 1e-6);
-    EXPECT_NEAR(stored->InvoiceData<"ksef_status_update_time">().GetValue(), start + 3 * Minute, 1e-6);
+    EXPECT_NEAR(stored->InvoiceData<"ksef_status_creation_time">().GetValue(), start + Minute, 1e-6);
+    EXPECT_NEAR(stored->InvoiceData<"ksef_status_update_time">().GetValue(), start + 2 * Minute, 1e-6);
     EXPECT_EQ(store.updates.size(), 3u);
     EXPECT_EQ(fake.RequestsTo("POST /sessions/online/{referenceNumber}/close").size(), 0u);
 }
