@@ -1,6 +1,7 @@
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
 
 #include "client/framework/forms/QtText.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -78,9 +79,19 @@ TCustomFieldsFrame::TCustomFieldsFrame(QWidget* parent) : TObjectsFrame(parent)
     for (QPushButton* button : {BAdd, BDelete}) {
         button->setAutoDefault(false);
     }
+    SearchPanel = new Velmocommons::TObjectsCheckSearchPanel(*this, this);
+    SearchPanel->AddSearchField(NameColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "NAME_COL"));
+    SearchPanel->AddSearchField(ValueColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "VALUE_COL"));
+    SearchPanel->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
+                                  std::int32_t field) {
+        const auto& custom = static_cast<const Gxdataspace::TCustomField&>(object);
+        const std::string& text = field == NameColumn ? custom.Prop<"name">().GetValue() : custom.Prop<"value">().GetValue();
+        match = Velmocommons::PhraseFoundIn(text, phrase);
+    };
+    SearchPanel->SetSearchVisible(true);
     auto* row = new QHBoxLayout;
     row->addWidget(BDelete);
-    row->addStretch(1);
+    row->addWidget(SearchPanel, 1);
     row->addWidget(SBUp);
     row->addWidget(SBDown);
     if (auto* buttons = qobject_cast<QBoxLayout*>(layout()->itemAt(1)->layout())) {

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 
+namespace Velmocommons {
+class TObjectsCheckSearchPanel;
+}
+
 // The custom fields of one category of a shared list (1 registers, 2 contact, 3 banking, 4 other):
 // a grid of name, value, document kind, document language and position (before or after) with a
-// check column and buttons that add a row, delete the checked rows and move them up and down. The
-// frame shows only the fields of FCategory, and a row added here gets it. Names and values keep
-// their spaces as typed. The owner sets FCategory and the list, then RefreshItems; ValidateItems
-// writes the rows back. Texts from section CUSTOMFIELDSFRAME and DBALIASES. GUI thread only.
+// check column, buttons that add a row, delete the checked rows and move them up and down, and a
+// search in the names or the values that checks the row found. The frame shows only the fields of
+// FCategory, and a row added here gets it. Names and values keep their spaces as typed. The owner
+// sets FCategory and the list, then RefreshItems; ValidateItems writes the rows back. Texts from
+// section CUSTOMFIELDSFRAME and DBALIASES. GUI thread only.
+
 namespace Clientdictionaries {
 
 class TCustomFieldsFrame : public Velmocommons::TObjectsFrame
@@ -22,6 +28,7 @@ public:
     QPushButton* BDelete = nullptr;
     QToolButton* SBUp = nullptr;
     QToolButton* SBDown = nullptr;
+    Velmocommons::TObjectsCheckSearchPanel* SearchPanel = nullptr;
 
     std::uint32_t FCategory = 0;
 

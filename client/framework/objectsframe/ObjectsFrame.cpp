@@ -7,6 +7,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/framework/objectsframe/ObjectsFrameRules.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -225,17 +226,26 @@ void TObjectsFrame::UpdateItems()
 
 void TObjectsFrame::RefreshItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    SetupColumns();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        SetupColumns();
+        UpdateItems();
+    }
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->FillSearchFields();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::ReloadItems()
 {
-    TBulkChange bulk(*FListView);
-    FListView->Clear();
-    UpdateItems();
+    {
+        TBulkChange bulk(*FListView);
+        FListView->Clear();
+        UpdateItems();
+    }
+    ResetSearch();
 }
 
 void TObjectsFrame::UpdateAllItems()
@@ -275,6 +285,7 @@ void TObjectsFrame::Rearrange()
 
 void TObjectsFrame::ObjectAdded(TObject& object)
 {
+    ResetSearch();
     if (OnObjectAdded) {
         OnObjectAdded(*this, object);
     }
@@ -282,6 +293,7 @@ void TObjectsFrame::ObjectAdded(TObject& object)
 
 void TObjectsFrame::ObjectChanged(TObject& object, int column)
 {
+    ResetSearch();
     if (OnObjectChanged) {
         OnObjectChanged(*this, object, column);
     }
@@ -289,6 +301,7 @@ void TObjectsFrame::ObjectChanged(TObject& object, int column)
 
 void TObjectsFrame::ObjectsDeleted()
 {
+    ResetSearch();
     if (OnObjectsDeleted) {
         OnObjectsDeleted(*this);
     }
@@ -496,6 +509,7 @@ bool TObjectsFrame::MoveItem(TSmartListItem& item, int direction, bool follow)
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(item), *ObjectOf(*neighbour));
     }
+    ResetSearch();
     if (follow) {
         UpdateStrip();
     }
@@ -520,6 +534,20 @@ void TObjectsFrame::SwapItems(TSmartListItem& first, TSmartListItem& second)
     ExchangeRows(first, second);
     if (OnItemMoved) {
         OnItemMoved(*this, *ObjectOf(first), *ObjectOf(second));
+    }
+    ResetSearch();
+}
+
+void TObjectsFrame::SetCheckedQuietly(TSmartListItem& item, bool checked)
+{
+    TUpdating updating(FUpdating);
+    item.SetChecked(checked);
+}
+
+void TObjectsFrame::ResetSearch()
+{
+    if (FSearchPanel != nullptr) {
+        FSearchPanel->ResetSearch();
     }
 }
 

@@ -39,6 +39,7 @@ namespace Velmocommons {
 
 class TObjectListWindow;
 class TObjectsChangeStripFrame;
+class TObjectsCheckSearchPanel;
 
 class TObjectsFrame : public QWidget, public TColumnLayoutOwner
 {
@@ -81,6 +82,8 @@ public:
     std::string FDeleteSelectedPrompt;
     // Not owned; may be null.
     TObjectsChangeStripFrame* FChangeStrip = nullptr;
+    // Set by the search panel made over this frame; reset on every change of the rows.
+    TObjectsCheckSearchPanel* FSearchPanel = nullptr;
 
     Listcontrols::TSmartListView& ListView() const { return *FListView; }
     Datacore::TBasicObjectList* Objects() const { return FObjects; }
@@ -130,6 +133,8 @@ public:
     bool MoveSelectedUp();
     bool MoveSelectedDown();
     void ReapplyColumnLayout() override;
+    // The row's check set as the frame's own write: no change reaches the object or the owner.
+    void SetCheckedQuietly(TItem& item, bool checked);
 
 protected:
     virtual TItem* AddItemForObject(TObject& object);
@@ -159,6 +164,7 @@ private:
     bool MoveItem(TItem& item, int direction, bool follow);
     void ExchangeRows(TItem& first, TItem& second);
     void UpdateStrip();
+    void ResetSearch();
     void PickRecords(TItem*& lastRow, TObject*& lastObject);
     std::unique_ptr<TObject> LoadPicked(Clientcommons::TObjectStore& store, std::uint32_t id,
                                         unsigned typeId);

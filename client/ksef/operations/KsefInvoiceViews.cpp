@@ -31,7 +31,9 @@ TKsefXmlToSave KsefXmlToSave(TKsefDocumentSource& documents, const Gxdataspace::
     }
     save.Sealed = true;
     save.Xml = Velmocommons::StrConv_Base64Decode(invoice.InvoiceData<"ksef_offline_content">().GetValue());
-    save.ProposedFileName = invoice.InvoiceData<"ksef_no">().GetValue() + ".xml";
+    // An offline invoice not yet in KSeF has no number: no name rather than a hidden ".xml".
+    const std::string number = invoice.InvoiceData<"ksef_no">().GetValue();
+    save.ProposedFileName = number.empty() ? std::string() : number + ".xml";
     return save;
 }
 

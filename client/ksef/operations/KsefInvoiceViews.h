@@ -36,7 +36,7 @@ struct TKsefXmlToSave
     std::vector<std::string> Messages;
     std::string Xml;
     bool Sealed = false;
-    // The KSeF number and ".xml" for a sealed one; empty otherwise.
+    // The KSeF number and ".xml" for a sealed one that has its number; empty otherwise.
     std::string ProposedFileName;
 };
 

@@ -1,5 +1,6 @@
 #include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
 
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
@@ -12,6 +13,7 @@ namespace Ksefwindows {
 namespace {
 
 constexpr const char* PreviewSection = "Ksef2InvoicePresendPreviewWnd";
+constexpr const char* StructureSection = "KsefInvoicePreviewWnd";
 constexpr int ExpandDepth = 3;
 
 } // namespace
@@ -27,11 +29,7 @@ TKsef2InvoicePresendPreviewWnd::TKsef2InvoicePresendPreviewWnd(TKsefInvoiceError
     resize(624, 601);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FUi->BErrors, &QPushButton::clicked, this, [this] {
-        if (FMessages != nullptr && !FMessages->empty()) {
-            FErrors.Show(this, *FMessages, false);
-        }
-    });
+    connect(FUi->BErrors, &QPushButton::clicked, this, &TKsef2InvoicePresendPreviewWnd::ShowErrorReport);
     Velmocommons::GTL_UpdateMe(*this);
 }
 
@@ -40,18 +38,27 @@ TKsef2InvoicePresendPreviewWnd::~TKsef2InvoicePresendPreviewWnd() = default;
 bool TKsef2InvoicePresendPreviewWnd::Confirm(QWidget* parent, const std::string& xml,
                                              const std::vector<std::string>& messages, bool offline)
 {
-    return ShowDocument(parent, xml, messages, offline ? "OfflineCaption" : "OnlineCaption", true);
+    FStructureView = false;
+    FSealed = false;
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, offline ? "OfflineCaption" : "OnlineCaption")));
+    FUi->BErrors->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, "BErrors")));
+    FUi->BClose->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, "BClose")));
+    return ShowDocument(parent, xml, messages, true);
 }
 
 void TKsef2InvoicePresendPreviewWnd::ShowStructure(QWidget* parent, const std::string& xml,
-                                                   const std::vector<std::string>& messages)
+                                                   const std::vector<std::string>& messages, bool sealed)
 {
-    ShowDocument(parent, xml, messages, "StructureCaption", false);
+    FStructureView = true;
+    FSealed = sealed;
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(StructureSection, "KsefInvoicePreviewWnd")));
+    FUi->BErrors->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(StructureSection, "BErrors")));
+    FUi->BClose->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(StructureSection, "BClose")));
+    ShowDocument(parent, xml, messages, false);
 }
 
 bool TKsef2InvoicePresendPreviewWnd::ShowDocument(QWidget* parent, const std::string& xml,
-                                                  const std::vector<std::string>& messages, const char* captionKey,
-                                                  bool confirm)
+                                                  const std::vector<std::string>& messages, bool confirm)
 {
     struct TShowingScope
     {
@@ -66,16 +73,35 @@ bool TKsef2InvoicePresendPreviewWnd::ShowDocument(QWidget* parent, const std::st
     } scope{*this};
     InitializeDynamicPopup(parent);
     FMessages = &messages;
+    FShownOnce = false;
     FillXmlTree(*FUi->XsdFrame, xml, ExpandDepth);
     FUi->BErrors->setEnabled(!messages.empty());
     FUi->BOK->setVisible(confirm);
-    FUi->BClose->setText(
-        Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, confirm ? "BClose" : "StructureClose")));
     FUi->BClose->setDefault(!confirm);
     FUi->BOK->setDefault(confirm);
-    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, captionKey)));
     (confirm ? FUi->BOK : FUi->BClose)->setFocus();
     return exec() == Accepted && confirm;
+}
+
+void TKsef2InvoicePresendPreviewWnd::ShowErrorReport()
+{
+    if (FMessages != nullptr && !FMessages->empty()) {
+        FErrors.Show(this, *FMessages, false);
+    }
+}
+
+void TKsef2InvoicePresendPreviewWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    // Once per showing: the window shown again after the warning or the report closed stays quiet.
+    if (!FStructureView || FShownOnce) {
+        return;
+    }
+    FShownOnce = true;
+    if (FSealed) {
+        Velmocommons::WarnMsg(Velmocommons::GTL_LngStr(StructureSection, "SealedWarn"));
+    }
+    ShowErrorReport();
 }
 
 } // namespace Ksefwindows

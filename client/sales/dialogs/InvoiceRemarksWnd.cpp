@@ -1,8 +1,7 @@
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
-#include "client/framework/languages/TranslationTagsButtonFrame.h"
+#include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
 
 namespace Clientsales {
 
@@ -14,13 +13,17 @@ constexpr std::uint32_t InvoiceRemarksDictionary = 1;
 } // namespace
 
 TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TRemarksWnd(connection, "InvoiceRemarksWnd", parent),
-      TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
+    : TInvoiceRemarksWnd(connection, new Velmocommons::TTranslationDictionaryMemoFrame, parent)
+{
+}
+
+TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection,
+                                       Velmocommons::TTranslationDictionaryMemoFrame* dictFrame, QWidget* parent)
+    : TRemarksWnd(connection, "InvoiceRemarksWnd", dictFrame, parent)
+    , TranslationTagsButtonFrame(dictFrame->TranslationTagsButtonFrame)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InvoiceRemarksDictionary);
-    TranslationTagsButtonFrame->FMemo = DictFrame->MText;
-    DictFrame->AddButton(TranslationTagsButtonFrame);
     Velmocommons::GTL_UpdateMe(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "client/framework/frames/dictionary/RemarksWnd.h"
 
 namespace Velmocommons {
+class TTranslationDictionaryMemoFrame;
 class TTranslationTagsButtonFrame;
 } // namespace Velmocommons
 
@@ -19,7 +20,12 @@ class TInvoiceRemarksWnd : public Velmocommons::TRemarksWnd
 public:
     TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
+    // The memo frame's own.
     Velmocommons::TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
+
+private:
+    TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection,
+                       Velmocommons::TTranslationDictionaryMemoFrame* dictFrame, QWidget* parent);
 };
 
 } // namespace Clientsales

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -31,6 +32,9 @@ TKsefAdditionalDescriptionsPickupWnd::TKsefAdditionalDescriptionsPickupWnd(QWidg
     KsefAdditionalDescriptionsFrame->SetMode(TKsefDescriptionsMode::Pickup);
     KsefAdditionalDescriptionsFrame->OnObjectChanged = [this](Velmocommons::TObjectsFrame&, Datacore::TBasicDataObject&,
                                                               int) { UpdatePickButton(); };
+    KsefAdditionalDescriptionsFrame->SearchPanel->OnChecksChanged = [this](Velmocommons::TObjectsFrame&) {
+        UpdatePickButton();
+    };
     auto* panel = new QHBoxLayout;
     panel->addStretch(1);
     panel->addWidget(BPick);

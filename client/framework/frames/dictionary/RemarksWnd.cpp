@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Velmocommons {
 
 namespace {
@@ -17,9 +19,18 @@ namespace {
 } // namespace
 
 TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section, QWidget* parent)
-    : TBaseForm(section, parent), DictFrame(new TDictionaryMemoFrame(this)),
-      LSaved(new QLabel(QStringLiteral("Zapisane:"), this)), BOK(Velmocommons::PushButton(this, "BOK", "OK")),
-      BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj")), FStore(connection)
+    : TRemarksWnd(connection, std::move(section), new TDictionaryMemoFrame, parent)
+{
+}
+
+TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section,
+                         TDictionaryMemoFrame* dictFrame, QWidget* parent)
+    : TBaseForm(section, parent)
+    , DictFrame(dictFrame)
+    , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
+    , BOK(Velmocommons::PushButton(this, "BOK", "OK"))
+    , BCancel(Velmocommons::PushButton(this, "BCancel", "Anuluj"))
+    , FStore(connection)
 {
     setObjectName(QString::fromStdString(section));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -31,6 +42,7 @@ TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::stri
     buttons->addStretch(1);
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
+    DictFrame->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DictFrame, 1);
     layout->addLayout(buttons);

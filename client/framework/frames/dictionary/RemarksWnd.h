@@ -29,6 +29,10 @@ class TRemarksWnd : public TBaseForm
 public:
     explicit TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section = "RemarksWnd",
                          QWidget* parent = nullptr);
+    // With a memo frame of a kind of its own (the one with the language tags, say); the window
+    // takes it over.
+    TRemarksWnd(Clientcommons::TServerConnection& connection, std::string section, TDictionaryMemoFrame* dictFrame,
+                QWidget* parent = nullptr);
 
     TDictionaryMemoFrame* DictFrame;
     QLabel* LSaved;

@@ -57,6 +57,13 @@ TEST_F(KsefInvoiceViews, SavingTakesTheKeptBytesOnceKsefSawTheInvoice)
     EXPECT_EQ(sealed.Document, nullptr);
     EXPECT_EQ(sealed.Xml, kept);
     EXPECT_EQ(sealed.ProposedFileName, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
+
+    // Made offline, not yet in KSeF: the kept bytes, no name to propose.
+    invoice.InvoiceData<"ksef_no">().Clear();
+    const TKsefXmlToSave offline = KsefXmlToSave(documents, invoice);
+    EXPECT_TRUE(offline.Sealed);
+    EXPECT_EQ(offline.Xml, kept);
+    EXPECT_EQ(offline.ProposedFileName, "");
 }
 
 TEST_F(KsefInvoiceViews, CountryNamesComeFromThePolishDictionary)

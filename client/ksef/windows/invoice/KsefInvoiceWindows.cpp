@@ -10,10 +10,9 @@
 #include "client/ksef/windows/invoice/Ksef2InvoiceUpoWnd.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
 #include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
-#include "client/ksef/windows/KsefFiles.h"
+#include "client/ksef/windows/KsefGuiCore.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
-#include "client/framework/forms/MessageBoxes.h"
-#include "shared/foundation/files/FileUtils.h"
+#include "client/ksef/windows/KsefXmlConfirmWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
@@ -62,27 +61,30 @@ void TKsefInvoiceWindows::ShowStructure(const Gxdataspace::TBasicInvoice& invoic
     if (FStructure == nullptr) {
         FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(Errors());
     }
-    const Ksef2operations::TKsefXmlToSave document = [&] {
+    const Ksef2operations::TKsefGeneratedInvoice generated = [&] {
         const Velmocommons::TWaitCursor wait;
-        return Ksef2operations::KsefXmlToSave(FSession.Documents(), invoice);
+        return FSession.Documents().Generate(invoice);
     }();
-    FStructure->ShowStructure(&window, document.Xml, document.Messages);
+    FStructure->ShowStructure(&window, generated.Xml, generated.Messages, Ksef2operations::IsKsefSealed(invoice));
 }
 
 void TKsefInvoiceWindows::SaveXml(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
 {
+    if (FXmlConfirm == nullptr) {
+        FXmlConfirm = std::make_unique<TKsefXmlConfirmWnd>();
+    }
     const Ksef2operations::TKsefXmlToSave document = [&] {
         const Velmocommons::TWaitCursor wait;
         return Ksef2operations::KsefXmlToSave(FSession.Documents(), invoice);
     }();
-    const std::string proposed = !document.ProposedFileName.empty()
-                                     ? document.ProposedFileName
-                                     : Velmocommons::SanitizedFileName(invoice.Header<"serial_no">().GetValue()) + ".xml";
-    const std::string path = AskSaveFileName(&window, proposed, "Pliki XML (*.xml);;Wszystkie pliki (*.*)", "xml");
-    std::string error;
-    if (!path.empty() && !WriteFileWhole(path, document.Xml, error)) {
-        Velmocommons::ErrorMsg(path + ": " + error);
+    TKsefGuiCore core(Errors(), *FXmlConfirm);
+    core.ParentForm = &window;
+    if (document.Sealed) {
+        core.ConfirmAndSaveXml(document.Xml, true, document.ProposedFileName);
+        return;
     }
+    core.Errors = &document.Messages;
+    core.SaveXmlChecked(document.Xml, false, {});
 }
 
 void TKsefInvoiceWindows::ShowVisualization(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)

@@ -20,6 +20,7 @@ class TKsef2InvoiceStatusWnd;
 class TKsef2InvoiceUpoWnd;
 class TKsef2InvoiceVisualizerHtmlWnd;
 class TKsefInvoiceErrorsWnd;
+class TKsefXmlConfirmWnd;
 class TKsefSession;
 
 class TKsefInvoiceWindows
@@ -32,9 +33,11 @@ public:
     void ShowUpo(Gxdataspace::TBasicInvoice& invoice, QWidget& window);
     // The invoice's current data as its FA(3) page.
     void ShowVisualization(const Gxdataspace::TBasicInvoice& invoice, QWidget& window);
-    // Its FA(3) document as a tree, and saved as a file: the bytes of its first KSeF operation once
-    // there was one, else made from the current data.
+    // Its FA(3) document made from the current data as a tree, with a warning once the invoice
+    // went through a KSeF operation.
     void ShowStructure(const Gxdataspace::TBasicInvoice& invoice, QWidget& window);
+    // Its XML shown, then saved as a file: made now and checked, or once there was a KSeF
+    // operation the bytes of the first one.
     void SaveXml(const Gxdataspace::TBasicInvoice& invoice, QWidget& window);
 
 private:
@@ -42,6 +45,7 @@ private:
 
     TKsefSession& FSession;
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
+    std::unique_ptr<TKsefXmlConfirmWnd> FXmlConfirm;
     std::unique_ptr<TKsef2InvoiceStatusWnd> FStatus;
     std::unique_ptr<TKsef2InvoiceUpoWnd> FUpo;
     std::unique_ptr<TKsef2InvoiceVisualizerHtmlWnd> FVisualizer;

@@ -14,7 +14,9 @@
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
 #include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
 #include "client/ksef/windows/KsefFiles.h"
+#include "client/ksef/windows/KsefGuiCore.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
+#include "client/ksef/windows/KsefXmlConfirmWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
 #include "client/ksef/windows/metadata/KsefFileDocument.h"
@@ -336,7 +338,7 @@ void TKsef2InvoicesMetadataWnd::ShowStructure(bool anyFile)
     if (FStructure == nullptr) {
         FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(*FErrors);
     }
-    FStructure->ShowStructure(this, xml, messages);
+    FStructure->ShowStructure(this, xml, messages, false);
 }
 
 void TKsef2InvoicesMetadataWnd::Visualize(bool anyFile)
@@ -409,13 +411,15 @@ void TKsef2InvoicesMetadataWnd::ExportSelected()
     if (record == nullptr || xml == nullptr) {
         return;
     }
-    const std::string path =
-        AskSaveFileName(this, Velmocommons::SanitizedFileName(record->ksefNumber) + ".xml",
-                        "Struktury XML (*.xml);;Wszystkie pliki (*.*)", "xml");
-    std::string error;
-    if (!path.empty() && !WriteFileWhole(path, *xml, error)) {
-        Velmocommons::ErrorMsg(path + ": " + error);
+    if (FErrors == nullptr) {
+        FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
     }
+    if (FXmlConfirm == nullptr) {
+        FXmlConfirm = std::make_unique<TKsefXmlConfirmWnd>();
+    }
+    TKsefGuiCore core(*FErrors, *FXmlConfirm);
+    core.ParentForm = this;
+    core.ConfirmAndSaveXml(*xml, false, Velmocommons::SanitizedFileName(record->ksefNumber) + ".xml");
 }
 
 void TKsef2InvoicesMetadataWnd::ExportAll()

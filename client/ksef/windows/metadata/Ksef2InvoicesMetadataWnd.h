@@ -35,6 +35,7 @@ namespace Ksefwindows {
 class TKsef2InvoicePresendPreviewWnd;
 class TKsef2InvoiceVisualizerHtmlWnd;
 class TKsefInvoiceErrorsWnd;
+class TKsefXmlConfirmWnd;
 class TKsefMetadataModel;
 class TKsefSession;
 
@@ -91,6 +92,7 @@ private:
     // The invoices downloaded in this run, by KSeF number.
     std::map<std::string, std::string> FDownloaded;
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
+    std::unique_ptr<TKsefXmlConfirmWnd> FXmlConfirm;
     std::unique_ptr<TKsef2InvoiceVisualizerHtmlWnd> FVisualizer;
     std::unique_ptr<TKsef2InvoicePresendPreviewWnd> FStructure;
     std::unique_ptr<Velmocommons::TQrCodePreviewWnd> FQrCode;

@@ -6,6 +6,7 @@
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -229,6 +230,55 @@ TEST_F(KsefDescriptionsTest, TemplatesArePickedByInvoiceTypeWithoutDoubles)
     EXPECT_TRUE(pickEnabledAfter);
     EXPECT_EQ(Pairs(list), (std::vector<TPair>{{"Zamówienie", "Z/1/2024"}, {"Zaliczka", "30 %"}, {"Zamówienie", "Z/2"}}));
     EXPECT_EQ(list.GetItem(1)->Prop<"ksef_invoice_type">().GetValue(), 3u);
+}
+
+TEST_F(KsefDescriptionsTest, ATemplateFoundByTheSearchIsPickedAlone)
+{
+    auto& templates = Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    for (const auto& [key, value] : {std::pair{"Zamówienie", "Z/1/2024"}, {"Numer umowy", "U/7"}, {"Zaliczka", "30 %"}}) {
+        Clientsettings::TKsefAdditionalDescriptionTemplate& added = *templates.AddItem();
+        added.Key = key;
+        added.Value = value;
+    }
+    TKsefAdditionalDescriptionsWnd window;
+    window.SetList(&list);
+    window.LoadToControls();
+    std::vector<int> firstHit;
+    std::vector<int> nextHit;
+    bool pickEnabled = false;
+    const auto checkedRows = [](Frame& frame) {
+        std::vector<int> rows;
+        for (int row = 0; row < frame.GetItemCount(); ++row)
+            if (Row(frame, row).Checked())
+                rows.push_back(row);
+        return rows;
+    };
+    const auto press = [](QWidget* button) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+                               GuiTest::AnswerModals({[&](QWidget&) {
+                                   Frame& pickup = *window.PickupWnd->KsefAdditionalDescriptionsFrame;
+                                   Velmocommons::TObjectsCheckSearchPanel& search = *pickup.SearchPanel;
+                                   EXPECT_TRUE(search.isVisible());
+                                   search.ESearchPhrase->setFocus();
+                                   GuiTest::TypeText(search.ESearchPhrase, QStringLiteral("za"));
+                                   press(search.SBSearchItem);
+                                   firstHit = checkedRows(pickup);
+                                   press(search.SBSearchNextItem);
+                                   nextHit = checkedRows(pickup);
+                                   pickEnabled = window.PickupWnd->BPick->isEnabled();
+                                   press(window.PickupWnd->BPick);
+                               }});
+                               QTest::mouseClick(window.KsefAdditionalDescriptionsFrame->BDictionary, Qt::LeftButton);
+                               QTest::mouseClick(window.BOK, Qt::LeftButton);
+                           }});
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(firstHit, std::vector<int>{0});
+    EXPECT_EQ(nextHit, std::vector<int>{2});
+    EXPECT_TRUE(pickEnabled) << "the hit's check enables the pick";
+    EXPECT_EQ(Pairs(list), (std::vector<TPair>{{"Zaliczka", "30 %"}}));
 }
 
 TEST_F(KsefDescriptionsTest, TheTemplatesModeEditsDefaultsAndStoresThePrintSwitch)

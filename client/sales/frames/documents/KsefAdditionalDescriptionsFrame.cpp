@@ -4,6 +4,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -56,6 +57,7 @@ TKsefAdditionalDescriptionsFrame::TKsefAdditionalDescriptionsFrame(QWidget* pare
     , BDown(Velmocommons::PushButton(this, "BDown"))
     , BDelete(Velmocommons::PushButton(this, "BDelete"))
     , BDictionary(Velmocommons::PushButton(this, "BDictionary"))
+    , SearchPanel(new Velmocommons::TObjectsCheckSearchPanel(*this, this))
 {
     setObjectName(QStringLiteral("KsefAdditionalDescriptionsFrame"));
     BAdd->setAutoDefault(false);
@@ -65,6 +67,16 @@ TKsefAdditionalDescriptionsFrame::TKsefAdditionalDescriptionsFrame(QWidget* pare
     buttons->insertWidget(3, BUp);
     buttons->insertWidget(4, BDown);
     buttons->insertWidget(5, BDelete);
+    SearchPanel->AddSearchField(KeyColumn, FieldName("KEY_COL"));
+    SearchPanel->AddSearchField(ValueColumn, FieldName("VALUE_COL"));
+    SearchPanel->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
+                                  std::int32_t field) {
+        const auto& description = static_cast<const Gxdataspace::TKsefAdditionalDescription&>(object);
+        match = Velmocommons::PhraseFoundIn(
+            field == KeyColumn ? description.Prop<"key">().GetValue() : description.Prop<"value">().GetValue(), phrase);
+    };
+    SearchPanel->SetSearchVisible(true);
+    buttons->insertWidget(6, SearchPanel, 1);
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });

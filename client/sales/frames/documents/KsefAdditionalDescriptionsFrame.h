@@ -7,6 +7,10 @@
 
 class QPushButton;
 
+namespace Velmocommons {
+class TObjectsCheckSearchPanel;
+}
+
 namespace Gxdataspace {
 class TKsefAdditionalDescriptionsList;
 } // namespace Gxdataspace
@@ -56,6 +60,8 @@ public:
     QPushButton* BDown;
     QPushButton* BDelete;
     QPushButton* BDictionary;
+    // In the key or in the value.
+    Velmocommons::TObjectsCheckSearchPanel* SearchPanel;
 
 private:
     TKsefDescriptionsMode FMode = TKsefDescriptionsMode::Invoice;

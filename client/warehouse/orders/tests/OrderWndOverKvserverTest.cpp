@@ -1,7 +1,7 @@
 // The order window against a real kvserver on 127.0.0.1, typed key by key: an order of products A
 // (23 %, stock 10) and B (8 %, stock 4) made by the order factory, 6 and 5 ordered, a raw material
-// of 2.5 with 1 processed and a device, three remarks; saved and opened again equal. An offer
-// missing its purchaser asks before it saves, a draft does not; an order without a number never
+// of 2.5 with 1 processed and a device, three remarks each wrapped in language tags by its box's
+// button; saved and opened again equal. An offer missing its purchaser asks before it saves, a draft does not; an order without a number never
 // saves and opens the general tab; a date of issue the server refuses keeps the typed order
 // unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open; Save
 // of a stored order lets its edit lock go.
@@ -12,6 +12,8 @@
 #include "OrderWindowFixture.h"
 
 #include "client/commons/email/RememberedSecrets.h"
+#include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
+#include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/FakeSmtpAccount.h"
@@ -21,6 +23,11 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -60,9 +67,34 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
         EXPECT_EQ(materials.GetItemCount(), 1) << "each tab shows its own kind";
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_devices")));
         OpenTab("TSMisc");
-        TypeInto(Part<Velmocommons::TDictionaryMemoFrame>("RemarksFrame").MText, QStringLiteral("Pilne – zażółć"));
-        TypeInto(Part<Velmocommons::TDictionaryMemoFrame>("ProductionRemarksFrame").MText, QStringLiteral("Bez lakieru"));
-        TypeInto(Part<Velmocommons::TDictionaryMemoFrame>("ManagementRemarksFrame").MText, QStringLiteral("Stały klient"));
+        // Each remark typed, selected and wrapped by its box's language tags button, by keys: the
+        // menu's second item is EN, the third DE, the fifth U1.
+        struct TRemark
+        {
+            const char* frame;
+            const char* text;
+            int menuSteps;
+        };
+        for (const TRemark& remark : {TRemark{"RemarksFrame", "Pilne – zażółć", 2},
+                                      TRemark{"ProductionRemarksFrame", "Bez lakieru", 3},
+                                      TRemark{"ManagementRemarksFrame", "Stały klient", 5}}) {
+            auto& memo = Part<Velmocommons::TTranslationDictionaryMemoFrame>(remark.frame);
+            TypeInto(memo.MText, QString::fromUtf8(remark.text));
+            QTest::keyClick(memo.MText, Qt::Key_A, Qt::ControlModifier);
+            bool chosen = false;
+            QTimer::singleShot(50, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                for (int step = 0; step < remark.menuSteps; ++step)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+            });
+            QToolButton* tags = memo.TranslationTagsButtonFrame->SBTranslationTags;
+            tags->setFocus();
+            QTest::keyClick(tags, Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; })) << remark.frame;
+        }
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_misc")));
         OpenTab("TSOrder");
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd")));
@@ -103,9 +135,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
     }
     EXPECT_EQ(raw, 1);
     EXPECT_EQ(devices, 1);
-    EXPECT_EQ(order.Header<"remarks">().GetValue(), "Pilne – zażółć");
-    EXPECT_EQ(order.GetOrderData()->Prop<"production_remarks">().GetValue(), "Bez lakieru");
-    EXPECT_EQ(order.GetOrderData()->Prop<"management_remarks">().GetValue(), "Stały klient");
+    EXPECT_EQ(order.Header<"remarks">().GetValue(), "[EN]Pilne – zażółć[/EN]");
+    EXPECT_EQ(order.GetOrderData()->Prop<"production_remarks">().GetValue(), "[DE]Bez lakieru[/DE]");
+    EXPECT_EQ(order.GetOrderData()->Prop<"management_remarks">().GetValue(), "[U1]Stały klient[/U1]");
     EXPECT_EQ(Part<TMaterialsFrame>("MaterialsFrame").ListView().Items().GetItems(0).GetValues(TMaterialsFrame::RemainingCol),
               QStringLiteral("1,5"));
     EXPECT_FALSE(Button("BSave").isEnabled()) << "opened read-only";

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
+
+// The dictionary memo with the document-language tags button after its own buttons: the tags wrap
+// the memo's selection. GUI thread only.
+namespace Velmocommons {
+
+class TTranslationTagsButtonFrame;
+
+class TTranslationDictionaryMemoFrame : public TDictionaryMemoFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TTranslationDictionaryMemoFrame(QWidget* parent = nullptr);
+
+    TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
+};
+
+} // namespace Velmocommons
