@@ -13,7 +13,7 @@ TInterestNoteRecordsFrame::TInterestNoteRecordsFrame(TOverdueInvoicesPickWnd& pi
 }
 
 std::vector<Velmocommons::TObjectsFrame::TObject*>
-TInterestNoteRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice)
+TInterestNoteRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice, const TPickedDocument&)
 {
     Gxdataspace::TInterestNoteRecordsList& records = *ListAs<Gxdataspace::TInterestNoteRecordsList>();
     const int before = records.GetItemCount();

@@ -18,7 +18,8 @@ public:
     explicit TInterestNoteRecordsFrame(TOverdueInvoicesPickWnd& pickWindow, QWidget* parent = nullptr);
 
 protected:
-    std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice) override;
+    std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice,
+                                             const TPickedDocument& picked) override;
     Velmocommons::TRemarksWnd* MakeRemarksWnd() override;
 };
 

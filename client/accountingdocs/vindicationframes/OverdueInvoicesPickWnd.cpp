@@ -169,8 +169,16 @@ std::vector<TPickedDocument> TOverdueInvoicesPickWnd::PickDocuments(QWidget& cal
     for (const Datacore::TSelectRecord* record : Frame().SelectedRecords()) {
         const Datacore::TSelectField* key = FieldOf(*record, Protocol::InvoiceListKeyColumn);
         const Datacore::TSelectField* type = FieldOf(*record, ObjectTypeColumn);
-        if (key != nullptr && type != nullptr)
-            picked.push_back({key->AsUnsigned(), static_cast<std::uint16_t>(type->AsUnsigned())});
+        if (key == nullptr || type == nullptr)
+            continue;
+        TPickedDocument document;
+        document.id = key->AsUnsigned();
+        document.objectType = static_cast<std::uint16_t>(type->AsUnsigned());
+        const Datacore::TSelectField* stored = FieldOf(*record, PaymentInformationColumn);
+        const Datacore::TSelectField* remaining = FieldOf(*record, RemainingColumn);
+        if (stored != nullptr && stored->AsBoolean() && remaining != nullptr)
+            document.remaining = Velmocommons::Currency::FromDouble(remaining->AsFloat());
+        picked.push_back(document);
     }
     return picked;
 }

@@ -3,8 +3,10 @@
 #include "client/accountingdocs/rules/OverduePickRules.h"
 #include "client/framework/lists/PeriodListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct TPickedDocument
     std::uint32_t id = 0;
     // The document's object type.
     std::uint16_t objectType = 0;
+    // What the list says is left to pay, its corrections netted; none for a document that keeps
+    // no payment records.
+    std::optional<Velmocommons::Currency> remaining;
 };
 
 class TOverdueInvoicesPickWnd : public Velmocommons::TPeriodListWindow

@@ -21,11 +21,12 @@ int TReminderRecordsFrame::ShownColumnCount() const
 }
 
 std::vector<Velmocommons::TObjectsFrame::TObject*>
-TReminderRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice)
+TReminderRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice, const TPickedDocument& picked)
 {
-    // The new row is shown already; it takes the invoice's values.
+    // The new row is shown already; it takes the invoice's values, what is left as the list counts it.
     if (auto* record = dynamic_cast<Gxdataspace::TReminderRecord*>(AddNewObject()))
-        record->FillFromInvoice(invoice, *ListAs<Gxdataspace::TReminderRecordsList>()->GetReminder());
+        record->FillFromInvoice(invoice, *ListAs<Gxdataspace::TReminderRecordsList>()->GetReminder(),
+                                picked.remaining);
     return {};
 }
 

@@ -79,7 +79,7 @@ void TVindicationRecordsFrame::PickRows()
         store.Load(*invoice, Clientcommons::TLoadMode::Read);
         if (OnCheckInvoice && !OnCheckInvoice(*invoice))
             continue;
-        for (TObject* record : AddInvoiceRecords(*invoice))
+        for (TObject* record : AddInvoiceRecords(*invoice, document))
             AddItemForObject(*record);
         UpdateAllItems();
         if (OnInvoicePicked && invoice->GetRecipient() != nullptr)

@@ -29,6 +29,7 @@ class TVindicationDocument;
 namespace Clientaccountingdocs {
 
 class TOverdueInvoicesPickWnd;
+struct TPickedDocument;
 
 class TVindicationRecordsFrame : public Velmocommons::TDeclaredItemsFrame
 {
@@ -60,8 +61,9 @@ protected:
     Clientcommons::TServerConnection& PickConnection() const;
     // The document the records belong to; null while no list is attached.
     Gxdataspace::TVindicationDocument* Document() const;
-    // Adds the records the invoice gives to the list; those it did not show yet.
-    virtual std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice) = 0;
+    // Adds the records the invoice picked gives to the list; those it did not show yet.
+    virtual std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice,
+                                                    const TPickedDocument& picked) = 0;
 
     void PickRows() override;
     Gxdataspace::TBasicDocument* RemarksDocument() const override;

@@ -2,6 +2,7 @@
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
+#include "client/framework/forms/AltLetters.h"
 #include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TranslatedWindow.h"
@@ -146,6 +147,7 @@ bool GTL_UpdateMe(QWidget& window)
     translated->OnShellLoaded();
     if (qobject_cast<QDialog*>(&window) != nullptr) {
         GiveButtonsMnemonics(window);
+        KeepAltLettersOutOfFields();
     }
     return true;
 }

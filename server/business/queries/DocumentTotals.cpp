@@ -1,5 +1,9 @@
 #include "server/business/queries/DocumentTotals.h"
 
+#include "server/business/queries/SalesQueryTexts.h"
+#include "server/catalog/generated/ComputedFields.h"
+
+#include <algorithm>
 #include <string>
 
 namespace Gxserver {
@@ -131,6 +135,14 @@ std::string Joins(const TDocumentTotals& kind, std::string_view range)
     return joins;
 }
 
+std::string_view CatalogPattern(std::uint32_t field)
+{
+    const auto fields = Gxserverdatabase::ComputedFields();
+    // The last registered pattern is the one the field keeps.
+    const auto found = std::ranges::find(fields.rbegin(), fields.rend(), field, &Gxserverdatabase::TComputedField::Id);
+    return found == fields.rend() ? std::string_view() : found->Pattern;
+}
+
 std::string Name(std::uint32_t field)
 {
     return "{" + std::to_string(field) + "}";
@@ -172,6 +184,10 @@ std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
     if (kind.DeliveryNote != 0) {
         fields[kind.DeliveryNote] = "kv_gdn_document.serial_no";
     }
+    if (kind.Remaining != 0) {
+        fields[kind.Remaining] =
+            "(" + std::string(CatalogPattern(kind.Remaining)) + " + IFNULL(kv_corrections.remaining, 0.0))";
+    }
     return fields;
 }
 
@@ -181,20 +197,36 @@ using enum TItemValues;
 
 const TDocumentTotals RegularInvoiceTotals{
     "tb_regularinvoices", "tb_reginvoicerecords", "invoice", Priced, 273, 274, 275, 276, 277, 278, 307, 280,
-    300, 306};
+    300, 306, 281};
 const TDocumentTotals DailyReportTotals{
     "tb_dailyreports", "tb_dailyrecords", "invoice", Priced, 603, 604, 605, 606, 607};
 const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", Gross, 0, 0, 503,
                                     504, 505, 506, 525, 507, 520, 524};
-const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560, 566};
+const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560, 566, 549};
 const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", Priced, 735, 736,
                                       737, 738, 739, 745, 0, 750, 768};
 const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", Corrected,
                                        1163, 1164, 1165, 1166, 1167, 1168, 1188, 1170, 1182};
 
+// What the numbered correcting invoices of each corrected number and kind leave to pay together,
+// whatever their dates, read through the correcting invoices' own joins.
+static std::string CorrectionsJoin(const TQueryBuild& build)
+{
+    TQueryBuild corrections(build.Context, build.Params);
+    JoinDocumentTotals(corrections, 0, "1", CrtInvoiceTotals);
+    return " LEFT JOIN (SELECT tb_crtdocumentdata.ci_serial_no AS serial_no, tb_crtdocumentdata.ci_type AS type, "
+           "TOTAL(" +
+           ExpandTemplate(Name(CorrectionRemaining), corrections) + ") AS remaining FROM " KV_CRT_INVOICE_FROM " " +
+           ExpandTemplate(corrections.BranchJoins[0], corrections) +
+           " WHERE " KV_CRT_INVOICE_JOINS " AND " KV_NUMBERED
+           " GROUP BY tb_crtdocumentdata.ci_serial_no, tb_crtdocumentdata.ci_type) AS kv_corrections ON "
+           "kv_corrections.serial_no = tb_basicdocumentdata.serial_no AND kv_corrections.type = "
+           "tb_basicdocumentdata.document_type";
+}
+
 void JoinDocumentTotals(TQueryBuild& build, std::size_t branch, std::string_view range, const TDocumentTotals& kind)
 {
-    build.BranchJoins[branch] = Joins(kind, range);
+    build.BranchJoins[branch] = Joins(kind, range) + (kind.Remaining != 0 ? CorrectionsJoin(build) : "");
     build.BranchFields[branch] = Fields(kind);
 }
 

@@ -50,6 +50,9 @@ struct TDocumentTotals
     std::uint32_t LastPaymentDate = 0;
     // The serial number of the delivery note the document was issued with.
     std::uint32_t DeliveryNote = 0;
+    // The remaining amount of a kind that correcting invoices correct: it nets what its corrections
+    // leave (CorrectedRemaining below).
+    std::uint32_t Remaining = 0;
 };
 
 extern const TDocumentTotals RegularInvoiceTotals;
@@ -58,6 +61,12 @@ extern const TDocumentTotals ReceiptTotals;
 extern const TDocumentTotals MarginInvoiceTotals;
 extern const TDocumentTotals RrInvoiceTotals;
 extern const TDocumentTotals CrtInvoiceTotals;
+
+// What an invoice leaves to pay once corrected: its own amount due less its payments, plus what each
+// of its correcting invoices leaves (the correction's signed amount due less its own payments, so a
+// refund paid on the correction settles it). An overpaid invoice leaves a negative amount: what is
+// owed back. A correction names the invoice it corrects by number and kind.
+inline constexpr std::uint32_t CorrectionRemaining = 1171;
 
 // Gives the branch the joins and the texts of the kind's fields. range is the template of the
 // branch's issue-date condition (e.g. "{R1}"): the items are read for the documents it lets

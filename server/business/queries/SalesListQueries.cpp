@@ -304,11 +304,19 @@ std::string PaidLate(std::string_view due, bool parenthesized)
     return parenthesized ? " AND ( " + condition + ")" : " AND " + condition;
 }
 
-std::string Unpaid(const TPaymentFilterFields& fields)
+// A correcting invoice whose invoice is listed counts in that invoice's remaining amount
+// (DocumentTotals.h); an RR invoice's and a correction's do not.
+#define KV_CORRECTS_A_LISTED_INVOICE                                                                                 \
+    "tb_crtdocumentdata.ci_type NOT IN (3, 5) AND EXISTS (SELECT * FROM tb_basicdocumentdata AS kv_corrected WHERE " \
+    "kv_corrected.serial_no = tb_crtdocumentdata.ci_serial_no AND kv_corrected.document_type = "                    \
+    "tb_crtdocumentdata.ci_type)"
+
+std::string Unpaid(const TPaymentFilterFields& fields, bool correction)
 {
     const std::string due(fields.Due);
     return " AND tb_basicinvoicedata.store_payment_information AND " + std::string(fields.Remaining) +
-           " > 0.0 AND " + due + " <> -2209161600 AND " + due + " < {today}";
+           " > 0.0 AND " + due + " <> -2209161600 AND " + due + " < {today}" +
+           (correction ? " AND NOT (" KV_CORRECTS_A_LISTED_INVOICE ")" : "");
 }
 
 bool PrepareSalesDocuments(TQueryBuild& build)
@@ -341,7 +349,7 @@ bool PrepareSalesDocuments(TQueryBuild& build)
         build.Branches.push_back(branch);
         const std::string late =
             paidLate ? PaidLate(PaymentFilterFields[branch].Due, branch != CrtInvoiceBranch) : " AND 1";
-        const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
+        const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch], branch == CrtInvoiceBranch) : " AND 1";
         build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
     }
     for (const std::size_t branch : build.Branches) {

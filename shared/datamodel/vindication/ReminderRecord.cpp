@@ -50,7 +50,8 @@ int TReminderRecord::GetDaysOverdue() const
     return DaysAfter(Prop<"payment_maturity">().GetValue(), GetReminder()->Header<"date_of_issue">().GetValue());
 }
 
-void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder)
+void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder,
+                                      std::optional<Velmocommons::Currency> remaining)
 {
     const std::uint32_t currency = reminder.Header<"base_currency">().GetValue();
     const bool sameCurrency = invoice.Header<"base_currency">().GetValue() == currency;
@@ -61,13 +62,19 @@ void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TRemin
     Prop<"document_type">().SetValue(invoice.Header<"document_type">().GetValue());
     Prop<"document_seq_no">().SetValue(invoice.Header<"serial_no">().GetValue());
     Prop<"document_date">().SetValue(invoice.Header<"date_of_issue">().GetValue());
-    Prop<"total_amount">().SetValue(sameCurrency ? invoice.GetSignedAmountDue()
-                                                 : invoice.GetSignedConvertedAmountDue());
+    const Velmocommons::Currency paid = invoice.GetPayments()->GetPaidAmount();
+    const auto inReminderCurrency = [&](Velmocommons::Currency amount) {
+        return sameCurrency ? amount : AmountInOtherCurrency(amount, *invoice.GetBasicDocumentData());
+    };
+    if (remaining)
+        Prop<"total_amount">().SetValue(inReminderCurrency(paid + *remaining));
+    else
+        Prop<"total_amount">().SetValue(sameCurrency ? invoice.GetSignedAmountDue()
+                                                     : invoice.GetSignedConvertedAmountDue());
     const Velmocommons::TDateTime due = invoice.GetPaymentDueDate();
     Prop<"payment_maturity">().SetValue(due == Datacore::EmptyDate ? invoice.Header<"date_of_issue">().GetValue()
                                                                    : due);
-    const Velmocommons::Currency paid = invoice.GetPayments()->GetPaidAmount();
-    Prop<"paid_amount">().SetValue(sameCurrency ? paid : AmountInOtherCurrency(paid, *invoice.GetBasicDocumentData()));
+    Prop<"paid_amount">().SetValue(inReminderCurrency(paid));
     Prop<"interest_rate">().SetValue(reminder.GetVindicationData()->Prop<"interest_rate">().GetValue());
 }
 

@@ -8,6 +8,8 @@
 #include "shared/datamodel/vindication/VindicationRecords.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 
+#include <optional>
+
 namespace Gxdataspace {
 
 class TBasicInvoice;
@@ -46,8 +48,11 @@ public:
     // Whole days from the due date to the date of issue, never below 0.
     virtual int GetDaysOverdue() const;
     // Fills the record from an invoice in the reminder's currency, or from one recalculated into it
-    // (amount due and payments converted); an invoice in another currency leaves it as it was.
-    virtual void FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder);
+    // (amount due and payments converted); an invoice in another currency leaves it as it was. Given
+    // what is left to pay (in the invoice's currency, its corrections netted, as the server's lists
+    // count it), the total is the payments and that: the amount due once corrected.
+    virtual void FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder,
+                                 std::optional<Velmocommons::Currency> remaining = std::nullopt);
 };
 
 } // namespace Gxdataspace

@@ -30,6 +30,7 @@
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
@@ -419,3 +420,59 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, TheCopiesChosenInTheAdvancedSettingsPri
 }
 
 } // namespace
+
+// Before, Alt+Z in the supplier's NIP field of a confirmed note typed "z" into it, and the note
+// stored "9512345675z". From the field the window's mnemonic acts and the letter stays out.
+TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesAndTypesNothing)
+{
+    const std::uint32_t id = StoreNoteOfTwo();
+    ASSERT_GT(id, 0u);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
+    auto& supplier = Part<Clientdictionaries::TCustomerFrame>("SupplierFrame");
+    auto& undefined = Part<QCheckBox>("CBUndefinedRecipient");
+    undefined.setFocus();
+    QTest::keyClick(&undefined, Qt::Key_Space);
+    ASSERT_FALSE(undefined.isChecked());
+    ASSERT_NO_FATAL_FAILURE(TypeParty(supplier));
+    supplier.ENIP->selectAll();
+    GuiTest::TypeText(supplier.ENIP, QStringLiteral("9512345675"));
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_FALSE(Part<QPushButton>("BAccept").isEnabled()) << "confirmed";
+    EXPECT_EQ(GuiTest::MnemonicOf(Part<QPushButton>("BSave").text()), QLatin1Char('z'));
+
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    supplier.ENIP->setFocus();
+    supplier.ENIP->end(false);
+    QTest::keyClick(supplier.ENIP, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(supplier.ENIP->text(), QStringLiteral("9512345675"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); })) << "Alt+Z is Zapisz";
+
+    // Opened again from the list, confirmed: a letter that no enabled button takes types nothing
+    // either, as the disabled Zatwierdź's own letter does not.
+    window = std::make_unique<TGoodsReceivedNoteWnd>(server.recorder, settings, *pick, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
+    auto& reopened = Part<Clientdictionaries::TCustomerFrame>("SupplierFrame");
+    ASSERT_FALSE(Part<QPushButton>("BAccept").isEnabled());
+    EXPECT_EQ(GuiTest::MnemonicOf(Part<QPushButton>("BAccept").text()), QLatin1Char('t'));
+    QString taken;
+    for (const auto& [letter, owner] : GuiTest::ShownMnemonics(*window))
+        taken += letter;
+    reopened.ENIP->setFocus();
+    reopened.ENIP->end(false);
+    for (const char letter : {'t', 'q', 'y'}) {
+        if (letter != 't' && taken.contains(QLatin1Char(letter)))
+            continue;
+        QTest::keyClick(reopened.ENIP, letter, Qt::AltModifier);
+        EXPECT_EQ(reopened.ENIP->text(), QStringLiteral("9512345675")) << letter;
+    }
+    EXPECT_TRUE(window->isVisible());
+    window->reject();
+
+    TGoodsReceivedNote stored;
+    LoadStored(stored, id);
+    EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
+    EXPECT_EQ(stored.GetRecipient()->Prop<"nip">().GetValue(), "9512345675");
+}

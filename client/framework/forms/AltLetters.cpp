@@ -1,0 +1,56 @@
+#include "client/framework/forms/AltLetters.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace Velmocommons {
+
+namespace {
+
+bool TypesText(const QObject& receiver)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&receiver))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(&receiver) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(&receiver) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(&receiver) != nullptr ||
+           qobject_cast<const QTextEdit*>(&receiver) != nullptr;
+}
+
+bool IsAltLetter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+           !key.text().isEmpty() && key.text().front().isPrint();
+}
+
+class TAltLettersFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && TypesText(*receiver) &&
+               IsAltLetter(static_cast<const QKeyEvent&>(*event));
+    }
+};
+
+} // namespace
+
+void KeepAltLettersOutOfFields()
+{
+    static TAltLettersFilter* installed = nullptr;
+    if (installed != nullptr || qApp == nullptr)
+        return;
+    installed = new TAltLettersFilter(qApp);
+    qApp->installEventFilter(installed);
+}
+
+} // namespace Velmocommons
