@@ -6,6 +6,7 @@
 // to the guessers meanwhile (checked or refused unchecked), and reconnects: how often the server
 // closed the kept connection between requests to admit a guesser.
 #include "bench/support/BenchSize.h"
+#include "bench/support/Percentile.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
@@ -39,16 +40,6 @@ std::string FormPost(const std::string& body)
     return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "Content-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
 void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
@@ -112,9 +103,9 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     for (std::thread& guesser : guessers) {
         guesser.join();
     }
-    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
-    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
-    state.counters["slowest_ms"] = Percentile(times, 1.0) * 1000;
+    state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
+    state.counters["slowest_ms"] = BenchSupport::Percentile(times, 1.0) * 1000;
     state.counters["reconnects"] = static_cast<double>(reconnects);
     state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
 }

@@ -7,6 +7,7 @@
 // cap of 1 MB. Counters: p50_ms, p99_ms and slowest_ms of the normal request, hostile_per_s: the
 // hostile requests answered meanwhile, and peak_mb: the server's resident peak.
 #include "bench/support/BenchSize.h"
+#include "bench/support/Percentile.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
@@ -37,16 +38,6 @@ std::string FormPost(const std::string& body)
 std::string LoginForm(const std::string& login, const std::string& password)
 {
     return TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login + "&password=" + password + Version;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
 // The session id of a login's reply body; empty when it failed.
@@ -195,9 +186,9 @@ void BM_RequestBesideAHostileLoad(benchmark::State& state)
     const long answered = load ? load->Answered() - answeredBefore : 0;
     state.counters["peak_mb"] = static_cast<double>(server.StatusKb("VmHWM")) / 1024;
     load.reset();
-    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
-    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
-    state.counters["slowest_ms"] = Percentile(times, 1.0) * 1000;
+    state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
+    state.counters["slowest_ms"] = BenchSupport::Percentile(times, 1.0) * 1000;
     state.counters["hostile_per_s"] = static_cast<double>(answered) / elapsed;
 }
 // The idle server first, then each hostile load.

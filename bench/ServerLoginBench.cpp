@@ -20,6 +20,7 @@
 
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
+#include "bench/support/Percentile.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
@@ -164,16 +165,6 @@ private:
     mutable std::atomic<std::int64_t> FNow{1'700'000'000};
 };
 
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
-
 void BM_ServerWrongPassword(benchmark::State& state)
 {
     static TLeapingClock clock;
@@ -196,8 +187,8 @@ void BM_ServerWrongPassword(benchmark::State& state)
             break;
         }
     }
-    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
-    state.counters["p90_ms"] = Percentile(times, 0.9) * 1000;
+    state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
+    state.counters["p90_ms"] = BenchSupport::Percentile(times, 0.9) * 1000;
 }
 
 void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
@@ -246,8 +237,8 @@ void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
-    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
+    state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
     state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
 }
 

@@ -9,6 +9,7 @@
 // without a gap; the run fails otherwise.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
+#include "bench/support/Percentile.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/datacore/objects/BasicObjectList.h"
@@ -53,15 +54,6 @@ struct TLatencies
     std::vector<double> Load;
     std::vector<double> Count;
 };
-
-double Percentile(std::vector<double>& values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
 
 // kvserver's server on a fresh data folder with one clerk (a cheap hash: the run measures the
 // office's work, not its logins) per client.
@@ -246,22 +238,22 @@ void BM_BusyOffice(benchmark::State& state)
         const double saveMean = all.Save.empty() ? 0 : saveTotal / static_cast<double>(all.Save.size());
         state.counters["saves"] = static_cast<double>(all.Save.size());
         state.counters["save_mean_ms"] = saveMean;
-        state.counters["save_p50_ms"] = Percentile(all.Save, 0.5);
-        state.counters["save_p99_ms"] = Percentile(all.Save, 0.99);
-        state.counters["save_max_ms"] = Percentile(all.Save, 1.0);
-        state.counters["load_p50_ms"] = Percentile(all.Load, 0.5);
-        state.counters["load_p99_ms"] = Percentile(all.Load, 0.99);
-        state.counters["count_p50_ms"] = Percentile(all.Count, 0.5);
-        state.counters["count_p99_ms"] = Percentile(all.Count, 0.99);
+        state.counters["save_p50_ms"] = BenchSupport::Percentile(all.Save, 0.5);
+        state.counters["save_p99_ms"] = BenchSupport::Percentile(all.Save, 0.99);
+        state.counters["save_max_ms"] = BenchSupport::Percentile(all.Save, 1.0);
+        state.counters["load_p50_ms"] = BenchSupport::Percentile(all.Load, 0.5);
+        state.counters["load_p99_ms"] = BenchSupport::Percentile(all.Load, 0.99);
+        state.counters["count_p50_ms"] = BenchSupport::Percentile(all.Count, 0.5);
+        state.counters["count_p99_ms"] = BenchSupport::Percentile(all.Count, 0.99);
         if (clients == 2) {
-            g_twoClientP99["load"] = Percentile(all.Load, 0.99);
-            g_twoClientP99["count"] = Percentile(all.Count, 0.99);
+            g_twoClientP99["load"] = BenchSupport::Percentile(all.Load, 0.99);
+            g_twoClientP99["count"] = BenchSupport::Percentile(all.Count, 0.99);
         } else if (g_twoClientP99["load"] > 0 && g_twoClientP99["count"] > 0) {
-            state.counters["load_p99_to_two"] = Percentile(all.Load, 0.99) / g_twoClientP99["load"];
-            state.counters["count_p99_to_two"] = Percentile(all.Count, 0.99) / g_twoClientP99["count"];
+            state.counters["load_p99_to_two"] = BenchSupport::Percentile(all.Load, 0.99) / g_twoClientP99["load"];
+            state.counters["count_p99_to_two"] = BenchSupport::Percentile(all.Count, 0.99) / g_twoClientP99["count"];
         }
         if (saveMean > 0) {
-            state.counters["save_p99_to_mean"] = Percentile(all.Save, 0.99) / saveMean;
+            state.counters["save_p99_to_mean"] = BenchSupport::Percentile(all.Save, 0.99) / saveMean;
         }
     }
 }
