@@ -143,6 +143,18 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
+    // A new invoice of the kind, made by the factory as the main window makes it and edited in host.
+    void MakeNewInvoice(Gxdataspace::TDocumentType kind, TWindowHost& host)
+    {
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
+        Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
     // The new authorisation's window: demo, the identifier typed anew, kept; Yes; the key's password.
     void Authenticate()
     {
@@ -329,14 +341,7 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
             << window->windowTitle().toStdString();
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
-    Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(1, host);
 
     EXPECT_EQ(modals.titles.size(), 10u) << ::testing::PrintToString(modals.titles);
     EXPECT_EQ(notice, "UPO zostało pomyślnie pobrane.");
@@ -404,14 +409,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
             << rrWindow.windowTitle().toStdString();
         QTest::mouseClick(&GuiTest::Child<QPushButton>(rrWindow, "BSave"), Qt::LeftButton);
     };
-    Gxdataspace::TDocumentType kind = Gxdataspace::TRRInvoice::Kind;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(Gxdataspace::TRRInvoice::Kind, host);
 
     EXPECT_FALSE(visualizationOffered);
     EXPECT_EQ(notice, "UPO zostało pomyślnie pobrane.");
@@ -499,14 +497,7 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]"))) << window->windowTitle().toStdString();
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
-    Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(1, host);
 
     EXPECT_EQ(notice, "Faktura KSeF offline została pomyślnie utworzona.");
     ASSERT_NE(id, 0u);
@@ -685,14 +676,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
-    Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(1, host);
     Docoutput::SetJobProgress(nullptr);
 
     EXPECT_EQ(refusal, "Numer KSeF musi być pusty albo mieć postać nadawaną przez KSeF (NIP-RRRRMMDD-XXXXXXXXXXXX-XX, "
@@ -772,14 +756,7 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         generated = ksef->Session().Documents().Generate(Edited()).Xml;
     };
-    Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(1, host);
 
     ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8("Brak podstawy prawnej zwolnienia z podatku")))
@@ -850,14 +827,7 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
         EXPECT_FALSE(Edited().InvoiceData<"ksef_render_qrs">().GetValue());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
-    Gxdataspace::TDocumentType kind = 1;
-    const Clientcommons::TFactoryContext context{settings,
-                                                 host,
-                                                 ConnectionTest::Seed().Store(),
-                                                 [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(),
-                                                 0};
-    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    MakeNewInvoice(1, host);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
