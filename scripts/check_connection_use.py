@@ -3,11 +3,11 @@
 
 The data core's process-wide connection (`DbClient()`, `GetDbClient()`, `SetDbClient`) belongs to
 the connection layer (client/connection) and to the application's start-up (client/app/startup),
-which registers it; any other client source, tests included, that names it is listed. The data
-objects' own sending methods (`SaveToServer`, `LoadFromServer`, ...) send through that connection
-too: no client or manager source outside the connection layer, whose tests still cover them, names
-them; the object store sends instead. Exit code 0 when nothing is listed, 1 with one line per use
-otherwise.
+which registers it; any other client source, tests included, that names it is listed. The object
+store is the only sender of data objects: they build their requests and take the replies, and the
+names of the sending methods they once had (`SaveToServer`, `LoadFromServer`, ...) are refused in
+every source of the client, the manager, the shared code, the benchmarks and the test support.
+Exit code 0 when nothing is listed, 1 with one line per use otherwise.
 """
 
 import argparse
@@ -30,7 +30,7 @@ class Rule:
 
 RULES = (
     Rule(("client",), ("client/connection/", "client/app/startup/"), re.compile(r"\b(?:Get|Set)?DbClient\b")),
-    Rule(("client", "manager"), ("client/connection/",),
+    Rule(("client", "manager", "shared", "bench", "testsupport"), (),
          re.compile(r"\b(?:SaveToServer|UpdateOnServer|LoadFromServer|UnlockOnServer|DeleteOnServer"
                     r"|QueryObjectStatus|SendObjectIdsRequest)\b")),
 )

@@ -51,11 +51,11 @@ struct TPriceListFixture
             product.RecalculateDependentPrice();
             Gxdataspace::TPriceListItem& entry = *list.GetItems()->AddNew();
             entry.SetInserted(true);
-            entry.Prop<"product">().SetValue(product.SaveToServer(std::nullopt, 1));
+            entry.Prop<"product">().SetValue(server.seed.Save(product, {.dictionaryParam = 1}));
             entry.Prop<"net_price">().SetValue(product.Prop<"net_price">().GetValue());
             entry.Prop<"gross_price">().SetValue(product.Prop<"gross_price">().GetValue());
         }
-        listId = list.SaveToServer(std::nullopt, 0);
+        listId = server.seed.Save(list, {.dictionaryParam = 0});
         if (listId == 0)
             throw std::runtime_error("The price list was not stored.");
         window.resize(1080, 760);
@@ -86,12 +86,13 @@ std::unique_ptr<TPriceListFixture> TheFixture;
 void BM_DataModelReadsListAndAppliesModifier(benchmark::State& state)
 {
     const std::uint32_t id = TheFixture->listId;
+    ConnectionTest::TSeedStore& store = TheFixture->server.seed;
     int items = 0;
     for (auto _ : state) {
         Gxdataspace::TPriceList list;
         list.SetId(id);
-        list.LoadFromServer(0);
-        list.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), false);
+        store.Load(list);
+        list.GetItems()->RefreshStockItemIds(store.Sender(), false);
         for (int i = 0; i < list.GetItems()->GetItemCount(); ++i)
             list.GetItems()->GetItem(i)->SetSelected(true);
         list.SetPricesFromProducts(-0.1, true);

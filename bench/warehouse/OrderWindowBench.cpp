@@ -53,7 +53,7 @@ struct TOrderFixture
             product.Prop<"calc_by">().SetValue(1u);
             product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(12500 + 100 * i));
             product.RecalculateDependentPrice();
-            product.SaveToServer(std::nullopt, 1);
+            server.seed.Save(product, {.dictionaryParam = 1});
             auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
             insertion->GetProduct()->Assign(product, false);
             insertion->SetQuantity(1000);
@@ -78,7 +78,7 @@ struct TOrderFixture
             material.GetProduct()->Prop<"unit_type">().SetValue("m³");
             material.GetQuantityObject()->SetFromText("2,5", true);
         }
-        orderId = order.SaveToServer();
+        orderId = server.seed.Save(order);
         if (orderId == 0)
             throw std::runtime_error("The order was not stored.");
         window.resize(1080, 760);
@@ -117,13 +117,14 @@ TOrderFixture& Fixture()
 void BM_DataModelLoadsOrder(benchmark::State& state)
 {
     const std::uint32_t id = Fixture().orderId;
+    ConnectionTest::TSeedStore& store = Fixture().server.seed;
     int items = 0;
     for (auto _ : state) {
         Gxdataspace::TOrder order;
         order.SetId(id);
-        order.LoadFromServer(0);
-        order.GetItems()->RefreshStockInfo(Datacore::DbClientSender(), true);
-        order.GetItems()->RefreshFiscalData(Datacore::DbClientSender(), false);
+        store.Load(order);
+        order.GetItems()->RefreshStockInfo(store.Sender(), true);
+        order.GetItems()->RefreshFiscalData(store.Sender(), false);
         items = order.GetItems()->CountNotDeleted();
         benchmark::DoNotOptimize(items);
     }

@@ -1,6 +1,7 @@
-"""Tests of check_connection_use.py: the real client and manager are clean; planted uses outside the
-connection layer (and for the process-wide connection the start-up) fail, and the same words in
-those folders or in a comment pass."""
+"""Tests of check_connection_use.py: the real sources are clean; planted uses of the process-wide
+connection outside the connection layer and the start-up fail, and so do the sending methods' names
+anywhere in the checked folders; the same words in a comment, or the connection in its own folders,
+pass."""
 
 import contextlib
 import io
@@ -32,7 +33,13 @@ PLANTED = [
     ("manager/backups/BackupWnd.cpp", "    backup.DeleteOnServer();", True),
     ("manager/backups/BackupWnd.cpp", "    Datacore::DbClient().Execute(reply, &request);", False),
     ("client/app/startup/Startup.cpp", "    settings.LoadFromServer(0);", True),
-    ("client/connection/session/tests/ObjectsTest.cpp", "    user.SaveToServer();", False),
+    ("client/connection/session/tests/ObjectsTest.cpp", "    user.SaveToServer();", True),
+    ("shared/datamodel/fiscalreceipts/FiscalReceipt.cpp", "    invoice.LoadFromServer(0);", True),
+    ("shared/datacore/requests/DataObjectRequests.h", "void SendObjectIdsRequest(unsigned typeId);", True),
+    ("bench/products/PriceListBench.cpp", "    list.UnlockOnServer();", True),
+    ("testsupport/client/Seed.h", "    return object.SaveToServer();", True),
+    ("shared/datacore/requests/DataObjectRequests.cpp", "    Datacore::DbClient().Execute(reply);", False),
+    ("server/business/Objects.cpp", "    object.SaveToServer();", False),
     ("client/sales/editor/InvoiceWnd.h", "// Loads through the store, not LoadFromServer.", False),
 ]
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // A kvserver program with the administrator logged in, for the list windows' end-to-end tests: the
-// data core's requests (queries, object saves) go to it, and so do the requests of the windows'
+// data core's requests (queries, cached lists) go to it, and so do the requests of the windows'
 // connection, which records them on the way.
 #include "client/commons/connection/ClientConnection.h"
+#include "shared/datacore/dictionaries/PublicList.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
@@ -51,6 +52,8 @@ public:
     TForwardingConnection recorder{connection};
     // What the test seeds and reads back goes through the connection, as a window's requests do.
     ConnectionTest::TSeedStore seed{connection};
+    // The cached lists (the currencies, ...) load through it as well.
+    Datacore::TPublicListLoading lists{[this](Datacore::TBasicObjectList& list) { seed.Load(list); }};
 
 private:
     ConnectionTest::TScriptedLoginPrompt FPrompt;

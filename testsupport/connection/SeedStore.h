@@ -62,6 +62,7 @@ public:
     {
         return FStore.Exists(object.GetTypeId(), object.GetId());
     }
+    bool IsLocked(const Datacore::TBasicDataObject& object) { return FStore.IsLocked(object); }
     // For the data model's own look-ups (the rows' stock and fiscal data).
     Datacore::TRequestSender Sender() { return FStore.Sender(); }
 

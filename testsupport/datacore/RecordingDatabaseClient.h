@@ -3,6 +3,8 @@
 // A connection for tests: every post is recorded with the requests it carried, and canned replies
 // are replayed in order, the way the real connection hands them over.
 
+#include "shared/datacore/dictionaries/PublicList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 
 #include <deque>
@@ -84,11 +86,19 @@ private:
     Datacore::TDatabaseClient* m_previous;
 };
 
-// A connection that records, registered for the lifetime of a test fixture.
+// A connection that records, registered for the lifetime of a test fixture, also as the one the
+// cached lists load through (the requests the client's object store sends for them).
 struct TRecordingConnection
 {
     TRecordingDatabaseClient client;
     TScopedDbClient scope{client};
+    Datacore::TPublicListLoading lists{[this](Datacore::TBasicObjectList& list) {
+        list.LoadThrough(0, [this](const Datacore::TRequest& request) {
+            std::string reply;
+            client.Execute(reply, &request);
+            return reply;
+        });
+    }};
 };
 
 } // namespace DatacoreTest

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace GxdataspaceTest {
 
@@ -40,6 +41,15 @@ inline Datacore::TBasicDataObject& AddFiscalRow(Datacore::TBasicObjectList& rows
     row->SetQuantity(wanted.quantity);
     row->SetInserted(true);
     return *row;
+}
+
+// The sender of a print whose receipt names no invoice: asking it fails the test.
+inline Datacore::TRequestSender UnlinkedReceiptSender()
+{
+    return [](const Datacore::TRequest&) {
+        ADD_FAILURE() << "the receipt names no invoice to ask the server about";
+        return std::vector<std::string>{};
+    };
 }
 
 } // namespace GxdataspaceTest

@@ -32,6 +32,8 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
                                std::function<bool()> stopRequested)
     : FIniFile(std::move(iniFile))
     , FConnection(connection)
+    , FStore(connection)
+    , FListLoading([this](Datacore::TBasicObjectList& list) { FStore.LoadList(list, Clientcommons::TLoadMode::Read); })
     , FStopRequested(std::move(stopRequested))
     , FSettings(Clientsettings::Settings())
     , FSettingsExchange(connection, FSettings)
@@ -41,7 +43,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
     FConnection.Client().SetRequestWait(&FRequestWait);
-    // The data objects load and save through the data core's connection: the application's.
+    // The data core's queries go through the application's connection.
     FPreviousDataCoreConnection = Datacore::SetDbClient(&FConnection.Client());
     FSettingsExchange.SetPrompt(&FSettingsPrompt);
     FSettingsExchange.SetLocalIniFile(FIniFile);

@@ -5,8 +5,10 @@
 #include "client/app/startup/MessageBoxSettingsPrompt.h"
 #include "client/app/startup/ServerRequestWait.h"
 #include "client/commons/connection/ClientConnection.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/connection/business/LocalSettings.h"
 #include "client/dictionaries/email/EmailSettingsEditing.h"
+#include "shared/datacore/dictionaries/PublicList.h"
 
 #include <filesystem>
 #include <functional>
@@ -71,6 +73,9 @@ private:
 
     std::filesystem::path FIniFile;
     Clientcommons::TClientConnection& FConnection;
+    // The server's cached lists (the currencies, ...) load through the application's connection.
+    Clientcommons::TObjectStore FStore;
+    Datacore::TPublicListLoading FListLoading;
     std::function<bool()> FStopRequested;
     Network::TLocalSettings FLocalSettings;
     Clientsettings::TMySettings& FSettings;

@@ -38,6 +38,13 @@ std::size_t FormBytes(const Datacore::TRequest& request)
     return bytes;
 }
 
+// The reply text of each request the connection sends, for the queries and the lists, whose rows
+// it hands on unsplit.
+Datacore::TSelectQuery::TSend TextThrough(TServerConnection& connection)
+{
+    return [&connection](const Datacore::TRequest& request) { return connection.ExecuteText(request); };
+}
+
 } // namespace
 
 std::vector<std::string> TObjectStore::Send(const Datacore::TRequest& request)
@@ -47,7 +54,7 @@ std::vector<std::string> TObjectStore::Send(const Datacore::TRequest& request)
 
 void TObjectStore::Select(Datacore::TSelectQuery& query)
 {
-    query.RunThrough([this](const Datacore::TRequest& request) { return FConnection.ExecuteText(request); });
+    query.RunThrough(TextThrough(FConnection));
 }
 
 void TObjectStore::Load(Datacore::TBasicDataObject& object, TLoadMode mode)
@@ -72,14 +79,7 @@ void TObjectStore::InsertList(Datacore::TBasicObjectList& list)
 
 void TObjectStore::LoadList(Datacore::TBasicObjectList& list, TLoadMode mode)
 {
-    if (Datacore::TSelectQuery* query = list.ItemsQuery()) {
-        Select(*query);
-        list.TakeItemsQueryRows();
-    }
-    const std::optional<Datacore::TRequest> request = list.LoadRequest(static_cast<std::uint32_t>(mode));
-    if (request) {
-        list.TakeLoadReply(FConnection.ExecuteText(*request));
-    }
+    list.LoadThrough(static_cast<std::uint32_t>(mode), TextThrough(FConnection));
 }
 
 void TObjectStore::UpdateList(Datacore::TBasicObjectList& list, bool dismiss)
@@ -142,6 +142,15 @@ bool TObjectStore::Exists(unsigned typeId, std::uint32_t id)
     const std::uint32_t ids[] = {id};
     return Datacore::IsYesReply(
         FConnection.ExecuteText(Datacore::ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids)));
+}
+
+bool TObjectStore::IsLocked(const Datacore::TBasicDataObject& object)
+{
+    if (Single(object).IsReferential()) {
+        return false;
+    }
+    return !Datacore::IsNoReply(
+        FConnection.ExecuteText(Datacore::ObjectIdRequest(Protocol::ActionIsObjectLocked, object)));
 }
 
 Datacore::TRequestSender TObjectStore::Sender()

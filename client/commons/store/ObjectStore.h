@@ -83,6 +83,8 @@ public:
     void Unlock(const Datacore::TBasicDataObject& object);
     // Whether the server holds the object of the type and id.
     bool Exists(unsigned typeId, std::uint32_t id);
+    // Whether a session holds the object's edit lock; a referential object is never asked about.
+    bool IsLocked(const Datacore::TBasicDataObject& object);
     // The reply lines of an extended action with its fields, in their order.
     std::vector<std::string> Extended(Protocol::TExtendedAction action, const TFields& fields);
     // Sends the requests the data model builds for its own look-ups (the rows' stock and fiscal

@@ -72,7 +72,8 @@ private:
 
 } // namespace
 
-TReceiptPrintResult PrintFiscalReceipt(TFiscalHandler* handler, Gxdataspace::TFiscalReceipt& receipt)
+TReceiptPrintResult PrintFiscalReceipt(TFiscalHandler* handler, Gxdataspace::TFiscalReceipt& receipt,
+                                       const Datacore::TRequestSender& send)
 {
     if (handler == nullptr)
         return Failed(Outcome::NoDevice);
@@ -92,7 +93,7 @@ TReceiptPrintResult PrintFiscalReceipt(TFiscalHandler* handler, Gxdataspace::TFi
     if (!receipt.HasOnlyDeviceTaxRates(*handler))
         return Failed(Outcome::InvalidTaxRates);
     std::string deviceMessage;
-    if (!receipt.PrintOnDevice(*handler, deviceMessage))
+    if (!receipt.PrintOnDevice(*handler, deviceMessage, send))
         return Failed(Outcome::DeviceError, deviceMessage);
     return {};
 }

@@ -32,8 +32,10 @@ struct TReceiptPrintResult
     std::string message;
 };
 
-// Prints on the handler (null: no device selected). A receipt printed before fails as a device
-// error with an empty text; the window never offers it.
-TReceiptPrintResult PrintFiscalReceipt(TFiscalHandler* handler, Gxdataspace::TFiscalReceipt& receipt);
+// Prints on the handler (null: no device selected); the linked VAT invoice's number is loaded
+// through send, the window's store. A receipt printed before fails as a device error with an empty
+// text; the window never offers it.
+TReceiptPrintResult PrintFiscalReceipt(TFiscalHandler* handler, Gxdataspace::TFiscalReceipt& receipt,
+                                       const Datacore::TRequestSender& send);
 
 } // namespace Clientfiscal

@@ -319,7 +319,8 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
             ~TRefresh() { window.UpdateReceiptState(); }
         } const refresh{*this};
         const Velmocommons::TWaitCursor wait;
-        result = Clientfiscal::PrintFiscalReceipt(Clientfiscal::ActiveFiscalHandler(FDevices), *FDocument);
+        result = Clientfiscal::PrintFiscalReceipt(Clientfiscal::ActiveFiscalHandler(FDevices), *FDocument,
+                                                  Store().Sender());
     }
     if (result.outcome != Clientfiscal::TReceiptPrintOutcome::Printed) {
         Velmocommons::ErrorMsg(result.message);

@@ -4,6 +4,7 @@
 #include "shared/foundation/application/Exceptions.h"
 
 #include <string>
+#include <utility>
 
 namespace Datacore {
 
@@ -13,6 +14,7 @@ struct TListState
 {
     CommonContainer<TPublicList> caches;
     TPublicListFactory factory;
+    TPublicListLoader loader;
 
     TListState() { caches.SetOwnsObjects(false); }
 };
@@ -51,7 +53,7 @@ void TPublicList::Load()
     std::unique_ptr<TBasicObjectList> list = factory ? factory(m_listType) : nullptr;
     if (!list)
         throw Velmocommons::Exception("No list of type " + std::to_string(m_listType) + " can be created.");
-    list->LoadFromServer(0);
+    LoadPublicList(*list);
     m_list = std::move(list);
 }
 
@@ -68,6 +70,24 @@ void TPublicList::Invalidate()
 void RegisterPublicListFactory(TPublicListFactory factory)
 {
     ListState().factory = std::move(factory);
+}
+
+TPublicListLoading::TPublicListLoading(TPublicListLoader loader)
+    : m_previous(std::exchange(ListState().loader, std::move(loader)))
+{
+}
+
+TPublicListLoading::~TPublicListLoading()
+{
+    ListState().loader = std::move(m_previous);
+}
+
+void LoadPublicList(TBasicObjectList& list)
+{
+    const TPublicListLoader& loader = ListState().loader;
+    if (!loader)
+        throw Velmocommons::Exception("No loader of the server's lists is registered.");
+    loader(list);
 }
 
 void InvalidatePublicLists()

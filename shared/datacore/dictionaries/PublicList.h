@@ -22,7 +22,7 @@ public:
 
     // Loads when stale. Never null.
     virtual TBasicObjectList* GetList();
-    // A new list from the business model's list factory, loaded from the server (mode 0). The
+    // A new list from the business model's list factory, loaded by the registered loader. The
     // connection's errors propagate and the cache stays stale; Velmocommons::Exception when the
     // factory cannot create the list type.
     virtual void Load();
@@ -41,6 +41,26 @@ private:
 // it does not know. Registered at start-up.
 using TPublicListFactory = std::function<std::unique_ptr<TBasicObjectList>(std::uint32_t listType)>;
 void RegisterPublicListFactory(TPublicListFactory factory);
+
+// Loads a cached list from the server (mode 0, its items query first) over the application's
+// connection: the client's start-up registers its object store's.
+using TPublicListLoader = std::function<void(TBasicObjectList& list)>;
+
+// The loader registered while this lives; the one before is registered again after it.
+class TPublicListLoading
+{
+public:
+    explicit TPublicListLoading(TPublicListLoader loader);
+    ~TPublicListLoading();
+    TPublicListLoading(const TPublicListLoading&) = delete;
+    TPublicListLoading& operator=(const TPublicListLoading&) = delete;
+
+private:
+    TPublicListLoader m_previous;
+};
+
+// Through the registered loader; Velmocommons::Exception when none is registered.
+void LoadPublicList(TBasicObjectList& list);
 
 // Invalidate on every registered list cache.
 void InvalidatePublicLists();

@@ -189,27 +189,6 @@ public:
     // The nearest owner up the chain, this object excluded, that is a project; null when none.
     TVelmoProject* GetProject() const;
 
-    // Requests to the server through DbClient(), defined in DataObjectRequests.cpp (a single
-    // object's are built by ObjectRequests.h, which a client's store sends its own way). Referential
-    // objects are never updated, deleted or lock-tested. A reply that cannot be applied raises
-    // EInvalidResponse and leaves the object as it was when a copy of its type can be made.
-    virtual bool IsBatchingAllowed() const;
-    // Adds to the current request without emptying it.
-    virtual void AddDuplicationParams(bool dismiss,
-                                      std::optional<TDuplicationParams> duplicationParams) const;
-    // The new id.
-    virtual std::uint32_t SaveToServer(std::optional<TDuplicationParams> duplicationParams = std::nullopt,
-                                       std::optional<std::uint32_t> dictionaryParam = std::nullopt);
-    virtual void UpdateOnServer(bool dismiss = false,
-                                std::optional<TDuplicationParams> duplicationParams = std::nullopt);
-    virtual void LoadFromServer(std::uint32_t mode);
-    virtual void UnlockOnServer();
-    // A top-level object sends its request, and those its sub-objects queue, as one batch.
-    virtual void DeleteOnServer();
-    // Whether the server holds a lock on the object (ActionIsObjectLocked).
-    virtual bool RequestAction10();
-    virtual bool ExistsOnServer();
-
     // Object XML. The document's lines are appended to text, each ended by CR LF. The wrapper (XML
     // declaration and "object" element) is written when asked for and always for a top object; the
     // full form adds the field types and the records' "referential" and "linkcolumn".

@@ -66,24 +66,8 @@ public:
     void CollectRetrieveColumns(std::vector<unsigned>& columns,
                                 std::vector<unsigned>& seenTypes) const override;
 
-    // Requests for all items at once. An owned list leaves its deletion to its owner's batch.
-    void UnlockOnServer() override;
-    void DeleteOnServer() override;
-    // Reloads the items whose ids the query lists (or the present items that are not deleted);
-    // nothing without ids. A reply that cannot be applied raises EInvalidResponse and leaves the
-    // items as they were.
-    void LoadFromServer(std::uint32_t mode) override;
-    // Both clear inserted on every item once the server has the list; the reply is not read.
-    std::uint32_t SaveToServer(std::optional<TDuplicationParams> duplicationParams = std::nullopt,
-                               std::optional<std::uint32_t> dictionaryParam = std::nullopt) override;
-    void UpdateOnServer(bool dismiss = false,
-                        std::optional<TDuplicationParams> duplicationParams = std::nullopt) override;
-    bool RequestAction10() override;
-    // The update request, sent; the third argument is not used.
-    virtual void SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
-                                   std::uint32_t reserved);
-
-    // The same requests built without being sent, for a client's store to send.
+    // The requests of all items at once, built without being sent: a client's object store sends
+    // them over its connection.
     // The query whose rows name the items a load takes; null: the present items not deleted.
     virtual TSelectQuery* ItemsQuery();
     // Makes the list's items of the items query's rows, before the load request is built; the plain
@@ -93,6 +77,9 @@ public:
     std::optional<TRequest> LoadRequest(std::uint32_t mode) const;
     // A reply that cannot be applied raises EInvalidResponse and leaves the items as they were.
     void TakeLoadReply(std::string_view reply);
+    // The load in the mode with the requests handed to send: the items query first, then the load
+    // request (nothing without ids), its reply taken.
+    void LoadThrough(std::uint32_t mode, const TSelectQuery::TSend& send);
     TRequest UpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams) const;
     TRequest UnlockRequest() const;
     // Once the server has the list's insert or update.
@@ -203,8 +190,7 @@ private:
     void WriteStart(std::string& text, std::uint64_t count, bool wrapper, bool fullForm) const;
     static void WriteEnd(std::string& text, bool wrapper);
     // The ids (and type ids) of the items for requests.
-    void CollectIds(std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>* types, bool skipDeleted,
-                    bool skipReferential) const;
+    void CollectIds(std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>* types, bool skipDeleted) const;
 };
 
 } // namespace Datacore

@@ -30,11 +30,11 @@ void AddColumnRanges(TRequest& request, const TSmartColsRange& include, const TS
 } // namespace
 
 void TBasicObjectList::CollectIds(std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>* types,
-                                  bool skipDeleted, bool skipReferential) const
+                                  bool skipDeleted) const
 {
     for (int i = 0; i < GetItemCount(); ++i) {
         const TBasicDataObject& item = *Item(i);
-        if ((skipDeleted && item.IsDeleted()) || (skipReferential && item.IsReferential()))
+        if (skipDeleted && item.IsDeleted())
             continue;
         ids.push_back(item.GetId());
         if (types != nullptr)
@@ -52,28 +52,12 @@ TRequest TBasicObjectList::UnlockRequest() const
 {
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
-    CollectIds(ids, &types, false, false);
+    CollectIds(ids, &types, false);
     TRequest request = TypeRequest(Protocol::ActionUnlockObjects, m_typeId);
     request.AddValue(Fields::Id, JoinIds(ids));
     if (IsMixed())
         request.AddValue(Fields::Type, JoinIds(types));
     return request;
-}
-
-void TBasicObjectList::UnlockOnServer()
-{
-    DbClient().Request() = UnlockRequest();
-    DbClient().ExecuteText();
-}
-
-void TBasicObjectList::DeleteOnServer()
-{
-    if (m_owner != nullptr && IsBatchingAllowed())
-        return;
-    std::vector<std::uint32_t> ids;
-    CollectIds(ids, nullptr, false, true);
-    if (!ids.empty())
-        SendObjectIdsRequest(m_typeId, ids);
 }
 
 TSelectQuery* TBasicObjectList::ItemsQuery()
@@ -94,7 +78,7 @@ std::optional<TRequest> TBasicObjectList::LoadRequest(std::uint32_t mode) const
                 types.push_back(row.GetField(1) != nullptr ? row.GetField(1)->AsUnsigned() : 0);
         }
     } else {
-        CollectIds(ids, &types, true, false);
+        CollectIds(ids, &types, true);
     }
     if (ids.empty())
         return std::nullopt;
@@ -127,38 +111,14 @@ void TBasicObjectList::TakeLoadReply(std::string_view reply)
     RaiseInvalidResponse("The reply does not fit the list of type " + std::to_string(m_typeId) + ".");
 }
 
-void TBasicObjectList::LoadFromServer(std::uint32_t mode)
+void TBasicObjectList::LoadThrough(std::uint32_t mode, const TSelectQuery::TSend& send)
 {
     if (TSelectQuery* query = ItemsQuery()) {
-        query->Run();
+        query->RunThrough(send);
         TakeItemsQueryRows();
     }
-    const std::optional<TRequest> request = LoadRequest(mode);
-    if (!request)
-        return;
-    DbClient().Request() = *request;
-    std::string reply;
-    DbClient().Execute(reply);
-    TakeLoadReply(reply);
-}
-
-std::uint32_t TBasicObjectList::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
-                                             std::optional<std::uint32_t> dictionaryParam)
-{
-    TRequest& request = NewObjectRequest(Protocol::ActionInsertObject, m_typeId);
-    request.AddValue(Fields::ListCount, "0");
-    request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, false));
-    AddDuplicationParams(false, duplicationParams);
-    AddDictionaryParam(request, dictionaryParam);
-    DbClient().ExecuteText();
-    ClearInsertedItems();
-    return 0;
-}
-
-void TBasicObjectList::UpdateOnServer(bool dismiss, std::optional<TDuplicationParams> duplicationParams)
-{
-    SendUpdateRequest(dismiss, duplicationParams, 0);
-    ClearInsertedItems();
+    if (const std::optional<TRequest> request = LoadRequest(mode))
+        TakeLoadReply(send(*request));
 }
 
 TRequest TBasicObjectList::UpdateRequest(bool dismiss,
@@ -173,22 +133,6 @@ TRequest TBasicObjectList::UpdateRequest(bool dismiss,
         request.AddValue(Fields::Dismiss, "1");
     AddColumnRanges(request, m_saveColumns, m_skipSaveColumns);
     return request;
-}
-
-void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
-                                         std::uint32_t)
-{
-    DbClient().Request() = UpdateRequest(dismiss, duplicationParams);
-    DbClient().ExecuteText();
-}
-
-bool TBasicObjectList::RequestAction10()
-{
-    std::vector<std::uint32_t> ids;
-    CollectIds(ids, nullptr, false, false);
-    TRequest& request = NewObjectRequest(Protocol::ActionIsObjectLocked, m_typeId);
-    request.AddValue(Fields::Id, JoinIds(ids));
-    return ExecuteLockTest();
 }
 
 } // namespace Datacore

@@ -97,13 +97,6 @@ void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplica
     }
 }
 
-TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId)
-{
-    TRequest& request = DbClient().Request();
-    request = TypeRequest(action, typeId);
-    return request;
-}
-
 void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number)
 {
     request.AddValue(name, std::to_string(number));
@@ -129,13 +122,6 @@ std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper)
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     return Velmocommons::StrConv_Base64Encode(text);
-}
-
-bool ExecuteLockTest()
-{
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines);
-    return !IsNoReply(JoinReplyLines(lines));
 }
 
 std::string JoinReplyLines(const std::vector<std::string>& lines)
@@ -265,106 +251,6 @@ TRequest ObjectLoadRequest(const TBasicDataObject& object, std::uint32_t mode)
 void TakeLoadReply(TBasicDataObject& object, std::string_view text)
 {
     ApplyXmlReply(object, text, false);
-}
-
-void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids)
-{
-    const TRequest request = ObjectIdsRequest(Protocol::ActionDeleteObjects, typeId, ids);
-    DbClient().ExecuteText(&request);
-}
-
-bool QueryObjectStatus(unsigned typeId, std::uint32_t id)
-{
-    const std::uint32_t ids[] = {id};
-    const TRequest request = ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids);
-    return IsYesReply(DbClient().ExecuteText(&request));
-}
-
-bool TBasicDataObject::IsBatchingAllowed() const
-{
-    return DbClient().GetBatchMode();
-}
-
-void TBasicDataObject::AddDuplicationParams(bool dismiss,
-                                            std::optional<TDuplicationParams> duplicationParams) const
-{
-    TRequest& request = DbClient().Request();
-    AddDuplication(request, duplicationParams);
-    if (dismiss)
-        request.AddValue(Fields::Dismiss, "");
-}
-
-std::uint32_t TBasicDataObject::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
-                                             std::optional<std::uint32_t> dictionaryParam)
-{
-    return TakeInsertReply(
-        *this, SendThroughDbClient(ObjectInsertRequest(*this, duplicationParams, dictionaryParam)));
-}
-
-void TBasicDataObject::UpdateOnServer(bool dismiss, std::optional<TDuplicationParams> duplicationParams)
-{
-    if (m_referential)
-        return;
-    TakeUpdateReply(*this, SendThroughDbClient(ObjectUpdateRequest(*this, dismiss, duplicationParams)));
-}
-
-void TBasicDataObject::LoadFromServer(std::uint32_t mode)
-{
-    TakeLoadReply(*this, JoinReplyLines(SendThroughDbClient(ObjectLoadRequest(*this, mode))));
-}
-
-void TBasicDataObject::UnlockOnServer()
-{
-    SendThroughDbClient(ObjectIdRequest(Protocol::ActionUnlockObjects, *this));
-}
-void TBasicDataObject::DeleteOnServer()
-{
-    if (m_referential)
-        return;
-    TDatabaseClient& client = DbClient();
-    const bool batching = IsBatchingAllowed();
-    // A top-level object opens the batch that its sub-objects' deletions join and always closes it,
-    // also when the post fails.
-    struct TBatchScope
-    {
-        TDatabaseClient* client;
-        explicit TBatchScope(TDatabaseClient* batchClient) : client(batchClient)
-        {
-            if (client)
-                client->BeginBatch();
-        }
-        ~TBatchScope()
-        {
-            if (client)
-                client->CancelBatch();
-        }
-        TBatchScope(const TBatchScope&) = delete;
-        TBatchScope& operator=(const TBatchScope&) = delete;
-    } scope(batching && m_owner == nullptr ? &client : nullptr);
-
-    client.Request() = ObjectIdRequest(Protocol::ActionDeleteObjects, *this);
-    // An owned object queues into its top object's open batch; without one open it must not be
-    // dropped, so it goes alone.
-    if (batching && client.InBatch()) {
-        client.QueueRequest();
-        if (m_owner == nullptr)
-            client.ExecuteText();
-    } else {
-        client.ExecuteText();
-    }
-}
-
-bool TBasicDataObject::RequestAction10()
-{
-    if (m_referential)
-        return false;
-    DbClient().Request() = ObjectIdRequest(Protocol::ActionIsObjectLocked, *this);
-    return ExecuteLockTest();
-}
-
-bool TBasicDataObject::ExistsOnServer()
-{
-    return QueryObjectStatus(m_typeId, m_id);
 }
 
 } // namespace Datacore

@@ -29,20 +29,12 @@ using TRequestSender = std::function<std::vector<std::string>(const TRequest& re
 // The sender over DbClient().
 TRequestSender DbClientSender();
 
-// Deletes the objects of one type by id in one request (ActionDeleteObjects); the reply is not read.
-void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids);
-// Whether the server holds the object (ActionObjectExists).
-bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
-
 // Helpers of the objects' and lists' requests.
 
 // A new request with "action" and "objecttype".
 TRequest TypeRequest(Protocol::TAction action, unsigned typeId);
 // "duplicates" and "duplicationparam" when the caller gives them.
 void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplicationParams);
-
-// The current request of DbClient(), emptied, with "action" and "objecttype".
-TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId);
 void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number);
 // "savetodictionary" and "dictsaveparam" when the caller gives a dictionary parameter.
 void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictionaryParam);
@@ -50,8 +42,5 @@ void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictiona
 std::string JoinIds(const std::vector<std::uint32_t>& ids);
 // The "objectxml" value: the object XML, its lines joined by CR LF, Base64-encoded.
 std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper);
-// Sends the current request of a lock test: true unless the whole reply, trimmed, is "NO" in any
-// letter case.
-bool ExecuteLockTest();
 
 } // namespace Datacore

@@ -10,8 +10,8 @@
 #include <vector>
 
 // The requests of one data object that is not a list, built without being sent, and what their
-// replies do to the object. The object's own server members send them through DbClient(); the
-// client's object store sends them through a window's connection. A reply that cannot be applied
+// replies do to the object. Only the client's object store sends them, through a window's
+// connection: a data object never sends by itself. A reply that cannot be applied
 // raises EInvalidResponse and leaves the object as it was when a copy of its type can be made.
 namespace Datacore {
 

@@ -88,7 +88,7 @@ TCurrenciesList& Currencies()
     std::unique_ptr<TCurrenciesList>& slot = CurrenciesSlot();
     if (!slot) {
         slot = std::make_unique<TCurrenciesList>();
-        slot->LoadFromServer(0);
+        Datacore::LoadPublicList(*slot);
     }
     return *slot;
 }

@@ -27,7 +27,8 @@ Datacore::TDictionary* CountriesDictionaryNl();
 TCustomerAssistantsList* CustomerAssistantsList();
 TInterestRatesList* InterestRatesList();
 
-// The currencies (query 21), loaded on the first call. When loading fails the error propagates and
+// The currencies (query 21), loaded on the first call through the registered list loader
+// (Datacore::LoadPublicList). When loading fails the error propagates and
 // the list stays, empty, until ReloadCurrencies replaces it.
 using TCurrenciesList = Datacore::TItemsListBase<TCurrency, 31, 21>;
 TCurrenciesList& Currencies();

@@ -1,5 +1,6 @@
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -195,7 +196,8 @@ std::string TFiscalReceipt::PrintedNip() const
     return Velmocommons::AnsiTrimText(GetPurchaser()->Prop<"nip">().GetValue());
 }
 
-bool TFiscalReceipt::PrintOnDevice(TFiscalDeviceHandler& handler, std::string& message)
+bool TFiscalReceipt::PrintOnDevice(TFiscalDeviceHandler& handler, std::string& message,
+                                   const Datacore::TRequestSender& send)
 {
     if (m_fiscalData == nullptr || m_fiscalData->Prop<"printed">().GetValue())
         return false;
@@ -204,7 +206,7 @@ bool TFiscalReceipt::PrintOnDevice(TFiscalDeviceHandler& handler, std::string& m
         message = handler.GetLastErrorMessage();
         return false;
     }
-    if (!SendToOpenReceipt(handler, message)) {
+    if (!SendToOpenReceipt(handler, message, send)) {
         // Never leave the device with an open receipt: the next attempt must start afresh.
         handler.AbortReceipt();
         return false;
@@ -223,7 +225,8 @@ bool TFiscalReceipt::PrintOnDevice(TFiscalDeviceHandler& handler, std::string& m
     return true;
 }
 
-bool TFiscalReceipt::SendToOpenReceipt(TFiscalDeviceHandler& handler, std::string& message)
+bool TFiscalReceipt::SendToOpenReceipt(TFiscalDeviceHandler& handler, std::string& message,
+                                       const Datacore::TRequestSender& send)
 {
     const auto failed = [&handler, &message]() {
         message = handler.GetLastErrorMessage();
@@ -259,7 +262,7 @@ bool TFiscalReceipt::SendToOpenReceipt(TFiscalDeviceHandler& handler, std::strin
         if (!handler.AddPaymentItem(payment))
             return failed();
     }
-    SendSystemNumber(handler);
+    SendSystemNumber(handler, send);
     const std::string nip = PrintedNip();
     if (!nip.empty() && !handler.PrintCustomerIdentifier(TFiscalDeviceCustomerIdentifierType::fdcitNip, nip))
         return failed();
@@ -268,7 +271,7 @@ bool TFiscalReceipt::SendToOpenReceipt(TFiscalDeviceHandler& handler, std::strin
     return true;
 }
 
-void TFiscalReceipt::SendSystemNumber(TFiscalDeviceHandler& handler) const
+void TFiscalReceipt::SendSystemNumber(TFiscalDeviceHandler& handler, const Datacore::TRequestSender& send) const
 {
     const std::uint32_t invoiceId = m_fiscalData->Prop<"invoice_id">().GetValue();
     if (m_fiscalData->Prop<"invoice_object_type">().GetValue() != TRegularInvoice::TypeId || invoiceId == 0)
@@ -276,7 +279,7 @@ void TFiscalReceipt::SendSystemNumber(TFiscalDeviceHandler& handler) const
     try {
         TRegularInvoice invoice;
         invoice.SetId(invoiceId);
-        invoice.LoadFromServer(0);
+        Datacore::TakeLoadReply(invoice, Datacore::JoinReplyLines(send(Datacore::ObjectLoadRequest(invoice, 0))));
         handler.SetSystemNumber(invoice.Header<"serial_no">().GetValue());
     } catch (const std::exception&) {
         // The number is a courtesy on the printout; the sale is registered without it.

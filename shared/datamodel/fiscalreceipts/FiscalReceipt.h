@@ -58,7 +58,9 @@ public:
     // device had opened is aborted, so a retry starts afresh. On success the receipt is marked
     // printed and, when the device reports its last receipt, takes the device's number and its
     // clock's date and time (the close's time when the clock cannot be read). The caller saves it.
-    virtual bool PrintOnDevice(TFiscalDeviceHandler& handler, std::string& message);
+    // send: the caller's sender, through which the linked VAT invoice's number is loaded.
+    virtual bool PrintOnDevice(TFiscalDeviceHandler& handler, std::string& message,
+                               const Datacore::TRequestSender& send);
 
     // Null in a light receipt.
     TFiscalReceiptData* GetFiscalReceiptData() const { return m_fiscalData; }
@@ -78,9 +80,11 @@ private:
     // A copy of each active row of the source, priced by gross.
     void TakeRowsFrom(const TStockManagingDocument& source);
     // The device steps after the receipt was opened; false with the message set on a failure.
-    bool SendToOpenReceipt(TFiscalDeviceHandler& handler, std::string& message);
-    // The number of the linked VAT invoice to the device; a failure of any kind is ignored.
-    void SendSystemNumber(TFiscalDeviceHandler& handler) const;
+    bool SendToOpenReceipt(TFiscalDeviceHandler& handler, std::string& message,
+                           const Datacore::TRequestSender& send);
+    // The number of the linked VAT invoice, loaded through send, to the device; a failure of any
+    // kind is ignored.
+    void SendSystemNumber(TFiscalDeviceHandler& handler, const Datacore::TRequestSender& send) const;
     // The purchaser's NIP when the receipt names it; empty otherwise.
     std::string PrintedNip() const;
 

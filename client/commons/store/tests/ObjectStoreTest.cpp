@@ -4,6 +4,7 @@
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
@@ -114,6 +115,9 @@ TEST_F(ObjectStoreTest, EachOperationSendsItsRequestThroughTheConnection)
         {"exists",
          [](TObjectStore& target, TChildObject&) { target.Exists(101, 41); },
          {Action(Protocol::ActionObjectExists), {"objecttype", "101"}, {"id", "41"}}},
+        {"lock test",
+         [](TObjectStore& target, TChildObject& child) { target.IsLocked(child); },
+         {Action(Protocol::ActionIsObjectLocked), {"objecttype", "101"}, {"id", "41"}}},
         {"extended action",
          [](TObjectStore& target, TChildObject&) {
              target.Extended(Protocol::TExtendedAction::CheckFiscalName,
@@ -161,11 +165,32 @@ TEST_F(ObjectStoreTest, RepliesLandInTheObject)
         EXPECT_EQ(child.value.GetValue(), insert.value);
     }
 
-    for (const auto& [reply, exists] :
-         {std::pair{"YES", true}, std::pair{"yes", true}, std::pair{"NO", false}}) {
-        connection.replies = {{reply}};
-        EXPECT_EQ(store.Exists(101, 41), exists) << reply;
+}
+
+TEST_F(ObjectStoreTest, ExistenceAndLockTestRepliesAreReadWhole)
+{
+    struct TCase
+    {
+        std::vector<std::string> reply;
+        bool locked;
+        bool exists;
+    };
+    const TCase cases[] = {
+        {{"NO"}, false, false},     {{" no "}, false, false},    {{}, true, false},
+        {{"YES"}, true, true},      {{"yes"}, true, true},       {{"NOT"}, true, false},
+        {{"NO", ""}, false, false}, {{"YES", "x"}, true, false},
+    };
+    TChildObject child;
+    child.SetId(4000000000U);
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.reply.empty() ? "(empty)" : testCase.reply.front());
+        connection.replies = {testCase.reply};
+        EXPECT_EQ(store.IsLocked(child), testCase.locked);
+        connection.replies = {testCase.reply};
+        EXPECT_EQ(store.Exists(101, 4000000000U), testCase.exists);
     }
+    EXPECT_EQ(connection.requests.back().Fields(),
+              (TFields{Action(Protocol::ActionObjectExists), {"objecttype", "101"}, {"id", "4000000000"}}));
 }
 
 TEST_F(ObjectStoreTest, AReplyThatDoesNotFitLeavesTheObjectAsItWas)
@@ -181,19 +206,58 @@ TEST_F(ObjectStoreTest, AReplyThatDoesNotFitLeavesTheObjectAsItWas)
     EXPECT_EQ(child.GetId(), 41U);
 }
 
-TEST_F(ObjectStoreTest, AReferentialObjectIsNeitherUpdatedNorDeletedAndAListIsRefused)
+TEST_F(ObjectStoreTest, AReferentialObjectIsNeitherUpdatedNorDeletedNorLockTestedAndAListIsRefused)
 {
     TParentObject parent;
     TChildObject& reference = parent.Reference();
     reference.SetId(5);
     store.Update(reference);
     store.Delete(reference);
+    EXPECT_FALSE(store.IsLocked(reference));
     EXPECT_TRUE(connection.requests.empty());
 
     Datacore::TBasicObjectList list(TChildObject::TypeId);
     EXPECT_THROW(store.Load(list, TLoadMode::Read), Velmocommons::Exception);
     EXPECT_THROW(store.Insert(list), Velmocommons::Exception);
     EXPECT_TRUE(connection.requests.empty());
+}
+
+TEST_F(ObjectStoreTest, AWholeListGoesInOneRequestForEachVerb)
+{
+    Datacore::TBasicObjectList list(TChildObject::TypeId);
+    for (const std::uint32_t id : {41U, 42U}) {
+        Datacore::TBasicDataObject& item = *list.AddNew();
+        item.SetId(id);
+        item.SetInserted(true);
+    }
+    // Built before the items are no longer marked inserted.
+    const Datacore::TRequest insert = Datacore::ListInsertRequest(list);
+    store.InsertList(list);
+    EXPECT_EQ(connection.requests.back(), insert);
+    EXPECT_EQ(list.CountInserted(), 0);
+
+    list.GetItem(0)->SetInserted(true);
+    const Datacore::TRequest update = list.UpdateRequest(true, std::nullopt);
+    store.UpdateList(list, true);
+    EXPECT_EQ(connection.requests.back(), update);
+    EXPECT_EQ(list.CountInserted(), 0);
+
+    store.UnlockList(list);
+    EXPECT_EQ(connection.requests.back(), list.UnlockRequest());
+
+    connection.replies = {{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<object>", R"(<record listcount="1">)",
+                           R"(<record accessmode="1" type="101" id="42"><fld column="2002" value="Żółw" /></record>)",
+                           "</record>", "</object>"}};
+    store.LoadList(list, TLoadMode::Edit);
+    EXPECT_EQ(connection.requests.back().Fields(), (TFields{Action(Protocol::ActionLoadObject),
+                                                            {"objecttype", "101"},
+                                                            {"mode", "1"},
+                                                            {"id", "41;42"},
+                                                            {"listcount", "2"}}));
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItem(0)->GetId(), 42U);
+    EXPECT_EQ(static_cast<TChildObject*>(list.GetItem(0))->value.GetValue(), "Żółw");
+    EXPECT_EQ(connection.requests.size(), 4U);
 }
 
 TEST_F(ObjectStoreTest, ASelectRunsTheQueryEventsAroundItsRequest)

@@ -1,8 +1,8 @@
 // In an executable of their own: the business server registers the business data model, whose type
 // ids the framework tests' model uses too.
 // The connection against the real business server (the one kvserver runs) on 127.0.0.1: business
-// objects written and read through the data core's requests, a batch post, and a new login after
-// the session timed out; what the requests did is asserted in the database.
+// objects written and read through the object store, a document deleted with its items, and a new
+// login after the session timed out; what the requests did is asserted in the database.
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/properties/ObjectProperty.h"
@@ -10,6 +10,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/Errors.h"
 #include "testsupport/business/GxServerSupport.h"
+#include "testsupport/connection/ClientAsServerConnection.h"
 #include "testsupport/connection/ConnectedFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ protected:
     {
         return Rows("SELECT COUNT(*) FROM " + table + " WHERE id = " + std::to_string(id));
     }
+
+    ConnectionTest::TClientAsServerConnection connection{client};
+    Clientcommons::TObjectStore store{connection};
 };
 
 } // namespace
@@ -41,26 +45,26 @@ TEST_F(BusinessServerEndToEnd, ACustomerIsInsertedLoadedUpdatedAndDeleted)
     client.Connect(Credentials("admin"));
     Gxdataspace::TCustomer customer;
     customer.FindProperty(CustomerName)->SetAsUtf8("Zakład \"Łąka\" & syn 100%");
-    const std::uint32_t id = customer.SaveToServer();
+    const std::uint32_t id = store.Insert(customer);
     ASSERT_GT(id, 0u);
     EXPECT_EQ(Rows("SELECT name FROM tb_customers WHERE id = " + std::to_string(id)),
               std::vector<std::string>{"Zakład \"Łąka\" & syn 100%"});
 
     Gxdataspace::TCustomer loaded;
     loaded.SetId(id);
-    loaded.LoadFromServer(1);
+    store.Load(loaded, Clientcommons::TLoadMode::Edit);
     EXPECT_EQ(loaded.FindProperty(CustomerName)->AsString(), customer.FindProperty(CustomerName)->AsString());
 
     loaded.FindProperty(CustomerName)->SetAsUtf8("Nowa nazwa + spółka");
-    loaded.UpdateOnServer();
+    store.Update(loaded);
     EXPECT_EQ(Rows("SELECT name FROM tb_customers WHERE id = " + std::to_string(id)),
               std::vector<std::string>{"Nowa nazwa + spółka"});
 
-    loaded.DeleteOnServer();
+    store.Delete(loaded);
     EXPECT_EQ(Count("tb_customers", id), std::vector<std::string>{"0"});
 }
 
-TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneBatch)
+TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneRequest)
 {
     client.Connect(Credentials("admin"));
     Gxdataspace::TRegularInvoice invoice;
@@ -68,7 +72,7 @@ TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneBatch
     for (int item = 0; item < 3; ++item) {
         invoice.GetRecords()->AddNew()->SetInserted(true);
     }
-    invoice.SaveToServer();
+    store.Insert(invoice);
     ASSERT_GT(invoice.GetId(), 0u);
     const std::string itemRows = "SELECT COUNT(*) FROM tb_reginvoicerecords WHERE invoice = " +
                                  std::to_string(invoice.GetId());
@@ -76,16 +80,15 @@ TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneBatch
 
     Gxdataspace::TRegularInvoice loaded;
     loaded.SetId(invoice.GetId());
-    loaded.LoadFromServer(0);
+    store.Load(loaded, Clientcommons::TLoadMode::Read);
     EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
 
     std::vector<std::size_t> postedBatchSizes;
-    client.SetOnBeforeRequest([&](Network::TDatabaseClient& connection, const Datacore::TRequest&, bool&) {
-        postedBatchSizes.push_back(connection.InBatch() ? connection.Batch().size() : 0);
+    client.SetOnBeforeRequest([&](Network::TDatabaseClient& posting, const Datacore::TRequest&, bool&) {
+        postedBatchSizes.push_back(posting.InBatch() ? posting.Batch().size() : 0);
     });
-    loaded.DeleteOnServer();
-    ASSERT_EQ(postedBatchSizes.size(), 1u);
-    EXPECT_GE(postedBatchSizes.front(), 1u);
+    store.Delete(loaded);
+    EXPECT_EQ(postedBatchSizes, std::vector<std::size_t>{0});
     EXPECT_FALSE(client.InBatch());
     EXPECT_EQ(Count("tb_regularinvoices", invoice.GetId()), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows(itemRows), std::vector<std::string>{"0"});
@@ -101,7 +104,7 @@ TEST_F(BusinessServerEndToEnd, ATimedOutSessionLogsInAgainAndResendsTheRequest)
     prompt.logins.push_back({"admin", "adminPass1"});
     Gxdataspace::TCustomer customer;
     customer.FindProperty(CustomerName)->SetAsUtf8("after the time-out");
-    const std::uint32_t id = customer.SaveToServer();
+    const std::uint32_t id = store.Insert(customer);
     EXPECT_EQ(client.LastErrorCode(), Protocol::ERROR_SESSION_EXPIRED);
     // The login window was shown again, and the new login took the expired session over.
     EXPECT_EQ(prompt.shown.size(), 2u);

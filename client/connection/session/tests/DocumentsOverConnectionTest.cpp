@@ -1,6 +1,7 @@
-// The data core's requests of objects with parts and batches over the connection against the real
-// framework server: what they write is asserted in the database.
+// The object store's requests of objects with parts over the connection against the real framework
+// server: what they write is asserted in the database.
 
+#include "testsupport/connection/ClientAsServerConnection.h"
 #include "testsupport/connection/ConnectedFixture.h"
 #include "testsupport/server/ObjectServerSupport.h"
 
@@ -12,27 +13,30 @@ namespace {
 
 class DocumentsOverConnection : public TConnected<ServerTest::ObjectServerFixture>
 {
+protected:
+    ConnectionTest::TClientAsServerConnection connection{client};
+    Clientcommons::TObjectStore store{connection};
 };
 
 } // namespace
 
-// Deleting a top-level object is a batch post; the server deletes the parts with it.
-TEST_F(DocumentsOverConnection, ADocumentIsLoadedAndDeletedWithItsPartsInABatch)
+// Deleting a top-level object is one request; the server deletes the parts with it.
+TEST_F(DocumentsOverConnection, ADocumentIsLoadedAndDeletedWithItsPartsInOneRequest)
 {
     client.Connect(Credentials("admin"));
     std::vector<std::size_t> postedBatchSizes;
-    client.SetOnBeforeRequest([&](Network::TDatabaseClient& connection, const Datacore::TRequest&, bool&) {
-        postedBatchSizes.push_back(connection.InBatch() ? connection.Batch().size() : 0);
+    client.SetOnBeforeRequest([&](Network::TDatabaseClient& posting, const Datacore::TRequest&, bool&) {
+        postedBatchSizes.push_back(posting.InBatch() ? posting.Batch().size() : 0);
     });
     ServerTest::TTestDocument document;
     document.SetId(1);
-    document.LoadFromServer(0);
+    store.Load(document, Clientcommons::TLoadMode::Read);
     EXPECT_EQ(document.name.AsString(), "Invoice & co");
     EXPECT_EQ(document.customer.AsString(), "5");
 
     postedBatchSizes.clear();
-    document.DeleteOnServer();
-    EXPECT_EQ(postedBatchSizes, std::vector<std::size_t>{1});
+    store.Delete(document);
+    EXPECT_EQ(postedBatchSizes, std::vector<std::size_t>{0});
     EXPECT_FALSE(client.InBatch());
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_testdocuments WHERE id = 1"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_testdocumentdata WHERE id = 7"), std::vector<std::string>{"0"});

@@ -3,6 +3,7 @@
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/connection/ClientAsServerConnection.h"
 #include "testsupport/connection/ConnectedFixture.h"
 #include "testsupport/server/DataRequestSupport.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 class QueriesOverConnection : public TConnected<ServerTest::DataServerFixture>
 {
+protected:
+    ConnectionTest::TClientAsServerConnection connection{client};
+    Clientcommons::TObjectStore store{connection};
 };
 
 } // namespace
@@ -24,7 +28,7 @@ TEST_F(QueriesOverConnection, APredefinedQueryAnswersWithItsParameters)
     for (const char* name : {"Zażółć & co", "100% + 5", "plain"}) {
         ServerTest::TDataItem item;
         item.name.SetAsString(name);
-        item.SaveToServer();
+        store.Insert(item);
     }
     EXPECT_EQ(Rows("SELECT name FROM tb_dataitems ORDER BY id"),
               (std::vector<std::string>{"Zażółć & co", "100% + 5", "plain"}));

@@ -107,9 +107,9 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
     EXPECT_EQ(stored.GetMinAvailable()->Prop<"value">().GetValue(), 1);
     TProduct product;
     product.SetId(productId);
-    EXPECT_FALSE(product.RequestAction10())
+    EXPECT_FALSE(ConnectionTest::Seed().IsLocked(product))
         << "the product's lock is released after the stock item is stored";
-    EXPECT_FALSE(stored.RequestAction10());
+    EXPECT_FALSE(ConnectionTest::Seed().IsLocked(stored));
 
     // Opened again, the tab shows what was stored.
     Open(productId);

@@ -122,7 +122,7 @@ TEST_P(ReceiptPrintingTest, ShowsTheMessageMakesTheCallsAndDatesThePrintedReceip
     if (c.arrange)
         c.arrange(device, receipt);
 
-    const TReceiptPrintResult result = PrintFiscalReceipt(&device, receipt);
+    const TReceiptPrintResult result = PrintFiscalReceipt(&device, receipt, UnlinkedReceiptSender());
 
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.message, c.message);
@@ -154,7 +154,7 @@ TEST(ReceiptPrinting, WithoutADeviceNothingIsCalled)
 {
     Gxdataspace::RegisterDataModel();
     Gxdataspace::TFiscalReceipt receipt;
-    const TReceiptPrintResult result = PrintFiscalReceipt(nullptr, receipt);
+    const TReceiptPrintResult result = PrintFiscalReceipt(nullptr, receipt, UnlinkedReceiptSender());
     EXPECT_EQ(result.outcome, TReceiptPrintOutcome::NoDevice);
     EXPECT_EQ(result.message, "Nie wybrano urządzenia fiskalnego.");
 }
@@ -171,7 +171,7 @@ TEST(ReceiptPrinting, InitializesOnceAndDisconnectsOnAnException)
     Gxdataspace::TFiscalReceipt receipt;
     AddFiscalRow(*receipt.GetRecords(), {700, 23.0, 1.0});
     handler.device.taxRates.clear();
-    EXPECT_EQ(PrintFiscalReceipt(&handler, receipt).outcome, TReceiptPrintOutcome::InvalidTaxRates);
+    EXPECT_EQ(PrintFiscalReceipt(&handler, receipt, UnlinkedReceiptSender()).outcome, TReceiptPrintOutcome::InvalidTaxRates);
     EXPECT_EQ(handler.device.calls, (std::vector<std::string>{"Connect", "Disconnect"}));
 
     struct TThrowingReceipt : Gxdataspace::TFiscalReceipt
@@ -180,7 +180,7 @@ TEST(ReceiptPrinting, InitializesOnceAndDisconnectsOnAnException)
     } throwing;
     AddFiscalRow(*throwing.GetRecords(), {700, 23.0, 1.0});
     handler.device.calls.clear();
-    EXPECT_THROW(PrintFiscalReceipt(&handler, throwing), std::runtime_error);
+    EXPECT_THROW(PrintFiscalReceipt(&handler, throwing, UnlinkedReceiptSender()), std::runtime_error);
     EXPECT_EQ(handler.device.calls, (std::vector<std::string>{"Connect", "Disconnect"}));
     EXPECT_FALSE(handler.GetConnected());
 }

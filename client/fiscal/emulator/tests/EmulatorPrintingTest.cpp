@@ -50,7 +50,7 @@ TEST_P(EmulatorPrintingTest, PrintsThroughTheRegisteredEmulator)
     receipt.GetFiscalReceiptData()->Prop<"payment_mode">().SetValue(2);
     receipt.Header<"date_of_issue">().SetValue(45000);
 
-    const TReceiptPrintResult result = PrintFiscalReceipt(ActiveFiscalHandler(registry), receipt);
+    const TReceiptPrintResult result = PrintFiscalReceipt(ActiveFiscalHandler(registry), receipt, UnlinkedReceiptSender());
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.message, c.message);
     EXPECT_FALSE(emulator->GetConnected());

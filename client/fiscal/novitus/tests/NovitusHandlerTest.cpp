@@ -132,7 +132,7 @@ TEST_F(NovitusHandlerTest, PrintsAReceiptThroughThePrintSequence)
     receipt.Header<"undefined_recipient">().SetValue(false);
     receipt.GetPurchaser()->Prop<"nip">().SetValue("5260250274");
     printer.ClearCommands();
-    const TReceiptPrintResult result = PrintFiscalReceipt(&handler, receipt);
+    const TReceiptPrintResult result = PrintFiscalReceipt(&handler, receipt, GxdataspaceTest::UnlinkedReceiptSender());
     EXPECT_EQ(result.outcome, TReceiptPrintOutcome::Printed) << result.message;
     EXPECT_FALSE(handler.GetConnected());
     EXPECT_EQ(printer.Commands(),

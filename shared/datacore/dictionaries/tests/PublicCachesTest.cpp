@@ -188,6 +188,30 @@ TEST_F(PublicCachesTest, FailedLoadsLeaveTheCacheStale)
     EXPECT_FALSE(assistants.IsLoaded());
 }
 
+// The cached lists load through the loader registered last, and the one before it comes back.
+TEST_F(PublicCachesTest, ListsLoadThroughTheRegisteredLoader)
+{
+    TPublicList assistants(105);
+    std::vector<unsigned> loaded;
+    {
+        const TPublicListLoading loading([&loaded](TBasicObjectList& list) { loaded.push_back(list.GetTypeId()); });
+        ASSERT_NE(assistants.GetList(), nullptr);
+        EXPECT_EQ(loaded, std::vector<unsigned>{105});
+        EXPECT_EQ(Posts(), 0u);
+    }
+    assistants.Invalidate();
+    connection.client.AddReply(SelectReply({2351}, {}));
+    assistants.GetList();
+    EXPECT_EQ(Posts(), 1u);
+    EXPECT_EQ(loaded.size(), 1u);
+
+    const TPublicListLoading none(nullptr);
+    assistants.Invalidate();
+    EXPECT_THROW(assistants.GetList(), Velmocommons::Exception);
+    EXPECT_FALSE(assistants.IsLoaded());
+    EXPECT_EQ(Posts(), 1u);
+}
+
 // The language list is process-wide, so this one test walks it through its states.
 TEST_F(PublicCachesTest, Languages)
 {

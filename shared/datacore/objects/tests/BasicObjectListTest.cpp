@@ -2,6 +2,7 @@
 #include "shared/datacore/objects/DataObjectOfType.h"
 #include "shared/datacore/objects/ItemsListBase.h"
 #include "shared/datacore/properties/TypedProperties.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datacore/undo/Undo.h"
 
 #include "shared/foundation/text/StrConv.h"
@@ -164,6 +165,16 @@ protected:
                             "\" ><fld column=\"2102\" value=\"" + name + "\" /></record>");
         reply.insert(reply.end(), {"</record>", "</object>"});
         return reply;
+    }
+
+    // A load with its requests sent to the recording connection, as a store sends them.
+    void Load(TBasicObjectList& list, std::uint32_t mode)
+    {
+        list.LoadThrough(mode, [this](const TRequest& request) {
+            std::string reply;
+            connection.client.Execute(reply, &request);
+            return reply;
+        });
     }
 
     TRecordingConnection connection;
@@ -388,7 +399,7 @@ TEST_F(BasicObjectListTest, ReloadSendsTheIdsAndRebuildsTheItems)
     AddLine(lines, 9, "old nine");
 
     connection.client.AddReply(ListReply({{7, "seven"}, {9, "nine"}, {10, "ten"}}));
-    lines.LoadFromServer(1);
+    Load(lines, 1);
     EXPECT_EQ(
         connection.client.LastRequest().Fields(),
         (TFields{{"action", "6"}, {"objecttype", "200"}, {"mode", "1"}, {"id", "7;9"}, {"listcount", "3"}}));
@@ -402,19 +413,19 @@ TEST_F(BasicObjectListTest, ReloadSendsTheIdsAndRebuildsTheItems)
     skip.Include(2103);
     lines.SetSkipRetrieveColumns(skip);
     connection.client.AddReply(ListReply({{7, "seven"}}));
-    lines.LoadFromServer(0);
+    Load(lines, 0);
     EXPECT_EQ(connection.client.LastRequest().Fields().back(), (TRequest::TField{"skipcolumns", "2103"}));
     TSmartColsRange only;
     only.Include(2102);
     lines.SetRetrieveColumns(only);
     connection.client.AddReply(ListReply({{7, "seven"}}));
-    lines.LoadFromServer(0);
+    Load(lines, 0);
     EXPECT_EQ(connection.client.LastRequest().Fields().back(), (TRequest::TField{"columns", "2102"}));
 
     // Nothing to load: only deleted items.
     lines.GetItem(0)->SetDeleted(true);
     const std::size_t posts = connection.client.posts.size();
-    lines.LoadFromServer(0);
+    Load(lines, 0);
     EXPECT_EQ(connection.client.posts.size(), posts);
 }
 
@@ -428,7 +439,7 @@ TEST_F(BasicObjectListTest, ReloadOfAStandaloneListTakesTheIdsFromItsQuery)
                                 "<fld value=\"7\" />", "</record>", "<record>", "<fld value=\"9\" />",
                                 "</record>", "</select>"});
     connection.client.AddReply(ListReply({{7, "seven"}, {9, "nine"}}));
-    lines.LoadFromServer(0);
+    Load(lines, 0);
     ASSERT_EQ(connection.client.posts.size(), 2u);
     EXPECT_EQ(connection.client.posts[0][0].Fields().front(), (TRequest::TField{"action", "3"}));
     EXPECT_EQ(
@@ -454,7 +465,7 @@ TEST_F(BasicObjectListTest, ReloadReplyThatCannotBeAppliedLeavesTheItems)
         TLineItem* seven = AddLine(lines, 7, "seven");
         TLineItem* nine = AddLine(lines, 9, "nine");
         connection.client.AddReply(reply);
-        EXPECT_THROW(lines.LoadFromServer(0), EInvalidResponse);
+        EXPECT_THROW(Load(lines, 0), EInvalidResponse);
         ASSERT_EQ(lines.GetItemCount(), 2);
         EXPECT_EQ(lines.GetItem(0), seven);
         EXPECT_EQ(lines.GetItem(1), nine);
@@ -467,11 +478,11 @@ TEST_F(BasicObjectListTest, ReloadReplyThatCannotBeAppliedLeavesTheItems)
     invoice.SetId(3);
     invoice.title.SetValue("before");
     AddLine(*invoice.lines, 7, "seven");
-    connection.client.AddReply(
+    const std::string reply = JoinReplyLines(
         {"<?xml version=\"1.0\"?>", "<object>",
          "<record accessmode=\"1\" type=\"201\" id=\"3\"><fld column=\"2201\" value=\"after\"/>",
          "<record listcount=\"1\"><record type=\"202\" id=\"9\"/></record>", "</record></object>"});
-    EXPECT_THROW(invoice.LoadFromServer(0), EInvalidResponse);
+    EXPECT_THROW(TakeLoadReply(invoice, reply), EInvalidResponse);
     EXPECT_EQ(invoice.title.AsString(), "before");
     ASSERT_EQ(invoice.lines->GetItemCount(), 1);
     EXPECT_EQ(invoice.lines->GetItem(0)->name.AsString(), "seven");
@@ -653,89 +664,49 @@ TEST_F(BasicObjectListTest, RequestsOfTheWholeList)
     line->SetDeleted(true);
     mixed.AddItem(line);
     EXPECT_EQ(mixed.AddNew(), nullptr);
-    mixed.UnlockOnServer();
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
+    EXPECT_EQ(mixed.UnlockRequest().Fields(),
               (TFields{{"action", "7"}, {"objecttype", "65535"}, {"id", "4;9"}, {"type", "202;200"}}));
 
     TLines empty;
-    empty.UnlockOnServer();
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (TFields{{"action", "7"}, {"objecttype", "200"}, {"id", ""}}));
+    EXPECT_EQ(empty.UnlockRequest().Fields(), (TFields{{"action", "7"}, {"objecttype", "200"}, {"id", ""}}));
 
     TLines lines;
     AddLine(lines, 3, "a")->SetInserted(true);
     AddLine(lines, 5, "b");
-    connection.client.AddReply({"NO"});
-    EXPECT_FALSE(lines.RequestAction10());
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (TFields{{"action", "10"}, {"objecttype", "200"}, {"id", "3;5"}}));
-    EXPECT_TRUE(lines.RequestAction10());
+    const TRequest insert = ListInsertRequest(lines);
+    EXPECT_EQ(WithoutXml(insert), (TFields{{"action", "4"}, {"objecttype", "200"}, {"listcount", "0"}}));
+    EXPECT_EQ(insert.Fields()[3].first, "objectxml");
+    EXPECT_EQ(Decoded(insert, "objectxml") + "\r\n", XmlOf(lines, false, false));
 
-    lines.SaveToServer(TDuplicationParams{1, 2}, 6);
-    EXPECT_EQ(WithoutXml(connection.client.LastRequest()), (TFields{{"action", "4"},
-                                                                    {"objecttype", "200"},
-                                                                    {"listcount", "0"},
-                                                                    {"duplicates", "1"},
-                                                                    {"duplicationparam", "2"},
-                                                                    {"savetodictionary", ""},
-                                                                    {"dictsaveparam", "6"}}));
-    EXPECT_EQ(connection.client.LastRequest().Fields()[3].first, "objectxml");
-    EXPECT_EQ(lines.CountInserted(), 0);
-
-    lines.GetItem(0)->SetInserted(true);
     TSmartColsRange skip;
     skip.Include(2103);
     lines.SetSkipSaveColumns(skip);
-    const std::string sent = XmlOf(lines, true, false);
-    lines.UpdateOnServer(true);
-    EXPECT_EQ(WithoutXml(connection.client.LastRequest()), (TFields{{"action", "5"},
-                                                                    {"objecttype", "200"},
-                                                                    {"listcount", "0"},
-                                                                    {"dismiss", "1"},
-                                                                    {"skipcolumns", "2103"}}));
-    EXPECT_EQ(Decoded(connection.client.LastRequest(), "objectxml") + "\r\n", sent);
-    EXPECT_EQ(lines.CountInserted(), 0);
+    const TRequest update = lines.UpdateRequest(true, std::nullopt);
+    EXPECT_EQ(WithoutXml(update), (TFields{{"action", "5"},
+                                           {"objecttype", "200"},
+                                           {"listcount", "0"},
+                                           {"dismiss", "1"},
+                                           {"skipcolumns", "2103"}}));
+    EXPECT_EQ(Decoded(update, "objectxml") + "\r\n", XmlOf(lines, true, false));
 
     TSmartColsRange save;
     save.Include(2102);
     save.Include(2101);
     lines.SetSaveColumns(save);
-    lines.SendUpdateRequest(false, TDuplicationParams{7, 8}, 0);
-    EXPECT_EQ(WithoutXml(connection.client.LastRequest()), (TFields{{"action", "5"},
-                                                                    {"objecttype", "200"},
-                                                                    {"listcount", "0"},
-                                                                    {"duplicates", "7"},
-                                                                    {"duplicationparam", "8"},
-                                                                    {"columns", "2101;2102"}}));
+    EXPECT_EQ(WithoutXml(lines.UpdateRequest(false, TDuplicationParams{7, 8})), (TFields{{"action", "5"},
+                                                                                        {"objecttype", "200"},
+                                                                                        {"listcount", "0"},
+                                                                                        {"duplicates", "7"},
+                                                                                        {"duplicationparam", "8"},
+                                                                                        {"columns", "2101;2102"}}));
 }
 
-TEST_F(BasicObjectListTest, OwnedListSendsOnlyItsRecordAndLeavesDeletionToTheOwner)
+TEST_F(BasicObjectListTest, AnOwnedListsInsertCarriesOnlyItsRecord)
 {
     TInvoice invoice;
     TLines& lines = *invoice.lines;
     AddLine(lines, 3, "a");
-    lines.SaveToServer();
-    EXPECT_EQ(Decoded(connection.client.LastRequest(), "objectxml") + "\r\n", XmlOf(lines, false, false));
-
-    connection.client.posts.clear();
-    lines.DeleteOnServer();
-    EXPECT_TRUE(connection.client.posts.empty());
-    EXPECT_TRUE(connection.client.Batch().empty());
-
-    connection.client.SetBatchingAllowed(false);
-    auto* reference = new TLineItem(nullptr, 0, true);
-    reference->SetId(8);
-    lines.AddItem(reference);
-    AddLine(lines, 4, "b")->SetDeleted(true);
-    lines.DeleteOnServer();
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (TFields{{"action", "8"}, {"objecttype", "200"}, {"id", "3;4"}}));
-
-    TLines nothing;
-    nothing.AddItem(new TLineItem(nullptr, 0, true));
-    connection.client.posts.clear();
-    nothing.DeleteOnServer();
-    EXPECT_TRUE(connection.client.posts.empty());
+    EXPECT_EQ(Decoded(ListInsertRequest(lines), "objectxml") + "\r\n", XmlOf(lines, false, false));
 }
 
 TEST_F(BasicObjectListTest, ColumnsOfItemsComeFromTheirType)

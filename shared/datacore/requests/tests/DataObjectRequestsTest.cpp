@@ -4,8 +4,7 @@
 #include "shared/datacore/requests/ObjectRequests.h"
 
 #include "shared/foundation/text/StrConv.h"
-#include "shared/protocol/Errors.h"
-#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +35,11 @@ protected:
         return text;
     }
 
-    // The fields of the only request of the only post, with "objectxml" replaced by the mark after
-    // checking that it carries the XML expected.
-    TFields SentFields(const std::string& expectedXml) const
+    // The fields of the request, with "objectxml" replaced by the mark after checking that it
+    // carries the XML expected.
+    static TFields FieldsOf(const TRequest& request, const std::string& expectedXml)
     {
-        EXPECT_EQ(connection.client.posts.size(), 1u);
-        if (connection.client.posts.size() != 1 || connection.client.posts[0].size() != 1)
-            return {};
-        TFields fields = connection.client.posts[0][0].Fields();
+        TFields fields = request.Fields();
         for (auto& [name, value] : fields)
             if (name == "objectxml") {
                 EXPECT_EQ(Velmocommons::StrConv_Base64Decode(value), expectedXml);
@@ -71,8 +67,6 @@ protected:
                     "\"><fld column=\"2002\" value=\"loaded\" /></record>\r\n";
         return text + "</record>\r\n</object>";
     }
-
-    TRecordingConnection connection;
 };
 
 TEST_F(DataObjectRequestsTest, InsertSendsItsFieldsAndReadsTheNewId)
@@ -126,15 +120,14 @@ TEST_F(DataObjectRequestsTest, InsertSendsItsFieldsAndReadsTheNewId)
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        connection.client.posts.clear();
         TChildObject child;
         child.value.SetValue("Nowy & <ładny>");
         child.SetSaveColumns(testCase.saveColumns);
-        connection.client.AddReply({"id=57", "ignored"});
         const std::string xml = XmlOf(child);
-        EXPECT_EQ(child.SaveToServer(testCase.duplication, testCase.dictionary), 57u);
+        EXPECT_EQ(FieldsOf(ObjectInsertRequest(child, testCase.duplication, testCase.dictionary), xml),
+                  testCase.expected);
+        EXPECT_EQ(TakeInsertReply(child, {"id=57", "ignored"}), 57u);
         EXPECT_EQ(child.GetId(), 57u);
-        EXPECT_EQ(SentFields(xml), testCase.expected);
     }
 }
 
@@ -152,14 +145,12 @@ TEST_F(DataObjectRequestsTest, InsertReplies)
         SCOPED_TRACE(testCase.reply.empty() ? "(empty)" : testCase.reply.front());
         TChildObject child;
         child.SetId(5);
-        connection.client.AddReply(testCase.reply);
-        EXPECT_EQ(child.SaveToServer(), testCase.id);
+        EXPECT_EQ(TakeInsertReply(child, testCase.reply), testCase.id);
     }
 
     // An XML reply updates the object in place: ids of the new tree come back.
     TParentObject parent;
-    connection.client.AddReply(SplitReplyLines(ParentXml("31", "stored")));
-    EXPECT_EQ(parent.SaveToServer(), 31u);
+    EXPECT_EQ(TakeInsertReply(parent, SplitReplyLines(ParentXml("31", "stored"))), 31u);
     EXPECT_EQ(parent.title.AsString(), "stored");
     EXPECT_EQ(parent.Owned().GetId(), 70u);
     EXPECT_EQ(parent.Reference().value.AsString(), "loaded");
@@ -169,15 +160,13 @@ TEST_F(DataObjectRequestsTest, InsertReplyThatIsXmlInCapitalsButCannotBeAppliedI
 {
     TParentObject parent;
     parent.title.SetValue("mine");
-    std::string reply = ParentXml("31", "stored", 1);
-    connection.client.AddReply(SplitReplyLines(reply));
-    EXPECT_THROW(parent.SaveToServer(), EInvalidResponse);
+    EXPECT_THROW(TakeInsertReply(parent, SplitReplyLines(ParentXml("31", "stored", 1))), EInvalidResponse);
     EXPECT_EQ(parent.GetId(), 0u);
     EXPECT_EQ(parent.title.AsString(), "mine");
 
     // "<?XML" marks an XML reply too (which the parser then refuses), never an id line.
-    connection.client.AddReply({"<?XML version=\"1.0\"?>", "<object><record id=\"3\"/></object>"});
-    EXPECT_THROW(parent.SaveToServer(), EInvalidResponse);
+    EXPECT_THROW(TakeInsertReply(parent, {"<?XML version=\"1.0\"?>", "<object><record id=\"3\"/></object>"}),
+                 EInvalidResponse);
     EXPECT_EQ(parent.GetId(), 0u);
 }
 
@@ -201,17 +190,15 @@ TEST_F(DataObjectRequestsTest, UpdateSendsTheColumnsThatTheRangesLeave)
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        connection.client.posts.clear();
         TParentObject parent;
         parent.SetId(12);
         parent.SetSaveColumns(testCase.save);
         parent.SetSkipSaveColumns(testCase.skip);
-        parent.UpdateOnServer();
         TFields expected = {
             {"action", "5"}, {"objecttype", "102"}, {"id", "12"}, {"objectxml", "<objectxml>"}};
         if (testCase.columns)
             expected.emplace_back("columns", *testCase.columns);
-        EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+        EXPECT_EQ(FieldsOf(ObjectUpdateRequest(parent, false, std::nullopt), XmlOf(parent)), expected);
     }
 }
 
@@ -219,8 +206,6 @@ TEST_F(DataObjectRequestsTest, UpdateWithDuplicationAndDismissAndItsReplies)
 {
     TParentObject parent;
     parent.SetId(12);
-    connection.client.AddReply({"OK"});
-    parent.UpdateOnServer(true, TDuplicationParams{3, 8});
     const TFields expected = {{"action", "5"},
                               {"objecttype", "102"},
                               {"id", "12"},
@@ -228,23 +213,15 @@ TEST_F(DataObjectRequestsTest, UpdateWithDuplicationAndDismissAndItsReplies)
                               {"duplicationparam", "8"},
                               {"dismiss", ""},
                               {"objectxml", "<objectxml>"}};
-    EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+    EXPECT_EQ(FieldsOf(ObjectUpdateRequest(parent, true, TDuplicationParams{3, 8}), XmlOf(parent)), expected);
+    TakeUpdateReply(parent, {"OK"});
     EXPECT_EQ(parent.GetId(), 12u);
 
-    connection.client.AddReply(SplitReplyLines(ParentXml("12", "renamed")));
-    parent.UpdateOnServer();
+    TakeUpdateReply(parent, SplitReplyLines(ParentXml("12", "renamed")));
     EXPECT_EQ(parent.title.AsString(), "renamed");
 
-    connection.client.AddReply({"<?xml version=\"1.0\"?>", "<object><record"});
-    EXPECT_THROW(parent.UpdateOnServer(), EInvalidResponse);
+    EXPECT_THROW(TakeUpdateReply(parent, {"<?xml version=\"1.0\"?>", "<object><record"}), EInvalidResponse);
     EXPECT_EQ(parent.title.AsString(), "renamed");
-
-    // A referential object never reaches the server.
-    const std::size_t posts = connection.client.posts.size();
-    parent.Reference().UpdateOnServer();
-    parent.Reference().DeleteOnServer();
-    EXPECT_FALSE(parent.Reference().RequestAction10());
-    EXPECT_EQ(connection.client.posts.size(), posts);
 }
 
 TEST_F(DataObjectRequestsTest, LoadSendsModeIdAndColumns)
@@ -277,16 +254,14 @@ TEST_F(DataObjectRequestsTest, LoadSendsModeIdAndColumns)
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        connection.client.posts.clear();
         TParentObject parent;
         parent.SetId(31);
         testCase.setRanges(parent);
-        connection.client.AddReply(SplitReplyLines(ParentXml("31", "loaded")));
-        parent.LoadFromServer(3);
         TFields expected = {{"action", "6"}, {"objecttype", "102"}, {"mode", "3"}, {"id", "31"}};
         if (testCase.columns)
             expected.emplace_back("columns", *testCase.columns);
-        EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+        EXPECT_EQ(FieldsOf(ObjectLoadRequest(parent, 3), XmlOf(parent)), expected);
+        TakeLoadReply(parent, ParentXml("31", "loaded"));
         EXPECT_EQ(parent.title.AsString(), "loaded");
         EXPECT_EQ(parent.Owned().value.AsString(), "loaded");
     }
@@ -310,8 +285,7 @@ TEST_F(DataObjectRequestsTest, LoadReplyThatCannotBeAppliedIsRefusedAndChangesNo
         parent.title.SetValue("before");
         parent.Owned().value.SetValue("child before");
         parent.SetModified(false);
-        connection.client.AddReply(SplitReplyLines(reply));
-        EXPECT_THROW(parent.LoadFromServer(0), EInvalidResponse);
+        EXPECT_THROW(TakeLoadReply(parent, reply), EInvalidResponse);
         EXPECT_EQ(parent.GetId(), 31u);
         EXPECT_EQ(parent.title.AsString(), "before");
         EXPECT_EQ(parent.Owned().value.AsString(), "child before");
@@ -321,110 +295,37 @@ TEST_F(DataObjectRequestsTest, LoadReplyThatCannotBeAppliedIsRefusedAndChangesNo
     }
 }
 
-TEST_F(DataObjectRequestsTest, UnlockLockTestAndExistence)
+// The requests named by the object's id; how the store reads their replies is its own test's.
+TEST_F(DataObjectRequestsTest, RequestsByTheObjectsId)
 {
     TChildObject child;
     child.SetId(4000000000u);
     const TFields byId = {{"objecttype", "101"}, {"id", "4000000000"}};
-    auto expectRequest = [&](std::string_view action) {
-        TFields expected = {{"action", std::string(action)}};
-        expected.insert(expected.end(), byId.begin(), byId.end());
-        EXPECT_EQ(connection.client.LastRequest().Fields(), expected);
-    };
-
-    connection.client.AddReply({"whatever"});
-    child.UnlockOnServer();
-    expectRequest("7");
-
     struct TCase
     {
-        std::vector<std::string> reply;
-        bool locked;
-        bool exists;
+        Protocol::TAction action;
+        const char* number;
     };
-    const TCase cases[] = {
-        {{"NO"}, false, false},     {{" no "}, false, false},    {{}, true, false},
-        {{"YES"}, true, true},      {{"yes"}, true, true},       {{"NOT"}, true, false},
-        {{"NO", ""}, false, false}, {{"YES", "x"}, true, false},
-    };
+    const TCase cases[] = {{Protocol::ActionUnlockObjects, "7"},
+                           {Protocol::ActionDeleteObjects, "8"},
+                           {Protocol::ActionIsObjectLocked, "10"}};
     for (const TCase& testCase : cases) {
-        SCOPED_TRACE(testCase.reply.empty() ? "(empty)" : testCase.reply.front());
-        connection.client.AddReply(testCase.reply);
-        EXPECT_EQ(child.RequestAction10(), testCase.locked);
-        expectRequest("10");
-        connection.client.AddReply(testCase.reply);
-        EXPECT_EQ(child.ExistsOnServer(), testCase.exists);
-        expectRequest("11");
+        SCOPED_TRACE(testCase.number);
+        TFields expected = {{"action", testCase.number}};
+        expected.insert(expected.end(), byId.begin(), byId.end());
+        EXPECT_EQ(ObjectIdRequest(testCase.action, child).Fields(), expected);
     }
-}
-
-TEST_F(DataObjectRequestsTest, DeleteAloneOrAsOneBatch)
-{
-    const TFields expected = {{"action", "8"}, {"objecttype", "102"}, {"id", "12"}};
-    for (const bool batching : {false, true}) {
-        SCOPED_TRACE(batching ? "batching" : "no batching");
-        connection.client.posts.clear();
-        connection.client.SetBatchingAllowed(batching);
-        TParentObject parent;
-        parent.SetId(12);
-        parent.DeleteOnServer();
-        ASSERT_EQ(connection.client.posts.size(), 1u);
-        ASSERT_EQ(connection.client.posts[0].size(), 1u);
-        EXPECT_EQ(connection.client.posts[0][0].Fields(), expected);
-        EXPECT_FALSE(connection.client.InBatch());
-        EXPECT_TRUE(connection.client.Batch().empty());
-    }
-}
-
-TEST_F(DataObjectRequestsTest, OwnedObjectsJoinTheOpenBatchOrGoAlone)
-{
-    TParentObject parent;
-    parent.Owned().SetId(70);
-
-    connection.client.BeginBatch();
-    parent.Owned().DeleteOnServer();
-    EXPECT_TRUE(connection.client.posts.empty());
-    EXPECT_EQ(connection.client.Batch().size(), 1u);
-    connection.client.CancelBatch();
-
-    // Without an open batch the deletion is not dropped.
-    parent.Owned().DeleteOnServer();
-    ASSERT_EQ(connection.client.posts.size(), 1u);
-    EXPECT_EQ(connection.client.posts[0][0].Fields(),
-              (TFields{{"action", "8"}, {"objecttype", "101"}, {"id", "70"}}));
-}
-
-TEST_F(DataObjectRequestsTest, BatchDeleteWithAnErrorReplyClosesTheBatch)
-{
-    TParentObject parent;
-    parent.SetId(12);
-    connection.client.AddReply(
-        {"FAIL", std::to_string(Protocol::ERROR_OBJECT_IN_USE), "Obiekt jest w użyciu."});
-    try {
-        parent.DeleteOnServer();
-        FAIL() << "no exception";
-    } catch (const EDatabaseError& error) {
-        EXPECT_EQ(error.Code(), Protocol::ERROR_OBJECT_IN_USE);
-        EXPECT_STREQ(error.what(), "Obiekt jest w użyciu.");
-    }
-    EXPECT_EQ(connection.client.posts.size(), 1u);
-    EXPECT_FALSE(connection.client.InBatch());
-    EXPECT_TRUE(connection.client.Batch().empty());
-
-    // The next deletion is a batch of its own.
-    parent.DeleteOnServer();
-    ASSERT_EQ(connection.client.posts.size(), 2u);
-    EXPECT_EQ(connection.client.posts[1].size(), 1u);
+    const std::uint32_t ids[] = {4000000000u};
+    EXPECT_EQ(ObjectIdsRequest(Protocol::ActionObjectExists, 101, ids).Fields(),
+              (TFields{{"action", "11"}, {"objecttype", "101"}, {"id", "4000000000"}}));
 }
 
 TEST_F(DataObjectRequestsTest, DeletingByIds)
 {
     const std::uint32_t ids[] = {4, 9, 12};
-    SendObjectIdsRequest(55, ids);
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
+    EXPECT_EQ(ObjectIdsRequest(Protocol::ActionDeleteObjects, 55, ids).Fields(),
               (TFields{{"action", "8"}, {"objecttype", "55"}, {"id", "4;9;12"}}));
-    SendObjectIdsRequest(55, std::span(ids, 1));
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
+    EXPECT_EQ(ObjectIdsRequest(Protocol::ActionDeleteObjects, 55, std::span(ids, 1)).Fields(),
               (TFields{{"action", "8"}, {"objecttype", "55"}, {"id", "4"}}));
 }
 

@@ -65,7 +65,7 @@ TEST_F(FiscalReceiptPrintTest, PrintsAndTakesTheDevicesNumberAndTime)
 {
     device.clock = 46000.75;
     std::string message = "stale";
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(message, "");
     EXPECT_EQ(device.calls, CleanPrint());
     EXPECT_FALSE(device.receiptOpen);
@@ -79,7 +79,7 @@ TEST_F(FiscalReceiptPrintTest, PrintsAndTakesTheDevicesNumberAndTime)
     // A printed receipt is never printed again.
     device.calls.clear();
     message = "kept";
-    EXPECT_FALSE(receipt.PrintOnDevice(device, message));
+    EXPECT_FALSE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(message, "kept");
     EXPECT_TRUE(device.calls.empty());
 }
@@ -89,7 +89,7 @@ TEST_F(FiscalReceiptPrintTest, WithoutPaymentFormOrNipThereAreNoSuchLines)
     Data().Prop<"payment_mode">().SetValue(0);
     receipt.Header<"undefined_recipient">().SetValue(true);
     std::string message;
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     std::vector<std::string> expected = CleanPrint();
     expected.erase(expected.begin() + 3, expected.begin() + 5);
     EXPECT_EQ(device.calls, expected);
@@ -99,7 +99,7 @@ TEST_F(FiscalReceiptPrintTest, ADeviceWithoutLastReceiptLeavesDatesAndNumber)
 {
     device.clock = 0.0;
     std::string message;
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_TRUE(Data().Prop<"printed">().GetValue());
     EXPECT_EQ(Data().Prop<"ordinal_number">().GetValue(), 0);
     EXPECT_EQ(receipt.Header<"date_of_issue">().GetValue(), 45000.0);
@@ -112,7 +112,7 @@ TEST_F(FiscalReceiptPrintTest, AClockThatCannotBeReadTakesTheClosesTime)
     device.clock = 46000.75;
     device.clockFails = true;
     std::string message;
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(Data().Prop<"ordinal_number">().GetValue(), 1);
     EXPECT_EQ(receipt.Header<"date_of_issue">().GetValue(), 46000.0);
     EXPECT_DOUBLE_EQ(receipt.GetIssueDateTime(), 46000.75);
@@ -137,7 +137,7 @@ TEST_P(FiscalReceiptFailureTest, AbortsWithAMessageAndPrintsCleanlyOnRetry)
     const TFailureCase& c = GetParam();
     device.failOn = c.failOn;
     std::string message = "stale";
-    EXPECT_FALSE(receipt.PrintOnDevice(device, message));
+    EXPECT_FALSE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(message, device.failureMessage);
     const std::vector<std::string> clean = CleanPrint();
     std::vector<std::string> expected(clean.begin(), clean.begin() + c.linesSent);
@@ -150,7 +150,7 @@ TEST_P(FiscalReceiptFailureTest, AbortsWithAMessageAndPrintsCleanlyOnRetry)
 
     device.failOn.clear();
     device.calls.clear();
-    EXPECT_TRUE(receipt.PrintOnDevice(device, message));
+    EXPECT_TRUE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(message, "");
     EXPECT_EQ(device.calls, CleanPrint());
     EXPECT_EQ(device.closedReceipts, 1);
@@ -171,7 +171,7 @@ TEST_F(FiscalReceiptPrintTest, ARateWithoutLetterAborts)
     device.taxRates = {23.0, 7.0, 5.0, 0.0, 1.0, 2.0, 3.0, 8.0};
     std::string message;
     EXPECT_TRUE(receipt.HasOnlyDeviceTaxRates(device));
-    EXPECT_FALSE(receipt.PrintOnDevice(device, message));
+    EXPECT_FALSE(receipt.PrintOnDevice(device, message, UnlinkedReceiptSender()));
     EXPECT_EQ(message, NoDeviceTaxRateMessage(8.0));
     EXPECT_NE(message.find("8%"), std::string::npos) << message;
     const std::vector<std::string> expected = {"OpenReceipt", CleanPrint()[1], "AbortReceipt"};
@@ -224,7 +224,7 @@ TEST_P(FiscalReceiptSystemNumberTest, SendsTheLinkedInvoicesNumber)
         connection.client.AddReply({"FAIL", "3", "Brak dokumentu"});
     }
     std::string message;
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, Datacore::DbClientSender()));
     std::vector<std::string> expected = CleanPrint();
     if (*c.sentNumber != '\0')
         expected.insert(expected.begin() + 4, std::string("SetSystemNumber ") + c.sentNumber);

@@ -156,7 +156,8 @@ TEST_F(InvoiceGroupTest, LoadingStopsAtATypeWithoutClass)
                                 "<column symbol=\"2\" alias=\"type\" type=\"3\" />", "</columns>", "<record>",
                                 "<fld value=\"5\" />", "<fld value=\"96\" />", "</record>", "<record>",
                                 "<fld value=\"6\" />", "<fld value=\"9999\" />", "</record>", "</select>"});
-    EXPECT_THROW(group.LoadFromServer(0), Velmocommons::Exception);
+    group.ItemsQuery()->Run();
+    EXPECT_THROW(group.TakeItemsQueryRows(), Velmocommons::Exception);
     const auto& query = connection.client.LastRequest().Fields();
     EXPECT_NE(std::find(query.begin(), query.end(), Datacore::TRequest::TField{"query", "100"}), query.end());
     ASSERT_EQ(group.GetItemCount(), 1);
