@@ -4,7 +4,7 @@
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/AccountingNoteListRules.h"
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>

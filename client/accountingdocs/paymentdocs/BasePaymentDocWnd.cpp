@@ -4,7 +4,7 @@
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
-#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datacore/objects/DataObjectFactory.h"

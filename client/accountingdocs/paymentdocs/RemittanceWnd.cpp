@@ -6,7 +6,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/lists/LoadingScope.h"
+#include "client/objectwindows/lists/LoadingScope.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/RemittanceFormScript.h"
 #include "client/render/sheets/CurrentPrinter.h"

@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/dictionaries/settingsdialog/SettingsPageList.h"
+#include "client/settings/dialog/SettingsPageList.h"
 
 #include <cstddef>
 #include <string_view>

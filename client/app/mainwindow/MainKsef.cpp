@@ -1,7 +1,7 @@
 #include "client/app/mainwindow/MainKsef.h"
 
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/ksef/windows/Ksef2ContextWnd.h"
 #include "client/ksef/windows/KsefWindowPrompts.h"
 #include "client/ksef/operations/KsefAuthorisation.h"

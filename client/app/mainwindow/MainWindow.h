@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/dictionaries/settingsdialog/SettingsPageList.h"
+#include "client/settings/dialog/SettingsPageList.h"
 #include "client/framework/forms/TranslatedWindow.h"
 #include "client/framework/frames/EmbeddedBrowserFilter.h"
 #include "client/framework/windows/WindowManager.h"

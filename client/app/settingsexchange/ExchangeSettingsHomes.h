@@ -2,7 +2,7 @@
 
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/commons/email/SignatureSettings.h"
-#include "client/dictionaries/settingsdialog/SettingsHomes.h"
+#include "client/settings/dialog/SettingsHomes.h"
 
 // The settings dialog's homes over the client's settings exchange: the company's template, the
 // user's own settings (sent from the dialog's copy, so that the live settings change only once the

@@ -6,7 +6,7 @@
 #include "client/app/startup/LoginLoop.h"
 #include "client/commons/datainteraction/DataInteraction.h"
 #include "client/commons/requests/CurrencyCodes.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/frames/dictionary/LanguageTexts.h"

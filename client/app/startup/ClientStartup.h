@@ -6,7 +6,7 @@
 #include "client/app/startup/ServerRequestWait.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/connection/business/LocalSettings.h"
-#include "client/dictionaries/email/EmailSettingsEditing.h"
+#include "client/settings/email/EmailSettingsEditing.h"
 
 #include <filesystem>
 #include <functional>

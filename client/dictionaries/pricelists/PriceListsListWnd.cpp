@@ -5,7 +5,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/pricelists/PriceListWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/protocol/DictionaryListViews.h"

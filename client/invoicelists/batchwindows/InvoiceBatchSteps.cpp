@@ -5,7 +5,7 @@
 #include "client/framework/email/PasswordWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/printing/Printing.h"

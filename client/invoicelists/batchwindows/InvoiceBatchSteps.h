@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/DocumentOutputFlow.h"
+#include "client/objectwindows/editwindows/DocumentOutputFlow.h"
 #include "client/invoicelists/batch/BatchOutputSteps.h"
 
 #include <memory>

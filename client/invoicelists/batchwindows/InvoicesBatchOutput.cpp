@@ -4,7 +4,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/batch/BatchRows.h"
 #include "client/invoicelists/batch/SaveFolderRules.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/invoicelists/batchwindows/PrintDocsWnd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/DocumentOutputFlow.h"
-#include "client/framework/lists/DocumentsRun.h"
+#include "client/objectwindows/editwindows/DocumentOutputFlow.h"
+#include "client/objectwindows/lists/DocumentsRun.h"
 #include "client/invoicelists/batch/DocumentBatch.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/clones/InvoiceClones.h"
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/DocumentDeleteRequests.h"

@@ -7,7 +7,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"

@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
+#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/framework/editwindows/ObjectBindings.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/printouts/designed/PaperChecks.h"
 
 #include <functional>

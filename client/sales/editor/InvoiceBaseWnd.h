@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"

@@ -39,7 +39,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "client/framework/windows/HTMLTipWnd.h"
-#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/settings/dialog/AppSettingsWnd.h"
 #include "client/settings/systempages/SettingsPageDigitalSignature.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/files/SettingsTestFolder.h"

@@ -4,7 +4,7 @@
 #include "client/app/mainwindow/MainCommands.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/commons/email/RememberedSecrets.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/numbering/NumberingHints.h"

@@ -5,7 +5,7 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
-#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/settings/dialog/AppSettingsWnd.h"
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/settings/pages/SettingsPageSeller.h"

@@ -17,7 +17,7 @@
 #include "client/fiscal/devices/FiscalHandlers.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/novitus/NovitusHandler.h"
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"

@@ -18,7 +18,7 @@
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/orders/OrderWnd.h"
