@@ -13,7 +13,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -36,8 +36,8 @@ public:
 
     explicit TSeqNoTemplatesWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
-    void LoadTemplates(Clientsettings::TMySettings& settings);
-    void SaveTemplates(Clientsettings::TMySettings& settings) const;
+    void LoadTemplates(Companysettings::TMySettings& settings);
+    void SaveTemplates(Companysettings::TMySettings& settings) const;
     const TSeqNoTemplatesEditor& Editor() const { return FEditor; }
     // Whether an example request waits for its pause to end.
     bool ExamplePending() const;

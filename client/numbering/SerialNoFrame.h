@@ -11,7 +11,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Gxdataspace {
@@ -34,7 +34,7 @@ class TSerialNoFrame : public QWidget
 
 public:
     // The connection and the settings stay the caller's and outlive the frame.
-    TSerialNoFrame(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSerialNoFrame(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    QWidget* parent = nullptr);
 
     // The typed number without surrounding blanks.
@@ -61,7 +61,7 @@ private:
     void ShowNumber(const std::string& number, bool grey);
 
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     Gxdataspace::TBasicDocument* FDocument = nullptr;
     std::uint32_t FKindFilter = 0;
     bool FShowSearch = false;

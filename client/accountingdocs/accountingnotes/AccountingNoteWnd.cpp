@@ -28,7 +28,7 @@
 namespace Clientaccountingdocs {
 
 TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies,
                                        Clientsales::TPaymentDialog& paymentDialog,
                                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)

@@ -99,7 +99,7 @@ constexpr Velmocommons::TListWindowSpec NotesListSpec{
 } // namespace
 
 TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnection& connection,
-                                                 Clientsettings::TMySettings& settings,
+                                                 Companysettings::TMySettings& settings,
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(NotesListSpec, AccountingNotes, connection, settings, editor, parent),
       FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),

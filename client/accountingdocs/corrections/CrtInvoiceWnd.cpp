@@ -47,7 +47,7 @@ std::string Trimmed(const QLineEdit& edit)
 
 } // namespace
 
-TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                Clientdictionaries::TProductsPickWnd& productsPick,
                                Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings, parent), FConnection(connection),

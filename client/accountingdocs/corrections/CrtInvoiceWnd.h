@@ -19,9 +19,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -53,7 +53,7 @@ class TCrtInvoiceWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
-    TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    Clientdictionaries::TProductsPickWnd& productsPick,
                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtInvoiceWnd() override;

@@ -66,7 +66,7 @@ void StorePartyFrom(const TNotePartyEdits& edits, Gxdataspace::TCustomer* party)
 
 } // namespace
 
-TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TInvoiceBaseWnd("CrtNoteWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TCrtNoteWnd>())

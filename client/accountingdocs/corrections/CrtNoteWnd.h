@@ -16,9 +16,9 @@ namespace Clientdictionaries {
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -46,7 +46,7 @@ class TCrtNoteWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no addressee pick).
-    TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                 Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtNoteWnd() override;
 

@@ -16,9 +16,9 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -48,7 +48,7 @@ class TDailyReportWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog may be null (no seller editing).
-    TDailyReportWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog,
                     QWidget* parent = nullptr);
     ~TDailyReportWnd() override;

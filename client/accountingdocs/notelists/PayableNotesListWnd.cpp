@@ -46,7 +46,7 @@ const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std
 TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& spec,
                                            const TPayableNotesKind& kind,
                                            Clientcommons::TServerConnection& connection,
-                                           Clientsettings::TMySettings& settings,
+                                           Companysettings::TMySettings& settings,
                                            Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPeriodListWindow(spec, kind.period, connection, editor, parent), FKind(kind), FSettings(settings),
       FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))

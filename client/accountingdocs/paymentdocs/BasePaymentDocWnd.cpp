@@ -36,7 +36,7 @@ std::string AsTyped(const std::string& text)
 } // namespace
 
 TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
     : TDocumentEditorBase({.section = section,
                            .paper = Docoutput::TPaperFamily::Slip,

@@ -47,7 +47,7 @@ void BindPartyText(Velmocommons::TObjectBindings<TPaymentDocument>& bindings, QL
 } // namespace
 
 TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
     : TBasePaymentDocWnd("PaymentReceiptWnd", connection, settings, currencies, parent),
       FUi(std::make_unique<Ui::TPaymentReceiptWnd>())

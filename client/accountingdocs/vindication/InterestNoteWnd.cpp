@@ -28,7 +28,7 @@
 namespace Clientaccountingdocs {
 
 TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
-                                   Clientsettings::TMySettings& settings,
+                                   Companysettings::TMySettings& settings,
                                    TOverdueInvoicesPickWnd& overduePick,
                                    Clientsales::TPaymentDialog& paymentDialog,
                                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)

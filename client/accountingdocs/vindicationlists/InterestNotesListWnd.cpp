@@ -81,7 +81,7 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
 } // namespace
 
 TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings,
+                                             Companysettings::TMySettings& settings,
                                              Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(InterestNotesListSpec, InterestNotes, connection, settings, editor, parent),
       FPrinting(std::make_unique<TVindicationListPrinting>(

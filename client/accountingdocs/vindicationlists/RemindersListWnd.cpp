@@ -90,7 +90,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
 } // namespace
 
 TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& settings,
+                                     Companysettings::TMySettings& settings,
                                      Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings)
 {

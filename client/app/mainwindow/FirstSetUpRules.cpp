@@ -18,7 +18,7 @@ bool Blank(const std::string& text)
 } // namespace
 
 std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
-                                                                    const Clientsettings::TMySettings& settings)
+                                                                    const Companysettings::TMySettings& settings)
 {
     std::vector<Clientdictionaries::TSettingsPageKind> pages;
     if (!administrator) {

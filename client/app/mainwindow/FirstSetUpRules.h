@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // What the administrator's first login on a new company leads him through before the first
 // invoice, without Qt: the seller's page of the company settings while the seller has no name or
@@ -17,7 +17,7 @@ class TMySettings;
 namespace Velmocommons {
 
 std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
-                                                                    const Clientsettings::TMySettings& settings);
+                                                                    const Companysettings::TMySettings& settings);
 
 // The key of the one sentence over the settings at the lead-through's page at (an index of pages):
 // why they open, and that the numbering follows when it does.

@@ -22,7 +22,7 @@ using Ksef2operations::TKsefOperationContext;
 
 } // namespace
 
-TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      std::function<std::filesystem::path()> iniFile, std::function<bool(std::string& error)> saveCustomSettings,
                      std::function<void()> stateChanged)
     : FStateChanged(std::move(stateChanged))

@@ -112,7 +112,7 @@ QPixmap Dimmed(const QPixmap& picture)
 
 } // namespace
 
-TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          TXDI& windows)
     : TTranslatedWindow(Section)
     , FUi(std::make_unique<Ui::TMainWindow>())

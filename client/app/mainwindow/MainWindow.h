@@ -50,7 +50,7 @@ public:
     // The connection, the settings and the window manager stay the application's and outlive the
     // window.
     explicit TMainWindow(Clientcommons::TServerConnection& connection,
-                         Clientsettings::TMySettings& settings = Clientsettings::Settings(), TXDI& windows = XDI());
+                         Companysettings::TMySettings& settings = Companysettings::Settings(), TXDI& windows = XDI());
     ~TMainWindow() override;
 
     // What the program around the window does for it, set by its owner. An unset question counts as
@@ -131,7 +131,7 @@ private:
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TXDI& FWindows;
     QLabel* FStatus;
     std::map<std::string, QAction*, std::less<>> FActions;

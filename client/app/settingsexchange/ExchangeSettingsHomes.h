@@ -17,10 +17,10 @@ public:
     TExchangeSettingsHomes(TSettingsExchange& exchange, Clientcommons::TServerConnection& connection,
                            const Network::TConnectionSettings& connectionSettings);
 
-    void LoadGlobal(Clientsettings::TMySettings& settings) override;
-    void SaveGlobal(Clientsettings::TMySettings& settings) override;
+    void LoadGlobal(Companysettings::TMySettings& settings) override;
+    void SaveGlobal(Companysettings::TMySettings& settings) override;
     bool ReloadLive(std::string& error) override;
-    bool SaveCustom(Clientsettings::TMySettings& settings, std::string& error) override;
+    bool SaveCustom(Companysettings::TMySettings& settings, std::string& error) override;
     bool SaveLocal() override;
 
 private:

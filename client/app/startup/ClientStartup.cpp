@@ -33,7 +33,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     : FIniFile(std::move(iniFile))
     , FConnection(connection)
     , FStopRequested(std::move(stopRequested))
-    , FSettings(Clientsettings::Settings())
+    , FSettings(Companysettings::Settings())
     , FSettingsExchange(connection, FSettings)
     , FSettingsHomes(FSettingsExchange, connection, connection.Client().Settings())
     , FEmailSettings(connection, FSettings, FSettingsHomes)
@@ -48,7 +48,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     FSettingsExchange.SetLocalSettings(FLocalSettings);
     // Unticking the setting stops saved PDF files from opening, from the next load on.
     FSettingsExchange.SetLoadedHandler(
-        [](const Clientsettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
+        [](const Companysettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
     // The signature window shows and memorises the live settings' certificate and texts.
     TDigitalSignatureWndEx::SetSettingsPlace(&FSettings, &FSettingsHomes);
     TSendEmailWnd::SetSettingsEditor(&FEmailSettings);

@@ -51,7 +51,7 @@ public:
     TClientLoginPrompt& LoginPrompt() { return *FLoginPrompt; }
     Network::TLocalSettings& LocalSettings() { return FLocalSettings; }
     // The live settings: the company's and the user's from the server, once logged in.
-    Clientsettings::TMySettings& Settings() { return FSettings; }
+    Companysettings::TMySettings& Settings() { return FSettings; }
     TSettingsExchange& SettingsExchange() { return FSettingsExchange; }
 
 private:
@@ -73,7 +73,7 @@ private:
     Clientcommons::TClientConnection& FConnection;
     std::function<bool()> FStopRequested;
     Network::TLocalSettings FLocalSettings;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TMessageBoxSettingsPrompt FSettingsPrompt;
     TSettingsExchange FSettingsExchange;
     TExchangeSettingsHomes FSettingsHomes;

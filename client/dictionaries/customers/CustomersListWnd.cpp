@@ -91,7 +91,7 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     : TDeclaredListWindow(CustomersListSpec, connection, &editor, parent), FView(view)
 {
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) {
-        TCustomersQuery query = CustomersListQuery(Clientsettings::Settings().CustomersListView);
+        TCustomersQuery query = CustomersListQuery(Companysettings::Settings().CustomersListView);
         FParameters = std::move(query.parameters);
         Query.SetParameters(&FParameters);
         Frame().ColumnLayout = std::move(query.widths);

@@ -152,7 +152,7 @@ void TCustomersPickWnd::BeforeQueryExecute()
     const auto range =
         static_cast<std::uint32_t>(std::max(0, FRelations->GetSelectedValue()));
     TCustomersQuery query =
-        CustomersPickQuery(Clientsettings::Settings().CustomersListView, SearchColumn, range);
+        CustomersPickQuery(Companysettings::Settings().CustomersListView, SearchColumn, range);
     FParameters = std::move(query.parameters);
     Query.SetParameters(&FParameters);
     Frame().ColumnLayout = std::move(query.widths);

@@ -54,7 +54,7 @@ private:
 } // namespace
 
 TPriceListsListWnd::TPriceListsListWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings, TPriceListWnd& editor, QWidget* parent)
+                                       Companysettings::TMySettings& settings, TPriceListWnd& editor, QWidget* parent)
     : TDeclaredListWindow(PriceListsSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
     Frame().ColumnDecimals = {2, 2, 2};

@@ -206,8 +206,8 @@ void TProductWnd::ObjectToControls(bool firstTime)
     }
     Gxdataspace::TProduct& product = *FProduct;
     if (product.GetId() == 0 && firstTime) {
-        product.Prop<"unit_type">().SetValue(Clientsettings::Settings().ProductUnit);
-        product.Prop<"tax_rate">().SetValue(Clientsettings::Settings().TaxRate);
+        product.Prop<"unit_type">().SetValue(Companysettings::Settings().ProductUnit);
+        product.Prop<"tax_rate">().SetValue(Companysettings::Settings().TaxRate);
     }
     FBindings.Show(product);
     FUi->SuppliersFrame->SetObjectList(product.GetSuppliers());

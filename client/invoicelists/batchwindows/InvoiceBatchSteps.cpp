@@ -35,7 +35,7 @@ TOutputFailure FailureOf(const Docoutput::TJobResult& result)
 } // namespace
 
 TInvoiceBatchSteps::TInvoiceBatchSteps(Clientcommons::TObjectStore& store,
-                                       Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+                                       Companysettings::TMySettings& settings, TDocsProgressWnd& progress,
                                        std::optional<Velmocommons::TSignatureRequest> signature)
     : FStore(store), FSettings(settings), FProgress(progress), FSignature(std::move(signature))
 {

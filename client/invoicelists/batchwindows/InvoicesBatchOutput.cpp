@@ -25,7 +25,7 @@ constexpr const char* ReportSection = "INVOICESLISTWND";
 
 } // namespace
 
-TInvoicesBatchOutput::TInvoicesBatchOutput(Clientsettings::TMySettings& settings,
+TInvoicesBatchOutput::TInvoicesBatchOutput(Companysettings::TMySettings& settings,
                                            Velmocommons::TSelectResultFrame& frame, QWidget& owner,
                                            std::function<std::uint32_t()> viewKind)
     : FSettings(settings)

@@ -124,7 +124,7 @@ constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{
 } // namespace
 
 TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection,
-                                               Clientsettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
+                                               Companysettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
                                                QWidget* parent)
     : TPeriodListWindow(FiscalReceiptsSpec, FiscalReceiptsPeriod, connection, &editor, parent), FSettings(settings)
 {

@@ -91,7 +91,7 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
 
 } // namespace
 
-TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                              QWidget* parent)
     : TPeriodListWindow(SlipsListSpec, SlipsPeriod, connection, nullptr, parent), FSettings(settings),
       FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings)),

@@ -180,7 +180,7 @@ bool DrawInvoiceCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
 
 } // namespace
 
-TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    QWidget* parent)
     : TObjectListWindow("InvoicesListWnd", connection, parent), FSettings(settings)
 {

@@ -16,7 +16,7 @@
 
 namespace Clientjpk {
 
-TJpkRuns::TJpkRuns(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TJpkRuns::TJpkRuns(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    std::function<bool(std::string& error)> saveCustomSettings, QWidget& owner)
     : QWidget(&owner)
     , FConnection(connection)

@@ -64,7 +64,7 @@ protected:
         editor.exec();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(NumberingWindows, TheExampleFollowsTypingWithOneRequestAndCancelRestoresTheList)

@@ -446,7 +446,7 @@ TSendEmailWnd& TObjectBaseWnd::SendEmailWindow()
 void TObjectBaseWnd::PrepareEmail()
 {
     const Gxdataspace::TBasicDocument* document = OutputDocument();
-    const Clientsettings::TMySettings* settings = OutputSettings();
+    const Companysettings::TMySettings* settings = OutputSettings();
     if (document == nullptr || settings == nullptr)
         return;
     TSendEmailWnd& window = SendEmailWindow();
@@ -471,7 +471,7 @@ void TObjectBaseWnd::StoreEmailRecipient(const std::string& address)
 
 void TObjectBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
 {
-    if (const Clientsettings::TMySettings* settings = OutputSettings())
+    if (const Companysettings::TMySettings* settings = OutputSettings())
         Clientcommons::SetupEmailer(emailer, *settings, MyApp().Title());
 }
 

@@ -26,9 +26,9 @@ namespace Gxdataspace {
 class TBasicDocument;
 } // namespace Gxdataspace
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The base of every window that edits one data object. A caller sets FObjectId (mode 1) or
 // FExternalObject (modes 2 and 3), calls SetEditMode and shows the window modally; OK means the
@@ -156,7 +156,7 @@ protected:
     // The document an e-mail carries and the company settings that propose its message and give
     // the account; without both the e-mail steps below do nothing.
     virtual Gxdataspace::TBasicDocument* OutputDocument() const { return nullptr; }
-    virtual Clientsettings::TMySettings* OutputSettings() const { return nullptr; }
+    virtual Companysettings::TMySettings* OutputSettings() const { return nullptr; }
     // The e-mail flow's steps: the send window proposes the recipient's address, the number as the
     // subject and the default template; the typed address goes into the document's recipient.
     void PrepareEmail() override;

@@ -9,7 +9,7 @@
 namespace Velmocommons {
 
 TDocumentWindows::TDocumentWindows(Clientcommons::TServerConnection& connection,
-                                   Clientsettings::TMySettings& settings)
+                                   Companysettings::TMySettings& settings)
     : FConnection(connection), FSettings(settings)
 {
 }

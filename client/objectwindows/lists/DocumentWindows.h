@@ -33,7 +33,7 @@ public:
     using TFactory = std::function<std::uint32_t(const Clientcommons::TFactoryContext& context)>;
 
     // Both are the application's and outlive this object.
-    TDocumentWindows(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings);
+    TDocumentWindows(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings);
     TDocumentWindows(const TDocumentWindows&) = delete;
     TDocumentWindows& operator=(const TDocumentWindows&) = delete;
 
@@ -58,7 +58,7 @@ public:
 private:
     Clientcommons::TServerConnection& FConnection;
     Clientcommons::TObjectStore FStore{FConnection};
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     Clientcommons::TRegisteredDocumentEditor FEditor;
     // The window of the running Make.
     QWidget* FCaller = nullptr;

@@ -11,7 +11,7 @@
 
 namespace Velmocommons {
 
-TWindowRegistry::TWindowRegistry(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TWindowRegistry::TWindowRegistry(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  TXDI& manager, QWidget& owner,
                                  const std::function<bool(std::string& error)>& saveCustomSettings)
     : FContext{connection, settings, owner, *this, manager, saveCustomSettings}, FManager(manager),

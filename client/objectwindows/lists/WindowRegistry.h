@@ -14,9 +14,9 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The program's windows by name, each with its factory and lifetime, filled by one
 // Register<Domain>Windows per domain; a command row names the window it opens. Kept windows
@@ -38,7 +38,7 @@ public:
     {
     public:
         Clientcommons::TServerConnection& Connection;
-        Clientsettings::TMySettings& Settings;
+        Companysettings::TMySettings& Settings;
         // The parent of kept windows.
         QWidget& Owner;
         TWindowRegistry& Windows;
@@ -52,7 +52,7 @@ public:
     using TOpening = std::function<void(QWidget& window, int argument)>;
 
     // All are the application's and outlive the registry.
-    TWindowRegistry(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TWindowRegistry(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     TXDI& manager, QWidget& owner, const std::function<bool(std::string& error)>& saveCustomSettings);
     TWindowRegistry(const TWindowRegistry&) = delete;
     TWindowRegistry& operator=(const TWindowRegistry&) = delete;

@@ -61,7 +61,7 @@ void FillList(QComboBox& list, const std::string& items)
 
 } // namespace
 
-TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    Clientdictionaries::TProductsPickWnd& productsPick,
                                    Clientdictionaries::TCustomersPickWnd& customersPick, QWidget* parent)
     : TObjectBaseWndEx("InvoiceCycleWnd", connection, parent), FSettings(settings),

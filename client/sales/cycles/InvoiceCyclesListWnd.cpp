@@ -44,7 +44,7 @@ constexpr Velmocommons::TListWindowSpec CyclesSpec{
 } // namespace
 
 TInvoiceCyclesListWnd::TInvoiceCyclesListWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings, TInvoiceCycleWnd& editor,
+                                             Companysettings::TMySettings& settings, TInvoiceCycleWnd& editor,
                                              TInvoiceCycleCreateWnd& kindChoice, QWidget* parent)
     : TDeclaredListWindow(CyclesSpec, connection, &editor, parent), FSettings(settings), FEditor(editor),
       FKindChoice(kindChoice)

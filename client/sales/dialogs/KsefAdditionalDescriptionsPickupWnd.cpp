@@ -56,10 +56,10 @@ void TKsefAdditionalDescriptionsPickupWnd::LoadTemplates()
     frame.SetObjectList(nullptr);
     frame.RefreshItems();
     FTemplates->Clear();
-    const Clientsettings::TKsefAdditionalDescriptionTemplates& templates =
-        Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    const Companysettings::TKsefAdditionalDescriptionTemplates& templates =
+        Companysettings::Settings().KsefAdditionalDescriptionTemplates();
     for (int i = 0; i < templates.GetItemCount(); ++i) {
-        const Clientsettings::TKsefAdditionalDescriptionTemplate& entry = *templates.GetItems(i);
+        const Companysettings::TKsefAdditionalDescriptionTemplate& entry = *templates.GetItems(i);
         auto* description = static_cast<Gxdataspace::TKsefAdditionalDescription*>(FTemplates->AddNew());
         description->Prop<"key">().SetValue(CleanKsefDescriptionText(entry.Key));
         description->Prop<"value">().SetValue(CleanKsefDescriptionText(entry.Value));

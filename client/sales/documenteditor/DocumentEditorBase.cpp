@@ -34,7 +34,7 @@ using Velmocommons::ToQString;
 
 TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
                                          Clientcommons::TServerConnection& connection,
-                                         Clientsettings::TMySettings& settings, QWidget* parent)
+                                         Companysettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(spec.section, connection, parent), FSettings(settings), FPaper(spec.paper)
 {
     setObjectName(QString::fromStdString(spec.section));

@@ -74,7 +74,7 @@ class TDocumentEditorBase : public Velmocommons::TObjectBaseWnd
 public:
     // settings: the caller's, kept for the window's life.
     TDocumentEditorBase(const TDocumentEditorSpec& spec, Clientcommons::TServerConnection& connection,
-                        Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                        Companysettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TDocumentEditorBase() override;
 
     // Set by the main window: refreshes the open lists after a save.
@@ -88,7 +88,7 @@ public:
     bool StoredDuringShowing() const override { return FStoredDuringShowing || Printed(); }
     void OnShellLoaded() override;
 
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Companysettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
     // Gaps in the data are refused, not asked about: after an output until the next Save or
     // showing, and while a command runs.
@@ -169,7 +169,7 @@ protected:
     void RunOutputStep(const std::function<void()>& step) override;
     // The e-mail goes to the document's recipient.
     Gxdataspace::TBasicDocument* OutputDocument() const override { return Document(); }
-    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
+    Companysettings::TMySettings* OutputSettings() const override { return &FSettings; }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The caption again, after what Caption() answers changed.
@@ -180,7 +180,7 @@ private:
     bool AskDocumentChecks();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::optional<Docoutput::TPaperFamily> FPaper;
     QVBoxLayout* FBody = nullptr;
     QWidget* FActionPanel = nullptr;

@@ -48,7 +48,7 @@ namespace Clientsales {
 using Velmocommons::ToQString;
 
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
-                                 Clientsettings::TMySettings& settings, QWidget* parent)
+                                 Companysettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

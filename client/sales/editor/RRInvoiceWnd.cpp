@@ -35,7 +35,7 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                              Clientdictionaries::TProductsPickWnd& productsPick,
                              Clientdictionaries::TCustomersPickWnd* customersPick,
                              TIssuerSellerDialog* sellerDialog, QWidget* parent)

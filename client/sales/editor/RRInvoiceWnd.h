@@ -17,9 +17,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -50,7 +50,7 @@ class TRRInvoiceWnd : public TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
-    TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                   Clientdictionaries::TProductsPickWnd& productsPick,
                   Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                   QWidget* parent = nullptr);

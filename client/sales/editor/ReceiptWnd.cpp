@@ -28,7 +28,7 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TProductsPickWnd& productsPick,
                          Clientdictionaries::TCustomersPickWnd* customersPick,
                          TIssuerSellerDialog* sellerDialog, QWidget* parent)

@@ -17,9 +17,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -46,7 +46,7 @@ class TReceiptWnd : public TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
-    TReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                 Clientdictionaries::TProductsPickWnd& productsPick,
                 Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                 QWidget* parent = nullptr);

@@ -50,7 +50,7 @@ using Velmocommons::ToStdString;
 } // namespace
 
 TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
@@ -61,7 +61,7 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
 
 TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVariant variant,
                                        Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)

@@ -17,18 +17,18 @@ namespace {
 
 constexpr const char* ErrorsSection = "ERRORS";
 
-void CopySettings(const Clientsettings::TMySettings& from, Clientsettings::TMySettings& into)
+void CopySettings(const Companysettings::TMySettings& from, Companysettings::TMySettings& into)
 {
     into.FromString(from.AsString());
 }
 
 } // namespace
 
-bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Clientsettings::TMySettings& live,
+bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Companysettings::TMySettings& live,
                   TSettingsHomes& homes)
 {
     dialog.Scope = scope;
-    auto copy = std::make_unique<Clientsettings::TMySettings>();
+    auto copy = std::make_unique<Companysettings::TMySettings>();
     if (scope == TSettingsScope::Global) {
         homes.LoadGlobal(*copy);
     } else {

@@ -2,7 +2,7 @@
 
 #include "client/settings/dialog/SettingsPageList.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -20,7 +20,7 @@ class TAppSettingsWnd;
 class TSettingsHomes;
 
 // True when the settings were stored.
-bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Clientsettings::TMySettings& live,
+bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Companysettings::TMySettings& live,
                   TSettingsHomes& homes);
 
 } // namespace Clientdictionaries

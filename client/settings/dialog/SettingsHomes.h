@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -18,13 +18,13 @@ public:
     virtual ~TSettingsHomes() = default;
 
     // The company's template into settings; the connection's failures and a damaged packet raise.
-    virtual void LoadGlobal(Clientsettings::TMySettings& settings) = 0;
+    virtual void LoadGlobal(Companysettings::TMySettings& settings) = 0;
     // settings as the company's template; failures raise.
-    virtual void SaveGlobal(Clientsettings::TMySettings& settings) = 0;
+    virtual void SaveGlobal(Companysettings::TMySettings& settings) = 0;
     // The user's effective settings from the server over the live ones; false with the reason.
     virtual bool ReloadLive(std::string& error) = 0;
     // The user's own groups of settings, as his scope allows; false with the reason.
-    virtual bool SaveCustom(Clientsettings::TMySettings& settings, std::string& error) = 0;
+    virtual bool SaveCustom(Companysettings::TMySettings& settings, std::string& error) = 0;
     // This computer's part of the live settings into the local file; false after a warning.
     virtual bool SaveLocal() = 0;
 };

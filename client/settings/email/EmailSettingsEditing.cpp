@@ -28,7 +28,7 @@ TEmailSettingsPlace PlaceOf(const Clientcommons::TServerConnection& connection)
 } // namespace
 
 TEmailSettingsEditing::TEmailSettingsEditing(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& live, TSettingsHomes& homes)
+                                             Companysettings::TMySettings& live, TSettingsHomes& homes)
     : FConnection(connection), FLive(live), FHomes(homes)
 {
 }
@@ -43,7 +43,7 @@ TEmailSettingsWnd& TEmailSettingsEditing::Window()
 }
 
 void TEmailSettingsEditing::EditEmailSettings(
-    QWidget& parent, const std::function<void(const Clientsettings::TMySettings& edited)>& shown)
+    QWidget& parent, const std::function<void(const Companysettings::TMySettings& edited)>& shown)
 {
     const TEmailSettingsPlace place = PlaceOf(FConnection);
     if (place == TEmailSettingsPlace::Refused) {
@@ -51,14 +51,14 @@ void TEmailSettingsEditing::EditEmailSettings(
         return;
     }
     const bool personal = place == TEmailSettingsPlace::Personal;
-    std::unique_ptr<Clientsettings::TMySettings> company;
+    std::unique_ptr<Companysettings::TMySettings> company;
     try {
         if (!personal) {
-            company = std::make_unique<Clientsettings::TMySettings>();
+            company = std::make_unique<Companysettings::TMySettings>();
             const Velmocommons::TWaitCursor wait;
             FHomes.LoadGlobal(*company);
         }
-        Clientsettings::TMySettings& edited = personal ? FLive : *company;
+        Companysettings::TMySettings& edited = personal ? FLive : *company;
         TEmailSettingsWnd& window = Window();
         window.SetEditedSettings(&edited, personal);
         window.LoadFromSettings();

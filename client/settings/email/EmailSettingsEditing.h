@@ -22,19 +22,19 @@ class TEmailSettingsEditing : public Velmocommons::TEmailSettingsEditor
 {
 public:
     // All the caller's, outliving this object.
-    TEmailSettingsEditing(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& live,
+    TEmailSettingsEditing(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& live,
                           TSettingsHomes& homes);
     ~TEmailSettingsEditing() override;
 
     void EditEmailSettings(QWidget& parent,
-                           const std::function<void(const Clientsettings::TMySettings& edited)>& shown) override;
+                           const std::function<void(const Companysettings::TMySettings& edited)>& shown) override;
 
     // Made at its first use.
     TEmailSettingsWnd& Window();
 
 private:
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FLive;
+    Companysettings::TMySettings& FLive;
     TSettingsHomes& FHomes;
     std::unique_ptr<TEmailSettingsWnd> FWindow;
 };

@@ -40,7 +40,7 @@ TEmailSettingsWnd::TEmailSettingsWnd(QWidget* parent)
 
 TEmailSettingsWnd::~TEmailSettingsWnd() = default;
 
-void TEmailSettingsWnd::SetEditedSettings(Clientsettings::TMySettings* settings, bool personal)
+void TEmailSettingsWnd::SetEditedSettings(Companysettings::TMySettings* settings, bool personal)
 {
     FEditedSettings = settings;
     FPersonal = personal;

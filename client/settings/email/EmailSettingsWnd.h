@@ -10,7 +10,7 @@ namespace Ui {
 class TEmailSettingsWnd;
 }
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -35,7 +35,7 @@ public:
     ~TEmailSettingsWnd() override;
 
     // The settings the page edits, the caller's; personal: the user's own (for the caption).
-    void SetEditedSettings(Clientsettings::TMySettings* settings, bool personal);
+    void SetEditedSettings(Companysettings::TMySettings* settings, bool personal);
     void LoadFromSettings();
     void SaveToSettings();
     // Modal over parent; true after Save was confirmed.
@@ -53,7 +53,7 @@ private:
 
     std::unique_ptr<Ui::TEmailSettingsWnd> FUi;
     Companysettingspages::TSettingsPageEmail* FPage = nullptr;
-    Clientsettings::TMySettings* FEditedSettings = nullptr;
+    Companysettings::TMySettings* FEditedSettings = nullptr;
     bool FPersonal = false;
     std::vector<std::string> FShownInput;
 };

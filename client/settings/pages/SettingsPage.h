@@ -34,7 +34,7 @@ class TSettingsPage : public Velmocommons::TAppSettingsFrame
     Q_OBJECT
 
 public:
-    using S = Clientsettings::TMySettings;
+    using S = Companysettings::TMySettings;
 
     explicit TSettingsPage(std::string section, QWidget* parent = nullptr);
 

@@ -12,10 +12,10 @@ namespace {
 struct TAutoPaidBox
 {
     const char* name;
-    bool Clientsettings::TMySettings::* setting;
+    bool Companysettings::TMySettings::* setting;
 };
 
-using S = Clientsettings::TMySettings;
+using S = Companysettings::TMySettings;
 
 // In the order of the payment modes' codes after the two paid ones.
 constexpr TAutoPaidBox AutoPaidBoxes[] = {

@@ -6,15 +6,15 @@
 
 namespace Companysettingspages {
 
-Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind)
+Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind)
 {
-    if (Clientsettings::TDefaultRemarksItem* found = remarks.FindItemByDocumentType(kind)) {
+    if (Companysettings::TDefaultRemarksItem* found = remarks.FindItemByDocumentType(kind)) {
         return *found;
     }
     return *remarks.AddItem(kind, "");
 }
 
-void StoreKindRemarks(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed)
+void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed)
 {
     RemarksItemOfKind(remarks, kind).Value = Velmocommons::AnsiTrimText(typed);
 }

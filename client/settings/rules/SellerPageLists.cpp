@@ -5,7 +5,7 @@
 
 namespace Companysettingspages {
 
-void TSellerPageLists::Load(Clientsettings::TMySettings& settings)
+void TSellerPageLists::Load(Companysettings::TMySettings& settings)
 {
     Clientcommons::FillCustomFields(settings.SellerCustomFields(), FCustomFields);
     Clientcommons::FillThirdParties(settings.SellerThirdParties(), FThirdParties);
@@ -16,7 +16,7 @@ void TSellerPageLists::Load(Clientsettings::TMySettings& settings)
     FBankAccountsChanged = false;
 }
 
-void TSellerPageLists::Save(Clientsettings::TMySettings& settings) const
+void TSellerPageLists::Save(Companysettings::TMySettings& settings) const
 {
     if (FCustomFieldsChanged)
         Clientcommons::CustomFieldsToTemplates(FCustomFields, settings.SellerCustomFields());

@@ -5,7 +5,7 @@
 #include "shared/datamodel/parties/CustomField.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -19,9 +19,9 @@ class TSellerPageLists
 {
 public:
     // The lists from the settings' templates; every flag off.
-    void Load(Clientsettings::TMySettings& settings);
+    void Load(Companysettings::TMySettings& settings);
     // The flagged lists over the settings' templates.
-    void Save(Clientsettings::TMySettings& settings) const;
+    void Save(Companysettings::TMySettings& settings) const;
 
     const Gxdataspace::TCustomFieldsList& CustomFields() const { return FCustomFields; }
     const Gxdataspace::TThirdPartiesList& ThirdParties() const { return FThirdParties; }

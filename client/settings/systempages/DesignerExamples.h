@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -19,7 +19,7 @@ namespace Companysettingspages {
 enum class TLayoutDesignKind { Invoice, Reminder, Demand, InterestNote, AccountingNote, GoodsDispatchedNote, GoodsReceivedNote, Order };
 inline constexpr int LayoutDesignKindCount = 8;
 
-using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Clientsettings::TMySettings& settings)>;
+using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Companysettings::TMySettings& settings)>;
 
 void SetDesignerExample(TLayoutDesignKind kind, TDesignerExample example);
 // Empty when none is registered.

@@ -54,7 +54,7 @@ protected:
 private:
     void EditTemplates();
 
-    Clientsettings::TMessageTemplates FTemplates;
+    Companysettings::TMessageTemplates FTemplates;
     std::unique_ptr<Velmocommons::TMessageTemplatesWnd> FTemplatesWnd;
     // The labels and inputs of the account, enabled with CBConfigureSMTP.
     std::vector<QWidget*> FAccount;

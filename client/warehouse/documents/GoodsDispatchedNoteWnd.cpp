@@ -32,7 +32,7 @@
 namespace Clientwarehouse {
 
 TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnection& connection,
-                                                 Clientsettings::TMySettings& settings,
+                                                 Companysettings::TMySettings& settings,
                                                  Clientdictionaries::TProductsPickWnd& productsPick,
                                                  Clientdictionaries::TCustomersPickWnd* recipientsPick, QWidget* parent)
     : TInventoryDocumentBaseWnd("GoodsDispatchedNoteWnd", DispatchedNoteKinds, connection, settings, parent),

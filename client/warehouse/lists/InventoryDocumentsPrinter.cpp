@@ -12,7 +12,7 @@
 namespace Clientwarehouse {
 
 TInventoryDocumentsPrinter::TInventoryDocumentsPrinter(Velmocommons::TObjectListWindow& list,
-                                                       Clientsettings::TMySettings& settings)
+                                                       Companysettings::TMySettings& settings)
     : TListDocumentsPrinter(list), FList(list), FSettings(settings)
 {
 }

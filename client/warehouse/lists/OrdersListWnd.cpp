@@ -113,7 +113,7 @@ std::optional<TOrderProgress> OrderProgressOf(const Datacore::TSelectRecord& rec
 
 } // namespace
 
-TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                TOrderWnd& editor, std::function<bool(std::string& error)> saveCustomSettings,
                                QWidget* parent)
     : TPeriodListWindow(OrdersListSpec, OrdersPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor),

@@ -69,7 +69,7 @@ constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
 } // namespace
 
 TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& connection,
-                                           Clientsettings::TMySettings& settings, TStockTakingWnd& editor,
+                                           Companysettings::TMySettings& settings, TStockTakingWnd& editor,
                                            QWidget* parent)
     : TPeriodListWindow(StockTakingsSpec, StockTakingsPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {

@@ -69,7 +69,7 @@ constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .OwnNewCommands = true,
 };
 
-Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
+Clientcommons::TFactoryContext FactoryContext(Companysettings::TMySettings& settings,
                                               Clientcommons::TDocumentEditor& editor,
                                               Clientcommons::TObjectStore& store)
 {
@@ -78,7 +78,7 @@ Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& setti
 
 } // namespace
 
-TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    TSupplyWnd& editor, QWidget* parent)
     : TPeriodListWindow(SuppliesListSpec, SuppliesPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {

@@ -78,7 +78,7 @@ constexpr TPrintoutActions PrintoutActions[] = {
 
 } // namespace
 
-TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      Clientdictionaries::TProductsPickWnd& productsPick,
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TDocumentEditorBase({.section = "OrderWnd", .outputs = Clientsales::TDocumentOutputs::None}, connection,

@@ -54,7 +54,7 @@ constexpr TOutputMenu PdfMenu{"popPdfForm", "popPdfReport"};
 
 } // namespace
 
-TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  TStockItemsPickWnd& pickWindow, QWidget* parent)
     : TObjectBaseWndEx("StockTakingWnd", connection, parent), FUi(std::make_unique<Ui::TStockTakingWnd>())
 {

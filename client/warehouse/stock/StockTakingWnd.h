@@ -10,9 +10,9 @@
 class QAction;
 class QKeyEvent;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Companysettingspages {
 class TSerialNoFrame;
@@ -49,7 +49,7 @@ class TStockTakingWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    TStockTakingWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     TStockItemsPickWnd& pickWindow, QWidget* parent = nullptr);
     ~TStockTakingWnd() override;
 

@@ -33,7 +33,7 @@ constexpr int SuppliersRange = 2;
 
 } // namespace
 
-TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TDocumentEditorBase({.section = "SupplyWnd", .outputs = Clientsales::TDocumentOutputs::None},

@@ -40,7 +40,7 @@ class TSupplyWnd : public Clientsales::TDocumentEditorBase
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no pick buttons).
-    TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSupplyWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                Clientdictionaries::TProductsPickWnd& productsPick, Clientdictionaries::TCustomersPickWnd* customersPick,
                QWidget* parent = nullptr);
     ~TSupplyWnd() override;

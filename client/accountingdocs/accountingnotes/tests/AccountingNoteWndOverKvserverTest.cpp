@@ -182,7 +182,7 @@ protected:
         return saves;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     Clientaccountingdocs::TPaymentWnd payment{false};
     std::unique_ptr<TAccountingNoteWnd> window;

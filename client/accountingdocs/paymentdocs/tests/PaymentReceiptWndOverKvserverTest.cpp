@@ -133,7 +133,7 @@ protected:
         TypeInto("EAmount", QStringLiteral("123,45"));
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     std::unique_ptr<TPaymentReceiptWnd> window;
 };

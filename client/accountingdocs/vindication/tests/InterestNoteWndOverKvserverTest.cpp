@@ -149,7 +149,7 @@ protected:
             << Part<QLabel>("LSummary").text().toStdString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TPaymentWnd> payment;
     std::unique_ptr<TInterestNoteWnd> window;

@@ -203,7 +203,7 @@ protected:
         EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TReminderWnd> window;
     std::uint32_t invoiceId = 0;

@@ -36,7 +36,7 @@ protected:
 
     DatacoreTest::TRecordingConnection Connection;
     GuiTest::TQuietProgress Progress;
-    Clientsettings::TMySettings Settings;
+    Companysettings::TMySettings Settings;
 };
 
 TEST_F(DesignerExampleTable, EveryLayoutKindHasItsExample)
@@ -49,7 +49,7 @@ struct TPrintCase
 {
     const char* Name;
     TLayoutDesignKind Kind;
-    Docoutput::TDocumentTemplate& (*Layout)(Clientsettings::TMySettings&);
+    Docoutput::TDocumentTemplate& (*Layout)(Companysettings::TMySettings&);
     const char* Number;
     const char* Item;
     // The sample's pages: the invoice marks the original and the copy on one.
@@ -58,13 +58,13 @@ struct TPrintCase
 
 const TPrintCase PrintCases[] = {
     {"Invoice", TLayoutDesignKind::Invoice,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.InvoiceTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.InvoiceTemplate(); },
      "F/1/05/09", "Jakaś usługa", 1},
     {"GoodsDispatchedNote", TLayoutDesignKind::GoodsDispatchedNote,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
      "WZ/1/11/12", "Towar z magazynu", 2},
     {"GoodsReceivedNote", TLayoutDesignKind::GoodsReceivedNote,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
      "PZ/1/11/12", "Towar z magazynu", 2},
 };
 

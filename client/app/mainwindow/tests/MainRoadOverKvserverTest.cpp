@@ -97,7 +97,7 @@ protected:
         // The settings loaded at the login say whether saved PDF files open; here none does.
         TObjectBaseWnd::SetAutoOpenPDF(false);
         mainWindow = startup->MainWindow();
-        Clientsettings::TMySettings& settings = startup->Settings();
+        Companysettings::TMySettings& settings = startup->Settings();
         settings.InvoiceType = 1;
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
@@ -388,7 +388,7 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
 
 TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclined)
 {
-    Clientsettings::TMySettings& settings = startup->Settings();
+    Companysettings::TMySettings& settings = startup->Settings();
     settings.SettingsHint = true;
     QStringList shown;
     const auto escape = [&](QWidget& modal) {
@@ -418,7 +418,7 @@ TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclin
 // from opening at once, without a load of the settings.
 TEST_F(MainRoadOverKvserver, UntickingOpenAfterSaveInTheUsersSettingsStopsSavedPdfsOpening)
 {
-    Clientsettings::TMySettings& settings = startup->Settings();
+    Companysettings::TMySettings& settings = startup->Settings();
     settings.SettingsHint = false;
     settings.AutoOpenPDF = true;
     TObjectBaseWnd::SetAutoOpenPDF(true);

@@ -106,7 +106,7 @@ protected:
     QMdiArea& Area() { return *window.findChild<QMdiArea*>(QStringLiteral("MdiArea")); }
 
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TXDI xdi;
     TMainWindow window{connection, settings, xdi};
     std::vector<unsigned> savedViews;
@@ -541,7 +541,7 @@ TEST(MainWindowOverKvserver, ShowsTheLoggedInAdministratorsRightsAndLogsInAgainA
     ASSERT_TRUE(connection.User().has_value());
 
     GuiTest::UseClientLanguages(0);
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.View = 1;
     TXDI xdi;
     TMainWindow window(connection, settings, xdi);

@@ -84,7 +84,7 @@ TLoginOutcome LogInAgain(int port, const std::string& password)
         connection.Client().Login(false);
         outcome.loggedIn = true;
         outcome.expired = connection.Client().PasswordExpired();
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         std::string error;
         EXPECT_TRUE(Velmocommons::TSettingsExchange(connection, settings).LoadGlobalSettings(error)) << error;
         outcome.sellerName = settings.SellerName;

@@ -199,7 +199,7 @@ protected:
         return unlocks;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TNoEditor editor;
     std::uint32_t printedId = 0;
     std::uint32_t unprintedId = 0;

@@ -150,7 +150,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     Velmocommons::TListWindow* listWindow = nullptr;

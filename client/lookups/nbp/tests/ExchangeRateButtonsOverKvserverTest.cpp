@@ -78,7 +78,7 @@ protected:
         NbpTesting::AnswerForintRate(request, response, HufRate);
     }};
     TLoggedInKvServer server{"[NBP]\nApiUrl=" + nbp.BaseUrl() + "\n"};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QWidget owner;
     std::function<bool(std::string&)> noSave;

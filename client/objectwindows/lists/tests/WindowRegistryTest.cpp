@@ -46,7 +46,7 @@ protected:
     void TearDown() override { manager.DestroyAllWindows(); }
 
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TXDI manager;
     QMainWindow owner;
     std::function<bool(std::string&)> save;

@@ -111,7 +111,7 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;
@@ -146,13 +146,13 @@ TEST_F(InvoiceFollowUpsOverKvserver, AnInvoicePaidInCashIsStoredPaidWithANumbere
     EXPECT_EQ(kp.GetAmount(), Currency::FromDouble(123));
     EXPECT_FALSE(kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().GetValue());
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), loaded.Header<"serial_no">().GetValue());
-    const Clientsettings::TSeqNoTemplate& numbering = *settings.SeqNoTemplates().FindByType(Gxdataspace::KindCashReceived);
+    const Companysettings::TSeqNoTemplate& numbering = *settings.SeqNoTemplates().FindByType(Gxdataspace::KindCashReceived);
     const double kpDate = kp.Header<"date_of_issue">().GetValue();
-    const std::string prefix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Prefix, kpDate);
-    const std::string suffix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Suffix, kpDate);
+    const std::string prefix = Companysettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Prefix, kpDate);
+    const std::string suffix = Companysettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Suffix, kpDate);
     const std::string number = kp.Header<"serial_no">().GetValue();
-    EXPECT_TRUE(Clientsettings::TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix)) << number;
-    EXPECT_EQ(Clientsettings::TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix), 1) << number;
+    EXPECT_TRUE(Companysettings::TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix)) << number;
+    EXPECT_EQ(Companysettings::TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix), 1) << number;
 }
 
 TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSaveStoresEachOnce)

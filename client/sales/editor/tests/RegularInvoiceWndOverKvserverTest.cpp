@@ -239,7 +239,7 @@ protected:
         }
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;

@@ -217,9 +217,9 @@ protected:
     }
 
     TRefusingConnection connection{server.recorder};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::filesystem::path folder;
-    Clientsettings::TFiscalDevice devices;
+    Companysettings::TFiscalDevice devices;
     Clientfiscal::TFiscalEmulator* emulator = nullptr;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
@@ -438,7 +438,7 @@ TEST_F(FiscalReceiptWndOverKvserver, EachDeviceFailureShowsOneErrorAndLeavesTheR
         printer.TaxRates = c.rates;
         if (c.failClose)
             printer.FailOn("<receipt action=\"close\"", 8);
-        Clientsettings::TFiscalDevice caseDevices;
+        Companysettings::TFiscalDevice caseDevices;
         Clientfiscal::RegisterFiscalHandlers(caseDevices, folder);
         auto* novitus = static_cast<Clientfiscal::TNovitusHandler*>(caseDevices.FindHandlerByName("Novitus"));
         ASSERT_NE(novitus, nullptr);

@@ -181,7 +181,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     QWidget owner;

@@ -64,7 +64,7 @@ namespace {
 
 using namespace Clientdictionaries;
 using ClientTest::TLoggedInKvServer;
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 
 // The list's captions in order.
 QStringList Captions(const TAppSettingsWnd& dialog)
@@ -549,9 +549,9 @@ TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
 
 TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWriteTheLocalFile)
 {
-    Clientsettings::RecreateFiscalDevice();
-    Clientsettings::FiscalDevice().RegisterHandler(
-        std::make_unique<Clientsettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
+    Companysettings::RecreateFiscalDevice();
+    Companysettings::FiscalDevice().RegisterHandler(
+        std::make_unique<Companysettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
     const bool stored = Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia komputera");
         EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Urządzenie fiskalne")});
@@ -566,19 +566,19 @@ TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWri
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     });
     ASSERT_TRUE(stored);
-    EXPECT_EQ(Clientsettings::FiscalDevice().ActiveHandlerName(), "DavIrizod");
+    EXPECT_EQ(Companysettings::FiscalDevice().ActiveHandlerName(), "DavIrizod");
     EXPECT_EQ(live.FiscalHandler, 2U);
     const std::string ini = ReadText(folder / "kvclient.ini");
     EXPECT_NE(ini.find("[FISCAL_DEVICES]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Handler=2"), std::string::npos) << ini;
-    Clientsettings::RecreateFiscalDevice();
+    Companysettings::RecreateFiscalDevice();
 }
 
 TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesNothing)
 {
-    Clientsettings::RecreateFiscalDevice();
-    Clientsettings::FiscalDevice().RegisterHandler(
-        std::make_unique<Clientsettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
+    Companysettings::RecreateFiscalDevice();
+    Companysettings::FiscalDevice().RegisterHandler(
+        std::make_unique<Companysettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
     const std::string before = live.AsString();
     EXPECT_FALSE(Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
         auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
@@ -586,7 +586,7 @@ TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesN
         page->ProtocolsFrame->setCurrentIndex(1);
         QTest::keyClick(&shown, Qt::Key_Escape);
     }));
-    EXPECT_EQ(Clientsettings::FiscalDevice().ActiveHandler(), nullptr);
+    EXPECT_EQ(Companysettings::FiscalDevice().ActiveHandler(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder / "kvclient.ini"));
     TUserClient user;
     LogInUser(user, "zosia", 0x0081);
@@ -598,7 +598,7 @@ TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesN
     }));
     EXPECT_EQ(user.live.AsString(), userBefore);
     EXPECT_EQ(live.AsString(), before);
-    Clientsettings::RecreateFiscalDevice();
+    Companysettings::RecreateFiscalDevice();
 }
 
 TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnItsPage)
@@ -672,10 +672,10 @@ TEST_F(SettingsDialogOverKvserver, AMessageTemplateAddedFromTheEmailPageReachesT
     });
     ASSERT_TRUE(stored);
     const std::unique_ptr<TMySettings> onServer = StoredTemplate();
-    const Clientsettings::TMessageTemplates& templates = onServer->EmailTemplates();
+    const Companysettings::TMessageTemplates& templates = onServer->EmailTemplates();
     ASSERT_EQ(templates.getCount(), 3);
     EXPECT_EQ(templates.First()->Description, "Podstawowy");
-    const Clientsettings::TMessageTemplate* added = templates.GetDefault();
+    const Companysettings::TMessageTemplate* added = templates.GetDefault();
     ASSERT_EQ(added, templates.Last());
     EXPECT_EQ(added->Description, "Oferta źródłowa");
     EXPECT_EQ(added->Title, "Oferta handlowa");

@@ -37,7 +37,7 @@ namespace EmailSettingsWndTest {
 
 using Clientdictionaries::TEmailSettingsEditing;
 using Clientdictionaries::TEmailSettingsWnd;
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 
 // A client of its own: connection, live settings, exchange and the e-mail settings' editing.
 struct TClient

@@ -39,7 +39,7 @@
 namespace {
 
 using namespace Companysettingspages;
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 
 class SettingsPagesTest : public testing::Test
 {

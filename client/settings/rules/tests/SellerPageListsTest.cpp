@@ -34,7 +34,7 @@ protected:
         before = settings.AsString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::string before;
     TSellerPageLists lists;
 };

@@ -96,7 +96,7 @@ protected:
     }
     QAction& Clone() const { return *list->findChild<QAction*>(QStringLiteral("AClone")); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::uint32_t stockItemId = 0;
     std::uint32_t finalisedId = 0;
     std::uint32_t openId = 0;

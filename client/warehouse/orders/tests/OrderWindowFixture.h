@@ -173,7 +173,7 @@ protected:
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
