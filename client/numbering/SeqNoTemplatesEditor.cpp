@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 void TSeqNoTemplatesEditor::LoadTemplates(const Companysettings::TSeqNoTemplates& templates)
 {
@@ -79,4 +79,4 @@ bool TSeqNoTemplatesEditor::SetPadding(int value)
     return true;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

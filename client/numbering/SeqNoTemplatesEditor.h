@@ -10,7 +10,7 @@
 // that keeps programmatic changes of the controls from writing into a template. The editable kinds
 // are the list's first 22 positions, in the order of the default templates; the stocktaking
 // template after them keeps its stored value. A plain value; GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 // What the controls show of the selected template.
 struct TSeqNoTemplateFields
@@ -70,4 +70,4 @@ private:
     bool FLoading = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

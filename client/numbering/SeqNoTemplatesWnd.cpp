@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
@@ -208,4 +208,4 @@ void TSeqNoTemplatesWnd::reject()
     TBaseForm::reject();
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -24,7 +24,7 @@ class TMySettings;
 // saves it back, so that edits reach the settings only with the whole dialog. The example is asked
 // for a short while after the last change (one request, not one per keystroke); a failing request
 // shows its error and leaves the lists as they are. Section [SEQNOTEMPLATESWND]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TSeqNoTemplatesWnd : public Velmocommons::TBaseForm
 {
@@ -75,4 +75,4 @@ private:
     QTimer* FExampleTimer;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

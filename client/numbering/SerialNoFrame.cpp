@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 namespace {
 
@@ -145,4 +145,4 @@ void TSerialNoFrame::UpdateControls()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -26,7 +26,7 @@ class TBasicDocument;
 // typed after it). The search button,
 // shown on request, hands the kinds to look among to the owning window's search handler. The
 // numbering requests' failures pass to the caller of SetDocument. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TSerialNoFrame : public QWidget
 {
@@ -68,4 +68,4 @@ private:
     bool FUpdating = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -91,7 +91,7 @@ void TCrtNoteWnd::BuildControls()
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
+    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
     FUi->SerialNoLayout->addWidget(FSerialNoFrame);
     FIssuerFrame = FUi->IssuerFrame;
@@ -254,7 +254,7 @@ bool TCrtNoteWnd::ApplyControls(bool validate)
 
 bool TCrtNoteWnd::AskCorrectionChecks()
 {
-    return Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
+    return Clientnumbering::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
                                FDocument->Header<"date_of_issue">().GetValue()) &&
            AskChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)));
 }

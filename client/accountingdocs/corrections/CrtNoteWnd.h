@@ -20,9 +20,9 @@ namespace Companysettings {
 class TMySettings;
 } // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TCrtNote;
@@ -72,7 +72,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtNoteWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Gxdataspace::TCrtNote* FDocument = nullptr;
     // True while the document fills the controls: their change signals change nothing.
     bool FLoading = false;

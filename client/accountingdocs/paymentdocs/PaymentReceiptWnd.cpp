@@ -54,7 +54,7 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
 {
     FObjectType = Gxdataspace::TPaymentReceipt::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);
     FUi->CBDocType->addItems({QStringLiteral("Przychodowy (KP)"), QStringLiteral("Rozchodowy (KW)")});

@@ -60,7 +60,7 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
 {
     FObjectType = Gxdataspace::TReminder::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
     number.SetShowSearch(false);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);

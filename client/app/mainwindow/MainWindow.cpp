@@ -163,9 +163,9 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
     RegisterDesignerExamples();
-    Companysettingspages::SetNumberingHintOffer([this](Companysettingspages::TNumberingHint hint, QWidget& caller) {
+    Clientnumbering::SetNumberingHintOffer([this](Clientnumbering::TNumberingHint hint, QWidget& caller) {
         ShowHintOnce(caller, [this, hint](THTMLTipWnd& tip) {
-            return hint == Companysettingspages::TNumberingHint::Autonumbering
+            return hint == Clientnumbering::TNumberingHint::Autonumbering
                        ? ShowAutonumberingHint(tip, FSettings.AutonumberingHint, FSettings.SeqNoMode)
                        : ShowSerialNoTemplatesHint(tip, FSettings.SerialNoTemplatesHint);
         });
@@ -187,7 +187,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
 TMainWindow::~TMainWindow()
 {
     Clientcommons::SetReportFormatChangedHandler({});
-    Companysettingspages::SetNumberingHintOffer({});
+    Clientnumbering::SetNumberingHintOffer({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;

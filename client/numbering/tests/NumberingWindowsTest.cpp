@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientnumbering;
 using ClientTest::TLoggedInKvServer;
 
 std::size_t ExampleRequests(const TLoggedInKvServer& server)

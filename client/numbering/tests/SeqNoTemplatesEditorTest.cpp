@@ -8,8 +8,8 @@
 
 namespace {
 
-using Companysettingspages::TSeqNoTemplateFields;
-using Companysettingspages::TSeqNoTemplatesEditor;
+using Clientnumbering::TSeqNoTemplateFields;
+using Clientnumbering::TSeqNoTemplatesEditor;
 
 class SeqNoTemplatesEditorTest : public testing::Test
 {

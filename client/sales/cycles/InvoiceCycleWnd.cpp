@@ -289,7 +289,7 @@ void TInvoiceCycleWnd::GenerateDocuments(bool selectedOnly)
 {
     // The documents are issued in the cycle's kind, which the template's own header does not follow.
     if (FCycle == nullptr || !ValidateInput(true) ||
-        !Companysettingspages::ConfirmDocumentDate(Store().Connection(), FCycle->Prop<"document_type">().GetValue(),
+        !Clientnumbering::ConfirmDocumentDate(Store().Connection(), FCycle->Prop<"document_type">().GetValue(),
                                                    Template()->Header<"date_of_issue">().GetValue()))
         return;
     Gxdataspace::TCustomerToCycleAssignmentsList* purchasers = FCycle->GetAssignments();

@@ -118,9 +118,9 @@ void TDocumentEditorBase::OnShellLoaded()
     UpdateCaption();
 }
 
-Companysettingspages::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout& place, QWidget& parent)
+Clientnumbering::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout& place, QWidget& parent)
 {
-    FNumber = new Companysettingspages::TSerialNoFrame(Connection(), FSettings, &parent);
+    FNumber = new Clientnumbering::TSerialNoFrame(Connection(), FSettings, &parent);
     FNumber->setObjectName(QStringLiteral("SerialNoFrame"));
     place.addWidget(FNumber);
     FHeader.Bind([this](const Gxdataspace::TBasicDocument&) { FNumber->SetDocument(Document(), 0); },
@@ -252,7 +252,7 @@ bool TDocumentEditorBase::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
+    if (!Clientnumbering::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
         return false;
     ChecksPassed();
     return true;

@@ -24,9 +24,9 @@ class TCustomerFrame;
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Velmocommons {
 class TTDateFrame;
@@ -144,8 +144,8 @@ protected:
     // The header's controls, each bound once: the number field made into place on parent, the date of
     // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
     // party with its pick (null: no pick buttons), and whether the party is undefined.
-    Companysettingspages::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
-    Companysettingspages::TSerialNoFrame& NumberFrame() const { return *FNumber; }
+    Clientnumbering::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
+    Clientnumbering::TSerialNoFrame& NumberFrame() const { return *FNumber; }
     void BindIssueDate(Velmocommons::TTDateFrame& frame);
     void BindIssuer(TIssuerFrame& frame);
     void BindParty(Clientdictionaries::TCustomerFrame& frame, Clientdictionaries::TCustomersPickWnd* pick);
@@ -190,7 +190,7 @@ private:
     QPushButton* FCancel = nullptr;
     Velmocommons::TOutputButtons FStandardOutputs;
     Velmocommons::TObjectBindings<Gxdataspace::TBasicDocument> FHeader;
-    Companysettingspages::TSerialNoFrame* FNumber = nullptr;
+    Clientnumbering::TSerialNoFrame* FNumber = nullptr;
     TIssuerFrame* FIssuer = nullptr;
     QTabWidget* FPages = nullptr;
     QWidget* FHeaderPage = nullptr;

@@ -219,7 +219,7 @@ bool TRRInvoiceWnd::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), invoice))
+    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), invoice))
         return false;
     TInvoiceCheckFacts facts;
     facts.missingDataFlags = invoice.GetMissingDataFlags();

@@ -21,9 +21,9 @@ namespace Companysettings {
 class TMySettings;
 } // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TRRInvoice;
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Ui::TRRInvoiceWnd> FUi;
     TRRAdvancedWnd* FAdvanced = nullptr;
     TFundsWnd* FFunds = nullptr;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;
     bool FUpdating = false;

@@ -161,7 +161,7 @@ bool TReceiptWnd::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    return Companysettingspages::ConfirmDocumentDate(Store().Connection(), receipt) &&
+    return Clientnumbering::ConfirmDocumentDate(Store().Connection(), receipt) &&
            AskChecks(FailingInvoiceChecks(ReceiptCheckFactsOf(receipt)));
 }
 

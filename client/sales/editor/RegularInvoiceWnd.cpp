@@ -393,7 +393,7 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     document.UpdateProductGroupsFromRecords();
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), document))
+    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), document))
         return false;
     return AskChecks(FailingInvoiceChecks(InvoiceCheckFactsOf(
         document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies()))));

@@ -43,7 +43,7 @@ bool SendStockOperationNote(Clientcommons::TServerConnection& connection, Compan
     note.template Header<"document_type">().SetValue(Protocol::Code(kind));
     fill(note);
     NumberStockOperationNote(connection, settings, note, kind, operation.storeDocument, source);
-    if (operation.storeDocument && !Companysettingspages::ConfirmDocumentDate(connection, note))
+    if (operation.storeDocument && !Clientnumbering::ConfirmDocumentDate(connection, note))
         return false;
     Clientcommons::SendInventoryOperation(connection, note, operation);
     source.ClearFlags(Datacore::TBasicDataObject::FlagInserted);

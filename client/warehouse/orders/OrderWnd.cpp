@@ -89,7 +89,7 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     FUi->setupUi(&AddFormBody());
     BuildOutputButtons();
 
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBOrder);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBOrder);
     BindIssueDate(*FUi->IssueDateFrame);
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->PurchaserFrame, customersPick);

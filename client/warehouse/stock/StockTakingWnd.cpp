@@ -63,7 +63,7 @@ TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, C
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, settings, FUi->TSGeneral);
+    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(connection, settings, FUi->TSGeneral);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
     FUi->SerialNoLayout->addWidget(FSerialNoFrame);
     FUi->IssueDateFrame->SetEditable(true);

@@ -14,9 +14,9 @@ namespace Companysettings {
 class TMySettings;
 } // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TStockTaking;
@@ -82,7 +82,7 @@ private:
     bool PaperFits() const;
 
     std::unique_ptr<Ui::TStockTakingWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TStockTakingItemsFrame* FItemsFrame = nullptr;
     // Not a child: its controls are no input of the stocktaking's.
     std::unique_ptr<TStockTakingFormatWnd> FFormatWnd;

@@ -43,7 +43,7 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysett
     FObjectType = Gxdataspace::TSupply::TypeId;
     FUi->setupUi(&AddFormBody());
 
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBSupply);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBSupply);
     BindIssueDate(*FUi->IssueDateFrame);
     HeaderBindings().Bind(FUi->EAgreement, Velmocommons::HeaderProp<"agreement">);
     BindIssuer(*FUi->RecipientFrame);

@@ -90,9 +90,9 @@ protected:
         return GuiTest::Child<TChild>(*window, name);
     }
     Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
-    Companysettingspages::TSerialNoFrame& Number() const
+    Clientnumbering::TSerialNoFrame& Number() const
     {
-        return Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame");
+        return Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
     }
 
     // The rows, the summary type and the date of sale, typed with keys.

@@ -212,7 +212,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
     VindicationTest::TDocumentHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeNote());
-        auto& number = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame");
+        auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
         number.ESerialNo->clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});

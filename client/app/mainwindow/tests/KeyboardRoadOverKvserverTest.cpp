@@ -376,7 +376,7 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
             number = QString::fromStdString(
-                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+                GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
             ASSERT_NO_FATAL_FAILURE(FillInvoice(window));
             ASSERT_NO_FATAL_FAILURE(PreviewAndSaveAsPdf(window));
             ASSERT_TRUE(GuiTest::ActivateWindow(window));

@@ -279,7 +279,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
         SaveAsPdf(window);
         number = QString::fromStdString(
-            GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+            GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
         QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
@@ -331,7 +331,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         EXPECT_EQ(window.EditMode(), 1);
         EXPECT_EQ(
             QString::fromStdString(
-                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
+                GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
             number);
         EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
                   2);

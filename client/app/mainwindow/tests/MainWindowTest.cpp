@@ -440,8 +440,8 @@ TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
 
 TEST_F(MainWindowFixture, TheNumberingHintsShowOverTheirCallerWhileTheirFlagsSayAndStoreTheAnswer)
 {
-    using Companysettingspages::OfferNumberingHint;
-    using Companysettingspages::TNumberingHint;
+    using Clientnumbering::OfferNumberingHint;
+    using Clientnumbering::TNumberingHint;
     LogIn(0);
     settings.SeqNoMode = 0;
     settings.AutonumberingHint = true;
@@ -511,7 +511,7 @@ TEST_F(MainWindowFixture, HelpShowsTheInstalledHintPages)
         title = modal.windowTitle();
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
-    Companysettingspages::OfferNumberingHint(Companysettingspages::TNumberingHint::Autonumbering, window);
+    Clientnumbering::OfferNumberingHint(Clientnumbering::TNumberingHint::Autonumbering, window);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(title, QStringLiteral("Numeracja automatyczna")) << "not the main window's name";
 }

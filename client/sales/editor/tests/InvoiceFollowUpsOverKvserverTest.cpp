@@ -167,7 +167,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeInvoice();
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -178,7 +178,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
         EXPECT_EQ(edited.GetRemittanceForms()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPayments()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPaymentReceipts()->GetItemCount(), 0);
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -258,7 +258,7 @@ TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
         ASSERT_NE(page, nullptr);
         page->SeqNoModeFrame->SetSeqNoMode(2);
         GuiTest::AnswerModals({[&](QWidget& editor) {
-            auto& templates = static_cast<Companysettingspages::TSeqNoTemplatesWnd&>(editor);
+            auto& templates = static_cast<Clientnumbering::TSeqNoTemplatesWnd&>(editor);
             templates.EPrefix->setText(QStringLiteral("ZMIANA/"));
             QTest::mouseClick(templates.BOK, Qt::LeftButton);
         }});
@@ -517,7 +517,7 @@ TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindo
 {
     TUserClient user;
     LogInUser(user, "marek", 0x0010);
-    Companysettingspages::TAccountWnd open;
+    Clientnumbering::TAccountWnd open;
     Velmocommons::GTL_UpdateMe(open);
     open.show();
     ASSERT_EQ(open.windowTitle(), "Numer rachunku bankowego");

@@ -38,6 +38,7 @@
 
 namespace {
 
+using namespace Clientnumbering;
 using namespace Companysettingspages;
 using Companysettings::TMySettings;
 

@@ -134,7 +134,7 @@ TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSam
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, editor.get());
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(modal, "SerialNoFrame");
+        auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(modal, "SerialNoFrame");
         EXPECT_EQ(number.ESerialNo->text(), QString());
         EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BAccept").isEnabled());
         auto* clone = dynamic_cast<TStockTaking*>(editor->Object());
