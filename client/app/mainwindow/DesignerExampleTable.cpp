@@ -23,7 +23,7 @@ namespace Velmocommons {
 
 namespace {
 
-using Companysettingspages::TLayoutDesignKind;
+using Clientsettings::TLayoutDesignKind;
 using TMarkupBuilder = std::vector<std::string> (*)(const Docoutput::TDocumentTemplate& layout,
                                                     const Companysettings::TMySettings& settings,
                                                     const Docoutput::TSheetSizeSource& sheets);
@@ -95,7 +95,7 @@ void RegisterDesignerExamples()
 {
     for (const TExampleRow& row : ExampleRows) {
         const TMarkupBuilder build = row.Build;
-        Companysettingspages::SetDesignerExample(
+        Clientsettings::SetDesignerExample(
             row.Kind, [build](TDesignerWnd& designer, const Companysettings::TMySettings& settings) {
                 PreviewSample(designer, settings, build);
             });

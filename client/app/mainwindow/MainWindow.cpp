@@ -171,14 +171,14 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
         });
     });
     // The orders settings page shows the planned stocks window's scope frames, without their date.
-    Companysettingspages::SetStockScopeFrameMaker([](Companysettingspages::TStockScopeKind kind, QWidget& parent) {
+    Clientsettings::SetStockScopeFrameMaker([](Clientsettings::TStockScopeKind kind, QWidget& parent) {
         auto* frame = new Clientwarehouse::TStocksAvailabilityFrame(&parent);
-        frame->SetKind(kind == Companysettingspages::TStockScopeKind::Ordered
+        frame->SetKind(kind == Clientsettings::TStockScopeKind::Ordered
                            ? Clientwarehouse::TStocksAvailabilityFrame::TKind::Ordered
                            : Clientwarehouse::TStocksAvailabilityFrame::TKind::Supplies);
         frame->SetDateAllowed(false);
         frame->Rebuild();
-        return Companysettingspages::TStockScopeFrame{
+        return Clientsettings::TStockScopeFrame{
             frame, [frame] { return static_cast<std::uint32_t>(frame->Scope()); },
             [frame](std::uint32_t scope) { frame->SelectScope(static_cast<Clientwarehouse::TAvailabilityScope>(scope)); }};
     });

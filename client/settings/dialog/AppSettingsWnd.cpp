@@ -28,7 +28,7 @@
 
 namespace Clientdictionaries {
 
-using namespace Companysettingspages;
+using namespace Clientsettings;
 
 namespace {
 

@@ -28,7 +28,7 @@ TEmailSettingsWnd::TEmailSettingsWnd(QWidget* parent)
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
-    FPage = new Companysettingspages::TSettingsPageEmail(this);
+    FPage = new Clientsettings::TSettingsPageEmail(this);
     FPage->setObjectName(QStringLiteral("SettingsPageEmail"));
     FUi->PageLayout->addWidget(FPage);
     setTabOrder(FPage, FUi->BSave);

@@ -14,7 +14,7 @@ namespace Companysettings {
 class TMySettings;
 }
 
-namespace Companysettingspages {
+namespace Clientsettings {
 class TSettingsPageEmail;
 }
 
@@ -41,7 +41,7 @@ public:
     // Modal over parent; true after Save was confirmed.
     bool Execute(QWidget& parent);
 
-    Companysettingspages::TSettingsPageEmail& Page() const { return *FPage; }
+    Clientsettings::TSettingsPageEmail& Page() const { return *FPage; }
 
     void done(int result) override;
 
@@ -52,7 +52,7 @@ private:
     void Save();
 
     std::unique_ptr<Ui::TEmailSettingsWnd> FUi;
-    Companysettingspages::TSettingsPageEmail* FPage = nullptr;
+    Clientsettings::TSettingsPageEmail* FPage = nullptr;
     Companysettings::TMySettings* FEditedSettings = nullptr;
     bool FPersonal = false;
     std::vector<std::string> FShownInput;

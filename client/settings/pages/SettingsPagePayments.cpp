@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -69,4 +69,4 @@ void TSettingsPagePayments::UpdateControls()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TDefaultRemarksWnd::TDefaultRemarksWnd(QWidget* parent)
     : TBaseForm("DefaultRemarksWnd", parent), FUi(std::make_unique<Ui::TDefaultRemarksWnd>()),
@@ -88,4 +88,4 @@ void TDefaultRemarksWnd::StoreRemarks()
                      Velmocommons::ToStdString(FUi->MValue->toPlainText()));
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -17,7 +17,7 @@ class TDefaultRemarksWnd;
 // Clear. It edits a working copy of the remarks it is opened on; EditRemarks writes them only on
 // OK, so Cancel discards every change. The form is DefaultRemarksWnd.ui; section
 // DEFAULTREMARKSWND. Made once and kept by the documents settings page; GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TRemarkDocumentsFrame;
 
@@ -44,4 +44,4 @@ private:
     bool FLoading = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

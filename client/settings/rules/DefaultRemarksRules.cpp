@@ -4,7 +4,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind)
 {
@@ -24,4 +24,4 @@ bool TranslationTagsApply(std::uint32_t kind)
     return Gxdataspace::DocumentTypeUsesDocumentLanguages(kind);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -17,7 +17,7 @@ class TDefaultRemarksItem;
 // remarks, in the order offered, the item of a kind in the window's working copy (added empty when
 // the kind has none) and the trimmed text it stores, and for which kinds translation tags apply.
 // Any thread; the working copy is the caller's.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{
     Protocol::Code(Protocol::TDocumentKind::Vat),
@@ -43,4 +43,4 @@ void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t k
 // Only kinds printed in document languages take translation tags.
 bool TranslationTagsApply(std::uint32_t kind);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

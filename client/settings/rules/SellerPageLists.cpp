@@ -3,7 +3,7 @@
 #include "client/commons/seller/TemplateFills.h"
 #include "shared/companysettings/MySettings.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 void TSellerPageLists::Load(Companysettings::TMySettings& settings)
 {
@@ -54,4 +54,4 @@ void TSellerPageLists::ClearBankAccounts()
     FBankAccountsChanged = true;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -13,7 +13,7 @@ class TMySettings;
 // both; bank accounts), filled from the settings' templates, each with a flag its dialog sets. A
 // save writes back only the flagged lists, so a list nobody opened keeps its stored order and
 // contents exactly. Without Qt; GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSellerPageLists
 {
@@ -50,4 +50,4 @@ private:
     bool FBankAccountsChanged = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

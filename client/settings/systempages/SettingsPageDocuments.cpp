@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -194,4 +194,4 @@ void TSettingsPageDocuments::SavePage(S& settings)
     settings.EnforcePolishHeadersIfNeeded = switches.IfNeeded;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

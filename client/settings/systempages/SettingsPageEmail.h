@@ -19,7 +19,7 @@ class TMessageTemplatesWnd;
 // window on the page's copy, stored with the page), and the check that a configured account names
 // at least its login, host and sender. The only page that can refuse its values. Section
 // [SETTINGSPAGEEMAIL]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageEmail : public TSettingsPage
 {
@@ -60,4 +60,4 @@ private:
     std::vector<QWidget*> FAccount;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

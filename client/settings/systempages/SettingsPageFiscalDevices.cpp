@@ -11,7 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -94,4 +94,4 @@ void TSettingsPageFiscalDevices::RunSetup()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

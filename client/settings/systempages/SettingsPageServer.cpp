@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageServer::TSettingsPageServer(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TSettingsPage("SettingsPageServer", parent)
@@ -65,4 +65,4 @@ void TSettingsPageServer::UpdateControls()
     BSerialNoTemplates->setEnabled(SeqNoModeFrame->GetSeqNoMode() == 2);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

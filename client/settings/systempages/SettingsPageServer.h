@@ -15,7 +15,7 @@ class TSeqNoTemplatesWnd;
 // which keeps its working list until the dialog saves; choosing automatic numbering offers their
 // hint) and the users' session time-out, all applied by the server itself. Section
 // [SETTINGSPAGESERVER]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageServer : public TSettingsPage
 {
@@ -35,4 +35,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

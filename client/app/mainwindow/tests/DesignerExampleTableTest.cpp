@@ -19,7 +19,7 @@
 
 namespace DesignerExampleTableTest {
 
-using Companysettingspages::TLayoutDesignKind;
+using Clientsettings::TLayoutDesignKind;
 
 class DesignerExampleTable : public testing::Test
 {
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(DesignerExampleTable, EveryLayoutKindHasItsExample)
 {
-    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
-        EXPECT_TRUE(static_cast<bool>(Companysettingspages::DesignerExample(TLayoutDesignKind(kind)))) << kind;
+    for (int kind = 0; kind < Clientsettings::LayoutDesignKindCount; ++kind)
+        EXPECT_TRUE(static_cast<bool>(Clientsettings::DesignerExample(TLayoutDesignKind(kind)))) << kind;
 }
 
 struct TPrintCase
@@ -84,7 +84,7 @@ TEST_P(DesignerExamplePrint, PrintInThePreviewPrintsTheSampleOnce)
         previewed = preview.objectName();
         QTest::mouseClick(&GuiTest::Child<QPushButton>(preview, "BPrint"), Qt::LeftButton);
     }});
-    Companysettingspages::DesignerExample(GetParam().Kind)(designer, Settings);
+    Clientsettings::DesignerExample(GetParam().Kind)(designer, Settings);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(previewed, QStringLiteral("PrintPreviewWnd"));
     const std::optional<QString> text = GuiTest::PdfText(pdf);

@@ -425,7 +425,7 @@ TEST_F(MainRoadOverKvserver, UntickingOpenAfterSaveInTheUsersSettingsStopsSavedP
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
-        auto* page = dialog.Page<Companysettingspages::TSettingsPageDigitalSignature>();
+        auto* page = dialog.Page<Clientsettings::TSettingsPageDigitalSignature>();
         ASSERT_NE(page, nullptr) << "the administrator keeps the PDF section as his own";
         dialog.SelectPage(page);
         auto& open = GuiTest::Child<QCheckBox>(*page, "CBAutoOpenPDF");

@@ -123,14 +123,14 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
                         QLatin1String(TKvServerProcess::AdministratorPassword)),
          GuiTest::PressAndKeep(QMessageBox::Ok, warning), TypeNewPassword(newPassword),
          GuiTest::PressAndKeep(QMessageBox::Ok, information),
-         FillPage<Companysettingspages::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
+         FillPage<Clientsettings::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
                                                              [](Clientdictionaries::TAppSettingsWnd& dialog) {
                                                                  GuiTest::TypeText(&GuiTest::Child<QLineEdit>(dialog, "EName"),
                                                                                    QStringLiteral("Łąka sp. z o.o."));
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Clientsettings::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);

@@ -254,7 +254,7 @@ TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
 {
     const std::string before = live.AsString();
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageServer>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageServer>();
         ASSERT_NE(page, nullptr);
         page->SeqNoModeFrame->SetSeqNoMode(2);
         GuiTest::AnswerModals({[&](QWidget& editor) {
@@ -305,7 +305,7 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
     using namespace Docoutput;
     const std::string reminderBefore = Cells(live.ReminderTemplate());
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageDocuments>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageDocuments>();
         ASSERT_NE(page, nullptr);
         shown.SelectPage(page);
         ASSERT_EQ(page->DesignerButtons.size(), 8u);
@@ -364,16 +364,16 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
 
 TEST_F(SettingsDialogOverKvserver, EachDesignerButtonOpensItsKindWithItsOwnExample)
 {
-    using Companysettingspages::TLayoutDesignKind;
+    using Clientsettings::TLayoutDesignKind;
     std::vector<int> examples;
-    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
-        Companysettingspages::SetDesignerExample(TLayoutDesignKind(kind),
+    for (int kind = 0; kind < Clientsettings::LayoutDesignKindCount; ++kind)
+        Clientsettings::SetDesignerExample(TLayoutDesignKind(kind),
                                                  [&examples, kind](Velmocommons::TDesignerWnd&, const TMySettings&) {
                                                      examples.push_back(kind);
                                                  });
     QStringList captions;
     Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageDocuments>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageDocuments>();
         ASSERT_NE(page, nullptr);
         shown.SelectPage(page);
         for (QPushButton* button : page->DesignerButtons) {
@@ -387,8 +387,8 @@ TEST_F(SettingsDialogOverKvserver, EachDesignerButtonOpensItsKindWithItsOwnExamp
         }
         QTest::mouseClick(shown.BCancel, Qt::LeftButton);
     });
-    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
-        Companysettingspages::SetDesignerExample(TLayoutDesignKind(kind), {});
+    for (int kind = 0; kind < Clientsettings::LayoutDesignKindCount; ++kind)
+        Clientsettings::SetDesignerExample(TLayoutDesignKind(kind), {});
     EXPECT_EQ(examples, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Faktury i rachunki]"), QStringLiteral("Przypomnienia]"),
                                      QStringLiteral("Wezwania do zapłaty]"), QStringLiteral("Noty odsetkowe]"),
@@ -409,7 +409,7 @@ TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
     exchange.SaveGlobalSettings(live);
     // Saved without opening a list: all four stay as they were.
     ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        shown.SelectPage(shown.Page<Companysettingspages::TSettingsPageSeller>());
+        shown.SelectPage(shown.Page<Clientsettings::TSettingsPageSeller>());
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     }));
     EXPECT_EQ(StoredTemplate()->BankAccountTemplates().GetItemCount(), 1);
@@ -417,7 +417,7 @@ TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
 
     // The custom fields confirmed unchanged, the bank accounts cleared.
     ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageSeller>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageSeller>();
         shown.SelectPage(page);
         GuiTest::AnswerModals({[&](QWidget& fields) {
             EXPECT_EQ(fields.objectName(), QStringLiteral("SellerCustomFieldsWnd"));
@@ -441,7 +441,7 @@ TEST_F(SettingsDialogOverKvserver, ThePagesAreWorkedByKeys)
 {
     ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
         ASSERT_TRUE(GuiTest::ActivateWindow(shown));
-        auto* seller = shown.Page<Companysettingspages::TSettingsPageSeller>();
+        auto* seller = shown.Page<Clientsettings::TSettingsPageSeller>();
         ASSERT_NE(seller, nullptr);
         shown.PagesList->setFocus();
         for (int press = 0; press < shown.GetPageCount() && shown.GetSelectedPage() != seller; ++press) {
@@ -473,7 +473,7 @@ TEST_F(SettingsDialogOverKvserver, ThePagesAreWorkedByKeys)
 TEST_F(SettingsDialogOverKvserver, TheKsefFooterIsStoredTrimmed)
 {
     ASSERT_TRUE(Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageInvoices>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageInvoices>();
         ASSERT_NE(page, nullptr);
         shown.SelectPage(page);
         GuiTest::AnswerModals({[&](QWidget& footer) {
@@ -523,7 +523,7 @@ TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindo
     ASSERT_EQ(open.windowTitle(), "Numer rachunku bankowego");
     const bool stored = Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Lokalizacja")});
-        auto* page = shown.Page<Companysettingspages::TSettingsPageLocalization>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageLocalization>();
         ASSERT_NE(page, nullptr);
         page->GUILanguageFrame->SetSelection(1);
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
@@ -555,7 +555,7 @@ TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWri
     const bool stored = Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia komputera");
         EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Urządzenie fiskalne")});
-        auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageFiscalDevices>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->ProtocolsFrame->currentIndex(), 0);
         EXPECT_FALSE(page->BSettings->isEnabled());
@@ -581,7 +581,7 @@ TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesN
         std::make_unique<Companysettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
     const std::string before = live.AsString();
     EXPECT_FALSE(Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageFiscalDevices>();
         ASSERT_NE(page, nullptr);
         page->ProtocolsFrame->setCurrentIndex(1);
         QTest::keyClick(&shown, Qt::Key_Escape);
@@ -605,7 +605,7 @@ TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnIt
 {
     QString message;
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageEmail>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageEmail>();
         ASSERT_NE(page, nullptr);
         page->CBConfigureSMTP->click();
         Retype(*page, "ELogin", QStringLiteral("jan"));
@@ -639,7 +639,7 @@ TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnIt
 TEST_F(SettingsDialogOverKvserver, AMessageTemplateAddedFromTheEmailPageReachesTheServer)
 {
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
-        auto* page = shown.Page<Companysettingspages::TSettingsPageEmail>();
+        auto* page = shown.Page<Clientsettings::TSettingsPageEmail>();
         ASSERT_NE(page, nullptr);
         shown.SelectPage(page);
         ASSERT_TRUE(page->BTemplates->isVisible());

@@ -39,7 +39,7 @@
 namespace {
 
 using namespace Clientnumbering;
-using namespace Companysettingspages;
+using namespace Clientsettings;
 using Companysettings::TMySettings;
 
 class SettingsPagesTest : public testing::Test

@@ -9,7 +9,7 @@
 namespace SellerPageListsTest {
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientsettings;
 
 class SellerPageLists : public testing::Test
 {
