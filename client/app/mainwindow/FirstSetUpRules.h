@@ -16,11 +16,11 @@ class TMySettings;
 // ("nie ingeruj"). Nothing for other users, who cannot change the company's settings. Any thread.
 namespace Velmocommons {
 
-std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
+std::vector<Clientsettings::TSettingsPageKind> FirstSetUpPages(bool administrator,
                                                                     const Companysettings::TMySettings& settings);
 
 // The key of the one sentence over the settings at the lead-through's page at (an index of pages):
 // why they open, and that the numbering follows when it does.
-std::string_view FirstSetUpLeadKey(const std::vector<Clientdictionaries::TSettingsPageKind>& pages, std::size_t at);
+std::string_view FirstSetUpLeadKey(const std::vector<Clientsettings::TSettingsPageKind>& pages, std::size_t at);
 
 } // namespace Velmocommons

@@ -625,14 +625,14 @@ void TMainWindow::RegisterOwnWindows()
     // The argument is the scope: 0 global, 1 the user's own, 2 this computer's.
     FRegistry->Register(
         "AppSettingsWnd", TWindowLifetime::Kept,
-        [](TContext& c) { return new Clientdictionaries::TAppSettingsWnd(c.Connection, &c.Owner); },
+        [](TContext& c) { return new Clientsettings::TAppSettingsWnd(c.Connection, &c.Owner); },
         [this](QWidget& settings, int scope) {
             if (SettingsHomes == nullptr) {
                 return;
             }
             ShowHintOnce(*this, [this](THTMLTipWnd& tip) { return ShowSettingsHint(tip, FSettings.SettingsHint); });
-            Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
-                                             static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+            Clientsettings::EditSettings(static_cast<Clientsettings::TAppSettingsWnd&>(settings),
+                                             static_cast<Clientsettings::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
             // The user's own settings reach the live ones without a load; saved PDFs follow them.
             TObjectBaseWnd::SetAutoOpenPDF(FSettings.AutoOpenPDF);
@@ -667,24 +667,24 @@ void TMainWindow::ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTi
         SaveCustomSettings(ignored);
 }
 
-bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page, const QString& lead)
+bool TMainWindow::EditCompanySettings(Clientsettings::TSettingsPageKind page, const QString& lead)
 {
     if (SettingsHomes == nullptr) {
         return false;
     }
-    auto& dialog = FRegistry->Kept<Clientdictionaries::TAppSettingsWnd>("AppSettingsWnd");
+    auto& dialog = FRegistry->Kept<Clientsettings::TAppSettingsWnd>("AppSettingsWnd");
     dialog.FirstPage = page;
     dialog.SetLead(lead);
     struct TForget
     {
-        Clientdictionaries::TAppSettingsWnd& dialog;
+        Clientsettings::TAppSettingsWnd& dialog;
         ~TForget()
         {
             dialog.FirstPage.reset();
             dialog.SetLead({});
         }
     } forget{dialog};
-    const bool stored = Clientdictionaries::EditSettings(dialog, Clientdictionaries::TSettingsScope::Global,
+    const bool stored = Clientsettings::EditSettings(dialog, Clientsettings::TSettingsScope::Global,
                                                          FSettings, *SettingsHomes);
     RefreshState();
     return stored;
@@ -693,7 +693,7 @@ bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page
 void TMainWindow::LeadThroughFirstSetUp()
 {
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    const std::vector<Clientdictionaries::TSettingsPageKind> pages =
+    const std::vector<Clientsettings::TSettingsPageKind> pages =
         FirstSetUpPages(user && user->Privileges == 1, FSettings);
     for (std::size_t at = 0; at < pages.size(); ++at) {
         if (!EditCompanySettings(pages[at], ToQString(GTL_LngStr(Section, FirstSetUpLeadKey(pages, at))))) {
@@ -710,7 +710,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FRegistry->Kept<Clientdictionaries::TCustomerWnd>("CustomerWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
         FInvoiceWindows->SetEditCompanySeller(
-            [this] { return EditCompanySettings(Clientdictionaries::TSettingsPageKind::Seller); });
+            [this] { return EditCompanySettings(Clientsettings::TSettingsPageKind::Seller); });
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
         FInvoiceWindows->SetKsefCommands(&Ksef());

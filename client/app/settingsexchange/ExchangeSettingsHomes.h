@@ -10,7 +10,7 @@
 // memorises its texts through the same stores. GUI thread only.
 namespace Velmocommons {
 
-class TExchangeSettingsHomes : public Clientdictionaries::TSettingsHomes, public Clientcommons::TSignatureSettingsHome
+class TExchangeSettingsHomes : public Clientsettings::TSettingsHomes, public Clientcommons::TSignatureSettingsHome
 {
 public:
     // All stay the caller's and outlive this object.

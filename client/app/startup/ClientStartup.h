@@ -78,7 +78,7 @@ private:
     TSettingsExchange FSettingsExchange;
     TExchangeSettingsHomes FSettingsHomes;
     // The send window's way into the e-mail settings.
-    Clientdictionaries::TEmailSettingsEditing FEmailSettings;
+    Clientsettings::TEmailSettingsEditing FEmailSettings;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     TServerRequestWait FRequestWait;
     std::unique_ptr<TSplashWnd> FSplash;

@@ -26,9 +26,7 @@
 
 #include <algorithm>
 
-namespace Clientdictionaries {
-
-using namespace Clientsettings;
+namespace Clientsettings {
 
 namespace {
 
@@ -148,4 +146,4 @@ void TAppSettingsWnd::OnShellLoaded()
     TAppSettingsWndBase::OnShellLoaded();
 }
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

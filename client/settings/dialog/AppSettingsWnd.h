@@ -14,7 +14,7 @@ class QLabel;
 // their fixed order, titles the dialog by scope and loads the pages from the settings object it was
 // given; OK saves the pages into that object only. The dialog keeps its current pages in a small
 // registry (Page). Section [APPSETTINGSWND]. GUI thread only.
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 class TAppSettingsWnd : public Velmocommons::TAppSettingsWndBase
 {
@@ -57,4 +57,4 @@ private:
     Clientcommons::TServerConnection& FConnection;
 };
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

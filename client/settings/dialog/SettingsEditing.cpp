@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Companysettings
     return false;
 }
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

@@ -14,7 +14,7 @@ class TMySettings;
 // copy. A user without a settings scope gets an error and no dialog. A changed interface language
 // of the user's own settings re-texts every window. Failures of loading and storing reach the
 // caller; an unsaved copy never reaches the live settings. GUI thread only.
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 class TAppSettingsWnd;
 class TSettingsHomes;
@@ -23,4 +23,4 @@ class TSettingsHomes;
 bool EditSettings(TAppSettingsWnd& dialog, TSettingsScope scope, Companysettings::TMySettings& live,
                   TSettingsHomes& homes);
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

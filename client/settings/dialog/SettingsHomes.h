@@ -10,7 +10,7 @@ class TMySettings;
 // the user's own groups stored with him, and this computer's local file, with the live settings
 // refreshed from the server. The client's settings exchange gives it; tests may script it. GUI
 // thread only.
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 class TSettingsHomes
 {
@@ -29,4 +29,4 @@ public:
     virtual bool SaveLocal() = 0;
 };
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

@@ -1,6 +1,6 @@
 #include "client/settings/dialog/SettingsPageList.h"
 
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool SelectedWhenListed(TSettingsPageKind kind)
     return kind == TSettingsPageKind::Server || kind == TSettingsPageKind::Seller;
 }
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

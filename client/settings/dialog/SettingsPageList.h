@@ -6,7 +6,7 @@
 // Which settings pages the settings dialog lists for a scope, in their fixed order, without Qt:
 // every company page but the fiscal device for the global settings, the pages of the user's scope
 // mask for his own settings, and only the fiscal device for this computer. Any thread.
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 enum class TSettingsScope { Global = 0, User = 1, Computer = 2 };
 
@@ -33,4 +33,4 @@ std::vector<TSettingsPageKind> SettingsPages(TSettingsScope scope, std::uint32_t
 // Whether the page's entry is selected as it is listed.
 bool SelectedWhenListed(TSettingsPageKind kind);
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

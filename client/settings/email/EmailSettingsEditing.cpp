@@ -12,7 +12,7 @@
 #include <exception>
 #include <string>
 
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 namespace {
 
@@ -85,4 +85,4 @@ void TEmailSettingsEditing::EditEmailSettings(
     }
 }
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

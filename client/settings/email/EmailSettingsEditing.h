@@ -13,7 +13,7 @@ class TServerConnection;
 // loaded from the server; anybody else is refused. Save stores the user's own settings, or the
 // company's and then the live ones reloaded (a failed reload is a warning). Failures of the
 // requests are shown and change nothing more. GUI thread only.
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 class TEmailSettingsWnd;
 class TSettingsHomes;
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<TEmailSettingsWnd> FWindow;
 };
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Clientdictionaries {
+namespace Clientsettings {
 
 namespace {
 
@@ -99,4 +99,4 @@ void TEmailSettingsWnd::done(int result)
     TBaseForm::done(result);
 }
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

@@ -14,17 +14,15 @@ namespace Companysettings {
 class TMySettings;
 }
 
-namespace Clientsettings {
-class TSettingsPageEmail;
-}
-
 // The e-mail settings page in a dialog of its own (EmailSettingsWnd.ui), opened from the send
 // window: the SMTP account, the message defaults and templates of EditedSettings, with "[użytkownika]"
 // or "[globalne]" in the caption. Save keeps the window open while the page refuses an incomplete
 // account, then asks whether to store the options (No keeps it open); Cancel, Esc and the close box
 // ask first when something was typed. The caller loads, shows and, on OK, saves and stores.
 // Section [EMAILSETTINGSWND]. Made once and kept; GUI thread only.
-namespace Clientdictionaries {
+namespace Clientsettings {
+
+class TSettingsPageEmail;
 
 class TEmailSettingsWnd : public Velmocommons::TBaseForm
 {
@@ -58,4 +56,4 @@ private:
     std::vector<std::string> FShownInput;
 };
 
-} // namespace Clientdictionaries
+} // namespace Clientsettings

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Clientdictionaries::TSettingsPageKind;
+using Clientsettings::TSettingsPageKind;
 using Pages = std::vector<TSettingsPageKind>;
 
 TEST(FirstSetUpRules, TheSellerThenTheNumberingWhileEitherIsMissing)

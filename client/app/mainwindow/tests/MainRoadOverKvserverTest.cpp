@@ -410,8 +410,8 @@ TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclin
     mainWindow->Action("AGlobalSettings")->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Velmocommons::THTMLTipWnd"),
-                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd"),
-                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd")}));
+                                  QStringLiteral("Clientsettings::TAppSettingsWnd"),
+                                  QStringLiteral("Clientsettings::TAppSettingsWnd")}));
 }
 
 // Unticking "open after saving" on the PDF page of the user's own settings stops saved PDF files
@@ -423,7 +423,7 @@ TEST_F(MainRoadOverKvserver, UntickingOpenAfterSaveInTheUsersSettingsStopsSavedP
     settings.AutoOpenPDF = true;
     TObjectBaseWnd::SetAutoOpenPDF(true);
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
+        auto& dialog = dynamic_cast<Clientsettings::TAppSettingsWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
         auto* page = dialog.Page<Clientsettings::TSettingsPageDigitalSignature>();
         ASSERT_NE(page, nullptr) << "the administrator keeps the PDF section as his own";

@@ -48,10 +48,10 @@ GuiTest::TModalAction TypeNewPassword(const QString& password)
 // presses OK.
 template <typename TPage>
 GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt, QString& lead,
-                               std::function<void(Clientdictionaries::TAppSettingsWnd& dialog)> step)
+                               std::function<void(Clientsettings::TAppSettingsWnd& dialog)> step)
 {
     return [name, &openedOnIt, &lead, step](QWidget& modal) {
-        auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
+        auto& dialog = dynamic_cast<Clientsettings::TAppSettingsWnd&>(modal);
         openedOnIt = dynamic_cast<TPage*>(dialog.GetSelectedPage()) != nullptr;
         lead = dialog.LeadPanel->isVisible() ? dialog.LeadPanel->text() : QString();
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("FirstSetUp_") + QLatin1String(name)));
@@ -124,13 +124,13 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
          GuiTest::PressAndKeep(QMessageBox::Ok, warning), TypeNewPassword(newPassword),
          GuiTest::PressAndKeep(QMessageBox::Ok, information),
          FillPage<Clientsettings::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
-                                                             [](Clientdictionaries::TAppSettingsWnd& dialog) {
+                                                             [](Clientsettings::TAppSettingsWnd& dialog) {
                                                                  GuiTest::TypeText(&GuiTest::Child<QLineEdit>(dialog, "EName"),
                                                                                    QStringLiteral("Łąka sp. z o.o."));
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Clientsettings::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Clientsettings::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientsettings::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);

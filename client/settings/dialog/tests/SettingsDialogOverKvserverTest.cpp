@@ -62,7 +62,7 @@
 
 namespace {
 
-using namespace Clientdictionaries;
+using namespace Clientsettings;
 using ClientTest::TLoggedInKvServer;
 using Companysettings::TMySettings;
 
@@ -168,7 +168,7 @@ protected:
 
     // Runs the dialog in scope; step acts on it once it is shown.
     bool Run(TAppSettingsWnd& dialog, TSettingsScope scope, TMySettings& settings,
-             Clientdictionaries::TSettingsHomes& homesOfRun, const std::function<void(TAppSettingsWnd&)>& step)
+             Clientsettings::TSettingsHomes& homesOfRun, const std::function<void(TAppSettingsWnd&)>& step)
     {
         GuiTest::AnswerModals({[&](QWidget&) { step(dialog); }});
         const bool stored = EditSettings(dialog, scope, settings, homesOfRun);

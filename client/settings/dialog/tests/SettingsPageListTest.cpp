@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace Clientdictionaries;
+using namespace Clientsettings;
 using K = TSettingsPageKind;
 
 struct TListCase

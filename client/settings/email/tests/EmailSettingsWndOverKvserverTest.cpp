@@ -35,8 +35,8 @@
 
 namespace EmailSettingsWndTest {
 
-using Clientdictionaries::TEmailSettingsEditing;
-using Clientdictionaries::TEmailSettingsWnd;
+using Clientsettings::TEmailSettingsEditing;
+using Clientsettings::TEmailSettingsWnd;
 using Companysettings::TMySettings;
 
 // A client of its own: connection, live settings, exchange and the e-mail settings' editing.
