@@ -78,7 +78,7 @@ public:
     void TestBody() override {}
     Clientcommons::TServerConnection& Connection() { return connection; }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     Clientcommons::TFactoryContext context{settings, editor, seed.Store(), {}, nullptr, 0};
     TInvoiceCycle cycle;

@@ -2,8 +2,9 @@
 """Checks every include of the code against the include order of docs/architecture.md.
 
 The order is the fenced block marked `include-order` in that page; its form is described there.
-Exit code 0 when every include keeps the order, 1 with one line per broken rule otherwise, 2 when
-the block itself cannot be read.
+Besides, no two folders of different rules may include each other, directly or around a ring,
+each folder counted with everything inside it. Exit code 0 when every include keeps the order,
+1 with one line per broken rule or ring otherwise, 2 when the block itself cannot be read.
 """
 
 import argparse
@@ -168,8 +169,68 @@ def includes(root, path):
                 yield number, found.group(1), found.group(2)
 
 
+def ring_link(source_folder, target_folder):
+    """The folder holding both, and the two folders inside it that the include links ('.' for its own files)."""
+    common = 0
+    while (common < len(source_folder) and common < len(target_folder)
+           and source_folder[common] == target_folder[common]):
+        common += 1
+    def inner(folder):
+        return folder[common] if common < len(folder) else "."
+    return "/".join(source_folder[:common]), inner(source_folder), inner(target_folder)
+
+
+def strongly_connected(links):
+    """The groups of two or more nodes that reach each other through links {node: {node}}."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for following in sorted(links.get(node, ())):
+            if following not in index:
+                visit(following)
+                low[node] = min(low[node], low[following])
+            elif following in on_stack:
+                low[node] = min(low[node], index[following])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    for node in sorted(links):
+        if node not in index:
+            visit(node)
+    return groups
+
+
+def rings(crossings):
+    """One line per ring of folders; crossings maps (holder, from, to) to its first include."""
+    links = {}
+    for holder, source, target in crossings:
+        links.setdefault(holder, {}).setdefault(source, set()).add(target)
+    problems = []
+    for holder in sorted(links):
+        for group in strongly_connected(links[holder]):
+            def name(inner):
+                return f"{holder}/{inner}".lstrip("/") if inner != "." else f"{holder} (its own files)"
+            shown = "; ".join(crossings[(holder, source, target)]
+                              for source in group for target in group
+                              if (holder, source, target) in crossings)
+            problems.append(f"ring of folders {', '.join(name(inner) for inner in group)}: {shown}")
+    return problems
+
+
 def check(root, rules):
     problems = []
+    crossings = {}
     for path in source_files(root, rules):
         parts = components(path)
         owned = rules.owner(parts)
@@ -186,19 +247,22 @@ def check(root, rules):
             if "/" not in name:
                 name = "/".join(parts[:-1] + [name])
             target = components(os.path.normpath(name))
+            exception = next((e for e in rules.exceptions if e.covers(parts, target)), None)
+            target_owner = rules.owner(target)
+            if exception is None and target_owner is not None and target_owner[1] != unit:
+                crossings.setdefault(ring_link(parts[:-1], target[:-1]), f"{where} includes {name}")
             if target[: len(unit)] == unit:
                 continue
             if any(matched_prefix(pattern, target) is not None for pattern in rules.closure(entry)):
                 continue
-            exception = next((e for e in rules.exceptions if e.covers(parts, target)), None)
             if exception is not None:
                 exception.used = True
                 continue
-            target_owner = rules.owner(target)
             target_key = target_owner[0].key if target_owner else "no folder of the order"
             problems.append(f"{where}: includes {name} ({target_key}), but the rule {entry.key} "
                             f"({RULES_DOC}:{entry.line}) allows only "
                             f"{' '.join(entry.allowed) or 'its own folder'} and what those may include")
+    problems.extend(rings(crossings))
     for exception in rules.exceptions:
         if not exception.used:
             problems.append(f"{RULES_DOC}:{exception.line}: exception {exception.text} matches no include")

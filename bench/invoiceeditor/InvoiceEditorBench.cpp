@@ -66,7 +66,7 @@ struct TWindowFixture
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     GxdataspaceTest::TTestVatDocument document;
     std::string xml;
     Gxdataspace::TRegularInvoice loaded;

@@ -99,7 +99,7 @@ struct TFixture
         return *server;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     QMdiArea area;
     Velmocommons::TXDI xdi;
     std::unique_ptr<TInvoicesServer> server;

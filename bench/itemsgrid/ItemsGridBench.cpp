@@ -47,7 +47,7 @@ struct TGridFixture
     Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     GxdataspaceTest::TTestVatDocument document;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TProductsGridFrame grid{connection, pick, settings};
 };
 

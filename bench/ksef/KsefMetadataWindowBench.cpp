@@ -95,7 +95,7 @@ void BM_KsefMetadataWindowShowAndFirstPaint(benchmark::State& state)
 {
     // The window's KSeF session is never asked: the pages come in directly.
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Ksefwindows::TKsefSession session(connection, settings, [] { return Ksef2client::TKsef2Settings{}; },
                                       [](bool) {});
     Ksefwindows::TKsef2InvoicesMetadataWnd window(session);

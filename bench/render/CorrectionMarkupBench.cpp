@@ -52,7 +52,7 @@ struct TCorrectionBench
     DatacoreTest::TRecordingConnection connection;
     GxdataspaceTest::TTestVatDocument invoice;
     Gxdataspace::TCrtInvoice correction;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     Docoutput::TFixedSheetSizeSource sheet;
 };
 

@@ -92,7 +92,7 @@ struct TInvoiceBench
 
     DatacoreTest::TRecordingConnection connection;
     GxdataspaceTest::TTestVatDocument document;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     Docoutput::TFixedSheetSizeSource sheet;
 };
 

@@ -58,7 +58,7 @@ struct TNoteFixture
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TGoodsDispatchedNote note;
     Clientsales::TProductsGridFrame grid{connection, pick, settings};
 

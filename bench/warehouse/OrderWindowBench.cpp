@@ -98,7 +98,7 @@ struct TOrderFixture
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd editor{server.recorder};
     Clientdictionaries::TProductsPickWnd pick{server.recorder, editor};

@@ -51,7 +51,7 @@ struct TStockTakingFixture
 
     std::string xml;
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientwarehouse::TStockItemsPickWnd pick{connection};
     Clientwarehouse::TStockTakingWnd window{connection, settings, pick};
 };

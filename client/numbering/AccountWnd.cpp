@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 TAccountWnd::TAccountWnd(QWidget* parent)
     : TBaseForm("AccountWnd", parent), EAccount(new QLineEdit(this)), BOK(new QPushButton(this)),
@@ -53,4 +53,4 @@ void TAccountWnd::UpdateButtons()
     BOK->setEnabled(!Account().empty());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -9,7 +9,7 @@ class QPushButton;
 
 // A one-field dialog for a bank account number: OK only with a number that is not blank. Section
 // [ACCOUNTWND]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TAccountWnd : public Velmocommons::TBaseForm
 {
@@ -33,4 +33,4 @@ private:
     void UpdateButtons();
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

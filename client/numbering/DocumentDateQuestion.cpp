@@ -3,7 +3,7 @@
 #include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/framework/forms/MessageBoxes.h"
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, std::uint32_t kind,
                          Velmocommons::TDateTime date)
@@ -21,4 +21,4 @@ bool ConfirmDocumentDate(Clientcommons::TServerConnection& connection, const Gxd
                                document.Header<"date_of_issue">().GetValue());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -1,6 +1,6 @@
 #include "client/numbering/NumberingHints.h"
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 namespace {
 
@@ -23,4 +23,4 @@ void OfferNumberingHint(TNumberingHint hint, QWidget& caller)
         Offer()(hint, caller);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -8,7 +8,7 @@ class QWidget;
 // field, the number-templates hint from the data server page when automatic numbering is chosen.
 // The application sets at start-up how a hint is shown over its caller and its answer stored with
 // the user's settings; before that, and after it is unset, nothing is offered. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 enum class TNumberingHint { Autonumbering, SerialNoTemplates };
 
@@ -17,4 +17,4 @@ using TNumberingHintOffer = std::function<void(TNumberingHint hint, QWidget& cal
 void SetNumberingHintOffer(TNumberingHintOffer offer);
 void OfferNumberingHint(TNumberingHint hint, QWidget& caller);
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

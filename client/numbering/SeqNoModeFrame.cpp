@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent) : QWidget(parent), CBSeqNoMode(new QComboBox(this))
 {
@@ -36,4 +36,4 @@ void TSeqNoModeFrame::SetSeqNoMode(int mode)
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

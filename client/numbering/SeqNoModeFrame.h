@@ -9,7 +9,7 @@ class QComboBox;
 // The numbering mode's drop-down (0 none, 1 show the last number, 2 automatic). Its items are named
 // by the shell section of the page that holds it (key CBSeqNoMode). OnChange runs after the user
 // picks an item. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TSeqNoModeFrame : public QWidget
 {
@@ -27,4 +27,4 @@ public:
     QComboBox* CBSeqNoMode;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

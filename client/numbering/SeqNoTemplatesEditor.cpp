@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
-void TSeqNoTemplatesEditor::LoadTemplates(const Clientsettings::TSeqNoTemplates& templates)
+void TSeqNoTemplatesEditor::LoadTemplates(const Companysettings::TSeqNoTemplates& templates)
 {
     FWorking.Copy(templates);
     Select(FSelected);
 }
 
-void TSeqNoTemplatesEditor::SaveTemplates(Clientsettings::TSeqNoTemplates& templates) const
+void TSeqNoTemplatesEditor::SaveTemplates(Companysettings::TSeqNoTemplates& templates) const
 {
     templates.Copy(FWorking);
 }
@@ -38,19 +38,19 @@ int TSeqNoTemplatesEditor::KindCount() const
     return std::min(FWorking.getCount(), EditableKinds);
 }
 
-Clientsettings::TSeqNoTemplate* TSeqNoTemplatesEditor::Editable() const
+Companysettings::TSeqNoTemplate* TSeqNoTemplatesEditor::Editable() const
 {
     return FSelected >= 0 && FSelected < KindCount() ? FWorking.Pointer(FSelected) : nullptr;
 }
 
-const Clientsettings::TSeqNoTemplate* TSeqNoTemplatesEditor::SelectedTemplate() const
+const Companysettings::TSeqNoTemplate* TSeqNoTemplatesEditor::SelectedTemplate() const
 {
     return Editable();
 }
 
 TSeqNoTemplateFields TSeqNoTemplatesEditor::SelectedFields() const
 {
-    const Clientsettings::TSeqNoTemplate* selected = Editable();
+    const Companysettings::TSeqNoTemplate* selected = Editable();
     if (selected == nullptr) {
         return {};
     }
@@ -59,7 +59,7 @@ TSeqNoTemplateFields TSeqNoTemplatesEditor::SelectedFields() const
 
 bool TSeqNoTemplatesEditor::StoreFields(const TSeqNoTemplateFields& fields)
 {
-    Clientsettings::TSeqNoTemplate* selected = Editable();
+    Companysettings::TSeqNoTemplate* selected = Editable();
     if (FLoading || selected == nullptr) {
         return false;
     }
@@ -71,7 +71,7 @@ bool TSeqNoTemplatesEditor::StoreFields(const TSeqNoTemplateFields& fields)
 
 bool TSeqNoTemplatesEditor::SetPadding(int value)
 {
-    Clientsettings::TSeqNoTemplate* selected = Editable();
+    Companysettings::TSeqNoTemplate* selected = Editable();
     if (value < 0 || FLoading || selected == nullptr) {
         return false;
     }
@@ -79,4 +79,4 @@ bool TSeqNoTemplatesEditor::SetPadding(int value)
     return true;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

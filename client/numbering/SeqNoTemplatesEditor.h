@@ -10,7 +10,7 @@
 // that keeps programmatic changes of the controls from writing into a template. The editable kinds
 // are the list's first 22 positions, in the order of the default templates; the stocktaking
 // template after them keeps its stored value. A plain value; GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 // What the controls show of the selected template.
 struct TSeqNoTemplateFields
@@ -30,9 +30,9 @@ public:
     static constexpr std::uint32_t MaxPadding = 100;
 
     // The working list becomes a copy of the settings' templates.
-    void LoadTemplates(const Clientsettings::TSeqNoTemplates& templates);
+    void LoadTemplates(const Companysettings::TSeqNoTemplates& templates);
     // The settings' templates become a copy of the working list.
-    void SaveTemplates(Clientsettings::TSeqNoTemplates& templates) const;
+    void SaveTemplates(Companysettings::TSeqNoTemplates& templates) const;
 
     // On showing: remembers the working list and selects the first kind when none is.
     void Begin();
@@ -45,7 +45,7 @@ public:
     // How many kinds the editor offers: the editable ones the working list holds.
     int KindCount() const;
     // The selected template; null when none is selected.
-    const Clientsettings::TSeqNoTemplate* SelectedTemplate() const;
+    const Companysettings::TSeqNoTemplate* SelectedTemplate() const;
     TSeqNoTemplateFields SelectedFields() const;
 
     // While the controls are filled from a template, their change events store nothing.
@@ -59,15 +59,15 @@ public:
     // while loading or with nothing selected; otherwise the padding is the value.
     bool SetPadding(int value);
 
-    const Clientsettings::TSeqNoTemplates& Working() const { return FWorking; }
+    const Companysettings::TSeqNoTemplates& Working() const { return FWorking; }
 
 private:
-    Clientsettings::TSeqNoTemplate* Editable() const;
+    Companysettings::TSeqNoTemplate* Editable() const;
 
-    Clientsettings::TSeqNoTemplates FWorking;
-    Clientsettings::TSeqNoTemplates FBackup;
+    Companysettings::TSeqNoTemplates FWorking;
+    Companysettings::TSeqNoTemplates FBackup;
     int FSelected = -1;
     bool FLoading = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

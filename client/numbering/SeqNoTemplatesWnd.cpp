@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
@@ -113,12 +113,12 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Clientcommons::TServerConnection& connect
     connect(BCancel, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::reject);
 }
 
-void TSeqNoTemplatesWnd::LoadTemplates(Clientsettings::TMySettings& settings)
+void TSeqNoTemplatesWnd::LoadTemplates(Companysettings::TMySettings& settings)
 {
     FEditor.LoadTemplates(settings.SeqNoTemplates());
 }
 
-void TSeqNoTemplatesWnd::SaveTemplates(Clientsettings::TMySettings& settings) const
+void TSeqNoTemplatesWnd::SaveTemplates(Companysettings::TMySettings& settings) const
 {
     FEditor.SaveTemplates(settings.SeqNoTemplates());
 }
@@ -178,7 +178,7 @@ void TSeqNoTemplatesWnd::UpdateExample()
 
 void TSeqNoTemplatesWnd::RequestExample()
 {
-    const Clientsettings::TSeqNoTemplate* selected = FEditor.SelectedTemplate();
+    const Companysettings::TSeqNoTemplate* selected = FEditor.SelectedTemplate();
     if (selected == nullptr) {
         return;
     }
@@ -208,4 +208,4 @@ void TSeqNoTemplatesWnd::reject()
     TBaseForm::reject();
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -13,7 +13,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -24,7 +24,7 @@ class TMySettings;
 // saves it back, so that edits reach the settings only with the whole dialog. The example is asked
 // for a short while after the last change (one request, not one per keystroke); a failing request
 // shows its error and leaves the lists as they are. Section [SEQNOTEMPLATESWND]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TSeqNoTemplatesWnd : public Velmocommons::TBaseForm
 {
@@ -36,8 +36,8 @@ public:
 
     explicit TSeqNoTemplatesWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
-    void LoadTemplates(Clientsettings::TMySettings& settings);
-    void SaveTemplates(Clientsettings::TMySettings& settings) const;
+    void LoadTemplates(Companysettings::TMySettings& settings);
+    void SaveTemplates(Companysettings::TMySettings& settings) const;
     const TSeqNoTemplatesEditor& Editor() const { return FEditor; }
     // Whether an example request waits for its pause to end.
     bool ExamplePending() const;
@@ -75,4 +75,4 @@ private:
     QTimer* FExampleTimer;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 namespace {
 
@@ -26,7 +26,7 @@ TSerialNoDocument Facts(const Gxdataspace::TBasicDocument& document)
 
 } // namespace
 
-TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                QWidget* parent)
     : QWidget(parent)
     , ESerialNo(new QLineEdit(this))
@@ -100,7 +100,7 @@ void TSerialNoFrame::SetDocument(Gxdataspace::TBasicDocument* document, std::uin
         ShowNumber(Clientcommons::RequestNumberingInfo(FConnection, facts.DocumentType), true);
         break;
     case TSerialNoSource::NextNumber: {
-        const Clientsettings::TSeqNoTemplate* found = FSettings.SeqNoTemplates().FindByType(facts.DocumentType);
+        const Companysettings::TSeqNoTemplate* found = FSettings.SeqNoTemplates().FindByType(facts.DocumentType);
         // A kind without a template has no number to propose.
         ShowNumber(found == nullptr ? std::string()
                                     : Clientcommons::RequestSequentialNumber(
@@ -145,4 +145,4 @@ void TSerialNoFrame::UpdateControls()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

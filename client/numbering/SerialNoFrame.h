@@ -11,7 +11,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Gxdataspace {
@@ -26,7 +26,7 @@ class TBasicDocument;
 // typed after it). The search button,
 // shown on request, hands the kinds to look among to the owning window's search handler. The
 // numbering requests' failures pass to the caller of SetDocument. GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 class TSerialNoFrame : public QWidget
 {
@@ -34,7 +34,7 @@ class TSerialNoFrame : public QWidget
 
 public:
     // The connection and the settings stay the caller's and outlive the frame.
-    TSerialNoFrame(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSerialNoFrame(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    QWidget* parent = nullptr);
 
     // The typed number without surrounding blanks.
@@ -61,11 +61,11 @@ private:
     void ShowNumber(const std::string& number, bool grey);
 
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     Gxdataspace::TBasicDocument* FDocument = nullptr;
     std::uint32_t FKindFilter = 0;
     bool FShowSearch = false;
     bool FUpdating = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -1,6 +1,6 @@
 #include "client/numbering/SerialNoRules.h"
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 TSerialNoSource SerialNoSource(const TSerialNoDocument& document, std::uint32_t expectedType, int seqNoMode)
 {
@@ -30,4 +30,4 @@ std::uint32_t SerialNoKindFilter(std::uint32_t documentType)
     return documentType >= 1 && documentType <= 25 ? 1u << documentType : 0u;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

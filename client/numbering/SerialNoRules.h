@@ -5,7 +5,7 @@
 // What the document number field shows for a document, without Qt: its own number, nothing, the
 // kind's latest number as a reminder, or the next number from the kind's template, after the
 // numbering mode (0 none, 1 show the last number, 2 automatic). GUI thread only.
-namespace Companysettingspages {
+namespace Clientnumbering {
 
 enum class TSerialNoSource {
     OwnNumber,  // the document's stored number, navy
@@ -30,4 +30,4 @@ bool SerialNoReadOnly(const TSerialNoDocument& document, int seqNoMode);
 // The kinds the search button's pick window offers: only the document's own when it is 1-25.
 std::uint32_t SerialNoKindFilter(std::uint32_t documentType);
 
-} // namespace Companysettingspages
+} // namespace Clientnumbering

@@ -29,7 +29,7 @@ PLANTED = [
     ("client/sales/editor/InvoiceWnd.cpp", "    FObject->LoadFromServer(0);", True),
     ("client/commons/related/Related.cpp", "    order.SaveToServer(std::nullopt, 1);", True),
     ("client/sales/editor/tests/EditorTest.cpp", "    invoice.UpdateOnServer();", True),
-    ("client/framework/lists/List.cpp", "    if (Datacore::QueryObjectStatus(type, id))", True),
+    ("client/objectwindows/lists/List.cpp", "    if (Datacore::QueryObjectStatus(type, id))", True),
     ("manager/backups/BackupWnd.cpp", "    backup.DeleteOnServer();", True),
     ("manager/backups/BackupWnd.cpp", "    Datacore::DbClient().Execute(reply, &request);", False),
     ("client/app/startup/Startup.cpp", "    settings.LoadFromServer(0);", True),

@@ -1,4 +1,5 @@
-"""Tests of check_includes.py: the real tree keeps the order; planted includes that break it fail."""
+"""Tests of check_includes.py: the real tree keeps the order; planted includes that break it or make
+a ring of folders fail."""
 
 import contextlib
 import io
@@ -110,6 +111,48 @@ class CheckIncludesTest(unittest.TestCase):
         code, errors = run_check(self.tree)
         self.assertEqual(code, 2)
         self.assertIn("no ```include-order block", errors)
+
+    def test_folders_that_include_each_other_are_a_ring(self):
+        # Every include keeps this order; the rings come from what a folder holds.
+        order = "\n".join([
+            "shared/base:",
+            "shared/lower: shared/base",
+            "shared/upper: shared/lower",
+            "shared/base/kinds: shared/upper",
+            "shared/own:",
+            "shared/own/kind: shared/own",
+            "shared/unit:",
+            "shared/allowed: shared/upper",
+            "exception shared/allowed/Late.h -> shared/allowed/later: a planted known ring",
+            "shared/allowed/later: shared/allowed",
+        ])
+        cases = [
+            # planted files (path, include), the ring reported (None: no ring)
+            ([("shared/lower/Low.h", '"shared/base/Base.h"'), ("shared/upper/Up.h", '"shared/lower/Low.h"'),
+              ("shared/base/kinds/Kind.h", '"shared/upper/Up.h"')],
+             "ring of folders shared/base, shared/lower, shared/upper: "
+             "shared/base/kinds/Kind.h:3 includes shared/upper/Up.h; shared/lower/Low.h:3 includes "
+             "shared/base/Base.h; shared/upper/Up.h:3 includes shared/lower/Low.h"),
+            ([("shared/own/Base.h", '"shared/own/kind/Kind.h"'), ("shared/own/kind/Kind.h", '"shared/own/Base.h"')],
+             "ring of folders shared/own (its own files), shared/own/kind: "
+             "shared/own/Base.h:3 includes shared/own/kind/Kind.h; shared/own/kind/Kind.h:3 includes shared/own/Base.h"),
+            ([("shared/unit/one/A.h", '"shared/unit/two/B.h"'), ("shared/unit/two/B.h", '"shared/unit/one/A.h"')], None),
+            ([("shared/allowed/Late.h", '"shared/allowed/later/Later.h"'),
+              ("shared/allowed/later/Later.h", '"shared/allowed/Late.h"')], None),
+        ]
+        for planted, ring in cases:
+            with self.subTest(ring=ring, planted=planted[0][0]):
+                shutil.rmtree(os.path.join(self.tree, "shared"), ignore_errors=True)
+                with open(os.path.join(self.tree, DOC), "w", encoding="utf-8") as doc:
+                    doc.write(f"```include-order\n{order}\n```\n")
+                for path, include in planted:
+                    self.plant(path, include)
+                code, errors = run_check(self.tree)
+                found = [line for line in errors.splitlines() if line.startswith("ring of folders")]
+                self.assertEqual(found, [ring] if ring else [], errors)
+                if ring:
+                    self.assertEqual(code, 1)
+                self.assertNotIn("but the rule", errors)
 
     def test_tests_folders_are_not_checked(self):
         self.plant("shared/foundation/text/tests/UsesServer.cpp", '"server/host/KvServer.h"')

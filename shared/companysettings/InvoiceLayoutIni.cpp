@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using namespace Docoutput;
 using Velmocommons::TAppSettingsBase;
@@ -167,4 +167,4 @@ void TInvoiceLayoutIni::Load(TDocumentTemplate& layout, const TDBSafeMemIniFile&
     layout.DocumentSpacing().LoadFromIni(ini, SpacingSection);
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -4,7 +4,7 @@
 
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The invoice layout's stored form, older than the template sections of the other kinds: block
 // switches, images and font in DEFAULT_INVOICE, the grid and alignments in INVOICE_MATRIX, colours
@@ -22,4 +22,4 @@ public:
     static constexpr std::string_view MatrixSection = "INVOICE_MATRIX";
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using namespace Docoutput;
 using Velmocommons::TDBSafeMemIniFile;
@@ -581,4 +581,4 @@ void RecreateSettings()
     SettingsInstance() = std::make_unique<TMySettings>();
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The company settings of the client (and of the server and the manager, which carry the same
 // class): every scalar setting as a public field named after its property, the layout templates, the
@@ -424,4 +424,4 @@ TMySettings& Settings();
 // Replaces the process-wide instance by a fresh one with all defaults.
 void RecreateSettings();
 
-} // namespace Clientsettings
+} // namespace Companysettings

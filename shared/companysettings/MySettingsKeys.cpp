@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using S = TMySettings;
 using enum TTextForm;
@@ -391,4 +391,4 @@ const std::span<const TSettingsKey> KsefConfigurationKeys = KsefConfigurationKey
 const std::span<const TSettingsKey> KsefSessionKeys = KsefSessionKeysTable;
 const std::span<const TSettingsKey> FiscalKeys = FiscalKeysTable;
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The scalar keys of the settings text in blocks, each block in writing order and written by one
 // subgroup (or read only).
@@ -74,4 +74,4 @@ extern const std::span<const TSettingsKey> KsefSessionKeys;
 // FISCAL_DEVICES (ssgFiscal).
 extern const std::span<const TSettingsKey> FiscalKeys;
 
-} // namespace Clientsettings
+} // namespace Companysettings

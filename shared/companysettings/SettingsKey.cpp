@@ -7,7 +7,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/settings/SettingsCipher.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using Velmocommons::TAppSettingsBase;
 using Velmocommons::TDBSafeMemIniFile;
@@ -144,4 +144,4 @@ void WriteSettingsKeys(const TMySettings& settings, TDBSafeMemIniFile& ini, std:
     }
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

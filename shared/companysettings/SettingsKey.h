@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 class TMySettings;
 
@@ -70,4 +70,4 @@ void ReadSettingsKeys(TMySettings& settings, const Velmocommons::TDBSafeMemIniFi
 void WriteSettingsKeys(const TMySettings& settings, Velmocommons::TDBSafeMemIniFile& ini,
                        std::span<const TSettingsKey> keys);
 
-} // namespace Clientsettings
+} // namespace Companysettings

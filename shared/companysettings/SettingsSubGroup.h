@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The parts by which the settings text can be written in part; the server keeps some of them per
 // user. The ordinals are stored.
@@ -50,4 +50,4 @@ private:
     std::uint32_t FBits = 0;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string VatPrefixOfCountry(std::string_view isoCode)
     return code == "GR" ? "EL" : code;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

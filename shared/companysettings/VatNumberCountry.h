@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The ISO 3166 code of the country a tax number belongs to, for the settings' country search by
 // identifier (DefaultCountryAutoSearch); empty when the number does not tell. Separators are
@@ -16,4 +16,4 @@ std::string VatNumberCountryCode(std::string_view taxNumber);
 // anything that is no two-letter code. Never throws.
 std::string VatPrefixOfCountry(std::string_view isoCode);
 
-} // namespace Clientsettings
+} // namespace Companysettings

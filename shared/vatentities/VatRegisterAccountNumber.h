@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // One bank account number of a subject of the VAT payer register.
 struct TVatRegisterAccountNumber
@@ -10,4 +10,4 @@ struct TVatRegisterAccountNumber
     std::string Number;
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

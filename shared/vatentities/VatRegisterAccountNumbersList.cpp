@@ -5,7 +5,7 @@
 
 #include <jansson.h>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 void TVatRegisterAccountNumbersList::ReadJson(const json_t* array)
 {
@@ -24,4 +24,4 @@ void TVatRegisterAccountNumbersList::WriteJson(std::vector<std::string>& lines) 
     lines.push_back(Velmocommons::JsonArrayText(numbers));
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

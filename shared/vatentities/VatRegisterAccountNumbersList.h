@@ -5,7 +5,7 @@
 
 struct json_t;
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The bank account numbers of a register subject, owned by the list.
 class TVatRegisterAccountNumbersList : public TVatRegisterList<TVatRegisterAccountNumber>
@@ -18,4 +18,4 @@ public:
     virtual void WriteJson(std::vector<std::string>& lines) const;
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -5,7 +5,7 @@
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/text/StrConv.h"
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 using namespace Velmocommons;
 
@@ -39,4 +39,4 @@ bool ParseVatRegisterActionReply(std::string_view text, TVatRegisterActionReply&
     }
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

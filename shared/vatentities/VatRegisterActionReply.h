@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The server's answer to a VAT payer register look-up, as the desktop client reads it.
 struct TVatRegisterActionReply
@@ -22,4 +22,4 @@ struct TVatRegisterActionReply
 // no number gives false; nothing raises.
 bool ParseVatRegisterActionReply(std::string_view text, TVatRegisterActionReply& reply);
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -2,7 +2,7 @@
 
 #include <jansson.h>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 void TVatRegisterEntitiesList::ReadJson(const json_t* array, bool append)
 {
@@ -14,4 +14,4 @@ void TVatRegisterEntitiesList::ReadJson(const json_t* array, bool append)
     }
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

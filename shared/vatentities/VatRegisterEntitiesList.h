@@ -3,7 +3,7 @@
 #include "shared/vatentities/VatRegisterEntity.h"
 #include "shared/vatentities/VatRegisterList.h"
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The register subjects of one search, owned by the list.
 class TVatRegisterEntitiesList : public TVatRegisterList<TVatRegisterEntity>
@@ -18,4 +18,4 @@ public:
     virtual void WriteJson(std::vector<std::string>& lines) const { WriteItemLines(lines); }
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

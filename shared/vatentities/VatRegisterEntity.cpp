@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 using namespace Velmocommons;
 
@@ -92,4 +92,4 @@ void TVatRegisterEntity::WriteJson(std::vector<std::string>& lines) const
     lines.emplace_back("}");
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

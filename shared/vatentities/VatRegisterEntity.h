@@ -11,7 +11,7 @@
 
 struct json_t;
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // One subject of the VAT payer register as the register reports it, read from and written back as
 // the register's JSON object (the server hands the same JSON to the desktop client). Dates are 0
@@ -58,4 +58,4 @@ public:
     bool Selected = false;
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -3,7 +3,7 @@
 #include "shared/foundation/files/JsonRead.h"
 #include "shared/foundation/files/JsonWrite.h"
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 using Velmocommons::JsonGetString;
 using Velmocommons::JsonStringPair;
@@ -28,4 +28,4 @@ void TVatRegisterEntityPerson::WriteJson(std::vector<std::string>& lines) const
     lines.emplace_back("}");
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

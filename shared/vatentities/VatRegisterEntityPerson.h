@@ -5,7 +5,7 @@
 
 struct json_t;
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // A person or company tied to a subject of the VAT payer register (representative, authorised
 // clerk, partner), read from and written as the register's JSON object.
@@ -26,4 +26,4 @@ public:
     std::string Nip;
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

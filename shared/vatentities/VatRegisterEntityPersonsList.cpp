@@ -2,7 +2,7 @@
 
 #include <jansson.h>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 void TVatRegisterEntityPersonsList::ReadJson(const json_t* array)
 {
@@ -12,4 +12,4 @@ void TVatRegisterEntityPersonsList::ReadJson(const json_t* array)
     }
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -3,7 +3,7 @@
 #include "shared/vatentities/VatRegisterEntityPerson.h"
 #include "shared/vatentities/VatRegisterList.h"
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The persons of one role of a register subject, owned by the list.
 class TVatRegisterEntityPersonsList : public TVatRegisterList<TVatRegisterEntityPerson>
@@ -16,4 +16,4 @@ public:
     virtual void WriteJson(std::vector<std::string>& lines) const { WriteItemLines(lines); }
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

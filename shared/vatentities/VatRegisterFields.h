@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // Names of the request fields of the VAT payer register look-up, sent by the desktop client and
 // read by the server.
@@ -10,4 +10,4 @@ inline constexpr const char* vatregfld_regon = "vatregfld_regon";
 inline constexpr const char* vatregfld_bankaccount = "vatregfld_bankaccount";
 inline constexpr const char* vatregfld_reportingdate = "vatregfld_reportingdate";
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

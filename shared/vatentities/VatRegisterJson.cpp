@@ -4,7 +4,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 std::string JsonKeyLine(std::string_view key)
 {
@@ -20,4 +20,4 @@ Velmocommons::TDateTime JsonGetDate(const json_t* object, std::string_view name)
     return Velmocommons::SqlTextToDate(text.substr(0, 10));
 }
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

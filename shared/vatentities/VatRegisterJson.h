@@ -7,7 +7,7 @@
 
 struct json_t;
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The pieces of the register's JSON that every entity class shares.
 
@@ -17,4 +17,4 @@ std::string JsonKeyLine(std::string_view key);
 // first); 0 for a missing, shorter or invalid date.
 Velmocommons::TDateTime JsonGetDate(const json_t* object, std::string_view name);
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // The owning list that the register's persons, account numbers and entities share: clearing or
 // destroying it deletes the items.
@@ -47,4 +47,4 @@ private:
     Velmocommons::TCommonContainer<T> FItems{true};
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Vatregisterclient {
+namespace Vatentities {
 
 // One VAT payer register search: what is asked (the kind, the number or comma-separated numbers of
 // that kind, the date) and what the register answered.
@@ -23,4 +23,4 @@ struct TVatRegisterReport
     TVatRegisterEntitiesList Entities;
 };
 
-} // namespace Vatregisterclient
+} // namespace Vatentities

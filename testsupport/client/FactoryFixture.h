@@ -27,7 +27,7 @@ protected:
                 nullptr,   0};
     }
 
-    std::unique_ptr<Clientsettings::TMySettings> settings = std::make_unique<Clientsettings::TMySettings>();
+    std::unique_ptr<Companysettings::TMySettings> settings = std::make_unique<Companysettings::TMySettings>();
     TRecordingEditor editor;
     // Nothing here reaches a server: the factories' loads would stand out as its requests.
     ClientTest::TRecordingServerConnection connection;

@@ -12,7 +12,7 @@
 
 namespace GuiTest {
 
-inline void UseFakeSmtpAccount(Clientsettings::TMySettings& settings, std::int32_t port, const std::string& account,
+inline void UseFakeSmtpAccount(Companysettings::TMySettings& settings, std::int32_t port, const std::string& account,
                                std::string_view templateName, std::string_view subject, std::string_view body)
 {
     settings.ConfigureSMTP = true;

@@ -119,7 +119,7 @@ protected:
         return red;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     Velmocommons::TListWindow* listWindow = nullptr;

@@ -4,7 +4,7 @@
 // its mode, shown and active; the test's drive step works the window, and the host reports whether
 // it closed with OK. GUI thread only.
 #include "client/commons/factories/DocumentEditor.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // kind only, or while told so none) with a message of its own; the server answers the rest. And
 // the check of a Save such a date stops.
 #include "client/commons/connection/ServerConnection.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/protocol/ExtendedActions.h"
 #include "testsupport/client/GuiTestSupport.h"

@@ -5,7 +5,7 @@
 
 namespace ClientTest {
 
-inline void UseTestSeller(Clientsettings::TMySettings& settings)
+inline void UseTestSeller(Companysettings::TMySettings& settings)
 {
     settings.SellerName = "Orvanta Handel sp. z o.o.";
     settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";

@@ -9,7 +9,7 @@
 namespace Clientaccountingdocs {
 
 void WriteAccountingNotePrintout(const Gxdataspace::TAccountingNote& note, int headers,
-                                 Clientsettings::TMySettings& settings, std::vector<std::string>& markup)
+                                 Companysettings::TMySettings& settings, std::vector<std::string>& markup)
 {
     const Velmocommons::TLanguageRecord* shown = Velmocommons::GUILanguages().GetActive();
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TAccountingNote;
@@ -17,6 +17,6 @@ class TAccountingNote;
 namespace Clientaccountingdocs {
 
 void WriteAccountingNotePrintout(const Gxdataspace::TAccountingNote& note, int headers,
-                                 Clientsettings::TMySettings& settings, std::vector<std::string>& markup);
+                                 Companysettings::TMySettings& settings, std::vector<std::string>& markup);
 
 } // namespace Clientaccountingdocs

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/AccountingNoteRecordColumns.h"
-#include "client/framework/objectsframe/DeclaredItemsFrame.h"
+#include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 
 #include <functional>
 

@@ -16,7 +16,7 @@ constexpr unsigned SampleSettlement = 6;
 
 } // namespace
 
-std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Clientsettings::TMySettings& settings)
+std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Companysettings::TMySettings& settings)
 {
     auto note = std::make_unique<Gxdataspace::TAccountingNote>();
     note->Header<"serial_no">().SetValue("NKS/1/2012");
@@ -32,7 +32,7 @@ std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Clients
     return note;
 }
 
-std::vector<std::string> AccountingNoteSampleMarkup(const Clientsettings::TMySettings& settings,
+std::vector<std::string> AccountingNoteSampleMarkup(const Companysettings::TMySettings& settings,
                                                     const Docoutput::TDocumentTemplate& layout,
                                                     const Docoutput::TSheetSizeSource& sheets, int guiLanguage)
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Docoutput {
 class TDocumentTemplate;
@@ -24,9 +24,9 @@ class TAccountingNote;
 // printout). GUI thread (the shells).
 namespace Clientaccountingdocs {
 
-std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Clientsettings::TMySettings& settings);
+std::unique_ptr<Gxdataspace::TAccountingNote> AccountingNoteSample(const Companysettings::TMySettings& settings);
 // The sample's markup by the template being designed, original and copy.
-std::vector<std::string> AccountingNoteSampleMarkup(const Clientsettings::TMySettings& settings,
+std::vector<std::string> AccountingNoteSampleMarkup(const Companysettings::TMySettings& settings,
                                                     const Docoutput::TDocumentTemplate& layout,
                                                     const Docoutput::TSheetSizeSource& sheets, int guiLanguage);
 

@@ -10,8 +10,8 @@
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
-#include "client/framework/editwindows/KeptDocumentWindow.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/editwindows/KeptDocumentWindow.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 

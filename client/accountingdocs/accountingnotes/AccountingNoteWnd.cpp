@@ -28,7 +28,7 @@
 namespace Clientaccountingdocs {
 
 TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies,
                                        Clientsales::TPaymentDialog& paymentDialog,
                                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
@@ -38,7 +38,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
 {
     FObjectType = Gxdataspace::TAccountingNote::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
     number.SetShowSearch(false);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);

@@ -49,7 +49,7 @@ class TAccountingNoteWnd : public Clientsales::TDocumentEditorBase
 public:
     // All are the caller's and outlive the window; customersPick may be null (no recipient pick);
     // paymentDialog edits one payment in the payments window.
-    TAccountingNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TAccountingNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TCurrencySelectWnd& currencies, Clientsales::TPaymentDialog& paymentDialog,
                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TAccountingNoteWnd() override;

@@ -4,7 +4,7 @@
 #include "client/accountingdocs/accountingnotes/PrintAccountingNotesWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -99,7 +99,7 @@ constexpr Velmocommons::TListWindowSpec NotesListSpec{
 } // namespace
 
 TAccountingNotesListWnd::TAccountingNotesListWnd(Clientcommons::TServerConnection& connection,
-                                                 Clientsettings::TMySettings& settings,
+                                                 Companysettings::TMySettings& settings,
                                                  Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(NotesListSpec, AccountingNotes, connection, settings, editor, parent),
       FPrinter(std::make_unique<TAccountingNotesPrinter>(*this, settings)),

@@ -22,7 +22,7 @@ class TAccountingNotesListWnd : public TPayableNotesListWnd
 
 public:
     // editor: the note window, kept by the caller; settings: the caller's.
-    TAccountingNotesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TAccountingNotesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                             Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TAccountingNotesListWnd() override;
 

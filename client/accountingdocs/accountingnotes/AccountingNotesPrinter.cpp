@@ -6,7 +6,7 @@
 namespace Clientaccountingdocs {
 
 TAccountingNotesPrinter::TAccountingNotesPrinter(Velmocommons::TObjectListWindow& list,
-                                                 Clientsettings::TMySettings& settings)
+                                                 Companysettings::TMySettings& settings)
     : TListDocumentsPrinter(list), FSettings(settings)
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/framework/lists/ListDocumentsPrinter.h"
+#include "client/objectwindows/lists/ListDocumentsPrinter.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The accounting notes of the list's rows printed one by one with the headers of the run (1
 // original, 2 copy, 3 both) by the company's accounting note template; a note with missing data is
@@ -15,7 +15,7 @@ class TAccountingNotesPrinter final : public Velmocommons::TListDocumentsPrinter
 {
 public:
     // settings: the caller's, kept for the printer's life.
-    TAccountingNotesPrinter(Velmocommons::TObjectListWindow& list, Clientsettings::TMySettings& settings);
+    TAccountingNotesPrinter(Velmocommons::TObjectListWindow& list, Companysettings::TMySettings& settings);
 
     struct TPrinted
     {
@@ -29,7 +29,7 @@ private:
     bool AcceptDocument(Datacore::TBasicDataObject& object, std::string& status) override;
     void BuildDocumentPrintout(Datacore::TBasicDataObject& object, std::vector<std::string>& markup) override;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     int FHeaders = 3;
     TPrinted FPrinted;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/CIPartyRules.h"
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/framework/forms/BaseForm.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/framework/forms/BaseForm.h"
 
 #include <memory>

@@ -47,7 +47,7 @@ std::string Trimmed(const QLineEdit& edit)
 
 } // namespace
 
-TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                Clientdictionaries::TProductsPickWnd& productsPick,
                                Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings, parent), FConnection(connection),
@@ -68,7 +68,7 @@ void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& product
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBCrt);
+    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(FConnection, Settings(), FUi->GBCrt);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
     FUi->SerialNoLayout->addWidget(FSerialNoFrame);
     FProductsGrid = new Clientsales::TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBCorrection);
@@ -373,7 +373,7 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
 
 bool TCrtInvoiceWnd::AskCorrectionChecks()
 {
-    if (!Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
+    if (!Clientnumbering::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
         return false;
     std::vector<Clientcommons::TDocumentCheck> checks = FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument));
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.

@@ -19,13 +19,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TCrtInvoice;
@@ -53,7 +53,7 @@ class TCrtInvoiceWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
-    TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    Clientdictionaries::TProductsPickWnd& productsPick,
                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtInvoiceWnd() override;
@@ -89,7 +89,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtInvoiceWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TCrtInvoice* FDocument = nullptr;
     // The four original party windows, made on first use and kept, by TCIPartyWindow.

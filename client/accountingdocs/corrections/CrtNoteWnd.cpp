@@ -66,7 +66,7 @@ void StorePartyFrom(const TNotePartyEdits& edits, Gxdataspace::TCustomer* party)
 
 } // namespace
 
-TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TInvoiceBaseWnd("CrtNoteWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TCrtNoteWnd>())
@@ -91,7 +91,7 @@ void TCrtNoteWnd::BuildControls()
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
+    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
     FUi->SerialNoLayout->addWidget(FSerialNoFrame);
     FIssuerFrame = FUi->IssuerFrame;
@@ -254,7 +254,7 @@ bool TCrtNoteWnd::ApplyControls(bool validate)
 
 bool TCrtNoteWnd::AskCorrectionChecks()
 {
-    return Companysettingspages::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
+    return Clientnumbering::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
                                FDocument->Header<"date_of_issue">().GetValue()) &&
            AskChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)));
 }

@@ -16,13 +16,13 @@ namespace Clientdictionaries {
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TCrtNote;
@@ -46,7 +46,7 @@ class TCrtNoteWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no addressee pick).
-    TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                 Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtNoteWnd() override;
 
@@ -72,7 +72,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtNoteWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Gxdataspace::TCrtNote* FDocument = nullptr;
     // True while the document fills the controls: their change signals change nothing.
     bool FLoading = false;

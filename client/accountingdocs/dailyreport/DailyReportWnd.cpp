@@ -22,7 +22,7 @@
 
 namespace Clientaccountingdocs {
 
-TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  Clientdictionaries::TProductsPickWnd& productsPick,
                                  Clientsales::TIssuerSellerDialog* sellerDialog, QWidget* parent)
     : TInvoiceBaseWnd("DailyReportWnd", connection, settings, parent), FConnection(connection),

@@ -16,13 +16,13 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TDailyReport;
@@ -48,7 +48,7 @@ class TDailyReportWnd : public Clientsales::TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog may be null (no seller editing).
-    TDailyReportWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog,
                     QWidget* parent = nullptr);
     ~TDailyReportWnd() override;
@@ -74,7 +74,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TDailyReportWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TDailyReport* FDocument = nullptr;
     bool FUpdating = false;

@@ -3,7 +3,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/VatNumberFilters.h"
+#include "client/objectwindows/lists/VatNumberFilters.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -46,7 +46,7 @@ const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std
 TPayableNotesListWnd::TPayableNotesListWnd(const Velmocommons::TListWindowSpec& spec,
                                            const TPayableNotesKind& kind,
                                            Clientcommons::TServerConnection& connection,
-                                           Clientsettings::TMySettings& settings,
+                                           Companysettings::TMySettings& settings,
                                            Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPeriodListWindow(spec, kind.period, connection, editor, parent), FKind(kind), FSettings(settings),
       FPaymentsWnd(new Clientinvoicelists::TInvoicesListPaymentsWnd(settings, this))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/AccountingNoteListRules.h"
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
@@ -13,9 +13,9 @@ namespace Clientinvoicelists {
 class TInvoicesListPaymentsWnd;
 } // namespace Clientinvoicelists
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The lists of the saved notes that are paid like invoices (accounting and interest notes): the
 // notes of one period of issue with their recipient and, with the payment information switch,
@@ -49,7 +49,7 @@ public:
     // kind: constant data that outlives the window; editor: the note window, kept by the caller;
     // settings: the caller's.
     TPayableNotesListWnd(const Velmocommons::TListWindowSpec& spec, const TPayableNotesKind& kind,
-                         Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                         Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TPayableNotesListWnd() override;
 
@@ -73,7 +73,7 @@ protected:
     // The payment columns as the settings say.
     void PrepareView() override;
     std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Companysettings::TMySettings& Settings() const { return FSettings; }
 
 private:
     void ShowSavedNote(std::uint32_t id);
@@ -83,7 +83,7 @@ private:
     TNoteListCell CellOf(const Datacore::TSelectRecord& record, std::uint32_t column) const;
 
     const TPayableNotesKind& FKind;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     // A child of the window.
     Clientinvoicelists::TInvoicesListPaymentsWnd* FPaymentsWnd;
 };

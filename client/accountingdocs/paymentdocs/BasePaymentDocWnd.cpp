@@ -4,7 +4,7 @@
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
-#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -36,7 +36,7 @@ std::string AsTyped(const std::string& text)
 } // namespace
 
 TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
     : TDocumentEditorBase({.section = section,
                            .paper = Docoutput::TPaperFamily::Slip,

@@ -45,7 +45,7 @@ public:
     // section: the window's shell section and object name; settings and currencies: the caller's,
     // kept for the window's life.
     TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
-                       Clientsettings::TMySettings& settings, Clientdictionaries::TCurrencySelectWnd& currencies,
+                       Companysettings::TMySettings& settings, Clientdictionaries::TCurrencySelectWnd& currencies,
                        QWidget* parent);
     ~TBasePaymentDocWnd() override;
 

@@ -47,14 +47,14 @@ void BindPartyText(Velmocommons::TObjectBindings<TPaymentDocument>& bindings, QL
 } // namespace
 
 TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
     : TBasePaymentDocWnd("PaymentReceiptWnd", connection, settings, currencies, parent),
       FUi(std::make_unique<Ui::TPaymentReceiptWnd>())
 {
     FObjectType = Gxdataspace::TPaymentReceipt::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);
     FUi->CBDocType->addItems({QStringLiteral("Przychodowy (KP)"), QStringLiteral("Rozchodowy (KW)")});

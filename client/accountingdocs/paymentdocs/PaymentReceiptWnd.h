@@ -29,7 +29,7 @@ class TPaymentReceiptWnd : public TBasePaymentDocWnd
     Q_OBJECT
 
 public:
-    TPaymentReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TPaymentReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent = nullptr);
     ~TPaymentReceiptWnd() override;
 

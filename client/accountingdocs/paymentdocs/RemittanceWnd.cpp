@@ -6,7 +6,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/lists/LoadingScope.h"
+#include "client/objectwindows/lists/LoadingScope.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/RemittanceFormScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
@@ -41,7 +41,7 @@ void SetTypedText(QComboBox& combo, const std::string& text)
 
 } // namespace
 
-TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
     : TBasePaymentDocWnd("RemittanceWnd", connection, settings, currencies, parent),
       FUi(std::make_unique<Ui::TRemittanceWnd>())

@@ -33,7 +33,7 @@ class TRemittanceWnd : public TBasePaymentDocWnd
     Q_OBJECT
 
 public:
-    TRemittanceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TRemittanceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent = nullptr);
     ~TRemittanceWnd() override;
 

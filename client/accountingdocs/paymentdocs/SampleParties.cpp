@@ -19,7 +19,7 @@ void SetParty(Gxdataspace::TCustomer& party, const std::string& name, const std:
 
 } // namespace
 
-void FillSampleParties(Gxdataspace::TBasicDocument& document, const Clientsettings::TMySettings& settings)
+void FillSampleParties(Gxdataspace::TBasicDocument& document, const Companysettings::TMySettings& settings)
 {
     Gxdataspace::TCustomer& issuer = *document.GetIssuer();
     if (!settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty()) {

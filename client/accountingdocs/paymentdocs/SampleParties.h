@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicDocument;
@@ -14,6 +14,6 @@ class TBasicDocument;
 // GUI thread (the settings).
 namespace Clientaccountingdocs {
 
-void FillSampleParties(Gxdataspace::TBasicDocument& document, const Clientsettings::TMySettings& settings);
+void FillSampleParties(Gxdataspace::TBasicDocument& document, const Companysettings::TMySettings& settings);
 
 } // namespace Clientaccountingdocs

@@ -28,7 +28,7 @@
 namespace Clientaccountingdocs {
 
 TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
-                                   Clientsettings::TMySettings& settings,
+                                   Companysettings::TMySettings& settings,
                                    TOverdueInvoicesPickWnd& overduePick,
                                    Clientsales::TPaymentDialog& paymentDialog,
                                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
@@ -37,7 +37,7 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
 {
     FObjectType = Gxdataspace::TInterestNote::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
     number.SetShowSearch(false);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);

@@ -40,7 +40,7 @@ class TInterestNoteWnd : public TVindicationDocumentBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
-    TInterestNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInterestNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      TOverdueInvoicesPickWnd& overduePick, Clientsales::TPaymentDialog& paymentDialog,
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TInterestNoteWnd() override;

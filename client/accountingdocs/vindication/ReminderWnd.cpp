@@ -38,7 +38,7 @@ constexpr std::string_view DateModeSection = "REQUESTEDPAYMENTDATEMODEFRAME";
 // The date mode combo lists the modes 1 (from issue) and 2 (from reception).
 constexpr std::uint32_t FirstDateMode = 1;
 
-const Docoutput::TDocumentTemplate& KindTemplate(Clientsettings::TMySettings& settings, std::uint32_t kind)
+const Docoutput::TDocumentTemplate& KindTemplate(Companysettings::TMySettings& settings, std::uint32_t kind)
 {
     if (kind == Gxdataspace::KindDemandForPayment)
         return settings.DemandTemplate();
@@ -53,14 +53,14 @@ std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
 } // namespace
 
 TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
-                           Clientsettings::TMySettings& settings, TOverdueInvoicesPickWnd& overduePick,
+                           Companysettings::TMySettings& settings, TOverdueInvoicesPickWnd& overduePick,
                            Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TVindicationDocumentBaseWnd("ReminderWnd", connection, settings, parent),
       FUi(std::make_unique<Ui::TReminderWnd>())
 {
     FObjectType = Gxdataspace::TReminder::TypeId;
     FUi->setupUi(&AddFormBody());
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
     number.SetShowSearch(false);
     FUi->LSerialNo->setBuddy(number.ESerialNo);
     BindIssueDate(*FUi->IssueDateFrame);

@@ -39,7 +39,7 @@ class TReminderWnd : public TVindicationDocumentBaseWnd
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
-    TReminderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TReminderWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                  TOverdueInvoicesPickWnd& overduePick, Clientdictionaries::TCustomersPickWnd* customersPick,
                  QWidget* parent = nullptr);
     ~TReminderWnd() override;

@@ -24,7 +24,7 @@ constexpr const char* BaseSection = "VINDICATIONDOCUMENTBASEWND";
 
 TVindicationDocumentBaseWnd::TVindicationDocumentBaseWnd(std::string section,
                                                          Clientcommons::TServerConnection& connection,
-                                                         Clientsettings::TMySettings& settings,
+                                                         Companysettings::TMySettings& settings,
                                                          QWidget* parent)
     : TDocumentEditorBase({.section = std::move(section), .paper = Docoutput::TPaperFamily::Vindication},
                           connection, settings, parent)

@@ -34,7 +34,7 @@ class TVindicationDocumentBaseWnd : public Clientsales::TDocumentEditorBase
 
 public:
     TVindicationDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
-                                Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                                Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // The template's text of the item; empty when the template has no such item.
     static std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item);

@@ -27,7 +27,7 @@ Velmocommons::TDateTime Day(int year, int month, int day)
 // What both samples share: the parties, the date, the currency, the mode of a rate per row and
 // the template's texts.
 void FillSampleDocument(Gxdataspace::TVindicationDocument& document, const std::string& number,
-                        const Clientsettings::TMySettings& settings,
+                        const Companysettings::TMySettings& settings,
                         const Docoutput::TDocumentTemplate& layout)
 {
     document.Header<"serial_no">().SetValue(number);
@@ -46,7 +46,7 @@ void FillSampleDocument(Gxdataspace::TVindicationDocument& document, const std::
 } // namespace
 
 std::unique_ptr<Gxdataspace::TReminder> ReminderSample(std::uint32_t kind,
-                                                       const Clientsettings::TMySettings& settings,
+                                                       const Companysettings::TMySettings& settings,
                                                        const Docoutput::TDocumentTemplate& layout)
 {
     auto reminder = std::make_unique<Gxdataspace::TReminder>();
@@ -67,7 +67,7 @@ std::unique_ptr<Gxdataspace::TReminder> ReminderSample(std::uint32_t kind,
     return reminder;
 }
 
-std::unique_ptr<Gxdataspace::TInterestNote> InterestNoteSample(const Clientsettings::TMySettings& settings,
+std::unique_ptr<Gxdataspace::TInterestNote> InterestNoteSample(const Companysettings::TMySettings& settings,
                                                                const Docoutput::TDocumentTemplate& layout)
 {
     auto note = std::make_unique<Gxdataspace::TInterestNote>();
@@ -87,7 +87,7 @@ std::unique_ptr<Gxdataspace::TInterestNote> InterestNoteSample(const Clientsetti
     return note;
 }
 
-std::vector<std::string> ReminderSampleMarkup(std::uint32_t kind, const Clientsettings::TMySettings& settings,
+std::vector<std::string> ReminderSampleMarkup(std::uint32_t kind, const Companysettings::TMySettings& settings,
                                               const Docoutput::TDocumentTemplate& layout,
                                               const Docoutput::TSheetSizeSource& sheets, int guiLanguage)
 {
@@ -100,7 +100,7 @@ std::vector<std::string> ReminderSampleMarkup(std::uint32_t kind, const Clientse
     return markup;
 }
 
-std::vector<std::string> InterestNoteSampleMarkup(const Clientsettings::TMySettings& settings,
+std::vector<std::string> InterestNoteSampleMarkup(const Companysettings::TMySettings& settings,
                                                   const Docoutput::TDocumentTemplate& layout,
                                                   const Docoutput::TSheetSizeSource& sheets, int guiLanguage)
 {

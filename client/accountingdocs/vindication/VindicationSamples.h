@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Docoutput {
 class TDocumentTemplate;
@@ -29,15 +29,15 @@ class TReminder;
 namespace Clientaccountingdocs {
 
 std::unique_ptr<Gxdataspace::TReminder> ReminderSample(std::uint32_t kind,
-                                                       const Clientsettings::TMySettings& settings,
+                                                       const Companysettings::TMySettings& settings,
                                                        const Docoutput::TDocumentTemplate& layout);
-std::unique_ptr<Gxdataspace::TInterestNote> InterestNoteSample(const Clientsettings::TMySettings& settings,
+std::unique_ptr<Gxdataspace::TInterestNote> InterestNoteSample(const Companysettings::TMySettings& settings,
                                                                const Docoutput::TDocumentTemplate& layout);
 // The samples' markup by the template being designed.
-std::vector<std::string> ReminderSampleMarkup(std::uint32_t kind, const Clientsettings::TMySettings& settings,
+std::vector<std::string> ReminderSampleMarkup(std::uint32_t kind, const Companysettings::TMySettings& settings,
                                               const Docoutput::TDocumentTemplate& layout,
                                               const Docoutput::TSheetSizeSource& sheets, int guiLanguage);
-std::vector<std::string> InterestNoteSampleMarkup(const Clientsettings::TMySettings& settings,
+std::vector<std::string> InterestNoteSampleMarkup(const Companysettings::TMySettings& settings,
                                                   const Docoutput::TDocumentTemplate& layout,
                                                   const Docoutput::TSheetSizeSource& sheets, int guiLanguage);
 

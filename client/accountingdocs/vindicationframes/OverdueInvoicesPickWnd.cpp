@@ -1,8 +1,8 @@
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/OverduePickRules.h"
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "shared/foundation/numbers/Currency.h"
 

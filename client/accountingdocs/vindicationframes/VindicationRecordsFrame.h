@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/rules/OverduePickRules.h"
 #include "client/accountingdocs/rules/ReminderRecordColumns.h"
-#include "client/framework/objectsframe/DeclaredItemsFrame.h"
+#include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 
 #include <functional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
@@ -81,7 +81,7 @@ constexpr Velmocommons::TListWindowSpec InterestNotesListSpec{
 } // namespace
 
 TInterestNotesListWnd::TInterestNotesListWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings,
+                                             Companysettings::TMySettings& settings,
                                              Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPayableNotesListWnd(InterestNotesListSpec, InterestNotes, connection, settings, editor, parent),
       FPrinting(std::make_unique<TVindicationListPrinting>(

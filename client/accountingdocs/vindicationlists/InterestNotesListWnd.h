@@ -20,7 +20,7 @@ class TInterestNotesListWnd : public TPayableNotesListWnd
 
 public:
     // editor: the note window, kept by the caller; settings: the caller's.
-    TInterestNotesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInterestNotesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TInterestNotesListWnd() override;
 

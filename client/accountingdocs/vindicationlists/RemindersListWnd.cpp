@@ -5,8 +5,8 @@
 #include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 #include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/VatNumberFilters.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/VatNumberFilters.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
@@ -90,7 +90,7 @@ constexpr Velmocommons::TListWindowSpec RemindersListSpec{
 } // namespace
 
 TRemindersListWnd::TRemindersListWnd(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& settings,
+                                     Companysettings::TMySettings& settings,
                                      Velmocommons::TObjectEditor* editor, QWidget* parent)
     : TPeriodListWindow(RemindersListSpec, RemindersListPeriod, connection, editor, parent), FSettings(settings)
 {

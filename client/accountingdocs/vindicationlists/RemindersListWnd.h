@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The saved payment reminders and demands of one period of issue (in the advanced view chosen in
 // the side panel's tree), all or of one kind, with their recipient, the delayed amount, the
@@ -31,7 +31,7 @@ class TRemindersListWnd : public Velmocommons::TPeriodListWindow
 
 public:
     // editor: the reminder window, kept by the caller; settings: the caller's.
-    TRemindersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TRemindersListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                       Velmocommons::TObjectEditor* editor, QWidget* parent = nullptr);
     ~TRemindersListWnd() override;
 
@@ -61,7 +61,7 @@ private:
     QWidget* MakeKindChoice(QWidget& panel);
     void ShowSaved(std::uint32_t id);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TReminderTypeFrameEx* FKindFrame = nullptr;
     std::unique_ptr<TVindicationListPrinting> FPrinting;
 };

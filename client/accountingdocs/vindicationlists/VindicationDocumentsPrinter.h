@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ListDocumentsPrinter.h"
+#include "client/objectwindows/lists/ListDocumentsPrinter.h"
 
 #include <QString>
 

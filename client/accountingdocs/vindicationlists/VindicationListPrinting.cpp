@@ -1,7 +1,7 @@
 #include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
 
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 #include "client/framework/results/SelectResultFrame.h"
 
 #include <QAction>

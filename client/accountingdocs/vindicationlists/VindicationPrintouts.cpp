@@ -9,7 +9,7 @@
 
 namespace Clientaccountingdocs {
 
-void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Clientsettings::TMySettings& settings,
+void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Companysettings::TMySettings& settings,
                            std::vector<std::string>& markup)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
@@ -23,7 +23,7 @@ void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Clientsetting
     script.Make(markup);
 }
 
-void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Clientsettings::TMySettings& settings,
+void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Companysettings::TMySettings& settings,
                                std::vector<std::string>& markup)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TInterestNote;
@@ -17,9 +17,9 @@ class TReminder;
 // windows and the lists print through them, so a document prints alike from both. GUI thread.
 namespace Clientaccountingdocs {
 
-void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Clientsettings::TMySettings& settings,
+void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Companysettings::TMySettings& settings,
                            std::vector<std::string>& markup);
-void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Clientsettings::TMySettings& settings,
+void WriteInterestNotePrintout(const Gxdataspace::TInterestNote& note, Companysettings::TMySettings& settings,
                                std::vector<std::string>& markup);
 
 } // namespace Clientaccountingdocs

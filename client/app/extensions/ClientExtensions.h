@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/lists/ListDeleteHooks.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
+#include "client/objectwindows/lists/ListDeleteHooks.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/history/HistoryRules.h"
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 #include "shared/protocol/ExtendedActions.h"

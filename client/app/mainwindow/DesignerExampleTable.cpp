@@ -23,9 +23,9 @@ namespace Velmocommons {
 
 namespace {
 
-using Companysettingspages::TLayoutDesignKind;
+using Clientsettings::TLayoutDesignKind;
 using TMarkupBuilder = std::vector<std::string> (*)(const Docoutput::TDocumentTemplate& layout,
-                                                    const Clientsettings::TMySettings& settings,
+                                                    const Companysettings::TMySettings& settings,
                                                     const Docoutput::TSheetSizeSource& sheets);
 
 void ShowFailure(const Docoutput::TJobResult& result)
@@ -36,7 +36,7 @@ void ShowFailure(const Docoutput::TJobResult& result)
 
 // The sample previewed on the template being designed; made again and printed when the preview
 // asks for it.
-void PreviewSample(TDesignerWnd& designer, const Clientsettings::TMySettings& settings, TMarkupBuilder build)
+void PreviewSample(TDesignerWnd& designer, const Companysettings::TMySettings& settings, TMarkupBuilder build)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     ShowFailure(Docoutput::PreviewMadeDocument(
@@ -95,8 +95,8 @@ void RegisterDesignerExamples()
 {
     for (const TExampleRow& row : ExampleRows) {
         const TMarkupBuilder build = row.Build;
-        Companysettingspages::SetDesignerExample(
-            row.Kind, [build](TDesignerWnd& designer, const Clientsettings::TMySettings& settings) {
+        Clientsettings::SetDesignerExample(
+            row.Kind, [build](TDesignerWnd& designer, const Companysettings::TMySettings& settings) {
                 PreviewSample(designer, settings, build);
             });
     }

@@ -17,26 +17,26 @@ bool Blank(const std::string& text)
 
 } // namespace
 
-std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
-                                                                    const Clientsettings::TMySettings& settings)
+std::vector<Clientsettings::TSettingsPageKind> FirstSetUpPages(bool administrator,
+                                                                    const Companysettings::TMySettings& settings)
 {
-    std::vector<Clientdictionaries::TSettingsPageKind> pages;
+    std::vector<Clientsettings::TSettingsPageKind> pages;
     if (!administrator) {
         return pages;
     }
     if (Blank(settings.SellerName) || Blank(settings.SellerAddress)) {
-        pages.push_back(Clientdictionaries::TSettingsPageKind::Seller);
+        pages.push_back(Clientsettings::TSettingsPageKind::Seller);
     }
     // The numbering mode is on the page of the settings the data server keeps.
     if (settings.SeqNoMode == NoNumbering) {
-        pages.push_back(Clientdictionaries::TSettingsPageKind::Server);
+        pages.push_back(Clientsettings::TSettingsPageKind::Server);
     }
     return pages;
 }
 
-std::string_view FirstSetUpLeadKey(const std::vector<Clientdictionaries::TSettingsPageKind>& pages, std::size_t at)
+std::string_view FirstSetUpLeadKey(const std::vector<Clientsettings::TSettingsPageKind>& pages, std::size_t at)
 {
-    if (pages.at(at) != Clientdictionaries::TSettingsPageKind::Seller) {
+    if (pages.at(at) != Clientsettings::TSettingsPageKind::Seller) {
         return "FirstSetUpNumbering";
     }
     return at + 1 < pages.size() ? "FirstSetUpSellerThenNumbering" : "FirstSetUpSeller";

@@ -120,7 +120,7 @@ const TInvoiceEditorRow& FiscalReceiptEditor()
         {Gxdataspace::TFiscalReceipt::Kind},
         [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
             return std::make_unique<Clientsales::TFiscalReceiptWnd>(parts.connection, parts.settings, parts.productsPick,
-                                                                    Clientsettings::FiscalDevice());
+                                                                    Companysettings::FiscalDevice());
         }};
     return row;
 }
@@ -135,7 +135,7 @@ const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind)
 }
 
 TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection,
-                                 Clientsettings::TMySettings& settings, TObjectEditor& productEditor,
+                                 Companysettings::TMySettings& settings, TObjectEditor& productEditor,
                                  TObjectEditor& customerEditor,
                                  Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner)
     : FConnection(connection), FSettings(settings), FOwner(owner),

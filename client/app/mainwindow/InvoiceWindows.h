@@ -50,9 +50,9 @@ class TSettlementsWnd;
 class TOrderMetricsWnd;
 } // namespace Clientsales
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Velmocommons {
 class TObjectEditor;
@@ -72,7 +72,7 @@ namespace Velmocommons {
 struct TInvoiceEditorParts
 {
     Clientcommons::TServerConnection& connection;
-    Clientsettings::TMySettings& settings;
+    Companysettings::TMySettings& settings;
     Clientdictionaries::TProductsPickWnd& productsPick;
     Clientdictionaries::TCustomersPickWnd* customersPick = nullptr;
 };
@@ -96,7 +96,7 @@ class TInvoiceWindows
 public:
     // productEditor, customerEditor: the dictionaries' editors the pick windows add through;
     // customersView: the customers list's view dialog; owner: the windows' parent.
-    TInvoiceWindows(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInvoiceWindows(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     TObjectEditor& productEditor, TObjectEditor& customerEditor,
                     Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner);
     ~TInvoiceWindows();
@@ -178,7 +178,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     Clientcommons::TObjectStore FStore{FConnection};
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     QWidget& FOwner;
     Clientcommons::TRegisteredDocumentEditor FEditor;
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> FProductsPick;

@@ -1,7 +1,7 @@
 #include "client/app/mainwindow/MainKsef.h"
 
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/ksef/windows/Ksef2ContextWnd.h"
 #include "client/ksef/windows/KsefWindowPrompts.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
@@ -22,7 +22,7 @@ using Ksef2operations::TKsefOperationContext;
 
 } // namespace
 
-TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      std::function<std::filesystem::path()> iniFile, std::function<bool(std::string& error)> saveCustomSettings,
                      std::function<void()> stateChanged)
     : FStateChanged(std::move(stateChanged))

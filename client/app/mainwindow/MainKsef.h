@@ -12,7 +12,7 @@ class QWidget;
 namespace Clientcommons {
 class TServerConnection;
 }
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Ksefwindows {
@@ -36,7 +36,7 @@ public:
     // saveCustomSettings stores the user's settings on the server (false with the reason);
     // stateChanged refreshes the main window's actions.
     // iniFile: the client's INI file, read when KSeF is reached without an authorisation.
-    TMainKsef(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TMainKsef(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
               std::function<std::filesystem::path()> iniFile, std::function<bool(std::string& error)> saveCustomSettings,
               std::function<void()> stateChanged);
     ~TMainKsef() override;

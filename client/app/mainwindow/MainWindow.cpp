@@ -41,19 +41,19 @@
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/stock/StockWindows.h"
 #include "client/warehouse/supplies/SupplyWindows.h"
-#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
-#include "client/dictionaries/settingsdialog/SettingsEditing.h"
+#include "client/settings/dialog/AppSettingsWnd.h"
+#include "client/settings/dialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "client/framework/windows/Hints.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/lists/ObjectListWindow.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/reports/ReportFormats.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
@@ -112,7 +112,7 @@ QPixmap Dimmed(const QPixmap& picture)
 
 } // namespace
 
-TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          TXDI& windows)
     : TTranslatedWindow(Section)
     , FUi(std::make_unique<Ui::TMainWindow>())
@@ -163,22 +163,22 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
     RegisterDesignerExamples();
-    Companysettingspages::SetNumberingHintOffer([this](Companysettingspages::TNumberingHint hint, QWidget& caller) {
+    Clientnumbering::SetNumberingHintOffer([this](Clientnumbering::TNumberingHint hint, QWidget& caller) {
         ShowHintOnce(caller, [this, hint](THTMLTipWnd& tip) {
-            return hint == Companysettingspages::TNumberingHint::Autonumbering
+            return hint == Clientnumbering::TNumberingHint::Autonumbering
                        ? ShowAutonumberingHint(tip, FSettings.AutonumberingHint, FSettings.SeqNoMode)
                        : ShowSerialNoTemplatesHint(tip, FSettings.SerialNoTemplatesHint);
         });
     });
     // The orders settings page shows the planned stocks window's scope frames, without their date.
-    Companysettingspages::SetStockScopeFrameMaker([](Companysettingspages::TStockScopeKind kind, QWidget& parent) {
+    Clientsettings::SetStockScopeFrameMaker([](Clientsettings::TStockScopeKind kind, QWidget& parent) {
         auto* frame = new Clientwarehouse::TStocksAvailabilityFrame(&parent);
-        frame->SetKind(kind == Companysettingspages::TStockScopeKind::Ordered
+        frame->SetKind(kind == Clientsettings::TStockScopeKind::Ordered
                            ? Clientwarehouse::TStocksAvailabilityFrame::TKind::Ordered
                            : Clientwarehouse::TStocksAvailabilityFrame::TKind::Supplies);
         frame->SetDateAllowed(false);
         frame->Rebuild();
-        return Companysettingspages::TStockScopeFrame{
+        return Clientsettings::TStockScopeFrame{
             frame, [frame] { return static_cast<std::uint32_t>(frame->Scope()); },
             [frame](std::uint32_t scope) { frame->SelectScope(static_cast<Clientwarehouse::TAvailabilityScope>(scope)); }};
     });
@@ -187,7 +187,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
 TMainWindow::~TMainWindow()
 {
     Clientcommons::SetReportFormatChangedHandler({});
-    Companysettingspages::SetNumberingHintOffer({});
+    Clientnumbering::SetNumberingHintOffer({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;
@@ -625,14 +625,14 @@ void TMainWindow::RegisterOwnWindows()
     // The argument is the scope: 0 global, 1 the user's own, 2 this computer's.
     FRegistry->Register(
         "AppSettingsWnd", TWindowLifetime::Kept,
-        [](TContext& c) { return new Clientdictionaries::TAppSettingsWnd(c.Connection, &c.Owner); },
+        [](TContext& c) { return new Clientsettings::TAppSettingsWnd(c.Connection, &c.Owner); },
         [this](QWidget& settings, int scope) {
             if (SettingsHomes == nullptr) {
                 return;
             }
             ShowHintOnce(*this, [this](THTMLTipWnd& tip) { return ShowSettingsHint(tip, FSettings.SettingsHint); });
-            Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
-                                             static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+            Clientsettings::EditSettings(static_cast<Clientsettings::TAppSettingsWnd&>(settings),
+                                             static_cast<Clientsettings::TSettingsScope>(scope), FSettings,
                                              *SettingsHomes);
             // The user's own settings reach the live ones without a load; saved PDFs follow them.
             TObjectBaseWnd::SetAutoOpenPDF(FSettings.AutoOpenPDF);
@@ -667,24 +667,24 @@ void TMainWindow::ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTi
         SaveCustomSettings(ignored);
 }
 
-bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page, const QString& lead)
+bool TMainWindow::EditCompanySettings(Clientsettings::TSettingsPageKind page, const QString& lead)
 {
     if (SettingsHomes == nullptr) {
         return false;
     }
-    auto& dialog = FRegistry->Kept<Clientdictionaries::TAppSettingsWnd>("AppSettingsWnd");
+    auto& dialog = FRegistry->Kept<Clientsettings::TAppSettingsWnd>("AppSettingsWnd");
     dialog.FirstPage = page;
     dialog.SetLead(lead);
     struct TForget
     {
-        Clientdictionaries::TAppSettingsWnd& dialog;
+        Clientsettings::TAppSettingsWnd& dialog;
         ~TForget()
         {
             dialog.FirstPage.reset();
             dialog.SetLead({});
         }
     } forget{dialog};
-    const bool stored = Clientdictionaries::EditSettings(dialog, Clientdictionaries::TSettingsScope::Global,
+    const bool stored = Clientsettings::EditSettings(dialog, Clientsettings::TSettingsScope::Global,
                                                          FSettings, *SettingsHomes);
     RefreshState();
     return stored;
@@ -693,7 +693,7 @@ bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page
 void TMainWindow::LeadThroughFirstSetUp()
 {
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    const std::vector<Clientdictionaries::TSettingsPageKind> pages =
+    const std::vector<Clientsettings::TSettingsPageKind> pages =
         FirstSetUpPages(user && user->Privileges == 1, FSettings);
     for (std::size_t at = 0; at < pages.size(); ++at) {
         if (!EditCompanySettings(pages[at], ToQString(GTL_LngStr(Section, FirstSetUpLeadKey(pages, at))))) {
@@ -710,7 +710,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FRegistry->Kept<Clientdictionaries::TCustomerWnd>("CustomerWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
         FInvoiceWindows->SetEditCompanySeller(
-            [this] { return EditCompanySettings(Clientdictionaries::TSettingsPageKind::Seller); });
+            [this] { return EditCompanySettings(Clientsettings::TSettingsPageKind::Seller); });
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
         FInvoiceWindows->SetKsefCommands(&Ksef());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/dictionaries/settingsdialog/SettingsPageList.h"
+#include "client/settings/dialog/SettingsPageList.h"
 #include "client/framework/forms/TranslatedWindow.h"
 #include "client/framework/frames/EmbeddedBrowserFilter.h"
 #include "client/framework/windows/WindowManager.h"
@@ -25,9 +25,9 @@ namespace Ui {
 class TMainWindow;
 }
 
-namespace Clientdictionaries {
+namespace Clientsettings {
 class TSettingsHomes;
-} // namespace Clientdictionaries
+} // namespace Clientsettings
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
 // status line and the two views of the window manager: the simple view a small fixed window with
@@ -50,7 +50,7 @@ public:
     // The connection, the settings and the window manager stay the application's and outlive the
     // window.
     explicit TMainWindow(Clientcommons::TServerConnection& connection,
-                         Clientsettings::TMySettings& settings = Clientsettings::Settings(), TXDI& windows = XDI());
+                         Companysettings::TMySettings& settings = Companysettings::Settings(), TXDI& windows = XDI());
     ~TMainWindow() override;
 
     // What the program around the window does for it, set by its owner. An unset question counts as
@@ -67,7 +67,7 @@ public:
     // Saves the local settings and logs out at exit; false when the program must go on.
     std::function<bool()> ConfirmExit;
     // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
-    Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
+    Clientsettings::TSettingsHomes* SettingsHomes = nullptr;
     // The client's INI file, whose section KSEF2API says where KSeF is; set before the KSeF commands run.
     std::filesystem::path KsefIniFile;
 
@@ -124,14 +124,14 @@ private:
     void RefreshKsefActions();
     // The company's settings in the settings dialog opened on the page; true when stored.
     // lead: the sentence over the pages that says why they open, or none.
-    bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page, const QString& lead = {});
+    bool EditCompanySettings(Clientsettings::TSettingsPageKind page, const QString& lead = {});
     // A hint's tip over caller, shown by show while its flag says so; when shown, the flag is
     // stored quietly with the user's settings (a failed store only offers it again).
     void ShowHintOnce(QWidget& caller, const std::function<bool(THTMLTipWnd& tip)>& show);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TXDI& FWindows;
     QLabel* FStatus;
     std::map<std::string, QAction*, std::less<>> FActions;

@@ -10,12 +10,12 @@ TExchangeSettingsHomes::TExchangeSettingsHomes(TSettingsExchange& exchange, Clie
 {
 }
 
-void TExchangeSettingsHomes::LoadGlobal(Clientsettings::TMySettings& settings)
+void TExchangeSettingsHomes::LoadGlobal(Companysettings::TMySettings& settings)
 {
     FExchange.LoadGlobalSettingsInto(settings);
 }
 
-void TExchangeSettingsHomes::SaveGlobal(Clientsettings::TMySettings& settings)
+void TExchangeSettingsHomes::SaveGlobal(Companysettings::TMySettings& settings)
 {
     FExchange.SaveGlobalSettings(settings);
 }
@@ -25,7 +25,7 @@ bool TExchangeSettingsHomes::ReloadLive(std::string& error)
     return FExchange.LoadGlobalSettings(error);
 }
 
-bool TExchangeSettingsHomes::SaveCustom(Clientsettings::TMySettings& settings, std::string& error)
+bool TExchangeSettingsHomes::SaveCustom(Companysettings::TMySettings& settings, std::string& error)
 {
     // The exchange sends the groups of the settings it holds: here the dialog's copy.
     TSettingsExchange copy(FConnection, settings);

@@ -2,7 +2,7 @@
 
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/commons/email/SignatureSettings.h"
-#include "client/dictionaries/settingsdialog/SettingsHomes.h"
+#include "client/settings/dialog/SettingsHomes.h"
 
 // The settings dialog's homes over the client's settings exchange: the company's template, the
 // user's own settings (sent from the dialog's copy, so that the live settings change only once the
@@ -10,17 +10,17 @@
 // memorises its texts through the same stores. GUI thread only.
 namespace Velmocommons {
 
-class TExchangeSettingsHomes : public Clientdictionaries::TSettingsHomes, public Clientcommons::TSignatureSettingsHome
+class TExchangeSettingsHomes : public Clientsettings::TSettingsHomes, public Clientcommons::TSignatureSettingsHome
 {
 public:
     // All stay the caller's and outlive this object.
     TExchangeSettingsHomes(TSettingsExchange& exchange, Clientcommons::TServerConnection& connection,
                            const Network::TConnectionSettings& connectionSettings);
 
-    void LoadGlobal(Clientsettings::TMySettings& settings) override;
-    void SaveGlobal(Clientsettings::TMySettings& settings) override;
+    void LoadGlobal(Companysettings::TMySettings& settings) override;
+    void SaveGlobal(Companysettings::TMySettings& settings) override;
     bool ReloadLive(std::string& error) override;
-    bool SaveCustom(Clientsettings::TMySettings& settings, std::string& error) override;
+    bool SaveCustom(Companysettings::TMySettings& settings, std::string& error) override;
     bool SaveLocal() override;
 
 private:

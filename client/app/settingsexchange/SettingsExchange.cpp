@@ -40,7 +40,7 @@ Datacore::TRequest ExtendedRequest(TExtendedAction action)
 } // namespace
 
 TSettingsExchange::TSettingsExchange(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& live)
+                                     Companysettings::TMySettings& live)
     : FConnection(connection)
     , FLive(live)
     , FLocalIniFile(MyApp().GetConfigDirectory() + MyApp().IniFile())
@@ -65,7 +65,7 @@ bool TSettingsExchange::LoadSettingsOrCancel()
 bool TSettingsExchange::LoadGlobalSettings(std::string& error)
 {
     try {
-        if (!Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive, error)) {
+        if (!Companysettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive, error)) {
             return false;
         }
         Docoutput::SyncImageFiles(FConnection, FLive, false, Files());
@@ -82,11 +82,11 @@ bool TSettingsExchange::LoadGlobalSettings(std::string& error)
     }
 }
 
-void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& settings)
+void TSettingsExchange::LoadGlobalSettingsInto(Companysettings::TMySettings& settings)
 {
     std::string error;
     const bool loaded =
-        Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetSettingsPacket), settings, error);
+        Companysettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetSettingsPacket), settings, error);
     // The working copy's language is not the one the user sees.
     ActivateGUILang(FLive.GUILanguage);
     if (!loaded) {
@@ -96,12 +96,12 @@ void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& sett
     Docoutput::SyncCertificateFiles(FConnection, settings, true, Files());
 }
 
-void TSettingsExchange::SaveGlobalSettings(Clientsettings::TMySettings& settings)
+void TSettingsExchange::SaveGlobalSettings(Companysettings::TMySettings& settings)
 {
     Docoutput::SyncAllDesignerImages(FConnection, settings, true, Files());
     Docoutput::StorePdfCertificate(FConnection, settings, true, Files());
     StorePacket(TExtendedAction::SetSettingsPacket,
-                Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings)));
+                Companysettings::PacketText(Companysettings::GlobalSettingsPacket(settings)));
 }
 
 bool TSettingsExchange::SaveCustomSettings(std::string& error)
@@ -110,14 +110,14 @@ bool TSettingsExchange::SaveCustomSettings(std::string& error)
         const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
         const auto scope = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
         Clientcommons::StoreReportFormats(Clientcommons::ReportFormats(), FLive);
-        if ((scope & Clientsettings::OwnTranslationsScope) != 0) {
+        if ((scope & Companysettings::OwnTranslationsScope) != 0) {
             Docoutput::SyncAllDesignerImages(FConnection, FLive, false, Files());
         }
-        if ((scope & Clientsettings::OwnPdfScope) != 0) {
+        if ((scope & Companysettings::OwnPdfScope) != 0) {
             Docoutput::StorePdfCertificate(FConnection, FLive, false, Files());
         }
         StorePacket(TExtendedAction::SetUserSettingsPacket,
-                    Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(FLive, scope)));
+                    Companysettings::PacketText(Companysettings::CustomSettingsPacket(FLive, scope)));
         return true;
     } catch (const Exception& failure) {
         error = failure.what();
@@ -173,7 +173,7 @@ bool TSettingsExchange::SaveLocalSettings(const Network::TConnectionSettings& co
         local.SetPort(connection.Port);
         local.SetUseSSL(connection.UseSSL);
         local.SaveToFile(FLocalIniFile);
-        FLive.SaveToFile(FLocalIniFile, {Clientsettings::TSettingsSubGroup::ssgFiscal});
+        FLive.SaveToFile(FLocalIniFile, {Companysettings::TSettingsSubGroup::ssgFiscal});
         return true;
     } catch (const Exception& failure) {
         if (!quiet) {

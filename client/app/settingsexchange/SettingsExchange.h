@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -30,7 +30,7 @@ namespace Velmocommons {
 class TSettingsExchange
 {
 public:
-    TSettingsExchange(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& live);
+    TSettingsExchange(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& live);
 
     // The prompt that failures are shown through; the caller keeps it alive while it is set.
     void SetPrompt(TSettingsExchangePrompt* prompt) { FPrompt = prompt; }
@@ -46,7 +46,7 @@ public:
     void SetLocalSettings(Network::TLocalSettings& local) { FLocal = &local; }
     // Called with the live settings after every load of them (the login's, the settings dialog's),
     // for what lives outside them, such as whether saved PDF files open.
-    void SetLoadedHandler(std::function<void(const Clientsettings::TMySettings&)> handler)
+    void SetLoadedHandler(std::function<void(const Companysettings::TMySettings&)> handler)
     {
         FLoaded = std::move(handler);
     }
@@ -62,10 +62,10 @@ public:
     // The company's template (35) over settings, a working copy of the settings windows, with the
     // company's pictures and certificate. The failures pass to the caller, as does a damaged
     // packet (Velmocommons::EConvertError).
-    void LoadGlobalSettingsInto(Clientsettings::TMySettings& settings);
+    void LoadGlobalSettingsInto(Companysettings::TMySettings& settings);
     // The whole settings with the document languages as the company's template (36), after the
     // company's new pictures and certificate went into them; the failures pass to the caller.
-    void SaveGlobalSettings(Clientsettings::TMySettings& settings);
+    void SaveGlobalSettings(Companysettings::TMySettings& settings);
     // The user's own groups of the live settings (34), as the scope of the session's user allows,
     // with his pictures when the scope keeps the documents and his certificate when it keeps the
     // PDF section. False with the reason in error.
@@ -92,9 +92,9 @@ private:
     std::filesystem::path Files() const;
 
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FLive;
+    Companysettings::TMySettings& FLive;
     TSettingsExchangePrompt* FPrompt = nullptr;
-    std::function<void(const Clientsettings::TMySettings&)> FLoaded;
+    std::function<void(const Companysettings::TMySettings&)> FLoaded;
     std::filesystem::path FLocalIniFile;
     std::filesystem::path FFilesFolder;
     Network::TLocalSettings* FLocal;

@@ -6,7 +6,7 @@
 #include "client/app/startup/LoginLoop.h"
 #include "client/commons/datainteraction/DataInteraction.h"
 #include "client/commons/requests/CurrencyCodes.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/frames/dictionary/LanguageTexts.h"
@@ -35,7 +35,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FStore(connection)
     , FListLoading([this](Datacore::TBasicObjectList& list) { FStore.LoadList(list, Clientcommons::TLoadMode::Read); })
     , FStopRequested(std::move(stopRequested))
-    , FSettings(Clientsettings::Settings())
+    , FSettings(Companysettings::Settings())
     , FSettingsExchange(connection, FSettings)
     , FSettingsHomes(FSettingsExchange, connection, connection.Client().Settings())
     , FEmailSettings(connection, FSettings, FSettingsHomes)
@@ -50,7 +50,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     FSettingsExchange.SetLocalSettings(FLocalSettings);
     // Unticking the setting stops saved PDF files from opening, from the next load on.
     FSettingsExchange.SetLoadedHandler(
-        [](const Clientsettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
+        [](const Companysettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
     // The signature window shows and memorises the live settings' certificate and texts.
     TDigitalSignatureWndEx::SetSettingsPlace(&FSettings, &FSettingsHomes);
     TSendEmailWnd::SetSettingsEditor(&FEmailSettings);

@@ -7,7 +7,7 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/connection/business/LocalSettings.h"
-#include "client/dictionaries/email/EmailSettingsEditing.h"
+#include "client/settings/email/EmailSettingsEditing.h"
 #include "shared/datacore/dictionaries/PublicList.h"
 
 #include <filesystem>
@@ -53,7 +53,7 @@ public:
     TClientLoginPrompt& LoginPrompt() { return *FLoginPrompt; }
     Network::TLocalSettings& LocalSettings() { return FLocalSettings; }
     // The live settings: the company's and the user's from the server, once logged in.
-    Clientsettings::TMySettings& Settings() { return FSettings; }
+    Companysettings::TMySettings& Settings() { return FSettings; }
     TSettingsExchange& SettingsExchange() { return FSettingsExchange; }
 
 private:
@@ -78,12 +78,12 @@ private:
     Datacore::TPublicListLoading FListLoading;
     std::function<bool()> FStopRequested;
     Network::TLocalSettings FLocalSettings;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TMessageBoxSettingsPrompt FSettingsPrompt;
     TSettingsExchange FSettingsExchange;
     TExchangeSettingsHomes FSettingsHomes;
     // The send window's way into the e-mail settings.
-    Clientdictionaries::TEmailSettingsEditing FEmailSettings;
+    Clientsettings::TEmailSettingsEditing FEmailSettings;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     TServerRequestWait FRequestWait;
     std::unique_ptr<TSplashWnd> FSplash;

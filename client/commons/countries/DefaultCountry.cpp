@@ -33,7 +33,7 @@ std::uint32_t CountryOfNumber(std::string_view taxNumber, const TCountryIdOfCode
             return id;
         }
     }
-    const std::string code = Clientsettings::VatNumberCountryCode(cleaned);
+    const std::string code = Companysettings::VatNumberCountryCode(cleaned);
     return code.empty() ? 0 : countryIdOf(code);
 }
 
@@ -95,7 +95,7 @@ namespace {
 
 TDefaultCountrySettings CompanySettings()
 {
-    const Clientsettings::TMySettings& settings = Clientsettings::Settings();
+    const Companysettings::TMySettings& settings = Companysettings::Settings();
     return {.autoSearch = settings.DefaultCountryAutoSearch,
             .defaultCountry = static_cast<std::uint32_t>(std::max(0, settings.DefaultCountry))};
 }

@@ -17,7 +17,7 @@ using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
-void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Clientsettings::TMySettings& settings)
+void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Companysettings::TMySettings& settings)
 {
     ApplyDefaultRemarks(target, settings);
     const TDocumentType sourceKind =
@@ -29,7 +29,7 @@ void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Clien
     }
 }
 
-void DocumentPrepared(const TBasicDocument&, TBasicDocument& target, Clientsettings::TMySettings& settings)
+void DocumentPrepared(const TBasicDocument&, TBasicDocument& target, Companysettings::TMySettings& settings)
 {
     ApplyDefaultRemarks(target, settings);
 }
@@ -39,7 +39,7 @@ std::int32_t ExchangeRateExAction()
     return Protocol::Number(Protocol::TExtendedAction::GetNbpExchangeRate);
 }
 
-void InstallDataInteractionHooks(Clientsettings::TMySettings& settings)
+void InstallDataInteractionHooks(Companysettings::TMySettings& settings)
 {
     SetDerivedDocumentHook(
         [&settings](const TBasicDocument& source, TBasicDocument& target) { DocumentDerived(source, target, settings); });

@@ -15,14 +15,14 @@ namespace Clientcommons {
 // for the kinds with default remarks; a goods received note not derived from a supply or a VAT RR
 // invoice takes the company's purchase-price switch.
 void DocumentDerived(const Gxdataspace::TBasicDocument& source, Gxdataspace::TBasicDocument& target,
-                     Clientsettings::TMySettings& settings);
+                     Companysettings::TMySettings& settings);
 // The default remarks only.
 void DocumentPrepared(const Gxdataspace::TBasicDocument& source, Gxdataspace::TBasicDocument& target,
-                      Clientsettings::TMySettings& settings);
+                      Companysettings::TMySettings& settings);
 // The extended action with which the exchange-rate window asks for an NBP rate.
 std::int32_t ExchangeRateExAction();
 
 // Installs DocumentDerived and DocumentPrepared as the data model's hooks.
-void InstallDataInteractionHooks(Clientsettings::TMySettings& settings);
+void InstallDataInteractionHooks(Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

@@ -24,7 +24,7 @@ namespace Clientcommons {
 namespace {
 
 // One empty row of the template's own class, marked new.
-void AddEmptyRow(Gxdataspace::TBasicInvoice& invoice, Clientsettings::TMySettings& settings)
+void AddEmptyRow(Gxdataspace::TBasicInvoice& invoice, Companysettings::TMySettings& settings)
 {
     Datacore::TBasicDataObject* row = nullptr;
     if (auto* regular = dynamic_cast<Gxdataspace::TRegularInvoice*>(&invoice)) {
@@ -50,7 +50,7 @@ bool InitCycleInvoice(Gxdataspace::TInvoiceCycleBase& cycle, Gxdataspace::TDocum
     auto* invoice = dynamic_cast<Gxdataspace::TSaleDocument*>(cycle.GetTemplate());
     if (invoice == nullptr)
         return false;
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     InitInvoiceDefaults(*invoice, context);
     if (Gxdataspace::TPaymentTerms* terms = invoice->GetPaymentTerms()) {
         terms->Prop<"date">().SetValue(Velmocommons::Now());
@@ -71,7 +71,7 @@ bool InitCycleInvoice(Gxdataspace::TInvoiceCycleBase& cycle, Gxdataspace::TDocum
 
 std::unique_ptr<Datacore::TBasicObjectList> BuildCycleDocuments(const Gxdataspace::TInvoiceCycleBase& cycle,
                                                                 const std::vector<bool>* picked,
-                                                                const Clientsettings::TMySettings& settings)
+                                                                const Companysettings::TMySettings& settings)
 {
     const Gxdataspace::TBasicInvoice* invoiceTemplate = cycle.GetTemplate();
     auto documents = std::make_unique<Datacore::TBasicObjectList>(

@@ -30,6 +30,6 @@ bool InitCycleInvoice(Gxdataspace::TInvoiceCycleBase& cycle, Gxdataspace::TDocum
 // template.
 std::unique_ptr<Datacore::TBasicObjectList> BuildCycleDocuments(const Gxdataspace::TInvoiceCycleBase& cycle,
                                                                 const std::vector<bool>* picked,
-                                                                const Clientsettings::TMySettings& settings);
+                                                                const Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

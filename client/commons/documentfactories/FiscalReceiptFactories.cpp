@@ -19,7 +19,7 @@ using namespace Gxdataspace;
 
 namespace {
 
-void ApplyReceiptPricing(TFiscalReceipt& receipt, const Clientsettings::TMySettings& settings)
+void ApplyReceiptPricing(TFiscalReceipt& receipt, const Companysettings::TMySettings& settings)
 {
     const std::uint32_t discountType = Unsigned(settings.DiscountType);
     receipt.GetDiscountTypeProperty()->SetValue(discountType == Pricing::DiscountPerItem ? Pricing::DiscountWhole : discountType);
@@ -38,7 +38,7 @@ void ApplyReceiptPricing(TFiscalReceipt& receipt, const Clientsettings::TMySetti
 bool PrepareFiscalReceipt(TFiscalReceipt& receipt, const TRegularInvoice* source, TProductsList* products,
                           const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     if (TCustomer* issuer = receipt.GetIssuer()) {
         FillSellerData(*issuer, settings, context.countryRule);
     }

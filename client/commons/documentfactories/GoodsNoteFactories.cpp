@@ -16,7 +16,7 @@ namespace {
 // The steps both notes begin with: the seller as issuer only, the company's currency and place.
 void PrepareNote(TInventoryDocument& note, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     if (TCustomer* issuer = note.GetIssuer()) {
         FillSellerData(*issuer, settings, context.countryRule);
     }
@@ -40,7 +40,7 @@ void CopyNote(TInventoryDocument& note, const TInventoryDocument& source)
 void PrepareGoodsDispatchedNote(TGoodsDispatchedNote& note, const TCustomer* party, TProductsList* products,
                                 const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     PrepareNote(note, context);
     TGoodsDispatchedNoteData& data = *note.GetNoteData();
     data.Prop<"calculation_mode">().SetValue(Unsigned(settings.InvoiceMode));

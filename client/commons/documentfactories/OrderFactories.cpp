@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t OrderStatusOrder = 8;
 constexpr std::uint32_t SupplyFirstStatus = 1;
 
-void ApplyOrderLanguages(TBasicDocument& document, const Clientsettings::TMySettings& settings)
+void ApplyOrderLanguages(TBasicDocument& document, const Companysettings::TMySettings& settings)
 {
     document.Header<"language">().SetValue(settings.OrderDocsLanguage);
     document.Header<"language_2">().SetValue(settings.OrderDocsLanguage2);
@@ -27,7 +27,7 @@ void ApplyOrderLanguages(TBasicDocument& document, const Clientsettings::TMySett
 
 void PrepareOrder(TOrder& order, const TCustomer* party, TProductsList* products, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     TOrderData& data = *order.GetOrderData();
     if (data.Prop<"status">().GetValue() == OrderStatusOrder) {
         data.Prop<"completion_date">().SetValue(Today() + settings.OrderCompletionDate);
@@ -78,7 +78,7 @@ std::uint32_t CloneOrder(std::uint32_t id, const TFactoryContext& context)
 
 void PrepareSupply(TSupply& supply, const TCustomer* party, TProductsList* products, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     ApplySellerSteps(supply, context);
     ApplyBaseCurrency(supply, Unsigned(settings.Currency), nullptr);
     ApplyOrderLanguages(supply, settings);

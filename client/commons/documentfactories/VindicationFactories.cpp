@@ -29,7 +29,7 @@ std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::
 // The vindication values both reminders and interest notes take: place, interest and the texts
 // around the table from the kind's layout.
 void PrepareVindication(TVindicationDocument& document, const Docoutput::TDocumentTemplate& layout,
-                        const Clientsettings::TMySettings& settings)
+                        const Companysettings::TMySettings& settings)
 {
     document.Header<"base_currency">().SetValue(TBasicDocument::HomeCurrency);
     document.Header<"place_of_issue">().SetValue(settings.VindicationPlaceOfIssue);
@@ -63,7 +63,7 @@ template <class TDocument> std::unique_ptr<TDocument> CopyWithoutNumber(const TD
 void PrepareReminder(TReminder& reminder, const TCustomer* party, const TBasicInvoice* invoice,
                      const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     ApplySellerSteps(reminder, context);
     if (TAppointedDate* appointed = reminder.GetAppointedDate()) {
         appointed->Prop<"timing">().SetValue(Unsigned(settings.ReminderAppointedDateTiming));
@@ -114,7 +114,7 @@ std::uint32_t CloneReminder(std::uint32_t id, TDocumentType& kind, const TFactor
 
 void PrepareInterestNote(TInterestNote& note, const TCustomer* party, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     ApplySellerSteps(note, context);
     note.GetInterestNoteData()->Prop<"store_payment_information">().SetValue(settings.StorePaymentInformation);
     SetPaymentTerms(note.GetPaymentTerms(), settings.InterestNotePaymentMode, settings.InterestNotePaymentTiming,
@@ -144,7 +144,7 @@ std::uint32_t CloneInterestNote(std::uint32_t id, const TFactoryContext& context
 
 void PrepareAccountingNote(TAccountingNote& note, const TCustomer* party, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     ApplySellerSteps(note, context);
     ApplyBaseCurrency(note, Unsigned(settings.Currency), context.currencies);
     note.Header<"language">().SetValue(0u);

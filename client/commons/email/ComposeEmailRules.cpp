@@ -112,7 +112,7 @@ bool NeedsSaveQuestion(bool manageTemplates, bool modified)
     return manageTemplates && modified;
 }
 
-bool SameTemplates(const Clientsettings::TMessageTemplates& one, const Clientsettings::TMessageTemplates& other)
+bool SameTemplates(const Companysettings::TMessageTemplates& one, const Companysettings::TMessageTemplates& other)
 {
     if (one.getCount() != other.getCount()) {
         return false;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMessageTemplates;
 }
 
@@ -59,7 +59,7 @@ bool TemplateReplacesSubject(bool manageTemplates, std::string_view title);
 bool NeedsSaveQuestion(bool manageTemplates, bool modified);
 
 // The same templates in the same order, texts and default marks alike.
-bool SameTemplates(const Clientsettings::TMessageTemplates& one, const Clientsettings::TMessageTemplates& other);
+bool SameTemplates(const Companysettings::TMessageTemplates& one, const Companysettings::TMessageTemplates& other);
 
 struct TComposeControls
 {

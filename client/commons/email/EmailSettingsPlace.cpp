@@ -12,8 +12,8 @@ constexpr std::int32_t AdministratorPrivileges = 1;
 
 TEmailSettingsPlace EmailSettingsPlaceOf(std::int32_t privileges, std::int32_t settingsScope)
 {
-    if (Clientsettings::ScopeSubGroups(static_cast<std::uint32_t>(settingsScope))
-            .Contains(Clientsettings::TSettingsSubGroup::ssgEmail)) {
+    if (Companysettings::ScopeSubGroups(static_cast<std::uint32_t>(settingsScope))
+            .Contains(Companysettings::TSettingsSubGroup::ssgEmail)) {
         return TEmailSettingsPlace::Personal;
     }
     return privileges == AdministratorPrivileges ? TEmailSettingsPlace::Company : TEmailSettingsPlace::Refused;

@@ -8,7 +8,7 @@
 
 namespace Clientcommons {
 
-TSendEmailProposal ProposeEmail(const Clientsettings::TMySettings& settings, const std::string& number,
+TSendEmailProposal ProposeEmail(const Companysettings::TMySettings& settings, const std::string& number,
                                 const std::string& recipientAddress, const std::string& fileName,
                                 const std::string& lastPath, const std::string& documentsFolder,
                                 int currentPriority)
@@ -22,7 +22,7 @@ TSendEmailProposal ProposeEmail(const Clientsettings::TMySettings& settings, con
     proposal.FontSize = settings.EmailDefaultFontSize > 0 ? static_cast<unsigned>(settings.EmailDefaultFontSize) : 10;
     proposal.Address = recipientAddress;
     proposal.Subject = number;
-    if (const Clientsettings::TMessageTemplate* chosen = settings.EmailTemplates().GetDefault()) {
+    if (const Companysettings::TMessageTemplate* chosen = settings.EmailTemplates().GetDefault()) {
         if (!TrimmedText(chosen->Title).empty()) {
             proposal.Subject = chosen->Title;
         }

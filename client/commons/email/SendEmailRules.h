@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 class TMessageTemplate;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // What the send-by-e-mail window decides, free of Qt: what it proposes for a document (address,
 // subject, body of the default template, fonts, priority, read receipt, the attachment's path in
@@ -28,7 +28,7 @@ struct TSendEmailProposal
 // The document's number and its recipient's address; fileName without ".pdf"; lastPath the path
 // the window held before (its folder is kept); documentsFolder where a first path goes;
 // currentPriority what the window shows, kept when the setting is out of range.
-TSendEmailProposal ProposeEmail(const Clientsettings::TMySettings& settings, const std::string& number,
+TSendEmailProposal ProposeEmail(const Companysettings::TMySettings& settings, const std::string& number,
                                 const std::string& recipientAddress, const std::string& fileName,
                                 const std::string& lastPath, const std::string& documentsFolder,
                                 int currentPriority);

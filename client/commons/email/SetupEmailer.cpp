@@ -5,7 +5,7 @@
 
 namespace Clientcommons {
 
-void SetupEmailer(TEmailer& emailer, const Clientsettings::TMySettings& settings, const std::string& mailAgent)
+void SetupEmailer(TEmailer& emailer, const Companysettings::TMySettings& settings, const std::string& mailAgent)
 {
     emailer.UserName = settings.EmailLogin;
     emailer.Password = settings.EmailPassword;

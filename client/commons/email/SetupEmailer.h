@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Clientcommons {
 
@@ -13,6 +13,6 @@ struct TEmailer;
 // Fills the message's account, sender and options from the company's e-mail settings; the caller
 // sets the recipient, subject, body and attachments. TLS is 1.2 or newer whatever the settings'
 // security option says.
-void SetupEmailer(TEmailer& emailer, const Clientsettings::TMySettings& settings, const std::string& mailAgent);
+void SetupEmailer(TEmailer& emailer, const Companysettings::TMySettings& settings, const std::string& mailAgent);
 
 } // namespace Clientcommons

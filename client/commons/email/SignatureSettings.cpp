@@ -11,12 +11,12 @@ constexpr std::int32_t Administrator = 1;
 
 } // namespace
 
-TSignatureTexts SignatureTextsOf(const Clientsettings::TMySettings& settings)
+TSignatureTexts SignatureTextsOf(const Companysettings::TMySettings& settings)
 {
     return {settings.CertificateFile, settings.SignatureReason, settings.SignatureLocation, settings.SignatureContact};
 }
 
-void SetSignatureTexts(Clientsettings::TMySettings& settings, const TSignatureTexts& texts)
+void SetSignatureTexts(Companysettings::TMySettings& settings, const TSignatureTexts& texts)
 {
     settings.CertificateFile = texts.CertificateFile;
     settings.SignatureReason = texts.Reason;
@@ -26,8 +26,8 @@ void SetSignatureTexts(Clientsettings::TMySettings& settings, const TSignatureTe
 
 bool SignatureSettingsArePersonal(std::int32_t settingsScope)
 {
-    return Clientsettings::ScopeSubGroups(static_cast<std::uint32_t>(settingsScope))
-        .Contains(Clientsettings::TSettingsSubGroup::ssgPdf);
+    return Companysettings::ScopeSubGroups(static_cast<std::uint32_t>(settingsScope))
+        .Contains(Companysettings::TSettingsSubGroup::ssgPdf);
 }
 
 bool CanStoreSignatureSettings(std::int32_t privileges, std::int32_t settingsScope)
@@ -35,7 +35,7 @@ bool CanStoreSignatureSettings(std::int32_t privileges, std::int32_t settingsSco
     return SignatureSettingsArePersonal(settingsScope) || privileges == Administrator;
 }
 
-std::optional<std::string> StoreSignatureTexts(TSignatureSettingsHome& home, Clientsettings::TMySettings& live,
+std::optional<std::string> StoreSignatureTexts(TSignatureSettingsHome& home, Companysettings::TMySettings& live,
                                                std::int32_t settingsScope, const TSignatureTexts& texts)
 {
     if (SignatureSettingsArePersonal(settingsScope)) {
@@ -46,7 +46,7 @@ std::optional<std::string> StoreSignatureTexts(TSignatureSettingsHome& home, Cli
         }
         return std::nullopt;
     }
-    Clientsettings::TMySettings company;
+    Companysettings::TMySettings company;
     home.LoadGlobal(company);
     SetSignatureTexts(company, texts);
     home.SaveGlobal(company);

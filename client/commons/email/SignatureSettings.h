@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -24,8 +24,8 @@ struct TSignatureTexts
     bool operator==(const TSignatureTexts&) const = default;
 };
 
-TSignatureTexts SignatureTextsOf(const Clientsettings::TMySettings& settings);
-void SetSignatureTexts(Clientsettings::TMySettings& settings, const TSignatureTexts& texts);
+TSignatureTexts SignatureTextsOf(const Companysettings::TMySettings& settings);
+void SetSignatureTexts(Companysettings::TMySettings& settings, const TSignatureTexts& texts);
 
 // The scope keeps the PDF section as the user's own.
 bool SignatureSettingsArePersonal(std::int32_t settingsScope);
@@ -37,15 +37,15 @@ public:
     virtual ~TSignatureSettingsHome() = default;
 
     // The company's settings into settings; the connection's failures raise.
-    virtual void LoadGlobal(Clientsettings::TMySettings& settings) = 0;
-    virtual void SaveGlobal(Clientsettings::TMySettings& settings) = 0;
+    virtual void LoadGlobal(Companysettings::TMySettings& settings) = 0;
+    virtual void SaveGlobal(Companysettings::TMySettings& settings) = 0;
     // The user's own groups of the live settings; false with the reason.
-    virtual bool SaveCustom(Clientsettings::TMySettings& live, std::string& error) = 0;
+    virtual bool SaveCustom(Companysettings::TMySettings& live, std::string& error) = 0;
 };
 
 // Memorises the texts where the user keeps them and into the live settings, so that they apply at
 // once; the reason when his own settings could not be stored. The caller checked the right.
-std::optional<std::string> StoreSignatureTexts(TSignatureSettingsHome& home, Clientsettings::TMySettings& live,
+std::optional<std::string> StoreSignatureTexts(TSignatureSettingsHome& home, Companysettings::TMySettings& live,
                                                std::int32_t settingsScope, const TSignatureTexts& texts);
 
 } // namespace Clientcommons

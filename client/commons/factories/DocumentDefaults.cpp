@@ -24,7 +24,7 @@ template <class TList> void MarkUnused(TList* list)
 
 } // namespace
 
-void ApplyDefaultRemarks(TBasicDocument& document, Clientsettings::TMySettings& settings)
+void ApplyDefaultRemarks(TBasicDocument& document, Companysettings::TMySettings& settings)
 {
     if (document.GetBasicDocumentData() == nullptr) {
         return;

@@ -9,7 +9,7 @@
 namespace Clientcommons {
 
 // For the kinds with default remarks: the company's remark of the kind, or none.
-void ApplyDefaultRemarks(Gxdataspace::TBasicDocument& document, Clientsettings::TMySettings& settings);
+void ApplyDefaultRemarks(Gxdataspace::TBasicDocument& document, Companysettings::TMySettings& settings);
 // The recipient becomes a copy of the party (when one is given); a document that neither sells
 // nor dispatches does not use the party's further recipients and third parties. Then the country
 // rule on the recipient.

@@ -17,7 +17,7 @@ namespace Clientcommons {
 
 struct TFactoryContext
 {
-    Clientsettings::TMySettings& settings;
+    Companysettings::TMySettings& settings;
     TDocumentEditor& editor;
     TObjectStore& store;
     TPartyCountryRule countryRule;

@@ -50,7 +50,7 @@ std::uint32_t Unsigned(std::int32_t value)
     return static_cast<std::uint32_t>(value);
 }
 
-void ApplyLanguages(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
+void ApplyLanguages(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     if (DocumentTypeUsesDocumentLanguages(kind)) {
         invoice.Header<"language">().SetValue(settings.DocsLanguage);
@@ -61,7 +61,7 @@ void ApplyLanguages(TBasicInvoice& invoice, std::uint32_t kind, const Clientsett
     }
 }
 
-void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
+void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     const bool cyclicTemplate = invoice.IsCycleInvoice();
     const auto discountType = Unsigned(settings.DiscountType);
@@ -82,7 +82,7 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettin
     }
 }
 
-void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
+void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     SetIfPresent(invoice.GetCalculationModeProperty(), Unsigned(settings.InvoiceMode));
     ApplyVatRegimeDefaults(*invoice.GetBasicInvoiceData(), settings, DocumentTypeHasTerritoriality(kind),
@@ -90,7 +90,7 @@ void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Clientsett
                                DocumentTypeAllowsSplitPayment(kind));
 }
 
-void ApplyPaymentTerms(TBasicInvoice& invoice, const Clientsettings::TMySettings& settings)
+void ApplyPaymentTerms(TBasicInvoice& invoice, const Companysettings::TMySettings& settings)
 {
     auto* sale = dynamic_cast<TSaleDocument*>(&invoice);
     if (sale == nullptr || sale->GetSaleDocumentData() == nullptr) {
@@ -105,13 +105,13 @@ void ApplyPaymentTerms(TBasicInvoice& invoice, const Clientsettings::TMySettings
     sale->GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(settings.DelayedOwnership);
 }
 
-void ApplySaleKinds(TSaleDocument& sale, const Clientsettings::TMySettings& settings)
+void ApplySaleKinds(TSaleDocument& sale, const Companysettings::TMySettings& settings)
 {
     sale.GetSaleDocumentData()->Prop<"continuous_sale">().SetValue(settings.ContinuousSale);
     sale.GetSaleDocumentData()->Prop<"periodical_sale">().SetValue(settings.PeriodicalSale);
 }
 
-void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
+void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     if (auto* regular = dynamic_cast<TRegularInvoice*>(&invoice)) {
         if (kind != Code(TDocumentKind::Internal)) {
@@ -152,7 +152,7 @@ void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Client
 
 void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
 {
-    Clientsettings::TMySettings& settings = context.settings;
+    Companysettings::TMySettings& settings = context.settings;
     const std::uint32_t kind = invoice.Header<"document_type">().GetValue();
     ApplyLanguages(invoice, kind, settings);
     invoice.Header<"date_of_issue">().SetValue(Velmocommons::Now());

@@ -33,16 +33,16 @@ namespace {
 
 
 using TItemInitialiser = void (*)(Datacore::TBasicDataObject& row, const TProduct* product,
-                                  const TStockManagingDocument& document, Clientsettings::TMySettings& settings);
+                                  const TStockManagingDocument& document, Companysettings::TMySettings& settings);
 
 void InitReceiptRow(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument&,
-                    Clientsettings::TMySettings& settings)
+                    Companysettings::TMySettings& settings)
 {
     InitReceiptItem(row, product, settings);
 }
 
 void InitMarginRow(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument&,
-                   Clientsettings::TMySettings& settings)
+                   Companysettings::TMySettings& settings)
 {
     InitMarginItem(row, product, settings);
 }
@@ -117,7 +117,7 @@ bool PrepareCorrection(TCrtInvoice& correction, const TFactoryContext& context)
 }
 
 void AddRows(TBasicInvoice& invoice, TItemInitialiser initialiser, const TProductsList* products,
-             Clientsettings::TMySettings& settings)
+             Companysettings::TMySettings& settings)
 {
     Datacore::TBasicObjectList* rows = invoice.GetRecords();
     if (initialiser == nullptr || rows == nullptr) {

@@ -80,7 +80,7 @@ std::uint32_t CalculationMode(const TStockManagingDocument& document)
 
 // Quantity 1 and the product copy, or the default rate and unit without a product.
 void FillProductSide(TProduct& target, TProductQuantity* quantity, const TProduct* product, double defaultRate,
-                     Clientsettings::TMySettings& settings)
+                     Companysettings::TMySettings& settings)
 {
     if (quantity != nullptr) {
         quantity->Prop<"value">().SetValue(1.0);
@@ -117,7 +117,7 @@ void ApplyCalculationBasis(TProduct& target, std::uint32_t mode)
     target.RecalculateDependentPrice();
 }
 
-void InitGrossItem(Datacore::TBasicDataObject& row, const TProduct* product, Clientsettings::TMySettings& settings)
+void InitGrossItem(Datacore::TBasicDataObject& row, const TProduct* product, Companysettings::TMySettings& settings)
 {
     TProduct* target = RowProduct(row);
     if (target == nullptr) {
@@ -152,7 +152,7 @@ void CopyTranslationsIntoRow(TCrtInvoiceRecord& record, const TProduct& product)
 } // namespace
 
 void InitInvoiceItem(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument& document,
-                     Clientsettings::TMySettings& settings)
+                     Companysettings::TMySettings& settings)
 {
     TProduct* target = RowProduct(row);
     if (target == nullptr) {
@@ -166,7 +166,7 @@ void InitInvoiceItem(Datacore::TBasicDataObject& row, const TProduct* product, c
 }
 
 void InitCorrectionItem(Datacore::TBasicDataObject& row, const TProduct* product,
-                        const TStockManagingDocument& correction, Clientsettings::TMySettings& settings)
+                        const TStockManagingDocument& correction, Companysettings::TMySettings& settings)
 {
     auto* record = dynamic_cast<TCrtInvoiceRecord*>(&row);
     if (record == nullptr || record->GetBefore() == nullptr || record->GetAfter() == nullptr) {
@@ -197,7 +197,7 @@ void InitCorrectionItem(Datacore::TBasicDataObject& row, const TProduct* product
 }
 
 void InitOrderItem(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument& order,
-                   Clientsettings::TMySettings& settings)
+                   Companysettings::TMySettings& settings)
 {
     TProduct* target = RowProduct(row);
     if (target == nullptr) {
@@ -219,19 +219,19 @@ void InitOrderItem(Datacore::TBasicDataObject& row, const TProduct* product, con
     }
 }
 
-void InitSupplyItem(Datacore::TBasicDataObject& row, const TProduct* product, Clientsettings::TMySettings& settings)
+void InitSupplyItem(Datacore::TBasicDataObject& row, const TProduct* product, Companysettings::TMySettings& settings)
 {
     if (TProduct* target = RowProduct(row)) {
         FillProductSide(*target, RowQuantity(row), product, settings.TaxRate, settings);
     }
 }
 
-void InitReceiptItem(Datacore::TBasicDataObject& row, const TProduct* product, Clientsettings::TMySettings& settings)
+void InitReceiptItem(Datacore::TBasicDataObject& row, const TProduct* product, Companysettings::TMySettings& settings)
 {
     InitGrossItem(row, product, settings);
 }
 
-void InitMarginItem(Datacore::TBasicDataObject& row, const TProduct* product, Clientsettings::TMySettings& settings)
+void InitMarginItem(Datacore::TBasicDataObject& row, const TProduct* product, Companysettings::TMySettings& settings)
 {
     InitGrossItem(row, product, settings);
 }

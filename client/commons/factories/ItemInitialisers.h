@@ -12,20 +12,20 @@ namespace Clientcommons {
 
 // A VAT row of an invoice-like document or a goods dispatched note.
 void InitInvoiceItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                     const Gxdataspace::TStockManagingDocument& document, Clientsettings::TMySettings& settings);
+                     const Gxdataspace::TStockManagingDocument& document, Companysettings::TMySettings& settings);
 // Both sides of a correction row; the correction's own terms, or the VAT RR rate when it corrects
 // a VAT RR invoice.
 void InitCorrectionItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                        const Gxdataspace::TStockManagingDocument& correction, Clientsettings::TMySettings& settings);
+                        const Gxdataspace::TStockManagingDocument& correction, Companysettings::TMySettings& settings);
 // An order row, with the company's status of new order rows.
 void InitOrderItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                   const Gxdataspace::TStockManagingDocument& order, Clientsettings::TMySettings& settings);
+                   const Gxdataspace::TStockManagingDocument& order, Companysettings::TMySettings& settings);
 void InitSupplyItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                    Clientsettings::TMySettings& settings);
+                    Companysettings::TMySettings& settings);
 // Gross-priced rows of receipts and margin invoices.
 void InitReceiptItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                     Clientsettings::TMySettings& settings);
+                     Companysettings::TMySettings& settings);
 void InitMarginItem(Datacore::TBasicDataObject& row, const Gxdataspace::TProduct* product,
-                    Clientsettings::TMySettings& settings);
+                    Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

@@ -35,7 +35,7 @@ bool Holds(const TKsefAdditionalDescriptionsList& list, const TKsefAdditionalDes
 
 } // namespace
 
-void ApplyKsefDescriptionDefaults(TBasicInvoice& invoice, Clientsettings::TMySettings& settings)
+void ApplyKsefDescriptionDefaults(TBasicInvoice& invoice, Companysettings::TMySettings& settings)
 {
     TKsefAdditionalDescriptionsList* descriptions = invoice.GetKsefAdditionalDescriptions();
     const auto invoiceType = static_cast<std::uint32_t>(invoice.GetKsefInvoiceType(KsefSchemaVariant));

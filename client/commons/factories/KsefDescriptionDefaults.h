@@ -9,6 +9,6 @@
 // GUI thread only; no failures.
 namespace Clientcommons {
 
-void ApplyKsefDescriptionDefaults(Gxdataspace::TBasicInvoice& invoice, Clientsettings::TMySettings& settings);
+void ApplyKsefDescriptionDefaults(Gxdataspace::TBasicInvoice& invoice, Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

@@ -11,7 +11,7 @@
 namespace Clientcommons {
 
 template <class TData>
-void ApplyVatRegimeDefaults(TData& data, const Clientsettings::TMySettings& settings, bool hasTerritoriality,
+void ApplyVatRegimeDefaults(TData& data, const Companysettings::TMySettings& settings, bool hasTerritoriality,
                             bool allowsExemption)
 {
     if (hasTerritoriality) {

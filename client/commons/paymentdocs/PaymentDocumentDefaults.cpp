@@ -21,7 +21,7 @@ std::string PartyLine(const TCustomer* party)
 }
 
 // The seller pays on an outgoing form; the party pays on an incoming one.
-void FillAccounts(TRemittanceForm& form, const TCustomer* party, const Clientsettings::TMySettings& settings)
+void FillAccounts(TRemittanceForm& form, const TCustomer* party, const Companysettings::TMySettings& settings)
 {
     const std::optional<std::string> seller = SellerAccount(settings);
     const bool sellerPays = form.GetTransactionType() != 0;
@@ -33,7 +33,7 @@ void FillAccounts(TRemittanceForm& form, const TCustomer* party, const Clientset
     }
 }
 
-void InitRemittance(TRemittanceForm& form, const TCustomer* party, const Clientsettings::TMySettings& settings)
+void InitRemittance(TRemittanceForm& form, const TCustomer* party, const Companysettings::TMySettings& settings)
 {
     form.SetTransactionType(static_cast<std::uint32_t>(settings.RemittanceType));
     form.SetPurpose(static_cast<std::uint32_t>(settings.RemittancePurpose));
@@ -47,7 +47,7 @@ void InitRemittance(TRemittanceForm& form, const TCustomer* party, const Clients
 // Who pays and who is paid on a stand-alone document: a KP and an incoming form bring money to the
 // seller, a KW and an outgoing form take it away.
 void FillParties(TPaymentDocument& document, std::uint32_t kind, const TCustomer* party,
-                 const Clientsettings::TMySettings& settings)
+                 const Companysettings::TMySettings& settings)
 {
     bool sellerPays = false;
     if (kind == Code(TDocumentKind::OutgoingPaymentReceipt)) {
@@ -74,7 +74,7 @@ void FillParties(TPaymentDocument& document, std::uint32_t kind, const TCustomer
 
 } // namespace
 
-std::string SellerLine(const Clientsettings::TMySettings& settings)
+std::string SellerLine(const Companysettings::TMySettings& settings)
 {
     TCustomer seller;
     seller.Prop<"name">().SetValue(settings.SellerName);
@@ -82,7 +82,7 @@ std::string SellerLine(const Clientsettings::TMySettings& settings)
     return seller.CustomerNameAndAddressText();
 }
 
-std::vector<std::string> SellerAccounts(const Clientsettings::TMySettings& settings)
+std::vector<std::string> SellerAccounts(const Companysettings::TMySettings& settings)
 {
     std::vector<std::string> numbers;
     const auto& templates = settings.BankAccountTemplates();
@@ -94,7 +94,7 @@ std::vector<std::string> SellerAccounts(const Clientsettings::TMySettings& setti
     return numbers;
 }
 
-std::optional<std::string> SellerAccount(const Clientsettings::TMySettings& settings)
+std::optional<std::string> SellerAccount(const Companysettings::TMySettings& settings)
 {
     const auto& templates = settings.BankAccountTemplates();
     if (const auto* preferred = templates.FindDefault()) {
@@ -108,7 +108,7 @@ std::optional<std::string> SellerAccount(const Clientsettings::TMySettings& sett
 
 void InitPaymentDocument(TPaymentDocument& document, const TCustomer* party,
                          std::optional<Velmocommons::Currency> explicitAmount,
-                         const Clientsettings::TMySettings& settings)
+                         const Companysettings::TMySettings& settings)
 {
     const std::uint32_t kind = document.Header<"document_type">().GetValue();
     if (auto* form = dynamic_cast<TRemittanceForm*>(&document)) {

@@ -19,14 +19,14 @@ namespace Clientcommons {
 // party may be null.
 void InitPaymentDocument(Gxdataspace::TPaymentDocument& document, const Gxdataspace::TCustomer* party,
                          std::optional<Velmocommons::Currency> explicitAmount,
-                         const Clientsettings::TMySettings& settings);
+                         const Companysettings::TMySettings& settings);
 
 // The number of the seller's default bank account template, else of the first one; none without
 // templates.
-std::optional<std::string> SellerAccount(const Clientsettings::TMySettings& settings);
+std::optional<std::string> SellerAccount(const Companysettings::TMySettings& settings);
 // The numbers of the seller's bank account templates in their order, those without a number left out.
-std::vector<std::string> SellerAccounts(const Clientsettings::TMySettings& settings);
+std::vector<std::string> SellerAccounts(const Companysettings::TMySettings& settings);
 // The seller's "name, address" line.
-std::string SellerLine(const Clientsettings::TMySettings& settings);
+std::string SellerLine(const Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

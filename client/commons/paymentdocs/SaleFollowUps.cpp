@@ -16,7 +16,7 @@
 namespace Clientcommons {
 
 using namespace Gxdataspace;
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 using Protocol::Code;
 using Protocol::TDocumentKind;
 using Velmocommons::Currency;
@@ -164,7 +164,7 @@ bool AutoCreatePaymentReceipt(TBasicInvoice& document, TMySettings& settings, TS
         return false;
     }
     const std::uint32_t kind = receipt->Header<"document_type">().GetValue();
-    const Clientsettings::TSeqNoTemplate* numbering = settings.SeqNoTemplates().FindByType(kind);
+    const Companysettings::TSeqNoTemplate* numbering = settings.SeqNoTemplates().FindByType(kind);
     receipt->Header<"serial_no">().SetValue(RequestSequentialNumber(
         connection, kind, receipt->Header<"date_of_issue">().GetValue(), numbering ? numbering->Prefix : "",
         numbering ? numbering->Suffix : "", numbering ? static_cast<std::int32_t>(numbering->Padding) : 0));

@@ -26,27 +26,27 @@ namespace Clientcommons {
 bool DocumentKindAllowsPayments(Gxdataspace::TDocumentType kind);
 // Whether the document is a sale document whose payment mode the creation option covers.
 bool RemittanceAutoCreateApplies(const Gxdataspace::TBasicInvoice& document,
-                                 const Clientsettings::TMySettings& settings);
+                                 const Companysettings::TMySettings& settings);
 bool PaymentReceiptAutoCreateApplies(const Gxdataspace::TBasicInvoice& document,
-                                     const Clientsettings::TMySettings& settings);
+                                     const Companysettings::TMySettings& settings);
 // Whether the settings mark payments of the mode as paid at once; none for a mode without a setting.
-std::optional<bool> ModeIsAutoPaid(std::uint32_t mode, const Clientsettings::TMySettings& settings);
+std::optional<bool> ModeIsAutoPaid(std::uint32_t mode, const Companysettings::TMySettings& settings);
 
-bool AutoCreateRemittance(Gxdataspace::TBasicInvoice& document, const Clientsettings::TMySettings& settings);
+bool AutoCreateRemittance(Gxdataspace::TBasicInvoice& document, const Companysettings::TMySettings& settings);
 // The KP or KW that AutoCreatePaymentReceipt adds, without a number: the server numbers it when the
 // document is inserted, so that documents inserted together get consecutive numbers. Null when
 // none is added.
 Gxdataspace::TPaymentDocument* AddAutoPaymentReceipt(Gxdataspace::TBasicInvoice& document,
-                                                     const Clientsettings::TMySettings& settings);
+                                                     const Companysettings::TMySettings& settings);
 // Asks the server for the receipt's number; its failures pass through, the receipt staying added.
-bool AutoCreatePaymentReceipt(Gxdataspace::TBasicInvoice& document, Clientsettings::TMySettings& settings,
+bool AutoCreatePaymentReceipt(Gxdataspace::TBasicInvoice& document, Companysettings::TMySettings& settings,
                               TServerConnection& connection);
-bool AutoRegisterPayment(Gxdataspace::TBasicInvoice& document, const Clientsettings::TMySettings& settings);
-bool AutoRegisterInterestNotePayment(Gxdataspace::TInterestNote& note, const Clientsettings::TMySettings& settings);
+bool AutoRegisterPayment(Gxdataspace::TBasicInvoice& document, const Companysettings::TMySettings& settings);
+bool AutoRegisterInterestNotePayment(Gxdataspace::TInterestNote& note, const Companysettings::TMySettings& settings);
 bool AutoRegisterAccountingNotePayment(Gxdataspace::TAccountingNote& note,
-                                       const Clientsettings::TMySettings& settings);
+                                       const Companysettings::TMySettings& settings);
 // Adds a payment of what is still due, dated date, when the terms' mode is paid at once.
 bool RegisterFullPayment(const Gxdataspace::TPaymentTerms& terms, Gxdataspace::TPaymentsListBase& payments,
-                         Velmocommons::TDateTime date, const Clientsettings::TMySettings& settings);
+                         Velmocommons::TDateTime date, const Companysettings::TMySettings& settings);
 
 } // namespace Clientcommons

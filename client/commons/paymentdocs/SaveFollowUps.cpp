@@ -29,7 +29,7 @@ template <class TStep> void Track(Datacore::TBasicObjectList* list, std::vector<
 
 } // namespace
 
-TAddedFollowUps RunSaveFollowUps(TBasicInvoice& document, Clientsettings::TMySettings& settings,
+TAddedFollowUps RunSaveFollowUps(TBasicInvoice& document, Companysettings::TMySettings& settings,
                                  TServerConnection& connection, bool registerPayment)
 {
     TAddedFollowUps added;

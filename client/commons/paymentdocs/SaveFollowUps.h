@@ -20,7 +20,7 @@ struct TAddedFollowUps
 
 // Nothing for a document saved before. registerPayment: false when the user edited the document's
 // payments himself. A failed number request withdraws what was added and passes the failure on.
-TAddedFollowUps RunSaveFollowUps(Gxdataspace::TBasicInvoice& document, Clientsettings::TMySettings& settings,
+TAddedFollowUps RunSaveFollowUps(Gxdataspace::TBasicInvoice& document, Companysettings::TMySettings& settings,
                                  TServerConnection& connection, bool registerPayment);
 // Drops what RunSaveFollowUps added (they were never stored).
 void WithdrawFollowUps(Gxdataspace::TBasicInvoice& document, const TAddedFollowUps& added);

@@ -73,13 +73,13 @@ TReportFormats& ReportFormats()
     return formats;
 }
 
-void LoadReportFormats(const Clientsettings::TMySettings& settings, TReportFormats& formats)
+void LoadReportFormats(const Companysettings::TMySettings& settings, TReportFormats& formats)
 {
     ForEachFormat(settings,
                   [&](const auto& fields, TReportFormat TReportFormats::*format) { formats.*format = fields.Read(); });
 }
 
-void StoreReportFormats(const TReportFormats& formats, Clientsettings::TMySettings& settings)
+void StoreReportFormats(const TReportFormats& formats, Companysettings::TMySettings& settings)
 {
     ForEachFormat(settings,
                   [&](const auto& fields, TReportFormat TReportFormats::*format) { fields.Write(formats.*format); });

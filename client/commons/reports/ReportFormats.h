@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The three print formats of reports that the whole program shares: the list reports', the sales
 // register's and the stocktaking sheet's. The settings exchange fills them after each load and
@@ -37,8 +37,8 @@ const TReportFormats& DefaultReportFormats();
 // The program's formats.
 TReportFormats& ReportFormats();
 
-void LoadReportFormats(const Clientsettings::TMySettings& settings, TReportFormats& formats);
-void StoreReportFormats(const TReportFormats& formats, Clientsettings::TMySettings& settings);
+void LoadReportFormats(const Companysettings::TMySettings& settings, TReportFormats& formats);
+void StoreReportFormats(const TReportFormats& formats, Companysettings::TMySettings& settings);
 
 // The format a dialog confirms: the typed one, but an empty font name (a stored font that is not
 // installed shows none) keeps the name it had.

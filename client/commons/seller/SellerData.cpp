@@ -9,7 +9,7 @@ namespace Clientcommons {
 
 using namespace Gxdataspace;
 
-void FillSellerData(TCustomer& party, Clientsettings::TMySettings& settings, const TPartyCountryRule& countryRule)
+void FillSellerData(TCustomer& party, Companysettings::TMySettings& settings, const TPartyCountryRule& countryRule)
 {
     party.Prop<"name">().SetValue(settings.SellerName);
     party.Prop<"address">().SetValue(settings.SellerAddress);
@@ -40,7 +40,7 @@ void FillSellerData(TCustomer& party, Clientsettings::TMySettings& settings, con
     ApplyCountryRule(countryRule, &party);
 }
 
-void FillSellerBankAccounts(TCustomer& party, Clientsettings::TMySettings& settings)
+void FillSellerBankAccounts(TCustomer& party, Companysettings::TMySettings& settings)
 {
     TBankAccountsList* accounts = party.GetBankAccounts();
     if (accounts == nullptr) {
@@ -63,7 +63,7 @@ void FillSellerBankAccounts(TCustomer& party, Clientsettings::TMySettings& setti
     }
 }
 
-void FillSellerParties(TBasicDocument& document, Clientsettings::TMySettings& settings,
+void FillSellerParties(TBasicDocument& document, Companysettings::TMySettings& settings,
                        const TPartyCountryRule& countryRule)
 {
     TThirdPartiesList* thirdParties = document.GetThirdParties();

@@ -11,13 +11,13 @@
 namespace Clientcommons {
 
 // The seller's identity, default bank accounts and custom fields, then the country rule.
-void FillSellerData(Gxdataspace::TCustomer& party, Clientsettings::TMySettings& settings,
+void FillSellerData(Gxdataspace::TCustomer& party, Companysettings::TMySettings& settings,
                     const TPartyCountryRule& countryRule);
 // The party's bank accounts become copies of the templates marked default, in template order.
-void FillSellerBankAccounts(Gxdataspace::TCustomer& party, Clientsettings::TMySettings& settings);
+void FillSellerBankAccounts(Gxdataspace::TCustomer& party, Companysettings::TMySettings& settings);
 // For the kinds that carry seller parties, the seller's third and authorized parties (the country
 // rule on each authorized party); for the others both lists are emptied.
-void FillSellerParties(Gxdataspace::TBasicDocument& document, Clientsettings::TMySettings& settings,
+void FillSellerParties(Gxdataspace::TBasicDocument& document, Companysettings::TMySettings& settings,
                        const TPartyCountryRule& countryRule);
 
 } // namespace Clientcommons

@@ -8,7 +8,7 @@
 namespace Clientcommons {
 
 using namespace Gxdataspace;
-using namespace Clientsettings;
+using namespace Companysettings;
 
 namespace {
 

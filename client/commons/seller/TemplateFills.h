@@ -16,20 +16,20 @@
 // GUI thread only; no failures.
 namespace Clientcommons {
 
-void FillCustomFields(const Clientsettings::TCustomFieldTemplates& templates, Gxdataspace::TCustomFieldsList& list);
-void FillThirdParties(const Clientsettings::TThirdPartyTemplates& templates, Gxdataspace::TThirdPartiesList& list);
-void FillAuthorizedParties(const Clientsettings::TAuthorizedPartyTemplates& templates,
+void FillCustomFields(const Companysettings::TCustomFieldTemplates& templates, Gxdataspace::TCustomFieldsList& list);
+void FillThirdParties(const Companysettings::TThirdPartyTemplates& templates, Gxdataspace::TThirdPartiesList& list);
+void FillAuthorizedParties(const Companysettings::TAuthorizedPartyTemplates& templates,
                            Gxdataspace::TAuthorizedPartiesList& list);
-void FillKsefDescriptions(const Clientsettings::TKsefAdditionalDescriptionTemplates& templates,
+void FillKsefDescriptions(const Companysettings::TKsefAdditionalDescriptionTemplates& templates,
                           Gxdataspace::TKsefAdditionalDescriptionsList& list);
-void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& list);
+void FillBankAccounts(const Companysettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& list);
 
-void CustomFieldsToTemplates(const Gxdataspace::TCustomFieldsList& list, Clientsettings::TCustomFieldTemplates& templates);
-void ThirdPartiesToTemplates(const Gxdataspace::TThirdPartiesList& list, Clientsettings::TThirdPartyTemplates& templates);
+void CustomFieldsToTemplates(const Gxdataspace::TCustomFieldsList& list, Companysettings::TCustomFieldTemplates& templates);
+void ThirdPartiesToTemplates(const Gxdataspace::TThirdPartiesList& list, Companysettings::TThirdPartyTemplates& templates);
 void AuthorizedPartiesToTemplates(const Gxdataspace::TAuthorizedPartiesList& list,
-                                  Clientsettings::TAuthorizedPartyTemplates& templates);
+                                  Companysettings::TAuthorizedPartyTemplates& templates);
 void KsefDescriptionsToTemplates(const Gxdataspace::TKsefAdditionalDescriptionsList& list,
-                                 Clientsettings::TKsefAdditionalDescriptionTemplates& templates);
-void BankAccountsToTemplates(const Gxdataspace::TBankAccountsList& list, Clientsettings::TBankAccountTemplates& templates);
+                                 Companysettings::TKsefAdditionalDescriptionTemplates& templates);
+void BankAccountsToTemplates(const Gxdataspace::TBankAccountsList& list, Companysettings::TBankAccountTemplates& templates);
 
 } // namespace Clientcommons

@@ -100,9 +100,9 @@ std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, 
     return text;
 }
 
-std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& templates)
+std::string BankAccountsSummary(const Companysettings::TBankAccountTemplates& templates)
 {
-    const Clientsettings::TBankAccountTemplate* shown = templates.FindDefault();
+    const Companysettings::TBankAccountTemplate* shown = templates.FindDefault();
     if (shown == nullptr && templates.GetItemCount() > 0) {
         shown = templates.GetItems(0);
     }
@@ -112,11 +112,11 @@ std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& tem
     return templates.GetItemCount() > 1 ? shown->Number + " (...)" : shown->Number;
 }
 
-void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts)
+void FillBankAccounts(const Companysettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts)
 {
     accounts.MarkAllDeletedOrRemove();
     for (int i = 0; i < templates.GetItemCount(); ++i) {
-        const Clientsettings::TBankAccountTemplate& saved = *templates.GetItems(i);
+        const Companysettings::TBankAccountTemplate& saved = *templates.GetItems(i);
         Gxdataspace::TBankAccount& account = *accounts.AddNew();
         account.Prop<"number">().SetValue(saved.Number);
         account.Prop<"swift">().SetValue(saved.Swift);
@@ -129,11 +129,11 @@ void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gx
 }
 
 void FillBankAccountTemplates(const Gxdataspace::TBankAccountsList& accounts,
-                              Clientsettings::TBankAccountTemplates& templates)
+                              Companysettings::TBankAccountTemplates& templates)
 {
     templates.ClearItems();
     for (int i = 0; const Gxdataspace::TBankAccount* account = accounts.GetVisibleItem(i); ++i) {
-        Clientsettings::TBankAccountTemplate& saved = *templates.AddItem();
+        Companysettings::TBankAccountTemplate& saved = *templates.AddItem();
         saved.Number = account->Prop<"number">().GetValue();
         saved.Swift = account->Prop<"swift">().GetValue();
         saved.BankName = account->Prop<"bank_name">().GetValue();

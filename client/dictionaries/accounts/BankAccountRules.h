@@ -42,11 +42,11 @@ bool IsUpperCaseBicSwift(std::string_view text);
 std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
 // The default seller's account templates as new accounts, and back (the list's deleted accounts
 // left out).
-void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts);
+void FillBankAccounts(const Companysettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts);
 void FillBankAccountTemplates(const Gxdataspace::TBankAccountsList& accounts,
-                              Clientsettings::TBankAccountTemplates& templates);
+                              Companysettings::TBankAccountTemplates& templates);
 
 // The same for the default seller's account templates: the default one's number, else the first's.
-std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& templates);
+std::string BankAccountsSummary(const Companysettings::TBankAccountTemplates& templates);
 
 } // namespace Clientdictionaries

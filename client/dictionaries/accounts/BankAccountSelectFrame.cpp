@@ -56,7 +56,7 @@ void TBankAccountSelectFrame::ShowAccounts(const Gxdataspace::TBankAccountsList&
     UpdateButtons();
 }
 
-void TBankAccountSelectFrame::ShowTemplates(const Clientsettings::TBankAccountTemplates& templates)
+void TBankAccountSelectFrame::ShowTemplates(const Companysettings::TBankAccountTemplates& templates)
 {
     ENumber->setText(Velmocommons::ToQString(BankAccountsSummary(templates)));
     UpdateButtons();

@@ -7,9 +7,9 @@
 class QLineEdit;
 class QToolButton;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TBankAccountTemplates;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBankAccountsList;
@@ -35,7 +35,7 @@ public:
 
     void SetDeleteEnabled(bool enabled);
     void ShowAccounts(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
-    void ShowTemplates(const Clientsettings::TBankAccountTemplates& templates);
+    void ShowTemplates(const Companysettings::TBankAccountTemplates& templates);
 
 private:
     void UpdateButtons();

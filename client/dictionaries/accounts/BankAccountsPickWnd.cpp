@@ -12,7 +12,7 @@
 
 namespace Clientdictionaries {
 
-TBankAccountsPickWnd::TBankAccountsPickWnd(const Clientsettings::TMySettings& settings, QWidget* parent)
+TBankAccountsPickWnd::TBankAccountsPickWnd(const Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm("BankAccountsPickWnd", parent), FSettings(settings),
       FSavedAccounts(std::make_unique<Gxdataspace::TBankAccountsList>())
 {

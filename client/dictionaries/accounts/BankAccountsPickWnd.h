@@ -6,9 +6,9 @@
 
 class QPushButton;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBankAccountsList;
@@ -27,7 +27,7 @@ class TBankAccountsPickWnd : public Velmocommons::TBaseForm
 
 public:
     // settings: kept by the caller for the program's run.
-    explicit TBankAccountsPickWnd(const Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    explicit TBankAccountsPickWnd(const Companysettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TBankAccountsPickWnd() override;
 
     TBankAccountsFrame* BankAccountsFrame = nullptr;
@@ -42,7 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const Clientsettings::TMySettings& FSettings;
+    const Companysettings::TMySettings& FSettings;
     std::unique_ptr<Gxdataspace::TBankAccountsList> FSavedAccounts;
 };
 

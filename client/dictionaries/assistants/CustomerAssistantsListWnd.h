@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 // The list of the orders leading persons: add, open and delete through the assistant editor, a
 // menu under its Menu button and the list's context menu, and the active flag drawn as a check

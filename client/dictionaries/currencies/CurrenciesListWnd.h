@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 // The currencies dictionary: a fixed table whose rows are only opened in the currency editor,
 // updated from NBP by the server for a chosen date, or restored to their delivered state. Every

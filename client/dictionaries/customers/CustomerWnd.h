@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/customers/CustomerChoices.h"
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"

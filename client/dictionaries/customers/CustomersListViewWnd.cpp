@@ -67,12 +67,12 @@ bool TCustomersListViewWnd::ChooseAt(const QWidget& button)
 void TCustomersListViewWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    SetView(Clientsettings::Settings().CustomersListView);
+    SetView(Companysettings::Settings().CustomersListView);
 }
 
 void TCustomersListViewWnd::Confirm()
 {
-    Clientsettings::TMySettings& settings = Clientsettings::Settings();
+    Companysettings::TMySettings& settings = Companysettings::Settings();
     if (GetView() == settings.CustomersListView) {
         reject();
         return;

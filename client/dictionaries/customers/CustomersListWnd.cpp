@@ -6,7 +6,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/companysettings/MySettings.h"
@@ -91,7 +91,7 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     : TDeclaredListWindow(CustomersListSpec, connection, &editor, parent), FView(view)
 {
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) {
-        TCustomersQuery query = CustomersListQuery(Clientsettings::Settings().CustomersListView);
+        TCustomersQuery query = CustomersListQuery(Companysettings::Settings().CustomersListView);
         FParameters = std::move(query.parameters);
         Query.SetParameters(&FParameters);
         Frame().ColumnLayout = std::move(query.widths);

@@ -2,8 +2,8 @@
 
 #include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/dictionaries/rules/ListDocuments.h"
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/framework/lists/DocumentWindows.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DocumentWindows.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
@@ -152,7 +152,7 @@ void TCustomersPickWnd::BeforeQueryExecute()
     const auto range =
         static_cast<std::uint32_t>(std::max(0, FRelations->GetSelectedValue()));
     TCustomersQuery query =
-        CustomersPickQuery(Clientsettings::Settings().CustomersListView, SearchColumn, range);
+        CustomersPickQuery(Companysettings::Settings().CustomersListView, SearchColumn, range);
     FParameters = std::move(query.parameters);
     Query.SetParameters(&FParameters);
     Frame().ColumnLayout = std::move(query.widths);

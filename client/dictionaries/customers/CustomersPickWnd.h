@@ -2,7 +2,7 @@
 
 #include "client/dictionaries/customers/CustomerChoices.h"
 #include "client/dictionaries/customers/CustomersListParts.h"
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
 
 #include "client/framework/forms/QtText.h"
-#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
+#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/rules/PriceListItemColumns.h"
-#include "client/framework/objectsframe/DeclaredItemsFrame.h"
+#include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 #include "client/dictionaries/pricelists/PriceListItemsFrame.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/dictionaries/rules/PriceListRules.h"
-#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/pricelists/PriceListWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/protocol/DictionaryListViews.h"
@@ -54,7 +54,7 @@ private:
 } // namespace
 
 TPriceListsListWnd::TPriceListsListWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings, TPriceListWnd& editor, QWidget* parent)
+                                       Companysettings::TMySettings& settings, TPriceListWnd& editor, QWidget* parent)
     : TDeclaredListWindow(PriceListsSpec, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {
     Frame().ColumnDecimals = {2, 2, 2};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The price lists (query 105): their name, type and number of entries; New, Open and Delete
 // through the price list editor, and Clone, which opens a copy of the one selected price list
@@ -20,14 +20,14 @@ class TPriceListsListWnd : public Velmocommons::TDeclaredListWindow
 
 public:
     // settings and editor: kept by the caller for the program's run.
-    TPriceListsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TPriceListsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        TPriceListWnd& editor, QWidget* parent = nullptr);
 
     void UpdateActions() override;
     void CloneSelected();
 
 private:
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TPriceListWnd& FEditor;
 };
 

@@ -1,8 +1,8 @@
 #include "client/dictionaries/pricelists/PriceListsPickWnd.h"
 
 #include "client/dictionaries/rules/PriceListRules.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/protocol/DictionaryListViews.h"
 

@@ -8,8 +8,8 @@
 #include "client/dictionaries/products/ProductToSupplierAssignmentsFrame.h"
 #include "client/dictionaries/rules/ProductRules.h"
 #include "client/dictionaries/translations/ProductTranslatedValuesWnd.h"
-#include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -206,8 +206,8 @@ void TProductWnd::ObjectToControls(bool firstTime)
     }
     Gxdataspace::TProduct& product = *FProduct;
     if (product.GetId() == 0 && firstTime) {
-        product.Prop<"unit_type">().SetValue(Clientsettings::Settings().ProductUnit);
-        product.Prop<"tax_rate">().SetValue(Clientsettings::Settings().TaxRate);
+        product.Prop<"unit_type">().SetValue(Companysettings::Settings().ProductUnit);
+        product.Prop<"tax_rate">().SetValue(Companysettings::Settings().TaxRate);
     }
     FBindings.Show(product);
     FUi->SuppliersFrame->SetObjectList(product.GetSuppliers());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 
 #include <cstdint>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "client/dictionaries/rules/SupplierAssignments.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"

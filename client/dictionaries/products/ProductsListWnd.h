@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/dictionaries/rules/ListDocuments.h"
-#include "client/framework/lists/DeclaredListWindow.h"
-#include "client/framework/lists/DocumentWindows.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DocumentWindows.h"
 
 #include <cstdint>
 #include <functional>

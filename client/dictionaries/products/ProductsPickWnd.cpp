@@ -5,7 +5,7 @@
 #include "client/dictionaries/products/ProductsRangeFrame.h"
 #include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/rules/ProductsPickRules.h"
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 #include <string>
 #include <vector>

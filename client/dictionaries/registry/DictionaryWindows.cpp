@@ -16,8 +16,8 @@
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
-#include "client/framework/editwindows/KeptDocumentWindow.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/editwindows/KeptDocumentWindow.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "shared/datacore/csv/CsvColumnCatalogue.h"
 #include "shared/datamodel/products/PriceList.h"
 

@@ -10,7 +10,7 @@ namespace Clientdictionaries {
 
 namespace {
 
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 
 struct TTextField
 {

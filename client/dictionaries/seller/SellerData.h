@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TCustomer;
@@ -41,9 +41,9 @@ struct TSellerData
 };
 
 TSellerData SellerDataOf(const Gxdataspace::TCustomer& customer);
-TSellerData SellerDataOf(const Clientsettings::TMySettings& settings);
+TSellerData SellerDataOf(const Companysettings::TMySettings& settings);
 // Varchar columns cut longer texts to their room, as their setters do.
 void ApplySellerData(const TSellerData& data, Gxdataspace::TCustomer& customer);
-void ApplySellerData(const TSellerData& data, Clientsettings::TMySettings& settings);
+void ApplySellerData(const TSellerData& data, Companysettings::TMySettings& settings);
 
 } // namespace Clientdictionaries

@@ -212,7 +212,7 @@ void TSellerFrame::ControlsToCustomer(Gxdataspace::TCustomer& customer) const
     ApplySellerData(GetData(), customer);
 }
 
-void TSellerFrame::SettingsToControls(const Clientsettings::TMySettings& settings)
+void TSellerFrame::SettingsToControls(const Companysettings::TMySettings& settings)
 {
     PrepareChoices();
     SetData(SellerDataOf(settings));
@@ -220,7 +220,7 @@ void TSellerFrame::SettingsToControls(const Clientsettings::TMySettings& setting
     UpdateButtons();
 }
 
-void TSellerFrame::ControlsToSettings(Clientsettings::TMySettings& settings) const
+void TSellerFrame::ControlsToSettings(Companysettings::TMySettings& settings) const
 {
     ApplySellerData(GetData(), settings);
 }

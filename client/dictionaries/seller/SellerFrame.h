@@ -73,8 +73,8 @@ public:
     void CustomerToControls(const Gxdataspace::TCustomer& customer);
     void ControlsToCustomer(Gxdataspace::TCustomer& customer) const;
     // The default seller of the settings, its account templates in the summary.
-    void SettingsToControls(const Clientsettings::TMySettings& settings);
-    void ControlsToSettings(Clientsettings::TMySettings& settings) const;
+    void SettingsToControls(const Companysettings::TMySettings& settings);
+    void ControlsToSettings(Companysettings::TMySettings& settings) const;
 
     // Label texts from the host's section (which includes SUBJECTFRAME).
     void OnShellLoaded(const char* section);

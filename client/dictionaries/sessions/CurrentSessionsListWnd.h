@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 // The sessions kvserver keeps, for administrators: the user, login, last access and whether the
 // session holds objects open for editing; never a session's id, which would let a reader act as

@@ -1,7 +1,7 @@
 #include "client/dictionaries/translations/TranslatedValuesBaseWnd.h"
 
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
-#include "client/framework/editwindows/InputSnapshot.h"
+#include "client/objectwindows/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/rules/TranslatedValuesRules.h"
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
 #include <cstdint>
 #include <functional>

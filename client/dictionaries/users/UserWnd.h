@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/users/UserRules.h"
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "client/dictionaries/users/UsersListWnd.h"
 
 #include "client/dictionaries/assistants/CheckPictureDelegate.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 // The user accounts for administrators: open, add and delete through the user editor, the active
 // and objects-history flags drawn as check pictures. What a user may do is the server's decision;

@@ -2,9 +2,9 @@
 
 namespace Clientfiscal {
 
-TFiscalHandler::TFiscalHandler(Clientsettings::TFiscalDevice& parent, std::string name, std::string iniSectionName,
+TFiscalHandler::TFiscalHandler(Companysettings::TFiscalDevice& parent, std::string name, std::string iniSectionName,
                                bool available)
-    : Clientsettings::TFiscalDeviceHandler(std::move(name), std::move(iniSectionName)), FParent(parent),
+    : Companysettings::TFiscalDeviceHandler(std::move(name), std::move(iniSectionName)), FParent(parent),
       FAvailable(available)
 {
 }
@@ -26,7 +26,7 @@ void TFiscalHandler::Activate()
     FParent.SetActiveHandler(this);
 }
 
-TFiscalHandler* ActiveFiscalHandler(const Clientsettings::TFiscalDevice& registry)
+TFiscalHandler* ActiveFiscalHandler(const Companysettings::TFiscalDevice& registry)
 {
     return dynamic_cast<TFiscalHandler*>(registry.ActiveHandler());
 }

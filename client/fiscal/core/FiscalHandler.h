@@ -15,13 +15,13 @@
 
 namespace Clientfiscal {
 
-class TFiscalHandler : public Clientsettings::TFiscalDeviceHandler, public Gxdataspace::TFiscalDeviceHandler
+class TFiscalHandler : public Companysettings::TFiscalDeviceHandler, public Gxdataspace::TFiscalDeviceHandler
 {
 public:
     // Runs the handler's setup window; true when the user confirmed.
     using TSetupWindow = std::function<bool(TFiscalHandler&)>;
 
-    TFiscalHandler(Clientsettings::TFiscalDevice& parent, std::string name, std::string iniSectionName,
+    TFiscalHandler(Companysettings::TFiscalDevice& parent, std::string name, std::string iniSectionName,
                    bool available);
 
     // Whether the handler can work on this machine at all; fixed at construction.
@@ -56,13 +56,13 @@ protected:
     std::string FSystemNumber;
 
 private:
-    Clientsettings::TFiscalDevice& FParent;
+    Companysettings::TFiscalDevice& FParent;
     const bool FAvailable;
     bool FInitialized = false;
     TSetupWindow FSetupWindow;
 };
 
 // The active handler of the registry when it is a whole handler; null otherwise.
-TFiscalHandler* ActiveFiscalHandler(const Clientsettings::TFiscalDevice& registry);
+TFiscalHandler* ActiveFiscalHandler(const Companysettings::TFiscalDevice& registry);
 
 } // namespace Clientfiscal

@@ -5,7 +5,7 @@
 
 namespace Clientfiscal {
 
-void RegisterFiscalHandlers(Clientsettings::TFiscalDevice& registry, const std::filesystem::path& emulatorFolder)
+void RegisterFiscalHandlers(Companysettings::TFiscalDevice& registry, const std::filesystem::path& emulatorFolder)
 {
     registry.RegisterHandler(std::make_unique<TNovitusHandler>(registry));
     registry.RegisterHandler(std::make_unique<TFiscalEmulator>(registry, emulatorFolder));

@@ -10,6 +10,6 @@
 namespace Clientfiscal {
 
 // The emulator keeps its state and receipts in the folder.
-void RegisterFiscalHandlers(Clientsettings::TFiscalDevice& registry, const std::filesystem::path& emulatorFolder);
+void RegisterFiscalHandlers(Companysettings::TFiscalDevice& registry, const std::filesystem::path& emulatorFolder);
 
 } // namespace Clientfiscal

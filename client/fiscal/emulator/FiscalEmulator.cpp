@@ -62,7 +62,7 @@ std::filesystem::path DefaultEmulatorFolder()
     return std::filesystem::path(Velmocommons::MyApp().GetUserDataDirectory()) / "DavIrizod";
 }
 
-TFiscalEmulator::TFiscalEmulator(Clientsettings::TFiscalDevice& parent, std::filesystem::path rootFolder)
+TFiscalEmulator::TFiscalEmulator(Companysettings::TFiscalDevice& parent, std::filesystem::path rootFolder)
     : TFiscalHandler(parent, HandlerName, "DAVIRIZOD", true), FRootDirectory(std::move(rootFolder)),
       FClock(&Velmocommons::Now)
 {

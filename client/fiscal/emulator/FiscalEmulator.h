@@ -43,7 +43,7 @@ class TFiscalEmulator final : public TFiscalHandler
 public:
     static constexpr const char* HandlerName = "DavIrizod";
 
-    explicit TFiscalEmulator(Clientsettings::TFiscalDevice& parent,
+    explicit TFiscalEmulator(Companysettings::TFiscalDevice& parent,
                              std::filesystem::path rootFolder = DefaultEmulatorFolder());
 
     // The folder of the state file, with the receipts folder inside it.

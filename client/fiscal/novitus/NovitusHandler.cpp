@@ -23,7 +23,7 @@ std::string YesNo(bool value)
 
 } // namespace
 
-TNovitusHandler::TNovitusHandler(Clientsettings::TFiscalDevice& parent)
+TNovitusHandler::TNovitusHandler(Companysettings::TFiscalDevice& parent)
     : TFiscalHandler(parent, HandlerName, "NOVITUS", true)
 {
 }

@@ -19,7 +19,7 @@ class TNovitusHandler final : public TFiscalHandler
 public:
     static constexpr const char* HandlerName = "Novitus";
 
-    explicit TNovitusHandler(Clientsettings::TFiscalDevice& parent);
+    explicit TNovitusHandler(Companysettings::TFiscalDevice& parent);
 
     const std::string& PrinterDriver() const { return FPrinterDriver; }
     void SetPrinterDriver(std::string value) { FPrinterDriver = std::move(value); }

@@ -6,7 +6,7 @@ namespace Clientfiscal {
 
 TEmulatorSetupValues LoadEmulatorSetup(const TFiscalEmulator& emulator)
 {
-    const Clientsettings::TFiscalHandlerSettings settings = emulator.Settings();
+    const Companysettings::TFiscalHandlerSettings settings = emulator.Settings();
     return {settings.Header, settings.PrintFooter, settings.Footer, settings.PrintSystemNumber,
             emulator.StorePrintedReceipts()};
 }

@@ -2,10 +2,10 @@
 
 namespace Clientfiscal {
 
-TFiscalDeviceChoice LoadFiscalDeviceChoice(const Clientsettings::TFiscalDevice& registry)
+TFiscalDeviceChoice LoadFiscalDeviceChoice(const Companysettings::TFiscalDevice& registry)
 {
     TFiscalDeviceChoice choice;
-    const Clientsettings::TFiscalDeviceHandler* active = registry.ActiveHandler();
+    const Companysettings::TFiscalDeviceHandler* active = registry.ActiveHandler();
     for (int i = 0; i < registry.HandlerCount(); ++i) {
         choice.Names.push_back(registry.Handlers(i)->Name());
         if (registry.Handlers(i) == active)
@@ -19,7 +19,7 @@ bool FiscalDeviceSettingsEnabled(int selected)
     return selected >= 0;
 }
 
-void ApplyFiscalDeviceChoice(Clientsettings::TFiscalDevice& registry, int selected)
+void ApplyFiscalDeviceChoice(Companysettings::TFiscalDevice& registry, int selected)
 {
     registry.SetActiveHandler(registry.Handlers(selected));
 }

@@ -18,9 +18,9 @@ struct TFiscalDeviceChoice
     int Selected = -1;
 };
 
-TFiscalDeviceChoice LoadFiscalDeviceChoice(const Clientsettings::TFiscalDevice& registry);
+TFiscalDeviceChoice LoadFiscalDeviceChoice(const Companysettings::TFiscalDevice& registry);
 bool FiscalDeviceSettingsEnabled(int selected);
 // The handler at the selected position becomes active; -1 clears the choice.
-void ApplyFiscalDeviceChoice(Clientsettings::TFiscalDevice& registry, int selected);
+void ApplyFiscalDeviceChoice(Companysettings::TFiscalDevice& registry, int selected);
 
 } // namespace Clientfiscal

@@ -9,7 +9,7 @@ namespace Clientfiscal {
 TNovitusSetupValues LoadNovitusSetup(const TNovitusHandler& handler)
 {
     const auto driver = std::find(NovitusDrivers.begin(), NovitusDrivers.end(), handler.PrinterDriver());
-    const Clientsettings::TFiscalHandlerSettings settings = handler.Settings();
+    const Companysettings::TFiscalHandlerSettings settings = handler.Settings();
     return {handler.PortConfigString(),
             driver == NovitusDrivers.end() ? -1 : static_cast<int>(driver - NovitusDrivers.begin()),
             settings.Header,

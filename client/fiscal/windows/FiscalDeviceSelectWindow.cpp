@@ -10,7 +10,7 @@
 
 namespace Clientfiscal {
 
-TFiscalDeviceSelectWindow::TFiscalDeviceSelectWindow(Clientsettings::TFiscalDevice& registry, QWidget* parent)
+TFiscalDeviceSelectWindow::TFiscalDeviceSelectWindow(Companysettings::TFiscalDevice& registry, QWidget* parent)
     : TBaseForm("FiscalDeviceSelectWnd", parent)
     , FRegistry(registry)
     , FUi(std::make_unique<Ui::TFiscalDeviceSelectWindow>())

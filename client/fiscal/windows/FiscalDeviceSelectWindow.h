@@ -19,7 +19,7 @@ class TFiscalDeviceSelectWindow : public Velmocommons::TBaseForm
     Q_OBJECT
 
 public:
-    explicit TFiscalDeviceSelectWindow(Clientsettings::TFiscalDevice& registry, QWidget* parent = nullptr);
+    explicit TFiscalDeviceSelectWindow(Companysettings::TFiscalDevice& registry, QWidget* parent = nullptr);
     ~TFiscalDeviceSelectWindow() override;
 
     // Shows the window modally; true when it closed with OK.
@@ -29,7 +29,7 @@ private:
     void UpdateInterface();
     void ConfigureSelected();
 
-    Clientsettings::TFiscalDevice& FRegistry;
+    Companysettings::TFiscalDevice& FRegistry;
     std::unique_ptr<Ui::TFiscalDeviceSelectWindow> FUi;
 };
 

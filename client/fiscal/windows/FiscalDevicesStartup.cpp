@@ -10,8 +10,8 @@ namespace Clientfiscal {
 
 void StartFiscalDevices(const std::filesystem::path& emulatorFolder)
 {
-    Clientsettings::RecreateFiscalDevice();
-    Clientsettings::TFiscalDevice& registry = Clientsettings::FiscalDevice();
+    Companysettings::RecreateFiscalDevice();
+    Companysettings::TFiscalDevice& registry = Companysettings::FiscalDevice();
     RegisterFiscalHandlers(registry, emulatorFolder);
     if (auto* novitus =
             dynamic_cast<TNovitusHandler*>(registry.FindHandlerByName(TNovitusHandler::HandlerName)))

@@ -52,7 +52,7 @@ void TAdFooterWnd::UpdateControls()
 
 void TAdFooterWnd::BDefaultClick()
 {
-    FUi->EFooter->setText(ToQString(Clientsettings::DefaultAdFooter()));
+    FUi->EFooter->setText(ToQString(Companysettings::DefaultAdFooter()));
     FUi->CBPrintFooter->setChecked(true);
     FUi->CBPrintGraphics->setChecked(false);
 }

@@ -102,7 +102,7 @@ void TComposeEmailFrame::SetTitle(const std::string& text)
     FUi->ETitle->setText(ToQString(text));
 }
 
-void TComposeEmailFrame::SetTemplates(Clientsettings::TMessageTemplates* templates)
+void TComposeEmailFrame::SetTemplates(Companysettings::TMessageTemplates* templates)
 {
     FTemplates = templates;
     ReloadTemplates();
@@ -114,7 +114,7 @@ void TComposeEmailFrame::SetManageTemplates(bool manage)
     UpdateControls();
 }
 
-void TComposeEmailFrame::MarkTemplate(const Clientsettings::TMessageTemplate* item)
+void TComposeEmailFrame::MarkTemplate(const Companysettings::TMessageTemplate* item)
 {
     const int entry = FTemplates != nullptr && item != nullptr ? FTemplates->getIndex(item) : -1;
     FUpdating = true;
@@ -211,7 +211,7 @@ void TComposeEmailFrame::RefreshTemplateCaptions()
     }
     FUpdating = true;
     for (int entry = 0; entry < FUi->CBTemplates->count(); ++entry) {
-        const Clientsettings::TMessageTemplate& item = *FTemplates->Pointer(entry);
+        const Companysettings::TMessageTemplate& item = *FTemplates->Pointer(entry);
         FUi->CBTemplates->setItemText(entry, ToQString(Clientcommons::TemplateCaption(item.Description, item.IsDefault)));
     }
     FUpdating = false;

@@ -15,10 +15,10 @@ namespace Clientcommons {
 struct TTagInsertion;
 }
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMessageTemplate;
 class TMessageTemplates;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The editor of one e-mail (ComposeEmailFrame.ui): a subject, a body in the bracket markup with
 // formatting buttons (Ctrl+B, Ctrl+I, Ctrl+U in the body), the stored templates and a preview.
@@ -52,10 +52,10 @@ public:
     std::string GetTitle() const;
     void SetTitle(const std::string& text);
     // Lists the templates with none selected; null lists none.
-    void SetTemplates(Clientsettings::TMessageTemplates* templates);
+    void SetTemplates(Companysettings::TMessageTemplates* templates);
     void SetManageTemplates(bool manage);
     // Shows the template chosen without loading it (the proposal already holds its texts).
-    void MarkTemplate(const Clientsettings::TMessageTemplate* item);
+    void MarkTemplate(const Companysettings::TMessageTemplate* item);
     bool Modified() const { return FModified; }
     // Where a refused subject takes the focus.
     QLineEdit& TitleEdit() const;
@@ -92,8 +92,8 @@ private:
     void Preview();
 
     std::unique_ptr<Ui::TComposeEmailFrame> FUi;
-    Clientsettings::TMessageTemplates* FTemplates = nullptr;
-    Clientsettings::TMessageTemplate* FCurrentTemplate = nullptr;
+    Companysettings::TMessageTemplates* FTemplates = nullptr;
+    Companysettings::TMessageTemplate* FCurrentTemplate = nullptr;
     bool FManageTemplates = false;
     bool FUpdating = false;
     bool FModified = false;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* ExSection = "DIGITALSIGNATUREWNDEX";
 
-Clientsettings::TMySettings* LiveSettings = nullptr;
+Companysettings::TMySettings* LiveSettings = nullptr;
 Clientcommons::TSignatureSettingsHome* SettingsHome = nullptr;
 
 } // namespace
@@ -34,7 +34,7 @@ TDigitalSignatureWndEx::TDigitalSignatureWndEx(Clientcommons::TServerConnection&
     GTL_UpdateMe(*this);
 }
 
-void TDigitalSignatureWndEx::SetSettingsPlace(Clientsettings::TMySettings* live,
+void TDigitalSignatureWndEx::SetSettingsPlace(Companysettings::TMySettings* live,
                                               Clientcommons::TSignatureSettingsHome* home)
 {
     LiveSettings = live;

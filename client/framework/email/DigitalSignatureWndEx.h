@@ -7,7 +7,7 @@ class TServerConnection;
 class TSignatureSettingsHome;
 } // namespace Clientcommons
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -29,7 +29,7 @@ class TDigitalSignatureWndEx : public TDigitalSignatureWnd
 public:
     explicit TDigitalSignatureWndEx(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
-    static void SetSettingsPlace(Clientsettings::TMySettings* live, Clientcommons::TSignatureSettingsHome* home);
+    static void SetSettingsPlace(Companysettings::TMySettings* live, Clientcommons::TSignatureSettingsHome* home);
 
 protected:
     void showEvent(QShowEvent* event) override;

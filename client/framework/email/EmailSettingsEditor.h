@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -21,7 +21,7 @@ public:
     // shown is given the settings edited after the window closed (also when cancelled). A user who
     // may edit none is refused and shown is not called.
     virtual void EditEmailSettings(QWidget& parent,
-                                   const std::function<void(const Clientsettings::TMySettings& edited)>& shown) = 0;
+                                   const std::function<void(const Companysettings::TMySettings& edited)>& shown) = 0;
 };
 
 } // namespace Velmocommons

@@ -34,7 +34,7 @@ void TMessageTemplatesWnd::SetFontSize(int size)
     FUi->ComposeFrame->FontSize = size;
 }
 
-void TMessageTemplatesWnd::LoadTemplates(const Clientsettings::TMessageTemplates& source)
+void TMessageTemplatesWnd::LoadTemplates(const Companysettings::TMessageTemplates& source)
 {
     FUi->ComposeFrame->SetTemplates(nullptr);
     FUi->ComposeFrame->SetTitle({});
@@ -44,7 +44,7 @@ void TMessageTemplatesWnd::LoadTemplates(const Clientsettings::TMessageTemplates
     FUi->ComposeFrame->SetTemplates(&FEditedTemplates);
 }
 
-void TMessageTemplatesWnd::SaveTemplates(Clientsettings::TMessageTemplates& destination) const
+void TMessageTemplatesWnd::SaveTemplates(Companysettings::TMessageTemplates& destination) const
 {
     destination.Copy(FEditedTemplates);
 }

@@ -28,9 +28,9 @@ public:
     void SetFontFamily(const std::string& family);
     void SetFontSize(int size);
     // A copy of source is edited, none selected.
-    void LoadTemplates(const Clientsettings::TMessageTemplates& source);
+    void LoadTemplates(const Companysettings::TMessageTemplates& source);
     // destination becomes a copy of the edited templates.
-    void SaveTemplates(Clientsettings::TMessageTemplates& destination) const;
+    void SaveTemplates(Companysettings::TMessageTemplates& destination) const;
     // Shown modally over parent; true after OK.
     bool Execute(QWidget* parent);
 
@@ -41,9 +41,9 @@ private:
     void Confirm();
 
     std::unique_ptr<Ui::TMessageTemplatesWnd> FUi;
-    Clientsettings::TMessageTemplates FEditedTemplates;
+    Companysettings::TMessageTemplates FEditedTemplates;
     // As loaded, to tell whether anything was edited.
-    Clientsettings::TMessageTemplates FLoadedTemplates;
+    Companysettings::TMessageTemplates FLoadedTemplates;
 };
 
 } // namespace Velmocommons

@@ -62,7 +62,7 @@ void TSendEmailWnd::Prepare(const Clientcommons::TSendEmailProposal& proposal)
     FReturnReceipt = proposal.ReturnReceipt;
 }
 
-void TSendEmailWnd::SetTemplates(const Clientsettings::TMessageTemplates& templates)
+void TSendEmailWnd::SetTemplates(const Companysettings::TMessageTemplates& templates)
 {
     FTemplates.Copy(templates);
     FUi->ComposeFrame->SetTemplates(&FTemplates);
@@ -175,7 +175,7 @@ void TSendEmailWnd::EditSettings()
     if (SettingsEditor == nullptr) {
         return;
     }
-    SettingsEditor->EditEmailSettings(*this, [this](const Clientsettings::TMySettings& edited) {
+    SettingsEditor->EditEmailSettings(*this, [this](const Companysettings::TMySettings& edited) {
         SetTemplates(edited.EmailTemplates());
         SetAccountConfigured(edited.ConfigureSMTP);
     });

@@ -36,7 +36,7 @@ public:
     static void SetSettingsEditor(TEmailSettingsEditor* editor);
 
     void Prepare(const Clientcommons::TSendEmailProposal& proposal);
-    void SetTemplates(const Clientsettings::TMessageTemplates& templates);
+    void SetTemplates(const Companysettings::TMessageTemplates& templates);
     void SetSignAllowed(bool allowed);
     void SetAccountConfigured(bool configured);
     // Shown modally over parent; true after Send passed its checks.
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<Ui::TSendEmailWnd> FUi;
     // The settings' templates as the window was given them; nothing is written back.
-    Clientsettings::TMessageTemplates FTemplates;
+    Companysettings::TMessageTemplates FTemplates;
     int FPriority = 1;
     bool FReturnReceipt = false;
     bool FSignAllowed = true;

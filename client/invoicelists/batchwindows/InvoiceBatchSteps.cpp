@@ -5,7 +5,7 @@
 #include "client/framework/email/PasswordWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/printing/Printing.h"
@@ -35,7 +35,7 @@ TOutputFailure FailureOf(const Docoutput::TJobResult& result)
 } // namespace
 
 TInvoiceBatchSteps::TInvoiceBatchSteps(Clientcommons::TObjectStore& store,
-                                       Clientsettings::TMySettings& settings, TDocsProgressWnd& progress,
+                                       Companysettings::TMySettings& settings, TDocsProgressWnd& progress,
                                        std::optional<Velmocommons::TSignatureRequest> signature)
     : FStore(store), FSettings(settings), FProgress(progress), FSignature(std::move(signature))
 {

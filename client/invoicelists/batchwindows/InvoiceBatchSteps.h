@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/DocumentOutputFlow.h"
+#include "client/objectwindows/editwindows/DocumentOutputFlow.h"
 #include "client/invoicelists/batch/BatchOutputSteps.h"
 
 #include <memory>
@@ -10,9 +10,9 @@ namespace Clientcommons {
 class TObjectStore;
 } // namespace Clientcommons
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The real steps of the invoices list's batch: each document is read from the server by its kind's
 // object type, rendered by the invoice layout script with the company's invoice template for the
@@ -36,7 +36,7 @@ class TInvoiceBatchSteps final : public TBatchOutputSteps
 {
 public:
     // The invoices load through the store of the list that runs the batch.
-    TInvoiceBatchSteps(Clientcommons::TObjectStore& store, Clientsettings::TMySettings& settings,
+    TInvoiceBatchSteps(Clientcommons::TObjectStore& store, Companysettings::TMySettings& settings,
                        TDocsProgressWnd& progress,
                        std::optional<Velmocommons::TSignatureRequest> signature = std::nullopt);
     ~TInvoiceBatchSteps() override;
@@ -56,7 +56,7 @@ public:
 
 private:
     Clientcommons::TObjectStore& FStore;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TDocsProgressWnd& FProgress;
     std::optional<Velmocommons::TSignatureRequest> FSignature;
     std::unique_ptr<Velmocommons::TCertificatePasswordWnd> FPasswordWnd;

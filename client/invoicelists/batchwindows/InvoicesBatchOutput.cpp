@@ -4,7 +4,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/batch/BatchRows.h"
 #include "client/invoicelists/batch/SaveFolderRules.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/invoicelists/batchwindows/PrintDocsWnd.h"
@@ -25,7 +25,7 @@ constexpr const char* ReportSection = "INVOICESLISTWND";
 
 } // namespace
 
-TInvoicesBatchOutput::TInvoicesBatchOutput(Clientsettings::TMySettings& settings,
+TInvoicesBatchOutput::TInvoicesBatchOutput(Companysettings::TMySettings& settings,
                                            Velmocommons::TSelectResultFrame& frame, QWidget& owner,
                                            std::function<std::uint32_t()> viewKind)
     : FSettings(settings)

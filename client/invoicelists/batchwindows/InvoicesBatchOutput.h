@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/DocumentOutputFlow.h"
-#include "client/framework/lists/DocumentsRun.h"
+#include "client/objectwindows/editwindows/DocumentOutputFlow.h"
+#include "client/objectwindows/lists/DocumentsRun.h"
 #include "client/invoicelists/batch/DocumentBatch.h"
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 
 class QWidget;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Velmocommons {
 class TDigitalSignatureWnd;
@@ -42,7 +42,7 @@ class TInvoicesBatchOutput
 public:
     // viewKind: the list's view (0 for all kinds). The dialogs are children of owner; the progress
     // windows are not, as owner is disabled while they show.
-    TInvoicesBatchOutput(Clientsettings::TMySettings& settings, Velmocommons::TSelectResultFrame& frame,
+    TInvoicesBatchOutput(Companysettings::TMySettings& settings, Velmocommons::TSelectResultFrame& frame,
                          QWidget& owner, std::function<std::uint32_t()> viewKind);
     ~TInvoicesBatchOutput();
     TInvoicesBatchOutput(const TInvoicesBatchOutput&) = delete;
@@ -66,7 +66,7 @@ private:
     std::optional<Velmocommons::TSignatureRequest> AskSignature();
     void Report() const;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     Velmocommons::TSelectResultFrame& FFrame;
     QWidget& FOwner;
     std::function<std::uint32_t()> FViewKind;

@@ -19,7 +19,7 @@ namespace Clientinvoicelists {
 
 using Clientsales::NamedWidget;
 
-TPrintDocsWnd::TPrintDocsWnd(const Clientsettings::TMySettings& settings, QWidget* parent)
+TPrintDocsWnd::TPrintDocsWnd(const Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm("PrintDocsWnd", parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("PrintDocsWnd"));

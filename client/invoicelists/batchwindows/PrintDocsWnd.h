@@ -11,9 +11,9 @@ namespace Clientsales {
 class TCopyHeadersFrame;
 } // namespace Clientsales
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The "Print documents" dialog of a list's batch print: all visible rows or the selected ones,
 // whether the payment documents attached to each are left out, the copy headers and copies, and
@@ -28,7 +28,7 @@ class TPrintDocsWnd : public Velmocommons::TBaseForm
     Q_OBJECT
 
 public:
-    explicit TPrintDocsWnd(const Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    explicit TPrintDocsWnd(const Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     bool SkipIncomingReceipts() const;
     bool SkipOutgoingReceipts() const;
@@ -56,7 +56,7 @@ private:
     void PrinterClick();
     void PrintClick();
 
-    const Clientsettings::TMySettings& FSettings;
+    const Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientinvoicelists

@@ -33,7 +33,7 @@ using Clientsales::NamedWidget;
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-TSaveDocsWnd::TSaveDocsWnd(Clientsettings::TMySettings& settings, QWidget* parent)
+TSaveDocsWnd::TSaveDocsWnd(Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm("SaveDocsWnd", parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("SaveDocsWnd"));

@@ -16,9 +16,9 @@ namespace Clientsales {
 class TCopyHeadersFrame;
 } // namespace Clientsales
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The "Save documents to PDF" dialog of a list's batch save: copies and range, the target folder,
 // the overwrite prompt and the printer whose page layout the files take. It offers the remembered
@@ -35,7 +35,7 @@ class TSaveDocsWnd : public Velmocommons::TBaseForm
     Q_OBJECT
 
 public:
-    explicit TSaveDocsWnd(Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    explicit TSaveDocsWnd(Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // The folder without its outer blanks.
     std::string GetDirectory() const;
@@ -71,7 +71,7 @@ private:
     void PrinterClick();
     void StartClick();
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientinvoicelists

@@ -4,7 +4,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/RowFields.h"
@@ -124,7 +124,7 @@ constexpr Velmocommons::TListWindowSpec FiscalReceiptsSpec{
 } // namespace
 
 TFiscalReceiptsListWnd::TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection,
-                                               Clientsettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
+                                               Companysettings::TMySettings& settings, Velmocommons::TObjectEditor& editor,
                                                QWidget* parent)
     : TPeriodListWindow(FiscalReceiptsSpec, FiscalReceiptsPeriod, connection, &editor, parent), FSettings(settings)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 
 #include <cstdint>
 #include <functional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TRegularInvoice;
@@ -33,7 +33,7 @@ class TFiscalReceiptsListWnd : public Velmocommons::TPeriodListWindow
 
 public:
     // The settings and the editor are kept by the caller for the program's run.
-    TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TFiscalReceiptsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                            Velmocommons::TObjectEditor& editor, QWidget* parent = nullptr);
 
     // Set by the owner: a new receipt, and a clone of the stored one of the id, edited and saved in
@@ -69,7 +69,7 @@ private:
     // Shows the refusal's error; true when the invoice may be drawn.
     bool MayDrawInvoice(bool invoiced, bool printed);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientinvoicelists

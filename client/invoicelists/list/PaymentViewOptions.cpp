@@ -8,7 +8,7 @@
 
 namespace Clientinvoicelists {
 
-TPaymentViewChoices LoadPaymentViewChoices(const Clientsettings::TMySettings& settings, TPaymentViewAllowed allowed)
+TPaymentViewChoices LoadPaymentViewChoices(const Companysettings::TMySettings& settings, TPaymentViewAllowed allowed)
 {
     TPaymentViewChoices choices;
     choices.showPaymentTerms = settings.ShowPaymentTerms;
@@ -25,7 +25,7 @@ TPaymentViewEnabling PaymentViewEnabling(const TPaymentViewChoices& choices, TPa
 }
 
 void StorePaymentViewChoices(const TPaymentViewChoices& choices, TPaymentViewAllowed allowed,
-                             Clientsettings::TMySettings& settings)
+                             Companysettings::TMySettings& settings)
 {
     settings.ShowPaymentTerms = choices.showPaymentTerms;
     settings.HilightOverduePayments = choices.highlightOverdue;
@@ -38,7 +38,7 @@ void StorePaymentViewChoices(const TPaymentViewChoices& choices, TPaymentViewAll
     }
 }
 
-TInvoiceListSwitches InvoiceListSwitchesOf(const Clientsettings::TMySettings& settings, bool objectsHistory)
+TInvoiceListSwitches InvoiceListSwitchesOf(const Companysettings::TMySettings& settings, bool objectsHistory)
 {
     return {settings.ShowPaymentTerms, settings.ShowOrderTerms, settings.ShowAccountingInformation, objectsHistory};
 }

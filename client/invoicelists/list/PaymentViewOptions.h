@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // What the payment view dialog of the document lists decides, without widgets: the choices it
 // shows from the settings, which of its controls are enabled, what OK writes back, and the column
@@ -43,14 +43,14 @@ struct TPaymentViewEnabling
 };
 
 // A choice not allowed shows unchecked; the day count is held to 0..MaxOverdueDays.
-TPaymentViewChoices LoadPaymentViewChoices(const Clientsettings::TMySettings& settings, TPaymentViewAllowed allowed);
+TPaymentViewChoices LoadPaymentViewChoices(const Companysettings::TMySettings& settings, TPaymentViewAllowed allowed);
 // The overdue controls follow "Show payment information" alone.
 TPaymentViewEnabling PaymentViewEnabling(const TPaymentViewChoices& choices, TPaymentViewAllowed allowed);
 void StorePaymentViewChoices(const TPaymentViewChoices& choices, TPaymentViewAllowed allowed,
-                             Clientsettings::TMySettings& settings);
+                             Companysettings::TMySettings& settings);
 // The column switches of the invoices list; the object history is the user's, not a setting.
 struct TInvoiceListSwitches;
-TInvoiceListSwitches InvoiceListSwitchesOf(const Clientsettings::TMySettings& settings, bool objectsHistory);
+TInvoiceListSwitches InvoiceListSwitchesOf(const Companysettings::TMySettings& settings, bool objectsHistory);
 // One step of the day count's arrows, held to 0..MaxOverdueDays.
 std::uint32_t StepOverdueDays(std::uint32_t days, int step);
 

@@ -21,7 +21,7 @@ using namespace Gxdataspace;
 
 TSlipsDocumentsPrinter::TSlipsDocumentsPrinter(Velmocommons::TObjectListWindow& list,
                                                Clientcommons::TServerConnection& connection,
-                                               Clientsettings::TMySettings& settings)
+                                               Companysettings::TMySettings& settings)
     : TListDocumentsPrinter(list), FConnection(connection), FSettings(settings)
 {
 }

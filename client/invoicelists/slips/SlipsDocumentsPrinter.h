@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ListDocumentsPrinter.h"
+#include "client/objectwindows/lists/ListDocumentsPrinter.h"
 
 #include <memory>
 
@@ -8,9 +8,9 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicInvoice;
@@ -29,7 +29,7 @@ class TSlipsDocumentsPrinter final : public Velmocommons::TListDocumentsPrinter
 public:
     // settings: the company's, kept for the printer's life.
     TSlipsDocumentsPrinter(Velmocommons::TObjectListWindow& list, Clientcommons::TServerConnection& connection,
-                           Clientsettings::TMySettings& settings);
+                           Companysettings::TMySettings& settings);
     ~TSlipsDocumentsPrinter() override;
 
     // All shown rows or the selected ones; printOnForm: remittance forms on prepared forms.
@@ -42,7 +42,7 @@ protected:
 
 private:
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     bool FPrintOnForm = false;
     bool FIncomplete = false;
     // The invoice of the document at hand and the document's copy in it, when it has one.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ListReport.h"
+#include "client/objectwindows/lists/ListReport.h"
 
 // The slips list's rows as a report: when the amounts summary is asked for and the reported rows
 // share one currency, a summary row with each amount column's sum under them (SlipListRules.h).

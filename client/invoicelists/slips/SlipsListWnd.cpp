@@ -3,10 +3,10 @@
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
-#include "client/framework/lists/ListReportCommands.h"
+#include "client/objectwindows/lists/ListReportCommands.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/invoicelists/list/SlipListRules.h"
 #include "client/invoicelists/slips/SlipsDocumentsPrinter.h"
@@ -91,7 +91,7 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
 
 } // namespace
 
-TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                              QWidget* parent)
     : TPeriodListWindow(SlipsListSpec, SlipsPeriod, connection, nullptr, parent), FSettings(settings),
       FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 
 #include <cstdint>
@@ -20,9 +20,9 @@ namespace Gxdataspace {
 class TPaymentDocument;
 } // namespace Gxdataspace
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The saved payment documents: KP and KW cash slips and remittance forms, one kind or all of them
 // (the kind choice, starting on KP) for one period of issue, with filters of the customer and the
@@ -42,7 +42,7 @@ class TSlipsListWnd : public Velmocommons::TPeriodListWindow
     Q_OBJECT
 
 public:
-    TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSlipsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                   QWidget* parent = nullptr);
     ~TSlipsListWnd() override;
 
@@ -95,7 +95,7 @@ private:
     // A copy of the selected document, unlinked, edited as a new one.
     void CloneSelected();
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     QComboBox* FKindChoice = nullptr;
     std::unique_ptr<TSlipsDocumentsPrinter> FPrinter;
     Velmocommons::TPrintPaymentDocsWnd* FPrintRange;

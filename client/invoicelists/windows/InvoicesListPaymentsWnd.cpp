@@ -34,7 +34,7 @@ QCheckBox* CheckBox(const char* name, QWidget* parent)
 
 } // namespace
 
-TInvoicesListPaymentsWnd::TInvoicesListPaymentsWnd(Clientsettings::TMySettings& settings, QWidget* parent)
+TInvoicesListPaymentsWnd::TInvoicesListPaymentsWnd(Companysettings::TMySettings& settings, QWidget* parent)
     : QDialog(parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("InvoicesListPaymentsWnd"));

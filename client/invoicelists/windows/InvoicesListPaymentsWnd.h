@@ -8,9 +8,9 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The "View" dialog of the document lists: whether payment information is shown, overdue payments
 // highlighted after a number of days, and, where the list allows them, order and VAT accounting
@@ -23,7 +23,7 @@ class TInvoicesListPaymentsWnd : public QDialog
     Q_OBJECT
 
 public:
-    TInvoicesListPaymentsWnd(Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    TInvoicesListPaymentsWnd(Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // Set by the caller before each showing.
     TPaymentViewAllowed Allowed;
@@ -48,7 +48,7 @@ protected:
 private:
     TPaymentViewChoices Choices() const;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientinvoicelists

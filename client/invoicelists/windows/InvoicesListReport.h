@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ListReport.h"
+#include "client/objectwindows/lists/ListReport.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
 
 #include <cstdint>

@@ -8,9 +8,9 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/framework/lists/ListReportCommands.h"
-#include "client/framework/lists/ListWindowKeys.h"
-#include "client/framework/lists/LoadingScope.h"
+#include "client/objectwindows/lists/ListReportCommands.h"
+#include "client/objectwindows/lists/ListWindowKeys.h"
+#include "client/objectwindows/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -180,7 +180,7 @@ bool DrawInvoiceCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
 
 } // namespace
 
-TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    QWidget* parent)
     : TObjectListWindow("InvoicesListWnd", connection, parent), FSettings(settings)
 {

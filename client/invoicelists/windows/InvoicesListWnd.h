@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/clones/InvoiceClones.h"
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
@@ -33,9 +33,9 @@ namespace Gxdataspace {
 class TSaleDocument;
 } // namespace Gxdataspace
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The list of saved sales documents: one view per document kind or all kinds together (the kind
 // combo), one period of issue at a time, typed filters of the customer, VAT ID, PESEL and products,
@@ -57,7 +57,7 @@ class TInvoicesListWnd : public Velmocommons::TObjectListWindow
     Q_OBJECT
 
 public:
-    TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInvoicesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      QWidget* parent = nullptr);
     ~TInvoicesListWnd() override;
 
@@ -179,7 +179,7 @@ private:
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
     std::uint32_t SelectedKind() const;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TInvoiceListViewPlan FPlan;
     TInvoiceSumBans FSumBans;
     std::optional<std::int32_t> FTotal;

@@ -1,7 +1,7 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 
-#include "client/framework/lists/DocumentPickRows.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/DocumentPickRows.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"
 #include "client/invoicelists/display/RowFields.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"

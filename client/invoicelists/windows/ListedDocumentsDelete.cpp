@@ -1,8 +1,8 @@
 #include "client/invoicelists/windows/ListedDocumentsDelete.h"
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/framework/lists/ListDeleteHooks.h"
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ListDeleteHooks.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/framework/windows/WaitCursor.h"
 
 namespace Clientinvoicelists {

@@ -108,7 +108,7 @@ std::string BuildJpkFa(TJpkFaGui& flow, const TJpkFaInvoicesList& list, const TJ
 } // namespace
 
 TJpkFaGui::TJpkFaGui(TJpkFaParametersWindow& parameters, TJpkRunWindows windows,
-                     Clientsettings::TMySettings& settings)
+                     Companysettings::TMySettings& settings)
     : FParameters(parameters), FWindows(windows), FSettings(settings)
 {
 }

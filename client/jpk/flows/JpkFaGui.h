@@ -17,7 +17,7 @@ namespace Clientjpk {
 class TJpkFaGui : public TJpkRunReport
 {
 public:
-    TJpkFaGui(TJpkFaParametersWindow& parameters, TJpkRunWindows windows, Clientsettings::TMySettings& settings);
+    TJpkFaGui(TJpkFaParametersWindow& parameters, TJpkRunWindows windows, Companysettings::TMySettings& settings);
 
     // True only when the file was saved.
     bool Execute();
@@ -28,7 +28,7 @@ public:
 private:
     TJpkFaParametersWindow& FParameters;
     TJpkRunWindows FWindows;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientjpk

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Datacore {
@@ -42,7 +42,7 @@ class TJpkFaParametersWindow
 {
 public:
     virtual ~TJpkFaParametersWindow() = default;
-    virtual void LoadFromSettings(const Clientsettings::TMySettings& settings) = 0;
+    virtual void LoadFromSettings(const Companysettings::TMySettings& settings) = 0;
     // True: Next was accepted.
     virtual bool ShowModal() = 0;
     virtual TJpkFaParameters Parameters() const = 0;

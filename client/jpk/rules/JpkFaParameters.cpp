@@ -19,10 +19,10 @@ std::uint32_t Bit(TDocumentKind kind) { return 1u << Protocol::Code(kind); }
 struct TTaxpayerField
 {
     std::string TJpkTaxpayer::*Field;
-    std::string Clientsettings::TMySettings::*Setting;
+    std::string Companysettings::TMySettings::*Setting;
 };
 
-using S = Clientsettings::TMySettings;
+using S = Companysettings::TMySettings;
 using T = TJpkTaxpayer;
 constexpr TTaxpayerField TaxpayerFields[] = {
     {&T::FullName, &S::JpkFaFullName}, {&T::Nip, &S::JpkFaNIP},         {&T::Regon, &S::JpkFaREGON},
@@ -124,7 +124,7 @@ void ChooseCurrencyScope(TJpkFaParameters& parameters, TCurrencyScope scope)
         parameters.FormatIndex = 3;
 }
 
-void LoadJpkFaSettings(TJpkFaParameters& parameters, const Clientsettings::TMySettings& settings)
+void LoadJpkFaSettings(TJpkFaParameters& parameters, const Companysettings::TMySettings& settings)
 {
     if (parameters.CurrencyId == 0) {
         parameters.CurrencyId = JpkPlnCurrencyId;
@@ -138,7 +138,7 @@ void LoadJpkFaSettings(TJpkFaParameters& parameters, const Clientsettings::TMySe
     }
 }
 
-void SaveJpkFaSettings(const TJpkFaParameters& parameters, Clientsettings::TMySettings& settings)
+void SaveJpkFaSettings(const TJpkFaParameters& parameters, Companysettings::TMySettings& settings)
 {
     settings.JpkFaTaxOffice = parameters.TaxOfficeCode;
     const TJpkTaxpayer cleaned = CleanedTaxpayer(parameters.Taxpayer);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -98,8 +98,8 @@ void ChooseCurrencyScope(TJpkFaParameters& parameters, TCurrencyScope scope);
 
 // The tax office and taxpayer from the settings (the window shows them as stored); a taxpayer
 // field not stored yet shows the seller's.
-void LoadJpkFaSettings(TJpkFaParameters& parameters, const Clientsettings::TMySettings& settings);
+void LoadJpkFaSettings(TJpkFaParameters& parameters, const Companysettings::TMySettings& settings);
 // The office and the cleaned taxpayer into the settings.
-void SaveJpkFaSettings(const TJpkFaParameters& parameters, Clientsettings::TMySettings& settings);
+void SaveJpkFaSettings(const TJpkFaParameters& parameters, Companysettings::TMySettings& settings);
 
 } // namespace Clientjpk

@@ -68,7 +68,7 @@ bool IsValidTaxpayerNip(std::string_view nip)
     return nip.size() == 10 && DigitsOnly(nip) == nip && Velmocommons::IsValidNip(nip);
 }
 
-TJpkV7Taxpayer JpkV7TaxpayerOf(const Clientsettings::TMySettings& settings)
+TJpkV7Taxpayer JpkV7TaxpayerOf(const Companysettings::TMySettings& settings)
 {
     return {TaxpayerNip(settings.SellerNIP), TrimmedText(settings.SellerName), TrimmedText(settings.SellerEmail)};
 }
@@ -83,7 +83,7 @@ std::string InvalidSellerNipText(std::string_view nip)
     return Velmocommons::FillShellArguments(text, args);
 }
 
-TJpkTaxpayer JpkFaTaxpayerOfSeller(const Clientsettings::TMySettings& settings)
+TJpkTaxpayer JpkFaTaxpayerOfSeller(const Companysettings::TMySettings& settings)
 {
     TJpkTaxpayer seller;
     seller.FullName = TrimmedText(settings.SellerName);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -29,7 +29,7 @@ std::string TaxpayerNip(std::string_view typed);
 // Ten digits with the NIP's check digit.
 bool IsValidTaxpayerNip(std::string_view nip);
 
-TJpkV7Taxpayer JpkV7TaxpayerOf(const Clientsettings::TMySettings& settings);
+TJpkV7Taxpayer JpkV7TaxpayerOf(const Companysettings::TMySettings& settings);
 // Why a JPK_V7 run makes no file for the seller's NIP, in the active language (Polish without a
 // shell).
 std::string InvalidSellerNipText(std::string_view nip);
@@ -37,6 +37,6 @@ std::string InvalidSellerNipText(std::string_view nip);
 // The seller as the JPK_FA taxpayer page holds it: name, NIP, REGON, and from an address written
 // as "street house[/flat], postal-code city" (on one line or two) its street, house, flat, postal
 // code and city; what the address does not show stays empty.
-TJpkTaxpayer JpkFaTaxpayerOfSeller(const Clientsettings::TMySettings& settings);
+TJpkTaxpayer JpkFaTaxpayerOfSeller(const Companysettings::TMySettings& settings);
 
 } // namespace Clientjpk

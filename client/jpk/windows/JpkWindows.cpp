@@ -1,7 +1,7 @@
 #include "client/jpk/windows/JpkWindows.h"
 
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/jpk/flows/JpkFaGui.h"
 #include "client/jpk/flows/JpkV7Gui.h"
 #include "client/jpk/windows/JpkExecutionReportWnd.h"
@@ -16,7 +16,7 @@
 
 namespace Clientjpk {
 
-TJpkRuns::TJpkRuns(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TJpkRuns::TJpkRuns(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    std::function<bool(std::string& error)> saveCustomSettings, QWidget& owner)
     : QWidget(&owner)
     , FConnection(connection)

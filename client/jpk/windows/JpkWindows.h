@@ -8,7 +8,7 @@
 namespace Clientcommons {
 class TServerConnection;
 }
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Velmocommons {
@@ -34,7 +34,7 @@ class TJpkRuns : public QWidget
     Q_OBJECT
 
 public:
-    TJpkRuns(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TJpkRuns(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
              std::function<bool(std::string& error)> saveCustomSettings, QWidget& owner);
 
     // True when a file was saved; a failure is shown, never thrown.
@@ -42,7 +42,7 @@ public:
 
 private:
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::function<bool(std::string& error)> FSaveCustomSettings;
     QWidget& FOwner;
     TNewJpkFaWnd* FFaParameters = nullptr;

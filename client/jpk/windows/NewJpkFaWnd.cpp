@@ -138,7 +138,7 @@ void TNewJpkFaWnd::UpdateControls(const TJpkFaParameters& parameters)
     FUi->RBAnyCurrency->setEnabled(AnyCurrencyAllowed(JpkFaFormat(parameters)));
 }
 
-void TNewJpkFaWnd::LoadFromSettings(const Clientsettings::TMySettings& settings)
+void TNewJpkFaWnd::LoadFromSettings(const Companysettings::TMySettings& settings)
 {
     TJpkFaParameters parameters = Parameters();
     LoadJpkFaSettings(parameters, settings);

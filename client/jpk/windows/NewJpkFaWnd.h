@@ -31,7 +31,7 @@ public:
     explicit TNewJpkFaWnd(QWidget* parent = nullptr);
     ~TNewJpkFaWnd() override;
 
-    void LoadFromSettings(const Clientsettings::TMySettings& settings) override;
+    void LoadFromSettings(const Companysettings::TMySettings& settings) override;
     bool ShowModal() override;
     TJpkFaParameters Parameters() const override;
 

@@ -21,7 +21,7 @@ using Ksef2client::TrimmedControls;
 
 namespace {
 
-void ClearStoredAuth(Clientsettings::TMySettings& settings)
+void ClearStoredAuth(Companysettings::TMySettings& settings)
 {
     Ksef2client::Wipe(settings.KsefStoredAccessToken);
     Ksef2client::Wipe(settings.KsefStoredRefreshToken);
@@ -79,7 +79,7 @@ struct TWipedAuthParams : Ksef2client::TCreateNewAuthParams
 
 bool HasCompleteStoredKsef2Auth(const TKsefOperationContext& context)
 {
-    const Clientsettings::TMySettings& settings = context.Settings;
+    const Companysettings::TMySettings& settings = context.Settings;
     return !TrimmedControls(settings.KsefStoredAccessToken).empty() &&
            !TrimmedControls(settings.KsefStoredRefreshToken).empty() &&
            (settings.KsefStoredMode == StoredDemo || settings.KsefStoredMode == StoredProduction) &&
@@ -149,7 +149,7 @@ bool CreateNewKsef2Auth(TKsefOperationContext& context)
         if (!created) {
             return false;
         }
-        Clientsettings::TMySettings& settings = context.Settings;
+        Companysettings::TMySettings& settings = context.Settings;
         if (choice.StoreSession) {
             settings.KsefStoredAccessToken = client.AccessToken;
             settings.KsefStoredAccessTokenValidity = client.AccessTokenValidUntil;
@@ -184,7 +184,7 @@ bool RestoreKsef2Auth(TKsefOperationContext& context)
     if (!CanRestoreKsef2Auth(context)) {
         return false;
     }
-    const Clientsettings::TMySettings& settings = context.Settings;
+    const Companysettings::TMySettings& settings = context.Settings;
     const Velmocommons::TDateTime validity = settings.KsefStoredRefreshTokenValidity;
     if (validity != 0 && validity < context.Client->Timing.NowUtc()) {
         switch (context.Prompts.WarnExpired(settings.KsefStoredMode, validity)) {

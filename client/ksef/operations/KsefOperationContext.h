@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Ksef2client {
@@ -33,7 +33,7 @@ struct TKsefOperationContext
     TKsefInvoiceStore& Store;
     TKsefDocumentSource& Documents;
     TKsefServerConfigSource& ServerConfig;
-    Clientsettings::TMySettings& Settings;
+    Companysettings::TMySettings& Settings;
     // Saves the settings after the stored authorisation changed; true asks it to stay silent.
     std::function<void(bool silent)> SaveSettings;
     // The main window refreshes its KSeF state and actions.

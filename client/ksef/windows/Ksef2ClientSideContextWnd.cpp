@@ -37,7 +37,7 @@ bool FileExists(const std::string& path)
 } // namespace
 
 TKsef2ClientSideContextWnd::TKsef2ClientSideContextWnd(const char* section, bool offline,
-                                                       const Clientsettings::TMySettings& settings,
+                                                       const Companysettings::TMySettings& settings,
                                                        const TKsefMessageKind& demoConfirm,
                                                        const TKsefMessageKind& productionConfirm, QWidget* parent)
     : TKsef2ContextWnd(section, !offline, parent)
@@ -107,7 +107,7 @@ void TKsef2ClientSideContextWnd::InitializeFromSettings()
 
 void TKsef2ClientSideContextWnd::LoadCertificatePaths()
 {
-    const Clientsettings::TMySettings& s = FSettings;
+    const Companysettings::TMySettings& s = FSettings;
     const bool demo = GetMode() == 1;
     const std::string& cer = FOffline ? (demo ? s.KsefDemoOfflineCerFilePath : s.KsefOfflineCerFilePath)
                                       : (demo ? s.KsefDemoAccessCerFilePath : s.KsefAccessCerFilePath);
@@ -157,7 +157,7 @@ bool TKsef2ClientSideContextWnd::ConfirmEnvironment()
     return false;
 }
 
-TNewClientSideKsef2SessionWnd::TNewClientSideKsef2SessionWnd(const Clientsettings::TMySettings& settings,
+TNewClientSideKsef2SessionWnd::TNewClientSideKsef2SessionWnd(const Companysettings::TMySettings& settings,
                                                              QWidget* parent)
     : TKsef2ClientSideContextWnd("NewClientSideKsef2SessionWnd", false, settings, NewSessionDemoConfirm(),
                                  NewSessionProductionConfirm(), parent)
@@ -170,7 +170,7 @@ bool TNewClientSideKsef2SessionWnd::GetStoreSession() const
 }
 
 TMakeClientSideKsef2OfflineInvoiceWnd::TMakeClientSideKsef2OfflineInvoiceWnd(
-    const Clientsettings::TMySettings& settings, QWidget* parent)
+    const Companysettings::TMySettings& settings, QWidget* parent)
     : TKsef2ClientSideContextWnd("MakeClientSideKsef2OfflineInvoiceWnd", true, settings, OfflineDemoConfirm(),
                                  OfflineProductionConfirm(), parent)
 {

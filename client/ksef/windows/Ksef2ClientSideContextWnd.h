@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Velmocommons {
@@ -35,7 +35,7 @@ public:
     void InitializeFromSettings();
 
 protected:
-    TKsef2ClientSideContextWnd(const char* section, bool offline, const Clientsettings::TMySettings& settings,
+    TKsef2ClientSideContextWnd(const char* section, bool offline, const Companysettings::TMySettings& settings,
                                const TKsefMessageKind& demoConfirm, const TKsefMessageKind& productionConfirm,
                                QWidget* parent);
 
@@ -46,7 +46,7 @@ private:
 
     std::string FSection;
     bool FOffline;
-    const Clientsettings::TMySettings& FSettings;
+    const Companysettings::TMySettings& FSettings;
     Velmocommons::TKsefFilePathFrame* FCerFrame;
     Velmocommons::TKsefFilePathFrame* FKeyFrame;
     TKsef2MessageWnd* FDemoConfirm;
@@ -58,7 +58,7 @@ class TNewClientSideKsef2SessionWnd : public TKsef2ClientSideContextWnd
     Q_OBJECT
 
 public:
-    explicit TNewClientSideKsef2SessionWnd(const Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    explicit TNewClientSideKsef2SessionWnd(const Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     bool GetStoreSession() const;
 };
@@ -68,7 +68,7 @@ class TMakeClientSideKsef2OfflineInvoiceWnd : public TKsef2ClientSideContextWnd
     Q_OBJECT
 
 public:
-    explicit TMakeClientSideKsef2OfflineInvoiceWnd(const Clientsettings::TMySettings& settings,
+    explicit TMakeClientSideKsef2OfflineInvoiceWnd(const Companysettings::TMySettings& settings,
                                                    QWidget* parent = nullptr);
 };
 

@@ -92,7 +92,7 @@ struct TKsefSession::TParts
     Ksef2operations::TServerKsefConfigSource ServerConfig;
 };
 
-TKsefSession::TKsefSession(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TKsefSession::TKsefSession(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                            TApiSettings apiSettings, std::function<void(bool silent)> saveSettings)
     : FApiSettings(std::move(apiSettings))
     , FPrompts(std::make_unique<TKsefWindowPrompts>())
@@ -130,7 +130,7 @@ Ksef2client::TKsef2Client& TKsefSession::ResetClient()
     };
     client->OnTokensChanged = [this](Ksef2client::TKsef2Client& changed) {
         OnGuiThread([this, &changed] {
-            Clientsettings::TMySettings& settings = FContext->Settings;
+            Companysettings::TMySettings& settings = FContext->Settings;
             settings.KsefStoredAccessToken = changed.AccessToken;
             settings.KsefStoredAccessTokenValidity = changed.AccessTokenValidUntil;
             if (FContext->SaveSettings) {

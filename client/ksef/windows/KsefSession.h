@@ -11,7 +11,7 @@ class QWidget;
 namespace Clientcommons {
 class TServerConnection;
 }
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Ksef2client {
@@ -39,7 +39,7 @@ public:
     // apiSettings: where KSeF is and which certificates to trust, read again for a client not yet
     // authenticated; saveSettings stores the user's settings after the stored authorisation
     // changed (true: quietly).
-    TKsefSession(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TKsefSession(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                  TApiSettings apiSettings, std::function<void(bool silent)> saveSettings);
     ~TKsefSession();
     TKsefSession(const TKsefSession&) = delete;

@@ -3,7 +3,7 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/lookups/customers/CustomerLookups.h"
 
 

@@ -1,7 +1,7 @@
 #include "client/lookups/nbp/ExchangeRateWindows.h"
 
 #include "client/dictionaries/currencies/ExchangeRateLookup.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
 
 namespace Clientlookups {

@@ -1,6 +1,6 @@
 #include "client/lookups/regon/RegonClientCompaniesFromDictionaryWnd.h"
 
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/lookups/regon/LookupWindows.h"
 #include "shared/protocol/DictionaryListViews.h"

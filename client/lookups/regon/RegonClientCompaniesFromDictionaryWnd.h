@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 #include <string>
 #include <vector>

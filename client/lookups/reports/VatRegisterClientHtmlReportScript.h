@@ -15,7 +15,7 @@ class TVatRegisterClientHtmlReportScript : private TVatRegisterReportForm
 public:
     bool FullReport = false;
     // Not owned; must outlive Make.
-    const Vatregisterclient::TVatRegisterReport* Report = nullptr;
+    const Vatentities::TVatRegisterReport* Report = nullptr;
 
     // Appends the page's lines to output.
     void Make(std::vector<std::string>& output);

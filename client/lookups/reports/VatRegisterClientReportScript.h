@@ -15,7 +15,7 @@ public:
 
     bool FullReport = false;
     // Not owned; must outlive Make.
-    const Vatregisterclient::TVatRegisterReport* Report = nullptr;
+    const Vatentities::TVatRegisterReport* Report = nullptr;
 
     void Make(std::vector<std::string>& output) override;
 

@@ -10,7 +10,7 @@ namespace Clientlookups {
 
 namespace {
 
-namespace Vr = Vatregisterclient;
+namespace Vr = Vatentities;
 
 std::string EntityDate(Velmocommons::TDateTime date)
 {

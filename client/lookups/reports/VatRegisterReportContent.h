@@ -17,10 +17,10 @@ inline constexpr const char* FullReportSection = "VATREGISTERCLIENTFULLREPORTSCR
 std::string VatRegisterReportTitle(bool fullReport);
 
 // The first entity marked Selected; null when none is.
-const Vatregisterclient::TVatRegisterEntity* SelectedEntity(const Vatregisterclient::TVatRegisterReport& report);
+const Vatentities::TVatRegisterEntity* SelectedEntity(const Vatentities::TVatRegisterReport& report);
 
 // Writes nothing when no entity is selected.
-void WriteVatRegisterContent(const Vatregisterclient::TVatRegisterReport& report, bool fullReport,
+void WriteVatRegisterContent(const Vatentities::TVatRegisterReport& report, bool fullReport,
                              TVatRegisterReportForm& form);
 
 // The entity's status word, upper-cased: 0 active, 1 exempt (both "yes"), any other not registered.

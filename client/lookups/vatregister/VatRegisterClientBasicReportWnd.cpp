@@ -72,7 +72,7 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(TVatRegisterC
     Menu = new TVatRegisterReportMenu(
         *this, [this] { return BuildReport(); },
         [this] {
-            const Vatregisterclient::TVatRegisterEntity* entity = SelectedEntity(*Report);
+            const Vatentities::TVatRegisterEntity* entity = SelectedEntity(*Report);
             return ReportFileName(entity == nullptr ? std::string() : entity->Nip, "_VAT.pdf");
         });
     BFullReport = NewButton(this, "BFullReport", false);
@@ -95,7 +95,7 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(TVatRegisterC
 
 void TVatRegisterClientBasicReportWnd::ShowReport()
 {
-    const Vatregisterclient::TVatRegisterEntity* entity = SelectedEntity(*Report);
+    const Vatentities::TVatRegisterEntity* entity = SelectedEntity(*Report);
     if (entity == nullptr) {
         return;
     }

@@ -23,7 +23,7 @@ public:
     explicit TVatRegisterClientBasicReportWnd(TVatRegisterClientFullReportWnd& fullReport, QWidget* parent = nullptr);
 
     // Not owned; set before ShowReport and kept while the window shows it.
-    const Vatregisterclient::TVatRegisterReport* Report = nullptr;
+    const Vatentities::TVatRegisterReport* Report = nullptr;
 
     void ShowReport();
     std::vector<std::string> BuildReport() const;

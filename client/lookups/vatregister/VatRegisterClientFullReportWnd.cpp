@@ -34,7 +34,7 @@ TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(QWidget* parent
     Menu = new TVatRegisterReportMenu(
         *this, [this] { return BuildReport(); },
         [this] {
-            const Vatregisterclient::TVatRegisterEntity* entity = SelectedEntity(*Report);
+            const Vatentities::TVatRegisterEntity* entity = SelectedEntity(*Report);
             return ReportFileName(entity == nullptr ? std::string() : entity->Nip, "_VAT.pdf");
         });
     BClose = NewButton(this, "BClose", true);

@@ -27,7 +27,7 @@ public:
     ~TVatRegisterClientFullReportWnd() override;
 
     // Not owned; set before ShowReport and kept while the window shows it.
-    const Vatregisterclient::TVatRegisterReport* Report = nullptr;
+    const Vatentities::TVatRegisterReport* Report = nullptr;
 
     // Writes the page and shows it. A file that cannot be written raises Velmocommons::Exception.
     void ShowReport();

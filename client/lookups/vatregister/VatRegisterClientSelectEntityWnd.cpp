@@ -61,7 +61,7 @@ void TVatRegisterClientSelectEntityWnd::FillList()
 {
     ListView->clear();
     for (int i = 0; Entities != nullptr && i < Entities->GetCount(); ++i) {
-        const Vatregisterclient::TVatRegisterEntity& entity = *Entities->GetItem(i);
+        const Vatentities::TVatRegisterEntity& entity = *Entities->GetItem(i);
         auto* item = new QTreeWidgetItem(ListView);
         item->setText(0, Velmocommons::ToQString(entity.Name));
         item->setText(1, Velmocommons::ToQString(entity.Nip));

@@ -19,7 +19,7 @@ public:
     explicit TVatRegisterClientSelectEntityWnd(QWidget* parent = nullptr);
 
     // Not owned; FillList shows it.
-    const Vatregisterclient::TVatRegisterEntitiesList* Entities = nullptr;
+    const Vatentities::TVatRegisterEntitiesList* Entities = nullptr;
 
     void FillList();
     // The index in Entities of the (first) selected row; -1 when none is selected.

@@ -12,7 +12,7 @@
 
 namespace Clientlookups {
 
-namespace Vr = Vatregisterclient;
+namespace Vr = Vatentities;
 
 TVatRegisterLookup::TVatRegisterLookup(Clientcommons::TServerConnection& connection)
     : BasicReportWnd(FullReportWnd), FConnection(connection)

@@ -30,7 +30,7 @@ public:
 
     // The whole look-up; report's type and values fill the request window first. report holds
     // the last answer afterwards.
-    void Lookup(Vatregisterclient::TVatRegisterReport& report, QWidget* parent);
+    void Lookup(Vatentities::TVatRegisterReport& report, QWidget* parent);
 
     TVatRegisterClientRequestWnd RequestWnd;
     TVatRegisterClientSelectEntityWnd SelectEntityWnd;
@@ -38,8 +38,8 @@ public:
     TVatRegisterClientBasicReportWnd BasicReportWnd;
 
 private:
-    void ShowEntities(Vatregisterclient::TVatRegisterReport& report, QWidget* parent);
-    void ShowBasicReport(const Vatregisterclient::TVatRegisterReport& report, QWidget* parent);
+    void ShowEntities(Vatentities::TVatRegisterReport& report, QWidget* parent);
+    void ShowBasicReport(const Vatentities::TVatRegisterReport& report, QWidget* parent);
 
     Clientcommons::TServerConnection& FConnection;
 };

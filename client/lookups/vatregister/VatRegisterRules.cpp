@@ -14,7 +14,7 @@
 
 namespace Clientlookups {
 
-namespace Vr = Vatregisterclient;
+namespace Vr = Vatentities;
 
 std::string VatRegisterDigits(std::string_view text)
 {

@@ -33,13 +33,13 @@ Datacore::TRequest VatRegisterRequest(const TVatRegisterRequestInput& input);
 
 // The answer's JSON into report, which it replaces whole (the entity list too).
 // Datacore::EInvalidResponse for a content that is no JSON object or has no "entities" array.
-void ReadVatRegisterContent(std::string_view content, Vatregisterclient::TVatRegisterReport& report);
+void ReadVatRegisterContent(std::string_view content, Vatentities::TVatRegisterReport& report);
 
 // Marks exactly the entity at index (none for an index outside the list).
-void SelectEntity(Vatregisterclient::TVatRegisterReport& report, int index);
+void SelectEntity(Vatentities::TVatRegisterReport& report, int index);
 
 // The address the entity list shows: the working address, or the residence address when the working
 // one is blank.
-std::string ListedAddress(const Vatregisterclient::TVatRegisterEntity& entity);
+std::string ListedAddress(const Vatentities::TVatRegisterEntity& entity);
 
 } // namespace Clientlookups

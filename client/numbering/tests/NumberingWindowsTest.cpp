@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientnumbering;
 using ClientTest::TLoggedInKvServer;
 
 std::size_t ExampleRequests(const TLoggedInKvServer& server)
@@ -64,7 +64,7 @@ protected:
         editor.exec();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(NumberingWindows, TheExampleFollowsTypingWithOneRequestAndCancelRestoresTheList)

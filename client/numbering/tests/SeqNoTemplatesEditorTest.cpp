@@ -8,8 +8,8 @@
 
 namespace {
 
-using Companysettingspages::TSeqNoTemplateFields;
-using Companysettingspages::TSeqNoTemplatesEditor;
+using Clientnumbering::TSeqNoTemplateFields;
+using Clientnumbering::TSeqNoTemplatesEditor;
 
 class SeqNoTemplatesEditorTest : public testing::Test
 {
@@ -20,7 +20,7 @@ protected:
         editor.Begin();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TSeqNoTemplatesEditor editor;
 };
 
@@ -31,7 +31,7 @@ TEST_F(SeqNoTemplatesEditorTest, CancelRestoresTheListAsItWasWhenShown)
     editor.Select(5);
     ASSERT_TRUE(editor.SetPadding(2));
     editor.RestoreTemplates();
-    Clientsettings::TMySettings fresh;
+    Companysettings::TMySettings fresh;
     for (int i = 0; i < fresh.SeqNoTemplates().getCount(); ++i) {
         EXPECT_EQ(*editor.Working().Pointer(i), *fresh.SeqNoTemplates().Pointer(i)) << i;
     }
@@ -41,7 +41,7 @@ TEST_F(SeqNoTemplatesEditorTest, OkKeepsTheEditsForTheSettingsToSave)
 {
     ASSERT_TRUE(editor.StoreFields({"A/", "/B", true, 3}));
     editor.SaveTemplates(settings.SeqNoTemplates());
-    const Clientsettings::TSeqNoTemplate* invoice = settings.SeqNoTemplates().FindByType(1);
+    const Companysettings::TSeqNoTemplate* invoice = settings.SeqNoTemplates().FindByType(1);
     EXPECT_EQ(invoice->Prefix, "A/");
     EXPECT_EQ(invoice->Suffix, "/B");
     EXPECT_EQ(invoice->Padding, 3U);

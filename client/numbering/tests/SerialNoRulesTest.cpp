@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientnumbering;
 
 struct TSourceCase
 {

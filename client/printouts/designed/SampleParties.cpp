@@ -5,12 +5,12 @@
 
 namespace Docoutput {
 
-bool SettingsNameTheSeller(const Clientsettings::TMySettings& settings)
+bool SettingsNameTheSeller(const Companysettings::TMySettings& settings)
 {
     return !settings.SellerName.empty() && !settings.SellerNIP.empty() && !settings.SellerAddress.empty();
 }
 
-void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings)
+void FillSampleSeller(Gxdataspace::TCustomer& seller, const Companysettings::TMySettings& settings)
 {
     if (SettingsNameTheSeller(settings)) {
         seller.Prop<"name">().SetValue(settings.SellerName);
@@ -29,7 +29,7 @@ void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMyS
     seller.Prop<"account">().SetValue("12345678901234567890123456");
 }
 
-std::string SamplePlaceOfIssue(const Clientsettings::TMySettings& settings)
+std::string SamplePlaceOfIssue(const Companysettings::TMySettings& settings)
 {
     return SettingsNameTheSeller(settings) ? settings.PlaceOfIssue : std::string("Warszawa");
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TCustomer;
@@ -14,11 +14,11 @@ class TCustomer;
 // its name, NIP and address, else a sample firm does. GUI thread.
 namespace Docoutput {
 
-bool SettingsNameTheSeller(const Clientsettings::TMySettings& settings);
+bool SettingsNameTheSeller(const Companysettings::TMySettings& settings);
 // The company with its phone, fax, e-mail and website, or the sample firm with its bank account.
-void FillSampleSeller(Gxdataspace::TCustomer& seller, const Clientsettings::TMySettings& settings);
+void FillSampleSeller(Gxdataspace::TCustomer& seller, const Companysettings::TMySettings& settings);
 // The company's place of issue, or the sample firm's.
-std::string SamplePlaceOfIssue(const Clientsettings::TMySettings& settings);
+std::string SamplePlaceOfIssue(const Companysettings::TMySettings& settings);
 // A private person with an address and a NIP.
 void FillSamplePrivatePerson(Gxdataspace::TCustomer& person);
 

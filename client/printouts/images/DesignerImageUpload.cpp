@@ -88,7 +88,7 @@ void SyncDesignerImages(Clientcommons::TServerConnection& connection, TDocumentT
     }
 }
 
-void SyncAllDesignerImages(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncAllDesignerImages(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                            bool global, const std::filesystem::path& base)
 {
     const std::array<TDocumentTemplate*, 7> layouts = DesignedTemplates(settings);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -23,7 +23,7 @@ inline constexpr std::uintmax_t MaxDesignerImageBytes = 1048576;
 void SyncDesignerImages(Clientcommons::TServerConnection& connection, TDocumentTemplate& layout, int designerType,
                         bool global, const std::filesystem::path& base);
 // The seven templates with pictures, designer types 1 to 7 in order.
-void SyncAllDesignerImages(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncAllDesignerImages(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                            bool global, const std::filesystem::path& base);
 
 } // namespace Docoutput

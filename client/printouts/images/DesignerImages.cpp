@@ -111,7 +111,7 @@ void ApplyServerImagesToTemplate(TDocumentTemplate& layout, int designerType,
     }
 }
 
-std::array<TDocumentTemplate*, 7> DesignedTemplates(Clientsettings::TMySettings& settings)
+std::array<TDocumentTemplate*, 7> DesignedTemplates(Companysettings::TMySettings& settings)
 {
     return {&settings.InvoiceTemplate(),        &settings.ReminderTemplate(),
             &settings.DemandTemplate(),         &settings.InterestNoteTemplate(),
@@ -119,7 +119,7 @@ std::array<TDocumentTemplate*, 7> DesignedTemplates(Clientsettings::TMySettings&
             &settings.GoodsReceivedNoteTemplate()};
 }
 
-void ApplyServerImagesToTemplates(Clientsettings::TMySettings& settings,
+void ApplyServerImagesToTemplates(Companysettings::TMySettings& settings,
                                   const std::vector<TRemoteDesignerImage>& images,
                                   const std::filesystem::path& folder)
 {
@@ -129,7 +129,7 @@ void ApplyServerImagesToTemplates(Clientsettings::TMySettings& settings,
     }
 }
 
-void SyncImageFiles(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncImageFiles(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     bool global, const std::filesystem::path& base)
 {
     const std::optional<Clientcommons::TSessionUser> user = connection.User();

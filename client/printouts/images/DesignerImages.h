@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -52,19 +52,19 @@ bool DownloadImageFile(Clientcommons::TServerConnection& connection, const std::
 
 // The seven templates with pictures, in designer-type order (1 invoice ... 7 goods received note);
 // the order template has none.
-std::array<TDocumentTemplate*, 7> DesignedTemplates(Clientsettings::TMySettings& settings);
+std::array<TDocumentTemplate*, 7> DesignedTemplates(Companysettings::TMySettings& settings);
 
 // Points the template's picture blocks at the copies of the records of its designer type.
 void ApplyServerImagesToTemplate(TDocumentTemplate& layout, int designerType,
                                  const std::vector<TRemoteDesignerImage>& images,
                                  const std::filesystem::path& folder);
-void ApplyServerImagesToTemplates(Clientsettings::TMySettings& settings,
+void ApplyServerImagesToTemplates(Companysettings::TMySettings& settings,
                                   const std::vector<TRemoteDesignerImage>& images,
                                   const std::filesystem::path& folder);
 
 // Brings the scope's folder under base in line with the server's list and points the seven
 // templates at it; nothing changes when the folder cannot be made.
-void SyncImageFiles(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncImageFiles(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     bool global, const std::filesystem::path& base);
 
 } // namespace Docoutput

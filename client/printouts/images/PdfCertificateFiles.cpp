@@ -47,7 +47,7 @@ std::optional<std::filesystem::path> PdfCertificatePath(const std::filesystem::p
     return base / "Cert" / "User" / login / "pdf.cert";
 }
 
-void StorePdfCertificate(const Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void StorePdfCertificate(const Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          bool global, const std::filesystem::path& base)
 {
     const std::optional<std::filesystem::path> target = ManagedFile(connection, global, base);
@@ -73,7 +73,7 @@ void StorePdfCertificate(const Clientcommons::TServerConnection& connection, Cli
     settings.CertificateContent = Velmocommons::StrConv_Base64Encode(*bytes);
 }
 
-void SyncCertificateFiles(const Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncCertificateFiles(const Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           bool global, const std::filesystem::path& base)
 {
     const std::optional<std::filesystem::path> target = ManagedFile(connection, global, base);
@@ -97,7 +97,7 @@ void SyncCertificateFiles(const Clientcommons::TServerConnection& connection, Cl
     Clientcommons::RememberedSecrets().ForgetCertificate();
 }
 
-void ClearPdfCertificate(Clientsettings::TMySettings& settings, const std::filesystem::path& managedFile)
+void ClearPdfCertificate(Companysettings::TMySettings& settings, const std::filesystem::path& managedFile)
 {
     settings.CertificateFile.clear();
     settings.CertificateContent.clear();

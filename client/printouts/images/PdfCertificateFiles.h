@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -27,11 +27,11 @@ std::optional<std::filesystem::path> PdfCertificatePath(const std::filesystem::p
 
 // Takes CertificateFile into the managed file and CertificateContent; the managed file itself
 // changes nothing.
-void StorePdfCertificate(const Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void StorePdfCertificate(const Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          bool global, const std::filesystem::path& base);
 // Writes the managed file from CertificateContent and points CertificateFile at it.
-void SyncCertificateFiles(const Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void SyncCertificateFiles(const Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           bool global, const std::filesystem::path& base);
-void ClearPdfCertificate(Clientsettings::TMySettings& settings, const std::filesystem::path& managedFile);
+void ClearPdfCertificate(Companysettings::TMySettings& settings, const std::filesystem::path& managedFile);
 
 } // namespace Docoutput

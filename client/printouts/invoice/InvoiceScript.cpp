@@ -97,7 +97,7 @@ void AppendLine(std::string& text, const std::string& line)
     text = text.empty() ? line : text + "\r\n" + line;
 }
 
-TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& settings)
+TInvoicePrintOptions InvoicePrintOptions(const Companysettings::TMySettings& settings)
 {
     TInvoicePrintOptions options;
     // Make returns to the interface language shown now; the stored choice may be unset (-1).

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Gxdataspace {
@@ -51,7 +51,7 @@ struct TInvoicePrintOptions
 };
 
 // The settings' options; Make returns to the interface language active now.
-TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& settings);
+TInvoicePrintOptions InvoicePrintOptions(const Companysettings::TMySettings& settings);
 
 class TInvoiceScript : public TInvoiceLikeScript
 {

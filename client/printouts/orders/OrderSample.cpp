@@ -17,7 +17,7 @@ constexpr int CompletionDays = 7;
 
 } // namespace
 
-void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettings& settings,
+void FillSampleOrder(Gxdataspace::TOrder& order, const Companysettings::TMySettings& settings,
                      Velmocommons::TDateTime now)
 {
     auto* item = static_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
@@ -43,7 +43,7 @@ void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettin
 }
 
 std::vector<std::string> SampleOrderMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                           const Clientsettings::TMySettings& settings, Velmocommons::TDateTime now)
+                                           const Companysettings::TMySettings& settings, Velmocommons::TDateTime now)
 {
     Gxdataspace::TOrder order;
     FillSampleOrder(order, settings, now);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Docoutput {
 class TDocumentTemplate;
@@ -25,10 +25,10 @@ class TOrder;
 // GUI thread; errors of the data model propagate.
 namespace Docoutput {
 
-void FillSampleOrder(Gxdataspace::TOrder& order, const Clientsettings::TMySettings& settings,
+void FillSampleOrder(Gxdataspace::TOrder& order, const Companysettings::TMySettings& settings,
                      Velmocommons::TDateTime now);
 
 std::vector<std::string> SampleOrderMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                           const Clientsettings::TMySettings& settings, Velmocommons::TDateTime now);
+                                           const Companysettings::TMySettings& settings, Velmocommons::TDateTime now);
 
 } // namespace Docoutput

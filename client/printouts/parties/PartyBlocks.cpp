@@ -161,7 +161,7 @@ std::string CountryNameForDocument(std::uint32_t countryId)
     return {};
 }
 
-TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
+TCountryLine CompanyCountryLine(const Companysettings::TMySettings& settings)
 {
     return {settings.CountryPrintMode, std::uint32_t(std::max(0, settings.DefaultCountry)),
             &CountryNameForDocument, settings.SellerAddStateStr, [](std::uint32_t countryId) {
@@ -170,7 +170,7 @@ TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
             }};
 }
 
-TPartyPrintSettings PartyPrintSettings(const Clientsettings::TMySettings& settings)
+TPartyPrintSettings PartyPrintSettings(const Companysettings::TMySettings& settings)
 {
     TPartyPrintSettings parties{CompanyCountryLine(settings), {}};
     if (!settings.UseActualIssuers) {
@@ -204,7 +204,7 @@ std::string IssuerVatNumber(const TCustomer& party, const TPartyBlockContext& co
         return nip;
     }
     const std::uint32_t country = party.Prop<"country">().GetValue();
-    const std::string prefix = Clientsettings::VatPrefixOfCountry(
+    const std::string prefix = Companysettings::VatPrefixOfCountry(
         countries.CodeOf(country != 0 ? country : countries.DefaultCountry));
     return prefix + nip;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Gxdataspace {
@@ -57,7 +57,7 @@ std::string CountryNameForDocument(std::uint32_t countryId);
 
 // The company's country print mode, default country and issuer's code transactions, with the
 // names above and the codes of the cached country dictionary.
-TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings);
+TCountryLine CompanyCountryLine(const Companysettings::TMySettings& settings);
 
 // A party that issues documents in the company's name: one of the settings' two actual issuers.
 struct TActualIssuer
@@ -76,7 +76,7 @@ struct TPartyPrintSettings
 };
 
 // The country rules above and the actual issuers that hold anything, when the settings use them.
-TPartyPrintSettings PartyPrintSettings(const Clientsettings::TMySettings& settings);
+TPartyPrintSettings PartyPrintSettings(const Companysettings::TMySettings& settings);
 
 std::string PartyNipText(const Gxdataspace::TCustomer& party);
 // The issuer's VAT number, with its country's VAT prefix in front (the company's default country

@@ -114,7 +114,7 @@ TRemittanceFormScript::TRemittanceFormScript(const TSheetSizeSource& sheets, int
 {
 }
 
-TRemittancePlacement RemittancePlacement(const Clientsettings::TMySettings& settings)
+TRemittancePlacement RemittancePlacement(const Companysettings::TMySettings& settings)
 {
     return {settings.RemittancePrintOnForm, settings.RemittanceLeft, static_cast<int>(settings.RemittanceTop),
             settings.RemittanceCopyCount};

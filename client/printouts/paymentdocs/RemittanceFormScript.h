@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 namespace Gxdataspace {
@@ -37,7 +37,7 @@ struct TRemittancePlacement
 
 // The company's settings (SPECIALS RemittancePrintOnForm, RemittanceLeft, RemittanceTop,
 // RemittanceCopyCount).
-TRemittancePlacement RemittancePlacement(const Clientsettings::TMySettings& settings);
+TRemittancePlacement RemittancePlacement(const Companysettings::TMySettings& settings);
 
 class TRemittanceFormScript : public TPaymentDocScript
 {

@@ -18,7 +18,7 @@ constexpr int BothCopies = 3;
 
 // What both notes share; the item is the kind's own record, its product returned for the prices.
 template <typename TRecord, typename TNote>
-Gxdataspace::TProduct& FillSampleNote(TNote& note, const Clientsettings::TMySettings& settings,
+Gxdataspace::TProduct& FillSampleNote(TNote& note, const Companysettings::TMySettings& settings,
                                       Velmocommons::TDateTime now, const char* number)
 {
     auto* item = static_cast<TRecord*>(note.GetNoteRecords()->AddNew());
@@ -39,7 +39,7 @@ Gxdataspace::TProduct& FillSampleNote(TNote& note, const Clientsettings::TMySett
 
 template <typename TScript, typename TNote>
 std::vector<std::string> SampleMarkup(const TNote& note, const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                      const Clientsettings::TMySettings& settings)
+                                      const Companysettings::TMySettings& settings)
 {
     TScript script(sheets, settings.GUILanguage);
     script.SetDocument(note);
@@ -52,7 +52,7 @@ std::vector<std::string> SampleMarkup(const TNote& note, const TDocumentTemplate
 
 } // namespace
 
-void FillSampleDispatchedNote(Gxdataspace::TGoodsDispatchedNote& note, const Clientsettings::TMySettings& settings,
+void FillSampleDispatchedNote(Gxdataspace::TGoodsDispatchedNote& note, const Companysettings::TMySettings& settings,
                               Velmocommons::TDateTime now)
 {
     Gxdataspace::TProduct& product =
@@ -63,14 +63,14 @@ void FillSampleDispatchedNote(Gxdataspace::TGoodsDispatchedNote& note, const Cli
     product.RecalculateDependentPrice();
 }
 
-void FillSampleReceivedNote(Gxdataspace::TGoodsReceivedNote& note, const Clientsettings::TMySettings& settings,
+void FillSampleReceivedNote(Gxdataspace::TGoodsReceivedNote& note, const Companysettings::TMySettings& settings,
                             Velmocommons::TDateTime now)
 {
     FillSampleNote<Gxdataspace::TGoodsReceivedNoteSimpleRecord>(note, settings, now, "PZ/1/11/12");
 }
 
 std::vector<std::string> SampleDispatchedNoteMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                                    const Clientsettings::TMySettings& settings,
+                                                    const Companysettings::TMySettings& settings,
                                                     Velmocommons::TDateTime now)
 {
     Gxdataspace::TGoodsDispatchedNote note;
@@ -79,7 +79,7 @@ std::vector<std::string> SampleDispatchedNoteMarkup(const TDocumentTemplate& lay
 }
 
 std::vector<std::string> SampleReceivedNoteMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                                  const Clientsettings::TMySettings& settings,
+                                                  const Companysettings::TMySettings& settings,
                                                   Velmocommons::TDateTime now)
 {
     Gxdataspace::TGoodsReceivedNote note;

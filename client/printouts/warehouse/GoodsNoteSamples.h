@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Docoutput {
 class TDocumentTemplate;
@@ -26,16 +26,16 @@ class TGoodsReceivedNote;
 // and the copy, on the edited template. GUI thread (the shells); errors of the data model propagate.
 namespace Docoutput {
 
-void FillSampleDispatchedNote(Gxdataspace::TGoodsDispatchedNote& note, const Clientsettings::TMySettings& settings,
+void FillSampleDispatchedNote(Gxdataspace::TGoodsDispatchedNote& note, const Companysettings::TMySettings& settings,
                               Velmocommons::TDateTime now);
-void FillSampleReceivedNote(Gxdataspace::TGoodsReceivedNote& note, const Clientsettings::TMySettings& settings,
+void FillSampleReceivedNote(Gxdataspace::TGoodsReceivedNote& note, const Companysettings::TMySettings& settings,
                             Velmocommons::TDateTime now);
 
 std::vector<std::string> SampleDispatchedNoteMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                                    const Clientsettings::TMySettings& settings,
+                                                    const Companysettings::TMySettings& settings,
                                                     Velmocommons::TDateTime now);
 std::vector<std::string> SampleReceivedNoteMarkup(const TDocumentTemplate& layout, const TSheetSizeSource& sheets,
-                                                  const Clientsettings::TMySettings& settings,
+                                                  const Companysettings::TMySettings& settings,
                                                   Velmocommons::TDateTime now);
 
 } // namespace Docoutput

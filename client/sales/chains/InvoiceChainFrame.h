@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
 class QToolButton;
 

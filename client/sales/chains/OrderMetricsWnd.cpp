@@ -53,7 +53,7 @@ struct TOrderMetricsWnd::TBackup
 
 TOrderMetricsWnd::TOrderMetricsWnd(Clientcommons::TServerConnection& connection,
                                    Clientdictionaries::TProductsPickWnd& productsPick,
-                                   Clientsettings::TMySettings& settings, QWidget* parent)
+                                   Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm("OrderMetricsWnd", parent), FUi(std::make_unique<Ui::TOrderMetricsWnd>()),
       FChainPick(std::make_unique<TInvoiceChainPickWnd>(connection))
 {

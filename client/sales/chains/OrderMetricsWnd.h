@@ -15,9 +15,9 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicInvoice;
@@ -48,7 +48,7 @@ class TOrderMetricsWnd : public Velmocommons::TBaseForm
 public:
     // All three kept by the caller for the window's life.
     TOrderMetricsWnd(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& productsPick,
-                     Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                     Companysettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TOrderMetricsWnd() override;
 
     // Not owned.

@@ -7,7 +7,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
@@ -61,7 +61,7 @@ void FillList(QComboBox& list, const std::string& items)
 
 } // namespace
 
-TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    Clientdictionaries::TProductsPickWnd& productsPick,
                                    Clientdictionaries::TCustomersPickWnd& customersPick, QWidget* parent)
     : TObjectBaseWndEx("InvoiceCycleWnd", connection, parent), FSettings(settings),
@@ -289,7 +289,7 @@ void TInvoiceCycleWnd::GenerateDocuments(bool selectedOnly)
 {
     // The documents are issued in the cycle's kind, which the template's own header does not follow.
     if (FCycle == nullptr || !ValidateInput(true) ||
-        !Companysettingspages::ConfirmDocumentDate(Store().Connection(), FCycle->Prop<"document_type">().GetValue(),
+        !Clientnumbering::ConfirmDocumentDate(Store().Connection(), FCycle->Prop<"document_type">().GetValue(),
                                                    Template()->Header<"date_of_issue">().GetValue()))
         return;
     Gxdataspace::TCustomerToCycleAssignmentsList* purchasers = FCycle->GetAssignments();

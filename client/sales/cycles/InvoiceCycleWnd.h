@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
 #include "shared/protocol/RequestLimits.h"
 
 #include <cstddef>
@@ -18,9 +18,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TInvoiceCycleBase;
@@ -47,7 +47,7 @@ class TInvoiceCycleWnd : public Velmocommons::TObjectBaseWndEx
 
 public:
     // All are the caller's and outlive the window.
-    TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInvoiceCycleWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      Clientdictionaries::TProductsPickWnd& productsPick,
                      Clientdictionaries::TCustomersPickWnd& customersPick, QWidget* parent = nullptr);
     ~TInvoiceCycleWnd() override;
@@ -82,7 +82,7 @@ private:
     // The error of a refusing check, shown; false when one refused.
     bool Refuse(const char* key);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TInvoiceCycleWnd> FUi;
     TProductsGridFrame* FProductsGrid = nullptr;
     Clientdictionaries::TCustomerToCycleAssignmentsFrame* FPurchasers = nullptr;

@@ -4,9 +4,9 @@
 #include "client/commons/documentfactories/DictionaryClones.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/objectwindows/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/cycles/InvoiceCycleCreateWnd.h"
 #include "client/sales/cycles/InvoiceCycleWnd.h"
@@ -44,7 +44,7 @@ constexpr Velmocommons::TListWindowSpec CyclesSpec{
 } // namespace
 
 TInvoiceCyclesListWnd::TInvoiceCyclesListWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings, TInvoiceCycleWnd& editor,
+                                             Companysettings::TMySettings& settings, TInvoiceCycleWnd& editor,
                                              TInvoiceCycleCreateWnd& kindChoice, QWidget* parent)
     : TDeclaredListWindow(CyclesSpec, connection, &editor, parent), FSettings(settings), FEditor(editor),
       FKindChoice(kindChoice)

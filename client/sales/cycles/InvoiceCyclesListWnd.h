@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 #include <memory>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TInvoiceCycle;
@@ -29,7 +29,7 @@ class TInvoiceCyclesListWnd : public Velmocommons::TDeclaredListWindow
 
 public:
     // The settings and the two windows are kept by the caller for the program's run.
-    TInvoiceCyclesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TInvoiceCyclesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           TInvoiceCycleWnd& editor, TInvoiceCycleCreateWnd& kindChoice, QWidget* parent = nullptr);
     ~TInvoiceCyclesListWnd() override;
 
@@ -42,7 +42,7 @@ private:
     // Shows the saved cycle of the id selected, when the window saved one.
     void ShowSaved(std::uint32_t id);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TInvoiceCycleWnd& FEditor;
     TInvoiceCycleCreateWnd& FKindChoice;
     std::unique_ptr<Gxdataspace::TInvoiceCycle> FNewCycle;

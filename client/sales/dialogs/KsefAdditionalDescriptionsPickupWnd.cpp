@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
+#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -56,10 +56,10 @@ void TKsefAdditionalDescriptionsPickupWnd::LoadTemplates()
     frame.SetObjectList(nullptr);
     frame.RefreshItems();
     FTemplates->Clear();
-    const Clientsettings::TKsefAdditionalDescriptionTemplates& templates =
-        Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    const Companysettings::TKsefAdditionalDescriptionTemplates& templates =
+        Companysettings::Settings().KsefAdditionalDescriptionTemplates();
     for (int i = 0; i < templates.GetItemCount(); ++i) {
-        const Clientsettings::TKsefAdditionalDescriptionTemplate& entry = *templates.GetItems(i);
+        const Companysettings::TKsefAdditionalDescriptionTemplate& entry = *templates.GetItems(i);
         auto* description = static_cast<Gxdataspace::TKsefAdditionalDescription*>(FTemplates->AddNew());
         description->Prop<"key">().SetValue(CleanKsefDescriptionText(entry.Key));
         description->Prop<"value">().SetValue(CleanKsefDescriptionText(entry.Value));

@@ -111,7 +111,7 @@ bool TKsefAdditionalDescriptionsWnd::StoreControls()
         return false;
     const bool render = CBRenderKsefAdditionalDescriptions->isChecked();
     if (FTemplatesMode) {
-        Clientsettings::Settings().RenderKsefAdditionalDescriptions = render;
+        Companysettings::Settings().RenderKsefAdditionalDescriptions = render;
     } else if (Datacore::TBooleanProperty* flag = InvoiceRenderFlag(FList)) {
         flag->SetValue(render);
     }
@@ -128,7 +128,7 @@ void TKsefAdditionalDescriptionsWnd::LoadToControls()
     frame.RefreshItems();
     bool render = false;
     if (FTemplatesMode) {
-        render = Clientsettings::Settings().RenderKsefAdditionalDescriptions;
+        render = Companysettings::Settings().RenderKsefAdditionalDescriptions;
     } else if (const Datacore::TBooleanProperty* flag = InvoiceRenderFlag(FList)) {
         render = flag->GetValue();
     }

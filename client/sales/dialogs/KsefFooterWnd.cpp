@@ -62,7 +62,7 @@ TKsefFooterWnd::TKsefFooterWnd(QWidget* parent)
 
     connect(Memo, &QPlainTextEdit::textChanged, this, &TKsefFooterWnd::KeepWithinLimit);
     connect(BDefault, &QPushButton::clicked, this,
-            [this] { SetFooterText(Clientsettings::Settings().KsefFooter); });
+            [this] { SetFooterText(Companysettings::Settings().KsefFooter); });
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(Memo, BOK);

@@ -2,10 +2,10 @@
 
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
-#include "client/framework/editwindows/ActionPanel.h"
-#include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/editwindows/EditWindowRules.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ActionPanel.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -34,7 +34,7 @@ using Velmocommons::ToQString;
 
 TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
                                          Clientcommons::TServerConnection& connection,
-                                         Clientsettings::TMySettings& settings, QWidget* parent)
+                                         Companysettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(spec.section, connection, parent), FSettings(settings), FPaper(spec.paper)
 {
     setObjectName(QString::fromStdString(spec.section));
@@ -118,9 +118,9 @@ void TDocumentEditorBase::OnShellLoaded()
     UpdateCaption();
 }
 
-Companysettingspages::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout& place, QWidget& parent)
+Clientnumbering::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout& place, QWidget& parent)
 {
-    FNumber = new Companysettingspages::TSerialNoFrame(Connection(), FSettings, &parent);
+    FNumber = new Clientnumbering::TSerialNoFrame(Connection(), FSettings, &parent);
     FNumber->setObjectName(QStringLiteral("SerialNoFrame"));
     place.addWidget(FNumber);
     FHeader.Bind([this](const Gxdataspace::TBasicDocument&) { FNumber->SetDocument(Document(), 0); },
@@ -252,7 +252,7 @@ bool TDocumentEditorBase::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
+    if (!Clientnumbering::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
         return false;
     ChecksPassed();
     return true;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/framework/editwindows/ObjectBindings.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/printouts/designed/PaperChecks.h"
 
 #include <functional>
@@ -24,9 +24,9 @@ class TCustomerFrame;
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Velmocommons {
 class TTDateFrame;
@@ -74,7 +74,7 @@ class TDocumentEditorBase : public Velmocommons::TObjectBaseWnd
 public:
     // settings: the caller's, kept for the window's life.
     TDocumentEditorBase(const TDocumentEditorSpec& spec, Clientcommons::TServerConnection& connection,
-                        Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                        Companysettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TDocumentEditorBase() override;
 
     // Set by the main window: refreshes the open lists after a save.
@@ -88,7 +88,7 @@ public:
     bool StoredDuringShowing() const override { return FStoredDuringShowing || Printed(); }
     void OnShellLoaded() override;
 
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Companysettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
     // Gaps in the data are refused, not asked about: after an output until the next Save or
     // showing, and while a command runs.
@@ -144,8 +144,8 @@ protected:
     // The header's controls, each bound once: the number field made into place on parent, the date of
     // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
     // party with its pick (null: no pick buttons), and whether the party is undefined.
-    Companysettingspages::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
-    Companysettingspages::TSerialNoFrame& NumberFrame() const { return *FNumber; }
+    Clientnumbering::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
+    Clientnumbering::TSerialNoFrame& NumberFrame() const { return *FNumber; }
     void BindIssueDate(Velmocommons::TTDateFrame& frame);
     void BindIssuer(TIssuerFrame& frame);
     void BindParty(Clientdictionaries::TCustomerFrame& frame, Clientdictionaries::TCustomersPickWnd* pick);
@@ -169,7 +169,7 @@ protected:
     void RunOutputStep(const std::function<void()>& step) override;
     // The e-mail goes to the document's recipient.
     Gxdataspace::TBasicDocument* OutputDocument() const override { return Document(); }
-    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
+    Companysettings::TMySettings* OutputSettings() const override { return &FSettings; }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The caption again, after what Caption() answers changed.
@@ -180,7 +180,7 @@ private:
     bool AskDocumentChecks();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::optional<Docoutput::TPaperFamily> FPaper;
     QVBoxLayout* FBody = nullptr;
     QWidget* FActionPanel = nullptr;
@@ -190,7 +190,7 @@ private:
     QPushButton* FCancel = nullptr;
     Velmocommons::TOutputButtons FStandardOutputs;
     Velmocommons::TObjectBindings<Gxdataspace::TBasicDocument> FHeader;
-    Companysettingspages::TSerialNoFrame* FNumber = nullptr;
+    Clientnumbering::TSerialNoFrame* FNumber = nullptr;
     TIssuerFrame* FIssuer = nullptr;
     QTabWidget* FPages = nullptr;
     QWidget* FHeaderPage = nullptr;

@@ -3,10 +3,10 @@
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/seller/SellerData.h"
-#include "client/framework/editwindows/ActionPanel.h"
-#include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/editwindows/EditWindowRules.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ActionPanel.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -48,7 +48,7 @@ namespace Clientsales {
 using Velmocommons::ToQString;
 
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
-                                 Clientsettings::TMySettings& settings, QWidget* parent)
+                                 Companysettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

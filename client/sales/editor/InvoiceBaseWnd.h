@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/framework/editwindows/OutputButtons.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
@@ -24,9 +24,9 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicInvoice;
@@ -73,7 +73,7 @@ class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd, public TPaymentDocu
 public:
     // settings: the caller's, kept for the window's life.
     TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
-                    Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                    Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // While set, a missing-data question fails with its warning instead of asking.
     bool StrictValidation = false;
@@ -169,7 +169,7 @@ protected:
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     // The e-mail goes to the purchaser; the address typed is saved with the invoice.
     Gxdataspace::TBasicDocument* OutputDocument() const override;
-    Clientsettings::TMySettings* OutputSettings() const override { return &FSettings; }
+    Companysettings::TMySettings* OutputSettings() const override { return &FSettings; }
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
@@ -186,7 +186,7 @@ protected:
     // Esc ends an edit in the items grid, never the window.
     void keyPressEvent(QKeyEvent* event) override;
     std::string Text(const char* key) const;
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    Companysettings::TMySettings& Settings() const { return FSettings; }
     // The derived window's items grid and issuer block, not owned; null when it has none.
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
@@ -246,7 +246,7 @@ private:
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;
     QPushButton* FSave = nullptr;
     Velmocommons::TOutputButtons FOutputs;

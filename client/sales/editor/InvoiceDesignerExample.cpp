@@ -20,7 +20,7 @@ constexpr int OriginalAndCopyOnOnePage = 3;
 
 } // namespace
 
-void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Clientsettings::TMySettings& settings,
+void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Companysettings::TMySettings& settings,
                           const Docoutput::TDocumentTemplate& layout, const Docoutput::TSheetSizeSource& sheets,
                           std::vector<std::string>& output)
 {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -23,7 +23,7 @@ class TRegularInvoice;
 // copy, on the edited template. GUI thread (the shells); errors of the data model propagate.
 namespace Clientsales {
 
-void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Clientsettings::TMySettings& settings,
+void BuildDesignerExample(Gxdataspace::TRegularInvoice& invoice, const Companysettings::TMySettings& settings,
                           const Docoutput::TDocumentTemplate& layout, const Docoutput::TSheetSizeSource& sheets,
                           std::vector<std::string>& output);
 

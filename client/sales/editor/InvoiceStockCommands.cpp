@@ -195,7 +195,7 @@ void TInvoiceBaseWnd::DrawNote(std::uint32_t noteKind)
     }
     const auto kind = static_cast<Gxdataspace::TDocumentType>(noteKind);
     // The note is numbered by the settings' template, its date asked of the server, then inserted.
-    const Clientsettings::TSeqNoTemplate* numbering = FSettings.SeqNoTemplates().FindByType(noteKind);
+    const Companysettings::TSeqNoTemplate* numbering = FSettings.SeqNoTemplates().FindByType(noteKind);
     note->Header<"serial_no">().SetValue(Clientcommons::RequestSequentialNumber(
         Store().Connection(), kind, Velmocommons::Now(), numbering ? numbering->Prefix : "",
         numbering ? numbering->Suffix : "", numbering ? static_cast<std::int32_t>(numbering->Padding) : 0));

@@ -3,7 +3,7 @@
 namespace Clientsales {
 
 TMarginInvoiceWnd::TMarginInvoiceWnd(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& settings,
+                                     Companysettings::TMySettings& settings,
                                      Clientdictionaries::TProductsPickWnd& productsPick,
                                      Clientdictionaries::TCustomersPickWnd* customersPick,
                                      TIssuerSellerDialog* sellerDialog, QWidget* parent)

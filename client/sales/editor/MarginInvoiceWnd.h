@@ -13,7 +13,7 @@ class TMarginInvoiceWnd : public TRegularInvoiceWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
-    TMarginInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TMarginInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                       Clientdictionaries::TProductsPickWnd& productsPick,
                       Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                       QWidget* parent = nullptr);

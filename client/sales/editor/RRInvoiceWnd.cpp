@@ -35,7 +35,7 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                              Clientdictionaries::TProductsPickWnd& productsPick,
                              Clientdictionaries::TCustomersPickWnd* customersPick,
                              TIssuerSellerDialog* sellerDialog, QWidget* parent)
@@ -219,7 +219,7 @@ bool TRRInvoiceWnd::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), invoice))
+    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), invoice))
         return false;
     TInvoiceCheckFacts facts;
     facts.missingDataFlags = invoice.GetMissingDataFlags();

@@ -17,13 +17,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TRRInvoice;
@@ -50,7 +50,7 @@ class TRRInvoiceWnd : public TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
-    TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                   Clientdictionaries::TProductsPickWnd& productsPick,
                   Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                   QWidget* parent = nullptr);
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Ui::TRRInvoiceWnd> FUi;
     TRRAdvancedWnd* FAdvanced = nullptr;
     TFundsWnd* FFunds = nullptr;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;
     bool FUpdating = false;

@@ -28,7 +28,7 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TProductsPickWnd& productsPick,
                          Clientdictionaries::TCustomersPickWnd* customersPick,
                          TIssuerSellerDialog* sellerDialog, QWidget* parent)
@@ -161,7 +161,7 @@ bool TReceiptWnd::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    return Companysettingspages::ConfirmDocumentDate(Store().Connection(), receipt) &&
+    return Clientnumbering::ConfirmDocumentDate(Store().Connection(), receipt) &&
            AskChecks(FailingInvoiceChecks(ReceiptCheckFactsOf(receipt)));
 }
 

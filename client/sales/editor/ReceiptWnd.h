@@ -17,13 +17,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TReceipt;
@@ -46,7 +46,7 @@ class TReceiptWnd : public TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
-    TReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                 Clientdictionaries::TProductsPickWnd& productsPick,
                 Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                 QWidget* parent = nullptr);
@@ -70,7 +70,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TReceiptWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TReceipt* FDocument = nullptr;
     bool FUpdating = false;

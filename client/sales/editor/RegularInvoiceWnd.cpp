@@ -50,7 +50,7 @@ using Velmocommons::ToStdString;
 } // namespace
 
 TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
@@ -61,7 +61,7 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
 
 TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVariant variant,
                                        Clientcommons::TServerConnection& connection,
-                                       Clientsettings::TMySettings& settings,
+                                       Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
@@ -393,7 +393,7 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     document.UpdateProductGroupsFromRecords();
     if (!validate)
         return true;
-    if (!Companysettingspages::ConfirmDocumentDate(Store().Connection(), document))
+    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), document))
         return false;
     return AskChecks(FailingInvoiceChecks(InvoiceCheckFactsOf(
         document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies()))));

@@ -26,13 +26,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TMarginInvoice;
@@ -68,7 +68,7 @@ class TRegularInvoiceWnd : public TInvoiceBaseWnd
 public:
     // All are the caller's and outlive the window; sellerDialog and customersPick may be null (no
     // issuer editing, no purchaser pick).
-    TRegularInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TRegularInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
                        QWidget* parent = nullptr);
@@ -89,7 +89,7 @@ public:
 protected:
     // The window of a variant, its texts in section.
     TRegularInvoiceWnd(std::string section, TRegularInvoiceVariant variant,
-                       Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                       Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick,
                        TIssuerSellerDialog* sellerDialog, QWidget* parent);
@@ -116,7 +116,7 @@ private:
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRegularInvoiceWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     const TRegularInvoiceVariant FVariant;
     // The edited document; exactly one of the two kinds is set with it.

@@ -25,7 +25,7 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
                                            const TSalePickers& pickers)
 {
     TSaleParts parts;
-    parts.serialNo = new Companysettingspages::TSerialNoFrame(connection, Settings(), places.numberBox);
+    parts.serialNo = new Clientnumbering::TSerialNoFrame(connection, Settings(), places.numberBox);
     parts.serialNo->setObjectName(QStringLiteral("SerialNoFrame"));
     places.numberLayout->addWidget(parts.serialNo);
     parts.productsGrid = new TProductsGridFrame(connection, pickers.products, Settings(), places.itemsBox);
@@ -43,7 +43,7 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
         TProductsGridFrame* grid = parts.productsGrid;
         purchaser->FOnCustomerChanged = [grid](Clientdictionaries::TCustomerFrame&) { grid->RecipientChanged(); };
     }
-    parts.serialNo->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
+    parts.serialNo->OnSearch = [this](Clientnumbering::TSerialNoFrame&, std::uint32_t kindFilter) {
         Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
     };
     TIssuerFrame& issuer = *places.issuer;

@@ -9,9 +9,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 // What the sale windows' forms share: the places of the number field and the items grid, and the
 // party frames, under the same object names in each form.
@@ -44,7 +44,7 @@ struct TSalePickers
 // The frames made into the form's places, owned by the form.
 struct TSaleParts
 {
-    Companysettingspages::TSerialNoFrame* serialNo = nullptr;
+    Clientnumbering::TSerialNoFrame* serialNo = nullptr;
     TProductsGridFrame* productsGrid = nullptr;
 };
 

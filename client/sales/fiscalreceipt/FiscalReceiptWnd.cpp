@@ -63,9 +63,9 @@ std::string UpperCased(const std::string& text)
 } // namespace
 
 TFiscalReceiptWnd::TFiscalReceiptWnd(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& settings,
+                                     Companysettings::TMySettings& settings,
                                      Clientdictionaries::TProductsPickWnd& productsPick,
-                                     Clientsettings::TFiscalDevice& devices, QWidget* parent)
+                                     Companysettings::TFiscalDevice& devices, QWidget* parent)
     : TInvoiceBaseWnd("FiscalReceiptWnd", connection, settings, parent), FDevices(devices),
       FUi(std::make_unique<Ui::TFiscalReceiptWnd>())
 {

@@ -18,10 +18,10 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TFiscalDevice;
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TFiscalReceipt;
@@ -49,8 +49,8 @@ class TFiscalReceiptWnd : public TInvoiceBaseWnd
 
 public:
     // All are the caller's and outlive the window; devices: the registry whose active handler prints.
-    TFiscalReceiptWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
-                      Clientdictionaries::TProductsPickWnd& productsPick, Clientsettings::TFiscalDevice& devices,
+    TFiscalReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+                      Clientdictionaries::TProductsPickWnd& productsPick, Companysettings::TFiscalDevice& devices,
                       QWidget* parent = nullptr);
     ~TFiscalReceiptWnd() override;
 
@@ -87,7 +87,7 @@ private:
     // Stores the receipt's invoice link alone; a failure names the invoice saved.
     void StoreInvoiceLink(const Gxdataspace::TRegularInvoice& invoice);
 
-    Clientsettings::TFiscalDevice& FDevices;
+    Companysettings::TFiscalDevice& FDevices;
     std::unique_ptr<Ui::TFiscalReceiptWnd> FUi;
     TProductsGridFrame* FProductsGrid = nullptr;
     QMenu* FInvoiceMenu = nullptr;

@@ -106,7 +106,7 @@ constexpr std::uint32_t StockItemColumn = Fieldnames::ComputedFieldId<"product_s
 
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
                                        Clientdictionaries::TProductsPickWnd& pickWindow,
-                                       Clientsettings::TMySettings& settings, QWidget* parent)
+                                       Companysettings::TMySettings& settings, QWidget* parent)
     : TObjectsFrame(parent)
     , m_connection(connection)
     , m_pickWindow(pickWindow)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsFrame.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
@@ -24,9 +24,9 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TProduct;
@@ -53,7 +53,7 @@ public:
     // All three are kept by the caller for the grid's life; the settings give new rows their
     // defaults.
     TProductsGridFrame(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& pickWindow,
-                       Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                       Companysettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TProductsGridFrame() override;
 
     // The connection the grid was given, for the windows its commands open.
@@ -187,7 +187,7 @@ private:
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
-    Clientsettings::TMySettings& m_settings;
+    Companysettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
     std::unique_ptr<TGridDocumentCommands> m_commands;

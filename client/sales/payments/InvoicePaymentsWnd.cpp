@@ -88,7 +88,7 @@ void SetHeader(QTreeWidget& list, const std::string& captions)
 } // namespace
 
 TInvoicePaymentsWnd::TInvoicePaymentsWnd(Clientcommons::TServerConnection& connection,
-                                         const Clientsettings::TMySettings& settings, TPaymentDialog& simpleDialog,
+                                         const Companysettings::TMySettings& settings, TPaymentDialog& simpleDialog,
                                          TPaymentDialog& extendedDialog, QWidget* parent)
     : TBaseForm(Section, parent), FUi(std::make_unique<Ui::TInvoicePaymentsWnd>()), FConnection(connection),
       FSettings(settings)

@@ -15,9 +15,9 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Datacore {
 class TBasicDataObject;
@@ -55,7 +55,7 @@ public:
     using TDocumentEditor = std::function<bool(Datacore::TBasicDataObject& document, QWidget& parent)>;
 
     // settings and the dialogs: the caller's, kept for the window's life.
-    TInvoicePaymentsWnd(Clientcommons::TServerConnection& connection, const Clientsettings::TMySettings& settings,
+    TInvoicePaymentsWnd(Clientcommons::TServerConnection& connection, const Companysettings::TMySettings& settings,
                         TPaymentDialog& simpleDialog, TPaymentDialog& extendedDialog, QWidget* parent = nullptr);
     ~TInvoicePaymentsWnd() override;
 
@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<Ui::TInvoicePaymentsWnd> FUi;
     Clientcommons::TServerConnection& FConnection;
-    const Clientsettings::TMySettings& FSettings;
+    const Companysettings::TMySettings& FSettings;
     std::map<std::uint32_t, TDocumentEditor> FEditors;
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
     TPaymentDocumentHost* FHost = nullptr;

@@ -53,7 +53,7 @@ bool ApplyCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row)
     return true;
 }
 
-bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Clientsettings::TMySettings& settings)
+bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Companysettings::TMySettings& settings)
 {
     if (!ApplyCycleVatRow(cycle, row))
         return false;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TInvoiceCycleBase;
@@ -30,7 +30,7 @@ int CycleVatRowOf(Gxdataspace::TDocumentType kind);
 bool ApplyCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row);
 // The user chose the row: it is applied, and the kind's default remarks, unless blank, replace the
 // template's. True when they did.
-bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Clientsettings::TMySettings& settings);
+bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Companysettings::TMySettings& settings);
 
 // The error key that refuses a template with these missing-data flags: the seller's gap first,
 // then the rows'; null when neither is missing.

@@ -22,7 +22,7 @@ bool IsBlank(const std::string& text)
 } // namespace
 
 TKindChange ApplyKindChange(Gxdataspace::TRegularInvoiceBase& invoice, Gxdataspace::TDocumentType newKind,
-                            Gxdataspace::TDocumentType initialKind, Clientsettings::TMySettings& settings)
+                            Gxdataspace::TDocumentType initialKind, Companysettings::TMySettings& settings)
 {
     using namespace Gxdataspace;
     TKindChange change;

@@ -2,9 +2,9 @@
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TRegularInvoiceBase;
@@ -27,6 +27,6 @@ struct TKindChange
 };
 
 TKindChange ApplyKindChange(Gxdataspace::TRegularInvoiceBase& invoice, Gxdataspace::TDocumentType newKind,
-                            Gxdataspace::TDocumentType initialKind, Clientsettings::TMySettings& settings);
+                            Gxdataspace::TDocumentType initialKind, Companysettings::TMySettings& settings);
 
 } // namespace Clientsales

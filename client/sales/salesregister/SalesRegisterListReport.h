@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/reports/SalesRegisterReport.h"
-#include "client/framework/lists/ListReport.h"
+#include "client/objectwindows/lists/ListReport.h"
 
 // The sales register's report: item numbers in front, the sums row, the register's own print
 // format and the summary by VAT rate, over the list's report. Texts from [SALESREGISTERWND].

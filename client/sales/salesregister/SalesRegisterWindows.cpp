@@ -1,6 +1,6 @@
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/windows/ListWindow.h"
 #include "client/sales/salesregister/NewSalesRegisterWnd.h"
 #include "client/sales/salesregister/SalesRegisterWnd.h"

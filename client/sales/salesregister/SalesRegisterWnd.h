@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "client/sales/settlements/SettlementsWnd.h"
 
-#include "client/framework/editwindows/InputSnapshot.h"
+#include "client/objectwindows/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/settlements/SettlementTranslatedValuesWnd.h"

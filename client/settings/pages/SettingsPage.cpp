@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -208,4 +208,4 @@ std::optional<int> TSettingsPage::CheckedRadio(const std::vector<std::pair<QRadi
     return std::nullopt;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -27,14 +27,14 @@ class QVBoxLayout;
 // sets the loading flag, during which the controls' click rules do nothing, and ends with
 // UpdateControls. A settings object that is not a TMySettings is left alone. Controls are made
 // named, so that the page's shell section gives their texts. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPage : public Velmocommons::TAppSettingsFrame
 {
     Q_OBJECT
 
 public:
-    using S = Clientsettings::TMySettings;
+    using S = Companysettings::TMySettings;
 
     explicit TSettingsPage(std::string section, QWidget* parent = nullptr);
 
@@ -112,4 +112,4 @@ private:
     bool FLoading = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("SettingsPageInvoices", parent)
 {
@@ -173,4 +173,4 @@ void TSettingsPageInvoices::UpdateControls()
     DocLanguage2Frame->setEnabled(CBUseLanguage2->isChecked());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

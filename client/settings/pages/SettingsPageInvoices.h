@@ -24,7 +24,7 @@ class TKsefFooterWnd;
 // deducted, 100 for none) and the margin scheme; the KSeF descriptions (written back only when their
 // window was confirmed) and the KSeF footer (stored trimmed). Section [SETTINGSPAGEINVOICES]. GUI
 // thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageInvoices : public TSettingsPage
 {
@@ -61,4 +61,4 @@ private:
     Clientsales::TKsefFooterWnd* FKsefFooterWnd = nullptr;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -13,7 +13,7 @@
 
 #include <tuple>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -117,4 +117,4 @@ void TSettingsPageOrders::UpdateControls()
     OrderDocsLanguage2Frame->setEnabled(CBUseLanguage2->isChecked());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -13,7 +13,7 @@ class TDocLanguageFrame;
 // the statuses of its items) and what the planning of stock availability counts besides the current
 // stock (orders' reservations, planned supplies) and how far ahead each counts, in the frames the
 // application registered (none without them). Section [SETTINGSPAGEORDERS]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageOrders : public TSettingsPage
 {
@@ -37,4 +37,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPagePaymentReceipts::TSettingsPagePaymentReceipts(QWidget* parent)
     : TSettingsPage("SettingsPagePaymentReceipts", parent)
@@ -38,4 +38,4 @@ void TSettingsPagePaymentReceipts::UpdateControls()
     RBPaymentReceiptAutoCreateAny->setEnabled(CBPaymentReceiptAutoCreate->isChecked());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -7,7 +7,7 @@ class QRadioButton;
 
 // The cash slips page (KP/KW): printing slips with their document, and making them when a document
 // of a chosen payment is first saved. Section [SETTINGSPAGEPAYMENTRECEIPTS]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPagePaymentReceipts : public TSettingsPage
 {
@@ -24,4 +24,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

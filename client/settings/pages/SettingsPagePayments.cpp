@@ -5,17 +5,17 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
 struct TAutoPaidBox
 {
     const char* name;
-    bool Clientsettings::TMySettings::* setting;
+    bool Companysettings::TMySettings::* setting;
 };
 
-using S = Clientsettings::TMySettings;
+using S = Companysettings::TMySettings;
 
 // In the order of the payment modes' codes after the two paid ones.
 constexpr TAutoPaidBox AutoPaidBoxes[] = {
@@ -69,4 +69,4 @@ void TSettingsPagePayments::UpdateControls()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -7,7 +7,7 @@ class QCheckBox;
 // The payments page: whether payments of documents are kept, and the payment modes whose documents
 // are marked fully paid when first saved. The auto-paid boxes keep their values while disabled.
 // Section [SETTINGSPAGEPAYMENTS]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPagePayments : public TSettingsPage
 {
@@ -26,4 +26,4 @@ private:
     std::vector<QWidget*> FDependent;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -25,7 +25,7 @@
 
 #include <cmath>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
@@ -277,4 +277,4 @@ void TSettingsPageSales::UpdateControls()
     PriceListSelectFrame->setEnabled(enabling.PriceList);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -25,7 +25,7 @@ class TPaymentTimingFrame;
 // discount, the VAT options and the price list relation). The options follow the rules of
 // TSaleOptions as the user ticks them; loading shows stored combinations as stored. The currency
 // is kept as stored until its frame is on the page. Section [SETTINGSPAGESALES]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageSales : public TSettingsPage
 {
@@ -81,4 +81,4 @@ private:
     void OnChosen(QComboBox* combo, void (TSaleOptions::*rule)());
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageSeller::TSettingsPageSeller(QWidget* parent) : TSettingsPage("SettingsPageSeller", parent)
 {
@@ -123,4 +123,4 @@ void TSettingsPageSeller::ShowAccounts()
     SellerFrame->BankAccountSelectFrame->ShowAccounts(FLists.BankAccounts(), true);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

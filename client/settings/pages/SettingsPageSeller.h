@@ -20,7 +20,7 @@ class TSellerFrame;
 // third and authorised parties and bank accounts edited in their windows on working lists; only the
 // lists a window changed are saved back. Section [SETTINGSPAGESELLER], which includes the frame's
 // labels. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageSeller : public TSettingsPage
 {
@@ -52,4 +52,4 @@ private:
     Clientdictionaries::TBankAccountsWnd* FBankAccountsWnd = nullptr;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -89,4 +89,4 @@ void TSettingsPageSlips::UpdateControls()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -9,7 +9,7 @@ class QRadioButton;
 // The transfers page: the defaults of a bank transfer form (its kind, purpose and payment), its
 // printing on ready-made forms and making it when its document is first saved. Only an incoming
 // form says whom it is for. Section [SETTINGSPAGESLIPS]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageSlips : public TSettingsPage
 {
@@ -27,4 +27,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -129,4 +129,4 @@ void TSettingsPageVindication::UpdateControls()
     EInterestNotePaymentCounter->setVisible(term && ChosenCode(CBInterestNotePaymentTiming).value_or(0) != 0);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -16,7 +16,7 @@ class TPaymentModeFrame;
 // printing, and how late-payment interest is charged (one rate for the document, a rate per item or
 // the rate table). The single rate is typed in percent and stored as a fraction. Section
 // [SETTINGSPAGEVINDICATION]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageVindication : public TSettingsPage
 {
@@ -44,4 +44,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -1,6 +1,6 @@
 #include "client/settings/pages/StockScopeFrames.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -22,4 +22,4 @@ const TStockScopeFrameMaker& StockScopeFrameMaker()
     return Maker();
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -9,7 +9,7 @@ class QWidget;
 // shows it: the application registers the frame that the planned stocks window uses, so the page
 // shows the same choice without knowing any warehouse window. Unregistered: the page shows none.
 // GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 enum class TStockScopeKind { Ordered, Supplies };
 
@@ -28,4 +28,4 @@ void SetStockScopeFrameMaker(TStockScopeFrameMaker maker);
 // Empty when none is registered.
 const TStockScopeFrameMaker& StockScopeFrameMaker();
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

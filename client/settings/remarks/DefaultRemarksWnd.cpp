@@ -17,11 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TDefaultRemarksWnd::TDefaultRemarksWnd(QWidget* parent)
     : TBaseForm("DefaultRemarksWnd", parent), FUi(std::make_unique<Ui::TDefaultRemarksWnd>()),
-      FWorkingCopy(std::make_unique<Clientsettings::TDefaultRemarks>())
+      FWorkingCopy(std::make_unique<Companysettings::TDefaultRemarks>())
 {
     setObjectName(QStringLiteral("DefaultRemarksWnd"));
     auto* body = new QWidget(this);
@@ -59,9 +59,9 @@ void TDefaultRemarksWnd::OnShellLoaded()
     FUi->RemarkDocumentsFrame->Rebuild(true);
 }
 
-bool TDefaultRemarksWnd::EditRemarks(Clientsettings::TDefaultRemarks& remarks)
+bool TDefaultRemarksWnd::EditRemarks(Companysettings::TDefaultRemarks& remarks)
 {
-    FWorkingCopy = std::make_unique<Clientsettings::TDefaultRemarks>();
+    FWorkingCopy = std::make_unique<Companysettings::TDefaultRemarks>();
     FWorkingCopy->Copy(remarks);
     ShowRemarks();
     if (exec() != QDialog::Accepted) {
@@ -74,7 +74,7 @@ bool TDefaultRemarksWnd::EditRemarks(Clientsettings::TDefaultRemarks& remarks)
 void TDefaultRemarksWnd::ShowRemarks()
 {
     const auto kind = static_cast<std::uint32_t>(FUi->RemarkDocumentsFrame->GetSelectedValue());
-    const Clientsettings::TDefaultRemarksItem& item = RemarksItemOfKind(*FWorkingCopy, kind);
+    const Companysettings::TDefaultRemarksItem& item = RemarksItemOfKind(*FWorkingCopy, kind);
     FLoading = true;
     FUi->MValue->setPlainText(Velmocommons::ToQString(item.Value));
     FLoading = false;
@@ -88,4 +88,4 @@ void TDefaultRemarksWnd::StoreRemarks()
                      Velmocommons::ToStdString(FUi->MValue->toPlainText()));
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

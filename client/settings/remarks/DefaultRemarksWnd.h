@@ -4,9 +4,9 @@
 
 #include <memory>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TDefaultRemarks;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Ui {
 class TDefaultRemarksWnd;
@@ -17,7 +17,7 @@ class TDefaultRemarksWnd;
 // Clear. It edits a working copy of the remarks it is opened on; EditRemarks writes them only on
 // OK, so Cancel discards every change. The form is DefaultRemarksWnd.ui; section
 // DEFAULTREMARKSWND. Made once and kept by the documents settings page; GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TRemarkDocumentsFrame;
 
@@ -30,7 +30,7 @@ public:
     ~TDefaultRemarksWnd() override;
 
     // Shows the remarks modally; true when OK wrote the working copy into them.
-    bool EditRemarks(Clientsettings::TDefaultRemarks& remarks);
+    bool EditRemarks(Companysettings::TDefaultRemarks& remarks);
     TRemarkDocumentsFrame& KindFrame() const;
     void OnShellLoaded() override;
 
@@ -39,9 +39,9 @@ private:
     void StoreRemarks();
 
     std::unique_ptr<Ui::TDefaultRemarksWnd> FUi;
-    std::unique_ptr<Clientsettings::TDefaultRemarks> FWorkingCopy;
+    std::unique_ptr<Companysettings::TDefaultRemarks> FWorkingCopy;
     // True while the window fills the memo: its change stores nothing.
     bool FLoading = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

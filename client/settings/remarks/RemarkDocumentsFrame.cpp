@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -34,4 +34,4 @@ void TRemarkDocumentsFrame::FillItems()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -5,7 +5,7 @@
 // The document kinds that take default remarks (VAT, VAT MP, VAT RR, correcting, pro forma,
 // receipt, internal, margin, daily report, accounting note, the four warehouse notes, order) by
 // their names in section DBALIASES; all show without scrolling. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TRemarkDocumentsFrame : public Velmocommons::TStaticDictionaryListFrame
 {
@@ -18,4 +18,4 @@ protected:
     void FillItems() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -4,17 +4,17 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
-Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind)
+Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind)
 {
-    if (Clientsettings::TDefaultRemarksItem* found = remarks.FindItemByDocumentType(kind)) {
+    if (Companysettings::TDefaultRemarksItem* found = remarks.FindItemByDocumentType(kind)) {
         return *found;
     }
     return *remarks.AddItem(kind, "");
 }
 
-void StoreKindRemarks(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed)
+void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed)
 {
     RemarksItemOfKind(remarks, kind).Value = Velmocommons::AnsiTrimText(typed);
 }
@@ -24,4 +24,4 @@ bool TranslationTagsApply(std::uint32_t kind)
     return Gxdataspace::DocumentTypeUsesDocumentLanguages(kind);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

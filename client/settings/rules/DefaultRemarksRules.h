@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TDefaultRemarks;
 class TDefaultRemarksItem;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // What the default remarks window decides without Qt: the document kinds that take default
 // remarks, in the order offered, the item of a kind in the window's working copy (added empty when
 // the kind has none) and the trimmed text it stores, and for which kinds translation tags apply.
 // Any thread; the working copy is the caller's.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{
     Protocol::Code(Protocol::TDocumentKind::Vat),
@@ -37,10 +37,10 @@ inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{
     Protocol::Code(Protocol::TDocumentKind::Order),
 };
 
-Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind);
+Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind);
 // Stores the typed text, trimmed, as the kind's remarks.
-void StoreKindRemarks(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed);
+void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed);
 // Only kinds printed in document languages take translation tags.
 bool TranslationTagsApply(std::uint32_t kind);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::int32_t PriorityOfItem(int item)
     return item + 1;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

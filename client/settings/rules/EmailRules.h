@@ -8,7 +8,7 @@
 // The e-mail page's rules, without Qt: what a complete SMTP account needs, the port and font size
 // typed as text, the security option against the stored switch pair (UseSSL, SecurityOption) and
 // the priority items against the stored priority. Any thread.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 inline constexpr std::int32_t DefaultSmtpPort = 25;
 inline constexpr std::int32_t SecureSmtpPort = 465;
@@ -37,4 +37,4 @@ TSmtpSecurity SecurityOfItem(int item, std::int32_t storedOption);
 std::optional<int> PriorityItemOf(std::int32_t priority);
 std::int32_t PriorityOfItem(int item);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

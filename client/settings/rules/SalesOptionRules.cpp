@@ -1,6 +1,6 @@
 #include "client/settings/rules/SalesOptionRules.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 void TSaleOptions::ClearForeignOptions()
 {
@@ -115,4 +115,4 @@ TSalesEnabling SalesEnabling(int paymentMode, int paymentTiming, int discountTyp
     return enabling;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -5,7 +5,7 @@
 // others and sets its transaction and VAT rate, and the EU rate unticks an option it contradicts.
 // Each operation is what one click does to the options. Rates are in the VAT rate coding: 0 for
 // 0 %, NotSubjectRate for a sale not subject to tax. A plain value; any thread.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 struct TSaleOptions
 {
@@ -64,4 +64,4 @@ inline constexpr int DocumentDiscountType = 2;
 TSalesEnabling SalesEnabling(int paymentMode, int paymentTiming, int discountType, bool exempted,
                              int priceListRelation);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -3,9 +3,9 @@
 #include "client/commons/seller/TemplateFills.h"
 #include "shared/companysettings/MySettings.h"
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
-void TSellerPageLists::Load(Clientsettings::TMySettings& settings)
+void TSellerPageLists::Load(Companysettings::TMySettings& settings)
 {
     Clientcommons::FillCustomFields(settings.SellerCustomFields(), FCustomFields);
     Clientcommons::FillThirdParties(settings.SellerThirdParties(), FThirdParties);
@@ -16,7 +16,7 @@ void TSellerPageLists::Load(Clientsettings::TMySettings& settings)
     FBankAccountsChanged = false;
 }
 
-void TSellerPageLists::Save(Clientsettings::TMySettings& settings) const
+void TSellerPageLists::Save(Companysettings::TMySettings& settings) const
 {
     if (FCustomFieldsChanged)
         Clientcommons::CustomFieldsToTemplates(FCustomFields, settings.SellerCustomFields());
@@ -54,4 +54,4 @@ void TSellerPageLists::ClearBankAccounts()
     FBankAccountsChanged = true;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -5,7 +5,7 @@
 #include "shared/datamodel/parties/CustomField.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -13,15 +13,15 @@ class TMySettings;
 // both; bank accounts), filled from the settings' templates, each with a flag its dialog sets. A
 // save writes back only the flagged lists, so a list nobody opened keeps its stored order and
 // contents exactly. Without Qt; GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSellerPageLists
 {
 public:
     // The lists from the settings' templates; every flag off.
-    void Load(Clientsettings::TMySettings& settings);
+    void Load(Companysettings::TMySettings& settings);
     // The flagged lists over the settings' templates.
-    void Save(Clientsettings::TMySettings& settings) const;
+    void Save(Companysettings::TMySettings& settings) const;
 
     const Gxdataspace::TCustomFieldsList& CustomFields() const { return FCustomFields; }
     const Gxdataspace::TThirdPartiesList& ThirdParties() const { return FThirdParties; }
@@ -50,4 +50,4 @@ private:
     bool FBankAccountsChanged = false;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 bool RemittancePurposeEnabled(int remittanceType)
 {
@@ -106,4 +106,4 @@ double RoundedPercent(double percent)
     return std::round(percent * 10000.0) / 10000.0;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

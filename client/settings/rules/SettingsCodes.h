@@ -8,7 +8,7 @@
 
 // How the settings pages show values that the settings text codes otherwise, without Qt. The
 // settings text's codes always hold; the pages map their controls onto them. Any thread.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 // The pages' choice lists item by item, in the codes of the settings text.
 // The exemption's basis: the VAT act, the EU directive, another basis.
@@ -66,4 +66,4 @@ double FractionOfPercent(double percent);
 double PercentOfFraction(double fraction);
 double RoundedPercent(double percent);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -24,4 +24,4 @@ const TDesignerExample& DesignerExample(TLayoutDesignKind kind)
     return Examples()[static_cast<std::size_t>(kind)];
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

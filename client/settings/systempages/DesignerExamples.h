@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -14,15 +14,15 @@ class TDesignerWnd;
 // application at start-up: the documents page calls them without knowing any document window.
 // An example reads the designer's template and previews (and may print) a sample document of the
 // kind. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 enum class TLayoutDesignKind { Invoice, Reminder, Demand, InterestNote, AccountingNote, GoodsDispatchedNote, GoodsReceivedNote, Order };
 inline constexpr int LayoutDesignKindCount = 8;
 
-using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Clientsettings::TMySettings& settings)>;
+using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Companysettings::TMySettings& settings)>;
 
 void SetDesignerExample(TLayoutDesignKind kind, TDesignerExample example);
 // Empty when none is registered.
 const TDesignerExample& DesignerExample(TLayoutDesignKind kind);
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageDigitalSignature::TSettingsPageDigitalSignature(QWidget* parent)
     : TSettingsPage("SettingsPageDigitalSignature", parent)
@@ -63,4 +63,4 @@ void TSettingsPageDigitalSignature::ChooseCertificate()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

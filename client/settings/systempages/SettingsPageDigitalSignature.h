@@ -8,7 +8,7 @@ class QToolButton;
 // The PDF page: the certificate file and the texts of a digital signature (only the file's path is
 // edited here), and whether PDF files made from document windows open at once. Section
 // [SETTINGSPAGEDIGITALSIGNATURE]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageDigitalSignature : public TSettingsPage
 {
@@ -24,4 +24,4 @@ private:
     void ChooseCertificate();
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

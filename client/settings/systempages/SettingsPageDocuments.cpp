@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr TDesignerKind DesignerKinds[] = {
     {"BOrderDesigner", TLayoutDesignKind::Order, "OrderDesignerCaption", "OrderRecords"},
 };
 
-Docoutput::TDocumentTemplate& TemplateOf(Clientsettings::TMySettings& settings, TLayoutDesignKind kind)
+Docoutput::TDocumentTemplate& TemplateOf(Companysettings::TMySettings& settings, TLayoutDesignKind kind)
 {
     switch (kind) {
     case TLayoutDesignKind::Reminder:
@@ -68,7 +68,7 @@ Docoutput::TDocumentTemplate& TemplateOf(Clientsettings::TMySettings& settings, 
 }
 
 // The settings' texts before and after a vindication document's body; none for the other kinds.
-std::pair<std::string, std::string> DefaultTextsOf(const Clientsettings::TMySettings& settings, TLayoutDesignKind kind)
+std::pair<std::string, std::string> DefaultTextsOf(const Companysettings::TMySettings& settings, TLayoutDesignKind kind)
 {
     switch (kind) {
     case TLayoutDesignKind::Reminder:
@@ -145,7 +145,7 @@ bool TSettingsPageDocuments::EditLayout(TLayoutDesignKind kind)
     const std::unique_ptr<Docoutput::TDocumentTemplate> working = stored.Prolifer();
     working->Copy(stored);
     Velmocommons::TDesignerWnd& designer = DesignerWnd();
-    const Clientsettings::TMySettings& settings = *FEdited;
+    const Companysettings::TMySettings& settings = *FEdited;
     designer.OnDesignerExample = [kind, &settings](Velmocommons::TDesignerWnd& sender) {
         if (const TDesignerExample& example = DesignerExample(kind))
             example(sender, settings);
@@ -194,4 +194,4 @@ void TSettingsPageDocuments::SavePage(S& settings)
     settings.EnforcePolishHeadersIfNeeded = switches.IfNeeded;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -17,7 +17,7 @@ class TTranslatorWnd;
 // the kind's template copied back on Save, with the kind's example printout, the default remarks, edited into the settings being edited, never the live ones,
 // the document translation editor, and when printouts keep Polish headers beside other languages.
 // Section [SETTINGSPAGEDOCUMENTS]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TDefaultRemarksWnd;
 
@@ -53,4 +53,4 @@ private:
     S* FEdited = nullptr;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

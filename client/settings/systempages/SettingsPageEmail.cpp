@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
@@ -158,4 +158,4 @@ bool TSettingsPageEmail::ValidatePage()
     return false;
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -19,7 +19,7 @@ class TMessageTemplatesWnd;
 // window on the page's copy, stored with the page), and the check that a configured account names
 // at least its login, host and sender. The only page that can refuse its values. Section
 // [SETTINGSPAGEEMAIL]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageEmail : public TSettingsPage
 {
@@ -54,10 +54,10 @@ protected:
 private:
     void EditTemplates();
 
-    Clientsettings::TMessageTemplates FTemplates;
+    Companysettings::TMessageTemplates FTemplates;
     std::unique_ptr<Velmocommons::TMessageTemplatesWnd> FTemplatesWnd;
     // The labels and inputs of the account, enabled with CBConfigureSMTP.
     std::vector<QWidget*> FAccount;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -11,12 +11,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 namespace {
 
 // The stored code of a handler: 0 none, 1 the vendor's printer, 2 the emulator.
-std::optional<std::uint32_t> HandlerCode(const Clientsettings::TFiscalDeviceHandler* handler)
+std::optional<std::uint32_t> HandlerCode(const Companysettings::TFiscalDeviceHandler* handler)
 {
     if (handler == nullptr) {
         return 0U;
@@ -30,9 +30,9 @@ std::optional<std::uint32_t> HandlerCode(const Clientsettings::TFiscalDeviceHand
     return std::nullopt;
 }
 
-Clientsettings::TFiscalDeviceHandler* Chosen(const QComboBox* combo)
+Companysettings::TFiscalDeviceHandler* Chosen(const QComboBox* combo)
 {
-    return static_cast<Clientsettings::TFiscalDeviceHandler*>(combo->currentData().value<void*>());
+    return static_cast<Companysettings::TFiscalDeviceHandler*>(combo->currentData().value<void*>());
 }
 
 } // namespace
@@ -61,12 +61,12 @@ TSettingsPageFiscalDevices::TSettingsPageFiscalDevices(QWidget* parent)
 
 void TSettingsPageFiscalDevices::LoadPage(S&)
 {
-    const Clientsettings::TFiscalDevice& registry = Clientsettings::FiscalDevice();
+    const Companysettings::TFiscalDevice& registry = Companysettings::FiscalDevice();
     ProtocolsFrame->clear();
     ProtocolsFrame->addItem(Velmocommons::ToQString(Velmocommons::GTL_LngStr("SETTINGSPAGEFISCALDEVICES", "NoDevice")),
                             QVariant::fromValue<void*>(nullptr));
     for (int i = 0; i < registry.HandlerCount(); ++i) {
-        Clientsettings::TFiscalDeviceHandler* handler = registry.Handlers(i);
+        Companysettings::TFiscalDeviceHandler* handler = registry.Handlers(i);
         ProtocolsFrame->addItem(Velmocommons::ToQString(handler->Name()), QVariant::fromValue<void*>(handler));
     }
     ProtocolsFrame->setCurrentIndex(
@@ -75,8 +75,8 @@ void TSettingsPageFiscalDevices::LoadPage(S&)
 
 void TSettingsPageFiscalDevices::SavePage(S& settings)
 {
-    Clientsettings::TFiscalDeviceHandler* handler = Chosen(ProtocolsFrame);
-    Clientsettings::FiscalDevice().SetActiveHandler(handler);
+    Companysettings::TFiscalDeviceHandler* handler = Chosen(ProtocolsFrame);
+    Companysettings::FiscalDevice().SetActiveHandler(handler);
     if (const std::optional<std::uint32_t> code = HandlerCode(handler)) {
         settings.FiscalHandler = *code;
     }
@@ -94,4 +94,4 @@ void TSettingsPageFiscalDevices::RunSetup()
     }
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

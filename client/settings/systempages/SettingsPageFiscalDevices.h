@@ -10,7 +10,7 @@ class QPushButton;
 // process-wide registry, and saving makes the chosen one active at once, before the settings are
 // stored. The setup button runs the chosen handler's own setup. Section
 // [SETTINGSPAGEFISCALDEVICES]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageFiscalDevices : public TSettingsPage
 {
@@ -31,4 +31,4 @@ private:
     void RunSetup();
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

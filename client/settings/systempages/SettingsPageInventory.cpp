@@ -5,7 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageInventory::TSettingsPageInventory(QWidget* parent) : TSettingsPage("SettingsPageInventory", parent)
 {
@@ -24,4 +24,4 @@ TSettingsPageInventory::TSettingsPageInventory(QWidget* parent) : TSettingsPage(
     BindCheck(prices, &S::GRNIncludePurchasePrices);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

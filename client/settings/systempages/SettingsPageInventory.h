@@ -4,7 +4,7 @@
 
 // The inventory page: the print headers of goods dispatched and received notes, and whether a goods
 // received note carries purchase prices. Section [SETTINGSPAGEINVENTORY]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageInventory : public TSettingsPage
 {
@@ -14,4 +14,4 @@ public:
     explicit TSettingsPageInventory(QWidget* parent = nullptr);
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageLocalization::TSettingsPageLocalization(QWidget* parent)
     : TSettingsPage("SettingsPageLocalization", parent)
@@ -71,4 +71,4 @@ void TSettingsPageLocalization::SavePage(S& settings)
     settings.DefaultCountry = static_cast<std::int32_t>(DefaultCountryFrame->GetSelectedId());
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

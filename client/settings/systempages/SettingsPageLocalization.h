@@ -13,7 +13,7 @@ class TCountryFrame;
 // code and KSeF invoices the taxpayer prefix (by transaction), and the default country with its
 // printing. Section
 // [SETTINGSPAGELOCALIZATION]. GUI thread only.
-namespace Companysettingspages {
+namespace Clientsettings {
 
 class TSettingsPageLocalization : public TSettingsPage
 {
@@ -34,4 +34,4 @@ private:
     void BindBits(QWidget* parent, const char* const (&names)[3], std::uint32_t S::* setting);
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

@@ -13,13 +13,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Companysettingspages {
+namespace Clientsettings {
 
 TSettingsPageServer::TSettingsPageServer(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TSettingsPage("SettingsPageServer", parent)
 {
     QGroupBox* numbering = Group("GBNumbering");
-    SeqNoModeFrame = new TSeqNoModeFrame(numbering);
+    SeqNoModeFrame = new Clientnumbering::TSeqNoModeFrame(numbering);
     BSerialNoTemplates = Button(numbering, "BSerialNoTemplates");
     auto* numberingForm = new QFormLayout(numbering);
     Row(numberingForm, "LSeqNoMode", SeqNoModeFrame);
@@ -33,11 +33,11 @@ TSettingsPageServer::TSettingsPageServer(Clientcommons::TServerConnection& conne
     Body().addWidget(Label(this, "LServerSettingsNotice"));
     Body().addStretch(1);
 
-    TemplatesWnd = new TSeqNoTemplatesWnd(connection, this);
-    SeqNoModeFrame->OnChange = [this](TSeqNoModeFrame& frame) {
+    TemplatesWnd = new Clientnumbering::TSeqNoTemplatesWnd(connection, this);
+    SeqNoModeFrame->OnChange = [this](Clientnumbering::TSeqNoModeFrame& frame) {
         UpdateControls();
         if (frame.GetSeqNoMode() == 2)
-            OfferNumberingHint(TNumberingHint::SerialNoTemplates, *this);
+            Clientnumbering::OfferNumberingHint(Clientnumbering::TNumberingHint::SerialNoTemplates, *this);
     };
     connect(BSerialNoTemplates, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
@@ -65,4 +65,4 @@ void TSettingsPageServer::UpdateControls()
     BSerialNoTemplates->setEnabled(SeqNoModeFrame->GetSeqNoMode() == 2);
 }
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

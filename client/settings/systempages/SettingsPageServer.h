@@ -6,14 +6,16 @@
 class QPushButton;
 class QSpinBox;
 
+namespace Clientnumbering {
+class TSeqNoModeFrame;
+class TSeqNoTemplatesWnd;
+} // namespace Clientnumbering
+
 // The data server page: the numbering mode with the number templates (edited in the template editor,
 // which keeps its working list until the dialog saves; choosing automatic numbering offers their
 // hint) and the users' session time-out, all applied by the server itself. Section
 // [SETTINGSPAGESERVER]. GUI thread only.
-namespace Companysettingspages {
-
-class TSeqNoModeFrame;
-class TSeqNoTemplatesWnd;
+namespace Clientsettings {
 
 class TSettingsPageServer : public TSettingsPage
 {
@@ -22,10 +24,10 @@ class TSettingsPageServer : public TSettingsPage
 public:
     explicit TSettingsPageServer(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
-    TSeqNoModeFrame* SeqNoModeFrame;
+    Clientnumbering::TSeqNoModeFrame* SeqNoModeFrame;
     QPushButton* BSerialNoTemplates;
     QSpinBox* ESessionTimeout;
-    TSeqNoTemplatesWnd* TemplatesWnd;
+    Clientnumbering::TSeqNoTemplatesWnd* TemplatesWnd;
 
 protected:
     void LoadPage(S& settings) override;
@@ -33,4 +35,4 @@ protected:
     void UpdateControls() override;
 };
 
-} // namespace Companysettingspages
+} // namespace Clientsettings

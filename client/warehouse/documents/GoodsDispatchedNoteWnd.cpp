@@ -4,7 +4,7 @@
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/objectwindows/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -32,7 +32,7 @@
 namespace Clientwarehouse {
 
 TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnection& connection,
-                                                 Clientsettings::TMySettings& settings,
+                                                 Companysettings::TMySettings& settings,
                                                  Clientdictionaries::TProductsPickWnd& productsPick,
                                                  Clientdictionaries::TCustomersPickWnd* recipientsPick, QWidget* parent)
     : TInventoryDocumentBaseWnd("GoodsDispatchedNoteWnd", DispatchedNoteKinds, connection, settings, parent),

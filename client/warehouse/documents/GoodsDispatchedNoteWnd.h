@@ -48,7 +48,7 @@ class TGoodsDispatchedNoteWnd : public TInventoryDocumentBaseWnd
 
 public:
     // All are the caller's and outlive the window; recipientsPick may be null (no recipient pick).
-    TGoodsDispatchedNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TGoodsDispatchedNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                             Clientdictionaries::TProductsPickWnd& productsPick,
                             Clientdictionaries::TCustomersPickWnd* recipientsPick, QWidget* parent = nullptr);
     ~TGoodsDispatchedNoteWnd() override;

@@ -17,7 +17,7 @@
 namespace Clientwarehouse {
 
 TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings,
+                                             Companysettings::TMySettings& settings,
                                              Clientdictionaries::TProductsPickWnd& productsPick,
                                              Clientdictionaries::TCustomersPickWnd* suppliersPick, QWidget* parent)
     : TInventoryDocumentBaseWnd("GoodsReceivedNoteWnd", ReceivedNoteKinds, connection, settings, parent),

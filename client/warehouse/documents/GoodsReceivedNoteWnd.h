@@ -33,7 +33,7 @@ class TGoodsReceivedNoteWnd : public TInventoryDocumentBaseWnd
 
 public:
     // All are the caller's and outlive the window; suppliersPick may be null (no supplier pick).
-    TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           Clientdictionaries::TProductsPickWnd& productsPick,
                           Clientdictionaries::TCustomersPickWnd* suppliersPick, QWidget* parent = nullptr);
     ~TGoodsReceivedNoteWnd() override;

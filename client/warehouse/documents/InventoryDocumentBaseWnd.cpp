@@ -42,7 +42,7 @@ bool Blank(std::string_view text)
 
 TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds,
                                                      Clientcommons::TServerConnection& connection,
-                                                     Clientsettings::TMySettings& settings, QWidget* parent)
+                                                     Companysettings::TMySettings& settings, QWidget* parent)
     : TDocumentEditorBase({.section = std::move(section), .paper = Docoutput::TPaperFamily::InventoryDocument},
                           connection, settings, parent),
       FKinds(kinds)

@@ -49,7 +49,7 @@ class TInventoryDocumentBaseWnd : public Clientsales::TDocumentEditorBase
 
 public:
     TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds, Clientcommons::TServerConnection& connection,
-                              Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+                              Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // The pick of the note a correction corrects, kept by the caller; null: no search.
     TInventoryDocumentsPickWnd* CorrectedNotesPick = nullptr;

@@ -13,7 +13,7 @@ namespace Clientwarehouse {
 namespace {
 
 template <typename TScript, typename TNote, typename TLayout>
-void Write(const TNote& note, int headers, const TLayout& layout, const Clientsettings::TMySettings& settings,
+void Write(const TNote& note, int headers, const TLayout& layout, const Companysettings::TMySettings& settings,
            int guiLanguage, std::vector<std::string>& markup)
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
@@ -27,7 +27,7 @@ void Write(const TNote& note, int headers, const TLayout& layout, const Clientse
 
 } // namespace
 
-void WriteNotePrintout(const Gxdataspace::TInventoryDocument& note, int headers, Clientsettings::TMySettings& settings,
+void WriteNotePrintout(const Gxdataspace::TInventoryDocument& note, int headers, Companysettings::TMySettings& settings,
                        std::vector<std::string>& markup)
 {
     const Velmocommons::TLanguageRecord* shown = Velmocommons::GUILanguages().GetActive();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TInventoryDocument;
@@ -17,7 +17,7 @@ class TInventoryDocument;
 // both. GUI thread.
 namespace Clientwarehouse {
 
-void WriteNotePrintout(const Gxdataspace::TInventoryDocument& note, int headers, Clientsettings::TMySettings& settings,
+void WriteNotePrintout(const Gxdataspace::TInventoryDocument& note, int headers, Companysettings::TMySettings& settings,
                        std::vector<std::string>& markup);
 
 } // namespace Clientwarehouse

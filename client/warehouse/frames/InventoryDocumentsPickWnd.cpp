@@ -1,7 +1,7 @@
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
-#include "client/framework/lists/DocumentPickRows.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/DocumentPickRows.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"

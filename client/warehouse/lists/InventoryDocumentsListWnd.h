@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
 #include <cstdint>

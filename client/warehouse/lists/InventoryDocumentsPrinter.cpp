@@ -1,6 +1,6 @@
 #include "client/warehouse/lists/InventoryDocumentsPrinter.h"
 
-#include "client/framework/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/documents/NotePrintout.h"
 #include "client/warehouse/rules/InventoryListRules.h"
@@ -12,7 +12,7 @@
 namespace Clientwarehouse {
 
 TInventoryDocumentsPrinter::TInventoryDocumentsPrinter(Velmocommons::TObjectListWindow& list,
-                                                       Clientsettings::TMySettings& settings)
+                                                       Companysettings::TMySettings& settings)
     : TListDocumentsPrinter(list), FList(list), FSettings(settings)
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/framework/lists/ListDocumentsPrinter.h"
+#include "client/objectwindows/lists/ListDocumentsPrinter.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The goods notes of the inventory documents list's rows printed one by one, each by its own kind's
 // printout with the headers of the run (1 original, 2 copy, 3 both); a note with missing data or
@@ -15,7 +15,7 @@ class TInventoryDocumentsPrinter final : public Velmocommons::TListDocumentsPrin
 {
 public:
     // settings: the caller's, kept for the printer's life.
-    TInventoryDocumentsPrinter(Velmocommons::TObjectListWindow& list, Clientsettings::TMySettings& settings);
+    TInventoryDocumentsPrinter(Velmocommons::TObjectListWindow& list, Companysettings::TMySettings& settings);
 
     struct TPrinted
     {
@@ -31,7 +31,7 @@ private:
     void BuildDocumentPrintout(Datacore::TBasicDataObject& object, std::vector<std::string>& markup) override;
 
     Velmocommons::TObjectListWindow& FList;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     int FHeaders = 3;
     TPrinted FPrinted;
 };

@@ -1,6 +1,6 @@
 #include "client/warehouse/lists/InventoryListWindows.h"
 
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/lists/OrdersListWnd.h"

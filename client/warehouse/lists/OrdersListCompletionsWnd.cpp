@@ -29,7 +29,7 @@ QString CompletionsText(const char* key)
 
 } // namespace
 
-TOrdersListCompletionsWnd::TOrdersListCompletionsWnd(Clientsettings::TMySettings& settings, QWidget* parent)
+TOrdersListCompletionsWnd::TOrdersListCompletionsWnd(Companysettings::TMySettings& settings, QWidget* parent)
     : QDialog(parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("OrdersListCompletionsWnd"));

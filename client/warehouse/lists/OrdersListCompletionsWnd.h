@@ -6,9 +6,9 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The orders list's "Completion" dialog: whether orders whose completion dates come within a number
 // of days are drawn in red. It reads the settings when shown and writes them on OK only; Cancel
@@ -20,7 +20,7 @@ class TOrdersListCompletionsWnd : public QDialog
     Q_OBJECT
 
 public:
-    TOrdersListCompletionsWnd(Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    TOrdersListCompletionsWnd(Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     void UpdateControls();
     // Puts the dialog's top-right corner at the top-right corner of the button.
@@ -35,7 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
 };
 
 } // namespace Clientwarehouse

@@ -3,11 +3,11 @@
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/seller/PartyCountryRule.h"
-#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/objectwindows/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/VatNumberFilters.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/VatNumberFilters.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
@@ -113,7 +113,7 @@ std::optional<TOrderProgress> OrderProgressOf(const Datacore::TSelectRecord& rec
 
 } // namespace
 
-TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                TOrderWnd& editor, std::function<bool(std::string& error)> saveCustomSettings,
                                QWidget* parent)
     : TPeriodListWindow(OrdersListSpec, OrdersPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 
 #include <functional>
 #include <string>
@@ -11,9 +11,9 @@ class TInvoiceGroupWnd;
 class TNewGrouppedInvoiceWnd;
 } // namespace Clientsales
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The saved drafts, estimates, offers, orders and cancelled orders of a period, filtered by
 // purchaser, VAT number (letters and digits only) and products; the progress of their items as a
@@ -36,7 +36,7 @@ class TOrdersListWnd : public Velmocommons::TPeriodListWindow
 public:
     // The settings and the editor are kept by the caller for the program's run; saveCustomSettings
     // stores the user's settings on the server (false with the reason), unset: nothing to store.
-    TOrdersListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TOrdersListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                    TOrderWnd& editor, std::function<bool(std::string& error)> saveCustomSettings,
                    QWidget* parent = nullptr);
 
@@ -64,7 +64,7 @@ private:
     bool DrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                   std::uint32_t column, const QString& text) const;
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TOrderWnd& FEditor;
     std::function<bool(std::string& error)> FSaveCustomSettings;
     TOrdersListCompletionsWnd* FCompletionsWnd = nullptr;

@@ -2,9 +2,9 @@
 
 #include "client/commons/documentfactories/DictionaryClones.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/objectwindows/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
@@ -69,7 +69,7 @@ constexpr Velmocommons::TListWindowSpec StockTakingsSpec{
 } // namespace
 
 TStockTakingsListWnd::TStockTakingsListWnd(Clientcommons::TServerConnection& connection,
-                                           Clientsettings::TMySettings& settings, TStockTakingWnd& editor,
+                                           Companysettings::TMySettings& settings, TStockTakingWnd& editor,
                                            QWidget* parent)
     : TPeriodListWindow(StockTakingsSpec, StockTakingsPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The saved stocktakings of a period: number, date of making out, description, the finalised flag
 // as a check picture and the time of finalising (with the object history's columns when the
@@ -23,7 +23,7 @@ class TStockTakingsListWnd : public Velmocommons::TPeriodListWindow
 
 public:
     // The settings and the editor are kept by the caller for the program's run.
-    TStockTakingsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TStockTakingsListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          TStockTakingWnd& editor, QWidget* parent = nullptr);
 
     void UpdateActions() override;
@@ -35,7 +35,7 @@ protected:
 
 private:
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TStockTakingWnd& FEditor;
 };
 

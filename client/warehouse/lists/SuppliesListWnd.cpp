@@ -3,10 +3,10 @@
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/seller/PartyCountryRule.h"
-#include "client/framework/editwindows/WindowDocumentEditor.h"
+#include "client/objectwindows/editwindows/WindowDocumentEditor.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/VatNumberFilters.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/VatNumberFilters.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
@@ -69,7 +69,7 @@ constexpr Velmocommons::TListWindowSpec SuppliesListSpec{
     .OwnNewCommands = true,
 };
 
-Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& settings,
+Clientcommons::TFactoryContext FactoryContext(Companysettings::TMySettings& settings,
                                               Clientcommons::TDocumentEditor& editor,
                                               Clientcommons::TObjectStore& store)
 {
@@ -78,7 +78,7 @@ Clientcommons::TFactoryContext FactoryContext(Clientsettings::TMySettings& setti
 
 } // namespace
 
-TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSuppliesListWnd::TSuppliesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    TSupplyWnd& editor, QWidget* parent)
     : TPeriodListWindow(SuppliesListSpec, SuppliesPeriod, connection, &editor, parent), FSettings(settings), FEditor(editor)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/framework/lists/PeriodListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 // The saved supplies of a period by creation date, filtered by supplier, VAT number (letters and
 // digits only, in the filter and the search) and goods; the progress of their receipts as a
@@ -22,7 +22,7 @@ class TSuppliesListWnd : public Velmocommons::TPeriodListWindow
 
 public:
     // The settings and the editor are kept by the caller for the program's run.
-    TSuppliesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSuppliesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      TSupplyWnd& editor, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -38,7 +38,7 @@ protected:
 private:
     void ShowSaved(std::uint32_t id);
 
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     TSupplyWnd& FEditor;
 };
 

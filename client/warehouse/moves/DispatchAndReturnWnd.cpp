@@ -31,7 +31,7 @@ constexpr const char* ModeControls[] = {"LStockManagedProducts", "RBSkipStockOpe
 } // namespace
 
 TDispatchAndReturnWnd::TDispatchAndReturnWnd(Clientcommons::TServerConnection& connection,
-                                             Clientsettings::TMySettings& settings, QWidget* parent)
+                                             Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm(MovesSection, parent), FStore(connection), FSettings(settings),
       FUi(std::make_unique<Ui::TDispatchAndReturnWnd>())
 {

@@ -10,9 +10,9 @@ namespace Ui {
 class TDispatchAndReturnWnd;
 } // namespace Ui
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TStockManagingRecordsListBase;
@@ -37,7 +37,7 @@ class TDispatchAndReturnWnd : public Velmocommons::TBaseForm
 public:
     // The settings are the caller's and outlive the window.
     // The stock look-ups go through the connection of the owner.
-    TDispatchAndReturnWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TDispatchAndReturnWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                           QWidget* parent = nullptr);
     ~TDispatchAndReturnWnd() override;
 
@@ -65,7 +65,7 @@ private:
     bool ValidateMoves();
 
     Clientcommons::TObjectStore FStore;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TDispatchAndReturnWnd> FUi;
     TMoveMode FMode = TMoveMode::Dispatch;
     Gxdataspace::TStockManagingRecordsListBase* FItems = nullptr;

@@ -39,7 +39,7 @@ template <typename TVisit> void ForEachShownItem(Gxdataspace::TOrderItemsList& i
 } // namespace
 
 TPlannedStocksWnd::TPlannedStocksWnd(Clientcommons::TServerConnection& connection,
-                                     Clientsettings::TMySettings& settings, QWidget* parent)
+                                     Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm(PlannedStocksSection, parent), FStore(connection), FSettings(settings),
       FUi(std::make_unique<Ui::TPlannedStocksWnd>())
 {

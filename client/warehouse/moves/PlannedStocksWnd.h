@@ -10,9 +10,9 @@ namespace Ui {
 class TPlannedStocksWnd;
 } // namespace Ui
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TOrderItemsList;
@@ -38,7 +38,7 @@ class TPlannedStocksWnd : public Velmocommons::TBaseForm
 public:
     // The settings are the caller's and outlive the window.
     // The stock look-ups go through the connection of the owner.
-    TPlannedStocksWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TPlannedStocksWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                       QWidget* parent = nullptr);
     ~TPlannedStocksWnd() override;
 
@@ -63,7 +63,7 @@ private:
     void UpdateControls();
 
     Clientcommons::TObjectStore FStore;
-    Clientsettings::TMySettings& FSettings;
+    Companysettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TPlannedStocksWnd> FUi;
     Gxdataspace::TOrderItemsList* FItems = nullptr;
 };

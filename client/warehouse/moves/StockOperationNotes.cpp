@@ -24,7 +24,7 @@ bool SelectMovingStockRecords(Gxdataspace::TStockManagingRecordsListBase& record
     return any;
 }
 
-void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                               Gxdataspace::TBasicDocument& note, Protocol::TDocumentKind kind, bool stored,
                               const Gxdataspace::TBasicDocument& source)
 {
@@ -33,7 +33,7 @@ void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Clie
         return;
     }
     const Velmocommons::TDateTime now = Velmocommons::Now();
-    const Clientsettings::TSeqNoTemplate* numbering = settings.SeqNoTemplates().FindByType(Protocol::Code(kind));
+    const Companysettings::TSeqNoTemplate* numbering = settings.SeqNoTemplates().FindByType(Protocol::Code(kind));
     note.Header<"date_of_issue">().SetValue(now);
     note.Header<"serial_no">().SetValue(Clientcommons::RequestSequentialNumber(
         connection, Protocol::Code(kind), now, numbering ? numbering->Prefix : "", numbering ? numbering->Suffix : "",

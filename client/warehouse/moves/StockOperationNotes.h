@@ -8,9 +8,9 @@
 
 #include <functional>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicDocument;
@@ -27,7 +27,7 @@ namespace Clientwarehouse {
 // Selects the moving rows of a stock item; false when none moves.
 bool SelectMovingStockRecords(Gxdataspace::TStockManagingRecordsListBase& records);
 
-void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                               Gxdataspace::TBasicDocument& note, Protocol::TDocumentKind kind, bool stored,
                               const Gxdataspace::TBasicDocument& source);
 
@@ -35,7 +35,7 @@ void NumberStockOperationNote(Clientcommons::TServerConnection& connection, Clie
 // with the operation; the server stored the source with it, so it is no longer new. A note to be
 // stored is sent only when the server accepts its date (its refusal shown): false then, nothing sent.
 template <typename TNote>
-bool SendStockOperationNote(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+bool SendStockOperationNote(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                             Gxdataspace::TBasicDocument& source, Protocol::TDocumentKind kind,
                             const std::function<void(TNote&)>& fill, const Clientcommons::TInventoryOperation& operation)
 {
@@ -43,7 +43,7 @@ bool SendStockOperationNote(Clientcommons::TServerConnection& connection, Client
     note.template Header<"document_type">().SetValue(Protocol::Code(kind));
     fill(note);
     NumberStockOperationNote(connection, settings, note, kind, operation.storeDocument, source);
-    if (operation.storeDocument && !Companysettingspages::ConfirmDocumentDate(connection, note))
+    if (operation.storeDocument && !Clientnumbering::ConfirmDocumentDate(connection, note))
         return false;
     Clientcommons::SendInventoryOperation(connection, note, operation);
     source.ClearFlags(Datacore::TBasicDataObject::FlagInserted);

@@ -3,7 +3,7 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/objectsframe/ObjectsChangeStripFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsChangeStripFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"

@@ -19,7 +19,7 @@ using Protocol::TDocumentKind;
 
 } // namespace
 
-std::string_view MoveOrderItems(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+std::string_view MoveOrderItems(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                 Gxdataspace::TOrder& order, TMoveMode mode, TStockOperation operation)
 {
     Gxdataspace::TOrderItemsList& items = *order.GetItems();

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TOrder;
@@ -23,7 +23,7 @@ class TOrder;
 namespace Clientwarehouse {
 
 // The key (section ORDERWND) of the notice of what reached the server; empty when nothing did.
-std::string_view MoveOrderItems(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+std::string_view MoveOrderItems(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                 Gxdataspace::TOrder& order, TMoveMode mode, TStockOperation operation);
 
 } // namespace Clientwarehouse

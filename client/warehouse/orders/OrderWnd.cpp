@@ -78,7 +78,7 @@ constexpr TPrintoutActions PrintoutActions[] = {
 
 } // namespace
 
-TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      Clientdictionaries::TProductsPickWnd& productsPick,
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TDocumentEditorBase({.section = "OrderWnd", .outputs = Clientsales::TDocumentOutputs::None}, connection,
@@ -89,7 +89,7 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     FUi->setupUi(&AddFormBody());
     BuildOutputButtons();
 
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBOrder);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBOrder);
     BindIssueDate(*FUi->IssueDateFrame);
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->PurchaserFrame, customersPick);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/printouts/orders/OrderScript.h"
 #include "client/sales/documenteditor/DocumentEditorBase.h"
 
@@ -55,7 +55,7 @@ class TOrderWnd : public Clientsales::TDocumentEditorBase
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no pick buttons).
-    TOrderWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TOrderWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
               Clientdictionaries::TProductsPickWnd& productsPick, Clientdictionaries::TCustomersPickWnd* customersPick,
               QWidget* parent = nullptr);
     ~TOrderWnd() override;

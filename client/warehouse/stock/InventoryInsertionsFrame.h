@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/objectsframe/DeclaredItemsFrame.h"
+#include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 #include "client/warehouse/rules/InsertionRules.h"
 
 // The products being put into the stock as their declaration shows them

@@ -1,6 +1,6 @@
 #include "client/warehouse/stock/StockItemEventWnd.h"
 
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"

@@ -2,8 +2,8 @@
 
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
-#include "client/framework/lists/PickDialogHost.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/warehouse/rules/StockEventRules.h"
 #include "client/warehouse/stock/StockItemEventWnd.h"

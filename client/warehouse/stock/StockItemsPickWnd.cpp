@@ -1,7 +1,7 @@
 #include "client/warehouse/stock/StockItemsPickWnd.h"
 
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListCommands.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/warehouse/frames/AcceptedCell.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/objectwindows/lists/DeclaredListWindow.h"
 
 // The window from which a stocktaking picks the stock items to count: every product kept in
 // stock with its stock quantity (in its shortest form, the user's number format) and its fiscal

@@ -54,7 +54,7 @@ constexpr TOutputMenu PdfMenu{"popPdfForm", "popPdfReport"};
 
 } // namespace
 
-TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  TStockItemsPickWnd& pickWindow, QWidget* parent)
     : TObjectBaseWndEx("StockTakingWnd", connection, parent), FUi(std::make_unique<Ui::TStockTakingWnd>())
 {
@@ -63,7 +63,7 @@ TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, C
     auto* body = new QWidget(this);
     FUi->setupUi(body);
     Body().addWidget(body, 1);
-    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(connection, settings, FUi->TSGeneral);
+    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(connection, settings, FUi->TSGeneral);
     FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
     FUi->SerialNoLayout->addWidget(FSerialNoFrame);
     FUi->IssueDateFrame->SetEditable(true);

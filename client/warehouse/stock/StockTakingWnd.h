@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBaseWndEx.h"
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 
 #include <memory>
 #include <string>
@@ -10,13 +10,13 @@
 class QAction;
 class QKeyEvent;
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
-namespace Companysettingspages {
+namespace Clientnumbering {
 class TSerialNoFrame;
-} // namespace Companysettingspages
+} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TStockTaking;
@@ -49,7 +49,7 @@ class TStockTakingWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    TStockTakingWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                     TStockItemsPickWnd& pickWindow, QWidget* parent = nullptr);
     ~TStockTakingWnd() override;
 
@@ -82,7 +82,7 @@ private:
     bool PaperFits() const;
 
     std::unique_ptr<Ui::TStockTakingWnd> FUi;
-    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TStockTakingItemsFrame* FItemsFrame = nullptr;
     // Not a child: its controls are no input of the stocktaking's.
     std::unique_ptr<TStockTakingFormatWnd> FFormatWnd;

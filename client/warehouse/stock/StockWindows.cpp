@@ -1,7 +1,7 @@
 #include "client/warehouse/stock/StockWindows.h"
 
 #include "client/dictionaries/products/ProductStockCommands.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/warehouse/stock/InventoryInsertionsWnd.h"
 #include "client/warehouse/stock/MinimumStocksWnd.h"
 #include "client/warehouse/stock/StockItemEventWnd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/objectsframe/DeclaredItemsFrame.h"
+#include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 #include "client/warehouse/rules/SupplyItemColumns.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 
 namespace Clientwarehouse {
 
-std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  Gxdataspace::TSupply& supply, TMoveMode mode, TStockOperation operation)
 {
     Gxdataspace::TSupplyItemsList& items = *supply.GetItems();

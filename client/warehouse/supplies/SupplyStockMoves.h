@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TSupply;
@@ -23,7 +23,7 @@ class TSupply;
 namespace Clientwarehouse {
 
 // The key (section SUPPLYWND) of the notice of what reached the server; empty when nothing did.
-std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+std::string_view MoveSupplyItems(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  Gxdataspace::TSupply& supply, TMoveMode mode, TStockOperation operation);
 
 } // namespace Clientwarehouse

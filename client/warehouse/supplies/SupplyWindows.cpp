@@ -2,8 +2,8 @@
 
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/editwindows/KeptDocumentWindow.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/editwindows/KeptDocumentWindow.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/warehouse/supplies/SupplyWnd.h"
 #include "shared/datamodel/supplies/Supply.h"
 

@@ -33,7 +33,7 @@ constexpr int SuppliersRange = 2;
 
 } // namespace
 
-TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TDocumentEditorBase({.section = "SupplyWnd", .outputs = Clientsales::TDocumentOutputs::None},
@@ -43,7 +43,7 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsetti
     FObjectType = Gxdataspace::TSupply::TypeId;
     FUi->setupUi(&AddFormBody());
 
-    Companysettingspages::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBSupply);
+    Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBSupply);
     BindIssueDate(*FUi->IssueDateFrame);
     HeaderBindings().Bind(FUi->EAgreement, Velmocommons::HeaderProp<"agreement">);
     BindIssuer(*FUi->RecipientFrame);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/editwindows/ObjectBindings.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/sales/documenteditor/DocumentEditorBase.h"
 
 #include <memory>
@@ -40,7 +40,7 @@ class TSupplyWnd : public Clientsales::TDocumentEditorBase
 
 public:
     // All are the caller's and outlive the window; customersPick may be null (no pick buttons).
-    TSupplyWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+    TSupplyWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                Clientdictionaries::TProductsPickWnd& productsPick, Clientdictionaries::TCustomersPickWnd* customersPick,
                QWidget* parent = nullptr);
     ~TSupplyWnd() override;

@@ -49,7 +49,7 @@ bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& setti
     return false;
 }
 
-bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text)
+bool LoadSettingsText(Companysettings::TMySettings& settings, std::string_view text)
 {
     try {
         settings.LoadFromStream(text);
@@ -59,7 +59,7 @@ bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view te
     }
 }
 
-std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code)
+std::optional<int> NumberingMode(TGxRequest& request, Companysettings::TMySettings& settings, int& code)
 {
     Gxdataspace::TSystemSettings company(nullptr, 0, true);
     if (!LoadSystemSettings(request, company, code)) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
 }
 
@@ -26,11 +26,11 @@ bool ReadSettingsRecord(TGxRequest& request, Gxdataspace::TSystemSettings& setti
 bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& settings, int& code);
 
 // Loads an INI text over the settings; false for a text that is no INI text.
-bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text);
+bool LoadSettingsText(Companysettings::TMySettings& settings, std::string_view text);
 
 // The numbering mode of new documents (AutomaticNumbering: the server numbers them), with the
 // company settings loaded into settings; none with code when they cannot be read or are no INI text.
 inline constexpr int AutomaticNumbering = 2;
-std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code);
+std::optional<int> NumberingMode(TGxRequest& request, Companysettings::TMySettings& settings, int& code);
 
 } // namespace Gxserver

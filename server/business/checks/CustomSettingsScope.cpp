@@ -16,10 +16,10 @@ namespace Gxserver {
 
 using Protocol::TBusinessError;
 
-using Clientsettings::OwnSubGroups;
-using Clientsettings::ScopeSubGroups;
-using Clientsettings::TMySettings;
-using Clientsettings::TSettingsSubGroups;
+using Companysettings::OwnSubGroups;
+using Companysettings::ScopeSubGroups;
+using Companysettings::TMySettings;
+using Companysettings::TSettingsSubGroups;
 
 namespace {
 

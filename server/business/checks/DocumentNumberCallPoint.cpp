@@ -11,7 +11,7 @@ namespace Gxserver {
 
 std::string NextDocumentNumber(TGxRequest& request, std::uint32_t documentType,
                                Velmocommons::TDateTime dateOfIssue,
-                               const Clientsettings::TSeqNoTemplate& numberTemplate)
+                               const Companysettings::TSeqNoTemplate& numberTemplate)
 {
     TDocumentNumberRequest number;
     number.DocumentType = documentType;

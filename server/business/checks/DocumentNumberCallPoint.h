@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TSeqNoTemplate;
 }
 
@@ -18,6 +18,6 @@ class TGxRequest;
 // The one place where the save checks ask the document numbering for a number.
 std::string NextDocumentNumber(TGxRequest& request, std::uint32_t documentType,
                                Velmocommons::TDateTime dateOfIssue,
-                               const Clientsettings::TSeqNoTemplate& numberTemplate);
+                               const Companysettings::TSeqNoTemplate& numberTemplate);
 
 } // namespace Gxserver

@@ -24,14 +24,14 @@ using Gxdataspace::TPaymentReceipt;
 // The slips of the object's tree that the server numbers, when it numbers at all; false with code
 // when the settings cannot be read.
 bool ForEachNumberedSlip(TGxRequest& request, Datacore::TBasicDataObject& object, int& code,
-                         const std::function<bool(TPaymentReceipt&, Clientsettings::TMySettings&)>& step)
+                         const std::function<bool(TPaymentReceipt&, Companysettings::TMySettings&)>& step)
 {
     auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(&object);
     const Datacore::TBasicObjectList* slips = invoice == nullptr ? nullptr : invoice->GetPaymentReceipts();
     if (slips == nullptr || slips->GetItemCount() == 0) {
         return true;
     }
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     const std::optional<int> mode = NumberingMode(request, settings, code);
     if (!mode) {
         return false;
@@ -53,7 +53,7 @@ bool ForEachNumberedSlip(TGxRequest& request, Datacore::TBasicDataObject& object
 
 bool ClearInvoiceSlipNumbers(TGxRequest& request, Datacore::TBasicDataObject& object, int& code)
 {
-    return ForEachNumberedSlip(request, object, code, [](TPaymentReceipt& slip, Clientsettings::TMySettings&) {
+    return ForEachNumberedSlip(request, object, code, [](TPaymentReceipt& slip, Companysettings::TMySettings&) {
         slip.Header<"serial_no">().SetValue(std::string());
         return true;
     });
@@ -62,9 +62,9 @@ bool ClearInvoiceSlipNumbers(TGxRequest& request, Datacore::TBasicDataObject& ob
 bool NumberInvoiceSlips(TGxRequest& request, Datacore::TBasicDataObject& object, int& code)
 {
     return ForEachNumberedSlip(request, object, code, [&request, &code](TPaymentReceipt& slip,
-                                                                        Clientsettings::TMySettings& settings) {
+                                                                        Companysettings::TMySettings& settings) {
         const std::uint32_t kind = slip.Header<"document_type">().GetValue();
-        const Clientsettings::TSeqNoTemplate* numberTemplate = settings.SeqNoTemplates().FindByType(kind);
+        const Companysettings::TSeqNoTemplate* numberTemplate = settings.SeqNoTemplates().FindByType(kind);
         const std::string number =
             numberTemplate == nullptr
                 ? std::string()

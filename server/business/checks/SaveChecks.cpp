@@ -122,14 +122,14 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
     if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType) {
         return true;
     }
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     const std::optional<int> mode = NumberingMode(request, settings, code);
     if (!mode) {
         return false;
     }
     const bool duplicate = document.Header<"duplicate">().GetValue();
     if (*mode == AutomaticNumbering && !duplicate) {
-        const Clientsettings::TSeqNoTemplate* numberTemplate =
+        const Companysettings::TSeqNoTemplate* numberTemplate =
             settings.SeqNoTemplates().FindByType(document.Header<"document_type">().GetValue());
         const std::string number =
             numberTemplate == nullptr

@@ -16,6 +16,7 @@
 namespace Gxserver {
 
 using namespace Velmocommons;
+using namespace Vatentities;
 using namespace Vatregisterclient;
 
 namespace {

@@ -20,7 +20,7 @@ using Protocol::TBusinessError;
 
 namespace {
 
-using Clientsettings::TSettingsPacket;
+using Companysettings::TSettingsPacket;
 using Velmoserver::TOnFailure;
 
 constexpr std::int64_t SecondsPerMinute = 60;
@@ -53,7 +53,7 @@ void GetSettingsPacket(TGxRequest& request, int)
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT session_timeout, global_settings FROM tb_settings WHERE id = ?1");
     query.SetParams({*id});
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TSettingsPacket packet;
     if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0 ||
         !LoadSettingsText(settings, query.GetRow(0).GetString(1)) ||
@@ -82,7 +82,7 @@ void SetSettingsPacket(TGxRequest& request, int)
     }
     // A packet that does not parse would wipe the company settings: it is refused instead.
     TSettingsPacket packet;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     if (!packet.LoadFromXml(request.Fields().GetText(Protocol::BusinessFields::Settings)) ||
         !LoadSettingsText(settings, packet.Standard)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);

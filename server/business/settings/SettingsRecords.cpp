@@ -12,7 +12,7 @@ namespace Gxserver {
 
 using Protocol::TBusinessError;
 
-using Clientsettings::TPacketTranslation;
+using Companysettings::TPacketTranslation;
 using Velmoserver::TOnFailure;
 
 bool ReadTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,

@@ -20,10 +20,10 @@ inline constexpr std::int64_t SettingsTranslationsParent = 5;
 
 // Appends the translations of the parent in the order they were stored.
 bool ReadTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
-                      std::vector<Clientsettings::TPacketTranslation>& translations);
+                      std::vector<Companysettings::TPacketTranslation>& translations);
 // Deletes the parent's translations and stores the given ones in their place.
 bool ReplaceTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
-                         const std::vector<Clientsettings::TPacketTranslation>& translations);
+                         const std::vector<Companysettings::TPacketTranslation>& translations);
 // The id of the settings record; nothing, with error 102 replied, without one.
 std::optional<std::int64_t> SettingsRecordId(TGxRequest& request);
 // The id of the session's user (0 without one).

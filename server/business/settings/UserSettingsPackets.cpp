@@ -20,12 +20,12 @@ using Protocol::TBusinessError;
 
 namespace {
 
-using Clientsettings::OwnSubGroups;
-using Clientsettings::OwnTranslationsScope;
-using Clientsettings::ScopeSubGroups;
-using Clientsettings::TSettingsPacket;
-using Clientsettings::TSettingsSubGroup;
-using Clientsettings::TSettingsSubGroups;
+using Companysettings::OwnSubGroups;
+using Companysettings::OwnTranslationsScope;
+using Companysettings::ScopeSubGroups;
+using Companysettings::TSettingsPacket;
+using Companysettings::TSettingsSubGroup;
+using Companysettings::TSettingsSubGroups;
 using Velmoserver::TOnFailure;
 
 struct TUserSettings
@@ -88,14 +88,14 @@ void GetUserSettingsPacket(TGxRequest& request, int)
     const std::optional<TUserSettings> user = ReadUserSettings(request, userId);
     const std::optional<std::string> companyText = ReadCompanySettings(request, *id);
     TSettingsPacket packet;
-    Clientsettings::TMySettings company;
-    Clientsettings::TMySettings own;
+    Companysettings::TMySettings company;
+    Companysettings::TMySettings own;
     if (!user || !companyText || !LoadSettingsText(company, *companyText) || !LoadSettingsText(own, user->Text)) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
     // Defaults, overlaid by the company part, overlaid by the user's part.
-    Clientsettings::TMySettings merged;
+    Companysettings::TMySettings merged;
     if (!LoadSettingsText(merged, company.AsString(CompanySubGroups(user->Scope))) ||
         !LoadSettingsText(merged, own.AsString(OwnSubGroups(user->Scope)))) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
@@ -129,7 +129,7 @@ void SetUserSettingsPacket(TGxRequest& request, int)
     }
     // A packet that does not parse would wipe the user's settings: it is refused instead.
     TSettingsPacket packet;
-    Clientsettings::TMySettings own;
+    Companysettings::TMySettings own;
     if (!packet.LoadFromXml(request.Fields().GetText(Protocol::BusinessFields::Settings)) ||
         !LoadSettingsText(own, packet.Standard)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);

@@ -15,6 +15,7 @@
 
 namespace Vatregisterclient {
 
+using namespace Vatentities;
 using namespace Velmocommons;
 
 namespace {

@@ -26,12 +26,12 @@ public:
 
     // One GET of the address; sets the fields below, and the report's RequestDateTime and RequestId
     // from a successful reply. document receives the parsed body (the caller's to free) or null.
-    virtual void Execute(const std::string& address, json_t*& document, TVatRegisterReport& report);
+    virtual void Execute(const std::string& address, json_t*& document, Vatentities::TVatRegisterReport& report);
     // "dd-mm-yyyy hh:nn:ss"; 0 for a shorter text or an invalid date, the date alone for an
     // invalid time.
     virtual Velmocommons::TDateTime ParseDateTime(std::string_view text) const;
     // Fills RequestDateTime, RequestId and Entities of the report; true when an entity was found.
-    virtual bool Search(TVatRegisterReport& report);
+    virtual bool Search(Vatentities::TVatRegisterReport& report);
 
     std::int32_t StatusCode = 0;
     std::string ReplyText;

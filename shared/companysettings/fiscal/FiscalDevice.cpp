@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 TFiscalDeviceHandler* TFiscalDevice::RegisterHandler(std::unique_ptr<TFiscalDeviceHandler> handler)
 {
@@ -113,4 +113,4 @@ void RecreateFiscalDevice()
     FiscalDevice().Clear();
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

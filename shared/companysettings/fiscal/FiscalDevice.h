@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The registry of fiscal printer handlers, in registration order, with the one active handler (or
 // none). Handlers stay registered for the registry's life, so the pointers it gives stay valid.
@@ -61,4 +61,4 @@ TFiscalDevice& FiscalDevice();
 // The registry object stays, so references that threads took from FiscalDevice stay valid.
 void RecreateFiscalDevice();
 
-} // namespace Clientsettings
+} // namespace Companysettings

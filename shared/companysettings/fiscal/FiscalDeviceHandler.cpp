@@ -2,7 +2,7 @@
 
 #include "shared/foundation/settings/AppSettingsBase.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using Velmocommons::TAppSettingsBase;
 
@@ -39,4 +39,4 @@ void TFiscalDeviceHandler::ReadFromIni(const Velmocommons::TDBSafeMemIniFile& in
     s.PrintSystemNumber = ini.ReadBool(FIniSectionName, "PrintSystemNumber", s.PrintSystemNumber);
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

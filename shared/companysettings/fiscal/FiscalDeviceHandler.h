@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The settings every fiscal printer handler has.
 struct TFiscalHandlerSettings
@@ -55,4 +55,4 @@ private:
     TFiscalHandlerSettings FSettings;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

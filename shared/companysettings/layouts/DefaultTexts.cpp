@@ -1,6 +1,6 @@
 #include "shared/companysettings/layouts/DefaultTexts.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string DefaultInterestNoteForeText()
                        "obciążamy Państwa odsetkami za zwłokę w następującej wysokości:"});
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

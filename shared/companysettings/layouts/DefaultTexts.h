@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The settings' default texts of printed documents (Polish; paragraphs separated by an empty line,
 // that is two CR LF pairs).
@@ -16,4 +16,4 @@ std::string DefaultDemandForeText();
 std::string DefaultDemandAfterText();
 std::string DefaultInterestNoteForeText();
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using namespace Docoutput;
 
@@ -108,4 +108,4 @@ const TLayoutKindRules InterestNoteLayoutRules{InterestNoteItems, InterestNoteRe
                                                InterestNoteBelow, true};
 const TLayoutKindRules ReminderLayoutRules{ReminderItems, ReminderRequired, InterestNoteAbove, ReminderBelow, true};
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // One block of a kind's default layout: the cells x .. x + width - 1 of row y.
 struct TDefaultLayoutItem
@@ -43,4 +43,4 @@ extern const TLayoutKindRules OrderLayoutRules;
 extern const TLayoutKindRules GoodsDispatchedNoteLayoutRules;
 extern const TLayoutKindRules GoodsReceivedNoteLayoutRules;
 
-} // namespace Clientsettings
+} // namespace Companysettings

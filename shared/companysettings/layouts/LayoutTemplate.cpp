@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using namespace Docoutput;
 
@@ -73,4 +73,4 @@ bool TLayoutTemplate::Verify()
     return false;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A document layout template of the company settings: a grid of 2 columns by 10 rows whose default
 // blocks and verification rules come from its kind (TLayoutKindRules). The default footer text is
@@ -56,4 +56,4 @@ using TOrderTemplate = TLayoutKind<OrderLayoutRules>;
 using TGoodsDispatchedNoteTemplate = TLayoutKind<GoodsDispatchedNoteLayoutRules>;
 using TGoodsReceivedNoteTemplate = TLayoutKind<GoodsReceivedNoteLayoutRules>;
 
-} // namespace Clientsettings
+} // namespace Companysettings

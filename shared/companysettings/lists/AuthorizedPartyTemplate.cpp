@@ -4,7 +4,7 @@
 
 #include "shared/companysettings/lists/PartyTemplateRules.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -39,4 +39,4 @@ void TAuthorizedPartyTemplate::ApplyLoadRules()
     CorrespondenceCountry = ClampToRange(CorrespondenceCountry, 0, MaxCountryId, 0);
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

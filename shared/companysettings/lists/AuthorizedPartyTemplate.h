@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // An authorised party of the seller's invoices (the roles of the KSeF invoice schema).
 class TAuthorizedPartyTemplate : public TTemplateItem<TAuthorizedPartyTemplate>
@@ -36,4 +36,4 @@ public:
     bool Print = false;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::span<const TField> TBankAccountTemplate::Fields()
     return FieldTable;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

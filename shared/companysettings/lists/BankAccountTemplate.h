@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A bank account of the seller that new documents copy.
 class TBankAccountTemplate : public TTemplateItem<TBankAccountTemplate>
@@ -31,4 +31,4 @@ public:
     bool Ksef = true;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -1,6 +1,6 @@
 #include "shared/companysettings/lists/BankAccountTemplates.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 int TBankAccountTemplates::GetDefaultCount() const
 {
@@ -21,4 +21,4 @@ TBankAccountTemplate* TBankAccountTemplates::FindDefault() const
     return nullptr;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -3,7 +3,7 @@
 #include "shared/companysettings/lists/BankAccountTemplate.h"
 #include "shared/companysettings/lists/TemplateList.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The seller's bank accounts (section BANKACCOUNTS), some of them marked default.
 class TBankAccountTemplates : public TTemplateList<TBankAccountTemplate>
@@ -14,4 +14,4 @@ public:
     TBankAccountTemplate* FindDefault() const;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

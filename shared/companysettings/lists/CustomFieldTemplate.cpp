@@ -4,7 +4,7 @@
 
 #include "shared/companysettings/lists/DocumentLanguageCode.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -36,4 +36,4 @@ void TCustomFieldTemplate::ApplyLoadRules()
     }
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

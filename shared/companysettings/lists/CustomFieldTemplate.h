@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A custom data field of the seller printed on documents.
 class TCustomFieldTemplate : public TTemplateItem<TCustomFieldTemplate>
@@ -33,4 +33,4 @@ public:
     static constexpr std::uint32_t AnyLanguage = 65535;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

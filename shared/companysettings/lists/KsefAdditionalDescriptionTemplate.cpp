@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::span<const TField> TKsefAdditionalDescriptionTemplate::Fields()
     return FieldTable;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A key and value pair that KSeF invoices carry as an additional description.
 class TKsefAdditionalDescriptionTemplate : public TTemplateItem<TKsefAdditionalDescriptionTemplate>
@@ -28,4 +28,4 @@ public:
     std::int32_t KsefInvoiceType = 0;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The highest id of the country dictionary; 0 means no country.
 inline constexpr std::int32_t MaxCountryId = 243;
@@ -13,4 +13,4 @@ constexpr std::int32_t ClampToRange(std::int32_t value, std::int32_t lo, std::in
     return value < lo || value > hi ? replacement : value;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

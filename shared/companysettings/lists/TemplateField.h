@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // One stored field of a settings template item: its key (numbered by the item's position when
 // stored) and the member that holds it. Coded texts go through the special-character coding.
@@ -94,4 +94,4 @@ public:
     bool operator==(const TTemplateItem&) const = default;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A list of settings templates of one item class, stored in one INI section: every field of the
 // item at position i is its key followed by i. The item class gives PresenceKey (the key whose
@@ -53,4 +53,4 @@ private:
     Velmocommons::TCommonContainer<TItem> FItems;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -7,7 +7,7 @@
 #include "shared/companysettings/lists/TemplateList.h"
 #include "shared/companysettings/lists/ThirdPartyTemplate.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The seller's custom fields (SELLERCUSTOMFIELDS), third parties (SELLERTHIRDPARTIES), authorised
 // parties (SELLERAUTHORIZEDPARTIES) and the KSeF additional descriptions (KSEFADDITIONALDESCRIPTIONS).
@@ -16,4 +16,4 @@ using TThirdPartyTemplates = TTemplateList<TThirdPartyTemplate>;
 using TAuthorizedPartyTemplates = TTemplateList<TAuthorizedPartyTemplate>;
 using TKsefAdditionalDescriptionTemplates = TTemplateList<TKsefAdditionalDescriptionTemplate>;
 
-} // namespace Clientsettings
+} // namespace Companysettings

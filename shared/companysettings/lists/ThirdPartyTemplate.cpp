@@ -4,7 +4,7 @@
 
 #include "shared/companysettings/lists/PartyTemplateRules.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -50,4 +50,4 @@ void TThirdPartyTemplate::ApplyLoadRules()
     }
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // A third party of the seller's invoices (the roles of the KSeF invoice schema).
 class TThirdPartyTemplate : public TTemplateItem<TThirdPartyTemplate>
@@ -42,4 +42,4 @@ public:
     bool Print = false;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -1,6 +1,6 @@
 #include "shared/companysettings/messages/DefaultRemarks.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 TDefaultRemarksItem* TDefaultRemarks::AddItem()
 {
@@ -64,4 +64,4 @@ void TDefaultRemarks::Copy(const TDefaultRemarks& src)
     }
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The default remark text per document kind that new documents of the kind receive. Owns its items.
 // No locking.
@@ -43,4 +43,4 @@ private:
     Velmocommons::TCommonContainer<TDefaultRemarksItem> FItems;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -2,7 +2,7 @@
 
 #include "shared/foundation/settings/AppSettingsBase.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using Velmocommons::TAppSettingsBase;
 
@@ -30,4 +30,4 @@ void TDefaultRemarksItem::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini
         ini.ReadInteger(section, Numbered("DocumentType", suffix), static_cast<std::int32_t>(DocumentType)));
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The default remark of one document kind.
 class TDefaultRemarksItem
@@ -23,4 +23,4 @@ public:
     std::uint32_t DocumentType = 0;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

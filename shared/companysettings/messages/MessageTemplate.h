@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // One e-mail message template: its name shown to the user, the subject and the body in the e-mail
 // markup. A plain value.
@@ -25,4 +25,4 @@ public:
     bool IsDefault = false;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

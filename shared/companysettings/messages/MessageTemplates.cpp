@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using Velmocommons::AnsiTrimText;
 using Velmocommons::TAppSettingsBase;
@@ -102,4 +102,4 @@ int TMessageTemplates::LoadFromIni(const TDBSafeMemIniFile& ini, std::string_vie
     return defaultTemplate;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The e-mail message templates, one of them (normally) the default; owns its templates. No locking.
 //
@@ -42,4 +42,4 @@ private:
     using Velmocommons::TCommonContainer<TMessageTemplate>::Add;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

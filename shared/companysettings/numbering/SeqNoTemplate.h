@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The number template of one document kind: a number reads prefix, counter padded with "0" to
 // Padding digits (0: no padding), suffix. Prefix and suffix may hold the date tags of
@@ -27,4 +27,4 @@ public:
     std::uint32_t Padding = 0;
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

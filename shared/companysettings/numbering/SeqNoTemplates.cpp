@@ -7,7 +7,7 @@
 #include <charconv>
 #include <utility>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 using Velmocommons::TAppSettingsBase;
 using Velmocommons::TDBSafeMemIniFile;
@@ -213,4 +213,4 @@ void TSeqNoTemplates::LoadFromIniByKind(const TDBSafeMemIniFile& ini, std::strin
     }
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The company's document number templates, in list order (the order the template editor shows);
 // owns its templates. The class-level operations hold the numbering rules that the server applies
@@ -65,4 +65,4 @@ private:
                              std::uint32_t number, TSeqNoTemplate& item);
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

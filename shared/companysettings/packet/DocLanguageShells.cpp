@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -96,4 +96,4 @@ void ApplyDocLanguageShell(int code, const std::string& contents)
     Velmocommons::ReloadDocLang(*record);
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -7,7 +7,7 @@
 // The user-defined document languages (codes 31 to 33) as settings packets carry them, so that every
 // client of a company prints with the same translations. GUI thread only (the language registries
 // are not guarded).
-namespace Clientsettings {
+namespace Companysettings {
 
 // Adds the shell of each registered document language 31 to 33, in registration order; a language
 // whose shell cannot be saved stays out.
@@ -20,4 +20,4 @@ void ApplyTranslationShells(TSettingsPacket& packet, int guiLanguage);
 // that cannot be read gives the reference's texts, a text short of keys is completed from them.
 void ApplyDocLanguageShell(int code, const std::string& contents);
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -6,7 +6,7 @@
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 
 bool ReadSettingsPacket(std::string_view text, TMySettings& settings, std::string& error)
 {
@@ -55,4 +55,4 @@ std::string PacketText(const TSettingsPacket& packet)
     return text;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

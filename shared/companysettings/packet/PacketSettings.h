@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 class TMySettings;
 
@@ -28,4 +28,4 @@ TSettingsPacket GlobalSettingsPacket(const TMySettings& settings);
 // The packet as one text, a CR LF after each line.
 std::string PacketText(const TSettingsPacket& packet);
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -142,4 +142,4 @@ void TSettingsPacket::SortTranslations()
     std::ranges::stable_sort(Translations, {}, &TPacketTranslation::Code);
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 // The document languages a company's users define, the only ones packets carry.
 inline constexpr int FirstUserLanguage = 31;
@@ -37,4 +37,4 @@ struct TSettingsPacket
     void SortTranslations();
 };
 
-} // namespace Clientsettings
+} // namespace Companysettings

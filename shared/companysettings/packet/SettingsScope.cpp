@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace Clientsettings {
+namespace Companysettings {
 
 namespace {
 
@@ -44,4 +44,4 @@ TSettingsSubGroups OwnSubGroups(std::uint32_t scope)
     return groups;
 }
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -6,7 +6,7 @@
 
 // A user's custom settings scope: the bits of the settings groups he keeps as his own values, which
 // the server stores with him and the client sends back after each change. Any thread.
-namespace Clientsettings {
+namespace Companysettings {
 
 // With this bit (documents) the user's document languages 31 to 33 and his templates' pictures
 // are his own too.
@@ -20,4 +20,4 @@ TSettingsSubGroups ScopeSubGroups(std::uint32_t scope);
 // the hints.
 TSettingsSubGroups OwnSubGroups(std::uint32_t scope);
 
-} // namespace Clientsettings
+} // namespace Companysettings

@@ -11,8 +11,8 @@
 
 #include <string>
 
-using namespace Clientsettings;
-using namespace Clientsettings::Testing;
+using namespace Companysettings;
+using namespace Companysettings::Testing;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-using namespace Clientsettings;
-using namespace Clientsettings::Testing;
+using namespace Companysettings;
+using namespace Companysettings::Testing;
 using namespace Docoutput;
 using Velmocommons::TDBSafeMemIniFile;
 

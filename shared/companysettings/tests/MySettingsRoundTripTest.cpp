@@ -14,8 +14,8 @@
 #include <string>
 #include <unistd.h>
 
-using namespace Clientsettings;
-using namespace Clientsettings::Testing;
+using namespace Companysettings;
+using namespace Companysettings::Testing;
 using namespace Docoutput;
 using Velmocommons::TDBSafeMemIniFile;
 

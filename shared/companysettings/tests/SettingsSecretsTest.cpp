@@ -9,7 +9,7 @@
 
 #include <string>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using Velmocommons::DecipherSettingsValue;
 using Velmocommons::EncipherSettingsValue;
 using Velmocommons::SettingsKeyFromHex;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings::Testing {
+namespace Companysettings::Testing {
 
 // Every block of keys that a save writes.
 inline std::vector<std::span<const TSettingsKey>> WrittenBlocks()
@@ -100,4 +100,4 @@ inline std::string LineDifferences(const std::string& a, const std::string& b)
     return report;
 }
 
-} // namespace Clientsettings::Testing
+} // namespace Companysettings::Testing

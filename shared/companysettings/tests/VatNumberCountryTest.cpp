@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Vatregisterclient;
+using namespace Vatentities;
 
 namespace {
 

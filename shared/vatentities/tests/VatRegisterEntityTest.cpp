@@ -9,7 +9,7 @@
 
 #include <memory>
 
-using namespace Vatregisterclient;
+using namespace Vatentities;
 using Velmocommons::TryEncodeDate;
 
 namespace {

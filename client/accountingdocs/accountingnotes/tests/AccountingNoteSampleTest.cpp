@@ -25,7 +25,7 @@ protected:
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override { GuiTest::UseClientLanguages(0); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(AccountingNoteSampleTest, TheIssuerIsTheCompanysSellerOnlyWithItsNameNipAndAddress)

@@ -206,7 +206,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
         TypeInto(&Part<QLineEdit>("ECrtModeOtherDate"), QStringLiteral("2026-04-30"));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("CrtInvoiceWnd")));
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
 
         QString ratesQuestion;
@@ -291,7 +291,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
     const int listed = list.Frame().GetRecordCount();
     host.drive = [&] {
         TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Rabat posprzedażowy"));
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -301,7 +301,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Rabat posprzedażowy"));
         // The number typed, the same window saves.
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("KOR/1/2026"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());

@@ -148,7 +148,7 @@ TEST_F(CrtNoteWndOverKvserver, APickedInvoiceFillsTheNoteWhichIsStoredAsTyped)
         TypeInto(&Part<QPlainTextEdit>("MCorrected"), QStringLiteral("Nabywca: ul. Łąkowa 5 – lokal 2"));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("CrtNoteWnd")));
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
@@ -197,7 +197,7 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
     host.drive = [&] {
         PickOnceShown(invoiceId);
         QTest::mouseClick(&Corrected<QToolButton>("SBSearch"), Qt::LeftButton);
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("NK/1/2026"));
         QString incorrect;
         QString corrected;

@@ -90,9 +90,9 @@ protected:
         return GuiTest::Child<TChild>(*window, name);
     }
     Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
-    Companysettingspages::TSerialNoFrame& Number() const
+    Clientnumbering::TSerialNoFrame& Number() const
     {
-        return Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame");
+        return Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
     }
 
     // The rows, the summary type and the date of sale, typed with keys.
@@ -113,7 +113,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TDailyReportWnd> window;

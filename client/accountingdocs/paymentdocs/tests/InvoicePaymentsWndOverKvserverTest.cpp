@@ -177,7 +177,7 @@ protected:
         return loaded;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     Clientdictionaries::TCurrencySelectWnd currencies;
     Clientaccountingdocs::TPaymentWnd simpleDialog{false};

@@ -133,7 +133,7 @@ protected:
         TypeInto("EAmount", QStringLiteral("123,45"));
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     std::unique_ptr<TPaymentReceiptWnd> window;
 };
@@ -141,7 +141,7 @@ protected:
 TEST_F(PaymentReceiptWndOverKvserver, ATypedKpIsStoredAsTypedWithTheServersNumber)
 {
     OpenNew();
-    const std::string number = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+    const std::string number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
     EXPECT_FALSE(number.empty());
     TypeInto("ERemitter", QStringLiteral("Zakład Łączności „Żuraw”, ul. Polna 1"));
     TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));

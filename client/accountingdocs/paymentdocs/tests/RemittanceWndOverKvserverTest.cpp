@@ -143,7 +143,7 @@ protected:
         window->reject();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
     std::unique_ptr<TRemittanceWnd> window;
 };

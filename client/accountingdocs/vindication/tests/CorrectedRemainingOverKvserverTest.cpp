@@ -187,7 +187,7 @@ protected:
         return Clientcommons::NewReminder(Gxdataspace::KindReminder, nullptr, nullptr, context);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::map<std::string, std::uint32_t> ids;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TReminderWnd> window;

@@ -149,7 +149,7 @@ protected:
             << Part<QLabel>("LSummary").text().toStdString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TPaymentWnd> payment;
     std::unique_ptr<TInterestNoteWnd> window;
@@ -212,7 +212,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
     VindicationTest::TDocumentHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeNote());
-        auto& number = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame");
+        auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
         number.ESerialNo->clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});

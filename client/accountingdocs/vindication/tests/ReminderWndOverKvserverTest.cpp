@@ -203,7 +203,7 @@ protected:
         EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TReminderWnd> window;
     std::uint32_t invoiceId = 0;
@@ -268,8 +268,8 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
     TReminderHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
-        Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo->clear();
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
+        Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo->clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -280,7 +280,7 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
         EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(), QStringLiteral("5260250274"));
         // A number typed now saves it.
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("WZ/1/2012"));
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("WZ/1/2012"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -39,7 +39,7 @@ protected:
         fore->Text = "Wzywamy do zapłaty.";
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(VindicationSamplesTest, TheDemandShowsTheSampleFiguresAndTheTemplatesTexts)

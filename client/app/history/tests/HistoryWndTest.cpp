@@ -94,7 +94,7 @@ protected:
     }
 
     TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TXDI xdi;
     TMainWindow mainWindow{server.recorder, settings, xdi};
 };

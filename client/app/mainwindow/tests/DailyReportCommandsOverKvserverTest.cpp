@@ -121,7 +121,7 @@ TEST_F(DailyReportCommands, ADuplicatePicksTheStoredReportAndIsSavedWithItsNumbe
         EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "DuplicateFrame").isVisible());
         // Answered from inside this answer: the pick is modal over the report window.
         GuiTest::AnswerModals({pickStored});
-        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(modal, "SerialNoFrame");
+        auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(modal, "SerialNoFrame");
         QTest::mouseClick(number.SBSearch, Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         shownNumber = number.GetSerialNo();

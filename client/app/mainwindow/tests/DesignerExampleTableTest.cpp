@@ -19,7 +19,7 @@
 
 namespace DesignerExampleTableTest {
 
-using Companysettingspages::TLayoutDesignKind;
+using Clientsettings::TLayoutDesignKind;
 
 class DesignerExampleTable : public testing::Test
 {
@@ -36,20 +36,20 @@ protected:
 
     DatacoreTest::TRecordingConnection Connection;
     GuiTest::TQuietProgress Progress;
-    Clientsettings::TMySettings Settings;
+    Companysettings::TMySettings Settings;
 };
 
 TEST_F(DesignerExampleTable, EveryLayoutKindHasItsExample)
 {
-    for (int kind = 0; kind < Companysettingspages::LayoutDesignKindCount; ++kind)
-        EXPECT_TRUE(static_cast<bool>(Companysettingspages::DesignerExample(TLayoutDesignKind(kind)))) << kind;
+    for (int kind = 0; kind < Clientsettings::LayoutDesignKindCount; ++kind)
+        EXPECT_TRUE(static_cast<bool>(Clientsettings::DesignerExample(TLayoutDesignKind(kind)))) << kind;
 }
 
 struct TPrintCase
 {
     const char* Name;
     TLayoutDesignKind Kind;
-    Docoutput::TDocumentTemplate& (*Layout)(Clientsettings::TMySettings&);
+    Docoutput::TDocumentTemplate& (*Layout)(Companysettings::TMySettings&);
     const char* Number;
     const char* Item;
     // The sample's pages: the invoice marks the original and the copy on one.
@@ -58,13 +58,13 @@ struct TPrintCase
 
 const TPrintCase PrintCases[] = {
     {"Invoice", TLayoutDesignKind::Invoice,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.InvoiceTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.InvoiceTemplate(); },
      "F/1/05/09", "Jakaś usługa", 1},
     {"GoodsDispatchedNote", TLayoutDesignKind::GoodsDispatchedNote,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
      "WZ/1/11/12", "Towar z magazynu", 2},
     {"GoodsReceivedNote", TLayoutDesignKind::GoodsReceivedNote,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
      "PZ/1/11/12", "Towar z magazynu", 2},
 };
 
@@ -84,7 +84,7 @@ TEST_P(DesignerExamplePrint, PrintInThePreviewPrintsTheSampleOnce)
         previewed = preview.objectName();
         QTest::mouseClick(&GuiTest::Child<QPushButton>(preview, "BPrint"), Qt::LeftButton);
     }});
-    Companysettingspages::DesignerExample(GetParam().Kind)(designer, Settings);
+    Clientsettings::DesignerExample(GetParam().Kind)(designer, Settings);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(previewed, QStringLiteral("PrintPreviewWnd"));
     const std::optional<QString> text = GuiTest::PdfText(pdf);

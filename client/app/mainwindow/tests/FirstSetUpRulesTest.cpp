@@ -7,7 +7,7 @@
 
 namespace {
 
-using Clientdictionaries::TSettingsPageKind;
+using Clientsettings::TSettingsPageKind;
 using Pages = std::vector<TSettingsPageKind>;
 
 TEST(FirstSetUpRules, TheSellerThenTheNumberingWhileEitherIsMissing)
@@ -33,7 +33,7 @@ TEST(FirstSetUpRules, TheSellerThenTheNumberingWhileEitherIsMissing)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         settings.SellerName = test.sellerName;
         settings.SellerAddress = test.sellerAddress;
         settings.SeqNoMode = test.seqNoMode;

@@ -7,7 +7,7 @@
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/requests/ServerChecks.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"

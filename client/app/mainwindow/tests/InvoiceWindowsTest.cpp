@@ -78,7 +78,7 @@ TEST(InvoiceWindowsOverKvserver, EachRowMakesAWindowThatShowsANewDocumentOfEachO
     ClientTest::TLoggedInKvServer server;
     ASSERT_TRUE(server.Ready()) << server.Output();
     Clientcommons::TServerConnection& connection = server.recorder;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor(connection);
     Clientdictionaries::TProductsPickWnd pick(connection, productEditor);
     for (const TInvoiceEditorRow& row : InvoiceEditors()) {

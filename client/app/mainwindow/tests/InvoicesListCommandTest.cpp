@@ -204,7 +204,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         }
         // Answered from inside this answer: the pick is modal over the invoice window.
         GuiTest::AnswerModals({pickStored});
-        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(*window, "SerialNoFrame");
+        auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(*window, "SerialNoFrame");
         QTest::mouseClick(number.SBSearch, Qt::LeftButton);
         duplicateNumber = number.GetSerialNo();
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});

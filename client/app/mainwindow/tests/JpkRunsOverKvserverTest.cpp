@@ -499,7 +499,7 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"177.00"});
     EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"2"});
 
-    Clientsettings::TMySettings stored;
+    Companysettings::TMySettings stored;
     std::string error;
     ASSERT_TRUE(Velmocommons::TSettingsExchange(server.recorder, stored).LoadGlobalSettings(error)) << error;
     EXPECT_EQ(stored.JpkFaTaxOffice, "1471");

@@ -16,7 +16,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -376,7 +376,7 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
             number = QString::fromStdString(
-                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+                GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
             ASSERT_NO_FATAL_FAILURE(FillInvoice(window));
             ASSERT_NO_FATAL_FAILURE(PreviewAndSaveAsPdf(window));
             ASSERT_TRUE(GuiTest::ActivateWindow(window));

@@ -302,7 +302,7 @@ protected:
     TKsefCertificates certificates;
     ClientTest::TLoggedInKvServer server{certificates.ServerSection()};
     std::filesystem::path iniFile = certificates.folder / "kvclient.ini";
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<Clientsales::TRegularInvoiceWnd> window;

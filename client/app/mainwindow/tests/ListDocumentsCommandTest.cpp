@@ -11,7 +11,7 @@
 #include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/rules/ListDocuments.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"

@@ -39,7 +39,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "client/framework/windows/HTMLTipWnd.h"
-#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/settings/dialog/AppSettingsWnd.h"
 #include "client/settings/systempages/SettingsPageDigitalSignature.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -97,7 +97,7 @@ protected:
         // The settings loaded at the login say whether saved PDF files open; here none does.
         TObjectBaseWnd::SetAutoOpenPDF(false);
         mainWindow = startup->MainWindow();
-        Clientsettings::TMySettings& settings = startup->Settings();
+        Companysettings::TMySettings& settings = startup->Settings();
         settings.InvoiceType = 1;
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
@@ -279,7 +279,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
         SaveAsPdf(window);
         number = QString::fromStdString(
-            GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+            GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
         QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
@@ -331,7 +331,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         EXPECT_EQ(window.EditMode(), 1);
         EXPECT_EQ(
             QString::fromStdString(
-                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
+                GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
             number);
         EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
                   2);
@@ -388,7 +388,7 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
 
 TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclined)
 {
-    Clientsettings::TMySettings& settings = startup->Settings();
+    Companysettings::TMySettings& settings = startup->Settings();
     settings.SettingsHint = true;
     QStringList shown;
     const auto escape = [&](QWidget& modal) {
@@ -410,22 +410,22 @@ TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclin
     mainWindow->Action("AGlobalSettings")->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Velmocommons::THTMLTipWnd"),
-                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd"),
-                                  QStringLiteral("Clientdictionaries::TAppSettingsWnd")}));
+                                  QStringLiteral("Clientsettings::TAppSettingsWnd"),
+                                  QStringLiteral("Clientsettings::TAppSettingsWnd")}));
 }
 
 // Unticking "open after saving" on the PDF page of the user's own settings stops saved PDF files
 // from opening at once, without a load of the settings.
 TEST_F(MainRoadOverKvserver, UntickingOpenAfterSaveInTheUsersSettingsStopsSavedPdfsOpening)
 {
-    Clientsettings::TMySettings& settings = startup->Settings();
+    Companysettings::TMySettings& settings = startup->Settings();
     settings.SettingsHint = false;
     settings.AutoOpenPDF = true;
     TObjectBaseWnd::SetAutoOpenPDF(true);
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
+        auto& dialog = dynamic_cast<Clientsettings::TAppSettingsWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
-        auto* page = dialog.Page<Companysettingspages::TSettingsPageDigitalSignature>();
+        auto* page = dialog.Page<Clientsettings::TSettingsPageDigitalSignature>();
         ASSERT_NE(page, nullptr) << "the administrator keeps the PDF section as his own";
         dialog.SelectPage(page);
         auto& open = GuiTest::Child<QCheckBox>(*page, "CBAutoOpenPDF");

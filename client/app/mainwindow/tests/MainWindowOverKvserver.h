@@ -30,7 +30,7 @@ protected:
     // What a test sets up before the main window takes the login.
     virtual void BeforeLogIn() {}
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};
 };

@@ -4,7 +4,7 @@
 #include "client/app/mainwindow/MainCommands.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/commons/email/RememberedSecrets.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/numbering/NumberingHints.h"
@@ -106,7 +106,7 @@ protected:
     QMdiArea& Area() { return *window.findChild<QMdiArea*>(QStringLiteral("MdiArea")); }
 
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TXDI xdi;
     TMainWindow window{connection, settings, xdi};
     std::vector<unsigned> savedViews;
@@ -440,8 +440,8 @@ TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
 
 TEST_F(MainWindowFixture, TheNumberingHintsShowOverTheirCallerWhileTheirFlagsSayAndStoreTheAnswer)
 {
-    using Companysettingspages::OfferNumberingHint;
-    using Companysettingspages::TNumberingHint;
+    using Clientnumbering::OfferNumberingHint;
+    using Clientnumbering::TNumberingHint;
     LogIn(0);
     settings.SeqNoMode = 0;
     settings.AutonumberingHint = true;
@@ -511,7 +511,7 @@ TEST_F(MainWindowFixture, HelpShowsTheInstalledHintPages)
         title = modal.windowTitle();
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
-    Companysettingspages::OfferNumberingHint(Companysettingspages::TNumberingHint::Autonumbering, window);
+    Clientnumbering::OfferNumberingHint(Clientnumbering::TNumberingHint::Autonumbering, window);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(title, QStringLiteral("Numeracja automatyczna")) << "not the main window's name";
 }
@@ -541,7 +541,7 @@ TEST(MainWindowOverKvserver, ShowsTheLoggedInAdministratorsRightsAndLogsInAgainA
     ASSERT_TRUE(connection.User().has_value());
 
     GuiTest::UseClientLanguages(0);
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.View = 1;
     TXDI xdi;
     TMainWindow window(connection, settings, xdi);

@@ -213,7 +213,7 @@ protected:
     }
 
     // The company's settings changed first.
-    std::function<void()> With(std::function<void(Clientsettings::TMySettings&)> change, std::function<void()> opener)
+    std::function<void()> With(std::function<void(Companysettings::TMySettings&)> change, std::function<void()> opener)
     {
         return [this, change, opener] {
             change(startup->Settings());
@@ -221,13 +221,13 @@ protected:
         };
     }
     // An account to send from (the send window is only opened, nothing is sent).
-    static void EmailAccount(Clientsettings::TMySettings& settings)
+    static void EmailAccount(Companysettings::TMySettings& settings)
     {
         GuiTest::UseFakeSmtpAccount(settings, 2525, "biuro@firma.example", "Faktura", "Faktura",
                                     "W załączeniu faktura.");
     }
     // The seller and automatic numbering, so that a new invoice can be saved before its output.
-    static void SellerAndNumbering(Clientsettings::TMySettings& settings)
+    static void SellerAndNumbering(Companysettings::TMySettings& settings)
     {
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;

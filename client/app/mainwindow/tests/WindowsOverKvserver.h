@@ -4,7 +4,7 @@
 // tests that walk its windows, and the checks they run on each window. GUI thread only.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/startup/ClientStartup.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/framework/windows/WindowManager.h"
 #include "testsupport/client/CutTexts.h"

@@ -5,7 +5,7 @@
 // list header shows its text cut; and each window is titled by what it holds, not left untitled
 // nor named as the main window.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/windows/ListWindow.h"
 
 #include <QApplication>

@@ -29,7 +29,7 @@
 
 namespace {
 
-using Clientsettings::TMySettings;
+using Companysettings::TMySettings;
 using Velmocommons::TSettingsExchange;
 
 class TScriptedExchangePrompt : public Velmocommons::TSettingsExchangePrompt
@@ -63,9 +63,9 @@ public:
 
 std::string PacketOf(const std::string& standard)
 {
-    Clientsettings::TSettingsPacket packet;
+    Companysettings::TSettingsPacket packet;
     packet.Standard = standard;
-    return Clientsettings::PacketText(packet);
+    return Companysettings::PacketText(packet);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -335,7 +335,7 @@ TEST_F(SettingsExchangeTest, TheSavedPacketHoldsTheGroupsOfTheUsersScope)
         ASSERT_TRUE(Exchange(connection)->SaveCustomSettings(error)) << error;
         ASSERT_EQ(connection.requests.size(), 1u);
         EXPECT_EQ(Field(connection.requests[0], "exaction"), "34");
-        Clientsettings::TSettingsPacket sent;
+        Companysettings::TSettingsPacket sent;
         ASSERT_TRUE(sent.LoadFromXml(Field(connection.requests[0], "settings").value_or("")));
         EXPECT_NE(sent.Standard.find("[HINTS]"), std::string::npos);
         EXPECT_EQ(sent.Standard.find("[DEFAULT_SELLER]") != std::string::npos, c.seller);

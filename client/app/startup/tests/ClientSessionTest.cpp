@@ -6,7 +6,7 @@
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/connection/business/LocalSettings.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
@@ -55,7 +55,7 @@ protected:
     // of the same user would end it).
     std::uint32_t StoredView()
     {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         TSettingsExchange exchange(Connection, settings);
         std::string error;
         EXPECT_TRUE(exchange.LoadGlobalSettings(error)) << error;
@@ -65,7 +65,7 @@ protected:
     // Before the client starts, through a connection of its own.
     static void StoreView(std::uint32_t view)
     {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         WithExchange(settings, [&](TSettingsExchange& exchange) {
             std::string error;
             ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
@@ -74,7 +74,7 @@ protected:
         });
     }
 
-    static void WithExchange(Clientsettings::TMySettings& settings,
+    static void WithExchange(Companysettings::TMySettings& settings,
                              const std::function<void(TSettingsExchange&)>& work)
     {
         Clientcommons::TClientConnection connection;
@@ -173,7 +173,7 @@ TEST_F(ClientSessionTest, TheSettingToOpenSavedPdfFilesReachesTheWindowsAtTheLog
 {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open);
-        Clientsettings::TMySettings stored;
+        Companysettings::TMySettings stored;
         WithExchange(stored, [&](TSettingsExchange& exchange) {
             std::string error;
             ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
@@ -184,7 +184,7 @@ TEST_F(ClientSessionTest, TheSettingToOpenSavedPdfFilesReachesTheWindowsAtTheLog
         GuiTest::AnswerModals({LogIn()});
         TClientStartup startup(IniFile(), Connection);
         ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
-        EXPECT_EQ(Clientsettings::Settings().AutoOpenPDF, open) << "the settings as loaded";
+        EXPECT_EQ(Companysettings::Settings().AutoOpenPDF, open) << "the settings as loaded";
         EXPECT_EQ(Velmocommons::TObjectBaseWnd::AutoOpenPDF(), open);
         QTimer::singleShot(0, startup.MainWindow(), &QWidget::close);
         EXPECT_EQ(QApplication::exec(), 0);

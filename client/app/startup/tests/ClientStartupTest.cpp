@@ -177,8 +177,8 @@ TEST_F(ClientStartupTest, TheStartConnectsTheDataCoreLoadsTheCurrencyCodesAndAns
 TEST_F(ClientStartupTest, TheStartRegistersTheFiscalDevicesWithTheirSetupWindows)
 {
     SaveGUILanguageSetting(IniFile(), 0);
-    Clientsettings::TFiscalDevice& registry = Clientsettings::FiscalDevice();
-    registry.RegisterHandler(std::make_unique<Clientsettings::TFiscalDeviceHandler>("Dawny", "DAWNY"));
+    Companysettings::TFiscalDevice& registry = Companysettings::FiscalDevice();
+    registry.RegisterHandler(std::make_unique<Companysettings::TFiscalDeviceHandler>("Dawny", "DAWNY"));
     GuiTest::AnswerModals({LogIn(TKvServerProcess::AdministratorPassword)});
     TClientStartup startup(IniFile(), Connection);
     ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);

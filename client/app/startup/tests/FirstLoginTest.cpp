@@ -5,7 +5,7 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
-#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/settings/dialog/AppSettingsWnd.h"
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/settings/pages/SettingsPageSeller.h"
@@ -48,10 +48,10 @@ GuiTest::TModalAction TypeNewPassword(const QString& password)
 // presses OK.
 template <typename TPage>
 GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt, QString& lead,
-                               std::function<void(Clientdictionaries::TAppSettingsWnd& dialog)> step)
+                               std::function<void(Clientsettings::TAppSettingsWnd& dialog)> step)
 {
     return [name, &openedOnIt, &lead, step](QWidget& modal) {
-        auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
+        auto& dialog = dynamic_cast<Clientsettings::TAppSettingsWnd&>(modal);
         openedOnIt = dynamic_cast<TPage*>(dialog.GetSelectedPage()) != nullptr;
         lead = dialog.LeadPanel->isVisible() ? dialog.LeadPanel->text() : QString();
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("FirstSetUp_") + QLatin1String(name)));
@@ -84,7 +84,7 @@ TLoginOutcome LogInAgain(int port, const std::string& password)
         connection.Client().Login(false);
         outcome.loggedIn = true;
         outcome.expired = connection.Client().PasswordExpired();
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         std::string error;
         EXPECT_TRUE(Velmocommons::TSettingsExchange(connection, settings).LoadGlobalSettings(error)) << error;
         outcome.sellerName = settings.SellerName;
@@ -123,14 +123,14 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
                         QLatin1String(TKvServerProcess::AdministratorPassword)),
          GuiTest::PressAndKeep(QMessageBox::Ok, warning), TypeNewPassword(newPassword),
          GuiTest::PressAndKeep(QMessageBox::Ok, information),
-         FillPage<Companysettingspages::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
-                                                             [](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Clientsettings::TSettingsPageSeller>("Seller", onSellerPage, sellerLead,
+                                                             [](Clientsettings::TAppSettingsWnd& dialog) {
                                                                  GuiTest::TypeText(&GuiTest::Child<QLineEdit>(dialog, "EName"),
                                                                                    QStringLiteral("Łąka sp. z o.o."));
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Clientsettings::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientsettings::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);

@@ -37,7 +37,7 @@ protected:
         return ConnectionTest::Seed().Save(invoice);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
 };
 

@@ -38,7 +38,7 @@ protected:
             typeId, id, nullify, {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
 };
 

@@ -41,7 +41,7 @@ protected:
         return document;
     }
 
-    std::unique_ptr<Clientsettings::TMySettings> settings = std::make_unique<Clientsettings::TMySettings>();
+    std::unique_ptr<Companysettings::TMySettings> settings = std::make_unique<Companysettings::TMySettings>();
 };
 
 class DefaultRemarksTest : public DataInteractionTest, public testing::WithParamInterface<TDocumentType>

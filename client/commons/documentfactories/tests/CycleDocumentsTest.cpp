@@ -37,7 +37,7 @@ class CycleDocumentsTest : public testing::Test
 protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     ClientTest::TRecordingServerConnection connection;
     Clientcommons::TObjectStore store{connection};
@@ -128,7 +128,7 @@ protected:
         return stored;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     Clientcommons::TFactoryContext context{settings, editor, seed.Store(), {}, nullptr, 0};
     TInvoiceCycle cycle;

@@ -33,7 +33,7 @@ TEST_F(FactoriesOverKvserverTest, ASavedOrderIsClonedWithItsItemsWithoutItsNumbe
         "SELECT d.serial_no FROM tb_orders o JOIN tb_basicdocumentdata d ON d.id = o.basic_document_data WHERE o.id = " + id);
     ASSERT_EQ(number.size(), 1u);
     ASSERT_FALSE(number[0].empty());
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     int items = -1;
     std::string serialNo = "(not edited)";
@@ -58,7 +58,7 @@ TEST_F(FactoriesOverKvserverTest, TheCompanysCountryRuleGivesARecipientTheCountr
 {
     const std::vector<std::string> germany = Rows("SELECT id FROM tb_countries WHERE value = 'DE'");
     ASSERT_EQ(germany.size(), 1u);
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     TCustomer customer;
     customer.Prop<"name">().SetValue("Müller GmbH");
@@ -86,7 +86,7 @@ TEST_F(FactoriesOverKvserverTest, TheProductsTakeThePricesOfTheCompanysPriceList
     Sql("INSERT INTO tb_pricelistitems (id, product, net_price, gross_price, calc_by, price_resolution, price_list) "
         "VALUES (1, 3, 99.0, 121.77, 1, 2, 1)");
     const auto netPrices = [this](std::uint32_t priceList) {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         settings.PriceListId = priceList;
         settings.PriceListRelation = 1;
         CommonsTest::TRecordingEditor editor;

@@ -142,10 +142,10 @@ TEST(ComposeEmailRules, WhatIsShownAndEnabled)
 
 TEST(ComposeEmailRules, TemplatesAreTheSameOnlyWithEqualTextsMarksAndOrder)
 {
-    Clientsettings::TMessageTemplates one;
+    Companysettings::TMessageTemplates one;
     one.Add("Oferta", "Temat", "Treść");
     one.Add("Monit", "", "Prosimy");
-    Clientsettings::TMessageTemplates other;
+    Companysettings::TMessageTemplates other;
     other.Copy(one);
     EXPECT_TRUE(SameTemplates(one, other));
     other.SetDefault(other.First());

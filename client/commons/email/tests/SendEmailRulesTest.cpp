@@ -14,7 +14,7 @@ using namespace Clientcommons;
 
 TEST(SendEmailRules, TheProposalTakesTheDefaultTemplateAndTheFolderUsedLast)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.EmailPriority = 3;
     settings.EmailReturnReceipt = true;
     settings.EmailDefaultFontFace = "Verdana";
@@ -42,7 +42,7 @@ TEST(SendEmailRules, WithoutATemplatesSubjectTheNumberStaysAndAFirstPathGoesToTh
         int Priority;
     } priorities[] = {{1, 1, 0}, {2, 0, 1}, {3, 1, 2}, {0, 2, 2}, {4, 0, 0}};
     for (const auto& c : priorities) {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         settings.EmailPriority = c.Setting;
         settings.EmailTemplates().SetDefault(settings.EmailTemplates().Add("Pusty", "  ", "Treść"));
         const TSendEmailProposal proposal =

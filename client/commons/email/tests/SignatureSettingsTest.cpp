@@ -19,9 +19,9 @@ public:
     std::optional<TSignatureTexts> savedCustom;
     std::string customError;
 
-    void LoadGlobal(Clientsettings::TMySettings& settings) override { settings.SignatureReason = companyReason; }
-    void SaveGlobal(Clientsettings::TMySettings& settings) override { savedGlobal = SignatureTextsOf(settings); }
-    bool SaveCustom(Clientsettings::TMySettings& live, std::string& error) override
+    void LoadGlobal(Companysettings::TMySettings& settings) override { settings.SignatureReason = companyReason; }
+    void SaveGlobal(Companysettings::TMySettings& settings) override { savedGlobal = SignatureTextsOf(settings); }
+    bool SaveCustom(Companysettings::TMySettings& live, std::string& error) override
     {
         savedCustom = SignatureTextsOf(live);
         error = customError;
@@ -51,14 +51,14 @@ TEST(SignatureSettings, APersonalScopeStoresTheUsersOwnAndTheCompanysOtherwise)
 {
     const TSignatureTexts texts{"/home/anna/podpis.p12", "Zatwierdzenie – żółć", "Łódź", "anna@firma.pl"};
     TRecordingHome home;
-    Clientsettings::TMySettings live;
+    Companysettings::TMySettings live;
     EXPECT_EQ(StoreSignatureTexts(home, live, PdfScope, texts), std::nullopt);
     EXPECT_EQ(home.savedCustom, texts);
     EXPECT_FALSE(home.savedGlobal);
     EXPECT_EQ(SignatureTextsOf(live), texts);
 
     TRecordingHome company;
-    Clientsettings::TMySettings adminLive;
+    Companysettings::TMySettings adminLive;
     adminLive.SignatureReason = "dawny";
     EXPECT_EQ(StoreSignatureTexts(company, adminLive, 0, texts), std::nullopt);
     EXPECT_EQ(company.savedGlobal, texts) << "the company's other settings as loaded, these four replaced";

@@ -21,7 +21,7 @@ protected:
 
     TFactoryContext Context() { return {settings, editor, store, {}, nullptr, 0}; }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TRegisteredDocumentEditor editor;
     ClientTest::TRecordingServerConnection connection;
     TObjectStore store{connection};

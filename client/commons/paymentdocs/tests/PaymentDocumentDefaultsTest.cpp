@@ -47,7 +47,7 @@ protected:
         added->Default = preferred;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TCustomer party;
 };
 

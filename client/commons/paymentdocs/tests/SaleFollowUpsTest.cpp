@@ -60,7 +60,7 @@ protected:
         return dynamic_cast<TPaymentDocument*>(kp != nullptr ? kp : invoice.GetFirstKw());
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TNumberingConnection connection;
 };
 

@@ -33,7 +33,7 @@ protected:
 
     static int Count(const Datacore::TBasicObjectList* list) { return list->CountNotDeleted(); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TNumberingConnection connection;
     TDueInvoice invoice{123, 2};
 };

@@ -15,7 +15,7 @@ TEST(ReportFormatsTest, EachFormatTravelsInItsOwnSettings)
     formats.SalesRegister.FontSize = 12;
     formats.Lists.MarginLeft = 15;
     formats.StockTaking.FontName = "DejaVu Sans";
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     StoreReportFormats(formats, settings);
     EXPECT_EQ(settings.SalesReportFontSize, 12);
     EXPECT_EQ(settings.ReportFontSize, 9u);
@@ -41,7 +41,7 @@ TEST(ReportFormatsTest, NoEmptyFontNameReachesTheSettings)
 
     TReportFormats formats;
     formats.Lists.FontName.clear();
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.ReportFontName = "Liberation Serif";
     StoreReportFormats(formats, settings);
     EXPECT_EQ(settings.ReportFontName, "Liberation Serif");

@@ -45,7 +45,7 @@ protected:
         return [this](TCustomer* party) { countried.push_back(party); };
     }
 
-    std::unique_ptr<Clientsettings::TMySettings> settings = std::make_unique<Clientsettings::TMySettings>();
+    std::unique_ptr<Companysettings::TMySettings> settings = std::make_unique<Companysettings::TMySettings>();
     std::vector<TCustomer*> countried;
 };
 
@@ -155,7 +155,7 @@ TEST_F(SellerDataTest, ThirdPartiesGoBackToTemplatesWithoutTheDeletedOnes)
     TThirdPartiesList list;
     FillThirdParties(settings->SellerThirdParties(), list);
     list.GetItem(1)->SetDeleted(true);
-    Clientsettings::TThirdPartyTemplates stored;
+    Companysettings::TThirdPartyTemplates stored;
     ThirdPartiesToTemplates(list, stored);
     ASSERT_EQ(stored.GetItemCount(), 1);
     EXPECT_EQ(*stored.GetItems(0), first);

@@ -31,7 +31,7 @@ protected:
     {
         GuiTest::UseClientLanguages(0);
         for (const char* number : {"PL61 1090 1014 0000 0712 1981 2874", "DE89 3704 0044 0532 0130 00"}) {
-            Clientsettings::TBankAccountTemplate& template_ = *settings.BankAccountTemplates().AddItem();
+            Companysettings::TBankAccountTemplate& template_ = *settings.BankAccountTemplates().AddItem();
             template_.Number = number;
             template_.Swift = "WBKPPLPP";
         }
@@ -50,7 +50,7 @@ protected:
         return accepted;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TBankAccountsPickWnd saved{settings};
     TBankAccountsWnd window{&saved};
     Gxdataspace::TBankAccountsList accounts;
@@ -136,7 +136,7 @@ TEST_F(BankAccountsWindowsTest, TheDefaultSellerMayChooseItsDefaultAccount)
     EXPECT_FALSE(window.BankAccountsFrame->BDictionary->isVisibleTo(&window));
     Row(1).SetValues(4, true);
     ASSERT_TRUE(window.ValidateAccounts());
-    Clientsettings::TBankAccountTemplates templates;
+    Companysettings::TBankAccountTemplates templates;
     FillBankAccountTemplates(defaults, templates);
     ASSERT_EQ(templates.GetItemCount(), 2);
     EXPECT_TRUE(templates.GetItems(1)->Default);

@@ -71,7 +71,7 @@ protected:
         list->UpdateActions();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TDocumentWindows documents{server.recorder, settings};
     TCustomerWnd editor{server.connection};
     TCustomersListViewWnd view;

@@ -436,7 +436,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
 
 TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
 {
-    Clientsettings::Settings().CustomersListView = 1;
+    Companysettings::Settings().CustomersListView = 1;
     TCustomersListViewWnd view;
     int saves = 0;
     view.SaveCustomSettings = [&](std::string&) {
@@ -455,7 +455,7 @@ TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
         view.BOK->click();
     }});
     EXPECT_EQ(view.exec(), QDialog::Accepted);
-    EXPECT_EQ(Clientsettings::Settings().CustomersListView, 2);
+    EXPECT_EQ(Companysettings::Settings().CustomersListView, 2);
     EXPECT_EQ(saves, 1);
 
     // The extended view lists the PESEL, so its filter shows.
@@ -469,7 +469,7 @@ TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
     list->UpdateActions();
     EXPECT_TRUE(list->Part("PeselFilter")->isVisible());
     EXPECT_EQ(list->Query.result.GetColumnCount(), 11) << "the key and ten columns";
-    Clientsettings::Settings().CustomersListView = 1;
+    Companysettings::Settings().CustomersListView = 1;
 }
 
 } // namespace

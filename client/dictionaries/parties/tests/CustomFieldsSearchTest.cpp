@@ -2,7 +2,7 @@
 // hit goes on and the end warns once there is no more; a phrase nothing matches warns that nothing
 // was found; an empty phrase does nothing; a changed phrase starts from the top again.
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
-#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
+#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"

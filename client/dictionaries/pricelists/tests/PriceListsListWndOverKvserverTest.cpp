@@ -58,7 +58,7 @@ protected:
         return list;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TProductWnd productEditor{server.connection};
     TPriceListWnd editor{server.connection, productEditor};
     std::unique_ptr<TPriceListsListWnd> window;

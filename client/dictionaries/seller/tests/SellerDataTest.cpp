@@ -76,7 +76,7 @@ TEST_F(SellerDataTest, AnIssuerRecordTakesEveryFieldTrimmedAndKeepsTheRest)
 
 TEST_F(SellerDataTest, TheDefaultSellerTakesEveryFieldTrimmedAndKeepsTheRest)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerPESEL = "44051401458";
     settings.SellerIDNo = "ABC123456";
     ApplySellerData(Typed(), settings);

@@ -73,12 +73,12 @@ TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)
     EXPECT_EQ(issuer.Prop<"pesel">().GetValue(), "44051401458");
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("SellerFrame")));
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerName = "Domyślny sprzedawca";
     settings.SellerTaxPayerStatus = 4;
     for (const char* number : {"11 1111 1111 1111 1111 1111 1111", "22 2222 2222 2222 2222 2222 2222"}) {
         const bool second = settings.BankAccountTemplates().GetItemCount() == 1;
-        Clientsettings::TBankAccountTemplate* account = settings.BankAccountTemplates().AddItem();
+        Companysettings::TBankAccountTemplate* account = settings.BankAccountTemplates().AddItem();
         account->Number = number;
         account->Default = second;
     }

@@ -281,14 +281,14 @@ TEST_F(UsersOverKvserver, TheAdministratorsSaveKeepsTheSettingsTheUserStoredMean
     Open(id, [&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         // The clerk stores his own seller while the administrator edits him.
-        Clientsettings::TMySettings own;
+        Companysettings::TMySettings own;
         own.SellerName = "FirmaKowalskiego";
         Datacore::TRequest request;
         request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
         request.AddValue(Protocol::RequestFields::ExtendedAction,
                          std::to_string(Protocol::Number(Protocol::TExtendedAction::SetUserSettingsPacket)));
         request.AddValue(Protocol::BusinessFields::Settings,
-                         Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(own, 0x81)));
+                         Companysettings::PacketText(Companysettings::CustomSettingsPacket(own, 0x81)));
         ASSERT_NO_THROW(clerk->Execute(request));
         ASSERT_NE(Stored(id)->Prop<"custom_settings">().GetValue().find("FirmaKowalskiego"), std::string::npos)
             << "stored by the clerk";

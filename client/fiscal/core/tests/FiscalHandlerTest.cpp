@@ -18,9 +18,9 @@ using ClientfiscalTest::TScriptedFiscalHandler;
 
 TEST(FiscalHandler, TheRegisteredHandlerIsTheOneTheReceiptPrintsThrough)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     auto* settingsOnly =
-        registry.RegisterHandler(std::make_unique<Clientsettings::TFiscalDeviceHandler>("Plain", "PLAIN"));
+        registry.RegisterHandler(std::make_unique<Companysettings::TFiscalDeviceHandler>("Plain", "PLAIN"));
     auto* whole = static_cast<TScriptedFiscalHandler*>(
         registry.RegisterHandler(std::make_unique<TScriptedFiscalHandler>(registry)));
     EXPECT_EQ(ActiveFiscalHandler(registry), nullptr);
@@ -35,7 +35,7 @@ TEST(FiscalHandler, TheRegisteredHandlerIsTheOneTheReceiptPrintsThrough)
     EXPECT_EQ(ActiveFiscalHandler(registry), nullptr);
 
     // A handler of another registry is not taken by this one.
-    Clientsettings::TFiscalDevice other;
+    Companysettings::TFiscalDevice other;
     TScriptedFiscalHandler stranger(other);
     registry.SetActiveHandler(whole);
     stranger.Activate();
@@ -45,7 +45,7 @@ TEST(FiscalHandler, TheRegisteredHandlerIsTheOneTheReceiptPrintsThrough)
 
 TEST(FiscalHandler, InitializedStaysAfterALaterFailure)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TScriptedFiscalHandler handler(registry);
     handler.device.failOn = "Initialize";
     EXPECT_FALSE(handler.Initialize());
@@ -72,7 +72,7 @@ class FiscalHandlerSetupTest : public ::testing::TestWithParam<TSetupCase>
 TEST_P(FiscalHandlerSetupTest, RunsTheWindowThenInitializes)
 {
     const TSetupCase& c = GetParam();
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TScriptedFiscalHandler handler(registry);
     if (c.hasWindow)
         handler.SetSetupWindow([&c](TFiscalHandler& shown) {

@@ -108,7 +108,7 @@ protected:
         handler.device.clock = 46000.75;
     }
 
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     Gxdataspace::TFiscalReceipt receipt;
     TScriptedFiscalHandler handler{registry};
 };
@@ -164,7 +164,7 @@ TEST(ReceiptPrinting, WithoutADeviceNothingIsCalled)
 TEST(ReceiptPrinting, InitializesOnceAndDisconnectsOnAnException)
 {
     Gxdataspace::RegisterDataModel();
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TScriptedFiscalHandler handler(registry);
     ASSERT_TRUE(handler.Initialize());
     handler.device.calls.clear();

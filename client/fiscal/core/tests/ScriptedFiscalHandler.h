@@ -14,7 +14,7 @@ namespace ClientfiscalTest {
 class TScriptedFiscalHandler final : public Clientfiscal::TFiscalHandler
 {
 public:
-    explicit TScriptedFiscalHandler(Clientsettings::TFiscalDevice& parent, bool available = true)
+    explicit TScriptedFiscalHandler(Companysettings::TFiscalDevice& parent, bool available = true)
         : TFiscalHandler(parent, "Scripted", "SCRIPTED", available)
     {
     }

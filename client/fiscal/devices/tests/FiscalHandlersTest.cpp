@@ -14,7 +14,7 @@ using namespace Clientfiscal;
 
 TEST(FiscalHandlers, RegistersTheVendorThenTheEmulatorAsWholeHandlers)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     RegisterFiscalHandlers(registry, TestSupport::FreshTestFolder("handlers"));
     ASSERT_EQ(registry.HandlerCount(), 2);
     const struct

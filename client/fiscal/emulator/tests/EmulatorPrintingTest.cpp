@@ -38,7 +38,7 @@ TEST_P(EmulatorPrintingTest, PrintsThroughTheRegisteredEmulator)
 {
     const TEmulatorPrintCase& c = GetParam();
     const auto folder = TestSupport::FreshTestFolder("emuprint");
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     auto* emulator = static_cast<TFiscalEmulator*>(
         registry.RegisterHandler(std::make_unique<TFiscalEmulator>(registry, folder)));
     emulator->SetClock([] { return PrintStamp; });

@@ -75,7 +75,7 @@ protected:
     }
 
     fs::path folder = TestSupport::FreshTestFolder("emulator");
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TFiscalEmulator emulator{registry, folder};
 };
 
@@ -207,7 +207,7 @@ TEST_F(FiscalEmulatorTest, OpeningAnOpenReceiptKeepsItsItemsAndAbortNeedsAnOpenO
 
 TEST(FiscalEmulator, RefusesWorkUntilInitializedAndConnected)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TFiscalEmulator emulator(registry, TestSupport::FreshTestFolder("emuaccess"));
     EXPECT_FALSE(emulator.Connect());
     EXPECT_EQ(emulator.GetLastError(), static_cast<int>(TEmulatorError::NotInitialized));

@@ -46,7 +46,7 @@ protected:
     }
 
     TFakeNovitusPrinter printer{TFakeNovitusPrinter::TKind::Tcp};
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TNovitusHandler handler{registry};
 };
 
@@ -147,7 +147,7 @@ TEST_F(NovitusHandlerTest, PrintsAReceiptThroughThePrintSequence)
 
 TEST(NovitusHandler, SettingsRoundTripInTheirSection)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TNovitusHandler handler(registry);
     handler.SetSettings({"Nagłówek", true, "Stopka", false});
     handler.SetPortConfigString("PortName=TCP/IP;Host=10.0.0.5;Port=6001;ConnectionTimeout=0;Timeout=0");

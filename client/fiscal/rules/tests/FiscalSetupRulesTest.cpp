@@ -17,7 +17,7 @@ using namespace Clientfiscal;
 
 TEST(FiscalDeviceSelection, ListsTheHandlersSelectsTheActiveAndAppliesTheChoice)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     RegisterFiscalHandlers(registry, TestSupport::FreshTestFolder("selection"));
     const struct
     {
@@ -40,7 +40,7 @@ TEST(FiscalDeviceSelection, ListsTheHandlersSelectsTheActiveAndAppliesTheChoice)
 
 TEST(EmulatorSetup, SavesTrimmedTextsAndKeepsAFooterThatIsNotPrinted)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TFiscalEmulator emulator(registry, TestSupport::FreshTestFolder("emusetup"));
     const TEmulatorSetupValues typed{"\r\n Sklep\r\nul. Długa 1\r\n\r\n", false, " Dziękujemy \r\n", true, false};
     SaveEmulatorSetup(emulator, typed);
@@ -51,7 +51,7 @@ TEST(EmulatorSetup, SavesTrimmedTextsAndKeepsAFooterThatIsNotPrinted)
 TEST(EmulatorSetup, ProgramsTheTypedHeaderAndDisconnectsOnEveryWayOut)
 {
     const std::filesystem::path folder = TestSupport::FreshTestFolder("emuheader");
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TFiscalEmulator emulator(registry, folder);
     EXPECT_EQ(ProgramEmulatorHeader(emulator, "Sklep \r\n\r\n"), TDeviceOperation::Succeeded);
     EXPECT_EQ(emulator.ProgrammableHeader(), "Sklep");
@@ -72,7 +72,7 @@ namespace {
 
 TEST(NovitusSetup, LoadsTheDriverByNameAndSavesAnUnlistedOneEmpty)
 {
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TNovitusHandler handler(registry);
     handler.SetPortConfigString("PortName=/dev/ttyUSB0");
     handler.SetSettings({"Sklep", true, "Stopka", false});

@@ -39,7 +39,7 @@ void Click(QWidget& window, const char* button)
 class TUnavailableHandler final : public TFiscalHandler
 {
 public:
-    explicit TUnavailableHandler(Clientsettings::TFiscalDevice& parent) : TFiscalHandler(parent, "Brak", "BRAK", false) {}
+    explicit TUnavailableHandler(Companysettings::TFiscalDevice& parent) : TFiscalHandler(parent, "Brak", "BRAK", false) {}
     int GetLastError() const override { return 0; }
     std::string GetLastErrorMessage() const override { return {}; }
     int GetTaxRateCount() override { return 0; }
@@ -76,7 +76,7 @@ protected:
         InstallEmulatorSetupWindow(*emulator, nullptr);
     }
 
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TFiscalEmulator* emulator = nullptr;
 };
 
@@ -173,7 +173,7 @@ TEST_F(FiscalWindowsTest, EmulatorSetupShowsAndSavesItsValuesAndProgramsTheHeade
     EXPECT_EQ(emulator->ProgrammableHeader(), "Sklep „Pod Lipą”");
     EXPECT_FALSE(emulator->GetConnected());
     EXPECT_FALSE(footerEnabledAfterUntick);
-    EXPECT_EQ(emulator->Settings(), (Clientsettings::TFiscalHandlerSettings{"Sklep „Pod Lipą”", false, "Dziękujemy", false}));
+    EXPECT_EQ(emulator->Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep „Pod Lipą”", false, "Dziękujemy", false}));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     }
 
     TFakeNovitusPrinter printer{TFakeNovitusPrinter::TKind::Tcp};
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TNovitusHandler handler{registry};
 };
 
@@ -89,7 +89,7 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_EQ(programmed, QString::fromUtf8("Nagłówek został zaprogramowany pomyślnie."));
     EXPECT_EQ(printer.Commands().back(), std::string("<header action=\"set\">Sklep „Pod Lipą”</header>"));
     EXPECT_EQ(handler.PrinterDriver(), "HD E PL 1.0");
-    EXPECT_EQ(handler.Settings(), (Clientsettings::TFiscalHandlerSettings{"Sklep „Pod Lipą”", false, "Dziękujemy", true}));
+    EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep „Pod Lipą”", false, "Dziękujemy", true}));
     EXPECT_FALSE(handler.GetConnected());
 }
 
@@ -114,7 +114,7 @@ TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheR
         }});
         ASSERT_TRUE(window.Execute());
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(handler.Settings(), (Clientsettings::TFiscalHandlerSettings{"Sklep", printFooter, "Dziękujemy", true}));
+        EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep", printFooter, "Dziękujemy", true}));
     }
 }
 

@@ -79,7 +79,7 @@ protected:
         handler.SetPrintoutHeader(header);
     }
 
-    Clientsettings::TFiscalDevice registry;
+    Companysettings::TFiscalDevice registry;
     TNovitusHandler handler{registry};
 };
 

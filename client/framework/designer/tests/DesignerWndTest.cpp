@@ -103,7 +103,7 @@ protected:
         QTest::mouseRelease(&frame, Qt::LeftButton, {}, frame.mapFromParent(to + grip));
     }
 
-    Clientsettings::TInvoiceTemplate Layout;
+    Companysettings::TInvoiceTemplate Layout;
     TDesignerWnd Designer;
 };
 
@@ -415,7 +415,7 @@ TEST_F(DesignerWnd, TheFooterIsTypedTrimmedOrPutBackToTheDefault)
     }});
     settings.click();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(footer.Text, Clientsettings::DefaultAdFooter());
+    EXPECT_EQ(footer.Text, Companysettings::DefaultAdFooter());
     EXPECT_TRUE(footer.Print);
     EXPECT_FALSE(footer.PrintAsImage);
     EXPECT_TRUE(Frame(diPageFooter).FActive);

@@ -27,7 +27,7 @@
 namespace ComposeEmailFrameTest {
 namespace {
 
-using Clientsettings::TMessageTemplates;
+using Companysettings::TMessageTemplates;
 using Velmocommons::TMessageTemplatesWnd;
 using Velmocommons::TSendEmailWnd;
 

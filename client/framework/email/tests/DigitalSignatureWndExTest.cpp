@@ -27,15 +27,15 @@ class TRecordingHome final : public Clientcommons::TSignatureSettingsHome
 public:
     int globalSaves = 0;
     int customSaves = 0;
-    Clientsettings::TMySettings company;
+    Companysettings::TMySettings company;
 
-    void LoadGlobal(Clientsettings::TMySettings& settings) override { settings.SignatureReason = company.SignatureReason; }
-    void SaveGlobal(Clientsettings::TMySettings& settings) override
+    void LoadGlobal(Companysettings::TMySettings& settings) override { settings.SignatureReason = company.SignatureReason; }
+    void SaveGlobal(Companysettings::TMySettings& settings) override
     {
         ++globalSaves;
         company.SignatureReason = settings.SignatureReason;
     }
-    bool SaveCustom(Clientsettings::TMySettings&, std::string&) override
+    bool SaveCustom(Companysettings::TMySettings&, std::string&) override
     {
         ++customSaves;
         return true;
@@ -90,7 +90,7 @@ protected:
         EXPECT_FALSE(window.Execute(nullptr));
     }
 
-    Clientsettings::TMySettings live;
+    Companysettings::TMySettings live;
     TRecordingHome home;
     ClientTest::TRecordingServerConnection connection;
 };

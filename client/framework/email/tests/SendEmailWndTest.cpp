@@ -50,7 +50,7 @@ protected:
         proposal.AttachmentPath = "/home/jan/Dokumenty/FV_1_2024.pdf";
         proposal.Priority = 2;
         window.Prepare(proposal);
-        Clientsettings::TMessageTemplates templates;
+        Companysettings::TMessageTemplates templates;
         templates.Add("Zwykły", "", "Pozdrawiam");
         templates.SetDefault(templates.Add("Przypomnienie", "Przypomnienie o zapłacie", "Prosimy o wpłatę."));
         window.SetTemplates(templates);

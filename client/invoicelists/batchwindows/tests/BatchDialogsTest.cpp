@@ -52,7 +52,7 @@ protected:
         printer.setPageSize(QPageSize(paper));
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::filesystem::path folder = TestSupport::FreshTestFolder("batchdialogs");
 };
 

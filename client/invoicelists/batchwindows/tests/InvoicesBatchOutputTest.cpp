@@ -155,7 +155,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     Velmocommons::TListWindow* listWindow = nullptr;

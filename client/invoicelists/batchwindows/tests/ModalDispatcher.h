@@ -4,7 +4,7 @@
 // showing, the progress window on every pass of the event loop while it shows (a zero timer, so
 // that the batch's own event handling between documents runs it). A handler that presses a button
 // opening another modal window must press it later (QTimer::singleShot(0, ...)).
-#include "client/framework/lists/DocsProgressWnd.h"
+#include "client/objectwindows/lists/DocsProgressWnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

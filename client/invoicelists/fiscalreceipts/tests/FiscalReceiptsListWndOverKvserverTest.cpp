@@ -7,7 +7,7 @@
 // goods, a warehouse document already, the stock already moved), each receipt unlocked, and a saved
 // note is linked to its receipt; the advanced view chooses the period in the side panel's tree,
 // from the current month on.
-#include "client/framework/lists/ObjectEditor.h"
+#include "client/objectwindows/lists/ObjectEditor.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
@@ -199,7 +199,7 @@ protected:
         return unlocks;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TNoEditor editor;
     std::uint32_t printedId = 0;
     std::uint32_t unprintedId = 0;

@@ -13,7 +13,7 @@ using namespace Clientinvoicelists;
 constexpr TPaymentViewAllowed InvoicesList{true, true};
 constexpr TPaymentViewAllowed NotesList{false, false};
 
-void FillSettings(Clientsettings::TMySettings& settings)
+void FillSettings(Companysettings::TMySettings& settings)
 {
     settings.ShowPaymentTerms = true;
     settings.HilightOverduePayments = true;
@@ -24,7 +24,7 @@ void FillSettings(Clientsettings::TMySettings& settings)
 
 TEST(PaymentViewOptions, LoadOffersOnlyAllowedChoices)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     FillSettings(settings);
     EXPECT_EQ(LoadPaymentViewChoices(settings, InvoicesList), (TPaymentViewChoices{true, true, 7, true, true}));
     EXPECT_EQ(LoadPaymentViewChoices(settings, NotesList), (TPaymentViewChoices{true, true, 7, false, false}));
@@ -53,7 +53,7 @@ TEST(PaymentViewOptions, EnablingFollowsPaymentTermsAndAllowance)
 
 TEST(PaymentViewOptions, StoreKeepsChoicesNotOffered)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     FillSettings(settings);
     StorePaymentViewChoices({false, true, 12, false, false}, NotesList, settings);
     EXPECT_FALSE(settings.ShowPaymentTerms);
@@ -70,7 +70,7 @@ TEST(PaymentViewOptions, StoreKeepsChoicesNotOffered)
 
 TEST(PaymentViewOptions, SwitchesOfTheSettingsReachTheQueryParameters)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     FillSettings(settings);
     settings.ShowOrderTerms = false;
     const TInvoiceListSwitches switches = InvoiceListSwitchesOf(settings, true);

@@ -7,9 +7,9 @@
 // sums the amounts; the search panel finds a row; the list drawn at 100 % and 200 %.
 #include "client/invoicelists/slips/SlipsListWnd.h"
 
-#include "client/framework/lists/ListReport.h"
-#include "client/framework/lists/ListReportCommands.h"
-#include "client/framework/lists/ObjectEditor.h"
+#include "client/objectwindows/lists/ListReport.h"
+#include "client/objectwindows/lists/ListReportCommands.h"
+#include "client/objectwindows/lists/ObjectEditor.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -150,7 +150,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     Velmocommons::TListWindow* listWindow = nullptr;

@@ -67,7 +67,7 @@ protected:
     }
 
     TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     Velmocommons::TListWindow* listWindow = nullptr;

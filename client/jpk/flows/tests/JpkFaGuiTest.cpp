@@ -51,7 +51,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     std::filesystem::path folder;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TFakeRun run;
     std::vector<std::string> lines;
 };

@@ -43,7 +43,7 @@ class TFakeFaParameters : public TJpkFaParametersWindow
 {
 public:
     explicit TFakeFaParameters(TFakeRun& run) : FRun(run) {}
-    void LoadFromSettings(const Clientsettings::TMySettings& settings) override;
+    void LoadFromSettings(const Companysettings::TMySettings& settings) override;
     bool ShowModal() override;
     TJpkFaParameters Parameters() const override;
 
@@ -174,7 +174,7 @@ private:
     }
 };
 
-inline void TFakeFaParameters::LoadFromSettings(const Clientsettings::TMySettings& settings)
+inline void TFakeFaParameters::LoadFromSettings(const Companysettings::TMySettings& settings)
 {
     FRun.Steps.push_back("settings");
     LoadJpkFaSettings(FRun.Fa, settings);

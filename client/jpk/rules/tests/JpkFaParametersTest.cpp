@@ -184,7 +184,7 @@ TEST(JpkFaParameters, TaxpayerRoundTripsThroughTheSettingsCleaned)
     typed.Taxpayer = {"  Sklep „Łąka” \t", "PL 526-104 08 28", "14-01 23.45", " mazowieckie ", "Warszawa\n",
                       "Śródmieście",        " Żółkiewskiego ",  "12a ",        " 3 ",          "Warszawa",
                       " 00-950 ",           " Warszawa 1 "};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     SaveJpkFaSettings(typed, settings);
     EXPECT_EQ(settings.JpkFaTaxOffice, "1436");
     EXPECT_EQ(settings.JpkFaFullName, "Sklep „Łąka”");
@@ -224,7 +224,7 @@ TEST(JpkFaParameters, FieldsNotStoredYetShowTheSellersData)
          {"Sklep „Łąka” sp. z o.o.", "5261040828", "140123450"}},
     };
     for (const TCase& c : cases) {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         settings.SellerName = " Sklep „Łąka” sp. z o.o. ";
         settings.SellerNIP = "PL 526-104-08-28";
         settings.SellerREGON = "140-123-450";
@@ -235,7 +235,7 @@ TEST(JpkFaParameters, FieldsNotStoredYetShowTheSellersData)
     }
 
     // What the settings hold wins over the seller's, field by field.
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerName = "Sklep Łąka";
     settings.SellerNIP = "5261040828";
     settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
@@ -252,7 +252,7 @@ TEST(JpkFaParameters, FieldsNotStoredYetShowTheSellersData)
 
 TEST(JpkTaxpayerOfSeller, TheJpkV7TaxpayerIsTheSellerAsTheSettingsHoldIt)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerName = " Sklep „Łąka” sp. z o.o.\t";
     settings.SellerNIP = "PL 526-104-08-28";
     settings.SellerEmail = " biuro@laka.pl ";

@@ -35,7 +35,7 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
     DatacoreTest::TRecordingConnection connection;
     GxdataspaceTest::LoadTwoCurrencies(connection);
     TNewJpkFaWnd window;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.JpkFaFullName = "Sklep Łąka";
     settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
     settings.JpkFaHouse = "12";

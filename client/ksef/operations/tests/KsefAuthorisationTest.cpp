@@ -64,7 +64,7 @@ TEST_F(KsefAuthorisation, AStoredAuthorisationIsCompleteOnlyWithEveryValue)
     struct TCase
     {
         const char* change;
-        std::function<void(Clientsettings::TMySettings&)> apply;
+        std::function<void(Companysettings::TMySettings&)> apply;
         bool complete;
     };
     const TCase cases[] = {
@@ -123,7 +123,7 @@ TEST_F(KsefAuthorisation, CreatingWithStoringKeepsTheTokensOnlyProtected)
     EXPECT_NE(text.find("KsefStoredAccessToken"), std::string::npos);
     EXPECT_EQ(text.find(fake.AccessToken()), std::string::npos);
     EXPECT_EQ(text.find(fake.RefreshToken()), std::string::npos);
-    Clientsettings::TMySettings readBack;
+    Companysettings::TMySettings readBack;
     readBack.FromString(text);
     EXPECT_EQ(readBack.KsefStoredRefreshToken, fake.RefreshToken());
 }

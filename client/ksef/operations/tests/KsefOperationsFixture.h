@@ -220,7 +220,7 @@ protected:
     TFixedCodes codes;
     Ksef2operations::TGeneratorDocumentSource documents{codes, GeneratorSettings(), [this] { return now; }};
     Ksef2operations::TServerKsefConfigSource serverConfig{recorder};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     int settingsSaves = 0;
     Ksef2operations::TKsefOperationContext context{
         nullptr,

@@ -138,7 +138,7 @@ void Press(QWidget& window, const char* name)
 TEST_F(KsefEntryWindows, TheClientSideSessionDialogLoadsTheEnvironmentsPathsAndAsksAboutMissingFiles)
 {
     const std::filesystem::path folder = TestSupport::FreshTestFolder("ksefclientside");
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerNIP = "526-587-76-35";
     settings.KsefMode = 3;
     settings.KsefStoreSession = true;
@@ -218,7 +218,7 @@ TEST_F(KsefEntryWindows, TheClientSideSessionDialogLoadsTheEnvironmentsPathsAndA
 
 TEST_F(KsefEntryWindows, TheClientSideOfflineDialogRefusesAnEmptyCertificateAndConfirmsItsEnvironment)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.SellerNIP = "5265877635";
     const std::filesystem::path folder = TestSupport::FreshTestFolder("ksefclientoffline");
     settings.KsefDemoOfflineKeyFilePath = (folder / "offline.key").string();

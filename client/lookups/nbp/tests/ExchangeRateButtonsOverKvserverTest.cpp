@@ -7,7 +7,7 @@
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/ExchangeRateLookup.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
 #include "client/lookups/nbp/ExchangeRateWindows.h"
@@ -78,7 +78,7 @@ protected:
         NbpTesting::AnswerForintRate(request, response, HufRate);
     }};
     TLoggedInKvServer server{"[NBP]\nApiUrl=" + nbp.BaseUrl() + "\n"};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QWidget owner;
     std::function<bool(std::string&)> noSave;

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace Clientlookups;
-using Vatregisterclient::TVatRegisterReport;
+using Vatentities::TVatRegisterReport;
 
 const std::string Subject = R"({"name":"ŁĄKA & <SYN>","nip":"5260250995","statusVat":"Zwolniony","regon":"012345678",)"
                             R"("pesel":null,"krs":"0000012345","residenceAddress":"UL. DŁUGA 1, 00-001 WARSZAWA",)"

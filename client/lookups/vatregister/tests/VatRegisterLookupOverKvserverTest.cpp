@@ -189,7 +189,7 @@ TEST_F(VatRegisterLookupOverKvserver, TheCustomersNipGivesTheBasicAndTheFullRepo
 
 TEST_F(VatRegisterLookupOverKvserver, OneOfSeveralEntitiesIsChosenForTheReport)
 {
-    Vatregisterclient::TVatRegisterReport report;
+    Vatentities::TVatRegisterReport report;
     report.SearchValueType = vstBankAccount;
     report.BankAccount = "61 1090 1014 0000 0712 1981 2874";
     QString reported;
@@ -242,7 +242,7 @@ TEST(VatRegisterLookup, AnAnswerWithoutEntitiesSaysNothingWasFound)
          "<content>" + Velmocommons::StrConv_Base64Encode(R"({"searchValue":1,"entities":[]})") + "</content>",
          "</vatregisteractionreply>"});
     TVatRegisterLookup lookup(connection);
-    Vatregisterclient::TVatRegisterReport report;
+    Vatentities::TVatRegisterReport report;
     report.SearchValueType = vstNip;
     report.Nip = "5260250995";
     QString message;

@@ -49,7 +49,7 @@ const std::string Entity = R"({"name":"FIRMA","nip":"5260250995","statusVat":"Cz
 
 TEST(VatRegisterRules, TheAnswerReplacesTheReport)
 {
-    Vatregisterclient::TVatRegisterReport report;
+    Vatentities::TVatRegisterReport report;
     ReadVatRegisterContent(R"({"searchValue":1,"nip":"5260250995","regon":null,"bankAccount":null,)"
                            R"("reportingDate":"2024-01-31","requestDateTime":"2024-01-31 10:15",)"
                            R"("requestId":"aBc","entities":[)" + Entity + "," + Entity + "]}",

@@ -155,7 +155,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TAccountingNoteTemplate layout;
+    Companysettings::TAccountingNoteTemplate layout;
     TAccountingNote note;
 };
 

@@ -99,7 +99,7 @@ protected:
     }
 
     TFixedSheetSizeSource A4;
-    Clientsettings::TInvoiceTemplate Layout;
+    Companysettings::TInvoiceTemplate Layout;
     TMarkerScript Script{A4};
     std::vector<std::string> Lines;
 };
@@ -121,7 +121,7 @@ TEST_P(DesignedMetrics, ComeFromTheTemplate)
 {
     const TMetricsCase& c = GetParam();
     TFixedSheetSizeSource a4;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     layout.DocumentFont().BaseSize = c.BaseSize;
     layout.DocumentSpacing().Interline = c.Interline;
     layout.DocumentSpacing().LeftMargin = layout.DocumentSpacing().RightMargin = c.Margin;

@@ -153,7 +153,7 @@ class ActualIssuerBlocks : public ThirdPartyBlocks, public testing::WithParamInt
 TEST_P(ActualIssuerBlocks, ComeFirstUnderTheIssuersCaptionWhenTheSettingsUseThem)
 {
     const TActualIssuersCase& c = GetParam();
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.UseActualIssuers = c.Use;
     settings.ActualIssuerName1 = c.Name1;
     settings.ActualIssuerNIP1 = c.Nip1;

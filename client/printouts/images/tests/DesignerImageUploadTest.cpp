@@ -62,7 +62,7 @@ protected:
 
     std::filesystem::path Base;
     ClientTest::TRecordingServerConnection Connection;
-    Clientsettings::TMySettings Settings;
+    Companysettings::TMySettings Settings;
 };
 
 TEST_F(DesignerImageUpload, APictureOfAtMostOneMebibyteIsSentAndKeptAsTheServerNamedIt)

@@ -67,7 +67,7 @@ protected:
 
     std::filesystem::path Base;
     ClientTest::TRecordingServerConnection Connection;
-    Clientsettings::TMySettings Settings;
+    Companysettings::TMySettings Settings;
 };
 
 TEST_F(DesignerImagesTest, FolderFollowsTheListReply)

@@ -107,7 +107,7 @@ protected:
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource A4;
     Docoutput::TInvoicePrintOptions Options;
-    Clientsettings::TInvoiceTemplate Layout;
+    Companysettings::TInvoiceTemplate Layout;
 };
 
 } // namespace InvoiceTest

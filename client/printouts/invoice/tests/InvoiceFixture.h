@@ -55,7 +55,7 @@ protected:
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TInvoicePrintOptions Options;
     Docoutput::TFixedSheetSizeSource A4;
-    Clientsettings::TInvoiceTemplate Layout;
+    Companysettings::TInvoiceTemplate Layout;
 };
 
 } // namespace InvoiceTest

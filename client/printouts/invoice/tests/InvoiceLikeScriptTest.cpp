@@ -135,7 +135,7 @@ protected:
     }
 
     TFixedSheetSizeSource A4;
-    Clientsettings::TInvoiceTemplate Layout;
+    Companysettings::TInvoiceTemplate Layout;
     TItemsScript Script{A4};
     std::vector<std::string> Lines;
 };

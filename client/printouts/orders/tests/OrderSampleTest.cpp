@@ -28,7 +28,7 @@ protected:
     OrderSampleTest() { GxdataspaceTest::LoadTwoCurrencies(connection); }
 
     DatacoreTest::TRecordingConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     const Velmocommons::TDateTime now = GxdataspaceTest::Date(2026, 3, 14);
 };
 
@@ -61,7 +61,7 @@ TEST_F(OrderSampleTest, TheCompanySellsWhenTheSettingsNameItWhole)
 
 TEST_F(OrderSampleTest, TheMarkupIsAnOrderOfOneItem)
 {
-    Clientsettings::TOrderTemplate layout;
+    Companysettings::TOrderTemplate layout;
     Docoutput::TFixedSheetSizeSource a4;
     std::string text;
     for (const std::string& line : Docoutput::SampleOrderMarkup(layout, a4, settings, now))

@@ -108,7 +108,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource A4;
-    Clientsettings::TOrderTemplate Layout;
+    Companysettings::TOrderTemplate Layout;
     Gxdataspace::TOrder order;
 };
 

@@ -204,7 +204,7 @@ TEST(CountryLine, ACountryWithoutANameInTheDocumentsLanguageGivesNoEmptyLine)
 
 TEST(CountryLine, TheCompanysSettingsGiveModeDefaultCountryAndIssuerCodeTransactions)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.CountryPrintMode = 1;
     settings.DefaultCountry = 57;
     settings.SellerAddStateStr = 5;

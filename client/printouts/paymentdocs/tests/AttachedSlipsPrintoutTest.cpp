@@ -111,7 +111,7 @@ TEST_F(AttachedSlipsPrintoutTest, EachDocumentIsLaidOutOnItsOwnTransfersLast)
     Attach({{Gxdataspace::KindCashReceived, "KP/1", true}, {Gxdataspace::KindCashPaidOut, "KW/9", true},
             {Gxdataspace::KindCashReceived, "KP/2", false}});
     const Docoutput::TFixedSheetSizeSource a4;
-    const Clientsettings::TInvoiceTemplate layout;
+    const Companysettings::TInvoiceTemplate layout;
     // A remittance form marked to print with the invoice, and one that needs the payee's account.
     for (const char* account : {"12 3456 7890 1234 5678 9012 3456", ""}) {
         Gxdataspace::TRemittanceForm* transfer = invoice.GetRemittanceForms()->AddNew();

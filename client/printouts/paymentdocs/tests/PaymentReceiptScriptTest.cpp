@@ -87,7 +87,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     TPaymentReceipt slip;
 };
 

@@ -123,7 +123,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     TRemittanceForm form;
 };
 
@@ -272,7 +272,7 @@ TEST_F(RemittanceFormScriptTest, EveryCopyIsAPageOfItsOwnInEachLanguage)
 
 TEST(RemittancePlacement, IsTheCompanysFormSettings)
 {
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     settings.RemittancePrintOnForm = true;
     settings.RemittanceLeft = 9;
     settings.RemittanceTop = 4;

@@ -104,7 +104,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TInterestNoteTemplate layout;
+    Companysettings::TInterestNoteTemplate layout;
     Gxdataspace::TInterestNote note;
 };
 

@@ -118,7 +118,7 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TReminderTemplate layout;
+    Companysettings::TReminderTemplate layout;
     Gxdataspace::TReminder reminder;
 };
 

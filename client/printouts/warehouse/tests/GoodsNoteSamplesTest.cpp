@@ -45,7 +45,7 @@ protected:
     }
 
     DatacoreTest::TRecordingConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Docoutput::TFixedSheetSizeSource a4;
     const Velmocommons::TDateTime now = GxdataspaceTest::Date(2026, 3, 14);
 };
@@ -86,17 +86,17 @@ struct TSampleCase
 {
     const char* Name;
     std::vector<std::string> (*Markup)(const Docoutput::TDocumentTemplate&, const Docoutput::TSheetSizeSource&,
-                                       const Clientsettings::TMySettings&, Velmocommons::TDateTime);
-    Docoutput::TDocumentTemplate& (*Layout)(Clientsettings::TMySettings&);
+                                       const Companysettings::TMySettings&, Velmocommons::TDateTime);
+    Docoutput::TDocumentTemplate& (*Layout)(Companysettings::TMySettings&);
     const char* Title;
 };
 
 const TSampleCase SampleCases[] = {
     {"Dispatched", Docoutput::SampleDispatchedNoteMarkup,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); },
      "WYDANIE ZEWNĘTRZNE nr WZ/1/11/12"},
     {"Received", Docoutput::SampleReceivedNoteMarkup,
-     [](Clientsettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
+     [](Companysettings::TMySettings& s) -> Docoutput::TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); },
      "PRZYJĘCIE ZEWNĘTRZNE nr PZ/1/11/12"},
 };
 

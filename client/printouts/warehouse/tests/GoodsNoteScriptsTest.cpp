@@ -153,8 +153,8 @@ protected:
 
     DatacoreTest::TRecordingConnection connection;
     Docoutput::TFixedSheetSizeSource A4;
-    Clientsettings::TGoodsDispatchedNoteTemplate DispatchedLayout;
-    Clientsettings::TGoodsReceivedNoteTemplate ReceivedLayout;
+    Companysettings::TGoodsDispatchedNoteTemplate DispatchedLayout;
+    Companysettings::TGoodsReceivedNoteTemplate ReceivedLayout;
     Gxdataspace::TGoodsDispatchedNote dispatched;
     Gxdataspace::TGoodsReceivedNote received;
 };

@@ -100,7 +100,7 @@ protected:
     TInvoiceChainFrame& Chain() { return window.ChainFrame(); }
 
     const Velmocommons::TDateTime Today = std::floor(Velmocommons::Now());
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};
     TOrderMetricsWnd window{server.recorder, productsPick, settings};
@@ -177,7 +177,7 @@ TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedS
     EXPECT_EQ(ChainOf(loaded), picked);
     ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(0, 20111));
     Docoutput::TFixedSheetSizeSource a4;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TInvoiceTemplate layout;
     Docoutput::TInvoiceScript script(a4, Docoutput::TInvoicePrintOptions{});
     script.SetDocument(loaded);
     script.SetPrintMode(1);

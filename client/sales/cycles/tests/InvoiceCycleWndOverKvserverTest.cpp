@@ -111,7 +111,7 @@ protected:
         Clientcommons::TObjectStore(server.connection)
             .Extended(Protocol::TExtendedAction::SetSettingsPacket,
                       {{std::string(Protocol::BusinessFields::Settings),
-                        Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings))}});
+                        Companysettings::PacketText(Companysettings::GlobalSettingsPacket(settings))}});
         const Clientcommons::TFactoryContext context{settings, editor,  ConnectionTest::Seed().Store(),
                                                      {},       nullptr, 0};
         ASSERT_TRUE(Clientcommons::InitCycleInvoice(cycle, 1, context));
@@ -212,7 +212,7 @@ protected:
         return invoice;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
     Clientdictionaries::TProductWnd productEditor{server.connection};
     Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};

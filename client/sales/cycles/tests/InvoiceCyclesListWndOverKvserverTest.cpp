@@ -75,7 +75,7 @@ protected:
         QTest::mouseClick(editor->BSave, Qt::LeftButton);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.connection};
     Clientdictionaries::TProductsPickWnd productsPick{server.recorder, productEditor};
     Clientdictionaries::TCustomerWnd customerEditor{server.connection};

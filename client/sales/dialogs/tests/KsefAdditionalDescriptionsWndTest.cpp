@@ -6,7 +6,7 @@
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
-#include "client/framework/objectsframe/ObjectsCheckSearchPanel.h"
+#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -84,7 +84,7 @@ class KsefDescriptionsTest : public testing::Test
 protected:
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override { GuiTest::UseClientLanguages(0); }
-    void TearDown() override { Clientsettings::RecreateSettings(); }
+    void TearDown() override { Companysettings::RecreateSettings(); }
 
     Gxdataspace::TRegularInvoice invoice;
     Gxdataspace::TKsefAdditionalDescriptionsList& list = *invoice.GetKsefAdditionalDescriptions();
@@ -119,7 +119,7 @@ TEST_F(KsefDescriptionsTest, TypedAndPastedTextsComeBackTidied)
     EXPECT_EQ(Row(*window.KsefAdditionalDescriptionsFrame, 1).GetValues(Frame::ValueColumn).toString(),
               QStringLiteral("Łódź, ul. Żółta 3 lokal 5"));
     EXPECT_TRUE(invoice.GetBasicInvoiceData()->Prop<"render_ksef_additional_descriptions">().GetValue());
-    EXPECT_FALSE(Clientsettings::Settings().RenderKsefAdditionalDescriptions);
+    EXPECT_FALSE(Companysettings::Settings().RenderKsefAdditionalDescriptions);
 }
 
 struct TRefusal
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KsefDescriptionsTest, TemplatesArePickedByInvoiceTypeWithoutDoubles)
 {
-    auto& templates = Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    auto& templates = Companysettings::Settings().KsefAdditionalDescriptionTemplates();
     const struct
     {
         const char* key;
@@ -196,7 +196,7 @@ TEST_F(KsefDescriptionsTest, TemplatesArePickedByInvoiceTypeWithoutDoubles)
         int type;
     } saved[] = {{"Zamówienie", "Z/1/2024", 0}, {"Zaliczka", "  30\t%  ", 3}, {"Tylko VAT", "x", 1}, {"Zamówienie", "Z/2", 3}};
     for (const auto& entry : saved) {
-        Clientsettings::TKsefAdditionalDescriptionTemplate& added = *templates.AddItem();
+        Companysettings::TKsefAdditionalDescriptionTemplate& added = *templates.AddItem();
         added.Key = entry.key;
         added.Value = entry.value;
         added.KsefInvoiceType = entry.type;
@@ -234,9 +234,9 @@ TEST_F(KsefDescriptionsTest, TemplatesArePickedByInvoiceTypeWithoutDoubles)
 
 TEST_F(KsefDescriptionsTest, ATemplateFoundByTheSearchIsPickedAlone)
 {
-    auto& templates = Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    auto& templates = Companysettings::Settings().KsefAdditionalDescriptionTemplates();
     for (const auto& [key, value] : {std::pair{"Zamówienie", "Z/1/2024"}, {"Numer umowy", "U/7"}, {"Zaliczka", "30 %"}}) {
-        Clientsettings::TKsefAdditionalDescriptionTemplate& added = *templates.AddItem();
+        Companysettings::TKsefAdditionalDescriptionTemplate& added = *templates.AddItem();
         added.Key = key;
         added.Value = value;
     }
@@ -304,7 +304,7 @@ TEST_F(KsefDescriptionsTest, TheTemplatesModeEditsDefaultsAndStoresThePrintSwitc
     ASSERT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(templates.GetItem(0)->Prop<"default">().GetValue());
     EXPECT_EQ(templates.GetItem(0)->Prop<"ksef_invoice_type">().GetValue(), 4u);
-    EXPECT_TRUE(Clientsettings::Settings().RenderKsefAdditionalDescriptions);
+    EXPECT_TRUE(Companysettings::Settings().RenderKsefAdditionalDescriptions);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(KsefFooterWndTest, APastedLongTextKeepsItsFirst3500Characters)
 
 TEST_F(KsefFooterWndTest, TabLeavesTheTextAndDefaultOnlyForADocument)
 {
-    Clientsettings::Settings().KsefFooter = "Stopka firmy: ąę";
+    Companysettings::Settings().KsefFooter = "Stopka firmy: ąę";
     TKsefFooterWnd window;
     struct TCase
     {
@@ -102,7 +102,7 @@ TEST_F(KsefFooterWndTest, TabLeavesTheTextAndDefaultOnlyForADocument)
         const std::string footer = accepted ? window.GetFooterText() : "Własna";
         EXPECT_EQ(footer, c.result);
     }
-    Clientsettings::RecreateSettings();
+    Companysettings::RecreateSettings();
 }
 
 } // namespace

@@ -37,8 +37,8 @@ protected:
     }
 
     DatacoreTest::TRecordingConnection connection;
-    Clientsettings::TMySettings settings;
-    Clientsettings::TInvoiceTemplate layout;
+    Companysettings::TMySettings settings;
+    Companysettings::TInvoiceTemplate layout;
     Docoutput::TFixedSheetSizeSource a4;
 };
 

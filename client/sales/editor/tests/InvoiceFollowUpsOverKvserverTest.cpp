@@ -111,7 +111,7 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;
@@ -146,13 +146,13 @@ TEST_F(InvoiceFollowUpsOverKvserver, AnInvoicePaidInCashIsStoredPaidWithANumbere
     EXPECT_EQ(kp.GetAmount(), Currency::FromDouble(123));
     EXPECT_FALSE(kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().GetValue());
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), loaded.Header<"serial_no">().GetValue());
-    const Clientsettings::TSeqNoTemplate& numbering = *settings.SeqNoTemplates().FindByType(Gxdataspace::KindCashReceived);
+    const Companysettings::TSeqNoTemplate& numbering = *settings.SeqNoTemplates().FindByType(Gxdataspace::KindCashReceived);
     const double kpDate = kp.Header<"date_of_issue">().GetValue();
-    const std::string prefix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Prefix, kpDate);
-    const std::string suffix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Suffix, kpDate);
+    const std::string prefix = Companysettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Prefix, kpDate);
+    const std::string suffix = Companysettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Suffix, kpDate);
     const std::string number = kp.Header<"serial_no">().GetValue();
-    EXPECT_TRUE(Clientsettings::TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix)) << number;
-    EXPECT_EQ(Clientsettings::TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix), 1) << number;
+    EXPECT_TRUE(Companysettings::TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix)) << number;
+    EXPECT_EQ(Companysettings::TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix), 1) << number;
 }
 
 TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSaveStoresEachOnce)
@@ -167,7 +167,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeInvoice();
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -178,7 +178,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
         EXPECT_EQ(edited.GetRemittanceForms()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPayments()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPaymentReceipts()->GetItemCount(), 0);
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -88,7 +88,7 @@ protected:
     // The number, the purchaser and three pieces of the product, typed.
     void TypeInvoice()
     {
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/12/2024"));
         Clientdictionaries::TCustomerFrame& frame =
             Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");

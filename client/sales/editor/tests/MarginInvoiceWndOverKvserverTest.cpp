@@ -118,7 +118,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("MarginInvoiceWnd")));
         SaveAsPdf(*window, pdf);
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
@@ -152,7 +152,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(ProcedureCombo().currentIndex(), 2);
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
                   QStringLiteral("Jan Żółkiewski"));
         EXPECT_EQ(Grid().GetItemCount(), 2);

@@ -26,7 +26,7 @@ using Gxdataspace::TCrtInvoice;
 class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
-    TCorrectionEditor(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings)
+    TCorrectionEditor(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings)
         : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings)
     {
         FObjectType = TCrtInvoice::TypeId;
@@ -54,7 +54,7 @@ private:
 class NonSaleInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
 protected:
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBase)

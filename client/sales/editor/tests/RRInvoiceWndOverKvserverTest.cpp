@@ -156,7 +156,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         QTest::keyClick(Supplier().ENIP, Qt::Key_Delete);
         TypeInto(Supplier().EPESEL, QStringLiteral("44051401458"));
         SaveAsPdf(*window, pdf);
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
@@ -198,7 +198,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
     QWidget area;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
         EXPECT_EQ(Supplier().EName->text(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"));
         EXPECT_EQ(Supplier().EPESEL->text(), QStringLiteral("44051401458"));
         EXPECT_EQ(Caption("GBRecipient"), QStringLiteral("Dostawca:"));

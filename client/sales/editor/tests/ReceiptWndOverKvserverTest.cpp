@@ -57,7 +57,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
         Purchaser().ENIP->selectAll();
         QTest::keyClick(Purchaser().ENIP, Qt::Key_Delete);
         SaveAsPdf(*window, pdf);
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
         window->reject();
     };
@@ -85,7 +85,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
     QWidget area;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
         EXPECT_EQ(Purchaser().EName->text(), QStringLiteral("Zofia Gęślą"));
         EXPECT_EQ(Grid().GetItemCount(), 1);
         Purchaser().EName->setFocus();

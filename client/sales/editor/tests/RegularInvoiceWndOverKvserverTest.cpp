@@ -239,7 +239,7 @@ protected:
         }
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;
@@ -282,17 +282,17 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("F-ra VAT")));
         EXPECT_EQ(Part<QLabel>("LOrder").text(), QStringLiteral("Zamówienie: NIE"));
-        EXPECT_FALSE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
+        EXPECT_FALSE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
         GuiTest::ExpectMatchesGoldenImage(*window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/RegularInvoiceWnd.png"));
-        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
         // Shown again after the insert: the stored number and the rows as saved.
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
         shownSummary = Grid().LSummary->text().toStdString();
         auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         shownRows = RowsOf(*invoice.GetRecords());
@@ -444,7 +444,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeItems();
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
@@ -455,7 +455,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         EXPECT_EQ(window->Object()->GetId(), 0u);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
                   QStringLiteral("Piekarnia Ćma"));
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
         EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), TGridColumn::Quantity), QStringLiteral("20"));
@@ -465,7 +465,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
@@ -488,7 +488,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAn
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/3/2024"));
         ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, Protocol::Code(Protocol::TDocumentKind::Vat)));
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
@@ -518,7 +518,7 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("FV/9/2024"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         // A command of the window (print, payments) saves before it runs.
@@ -718,7 +718,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
         auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
         ASSERT_NE(voucher, nullptr);
         voucher->Header<"serial_no">().SetValue("KP/5/2024");
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
                  QStringLiteral("KP/5/2024"));
         QString said;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
@@ -756,14 +756,14 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         return TStoredDocument{1, originalId};
     };
     host.drive = [&] {
-        EXPECT_TRUE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
-        QTest::mouseClick(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch,
+        EXPECT_TRUE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
+        QTest::mouseClick(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch,
                           Qt::LeftButton);
         EXPECT_NE(askedFilter, 0u);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
                   QStringLiteral("Zakład Szklarski „Wąż”"));
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/11"));
-        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
+        EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
             << window->windowTitle().toStdString();
         EXPECT_TRUE(Part<Velmocommons::TTDateFrame>("DuplicateFrame").isVisible());

@@ -17,7 +17,7 @@
 #include "client/fiscal/devices/FiscalHandlers.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/novitus/NovitusHandler.h"
-#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/objectwindows/objectsframe/ObjectsFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
@@ -217,9 +217,9 @@ protected:
     }
 
     TRefusingConnection connection{server.recorder};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::filesystem::path folder;
-    Clientsettings::TFiscalDevice devices;
+    Companysettings::TFiscalDevice devices;
     Clientfiscal::TFiscalEmulator* emulator = nullptr;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
@@ -438,7 +438,7 @@ TEST_F(FiscalReceiptWndOverKvserver, EachDeviceFailureShowsOneErrorAndLeavesTheR
         printer.TaxRates = c.rates;
         if (c.failClose)
             printer.FailOn("<receipt action=\"close\"", 8);
-        Clientsettings::TFiscalDevice caseDevices;
+        Companysettings::TFiscalDevice caseDevices;
         Clientfiscal::RegisterFiscalHandlers(caseDevices, folder);
         auto* novitus = static_cast<Clientfiscal::TNovitusHandler*>(caseDevices.FindHandlerByName("Novitus"));
         ASSERT_NE(novitus, nullptr);

@@ -7,7 +7,7 @@ namespace Clientsales {
 using M = TProductsGridMode;
 
 void InitGridItem(TProductsGridMode mode, Datacore::TBasicDataObject& item, const Gxdataspace::TProduct* product,
-                  const Gxdataspace::TStockManagingDocument& document, Clientsettings::TMySettings& settings)
+                  const Gxdataspace::TStockManagingDocument& document, Companysettings::TMySettings& settings)
 {
     switch (mode) {
     case M::Receipt:

@@ -2,9 +2,9 @@
 
 #include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Datacore {
 class TBasicDataObject;
@@ -21,6 +21,6 @@ class TStockManagingDocument;
 namespace Clientsales {
 
 void InitGridItem(TProductsGridMode mode, Datacore::TBasicDataObject& item, const Gxdataspace::TProduct* product,
-                  const Gxdataspace::TStockManagingDocument& document, Clientsettings::TMySettings& settings);
+                  const Gxdataspace::TStockManagingDocument& document, Companysettings::TMySettings& settings);
 
 } // namespace Clientsales

@@ -27,7 +27,7 @@ protected:
         host.resize(900, 320);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd editor{server.connection};
     Clientdictionaries::TProductsPickWnd* pick = nullptr;
     QWidget host;

@@ -48,7 +48,7 @@ protected:
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TProductsGridFrame grid{connection, pick, settings};
     TTestVatDocument document;
     Gxdataspace::TCrtInvoice correction;

@@ -131,7 +131,7 @@ protected:
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TGoodsDispatchedNote note;
     Clientsales::TProductsGridFrame grid{connection, pick, settings};
 };

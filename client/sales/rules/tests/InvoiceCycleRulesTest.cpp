@@ -21,7 +21,7 @@ class InvoiceCycleRulesTest : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 std::string KeyOf(const char* key)

@@ -31,7 +31,7 @@ protected:
         const std::array<int, 2> parts{20102, 10002};
         ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(parts));
     }
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 TEST_F(InvoiceEditorRulesTest, CaptionsMarkCorrectionsDuplicatesReadOnlyAndKsef)

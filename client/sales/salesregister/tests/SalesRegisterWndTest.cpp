@@ -2,7 +2,7 @@
 // window's command opens it, the dialog typed with keys, the rows and sums of March 2024, a
 // refresh, a quarter, and the register printed to a PDF printer and saved as HTML and spreadsheet.
 #include "client/commons/reports/ReportFormats.h"
-#include "client/framework/lists/WindowRegistry.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/render/printing/Printing.h"
@@ -181,7 +181,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;
     QMdiArea area;
     QWidget owner;

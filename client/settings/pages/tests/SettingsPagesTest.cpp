@@ -38,8 +38,9 @@
 
 namespace {
 
-using namespace Companysettingspages;
-using Clientsettings::TMySettings;
+using namespace Clientnumbering;
+using namespace Clientsettings;
+using Companysettings::TMySettings;
 
 class SettingsPagesTest : public testing::Test
 {

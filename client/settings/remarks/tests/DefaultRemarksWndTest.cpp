@@ -23,7 +23,7 @@
 
 namespace {
 
-using Companysettingspages::TDefaultRemarksWnd;
+using Clientsettings::TDefaultRemarksWnd;
 
 class DefaultRemarksWndTest : public CommonsTest::FactoryFixture
 {
@@ -115,7 +115,7 @@ TEST_F(DefaultRemarksWndTest, ClearEmptiesTheShownKindOnly)
 TEST_F(DefaultRemarksWndTest, TranslationTagsOnlyForKindsPrintedInDocumentLanguages)
 {
     ASSERT_EQ(window.KindFrame().CBDictionary().count(), 15);
-    for (const std::uint32_t kind : Companysettingspages::RemarkDocumentKinds) {
+    for (const std::uint32_t kind : Clientsettings::RemarkDocumentKinds) {
         ChooseKind(kind);
         const bool noTags = kind == 3 || kind == 10 || (kind >= 17 && kind <= 21);
         EXPECT_EQ(Part<QWidget>("TranslationTagsButtonFrame").isEnabled(), !noTags) << kind;
@@ -124,7 +124,7 @@ TEST_F(DefaultRemarksWndTest, TranslationTagsOnlyForKindsPrintedInDocumentLangua
 
 TEST_F(DefaultRemarksWndTest, TheDocumentsPagesButtonEditsTheSettingsThePageWasLoadedWith)
 {
-    Companysettingspages::TSettingsPageDocuments page;
+    Clientsettings::TSettingsPageDocuments page;
     page.LoadFromSettings(*settings);
     ASSERT_FALSE(page.BDefaultRemarks->isHidden());
     GuiTest::AnswerModals({[&](QWidget& modal) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientsettings;
 
 struct TOptionCase
 {

@@ -9,7 +9,7 @@
 namespace SellerPageListsTest {
 namespace {
 
-using namespace Companysettingspages;
+using namespace Clientsettings;
 
 class SellerPageLists : public testing::Test
 {
@@ -34,7 +34,7 @@ protected:
         before = settings.AsString();
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::string before;
     TSellerPageLists lists;
 };

@@ -49,7 +49,7 @@ protected:
         Clientcommons::TObjectStore(server.connection)
             .Extended(Protocol::TExtendedAction::SetSettingsPacket,
                       {{std::string(Protocol::BusinessFields::Settings),
-                        Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings))}});
+                        Companysettings::PacketText(Companysettings::GlobalSettingsPacket(settings))}});
         window = std::make_unique<TGoodsDispatchedNoteWnd>(server.recorder, settings, *pick, nullptr);
         window->SaleDocumentStored = [this](std::uint32_t kind, std::uint32_t id) { stored.emplace_back(kind, id); };
     }

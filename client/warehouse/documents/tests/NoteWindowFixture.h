@@ -122,7 +122,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
 };

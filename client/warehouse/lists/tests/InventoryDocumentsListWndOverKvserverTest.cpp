@@ -225,7 +225,7 @@ protected:
         return requests;
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     TNoEditor editor;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

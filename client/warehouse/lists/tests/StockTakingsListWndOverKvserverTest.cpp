@@ -96,7 +96,7 @@ protected:
     }
     QAction& Clone() const { return *list->findChild<QAction*>(QStringLiteral("AClone")); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     std::uint32_t stockItemId = 0;
     std::uint32_t finalisedId = 0;
     std::uint32_t openId = 0;
@@ -134,7 +134,7 @@ TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSam
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, editor.get());
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(modal, "SerialNoFrame");
+        auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(modal, "SerialNoFrame");
         EXPECT_EQ(number.ESerialNo->text(), QString());
         EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BAccept").isEnabled());
         auto* clone = dynamic_cast<TStockTaking*>(editor->Object());

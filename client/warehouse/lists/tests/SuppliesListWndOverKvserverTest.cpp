@@ -84,7 +84,7 @@ protected:
     }
     QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t firstId = 0;
     std::uint32_t secondId = 0;

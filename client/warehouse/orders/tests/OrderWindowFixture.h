@@ -18,7 +18,7 @@
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
-#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -173,7 +173,7 @@ protected:
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;

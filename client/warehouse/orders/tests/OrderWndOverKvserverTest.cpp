@@ -169,7 +169,7 @@ TEST_F(OrderWndOverKvserver, WithoutANumberNothingIsSaved)
     TOrderWindowHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        EXPECT_TRUE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo().empty());
+        EXPECT_TRUE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo().empty());
         OpenTab("TSProducts");
         QString error;
         ASSERT_NO_FATAL_FAILURE(Save({GuiTest::PressAndKeep(QMessageBox::Ok, error)}));

@@ -114,7 +114,7 @@ protected:
     }
 
     ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
 };
 
 } // namespace StockTest

@@ -161,7 +161,7 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(refusal, QStringLiteral("Nie można zapisać inwentaryzacji bez numeru kolejnego."));
     ASSERT_TRUE(window->isVisible());
-    auto& number = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame");
+    auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
     number.ESerialNo->setFocus();
     GuiTest::TypeText(number.ESerialNo, QStringLiteral("INW/1/2026"));
     QTest::mouseClick(window->BSave, Qt::LeftButton);

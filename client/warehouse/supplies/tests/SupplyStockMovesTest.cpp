@@ -48,7 +48,7 @@ protected:
     }
 
     ClientTest::TRecordingServerConnection connection;
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TSupply supply;
 };
 

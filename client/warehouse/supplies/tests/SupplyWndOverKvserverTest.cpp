@@ -161,7 +161,7 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Gxdataspace::TCustomer supplier;
     Gxdataspace::TProductsList products;
     Clientdictionaries::TProductWnd productEditor{server.recorder};

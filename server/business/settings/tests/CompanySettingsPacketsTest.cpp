@@ -19,7 +19,7 @@ namespace {
 class CompanySettingsPackets : public GxServerFixture
 {
 protected:
-    std::vector<std::string> Post(const Clientsettings::TSettingsPacket& packet) const
+    std::vector<std::string> Post(const Companysettings::TSettingsPacket& packet) const
     {
         return Post(PacketText(packet));
     }
@@ -45,8 +45,8 @@ TEST_F(CompanySettingsPackets, TheRecordsTimeoutAndTranslationsAreSentAndReplace
     Sql("UPDATE tb_settings SET session_timeout = 1230, global_settings = "
         "'[LOCATION]\r\nDefaultCountry=5\r\n' "
         "WHERE id = 1");
-    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
-    Clientsettings::TMySettings read;
+    Companysettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
+    Companysettings::TMySettings read;
     read.LoadFromStream(packet.Standard);
     EXPECT_EQ(read.SessionTimeout, 20);
     EXPECT_EQ(read.DefaultCountry, 5);
@@ -68,7 +68,7 @@ TEST_F(CompanySettingsPackets, SecretsUnderTheBuiltInKeyAreStoredUnderTheInstall
     using namespace Velmocommons;
     const std::string installation = SettingsKeyFromHex(std::string(64, '9'));
     TAppSettingsBase::SetInstallationKey(installation);
-    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
+    Companysettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
     packet.Standard = "[EMAIL]\r\nPassword=" +
                       EncipherSettingsValue("hasło", SettingsKeyFromHex(DefaultSettingsKey)) + "\r\n";
     EXPECT_EQ(Post(packet), std::vector<std::string>{"OK"});
@@ -117,7 +117,7 @@ TEST_F(CompanySettingsPackets, WithoutTheSettingsRecordTheReadsAndTheCompanySave
 {
     Sql("DELETE FROM tb_settings");
     const std::vector<std::string> missing{"FAIL", "102", "Cannot retrieve settings."};
-    Clientsettings::TSettingsPacket packet;
+    Companysettings::TSettingsPacket packet;
     for (const TExtendedAction action :
          {TExtendedAction::GetUserSettingsPacket, TExtendedAction::GetSettingsPacket,
           TExtendedAction::SetSettingsPacket}) {

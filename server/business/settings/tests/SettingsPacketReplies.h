@@ -18,19 +18,19 @@ inline std::string FailureCode(const std::vector<std::string>& reply)
 }
 
 // The packet of a reply; a failed test when it is none.
-inline Clientsettings::TSettingsPacket ReplyPacket(const std::vector<std::string>& reply)
+inline Companysettings::TSettingsPacket ReplyPacket(const std::vector<std::string>& reply)
 {
     std::string text;
     for (const std::string& line : reply) {
         text += line + "\n";
     }
-    Clientsettings::TSettingsPacket packet;
+    Companysettings::TSettingsPacket packet;
     EXPECT_TRUE(packet.LoadFromXml(text)) << text;
     return packet;
 }
 
 // The packet as the client posts it.
-inline std::string PacketText(const Clientsettings::TSettingsPacket& packet)
+inline std::string PacketText(const Companysettings::TSettingsPacket& packet)
 {
     std::string text;
     for (const std::string& line : packet.SaveToXml()) {

@@ -32,7 +32,7 @@ protected:
     // Settings with the two values the tests follow: a server key and a localization key.
     static std::string SettingsText(int sessionTimeout, int defaultCountry)
     {
-        Clientsettings::TMySettings settings;
+        Companysettings::TMySettings settings;
         settings.SessionTimeout = sessionTimeout;
         settings.DefaultCountry = defaultCountry;
         return settings.AsString();
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-void Loaded(Clientsettings::TMySettings& settings, const std::string& text)
+void Loaded(Companysettings::TMySettings& settings, const std::string& text)
 {
     settings.LoadFromStream(text);
 }
@@ -70,15 +70,15 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
 {
     StoreCompanySettings(SettingsText(25, 5));
     StoreOwnSettings(AdministratorScope, SettingsText(40, 7));
-    Clientsettings::TMySettings merged;
+    Companysettings::TMySettings merged;
     Loaded(merged, ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket)).Standard);
     EXPECT_EQ(merged.SessionTimeout, 25);
     EXPECT_EQ(merged.DefaultCountry, 7);
 
     StoreOwnSettings(0, SettingsText(40, 7));
-    const Clientsettings::TSettingsPacket company =
+    const Companysettings::TSettingsPacket company =
         ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket));
-    Clientsettings::TMySettings companyOnly;
+    Companysettings::TMySettings companyOnly;
     Loaded(companyOnly, company.Standard);
     EXPECT_EQ(companyOnly.SessionTimeout, 25);
     EXPECT_EQ(companyOnly.DefaultCountry, 5);
@@ -90,11 +90,11 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
 
 TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
 {
-    Clientsettings::TSettingsPacket packet;
+    Companysettings::TSettingsPacket packet;
     packet.Standard = SettingsText(55, 9);
     packet.Translations.push_back({31, "[SHELL]\r\nName=Own\r\n"});
     EXPECT_EQ(Post(PacketText(packet)), std::vector<std::string>{"OK"});
-    Clientsettings::TMySettings own;
+    Companysettings::TMySettings own;
     Loaded(own, OwnSettings());
     EXPECT_EQ(own.DefaultCountry, 9);
     EXPECT_EQ(OwnSettings().find("SessionTimeout"), std::string::npos);
@@ -107,7 +107,7 @@ TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
     EXPECT_EQ(Post(PacketText(packet)), std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT code || ':' || contents FROM tb_documenttranslations WHERE parent_type = 1"),
               std::vector<std::string>{"31:[SHELL]\r\nName=Own\r\n"});
-    const Clientsettings::TSettingsPacket read =
+    const Companysettings::TSettingsPacket read =
         ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket));
     ASSERT_EQ(read.Translations.size(), 1u);
     EXPECT_EQ(read.Translations[0].Contents, "[SHELL]\r\nName=Own\r\n");
@@ -140,13 +140,13 @@ TEST_F(UserSettingsPackets, EveryUserStoresOnlyTheOwnRow)
     const std::string clerk = LogIn("clerk", "clerkPass1");
     ASSERT_FALSE(clerk.empty());
     const std::string adminBefore = OwnSettings();
-    Clientsettings::TSettingsPacket packet;
+    Companysettings::TSettingsPacket packet;
     packet.Standard = SettingsText(55, 9);
     const std::string sessionForm = ActionForm(Protocol::ActionExtended) + "&sessionid=" + clerk;
     EXPECT_EQ(Request(sessionForm + ExactionField(TExtendedAction::SetUserSettingsPacket) +
                       "&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))),
               std::vector<std::string>{"OK"});
-    Clientsettings::TMySettings clerkSettings;
+    Companysettings::TMySettings clerkSettings;
     Loaded(
         clerkSettings,
         ReplyPacket(Request(sessionForm + ExactionField(TExtendedAction::GetUserSettingsPacket))).Standard);

@@ -4,6 +4,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
+using namespace Vatentities;
 using namespace Vatregisterclient;
 using namespace RegisterTest;
 using Velmocommons::SqlTextToDate;

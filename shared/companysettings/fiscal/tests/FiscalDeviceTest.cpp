@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using Velmocommons::TDBSafeMemIniFile;
 
 namespace {

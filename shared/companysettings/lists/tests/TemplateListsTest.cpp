@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using Velmocommons::TDBSafeMemIniFile;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using Velmocommons::TDBSafeMemIniFile;
 
 namespace {

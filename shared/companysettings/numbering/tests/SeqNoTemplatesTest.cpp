@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using Velmocommons::TDateTime;
 using Velmocommons::TDBSafeMemIniFile;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using namespace Clientsettings;
+using namespace Companysettings;
 using namespace Velmocommons;
 
 namespace {

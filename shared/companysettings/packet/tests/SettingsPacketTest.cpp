@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using Clientsettings::TSettingsPacket;
+using Companysettings::TSettingsPacket;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(SettingsPacket, NormalizingKeepsExactlyTheUserLanguagesAndSortingOrdersThem
         packet.NormalizeUserTranslations();
         packet.SortTranslations();
         std::vector<int> codes;
-        for (const Clientsettings::TPacketTranslation& translation : packet.Translations) {
+        for (const Companysettings::TPacketTranslation& translation : packet.Translations) {
             codes.push_back(translation.Code);
             // A kept item keeps its text; an added one is empty.
             const bool given = std::ranges::find(c.codes, translation.Code) != c.codes.end();

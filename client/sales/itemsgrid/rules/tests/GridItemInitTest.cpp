@@ -38,7 +38,7 @@ protected:
         EXPECT_DOUBLE_EQ(TGridRow(row).Quantity()->Prop<"value">().GetValue(), 1.0);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     void SetUp() override
     {
         product.SetId(3);
