@@ -53,22 +53,20 @@ public:
                     QWidget* parent = nullptr);
     ~TDailyReportWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
     // Esc in the items grid closes the window too, once no cell is being edited.
-    void keyPressEvent(QKeyEvent* event) override;
+    bool EscapeStaysInWindow() const override;
 
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void SaleDateChanged();
     void ProductPicked(const Gxdataspace::TProduct& product);
 
@@ -77,7 +75,6 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TDailyReport* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientaccountingdocs

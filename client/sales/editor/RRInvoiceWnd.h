@@ -56,25 +56,24 @@ public:
                   QWidget* parent = nullptr);
     ~TRRInvoiceWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     // The print options' dialog; true when it was confirmed.
     bool ShowRRAdvanced();
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
+    void IssueDateChanged() override;
     // The copies of the print options' dialog.
     int PrintCopyHeaders() const override;
     int PrintCopyCount() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void PaymentTermsChanged();
 
     Clientcommons::TServerConnection& FConnection;
@@ -84,7 +83,6 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientsales

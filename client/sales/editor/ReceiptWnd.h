@@ -52,20 +52,18 @@ public:
                 QWidget* parent = nullptr);
     ~TReceiptWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
 
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void PaymentTermsChanged();
 
     Clientcommons::TServerConnection& FConnection;
@@ -73,7 +71,6 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TReceipt* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientsales

@@ -22,7 +22,7 @@ namespace {
 
 using Gxdataspace::TCrtInvoice;
 
-// What a kind's window adds to the base, at its smallest: its object type and its document.
+// What a kind's window adds to the base, at its smallest: its object type, no controls and no checks.
 class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
@@ -31,24 +31,11 @@ public:
     {
         FObjectType = TCrtInvoice::TypeId;
     }
-    void SetEditMode(int mode) override
-    {
-        TInvoiceBaseWnd::SetEditMode(mode);
-        FDocument = dynamic_cast<TCrtInvoice*>(FObject);
-        ObjectToControls(true);
-    }
-    void ObjectToControls(bool) override
-    {
-        UpdateCaption();
-        UpdateActionStates();
-    }
-    bool ApplyControls(bool) override { return FDocument != nullptr; }
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override { return FDocument; }
-
-private:
-    TCrtInvoice* FDocument = nullptr;
+    void ShowDocument(bool) override {}
+    bool TakeDocument(bool) override { return true; }
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return {}; }
 };
 
 class NonSaleInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
