@@ -5,7 +5,6 @@
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
 #include "client/accountingdocs/rules/CrtInvoiceLayout.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -87,7 +86,7 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
     FUi->IssuerFrame->BDefault->setVisible(false);
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
         UpdateControls();
-        UpdateOrderInfo();
+        ShowRelatedOrder(*FUi->LOrder);
     };
     FUi->CrtModeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateControls(); };
     connect(FUi->CBAdjustRecords, &QCheckBox::toggled, this, [this] {
@@ -127,23 +126,19 @@ void TCrtInvoiceWnd::DocumentOpened()
     FDocument = DocumentAs<Gxdataspace::TCrtInvoice>();
 }
 
-void TCrtInvoiceWnd::ShowDocument(bool firstTime)
+void TCrtInvoiceWnd::ShowDocument(bool /*firstTime*/)
 {
     if (FDocument == nullptr)
         return;
     Gxdataspace::TCrtInvoice& document = *FDocument;
     const bool rr = document.IsRrCorrection();
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(false);
     FUi->DuplicateFrame->SetDate(document.Header<"duplicate_date">().GetValue());
     if (document.IsMarginCorrection())
         FUi->CrtMarginProcedureFrame->SelectValue(
             static_cast<std::int32_t>(document.CrtData<"crt_margin_procedure">().GetValue()));
     FUi->InvoiceScopeFrame->SelectValue(static_cast<std::int32_t>(document.InvoiceData<"scope">().GetValue()));
-    AdvancedOptions().SetInvoice(&document);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
-    UpdateOrderInfo();
+    ShowRelatedOrder(*FUi->LOrder);
     FUi->IssuerFrame->SetDocument(&document);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->CrtFrame->SetDocument(&document);
@@ -196,16 +191,6 @@ void TCrtInvoiceWnd::UpdateControls()
     FUi->ECrtModeOtherDate->setVisible(layout.modeShown);
     FUi->ECrtModeOtherDate->setEnabled(layout.otherDateEnabled);
     FUi->CrtFrame->UpdateControls();
-}
-
-void TCrtInvoiceWnd::UpdateOrderInfo()
-{
-    if (FDocument == nullptr)
-        return;
-    FUi->LOrder->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
-                                            FDocument->InvoiceData<"scope">().GetValue())
-            .caption));
 }
 
 void TCrtInvoiceWnd::IssueDateChanged()

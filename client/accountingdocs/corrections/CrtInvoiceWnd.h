@@ -10,23 +10,6 @@ namespace Ui {
 class TCrtInvoiceWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TCrtInvoice;
 } // namespace Gxdataspace
@@ -74,7 +57,6 @@ protected:
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
     void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
-    void UpdateOrderInfo();
     void PurchaserPicked();
     void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void AdvancedClicked();

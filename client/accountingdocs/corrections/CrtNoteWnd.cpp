@@ -3,7 +3,6 @@
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtNoteChecks.h"
 #include "client/commons/clones/CorrectionNoteFill.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -135,22 +134,14 @@ void TCrtNoteWnd::DocumentOpened()
     FDocument = DocumentAs<Gxdataspace::TCrtNote>();
 }
 
-void TCrtNoteWnd::ShowDocument(bool firstTime)
+void TCrtNoteWnd::ShowDocument(bool /*firstTime*/)
 {
     if (FDocument == nullptr)
         return;
     Gxdataspace::TCrtNote& note = *FDocument;
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(note.Header<"duplicate">().GetValue());
     FUi->DuplicateFrame->SetDate(note.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&note);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
-    FUi->LOrder->setText(
-        ToQString(Clientcommons::RelatedOrderInfoText(Store(), note.InvoiceData<"order_id">().GetValue(),
-                                                      note.InvoiceData<"scope">().GetValue())
-                      .caption));
+    ShowRelatedOrder(*FUi->LOrder);
     FUi->IssuerFrame->SetDocument(&note);
     FUi->IssuerFrame->ReloadIssuer();
     Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;

@@ -81,13 +81,9 @@ void TDailyReportWnd::ShowDocument(bool firstTime)
     Gxdataspace::TDailyReport& report = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(DailyReportControlsOf(report.Header<"duplicate">().GetValue()).duplicateShown);
     FUi->DateOfSaleFrame->SetDate(report.GetDateOfSaleProperty()->GetValue());
     FUi->DuplicateFrame->SetDate(report.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&report);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     const bool detailed = DailyReportShowsDetailed(report.GetReportTypeProperty()->GetValue());
     FUi->RBDetailed->setChecked(detailed);
     FUi->RBSummary->setChecked(!detailed);

@@ -8,30 +8,10 @@ namespace Ui {
 class TDailyReportWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TDailyReport;
 class TProduct;
 } // namespace Gxdataspace
-
-namespace Clientsales {
-class TIssuerSellerDialog;
-} // namespace Clientsales
 
 // The editor of daily reports, one day's sales summed up without a buyer (a TDailyReport, kind 10),
 // laid out by DailyReportWnd.ui, whose object names are the section's keys: number, issue, sale and

@@ -2,6 +2,7 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/ActionPanel.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -90,6 +92,28 @@ void TInvoiceBaseWnd::SetEditMode(int mode)
 {
     FPaymentsChanged = false;
     TDocumentEditorBase::SetEditMode(mode);
+}
+
+void TInvoiceBaseWnd::ObjectToControls(bool firstTime)
+{
+    if (Gxdataspace::TBasicInvoice* document = GetDocument()) {
+        FAdvancedInvoiceWnd->SetInvoice(document);
+        if (firstTime)
+            FAdvancedInvoiceWnd->LoadCopyHeadersDefaults(Settings().CopyHeaders,
+                                                         static_cast<int>(Settings().CopyCount));
+    }
+    TDocumentEditorBase::ObjectToControls(firstTime);
+    UpdateCaption();
+}
+
+void TInvoiceBaseWnd::ShowRelatedOrder(QLabel& label)
+{
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr)
+        return;
+    label.setText(ToQString(Clientcommons::RelatedOrderInfoText(Store(), document->InvoiceData<"order_id">().GetValue(),
+                                                                document->InvoiceData<"scope">().GetValue())
+                                .caption));
 }
 
 bool TInvoiceBaseWnd::ReadyToStore()

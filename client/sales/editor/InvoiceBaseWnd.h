@@ -17,6 +17,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -93,6 +94,9 @@ public:
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)> EditDrawnGdn;
 
     void SetEditMode(int mode) override;
+    // The advanced options take the document (and on the first showing the settings' copies) first,
+    // the caption follows the document shown.
+    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
@@ -174,6 +178,9 @@ protected:
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
+
+    // The order the document settles, as the server names it, in label.
+    void ShowRelatedOrder(QLabel& label);
 
     // The stored invoice of the document kind and id, loaded to read; null for a kind that is no
     // invoice.

@@ -93,10 +93,8 @@ void TRRInvoiceWnd::ShowDocument(bool firstTime)
     Gxdataspace::TRRInvoice& invoice = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(invoice.Header<"duplicate">().GetValue());
     FUi->DateOfTransactionFrame->SetDate(invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue());
-    AdvancedOptions().SetInvoice(&invoice);
     if (firstTime)
         FAdvanced->LoadCopySettings(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     FUi->IssuerFrame->SetDocument(&invoice);

@@ -80,13 +80,8 @@ void TReceiptWnd::ShowDocument(bool firstTime)
     Gxdataspace::TReceipt& receipt = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(receipt.Header<"duplicate">().GetValue());
     FUi->DuplicateFrame->SetDate(receipt.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&receipt);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
     FUi->IssuerFrame->SetDocument(&receipt);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->PurchaserFrame->FCustomer = receipt.GetPurchaser();

@@ -8,23 +8,6 @@ namespace Ui {
 class TReceiptWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TReceipt;
 } // namespace Gxdataspace

@@ -1,7 +1,6 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -169,7 +168,6 @@ void TRegularInvoiceWnd::ShowDocument(bool firstTime)
     else
         FUi->CBInvoiceType->setCurrentIndex(
             RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
-    UpdateCaption();
     FSerialNoFrame->SetShowSearch(document.Header<"duplicate">().GetValue());
     FUi->IssueDateFrame->SetDate(document.Header<"date_of_issue">().GetValue());
     FUi->DateOfSaleFrame->SetDocument(&document);
@@ -188,11 +186,7 @@ void TRegularInvoiceWnd::ShowDocument(bool firstTime)
     FUi->EAgreement->setText(ToQString(document.Header<"agreement">().GetValue()));
     FUi->CBDelayedOwnership->setChecked(
         document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
-    AdvancedOptions().SetInvoice(&document);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
-    UpdateOrderInfo();
+    ShowRelatedOrder(*FUi->LOrder);
     FProductsGrid->SetObjectList(Records());
     FProductsGrid->RefreshItems();
 }
@@ -328,7 +322,7 @@ void TRegularInvoiceWnd::ScopeChanged()
     if (scope != FDocument->InvoiceData<"scope">().GetValue()) {
         FDocument->InvoiceData<"scope">().SetValue(scope);
         Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, Settings());
-        UpdateOrderInfo();
+        ShowRelatedOrder(*FUi->LOrder);
     }
     UpdateControls();
 }
@@ -381,16 +375,6 @@ void TRegularInvoiceWnd::SettingsClicked()
     FUi->PurchaserFrame->SetSimplified(FDocument->InvoiceData<"simplified">().GetValue());
     FUi->DateOfSaleFrame->LoadFromDocument();
     UpdateControls();
-}
-
-void TRegularInvoiceWnd::UpdateOrderInfo()
-{
-    if (FDocument == nullptr)
-        return;
-    FUi->LOrder->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
-                                            FDocument->InvoiceData<"scope">().GetValue())
-            .caption));
 }
 
 void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)

@@ -12,26 +12,9 @@ namespace Ui {
 class TRegularInvoiceWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
 namespace Datacore {
 class TBasicObjectList;
 } // namespace Datacore
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Clientsettings {
-class TMySettings;
-} // namespace Clientsettings
-
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
 
 namespace Gxdataspace {
 class TMarginInvoice;
@@ -99,8 +82,6 @@ protected:
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    // LOrder shows the order the invoice settles (the server is asked for it).
-    void UpdateOrderInfo();
     Datacore::TBasicObjectList* Records() const;
     void KindSelected(int index);
     // A typed date of issue takes along the dates that fell on the old one.

@@ -1,6 +1,5 @@
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
 
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/fiscal/core/FiscalHandler.h"
 #include "client/fiscal/core/ReceiptPrinting.h"
 #include "client/fiscal/windows/FiscalDeviceSelectWindow.h"
@@ -146,10 +145,7 @@ void TFiscalReceiptWnd::ShowDocument(bool firstTime)
     FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
     const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
     FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
-    FUi->LOrder->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(Store(), receipt.InvoiceData<"order_id">().GetValue(),
-                                            receipt.InvoiceData<"scope">().GetValue())
-            .caption));
+    ShowRelatedOrder(*FUi->LOrder);
     FProductsGrid->SetObjectList(receipt.GetRecords());
     FProductsGrid->RefreshItems();
     if (firstTime)

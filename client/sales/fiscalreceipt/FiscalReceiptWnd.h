@@ -14,13 +14,8 @@ namespace Ui {
 class TFiscalReceiptWnd;
 } // namespace Ui
 
-namespace Clientdictionaries {
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
 namespace Clientsettings {
 class TFiscalDevice;
-class TMySettings;
 } // namespace Clientsettings
 
 namespace Gxdataspace {

@@ -2,21 +2,28 @@
 // invoice, against a real kvserver on 127.0.0.1. Its caption names the kind and the corrected
 // kind; Save stores it through the base although an attached cash voucher carries the same number
 // (that refusal belongs to sale documents), and the stored correction reads back with its number.
+// Saved again with Save, a stored invoice keeps its edit lock, unlike the other documents.
 #include "client/commons/numbering/DocumentKindNames.h"
 #include "client/sales/editor/InvoiceBaseWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/protocol/Actions.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +85,36 @@ TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBa
     ConnectionTest::Seed().Load(loaded);
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "KOR/3/2024");
     EXPECT_EQ(loaded.Corrected<"ci_serial_no">().GetValue(), "FV/3/2024");
+}
+
+TEST_F(NonSaleInvoiceWndOverKvserver, SavingAStoredInvoiceWithSaveKeepsItsEditLock)
+{
+    TCrtInvoice correction;
+    correction.Header<"serial_no">().SetValue("KOR/4/2024");
+    correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
+    correction.Corrected<"ci_serial_no">().SetValue("FV/4/2024");
+    const std::uint32_t id = ConnectionTest::Seed().Save(correction);
+    ASSERT_GT(id, 0u);
+
+    TCorrectionEditor window(server.recorder, settings);
+    window.FObjectId = id;
+    window.SetEditMode(1);
+    ASSERT_NE(window.Object(), nullptr);
+    ASSERT_FALSE(window.Object()->IsReadOnly()) << "opened for editing, under its lock";
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    const std::size_t before = server.recorder.requests.size();
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    std::vector<Datacore::TRequest> updates;
+    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
+        const Datacore::TRequest& request = server.recorder.requests[index];
+        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
+            updates.push_back(request);
+    }
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(std::ranges::none_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "the invoice's save that closes the window keeps its edit lock";
 }
 
 } // namespace
