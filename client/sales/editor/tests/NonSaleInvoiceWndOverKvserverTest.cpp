@@ -2,9 +2,11 @@
 // invoice, against a real kvserver on 127.0.0.1. Its caption names the kind and the corrected
 // kind; Save stores it through the base although an attached cash voucher carries the same number
 // (that refusal belongs to sale documents), and the stored correction reads back with its number.
-// Saved again with Save, a stored invoice keeps its edit lock, unlike the other documents.
+// Saved again with Save, a stored invoice keeps its edit lock, unlike the other documents, and
+// the save before an output asks about a gap in its data rather than refusing it.
 #include "client/commons/numbering/DocumentKindNames.h"
 #include "client/sales/editor/InvoiceBaseWnd.h"
+#include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
@@ -39,10 +41,20 @@ public:
         FObjectType = TCrtInvoice::TypeId;
     }
 
+    // A print's first step, the save, inside what every output runs around it; true when saved.
+    bool SavedForOutput()
+    {
+        bool saved = false;
+        RunOutputStep([&] { saved = SaveObject(false); });
+        return saved;
+    }
+
+    std::vector<Clientcommons::TDocumentCheck> checks;
+
 protected:
     void ShowDocument(bool) override {}
     bool TakeDocument(bool) override { return true; }
-    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return {}; }
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return checks; }
 };
 
 class NonSaleInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
@@ -115,6 +127,27 @@ TEST_F(NonSaleInvoiceWndOverKvserver, SavingAStoredInvoiceWithSaveKeepsItsEditLo
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_TRUE(std::ranges::none_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
         << "the invoice's save that closes the window keeps its edit lock";
+}
+
+TEST_F(NonSaleInvoiceWndOverKvserver, TheSaveBeforeAnOutputAsksAboutAGap)
+{
+    TCrtInvoice correction;
+    correction.Header<"serial_no">().SetValue("KOR/5/2024");
+    correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
+    TCorrectionEditor window(server.connection, settings);
+    window.checks = {Clientsales::InvoiceCheck::PurchaserBlanks};
+    window.FExternalObject = &correction;
+    window.SetEditMode(2);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
+    EXPECT_TRUE(window.SavedForOutput()) << "Yes saves the invoice";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question.toStdString(), "Nie podano wszystkich wymaganych danych nabywcy. Mimo to kontynuować?");
+    EXPECT_GT(correction.GetId(), 0u);
+    window.reject();
+    window.FExternalObject = nullptr;
 }
 
 } // namespace
