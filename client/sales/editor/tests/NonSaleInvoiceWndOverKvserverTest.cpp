@@ -31,7 +31,8 @@ namespace {
 
 using Gxdataspace::TCrtInvoice;
 
-// What a kind's window adds to the base, at its smallest: its object type, no controls and no checks.
+// What a kind's window adds to the base, at its smallest: its object type, no controls, the checks a
+// test sets.
 class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
