@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 namespace {
@@ -119,14 +117,9 @@ TEST_F(NonSaleInvoiceWndOverKvserver, SavingAStoredInvoiceWithSaveKeepsItsEditLo
     const std::size_t before = server.recorder.requests.size();
     QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    std::vector<Datacore::TRequest> updates;
-    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
-        const Datacore::TRequest& request = server.recorder.requests[index];
-        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
-            updates.push_back(request);
-    }
+    const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_TRUE(std::ranges::none_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+    EXPECT_FALSE(ClientTest::TLoggedInKvServer::HasField(updates[0], "dismiss"))
         << "the invoice's save that closes the window keeps its edit lock";
 }
 
