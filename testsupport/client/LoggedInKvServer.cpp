@@ -1,5 +1,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <algorithm>
+
 namespace ClientTest {
 
 std::vector<std::string> TForwardingConnection::Execute(const Datacore::TRequest& request)
@@ -48,6 +50,22 @@ std::string TLoggedInKvServer::Field(const Datacore::TRequest& request, std::str
         }
     }
     return {};
+}
+
+bool TLoggedInKvServer::HasField(const Datacore::TRequest& request, std::string_view name)
+{
+    return std::ranges::any_of(request.Fields(), [name](const auto& field) { return field.first == name; });
+}
+
+std::vector<Datacore::TRequest> TForwardingConnection::RequestsOf(Protocol::TAction action, std::size_t since) const
+{
+    const std::string code = std::to_string(action);
+    std::vector<Datacore::TRequest> found;
+    for (std::size_t index = since; index < requests.size(); ++index) {
+        if (TLoggedInKvServer::Field(requests[index], "action") == code)
+            found.push_back(requests[index]);
+    }
+    return found;
 }
 
 } // namespace ClientTest

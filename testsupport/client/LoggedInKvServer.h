@@ -5,6 +5,7 @@
 // connection, which records them on the way.
 #include "client/commons/connection/ClientConnection.h"
 #include "shared/datacore/dictionaries/PublicList.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/client/KvServerProcess.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
@@ -24,6 +25,8 @@ public:
     std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
     std::string ServerHost() const override { return FTarget.ServerHost(); }
     bool MaySendPassword() const override { return FTarget.MaySendPassword(); }
+    // The requests of the action among those recorded from index since on.
+    std::vector<Datacore::TRequest> RequestsOf(Protocol::TAction action, std::size_t since) const;
 
     std::vector<Datacore::TRequest> requests;
 
@@ -46,6 +49,7 @@ public:
 
     // The value of a request field; empty when it has none.
     static std::string Field(const Datacore::TRequest& request, std::string_view name);
+    static bool HasField(const Datacore::TRequest& request, std::string_view name);
 
     TKvServerProcess FServer;
     Clientcommons::TClientConnection connection;

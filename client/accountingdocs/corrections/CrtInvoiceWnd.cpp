@@ -1,12 +1,10 @@
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
 #include "client/accountingdocs/rules/CrtInvoiceLayout.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -25,10 +23,6 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 
 #include "ui_CrtInvoiceWnd.h" // made by uic from CrtInvoiceWnd.ui
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
@@ -53,7 +47,6 @@ TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Com
     : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TCrtInvoiceWnd>())
 {
-    setObjectName(QStringLiteral("CrtInvoiceWnd"));
     FObjectType = Gxdataspace::TCrtInvoice::TypeId;
     BuildControls(productsPick);
     ConnectControls(customersPick);
@@ -65,19 +58,15 @@ TCrtInvoiceWnd::~TCrtInvoiceWnd() = default;
 
 void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
 {
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(FConnection, Settings(), FUi->GBCrt);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FUi->setupUi(&AddFormBody());
+    FSerialNoFrame = &AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBCrt);
     FProductsGrid = new Clientsales::TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBCorrection);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ItemsLayout->addWidget(FProductsGrid);
     FItemsGrid = FProductsGrid;
     FIssuerFrame = FUi->IssuerFrame;
-    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame})
-        date->SetEditable(true);
+    BindIssueDate(*FUi->IssueDateFrame);
+    FUi->DuplicateFrame->SetEditable(true);
     // The number comes first in the tab order, the grid after the correction's fields.
     QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
     QWidget::setTabOrder(FUi->CBAdjustRecords, FUi->BCISeller);
@@ -95,15 +84,14 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
     FUi->IssuerFrame->SetSellerDialog(nullptr);
     FUi->IssuerFrame->BEdit->setVisible(false);
     FUi->IssuerFrame->BDefault->setVisible(false);
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
-        UpdateLayout();
-        UpdateOrderInfo();
+        UpdateControls();
+        ShowRelatedOrder(*FUi->LOrder);
     };
-    FUi->CrtModeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateLayout(); };
+    FUi->CrtModeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateControls(); };
     connect(FUi->CBAdjustRecords, &QCheckBox::toggled, this, [this] {
-        if (!FLoading)
-            UpdateLayout();
+        if (!Loading())
+            UpdateControls();
     });
     connect(FUi->BAdvancedEx, &QPushButton::clicked, this, &TCrtInvoiceWnd::AdvancedClicked);
     connect(FUi->BCISeller, &QPushButton::clicked, this, &TCrtInvoiceWnd::EditOriginalSellerData);
@@ -125,7 +113,7 @@ void TCrtInvoiceWnd::OnShellLoaded()
     FUi->CrtMarginProcedureFrame->Rebuild(true);
     FUi->IssuerFrame->ApplyTexts();
     FUi->CrtFrame->ApplyTexts();
-    UpdateLayout();
+    UpdateControls();
 }
 
 TCrtFrame& TCrtInvoiceWnd::CorrectedInvoiceFrame() const
@@ -133,38 +121,24 @@ TCrtFrame& TCrtInvoiceWnd::CorrectedInvoiceFrame() const
     return *FUi->CrtFrame;
 }
 
-Gxdataspace::TBasicInvoice* TCrtInvoiceWnd::GetDocument() const
+void TCrtInvoiceWnd::DocumentOpened()
 {
-    return FDocument;
+    FDocument = DocumentAs<Gxdataspace::TCrtInvoice>();
 }
 
-void TCrtInvoiceWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TCrtInvoice*>(FObject);
-    ObjectToControls(true);
-}
-
-void TCrtInvoiceWnd::ObjectToControls(bool firstTime)
+void TCrtInvoiceWnd::ShowDocument(bool /*firstTime*/)
 {
     if (FDocument == nullptr)
         return;
     Gxdataspace::TCrtInvoice& document = *FDocument;
-    const QScopedValueRollback loading(FLoading, true);
     const bool rr = document.IsRrCorrection();
-    UpdateCaption();
-    FSerialNoFrame->SetDocument(&document, 0);
     FSerialNoFrame->SetShowSearch(false);
-    FUi->IssueDateFrame->SetDate(document.Header<"date_of_issue">().GetValue());
     FUi->DuplicateFrame->SetDate(document.Header<"duplicate_date">().GetValue());
     if (document.IsMarginCorrection())
         FUi->CrtMarginProcedureFrame->SelectValue(
             static_cast<std::int32_t>(document.CrtData<"crt_margin_procedure">().GetValue()));
     FUi->InvoiceScopeFrame->SelectValue(static_cast<std::int32_t>(document.InvoiceData<"scope">().GetValue()));
-    AdvancedOptions().SetInvoice(&document);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
-    UpdateOrderInfo();
+    ShowRelatedOrder(*FUi->LOrder);
     FUi->IssuerFrame->SetDocument(&document);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->CrtFrame->SetDocument(&document);
@@ -186,11 +160,9 @@ void TCrtInvoiceWnd::ObjectToControls(bool firstTime)
     FUi->ESettlement->setText(ToQString(document.CrtData<"settlement">().GetValue()));
     FProductsGrid->SetObjectList(document.GetRecords());
     FProductsGrid->RefreshItems();
-    FLoading = false;
-    UpdateLayout();
 }
 
-void TCrtInvoiceWnd::UpdateLayout()
+void TCrtInvoiceWnd::UpdateControls()
 {
     UpdateActionStates();
     if (FDocument == nullptr)
@@ -221,25 +193,9 @@ void TCrtInvoiceWnd::UpdateLayout()
     FUi->CrtFrame->UpdateControls();
 }
 
-void TCrtInvoiceWnd::UpdateOrderInfo()
-{
-    if (FDocument == nullptr)
-        return;
-    FUi->LOrder->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
-                                            FDocument->InvoiceData<"scope">().GetValue())
-            .caption));
-}
-
 void TCrtInvoiceWnd::IssueDateChanged()
 {
-    if (FDocument == nullptr || FLoading)
-        return;
-    const Velmocommons::TDateTime date = FUi->IssueDateFrame->GetDate();
-    FDocument->InvoiceData<"vat_date">().SetValue(date);
-    FDocument->Header<"date_of_issue">().SetValue(date);
-    // A number proposed for the old date's period is proposed again for the new one.
-    FSerialNoFrame->SetDocument(FDocument, 0);
+    FDocument->InvoiceData<"vat_date">().SetValue(FDocument->Header<"date_of_issue">().GetValue());
 }
 
 void TCrtInvoiceWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id)
@@ -277,7 +233,7 @@ void TCrtInvoiceWnd::AdvancedClicked()
     FUi->PurchaserFrame->SetSimplified(nowSimplified);
     if (nowSimplified != simplified && FDocument->CanResetCorrectedPurchaser())
         FDocument->ResetCorrectedPurchaser();
-    UpdateLayout();
+    UpdateControls();
 }
 
 TCIPartyWnd& TCrtInvoiceWnd::PartyWnd(TCIPartyWindow window)
@@ -338,14 +294,12 @@ void TCrtInvoiceWnd::EditOriginalParty(TCIPartyWindow window)
         dialog.CancelChanges();
 }
 
-bool TCrtInvoiceWnd::ApplyControls(bool validate)
+bool TCrtInvoiceWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
     Gxdataspace::TCrtInvoice& document = *FDocument;
     const std::uint32_t correctedKind = document.Corrected<"ci_type">().GetValue();
-    document.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    document.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     document.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
     document.InvoiceData<"scope">().SetValue(CrtInvoiceScope(
         correctedKind, static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue())));
@@ -368,13 +322,11 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     document.UpdateProductGroupsFromRecords();
-    return !validate || AskCorrectionChecks();
+    return true;
 }
 
-bool TCrtInvoiceWnd::AskCorrectionChecks()
+std::vector<Clientcommons::TDocumentCheck> TCrtInvoiceWnd::DocumentChecks() const
 {
-    if (!Clientnumbering::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
-        return false;
     std::vector<Clientcommons::TDocumentCheck> checks = FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument));
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.
     Clientsales::TInvoiceCheckFacts limits;
@@ -384,29 +336,7 @@ bool TCrtInvoiceWnd::AskCorrectionChecks()
     limits.grossTotal = FDocument->GetGrossTotal();
     limits.deviatingTaxRates = FDocument->HasDocumentVatRate() && FDocument->HasRecordsWithOtherVatRate();
     std::ranges::copy(Clientsales::FailingInvoiceChecks(limits), std::back_inserter(checks));
-    return AskChecks(checks);
-}
-
-bool TCrtInvoiceWnd::ItemsGridHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && FProductsGrid->isAncestorOf(focus);
-}
-
-void TCrtInvoiceWnd::keyPressEvent(QKeyEvent* event)
-{
-    // Esc ends an edit in the items grid, never the window.
-    if (event->key() == Qt::Key_Escape && ItemsGridHasFocus()) {
-        event->accept();
-        return;
-    }
-    TInvoiceBaseWnd::keyPressEvent(event);
-}
-
-void TCrtInvoiceWnd::showEvent(QShowEvent* event)
-{
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
+    return checks;
 }
 
 } // namespace Clientaccountingdocs

@@ -10,23 +10,6 @@ namespace Ui {
 class TCrtInvoiceWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
-
 namespace Gxdataspace {
 class TCrtInvoice;
 } // namespace Gxdataspace
@@ -58,25 +41,22 @@ public:
                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtInvoiceWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     TCrtFrame& CorrectedInvoiceFrame() const;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
+    void IssueDateChanged() override;
     // The issuer of a correction is asked about as any gap, not offered the company's data.
     bool OffersCompanySeller() const override { return false; }
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
     void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
-    void UpdateLayout();
-    void UpdateOrderInfo();
-    void IssueDateChanged();
     void PurchaserPicked();
     void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void AdvancedClicked();
@@ -84,8 +64,6 @@ private:
     void EditOriginalPurchaserData();
     void EditOriginalParty(TCIPartyWindow window);
     TCIPartyWnd& PartyWnd(TCIPartyWindow window);
-    bool AskCorrectionChecks();
-    bool ItemsGridHasFocus() const;
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtInvoiceWnd> FUi;
@@ -94,8 +72,6 @@ private:
     Gxdataspace::TCrtInvoice* FDocument = nullptr;
     // The four original party windows, made on first use and kept, by TCIPartyWindow.
     std::array<TCIPartyWnd*, 4> FPartyWnds{};
-    // True while the document fills the controls: their change signals change nothing.
-    bool FLoading = false;
 };
 
 } // namespace Clientaccountingdocs

@@ -1,10 +1,8 @@
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtNoteChecks.h"
 #include "client/commons/clones/CorrectionNoteFill.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -71,7 +69,6 @@ TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companyse
     : TInvoiceBaseWnd("CrtNoteWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TCrtNoteWnd>())
 {
-    setObjectName(QStringLiteral("CrtNoteWnd"));
     FObjectType = Gxdataspace::TCrtNote::TypeId;
     BuildControls();
     ConnectControls(customersPick);
@@ -88,15 +85,11 @@ TCrtFrame& TCrtNoteWnd::CorrectedInvoiceFrame() const
 
 void TCrtNoteWnd::BuildControls()
 {
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FUi->setupUi(&AddFormBody());
+    FSerialNoFrame = &AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
     FIssuerFrame = FUi->IssuerFrame;
-    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame})
-        date->SetEditable(true);
+    BindIssueDate(*FUi->IssueDateFrame);
+    FUi->DuplicateFrame->SetEditable(true);
     // The note's fields, the addressee, the invoice it refers to and its parties, then the contents.
     QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
     QWidget::setTabOrder(FUi->ECIPurchaserNIP, FUi->MIncorrect);
@@ -115,7 +108,6 @@ void TCrtNoteWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* custome
     FUi->IssuerFrame->SetSellerDialog(nullptr);
     FUi->IssuerFrame->BEdit->setVisible(false);
     FUi->IssuerFrame->BDefault->setVisible(false);
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->CrtFrame->PickInvoice =
         [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;
@@ -125,7 +117,7 @@ void TCrtNoteWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* custome
     };
     connect(FUi->BAdvanced, &QPushButton::clicked, this, [this] {
         if (ShowAdvancedOptions())
-            UpdateLayout();
+            UpdateControls();
     });
 }
 
@@ -134,45 +126,22 @@ void TCrtNoteWnd::OnShellLoaded()
     TInvoiceBaseWnd::OnShellLoaded();
     FUi->IssuerFrame->ApplyTexts();
     FUi->CrtFrame->ApplyTexts();
-    UpdateLayout();
+    UpdateControls();
 }
 
-Gxdataspace::TBasicInvoice* TCrtNoteWnd::GetDocument() const
+void TCrtNoteWnd::DocumentOpened()
 {
-    return FDocument;
+    FDocument = DocumentAs<Gxdataspace::TCrtNote>();
 }
 
-void TCrtNoteWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TCrtNote*>(FObject);
-    ObjectToControls(true);
-}
-
-void TCrtNoteWnd::ObjectToControls(bool firstTime)
+void TCrtNoteWnd::ShowDocument(bool /*firstTime*/)
 {
     if (FDocument == nullptr)
         return;
     Gxdataspace::TCrtNote& note = *FDocument;
-    struct TLoadingScope
-    {
-        bool& loading;
-        ~TLoadingScope() { loading = false; }
-    } const loading{FLoading = true};
-    UpdateCaption();
-    // The frame is given the note before it lays out: the last one it held may be gone.
-    FSerialNoFrame->SetDocument(&note, 0);
     FSerialNoFrame->SetShowSearch(note.Header<"duplicate">().GetValue());
-    FUi->IssueDateFrame->SetDate(note.Header<"date_of_issue">().GetValue());
     FUi->DuplicateFrame->SetDate(note.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&note);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
-    FUi->LOrder->setText(
-        ToQString(Clientcommons::RelatedOrderInfoText(Store(), note.InvoiceData<"order_id">().GetValue(),
-                                                      note.InvoiceData<"scope">().GetValue())
-                      .caption));
+    ShowRelatedOrder(*FUi->LOrder);
     FUi->IssuerFrame->SetDocument(&note);
     FUi->IssuerFrame->ReloadIssuer();
     Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;
@@ -184,8 +153,6 @@ void TCrtNoteWnd::ObjectToControls(bool firstTime)
     CorrectedPartiesToControls();
     FUi->MIncorrect->setPlainText(ToQString(note.GetIncorrectDataProperty()->GetValue()));
     FUi->MCorrected->setPlainText(ToQString(note.GetCorrectedDataProperty()->GetValue()));
-    FLoading = false;
-    UpdateLayout();
 }
 
 void TCrtNoteWnd::CorrectedPartiesToControls()
@@ -196,21 +163,12 @@ void TCrtNoteWnd::CorrectedPartiesToControls()
                 {FUi->ECIPurchaserName, FUi->MCIPurchaserAddress, FUi->ECIPurchaserNIP});
 }
 
-void TCrtNoteWnd::UpdateLayout()
+void TCrtNoteWnd::UpdateControls()
 {
     UpdateActionStates();
     const bool duplicate = FDocument != nullptr && FDocument->Header<"duplicate">().GetValue();
     FUi->LDuplicate->setVisible(duplicate);
     FUi->DuplicateFrame->setVisible(duplicate);
-}
-
-void TCrtNoteWnd::IssueDateChanged()
-{
-    if (FDocument == nullptr || FLoading)
-        return;
-    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    // A number proposed for the old date's period is proposed again for the new one.
-    FSerialNoFrame->SetDocument(FDocument, 0);
 }
 
 void TCrtNoteWnd::RecipientPicked()
@@ -233,13 +191,11 @@ void TCrtNoteWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id)
     ObjectToControls(false);
 }
 
-bool TCrtNoteWnd::ApplyControls(bool validate)
+bool TCrtNoteWnd::TakeDocument(bool /*validate*/)
 {
     if (FDocument == nullptr)
         return false;
     Gxdataspace::TCrtNote& note = *FDocument;
-    note.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    note.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     note.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
     FUi->IssuerFrame->CommitIssuer();
     FUi->RecipientFrame->ControlsToObject();
@@ -249,20 +205,12 @@ bool TCrtNoteWnd::ApplyControls(bool validate)
                    note.GetCorrectedPurchaser());
     note.GetIncorrectDataProperty()->SetValue(TrimmedText(*FUi->MIncorrect));
     note.GetCorrectedDataProperty()->SetValue(TrimmedText(*FUi->MCorrected));
-    return !validate || AskCorrectionChecks();
+    return true;
 }
 
-bool TCrtNoteWnd::AskCorrectionChecks()
+std::vector<Clientcommons::TDocumentCheck> TCrtNoteWnd::DocumentChecks() const
 {
-    return Clientnumbering::ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
-                               FDocument->Header<"date_of_issue">().GetValue()) &&
-           AskChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)));
-}
-
-void TCrtNoteWnd::showEvent(QShowEvent* event)
-{
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
+    return FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument));
 }
 
 } // namespace Clientaccountingdocs

@@ -8,22 +8,6 @@ namespace Ui {
 class TCrtNoteWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
-
 namespace Gxdataspace {
 class TCrtNote;
 } // namespace Gxdataspace
@@ -50,32 +34,27 @@ public:
                 Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TCrtNoteWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     TCrtFrame& CorrectedInvoiceFrame() const;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
 
 private:
     void BuildControls();
     void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
-    void UpdateLayout();
-    void IssueDateChanged();
     void RecipientPicked();
     void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void CorrectedPartiesToControls();
-    bool AskCorrectionChecks();
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtNoteWnd> FUi;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Gxdataspace::TCrtNote* FDocument = nullptr;
-    // True while the document fills the controls: their change signals change nothing.
-    bool FLoading = false;
 };
 
 } // namespace Clientaccountingdocs

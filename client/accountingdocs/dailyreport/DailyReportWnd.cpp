@@ -1,9 +1,7 @@
 #include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 
 #include "client/accountingdocs/rules/DailyReportRules.h"
-#include "client/commons/numbering/DocumentDateCheck.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
@@ -16,8 +14,6 @@
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/products/Product.h"
 
-#include <QKeyEvent>
-
 #include "ui_DailyReportWnd.h" // made by uic from DailyReportWnd.ui
 
 namespace Clientaccountingdocs {
@@ -28,7 +24,6 @@ TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, C
     : TInvoiceBaseWnd("DailyReportWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TDailyReportWnd>())
 {
-    setObjectName(QStringLiteral("DailyReportWnd"));
     FObjectType = Gxdataspace::TDailyReport::TypeId;
     BuildControls(productsPick, sellerDialog);
     ConnectControls();
@@ -52,14 +47,14 @@ void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& produc
     const Clientsales::TSaleParts parts = BuildSaleParts(places, FConnection, {productsPick, nullptr, sellerDialog});
     FSerialNoFrame = parts.serialNo;
     FProductsGrid = parts.productsGrid;
-    for (Velmocommons::TTDateFrame* frame : {FUi->IssueDateFrame, FUi->DateOfSaleFrame, FUi->DuplicateFrame})
+    BindIssueDate(*FUi->IssueDateFrame);
+    for (Velmocommons::TTDateFrame* frame : {FUi->DateOfSaleFrame, FUi->DuplicateFrame})
         frame->SetEditable(true);
     Velmocommons::FollowInTabOrder(FUi->GBParameters, FSerialNoFrame);
 }
 
 void TDailyReportWnd::ConnectControls()
 {
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->DateOfSaleFrame->OnChange = [this](Velmocommons::TTDateFrame&) { SaleDateChanged(); };
     FProductsGrid->OnProductPicked = [this](Clientsales::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
@@ -74,35 +69,21 @@ void TDailyReportWnd::OnShellLoaded()
     FUi->IssuerFrame->ApplyTexts();
 }
 
-Gxdataspace::TBasicInvoice* TDailyReportWnd::GetDocument() const
+void TDailyReportWnd::DocumentOpened()
 {
-    return FDocument;
+    FDocument = DocumentAs<Gxdataspace::TDailyReport>();
 }
 
-void TDailyReportWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TDailyReport*>(FObject);
-    ObjectToControls(true);
-}
-
-void TDailyReportWnd::ObjectToControls(bool firstTime)
+void TDailyReportWnd::ShowDocument(bool firstTime)
 {
     if (FDocument == nullptr)
         return;
-    FUpdating = true;
     Gxdataspace::TDailyReport& report = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
-    FSerialNoFrame->SetDocument(&report, 0);
     FSerialNoFrame->SetShowSearch(DailyReportControlsOf(report.Header<"duplicate">().GetValue()).duplicateShown);
-    FUi->IssueDateFrame->SetDate(report.Header<"date_of_issue">().GetValue());
     FUi->DateOfSaleFrame->SetDate(report.GetDateOfSaleProperty()->GetValue());
     FUi->DuplicateFrame->SetDate(report.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&report);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     const bool detailed = DailyReportShowsDetailed(report.GetReportTypeProperty()->GetValue());
     FUi->RBDetailed->setChecked(detailed);
     FUi->RBSummary->setChecked(!detailed);
@@ -110,8 +91,6 @@ void TDailyReportWnd::ObjectToControls(bool firstTime)
     FUi->IssuerFrame->ReloadIssuer();
     FProductsGrid->SetObjectList(report.GetRecords());
     FProductsGrid->RefreshItems();
-    FUpdating = false;
-    UpdateControls();
 }
 
 void TDailyReportWnd::UpdateControls()
@@ -124,17 +103,9 @@ void TDailyReportWnd::UpdateControls()
     FUi->DuplicateFrame->setVisible(controls.duplicateShown);
 }
 
-void TDailyReportWnd::IssueDateChanged()
-{
-    if (FDocument == nullptr || FUpdating)
-        return;
-    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FSerialNoFrame->SetDocument(FDocument, 0);
-}
-
 void TDailyReportWnd::SaleDateChanged()
 {
-    if (FDocument == nullptr || FUpdating)
+    if (FDocument == nullptr || Loading())
         return;
     FDocument->GetDateOfSaleProperty()->SetValue(FUi->DateOfSaleFrame->GetDate());
 }
@@ -149,13 +120,11 @@ void TDailyReportWnd::ProductPicked(const Gxdataspace::TProduct& product)
                                                groups.GetValue(), product.Prop<"groups">().GetValue()));
 }
 
-bool TDailyReportWnd::ApplyControls(bool validate)
+bool TDailyReportWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
     Gxdataspace::TDailyReport& report = *FDocument;
-    report.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    report.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     report.GetDateOfSaleProperty()->SetValue(FUi->DateOfSaleFrame->GetDate());
     report.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
     report.GetReportTypeProperty()->SetValue(DailyReportTypeOf(FUi->RBDetailed->isChecked()));
@@ -163,30 +132,17 @@ bool TDailyReportWnd::ApplyControls(bool validate)
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     report.UpdateProductGroupsFromRecords();
-    if (!validate)
-        return true;
-    if (const std::optional<std::string> refusal = Clientcommons::DocumentDateRefusal(
-            FConnection, Gxdataspace::TDailyReport::Kind, report.Header<"date_of_issue">().GetValue())) {
-        Velmocommons::ErrorMsg(*refusal);
-        return false;
-    }
-    return AskChecks(Clientsales::FailingInvoiceChecks(DailyReportCheckFacts(report)));
+    return true;
 }
 
-void TDailyReportWnd::keyPressEvent(QKeyEvent* event)
+std::vector<Clientcommons::TDocumentCheck> TDailyReportWnd::DocumentChecks() const
 {
-    if (event->key() == Qt::Key_Escape && DailyReportEscCloses(FProductsGrid->ListView().Editing())) {
-        event->accept();
-        reject();
-        return;
-    }
-    TInvoiceBaseWnd::keyPressEvent(event);
+    return Clientsales::FailingInvoiceChecks(DailyReportCheckFacts(*FDocument));
 }
 
-void TDailyReportWnd::showEvent(QShowEvent* event)
+bool TDailyReportWnd::EscapeStaysInWindow() const
 {
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
+    return !DailyReportEscCloses(FProductsGrid->ListView().Editing()) && TInvoiceBaseWnd::EscapeStaysInWindow();
 }
 
 } // namespace Clientaccountingdocs

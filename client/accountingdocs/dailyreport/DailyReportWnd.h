@@ -8,30 +8,10 @@ namespace Ui {
 class TDailyReportWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
-
 namespace Gxdataspace {
 class TDailyReport;
 class TProduct;
 } // namespace Gxdataspace
-
-namespace Clientsales {
-class TIssuerSellerDialog;
-} // namespace Clientsales
 
 // The editor of daily reports, one day's sales summed up without a buyer (a TDailyReport, kind 10),
 // laid out by DailyReportWnd.ui, whose object names are the section's keys: number, issue, sale and
@@ -53,22 +33,20 @@ public:
                     QWidget* parent = nullptr);
     ~TDailyReportWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
     // Esc in the items grid closes the window too, once no cell is being edited.
-    void keyPressEvent(QKeyEvent* event) override;
+    bool EscapeStaysInWindow() const override;
 
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void SaleDateChanged();
     void ProductPicked(const Gxdataspace::TProduct& product);
 
@@ -77,7 +55,6 @@ private:
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TDailyReport* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientaccountingdocs

@@ -28,6 +28,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Clientsales {
 
 using Velmocommons::ToQString;
@@ -35,7 +38,9 @@ using Velmocommons::ToQString;
 TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
                                          Clientcommons::TServerConnection& connection,
                                          Companysettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(spec.section, connection, parent), FSettings(settings), FPaper(spec.paper)
+    : TObjectBaseWnd(spec.section, connection, parent), FSettings(settings), FPaper(spec.paper),
+      FStrictAfterOutput(spec.strictAfterOutput), FClosingSaveUnlocks(spec.closingSaveUnlocks),
+      FMarkReadOnlyCaption(spec.markReadOnlyCaption)
 {
     setObjectName(QString::fromStdString(spec.section));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -70,18 +75,35 @@ QWidget& TDocumentEditorBase::AddFormBody()
     return *body;
 }
 
-void TDocumentEditorBase::TabToButtonsAfter(QWidget& lastField)
+std::vector<QWidget*> TDocumentEditorBase::RowButtons() const
 {
-    std::vector<QWidget*> chain{&lastField};
+    std::vector<QWidget*> buttons;
     for (const QHBoxLayout* row : {FCommandButtons, FOutputButtons}) {
         for (int index = 0; index < row->count(); ++index) {
             if (QWidget* button = row->itemAt(index)->widget())
-                chain.push_back(button);
+                buttons.push_back(button);
         }
     }
-    chain.push_back(FSave);
-    chain.push_back(FCancel);
+    buttons.push_back(FSave);
+    buttons.push_back(FCancel);
+    return buttons;
+}
+
+void TDocumentEditorBase::TabToButtonsAfter(QWidget& lastField)
+{
+    std::vector<QWidget*> chain{&lastField};
+    std::ranges::copy(RowButtons(), std::back_inserter(chain));
     Velmocommons::ChainTabOrder(chain);
+}
+
+void TDocumentEditorBase::CommandButtonsMade()
+{
+    const std::vector<QWidget*> row = RowButtons();
+    for (QWidget* button : row) {
+        if (FCommandButtons->indexOf(button) < 0)
+            button->raise();
+    }
+    Velmocommons::ChainTabOrder(row);
 }
 
 Gxdataspace::TBasicDocument* TDocumentEditorBase::Document() const
@@ -102,7 +124,7 @@ std::string TDocumentEditorBase::Caption() const
 void TDocumentEditorBase::UpdateCaption()
 {
     std::string caption = Caption();
-    if (FObject != nullptr && FObject->IsReadOnly())
+    if (FMarkReadOnlyCaption && FObject != nullptr && FObject->IsReadOnly())
         caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
     setWindowTitle(ToQString(caption));
 }
@@ -220,6 +242,7 @@ void TDocumentEditorBase::SetEditMode(int mode)
     FStrictChecks = false;
     if (Velmocommons::LoadsObject(mode, FObjectId))
         LoadForEditing();
+    DocumentOpened();
     FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
     ObjectToControls(true);
     if (FObject != nullptr)
@@ -252,10 +275,15 @@ bool TDocumentEditorBase::ApplyControls(bool validate)
         return false;
     if (!validate)
         return true;
-    if (!Clientnumbering::ConfirmDocumentDate(Connection(), *document) || !AskDocumentChecks())
+    if (!IssueDateAccepted() || !AskDocumentChecks())
         return false;
     ChecksPassed();
     return true;
+}
+
+bool TDocumentEditorBase::IssueDateAccepted()
+{
+    return Clientnumbering::ConfirmDocumentDate(Connection(), *Document());
 }
 
 bool TDocumentEditorBase::AskDocumentChecks()
@@ -264,29 +292,31 @@ bool TDocumentEditorBase::AskDocumentChecks()
     const std::optional<Clientcommons::TDocumentCheck> stopped = Clientcommons::WalkDocumentChecks(
         checks, FStrictChecks,
         [this](const char* warningKey) { Velmocommons::ErrorMsg(CheckText(warningKey)); },
-        [this](const Clientcommons::TDocumentCheck& check) {
-            return Velmocommons::MsgBox(CheckText(check.promptKey),
-                                        Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
-                   Velmocommons::IDYES;
-        });
+        [this](const Clientcommons::TDocumentCheck& check) { return AskCheck(check); });
     if (!stopped)
         return true;
     OpenPage(stopped->page);
     return false;
 }
 
+bool TDocumentEditorBase::AskCheck(const Clientcommons::TDocumentCheck& check)
+{
+    return Velmocommons::MsgBox(CheckText(check.promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+           Velmocommons::IDYES;
+}
+
 bool TDocumentEditorBase::SaveObject(bool closing)
 {
     Velmocommons::TWaitCursor wait;
-    if (!ValidateInput(true))
+    if (!ValidateInput(true) || !ReadyToStore())
         return false;
     if (!SavedWithOwner()) {
         if (FObject->GetId() != 0) {
             FObject->SetSaveColumns(FObject->GetSaveColumns());
-            // Only the save that closes the window lets the edit lock go.
-            Store().Update(*FObject, {.dismiss = closing});
+            // Only the save that closes the window lets the edit lock go, unless the kind keeps it.
+            Store().Update(*FObject, {.dismiss = closing && FClosingSaveUnlocks});
         } else {
-            FObjectId = Store().Insert(*FObject);
+            InsertDocument();
             AfterInsert(closing);
         }
         FStoredDuringShowing = true;
@@ -297,6 +327,11 @@ bool TDocumentEditorBase::SaveObject(bool closing)
     if (!closing)
         RememberShownInput();
     return true;
+}
+
+void TDocumentEditorBase::InsertDocument()
+{
+    FObjectId = Store().Insert(*FObject);
 }
 
 void TDocumentEditorBase::AfterInsert(bool /*closing*/)
@@ -342,7 +377,8 @@ void TDocumentEditorBase::RunOutputStep(const std::function<void()>& step)
     if (FPaper && !Docoutput::CheckPaperSize(*FPaper, sheets,
                                              [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
         return;
-    FStrictChecks = true;
+    if (FStrictAfterOutput)
+        FStrictChecks = true;
     step();
 }
 

@@ -38,10 +38,11 @@ class TTDateFrame;
 // mode-1 opening loads the document for editing through the store (read-only when asked or held
 // elsewhere); Save validates, checks the date of issue with the server and walks the kind's checks
 // (a gap in the data is asked about, and refused with its warning while strict), then updates a
-// stored document (the save that closes the window lets its edit lock go) or inserts a new one and
-// shows it again with what the server stored; the owner's RefreshLists follows. An output (print,
-// preview, PDF, signed PDF, e-mail) checks the sheet for the kind's paper first and makes the checks
-// strict until the next Save or showing; a command that needs complete data runs strictly too.
+// stored document (the save that closes the window lets its edit lock go, unless the kind keeps it)
+// or inserts a new one (a kind may insert it with what follows it) and shows it again with what the
+// server stored; the owner's RefreshLists follows. An output (print, preview, PDF, signed PDF,
+// e-mail) checks the sheet for the kind's paper first and, unless the kind says otherwise, makes the
+// checks strict until the next Save or showing; a command that needs complete data runs strictly too.
 // Cancel after the document reached the server during the showing (a save, a command, a print)
 // answers OK, so that the caller refreshes its lists. The row under the form holds the kind's own
 // buttons, the output buttons, then Save and Cancel. Texts come from the window's section. Made
@@ -65,6 +66,12 @@ struct TDocumentEditorSpec
     // Enter in a field saves: Save is the default button. Not for a form with a grid, where an
     // Enter that the grid leaves would save.
     bool enterSaves = false;
+    // An output makes the checks strict until the next Save or showing.
+    bool strictAfterOutput = true;
+    // The save that closes the window lets the stored document's edit lock go.
+    bool closingSaveUnlocks = true;
+    // The caption of a read-only document says so; false where Caption() says it itself.
+    bool markReadOnlyCaption = true;
 };
 
 class TDocumentEditorBase : public Velmocommons::TObjectBaseWnd
@@ -99,13 +106,24 @@ protected:
     // false from TakeDocument when a typed value is refused (the kind said why).
     virtual void ShowDocument(bool firstTime) = 0;
     virtual bool TakeDocument(bool validate) = 0;
+    // After an opening loaded the document or took the caller's, before it is shown: a kind takes
+    // its typed view of it.
+    virtual void DocumentOpened() {}
     // The kind's checks that fail, in order, from its rules.
     virtual std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const = 0;
+    // One question of the walk, true for Yes: the prompt as a Yes/No warning by default.
+    virtual bool AskCheck(const Clientcommons::TDocumentCheck& check);
+    // Before the checks: the server accepts the date of issue (a refusal is shown); false stops.
+    virtual bool IssueDateAccepted();
     // After every check passed in a checked validation.
     virtual void ChecksPassed() {}
+    // After a checked validation, before the document is sent: false keeps it (the kind said why).
+    virtual bool ReadyToStore() { return true; }
+    // Sends a new document; the server's id becomes the window's.
+    virtual void InsertDocument();
     // The text of a check's key; the window's section by default.
     virtual std::string CheckText(const char* key) const { return Text(key); }
-    // The caption for an editable document; wrapped when it is read-only.
+    // The caption for an editable document; wrapped when it is read-only, unless the kind marks it.
     virtual std::string Caption() const;
     // What follows the document's state: after every showing and when the party becomes undefined
     // or defined again.
@@ -140,6 +158,11 @@ protected:
     // Tab goes from the form's last field along the row: the kind's buttons, the outputs, Save and
     // Cancel. Once, after the row is filled.
     void TabToButtonsAfter(QWidget& lastField);
+    // For the kind's buttons made in its constructor: they come first among the row's widgets, as
+    // they stand first in it (mnemonics are given in that order), and Tab goes along the row; the
+    // form's fields laid out after it follow Cancel.
+    void CommandButtonsMade();
+    QPushButton& SaveButton() const { return *FSave; }
 
     // The header's controls, each bound once: the number field made into place on parent, the date of
     // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
@@ -176,12 +199,17 @@ protected:
     void UpdateCaption();
 
 private:
+    // The row's buttons in the order they stand.
+    std::vector<QWidget*> RowButtons() const;
     // Walks the kind's checks; false when one stopped the save, its page opened.
     bool AskDocumentChecks();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);
 
     Companysettings::TMySettings& FSettings;
     std::optional<Docoutput::TPaperFamily> FPaper;
+    bool FStrictAfterOutput;
+    bool FClosingSaveUnlocks;
+    bool FMarkReadOnlyCaption;
     QVBoxLayout* FBody = nullptr;
     QWidget* FActionPanel = nullptr;
     QHBoxLayout* FCommandButtons = nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/SellerData.h"
 #include "client/objectwindows/editwindows/ActionPanel.h"
 #include "client/objectwindows/editwindows/EditWindowHooks.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -49,22 +51,16 @@ using Velmocommons::ToQString;
 
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
                                  Companysettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
+    : TDocumentEditorBase({.section = std::move(section),
+                           .strictAfterOutput = false,
+                           .closingSaveUnlocks = false,
+                           .markReadOnlyCaption = false},
+                          connection, settings, parent)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    auto* layout = new QVBoxLayout(this);
-    FBody = new QVBoxLayout;
-    layout->addLayout(FBody, 1);
-    Velmocommons::TActionPanel actions = Velmocommons::AddActionPanel(*this, *layout);
-    BuildPaymentsButtons(*actions.Panel, *actions.Buttons);
-    actions.Buttons->addStretch(1);
-    // Made first, so that Tab reaches it first, as it stands left of the others.
-    BuildKsefButton(*actions.Panel, *actions.Buttons);
-    FOutputs = Velmocommons::AddOutputButtons(*actions.Panel, *actions.Buttons, *this,
-                                              Velmocommons::TPdfMenuEntries::TEmail::Offered);
-    actions.Buttons->addSpacing(12);
-    Velmocommons::AddSaveAndCancel(*this, actions, "Zapisz", "Anuluj");
-    FSave = actions.Save;
+    BuildPaymentsButtons(ActionPanel(), CommandButtons());
+    // Made last, it stands left of the others.
+    BuildKsefButton(ActionPanel(), CommandButtons());
+    CommandButtonsMade();
     FAdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
 }
 
@@ -92,85 +88,69 @@ void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
             [this] { ShowButtonMenu(FSettlements, FSettlements->menu()); });
 }
 
-std::string TInvoiceBaseWnd::Text(const char* key) const
-{
-    return Velmocommons::GTL_LngStr(ShellSection(), key);
-}
-
 void TInvoiceBaseWnd::SetEditMode(int mode)
 {
-    TObjectBaseWnd::SetEditMode(mode);
-    if (Velmocommons::LoadsObject(mode, FObjectId))
-        LoadForEditing();
-    FSavedDuringShowing = false;
     FPaymentsChanged = false;
+    TDocumentEditorBase::SetEditMode(mode);
 }
 
-bool TInvoiceBaseWnd::SaveObject(bool closing)
+void TInvoiceBaseWnd::ObjectToControls(bool firstTime)
 {
-    Velmocommons::TWaitCursor wait;
-    if (!ValidateInput(true))
-        return false;
+    if (Gxdataspace::TBasicInvoice* document = GetDocument()) {
+        FAdvancedInvoiceWnd->SetInvoice(document);
+        if (firstTime)
+            FAdvancedInvoiceWnd->LoadCopyHeadersDefaults(Settings().CopyHeaders,
+                                                         static_cast<int>(Settings().CopyCount));
+    }
+    TDocumentEditorBase::ObjectToControls(firstTime);
+    UpdateCaption();
+}
+
+void TInvoiceBaseWnd::ShowRelatedOrder(QLabel& label)
+{
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr)
+        return;
+    label.setText(ToQString(Clientcommons::RelatedOrderInfoText(Store(), document->InvoiceData<"order_id">().GetValue(),
+                                                                document->InvoiceData<"scope">().GetValue())
+                                .caption));
+}
+
+bool TInvoiceBaseWnd::ReadyToStore()
+{
     if (const Gxdataspace::TBasicInvoice* document = GetDocument();
         document != nullptr && TEditedInvoice(*document).RepeatsPaymentReceiptNumber()) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("INVOICESLISTWND", "ErrorSlipDuplication"));
         return false;
     }
-    // Every mode stores the document: the factories hand new ones in for the window to save.
-    if (FObject->GetId() != 0) {
-        FObject->SetSaveColumns(FObject->GetSaveColumns());
-        Store().Update(*FObject);
-    } else {
-        InsertWithFollowUps();
-        ObjectToControls(false);
-    }
-    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
-    if (RefreshLists)
-        RefreshLists();
-    if (!closing)
-        SavedByCommand();
     return true;
 }
 
-void TInvoiceBaseWnd::SavedByCommand()
-{
-    FSavedDuringShowing = true;
-    RememberShownInput();
-}
-
-void TInvoiceBaseWnd::InsertWithFollowUps()
+void TInvoiceBaseWnd::InsertDocument()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr) {
-        FObjectId = Store().Insert(*FObject);
+        TDocumentEditorBase::InsertDocument();
         return;
     }
     // Payments the user recorded himself replace the automatic one.
     const Clientcommons::TAddedFollowUps added =
-        Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), !FPaymentsChanged);
+        Clientcommons::RunSaveFollowUps(*document, Settings(), Store().Connection(), !FPaymentsChanged);
     try {
-        FObjectId = Store().Insert(*FObject);
+        TDocumentEditorBase::InsertDocument();
     } catch (...) {
         Clientcommons::WithdrawFollowUps(*document, added);
         throw;
     }
 }
 
-bool TInvoiceBaseWnd::CanCloseOnOk()
-{
-    StrictValidation = false;
-    return TObjectBaseWnd::CanCloseOnOk();
-}
-
 void TInvoiceBaseWnd::OnShellLoaded()
 {
-    TObjectBaseWnd::OnShellLoaded();
-    FOutputs.ShowTexts([this](const char* key) { return Text(key); });
+    TDocumentEditorBase::OnShellLoaded();
     FExtras->setText(ToQString(Text("BExtras")));
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
     FSettlementsItem->setText(ToQString(Text("popSettlements")));
-    UpdateCaption();
 }
 
 bool TInvoiceBaseWnd::PaperFits() const
@@ -185,11 +165,11 @@ void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
     if (document == nullptr)
         return;
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
+    Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(Settings()));
     script.SetDocument(*document);
     script.SetPrintMode(PrintCopyHeaders());
     script.SetCopyCount(PrintCopyCount());
-    script.SetTemplate(FSettings.InvoiceTemplate());
+    script.SetTemplate(Settings().InvoiceTemplate());
     script.Make(markup);
 }
 
@@ -206,27 +186,27 @@ int TInvoiceBaseWnd::PrintCopyCount() const
 void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 {
     if (PaperFits())
-        TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit);
+        TDocumentEditorBase::PreviewDocument(saveFirst, switchToEdit);
 }
 
 bool TInvoiceBaseWnd::SaveObjectFirst()
 {
-    return PaperFits() && TObjectBaseWnd::SaveObjectFirst();
+    return PaperFits() && TDocumentEditorBase::SaveObjectFirst();
 }
 
 bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
 {
-    if (!TObjectBaseWnd::Print(markup)) {
+    if (!TDocumentEditorBase::Print(markup)) {
         return false;
     }
     if (const Gxdataspace::TBasicInvoice* document = GetDocument()) {
         const Docoutput::TCurrentPrinterSheetSizeSource sheets;
         // A document that fails to print shows its error; the ones after it are not printed either.
-        const Docoutput::TRemittancePlacement transfers = Docoutput::RemittancePlacement(FSettings);
+        const Docoutput::TRemittancePlacement transfers = Docoutput::RemittancePlacement(Settings());
         for (const std::vector<std::string>& slip :
-             Docoutput::AttachedSlipsPrintouts(*document, sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage,
-                                               FSettings.InvoiceTemplate(), transfers)) {
-            if (!TObjectBaseWnd::Print(slip)) {
+             Docoutput::AttachedSlipsPrintouts(*document, sheets, Docoutput::InvoicePrintOptions(Settings()).GuiLanguage,
+                                               Settings().InvoiceTemplate(), transfers)) {
+            if (!TDocumentEditorBase::Print(slip)) {
                 break;
             }
         }
@@ -239,12 +219,7 @@ std::optional<std::string> TInvoiceBaseWnd::WritePdf(const std::vector<std::stri
     // The number is the saved one: the save before the printout may have given it.
     if (const Gxdataspace::TBasicInvoice* document = GetDocument())
         FPdfFileName = TEditedInvoice(*document).PdfFileName();
-    return TObjectBaseWnd::WritePdf(markup, asGraphics);
-}
-
-Gxdataspace::TBasicDocument* TInvoiceBaseWnd::OutputDocument() const
-{
-    return GetDocument();
+    return TDocumentEditorBase::WritePdf(markup, asGraphics);
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingSeller()
@@ -272,17 +247,10 @@ void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
 {
     const Clientcommons::TPartyCountryRule rule = Clientcommons::CompanyCountryRule();
     if (Gxdataspace::TCustomer* issuer = document.GetIssuer())
-        Clientcommons::FillSellerData(*issuer, FSettings, rule);
-    Clientcommons::FillSellerParties(document, FSettings, rule);
+        Clientcommons::FillSellerData(*issuer, Settings(), rule);
+    Clientcommons::FillSellerParties(document, Settings(), rule);
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
-}
-
-bool TInvoiceBaseWnd::AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks)
-{
-    return !Clientcommons::WalkDocumentChecks(
-        checks, StrictValidation, [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
-        [this](const Clientcommons::TDocumentCheck& check) { return AskCheck(check); });
 }
 
 bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
@@ -306,13 +274,14 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
         return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), check.promptKey, rate),
                                     MB_YESNO | MB_ICONWARNING) == IDYES;
     }
-    return Velmocommons::MsgBox(Text(check.promptKey), MB_YESNO | MB_ICONWARNING) == IDYES;
+    return TDocumentEditorBase::AskCheck(check);
 }
 
-void TInvoiceBaseWnd::UpdateCaption()
+std::string TInvoiceBaseWnd::Caption() const
 {
-    if (const Gxdataspace::TBasicInvoice* document = GetDocument())
-        setWindowTitle(ToQString(InvoiceCaption(TEditedInvoice(*document).CaptionFacts())));
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    return document != nullptr ? InvoiceCaption(TEditedInvoice(*document).CaptionFacts())
+                               : TDocumentEditorBase::Caption();
 }
 
 void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
@@ -366,20 +335,15 @@ void TInvoiceBaseWnd::ForgetMissingStockDocument()
     parentType.SetValue(0);
 }
 
-void TInvoiceBaseWnd::keyPressEvent(QKeyEvent* event)
+bool TInvoiceBaseWnd::EscapeStaysInWindow() const
 {
     const QWidget* focus = QApplication::focusWidget();
-    if (event->key() == Qt::Key_Escape && FItemsGrid != nullptr && focus != nullptr &&
-        FItemsGrid->isAncestorOf(focus)) {
-        event->accept();
-        return;
-    }
-    TObjectBaseWnd::keyPressEvent(event);
+    return FItemsGrid != nullptr && focus != nullptr && FItemsGrid->isAncestorOf(focus);
 }
 
 void TInvoiceBaseWnd::UpdateActionStates()
 {
-    FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+    SaveButton().setEnabled(FObject == nullptr || !FObject->IsReadOnly());
     UpdateKsefActions();
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     const TPaymentsEntry entry =
@@ -456,7 +420,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
         return false;
     FAdvancedInvoiceWnd->ApplyToInvoice();
     if (document->GetKsefInvoiceType(3) != ksefType)
-        Clientcommons::ApplyKsefDescriptionDefaults(*document, FSettings);
+        Clientcommons::ApplyKsefDescriptionDefaults(*document, Settings());
     if (FItemsGrid != nullptr)
         FollowAdvancedOptions(*FItemsGrid, before, AdvancedOptionsOf(*document));
     if (FIssuerFrame != nullptr)

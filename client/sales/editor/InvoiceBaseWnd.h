@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/objectwindows/editwindows/ObjectBaseWnd.h"
-#include "client/objectwindows/editwindows/OutputButtons.h"
+#include "client/sales/documenteditor/DocumentEditorBase.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
@@ -18,15 +17,11 @@
 
 class QAction;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class QVBoxLayout;
 class QWidget;
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicInvoice;
@@ -35,11 +30,12 @@ class TSettlementsList;
 } // namespace Gxdataspace
 
 // The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
-// daily reports); a kind's window lays out its controls in Body() and answers GetDocument(). The
-// base holds the action bar (Save, Discard, Print, Preview, Printer, PDF; object names BSave,
-// BCancel, BPrint, BPreview, BPrinter, BPDF), saving the document, the close query, the caption,
-// making the document a duplicate of a stored one and the questions the kinds' windows ask while
-// they validate. A save refuses a sale document's number that an attached cash voucher already has.
+// daily reports), on the document editor base: a kind's window lays out its form in AddFormBody()
+// and answers its controls and its checks. To the base's row (Save, Discard, Print, Preview,
+// Printer, PDF; object names BSave, BCancel, BPrint, BPreview, BPrinter, BPDF) it adds the KSeF and
+// payments buttons; it holds the caption with the KSeF state, making the document a duplicate of a
+// stored one and the invoice's own questions (the seller's data, the split payment, the fixed
+// rate); its checks stay questions after an output, and a closing save keeps the edit lock. A save refuses a sale document's number that an attached cash voucher already has.
 // A new document is inserted with the transfer form, payment and numbered KP or KW the settings ask
 // for, none of which stays after a refused insert; the server's id becomes the window's and the
 // document is shown again. A stored one sends its changed columns; then the owner's RefreshLists
@@ -66,7 +62,7 @@ class TAdvancedInvoiceWnd;
 class TIssuerFrame;
 class TProductsGridFrame;
 
-class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd, public TPaymentDocumentHost
+class TInvoiceBaseWnd : public TDocumentEditorBase, public TPaymentDocumentHost
 {
     Q_OBJECT
 
@@ -75,11 +71,6 @@ public:
     TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
                     Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
-    // While set, a missing-data question fails with its warning instead of asking.
-    bool StrictValidation = false;
-    // Set by the main window: refreshes its open lists that a saved invoice may change (customers,
-    // products, payment documents). Runs after every save.
-    std::function<void()> RefreshLists;
     // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
     // the kinds of the filter (one bit per kind), nothing when cancelled.
     std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
@@ -103,17 +94,13 @@ public:
     std::function<std::uint32_t(const Gxdataspace::TSaleDocument& sale, QWidget& caller)> EditDrawnGdn;
 
     void SetEditMode(int mode) override;
-    // closing: the close query saves; otherwise a command saves and the showing counts as saved.
-    bool SaveObject(bool closing) override;
-    bool CanCloseOnOk() override;
+    // The advanced options take the document (and on the first showing the settings' copies) first,
+    // the caption follows the document shown.
+    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
 
-    // Walks the kind's failing checks in order (gaps refused while StrictValidation): a refusal
-    // or a No stops with false.
-    bool AskChecks(const std::vector<Clientcommons::TDocumentCheck>& checks);
-    void UpdateCaption();
     void UpdateActionStates();
     // The edited document becomes a duplicate of the stored document of the kind and id, which is
     // loaded from the server and shown; a kind of another class changes nothing.
@@ -127,7 +114,6 @@ public:
     void RunStockCommand(TInvoiceStockCommand command);
     // A stock document the invoice was drawn from that the server no longer holds is let go.
     void ForgetMissingStockDocument();
-    bool StoredDuringShowing() const override { return FSavedDuringShowing; }
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
@@ -160,21 +146,26 @@ protected:
     virtual void AfterKsefOperation(bool /*sent*/) {}
 
     // The edited document; null before the first showing.
-    virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
+    Gxdataspace::TBasicInvoice* GetDocument() const { return DocumentAs<Gxdataspace::TBasicInvoice>(); }
+    std::string Caption() const override;
+    // The seller's blanks, the split payment offer and the fixed rate are asked as an invoice asks them.
+    bool AskCheck(const Clientcommons::TDocumentCheck& check) override;
+    // A sale document's number that an attached cash voucher already has is refused.
+    bool ReadyToStore() override;
+    // A new document goes in with its follow-ups, withdrawn when the insert fails.
+    void InsertDocument() override;
+    // Esc ends an edit in the items grid, never the window.
+    bool EscapeStaysInWindow() const override;
     // The copies the printout makes and their count; the advanced options' unless a kind keeps its own.
     virtual int PrintCopyHeaders() const;
     virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
-    // The e-mail goes to the purchaser; the address typed is saved with the invoice.
-    Gxdataspace::TBasicDocument* OutputDocument() const override;
-    Companysettings::TMySettings* OutputSettings() const override { return &FSettings; }
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
-    QVBoxLayout& Body() const { return *FBody; }
-    // A sale window's form laid out in Body(), with the number field and the items grid made into
+    // A sale window's form laid out in AddFormBody(), with the number field and the items grid made into
     // its places; a changed purchaser reprices the rows, the number search picks a duplicate's
     // source, the issuer edits the seller through the caller's dialog.
     template <class TForm>
@@ -183,42 +174,31 @@ protected:
         form.setupUi(&AddFormBody());
         return BuildSaleParts(SaleFormPlacesOf(form), connection, pickers);
     }
-    // Esc ends an edit in the items grid, never the window.
-    void keyPressEvent(QKeyEvent* event) override;
-    std::string Text(const char* key) const;
-    Companysettings::TMySettings& Settings() const { return FSettings; }
     // The derived window's items grid and issuer block, not owned; null when it has none.
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // The order the document settles, as the server names it, in label.
+    void ShowRelatedOrder(QLabel& label);
+
     // The stored invoice of the document kind and id, loaded to read; null for a kind that is no
     // invoice.
     std::unique_ptr<Gxdataspace::TBasicInvoice> LoadStoredInvoice(std::uint32_t kind, std::uint32_t id);
-
-    // A command stored the document while the window stays open: Discard then answers OK, and
-    // what is shown counts as not typed.
-    void SavedByCommand();
 
     // Whether the missing-seller question offers the company's seller data: a sale document's
     // seller is the company.
     virtual bool OffersCompanySeller() const { return true; }
 
-    // The body a form is laid out in, and the frames made into its places (a form without a
-    // purchaser has none in its places).
-    QWidget& AddFormBody();
+    // The frames made into the form's places (a form without a purchaser has none in its places).
     TSaleParts BuildSaleParts(const TSaleFormPlaces& places, Clientcommons::TServerConnection& connection,
                               const TSalePickers& pickers);
 
 private:
-    // One question of the walk: false for No.
-    bool AskCheck(const Clientcommons::TDocumentCheck& check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();
     void TakeCompanySeller(Gxdataspace::TBasicInvoice& document);
-    // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
-    void InsertWithFollowUps();
     void BuildKsefButton(QWidget& panel, QHBoxLayout& buttons);
     // The button for kinds with a KSeF footer; the status and UPO items once the invoice has a state.
     void UpdateKsefActions();
@@ -233,8 +213,6 @@ private:
     bool GoodsFitStockCommand(TInvoiceStockCommand command);
     // False when a new document is not to be saved.
     bool NewDocumentMaySave();
-    // The document saved strictly, a stored one too; the showing then counts as saved.
-    bool SaveForStockCommand();
     void AcceptOwnStocks();
     // The note of the kind filled from the document, numbered, inserted and linked; a dispatched
     // note through EditDrawnGdn when it is set.
@@ -246,10 +224,6 @@ private:
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
-    Companysettings::TMySettings& FSettings;
-    QVBoxLayout* FBody = nullptr;
-    QPushButton* FSave = nullptr;
-    Velmocommons::TOutputButtons FOutputs;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;
@@ -257,7 +231,6 @@ private:
     QAction* FPaymentsItem = nullptr;
     QAction* FSettlementsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
-    bool FSavedDuringShowing = false;
     bool FPaymentsChanged = false;
 };
 

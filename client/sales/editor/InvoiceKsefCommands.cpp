@@ -124,7 +124,6 @@ void TInvoiceBaseWnd::UpdateKsefActions()
 bool TInvoiceBaseWnd::PrepareKsefOperation(TKsefOperation operation)
 {
     Gxdataspace::TBasicInvoice& document = *GetDocument();
-    StrictValidation = false;
     const Velmocommons::TWaitCursor wait;
     for (const TKsefStep& step : Clientsales::PrepareKsefOperation(FactsOf(document), operation)) {
         switch (step.Kind) {

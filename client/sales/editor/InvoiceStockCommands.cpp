@@ -27,19 +27,6 @@ namespace {
 
 using TStockCmd = TInvoiceStockCommand;
 
-// Strict validation for the scope, cleared on every way out.
-class TStrictValidation
-{
-public:
-    explicit TStrictValidation(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStrictValidation() { FFlag = false; }
-    TStrictValidation(const TStrictValidation&) = delete;
-    TStrictValidation& operator=(const TStrictValidation&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 bool Confirmed(const std::string& text)
 {
     return Velmocommons::MsgBox(text, Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) == Velmocommons::IDYES;
@@ -71,7 +58,7 @@ TInvoiceStockFacts TInvoiceBaseWnd::StockFacts() const
     facts.printedBy = document.Header<"printed_by">().GetValue();
     facts.linked = document.InvoiceData<"inventory_parent_id">().GetValue() != 0;
     facts.stocksUpdated = document.InvoiceData<"stocks_updated">().GetValue();
-    facts.autoNumbering = FSettings.SeqNoMode == 2;
+    facts.autoNumbering = Settings().SeqNoMode == 2;
     facts.throughWindow = static_cast<bool>(EditDrawnGdn);
     facts.undefinedRecipient = document.Header<"undefined_recipient">().GetValue();
     return facts;
@@ -113,17 +100,6 @@ bool TInvoiceBaseWnd::NewDocumentMaySave()
     return FObject->GetId() != 0 || Confirmed(Text("SaveOnAcceptPrompt"));
 }
 
-bool TInvoiceBaseWnd::SaveForStockCommand()
-{
-    // A stored document is saved too: the stock moves by the goods the database holds, never by
-    // rows edited in the window only.
-    const TStrictValidation strict(StrictValidation);
-    if (!SaveObject(false))
-        return false;
-    FSavedDuringShowing = true;
-    return true;
-}
-
 void TInvoiceBaseWnd::RunStockCommand(TInvoiceStockCommand command)
 {
     if (GetDocument() == nullptr || FItemsGrid == nullptr)
@@ -135,11 +111,8 @@ void TInvoiceBaseWnd::RunStockCommand(TInvoiceStockCommand command)
         GoodsFitStockCommand(command);
         return;
     }
-    {
-        const TStrictValidation strict(StrictValidation);
-        if (!ValidateInput(true))
-            return;
-    }
+    if (!ValidatedForCommand())
+        return;
     if (!StockCommandGoesOn(StockCommandAfterValidation(command, StockFacts())))
         return;
     if (command == TStockCmd::AcceptStocks) {
@@ -149,7 +122,9 @@ void TInvoiceBaseWnd::RunStockCommand(TInvoiceStockCommand command)
     if (!GoodsFitStockCommand(command) || !NewDocumentMaySave())
         return;
     Velmocommons::TWaitCursor wait;
-    if (!SaveForStockCommand())
+    // A stored document is saved too: the stock moves by the goods the database holds, never by
+    // rows edited in the window only.
+    if (!SavedForCommand())
         return;
     DrawNote(command == TStockCmd::DrawGdn ? Gxdataspace::TGoodsDispatchedNote::Kind : Gxdataspace::TGoodsReceivedNote::Kind);
 }
@@ -159,7 +134,7 @@ void TInvoiceBaseWnd::AcceptOwnStocks()
     Velmocommons::TWaitCursor wait;
     if (!GoodsFitStockCommand(TStockCmd::AcceptStocks) || !NewDocumentMaySave() || !Confirmed(Text("AcceptPrompt")))
         return;
-    if (!SaveForStockCommand())
+    if (!SavedForCommand())
         return;
     Clientcommons::SendInventoryOperation(Store().Connection(), *GetDocument(), {.stockIn = StockFacts().vatRr});
     UpdateActionStates();
@@ -195,7 +170,7 @@ void TInvoiceBaseWnd::DrawNote(std::uint32_t noteKind)
     }
     const auto kind = static_cast<Gxdataspace::TDocumentType>(noteKind);
     // The note is numbered by the settings' template, its date asked of the server, then inserted.
-    const Companysettings::TSeqNoTemplate* numbering = FSettings.SeqNoTemplates().FindByType(noteKind);
+    const Companysettings::TSeqNoTemplate* numbering = Settings().SeqNoTemplates().FindByType(noteKind);
     note->Header<"serial_no">().SetValue(Clientcommons::RequestSequentialNumber(
         Store().Connection(), kind, Velmocommons::Now(), numbering ? numbering->Prefix : "",
         numbering ? numbering->Suffix : "", numbering ? static_cast<std::int32_t>(numbering->Padding) : 0));

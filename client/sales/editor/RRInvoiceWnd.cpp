@@ -8,7 +8,6 @@
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/dialogs/FundsWnd.h"
 #include "client/sales/editor/RRAdvancedWnd.h"
@@ -43,7 +42,6 @@ TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Compa
       FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this)),
       FFunds(new TFundsWnd(this))
 {
-    setObjectName(QStringLiteral("RRInvoiceWnd"));
     FObjectType = Gxdataspace::TRRInvoice::TypeId;
     BuildControls({productsPick, customersPick, sellerDialog});
     ConnectControls();
@@ -58,7 +56,7 @@ void TRRInvoiceWnd::BuildControls(const TSalePickers& pickers)
     const TSaleParts parts = BuildSaleForm(*FUi, FConnection, pickers);
     FSerialNoFrame = parts.serialNo;
     FProductsGrid = parts.productsGrid;
-    FUi->IssueDateFrame->SetEditable(true);
+    BindIssueDate(*FUi->IssueDateFrame);
     FUi->DateOfTransactionFrame->SetEditable(true);
     Velmocommons::FollowInTabOrder(FUi->GBInvoice, FSerialNoFrame);
 }
@@ -69,7 +67,6 @@ void TRRInvoiceWnd::ConnectControls()
         if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
             FProductsGrid->UpdateSummary();
     };
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
@@ -84,32 +81,20 @@ void TRRInvoiceWnd::OnShellLoaded()
     UpdateControls();
 }
 
-Gxdataspace::TBasicInvoice* TRRInvoiceWnd::GetDocument() const
+void TRRInvoiceWnd::DocumentOpened()
 {
-    return FDocument;
+    FDocument = DocumentAs<Gxdataspace::TRRInvoice>();
 }
 
-void TRRInvoiceWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TRRInvoice*>(FObject);
-    ObjectToControls(true);
-}
-
-void TRRInvoiceWnd::ObjectToControls(bool firstTime)
+void TRRInvoiceWnd::ShowDocument(bool firstTime)
 {
     if (FDocument == nullptr)
         return;
-    FUpdating = true;
     Gxdataspace::TRRInvoice& invoice = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
-    FSerialNoFrame->SetDocument(&invoice, 0);
     FSerialNoFrame->SetShowSearch(invoice.Header<"duplicate">().GetValue());
-    FUi->IssueDateFrame->SetDate(invoice.Header<"date_of_issue">().GetValue());
     FUi->DateOfTransactionFrame->SetDate(invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue());
-    AdvancedOptions().SetInvoice(&invoice);
     if (firstTime)
         FAdvanced->LoadCopySettings(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     FUi->IssuerFrame->SetDocument(&invoice);
@@ -123,8 +108,6 @@ void TRRInvoiceWnd::ObjectToControls(bool firstTime)
         invoice.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
     FProductsGrid->SetObjectList(invoice.GetRecords());
     FProductsGrid->RefreshItems();
-    FUpdating = false;
-    UpdateControls();
 }
 
 void TRRInvoiceWnd::UpdateControls()
@@ -138,7 +121,7 @@ void TRRInvoiceWnd::UpdateControls()
     Clientdictionaries::TCustomerFrame& counterparty = *FUi->PurchaserFrame;
     // The frame lays the farmer's fields out for its role; what was typed goes into the party first.
     if (counterparty.Flags().kind != groups.recipientFrameRole) {
-        if (!FUpdating && counterparty.FCustomer != nullptr)
+        if (!Loading() && counterparty.FCustomer != nullptr)
             counterparty.ControlsToObject();
         counterparty.SetKind(groups.recipientFrameRole);
     }
@@ -148,16 +131,12 @@ void TRRInvoiceWnd::UpdateControls()
 
 void TRRInvoiceWnd::IssueDateChanged()
 {
-    if (FDocument == nullptr || FUpdating)
-        return;
-    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FSerialNoFrame->SetDocument(FDocument, 0);
     FUi->PurchaserFrame->DocumentDateChanged();
 }
 
 void TRRInvoiceWnd::PaymentTermsChanged()
 {
-    if (FUpdating)
+    if (Loading())
         return;
     FUi->PaymentTermsFrame->ControlsToTerms();
     UpdateControls();
@@ -202,38 +181,29 @@ bool TRRInvoiceWnd::ShowRRAdvanced()
     return true;
 }
 
-bool TRRInvoiceWnd::ApplyControls(bool validate)
+bool TRRInvoiceWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
     Gxdataspace::TRRInvoice& invoice = *FDocument;
-    invoice.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    invoice.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(FUi->DateOfTransactionFrame->GetDate());
     FUi->IssuerFrame->CommitIssuer();
     FUi->PurchaserFrame->ControlsToObject();
     FUi->PaymentTermsFrame->ControlsToTerms();
     invoice.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
     invoice.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(FUi->CBDelayedOwnership->isChecked());
-    if (!FProductsGrid->ValidateItems(validate))
-        return false;
-    if (!validate)
-        return true;
-    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), invoice))
-        return false;
+    return FProductsGrid->ValidateItems(validate);
+}
+
+std::vector<Clientcommons::TDocumentCheck> TRRInvoiceWnd::DocumentChecks() const
+{
     TInvoiceCheckFacts facts;
-    facts.missingDataFlags = invoice.GetMissingDataFlags();
+    facts.missingDataFlags = FDocument->GetMissingDataFlags();
     // The farmer supplier's blanks, not the company's seller data; then the parties' numbers.
     facts.supplierSells = true;
     std::vector<Clientcommons::TDocumentCheck> checks = FailingInvoiceChecks(facts);
-    std::ranges::copy(FailingRRNumberChecksOf(invoice), std::back_inserter(checks));
-    return AskChecks(checks);
-}
-
-void TRRInvoiceWnd::showEvent(QShowEvent* event)
-{
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
+    std::ranges::copy(FailingRRNumberChecksOf(*FDocument), std::back_inserter(checks));
+    return checks;
 }
 
 } // namespace Clientsales

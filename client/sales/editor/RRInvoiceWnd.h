@@ -8,23 +8,6 @@ namespace Ui {
 class TRRInvoiceWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
-
 namespace Gxdataspace {
 class TRRInvoice;
 } // namespace Gxdataspace
@@ -56,25 +39,24 @@ public:
                   QWidget* parent = nullptr);
     ~TRRInvoiceWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     // The print options' dialog; true when it was confirmed.
     bool ShowRRAdvanced();
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
+    void IssueDateChanged() override;
     // The copies of the print options' dialog.
     int PrintCopyHeaders() const override;
     int PrintCopyCount() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void PaymentTermsChanged();
 
     Clientcommons::TServerConnection& FConnection;
@@ -84,7 +66,6 @@ private:
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientsales

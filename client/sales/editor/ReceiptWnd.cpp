@@ -11,7 +11,6 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
@@ -35,7 +34,6 @@ TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Companyse
     : TInvoiceBaseWnd("ReceiptWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TReceiptWnd>())
 {
-    setObjectName(QStringLiteral("ReceiptWnd"));
     FObjectType = Gxdataspace::TReceipt::TypeId;
     BuildControls({productsPick, customersPick, sellerDialog});
     ConnectControls();
@@ -50,14 +48,13 @@ void TReceiptWnd::BuildControls(const TSalePickers& pickers)
     const TSaleParts parts = BuildSaleForm(*FUi, FConnection, pickers);
     FSerialNoFrame = parts.serialNo;
     FProductsGrid = parts.productsGrid;
-    FUi->IssueDateFrame->SetEditable(true);
+    BindIssueDate(*FUi->IssueDateFrame);
     FUi->DuplicateFrame->SetEditable(true);
     Velmocommons::FollowInTabOrder(FUi->GBInvoice, FSerialNoFrame);
 }
 
 void TReceiptWnd::ConnectControls()
 {
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
@@ -71,35 +68,20 @@ void TReceiptWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
 }
 
-Gxdataspace::TBasicInvoice* TReceiptWnd::GetDocument() const
+void TReceiptWnd::DocumentOpened()
 {
-    return FDocument;
+    FDocument = DocumentAs<Gxdataspace::TReceipt>();
 }
 
-void TReceiptWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TReceipt*>(FObject);
-    ObjectToControls(true);
-}
-
-void TReceiptWnd::ObjectToControls(bool firstTime)
+void TReceiptWnd::ShowDocument(bool firstTime)
 {
     if (FDocument == nullptr)
         return;
-    FUpdating = true;
     Gxdataspace::TReceipt& receipt = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    UpdateCaption();
-    FSerialNoFrame->SetDocument(&receipt, 0);
     FSerialNoFrame->SetShowSearch(receipt.Header<"duplicate">().GetValue());
-    FUi->IssueDateFrame->SetDate(receipt.Header<"date_of_issue">().GetValue());
     FUi->DuplicateFrame->SetDate(receipt.Header<"duplicate_date">().GetValue());
-    AdvancedOptions().SetInvoice(&receipt);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
     FUi->IssuerFrame->SetDocument(&receipt);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->PurchaserFrame->FCustomer = receipt.GetPurchaser();
@@ -112,8 +94,6 @@ void TReceiptWnd::ObjectToControls(bool firstTime)
         receipt.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
     FProductsGrid->SetObjectList(receipt.GetRecords());
     FProductsGrid->RefreshItems();
-    FUpdating = false;
-    UpdateControls();
 }
 
 void TReceiptWnd::UpdateControls()
@@ -127,29 +107,19 @@ void TReceiptWnd::UpdateControls()
     FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(*FDocument));
 }
 
-void TReceiptWnd::IssueDateChanged()
-{
-    if (FDocument == nullptr || FUpdating)
-        return;
-    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
-    FSerialNoFrame->SetDocument(FDocument, 0);
-}
-
 void TReceiptWnd::PaymentTermsChanged()
 {
-    if (FUpdating)
+    if (Loading())
         return;
     FUi->PaymentTermsFrame->ControlsToTerms();
     UpdateControls();
 }
 
-bool TReceiptWnd::ApplyControls(bool validate)
+bool TReceiptWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
     Gxdataspace::TReceipt& receipt = *FDocument;
-    receipt.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
-    receipt.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     receipt.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
     FUi->IssuerFrame->CommitIssuer();
     FUi->PurchaserFrame->ControlsToObject();
@@ -157,18 +127,12 @@ bool TReceiptWnd::ApplyControls(bool validate)
     receipt.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
     receipt.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(
         FUi->CBDelayedOwnership->isChecked());
-    if (!FProductsGrid->ValidateItems(validate))
-        return false;
-    if (!validate)
-        return true;
-    return Clientnumbering::ConfirmDocumentDate(Store().Connection(), receipt) &&
-           AskChecks(FailingInvoiceChecks(ReceiptCheckFactsOf(receipt)));
+    return FProductsGrid->ValidateItems(validate);
 }
 
-void TReceiptWnd::showEvent(QShowEvent* event)
+std::vector<Clientcommons::TDocumentCheck> TReceiptWnd::DocumentChecks() const
 {
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
+    return FailingInvoiceChecks(ReceiptCheckFactsOf(*FDocument));
 }
 
 } // namespace Clientsales

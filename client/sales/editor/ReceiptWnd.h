@@ -8,23 +8,6 @@ namespace Ui {
 class TReceiptWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
-
 namespace Gxdataspace {
 class TReceipt;
 } // namespace Gxdataspace
@@ -52,20 +35,18 @@ public:
                 QWidget* parent = nullptr);
     ~TReceiptWnd() override;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
 
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    void UpdateControls();
-    void IssueDateChanged();
     void PaymentTermsChanged();
 
     Clientcommons::TServerConnection& FConnection;
@@ -73,7 +54,6 @@ private:
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TReceipt* FDocument = nullptr;
-    bool FUpdating = false;
 };
 
 } // namespace Clientsales

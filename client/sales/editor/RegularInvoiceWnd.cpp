@@ -1,7 +1,6 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -23,7 +22,6 @@
 #include "client/sales/rules/PickedProductGroups.h"
 #include "client/sales/rules/ReceiptFromInvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
-#include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -68,7 +66,6 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVaria
     : TInvoiceBaseWnd(section, connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TRegularInvoiceWnd>()), FVariant(variant)
 {
-    setObjectName(QString::fromStdString(section));
     FObjectType = variant == TRegularInvoiceVariant::Margin ? Gxdataspace::TMarginInvoice::TypeId
                                                             : Gxdataspace::TRegularInvoice::TypeId;
     BuildControls({productsPick, customersPick, sellerDialog});
@@ -86,6 +83,7 @@ void TRegularInvoiceWnd::BuildControls(const TSalePickers& pickers)
     FProductsGrid = parts.productsGrid;
     FUi->IssueDateFrame->SetEditable(true);
     FUi->DuplicateFrame->SetEditable(true);
+    BindUndefinedParty(*FUi->CBUndefinedRecipient);
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
     FUi->BAdvancedEx->menu()->addAction(FUi->popSettings);
     FUi->BAdvancedEx->menu()->addAction(FUi->popOrderMetrics);
@@ -93,9 +91,8 @@ void TRegularInvoiceWnd::BuildControls(const TSalePickers& pickers)
     FFiscalReceipt = new QPushButton(this);
     FFiscalReceipt->setObjectName(QStringLiteral("BFiscalReceipt"));
     FFiscalReceipt->setAutoDefault(false);
-    auto* actions = static_cast<QBoxLayout*>(findChild<QWidget*>(QStringLiteral("ActionPanel"))->layout());
-    FFiscalReceipt->setParent(actions->parentWidget());
-    actions->insertWidget(0, FFiscalReceipt);
+    FFiscalReceipt->setParent(&ActionPanel());
+    CommandButtons().insertWidget(0, FFiscalReceipt);
     // The frames made here take their places in the tab order of the form.
     FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
     FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
@@ -113,13 +110,11 @@ void TRegularInvoiceWnd::ConnectControls()
     };
     connect(FUi->CBInvoiceType, &QComboBox::activated, this, &TRegularInvoiceWnd::KindSelected);
     connect(FFiscalReceipt, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { IssueReceipt(); }); });
-    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateTyped(); };
     FUi->DateOfSaleFrame->OnChange = [this](TDateOfSaleFrame&) { DateOfSaleChanged(); };
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ScopeChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    connect(FUi->CBUndefinedRecipient, &QCheckBox::toggled, this,
-            &TRegularInvoiceWnd::UndefinedRecipientToggled);
     connect(FUi->BAdvancedEx, &QToolButton::clicked, this,
             [this] { ShowButtonMenu(FUi->BAdvancedEx, FUi->BAdvancedEx->menu()); });
     connect(FUi->popSettings, &QAction::triggered, this,
@@ -147,14 +142,8 @@ void TRegularInvoiceWnd::OnShellLoaded()
     FUi->popOrderMetrics->setText(ToQString(Text("popOrderMetrics")));
 }
 
-Gxdataspace::TBasicInvoice* TRegularInvoiceWnd::GetDocument() const
+void TRegularInvoiceWnd::DocumentOpened()
 {
-    return FDocument;
-}
-
-void TRegularInvoiceWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
     FHasReceipt = false;
     FRegular = FVariant == TRegularInvoiceVariant::Regular
                    ? dynamic_cast<Gxdataspace::TRegularInvoice*>(FObject)
@@ -162,14 +151,12 @@ void TRegularInvoiceWnd::SetEditMode(int mode)
     FMargin = FVariant == TRegularInvoiceVariant::Margin ? dynamic_cast<Gxdataspace::TMarginInvoice*>(FObject)
                                                          : nullptr;
     FDocument = FRegular != nullptr ? static_cast<Gxdataspace::TSaleDocument*>(FRegular) : FMargin;
-    ObjectToControls(true);
 }
 
-void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
+void TRegularInvoiceWnd::ShowDocument(bool firstTime)
 {
     if (FDocument == nullptr)
         return;
-    FUpdating = true;
     Gxdataspace::TSaleDocument& document = *FDocument;
     if (firstTime) {
         FInitialKind = document.Header<"document_type">().GetValue();
@@ -181,8 +168,6 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     else
         FUi->CBInvoiceType->setCurrentIndex(
             RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
-    UpdateCaption();
-    FSerialNoFrame->SetDocument(&document, 0);
     FSerialNoFrame->SetShowSearch(document.Header<"duplicate">().GetValue());
     FUi->IssueDateFrame->SetDate(document.Header<"date_of_issue">().GetValue());
     FUi->DateOfSaleFrame->SetDocument(&document);
@@ -196,21 +181,14 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     FUi->PurchaserFrame->FDocument = &document;
     FUi->PurchaserFrame->SetSimplified(document.InvoiceData<"simplified">().GetValue());
     FUi->PurchaserFrame->ObjectToControls();
-    FUi->CBUndefinedRecipient->setChecked(document.Header<"undefined_recipient">().GetValue());
     FUi->PaymentTermsFrame->SetTerms(document.GetPaymentTerms());
     FUi->PaymentTermsFrame->TermsToControls();
     FUi->EAgreement->setText(ToQString(document.Header<"agreement">().GetValue()));
     FUi->CBDelayedOwnership->setChecked(
         document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
-    AdvancedOptions().SetInvoice(&document);
-    if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
-                                                  static_cast<int>(Settings().CopyCount));
-    UpdateOrderInfo();
+    ShowRelatedOrder(*FUi->LOrder);
     FProductsGrid->SetObjectList(Records());
     FProductsGrid->RefreshItems();
-    FUpdating = false;
-    UpdateControls();
 }
 
 void TRegularInvoiceWnd::UpdateControls()
@@ -299,9 +277,9 @@ void TRegularInvoiceWnd::IssueReceipt()
     UpdateControls();
 }
 
-void TRegularInvoiceWnd::IssueDateChanged()
+void TRegularInvoiceWnd::IssueDateTyped()
 {
-    if (FDocument == nullptr || FUpdating)
+    if (FDocument == nullptr || Loading())
         return;
     const Velmocommons::TDateTime previous = FDocument->Header<"date_of_issue">().GetValue();
     const Velmocommons::TDateTime date = FUi->IssueDateFrame->GetDate();
@@ -338,34 +316,26 @@ void TRegularInvoiceWnd::DateOfSaleChanged()
 
 void TRegularInvoiceWnd::ScopeChanged()
 {
-    if (FDocument == nullptr || FUpdating)
+    if (FDocument == nullptr || Loading())
         return;
     const auto scope = static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue());
     if (scope != FDocument->InvoiceData<"scope">().GetValue()) {
         FDocument->InvoiceData<"scope">().SetValue(scope);
         Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, Settings());
-        UpdateOrderInfo();
+        ShowRelatedOrder(*FUi->LOrder);
     }
     UpdateControls();
 }
 
 void TRegularInvoiceWnd::PaymentTermsChanged()
 {
-    if (FUpdating)
+    if (Loading())
         return;
     FUi->PaymentTermsFrame->ControlsToTerms();
     UpdateControls();
 }
 
-void TRegularInvoiceWnd::UndefinedRecipientToggled(bool checked)
-{
-    if (FDocument == nullptr || FUpdating)
-        return;
-    FDocument->Header<"undefined_recipient">().SetValue(checked);
-    UpdateControls();
-}
-
-bool TRegularInvoiceWnd::ApplyControls(bool validate)
+bool TRegularInvoiceWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
@@ -375,7 +345,6 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
             FUi->MarginProcedureFrame->GetProcedure());
     else
         document.Header<"document_type">().SetValue(RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex()));
-    document.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
     document.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     FUi->DateOfSaleFrame->SaveToDocument();
     document.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
@@ -383,7 +352,6 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
         static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue()));
     FUi->IssuerFrame->CommitIssuer();
     FUi->PurchaserFrame->ControlsToObject();
-    document.Header<"undefined_recipient">().SetValue(FUi->CBUndefinedRecipient->isChecked());
     FUi->PaymentTermsFrame->ControlsToTerms();
     document.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
     document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(
@@ -391,12 +359,13 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     document.UpdateProductGroupsFromRecords();
-    if (!validate)
-        return true;
-    if (!Clientnumbering::ConfirmDocumentDate(Store().Connection(), document))
-        return false;
-    return AskChecks(FailingInvoiceChecks(InvoiceCheckFactsOf(
-        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies()))));
+    return true;
+}
+
+std::vector<Clientcommons::TDocumentCheck> TRegularInvoiceWnd::DocumentChecks() const
+{
+    return FailingInvoiceChecks(InvoiceCheckFactsOf(
+        *FDocument, CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
 }
 
 void TRegularInvoiceWnd::SettingsClicked()
@@ -408,26 +377,10 @@ void TRegularInvoiceWnd::SettingsClicked()
     UpdateControls();
 }
 
-void TRegularInvoiceWnd::UpdateOrderInfo()
-{
-    if (FDocument == nullptr)
-        return;
-    FUi->LOrder->setText(ToQString(
-        Clientcommons::RelatedOrderInfoText(Store(), FDocument->InvoiceData<"order_id">().GetValue(),
-                                            FDocument->InvoiceData<"scope">().GetValue())
-            .caption));
-}
-
 void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)
 {
     if (FDocument != nullptr)
         FDocument->InvoiceData<"product_groups">().SetValue(
             ProductGroupsAfterPick(*FDocument, product.Prop<"groups">().GetValue()));
 }
-void TRegularInvoiceWnd::showEvent(QShowEvent* event)
-{
-    TInvoiceBaseWnd::showEvent(event);
-    FSerialNoFrame->setFocus();
-}
-
 } // namespace Clientsales

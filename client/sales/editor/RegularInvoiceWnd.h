@@ -4,7 +4,6 @@
 #include "client/sales/rules/RegularInvoiceControls.h"
 
 #include <cstdint>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,26 +12,9 @@ namespace Ui {
 class TRegularInvoiceWnd;
 } // namespace Ui
 
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
 namespace Datacore {
 class TBasicObjectList;
 } // namespace Datacore
-
-namespace Clientdictionaries {
-class TCustomersPickWnd;
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
 
 namespace Gxdataspace {
 class TMarginInvoice;
@@ -81,9 +63,6 @@ public:
     // Set by the opener while the invoice is drawn from a fiscal receipt: no receipt of its own.
     bool FiscalRelated = false;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
 protected:
@@ -94,22 +73,22 @@ protected:
                        Clientdictionaries::TCustomersPickWnd* customersPick,
                        TIssuerSellerDialog* sellerDialog, QWidget* parent);
 
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void showEvent(QShowEvent* event) override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override;
+    void UpdateControls() override;
 
 private:
     void BuildControls(const TSalePickers& pickers);
     void ConnectControls();
-    void UpdateControls();
-    // LOrder shows the order the invoice settles (the server is asked for it).
-    void UpdateOrderInfo();
     Datacore::TBasicObjectList* Records() const;
     void KindSelected(int index);
-    void IssueDateChanged();
+    // A typed date of issue takes along the dates that fell on the old one.
+    void IssueDateTyped();
     void DateOfSaleChanged();
     void ScopeChanged();
     void PaymentTermsChanged();
-    void UndefinedRecipientToggled(bool checked);
     void SettingsClicked();
     void ProductPicked(const Gxdataspace::TProduct& product);
     void IssueReceipt();
@@ -124,7 +103,6 @@ private:
     Gxdataspace::TRegularInvoice* FRegular = nullptr;
     Gxdataspace::TMarginInvoice* FMargin = nullptr;
     std::uint32_t FInitialKind = 0;
-    bool FUpdating = false;
     // A fiscal receipt names the invoice: found when the receipt button asks, or made by it.
     bool FHasReceipt = false;
     QPushButton* FFiscalReceipt = nullptr;

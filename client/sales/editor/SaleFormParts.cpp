@@ -14,20 +14,11 @@
 
 namespace Clientsales {
 
-QWidget& TInvoiceBaseWnd::AddFormBody()
-{
-    auto* body = new QWidget(this);
-    Body().addWidget(body, 1);
-    return *body;
-}
-
 TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Clientcommons::TServerConnection& connection,
                                            const TSalePickers& pickers)
 {
     TSaleParts parts;
-    parts.serialNo = new Clientnumbering::TSerialNoFrame(connection, Settings(), places.numberBox);
-    parts.serialNo->setObjectName(QStringLiteral("SerialNoFrame"));
-    places.numberLayout->addWidget(parts.serialNo);
+    parts.serialNo = &AddNumberFrame(*places.numberLayout, *places.numberBox);
     parts.productsGrid = new TProductsGridFrame(connection, pickers.products, Settings(), places.itemsBox);
     parts.productsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     places.itemsLayout->addWidget(parts.productsGrid);

@@ -1,6 +1,5 @@
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
 
-#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/fiscal/core/FiscalHandler.h"
 #include "client/fiscal/core/ReceiptPrinting.h"
 #include "client/fiscal/windows/FiscalDeviceSelectWindow.h"
@@ -69,7 +68,6 @@ TFiscalReceiptWnd::TFiscalReceiptWnd(Clientcommons::TServerConnection& connectio
     : TInvoiceBaseWnd("FiscalReceiptWnd", connection, settings, parent), FDevices(devices),
       FUi(std::make_unique<Ui::TFiscalReceiptWnd>())
 {
-    setObjectName(QStringLiteral("FiscalReceiptWnd"));
     FObjectType = Gxdataspace::TFiscalReceipt::TypeId;
     BuildControls(connection, productsPick);
     ConnectControls();
@@ -82,9 +80,7 @@ TFiscalReceiptWnd::~TFiscalReceiptWnd() = default;
 void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connection,
                                       Clientdictionaries::TProductsPickWnd& pick)
 {
-    auto* body = new QWidget(this);
-    Body().addWidget(body, 1);
-    FUi->setupUi(body);
+    FUi->setupUi(&AddFormBody());
     FProductsGrid = new TProductsGridFrame(connection, pick, Settings(), FUi->GBItems);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ItemsLayout->addWidget(FProductsGrid);
@@ -112,8 +108,8 @@ void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connecti
 void TFiscalReceiptWnd::ConnectControls()
 {
     connect(FUi->CBNIP, &QCheckBox::toggled, this, [this] {
-        if (!FLoading)
-            UpdateReceiptState();
+        if (!Loading())
+            UpdateControls();
     });
     connect(FUi->BInvoice, &QPushButton::clicked, this, [this] { ShowButtonMenu(FUi->BInvoice, FInvoiceMenu); });
     connect(FUi->BFiscalDevice, &QPushButton::clicked, this,
@@ -128,46 +124,32 @@ void TFiscalReceiptWnd::OnShellLoaded()
     FUi->PaymentModeFrame->ApplyTexts();
     for (QAction* item : FInvoiceMenu->actions())
         item->setText(ToQString(Text(ToStdString(item->objectName()).c_str())));
-    UpdateReceiptState();
+    UpdateControls();
 }
 
-Gxdataspace::TBasicInvoice* TFiscalReceiptWnd::GetDocument() const
+void TFiscalReceiptWnd::DocumentOpened()
 {
-    return FDocument;
-}
-
-void TFiscalReceiptWnd::SetEditMode(int mode)
-{
-    TInvoiceBaseWnd::SetEditMode(mode);
     FPrintedUnsaved = false;
-    FDocument = dynamic_cast<Gxdataspace::TFiscalReceipt*>(FObject);
-    ObjectToControls(true);
+    FDocument = DocumentAs<Gxdataspace::TFiscalReceipt>();
 }
 
-void TFiscalReceiptWnd::ObjectToControls(bool firstTime)
+void TFiscalReceiptWnd::ShowDocument(bool firstTime)
 {
     if (FDocument == nullptr)
         return;
     Gxdataspace::TFiscalReceipt& receipt = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    {
-        const QScopedValueRollback loading(FLoading, true);
-        const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
-        FUi->PaymentModeFrame->SetPaymentMode(data.Prop<"payment_mode">().GetValue());
-        FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
-        const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
-        FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
-        FUi->LOrder->setText(ToQString(
-            Clientcommons::RelatedOrderInfoText(Store(), receipt.InvoiceData<"order_id">().GetValue(),
-                                                receipt.InvoiceData<"scope">().GetValue())
-                .caption));
-        FProductsGrid->SetObjectList(receipt.GetRecords());
-        FProductsGrid->RefreshItems();
-    }
+    const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
+    FUi->PaymentModeFrame->SetPaymentMode(data.Prop<"payment_mode">().GetValue());
+    FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
+    const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
+    FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
+    ShowRelatedOrder(*FUi->LOrder);
+    FProductsGrid->SetObjectList(receipt.GetRecords());
+    FProductsGrid->RefreshItems();
     if (firstTime)
         LoadInvoiceNumber();
-    UpdateReceiptState();
 }
 
 void TFiscalReceiptWnd::LoadInvoiceNumber()
@@ -205,7 +187,7 @@ void TFiscalReceiptWnd::SetLabel(const char* key, const std::string& value)
     findChild<QLabel*>(QString::fromLatin1(key))->setText(ToQString(WithArgument(Text(key), value)));
 }
 
-void TFiscalReceiptWnd::UpdateReceiptState()
+void TFiscalReceiptWnd::UpdateControls()
 {
     const bool noteShown = Settings().FiscalReceiptsNote;
     FUi->ImportantNoteVisible->setVisible(noteShown);
@@ -242,7 +224,7 @@ void TFiscalReceiptWnd::UpdateReceiptState()
 void TFiscalReceiptWnd::ShowImportantNote(bool shown)
 {
     Settings().FiscalReceiptsNote = shown;
-    UpdateReceiptState();
+    UpdateControls();
 }
 
 void TFiscalReceiptWnd::SelectDevice()
@@ -251,7 +233,7 @@ void TFiscalReceiptWnd::SelectDevice()
     window.Execute();
 }
 
-bool TFiscalReceiptWnd::ApplyControls(bool validate)
+bool TFiscalReceiptWnd::TakeDocument(bool validate)
 {
     if (FDocument == nullptr)
         return false;
@@ -279,11 +261,11 @@ bool TFiscalReceiptWnd::SaveObject(bool closing)
         FObjectId = Store().Insert(*FObject);
     }
     FPrintedUnsaved = false;
-    if (RefreshLists)
-        RefreshLists();
     if (!closing)
-        SavedByCommand();
-    UpdateReceiptState();
+        StoredByCommand();
+    else if (RefreshLists)
+        RefreshLists();
+    UpdateControls();
     return true;
 }
 
@@ -306,8 +288,7 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
         return;
     {
         const QScopedValueRollback printing(FPrinting, true);
-        const QScopedValueRollback strict(StrictValidation, true);
-        if (!ValidateInput(true))
+        if (!ValidatedForCommand())
             return;
     }
     Clientfiscal::TReceiptPrintResult result;
@@ -316,7 +297,7 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
         struct TRefresh
         {
             TFiscalReceiptWnd& window;
-            ~TRefresh() { window.UpdateReceiptState(); }
+            ~TRefresh() { window.UpdateControls(); }
         } const refresh{*this};
         const Velmocommons::TWaitCursor wait;
         result = Clientfiscal::PrintFiscalReceipt(Clientfiscal::ActiveFiscalHandler(FDevices), *FDocument,
@@ -332,7 +313,7 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
     try {
         SaveObject(false);
     } catch (const std::exception& error) {
-        UpdateReceiptState();
+        UpdateControls();
         Velmocommons::ErrorMsg(error.what());
     }
 }
@@ -378,14 +359,14 @@ void TFiscalReceiptWnd::StoreInvoiceLink(const Gxdataspace::TRegularInvoice& inv
         // The link stays shown, so that no second invoice is drawn while the first names no receipt.
         FDocument->SetSaveColumns(Datacore::TSmartColsRange());
         FInvoiceNumber = number;
-        UpdateReceiptState();
+        UpdateControls();
         Velmocommons::ErrorMsg(WithArgument(Text("ErrorInvoiceLinkNotSaved"), number) + "\n" + error.what());
         return;
     }
     FDocument->SetSaveColumns(Datacore::TSmartColsRange());
     FInvoiceNumber = number;
-    SavedByCommand();
-    UpdateReceiptState();
+    StoredByCommand();
+    UpdateControls();
 }
 
 void TFiscalReceiptWnd::showEvent(QShowEvent* event)

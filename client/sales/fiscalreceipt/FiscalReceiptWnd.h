@@ -14,13 +14,8 @@ namespace Ui {
 class TFiscalReceiptWnd;
 } // namespace Ui
 
-namespace Clientdictionaries {
-class TProductsPickWnd;
-} // namespace Clientdictionaries
-
 namespace Companysettings {
 class TFiscalDevice;
-class TMySettings;
 } // namespace Companysettings
 
 namespace Gxdataspace {
@@ -60,9 +55,6 @@ public:
     // Set by the owner: refreshes the lists a drawn invoice changes.
     std::function<void()> RefreshInvoiceLists;
 
-    void SetEditMode(int mode) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     bool SaveObject(bool closing) override;
     bool CanCloseOnCancel() override;
     void OnShellLoaded() override;
@@ -72,14 +64,20 @@ public:
     void DrawInvoice(std::uint32_t kind);
 
 protected:
-    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void DocumentOpened() override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    // A receipt is dated by the device: no date to confirm, no checks to ask.
+    bool IssueDateAccepted() override { return true; }
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return {}; }
+    // The receipt's state: what may be typed and done now.
+    void UpdateControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& pick);
     void ConnectControls();
     TFiscalReceiptFacts Facts() const;
-    void UpdateReceiptState();
     void SetLabel(const char* key, const std::string& value);
     void ShowImportantNote(bool shown);
     void SelectDevice();
@@ -93,7 +91,6 @@ private:
     QMenu* FInvoiceMenu = nullptr;
     Gxdataspace::TFiscalReceipt* FDocument = nullptr;
     std::string FInvoiceNumber;
-    bool FLoading = false;
     bool FPrinting = false;
     bool FPrintedUnsaved = false;
 };

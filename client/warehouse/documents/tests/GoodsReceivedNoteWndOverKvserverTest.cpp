@@ -253,14 +253,9 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, SavingAStoredNoteWithSaveLetsItsEditLoc
     const std::size_t before = server.recorder.requests.size();
     QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     ASSERT_FALSE(window->isVisible());
-    std::vector<Datacore::TRequest> updates;
-    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
-        const Datacore::TRequest& request = server.recorder.requests[index];
-        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
-            updates.push_back(request);
-    }
+    const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+    EXPECT_TRUE(ClientTest::TLoggedInKvServer::HasField(updates[0], "dismiss"))
         << "the save that closes the window releases the lock, so another session may edit the note";
     TGoodsReceivedNote stored;
     LoadStored(stored, id);

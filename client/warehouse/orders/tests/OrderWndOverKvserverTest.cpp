@@ -252,14 +252,9 @@ TEST_F(OrderWndOverKvserver, SavingAStoredOrderWithSaveLetsItsEditLockGo)
     const std::size_t before = server.recorder.requests.size();
     ASSERT_NO_FATAL_FAILURE(Save());
     EXPECT_FALSE(window->isVisible());
-    std::vector<Datacore::TRequest> updates;
-    for (std::size_t index = before; index < server.recorder.requests.size(); ++index) {
-        const Datacore::TRequest& request = server.recorder.requests[index];
-        if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject))
-            updates.push_back(request);
-    }
+    const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+    EXPECT_TRUE(ClientTest::TLoggedInKvServer::HasField(updates[0], "dismiss"))
         << "the save that closes the window releases the lock, so another session may edit the order";
     Reload(id);
     EXPECT_EQ(Order().Header<"agreement">().GetValue(), "Umowa 7/2026");
