@@ -85,7 +85,11 @@ TPaymentsFrame::TPaymentsFrame(QWidget* parent) : QWidget(parent), PaymentsList(
     PaymentsList->setTextElideMode(Qt::ElideRight);
     PaymentsList->setItemDelegate(new TPaymentCellDelegate(PaymentsList));
     PaymentsList->header()->setStretchLastSection(false);
-    PaymentsList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    // An item rule of a style sheet draws selected items too: without its own selected colours
+    // they came out as the highlighted text on the plain background, white on white.
+    PaymentsList->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PaymentsList);
