@@ -67,10 +67,7 @@ TEST_F(JpkSelectWndTest, HandsOverTheTickedRowsInTheOrderShown)
             total += view.columnWidth(column);
         EXPECT_GE(total, view.viewport()->width());
         EXPECT_GT(view.columnWidth(5), view.columnWidth(0)) << "the customer takes the largest share";
-        QStringList cuts;
-        for (const QString& cut : GuiTest::CutTexts(modal))
-            cuts << cut;
-        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(GuiTest::TextsWhole(modal));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("JpkFaSelectWnd")));
         // Untick "FV/1/12/2026" by key.
         view.setFocus();

@@ -16,6 +16,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -234,6 +235,8 @@ TEST_F(SalesRegisterOverKvserver, ShowsTheRowsOfTheMonthByRateAndSumsTheRateAmou
     EXPECT_EQ(Rows().size(), 5u);
     Register()->parentWidget()->resize(1260, 480);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(GuiTest::TextsWhole(*Register()->parentWidget()));
+    EXPECT_TRUE(GuiTest::AmountsAlignedRight(*Register()->parentWidget()));
     GuiTest::SaveScreenshots(*Register()->parentWidget(), QStringLiteral("SalesRegisterWnd"));
 }
 
