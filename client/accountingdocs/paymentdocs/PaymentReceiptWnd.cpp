@@ -34,10 +34,17 @@ int KindIndexOf(std::uint32_t kind)
 
 // A party's text in its field, taken trimmed while the field is enabled (the invoice gives it
 // otherwise).
+// A party's text longer than its field shows its start, the name, not the end of its address.
+void ShowFromStart(QLineEdit& edit, const std::string& text)
+{
+    edit.setText(Velmocommons::ToQString(text));
+    edit.setCursorPosition(0);
+}
+
 void BindPartyText(Velmocommons::TObjectBindings<TPaymentDocument>& bindings, QLineEdit& edit,
                    std::string (TPaymentDocument::*get)() const, void (TPaymentDocument::*set)(const std::string&))
 {
-    bindings.Bind([&edit, get](const TPaymentDocument& payment) { edit.setText(Velmocommons::ToQString((payment.*get)())); },
+    bindings.Bind([&edit, get](const TPaymentDocument& payment) { ShowFromStart(edit, (payment.*get)()); },
                   [&edit, set](TPaymentDocument& payment) {
                       if (edit.isEnabled())
                           (payment.*set)(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(edit.text())));
@@ -140,8 +147,8 @@ void TPaymentReceiptWnd::KindChosen(int index)
     if (!change) {
         return;
     }
-    FUi->ERemitter->setText(Velmocommons::ToQString(change->remitter));
-    FUi->ERecipient->setText(Velmocommons::ToQString(change->recipient));
+    ShowFromStart(*FUi->ERemitter, change->remitter);
+    ShowFromStart(*FUi->ERecipient, change->recipient);
     Receipt()->Header<"document_type">().SetValue(change->kind);
     NumberFrame().SetDocument(Receipt(), change->previousKind);
     FKindIndex = index;
@@ -158,7 +165,7 @@ void TPaymentReceiptWnd::PickParty(bool remitter)
     if (customer == nullptr) {
         return;
     }
-    edit->setText(Velmocommons::ToQString(customer->CustomerNameAndAddressText()));
+    ShowFromStart(*edit, customer->CustomerNameAndAddressText());
     edit->setFocus();
 }
 

@@ -264,6 +264,11 @@ void TSelectResultFrame::BuildColumns()
         for (std::size_t c = 0; c < count; ++c) {
             m_list->setColumnWidth(static_cast<int>(c), previousWidths[c]);
         }
+        // The widths were fitted to the rows before: the new rows get room for their texts, and
+        // a width the user set stays his share.
+        if (m_fittedShown && ColumnsReadable) {
+            FitColumns();
+        }
     } else {
         RestoreColumnWidths();
     }

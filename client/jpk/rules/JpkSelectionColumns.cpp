@@ -59,18 +59,6 @@ std::vector<double> JpkColumnShares(TJpkSelectionKind kind)
     return shares;
 }
 
-std::vector<int> JpkColumnWidths(const std::vector<double>& shares, int width)
-{
-    std::vector<int> widths;
-    int used = 0;
-    for (std::size_t i = 0; i < shares.size(); ++i) {
-        const int column = i + 1 == shares.size() ? width - used : static_cast<int>(width * shares[i]);
-        widths.push_back(column);
-        used += column;
-    }
-    return widths;
-}
-
 bool JpkSaleDateShownAsDash(std::uint32_t column, Velmocommons::TDateTime value)
 {
     return column == JpkColumn::SaleDate && value == 0.0;

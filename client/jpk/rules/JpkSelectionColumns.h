@@ -29,8 +29,6 @@ extern const std::uint32_t FiscalReceipt;
 std::vector<std::uint32_t> JpkHiddenColumns(int dateType);
 // The shares of the shown columns, in order, adding up to 1.
 std::vector<double> JpkColumnShares(TJpkSelectionKind kind);
-// Pixel widths of a list width by the shares; the last column takes the rest.
-std::vector<int> JpkColumnWidths(const std::vector<double>& shares, int width);
 // "-" for a row without a sale date (corrections, VAT RR invoices).
 bool JpkSaleDateShownAsDash(std::uint32_t column, Velmocommons::TDateTime value);
 // The corrections form the query's first part, so the amount columns are theirs.

@@ -4,6 +4,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/results/ColumnLayout.h"
 #include "client/jpk/windows/JpkProgress.h"
 #include "client/jpk/windows/JpkSelectionModel.h"
 #include "client/jpk/windows/JpkWindowText.h"
@@ -135,7 +136,13 @@ void TJpkSelectWnd::SizeColumns()
     const auto shares = JpkColumnShares(FKind);
     if (FModel->columnCount() != static_cast<int>(shares.size()))
         return;
-    const auto widths = JpkColumnWidths(shares, FUi->SelectionView->viewport()->width());
+    // No column narrower than its caption or its widest cell: the list scrolls rather than cut them.
+    const QAbstractItemView& view = *FUi->SelectionView;
+    const QHeaderView& header = *FUi->SelectionView->horizontalHeader();
+    std::vector<int> minimums;
+    for (int column = 0; column < static_cast<int>(shares.size()); ++column)
+        minimums.push_back(std::max(header.sectionSizeHint(column), view.sizeHintForColumn(column)));
+    const auto widths = Velmocommons::WidthsWithMinimums(shares, minimums, FUi->SelectionView->viewport()->width());
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
         FUi->SelectionView->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }

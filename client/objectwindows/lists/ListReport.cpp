@@ -2,6 +2,7 @@
 
 #include "client/commons/reports/ExportTexts.h"
 #include "client/commons/reports/ReportFormats.h"
+#include "client/objectwindows/lists/ReportColumnWidths.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/render/scripts/TableScript.h"
@@ -87,6 +88,10 @@ bool TListReport::Build(Docoutput::TTableScriptType form, const TReportChoice& c
     }
     if (form != Docoutput::tsXLS) {
         CustomizeTableParams(params);
+    }
+    if (form == Docoutput::tsDocRender || form == Docoutput::tsPDF) {
+        // The shares of the list's columns on the screen would break numbers on the page.
+        FitColumnsToTexts(params);
     }
     std::vector<std::string> document;
     params.Output = &document;

@@ -41,11 +41,16 @@ TObjectListWindow::TObjectListWindow(std::string section, Clientcommons::TServer
     FFrame->Query = &Query;
     FFrame->OnActivate = [this](TSelectResultFrame&) { DefaultAction(); };
     FFrame->OnSelectionChanged = [this](TSelectResultFrame&) { UpdateActions(); };
-    // 700 x 450 at 120 pixels per inch: in device-independent pixels.
-    setMinimumSize(560, 360);
 }
 
 TObjectListWindow::~TObjectListWindow() = default;
+
+QSize TObjectListWindow::minimumSizeHint() const
+{
+    // 700 x 450 at 120 pixels per inch, in device-independent pixels, or what its panels need: a
+    // fixed minimum would let a host squeeze the filters' boxes and check boxes below theirs.
+    return TListWindow::minimumSizeHint().expandedTo({560, 360});
+}
 
 void TObjectListWindow::ApplyXDIMode(int mode)
 {

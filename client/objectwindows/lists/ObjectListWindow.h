@@ -98,6 +98,7 @@ public:
     // The caption, naming the filters (their descriptions) while they hide loaded rows.
     void SetCaptionNamingFilters(const QString& caption, const std::vector<QString>& filters);
     void OnShellLoaded() override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // The window's own view of the data changed (after a delete, add or edit).

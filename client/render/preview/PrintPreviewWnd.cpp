@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -219,8 +220,12 @@ int TPrintPreviewWnd::exec()
 {
     Prepare();
     if (FFirstShow) {
-        // Asked before the window is shown, so that it opens maximized rather than at its minimum.
+        // Asked before the window is shown, so that it opens maximized rather than at its minimum;
+        // and as large in its normal state, where no window manager maximizes it.
         FFirstShow = false;
+        if (const QScreen* where = screen()) {
+            resize(where->availableGeometry().size().expandedTo(minimumSize()));
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     return QDialog::exec();

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/DateTexts.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/results/ColumnLayout.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/sales/frames/PaymentDialog.h"
 #include "client/sales/frames/SalesTexts.h"
@@ -85,7 +86,11 @@ TPaymentsFrame::TPaymentsFrame(QWidget* parent) : QWidget(parent), PaymentsList(
     PaymentsList->setTextElideMode(Qt::ElideRight);
     PaymentsList->setItemDelegate(new TPaymentCellDelegate(PaymentsList));
     PaymentsList->header()->setStretchLastSection(false);
-    PaymentsList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    // An item rule of a style sheet draws selected items too: without its own selected colours
+    // they came out as the highlighted text on the plain background, white on white.
+    PaymentsList->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PaymentsList);
@@ -149,6 +154,7 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
         }
         row.setText(column, text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
+    FitColumns();
 }
 
 int TPaymentsFrame::GetSelectedCount() const
@@ -287,10 +293,19 @@ TPaymentDialog* TPaymentsFrame::Dialog() const
 
 void TPaymentsFrame::FitColumns()
 {
-    const int width = PaymentsList->viewport()->width();
+    // The plan's shares of the list's width, no column narrower than its caption or its texts.
     const auto columns = PaymentColumns(FExtended);
-    for (int column = 0; column < static_cast<int>(columns.size()) && column < PaymentsList->columnCount(); ++column)
-        PaymentsList->setColumnWidth(column, static_cast<int>(std::lround(width * columns[static_cast<std::size_t>(column)].percent / 100.0)));
+    const int count = std::min(static_cast<int>(columns.size()), PaymentsList->columnCount());
+    const QAbstractItemView& view = *PaymentsList;
+    std::vector<double> shares;
+    std::vector<int> minimums;
+    for (int column = 0; column < count; ++column) {
+        shares.push_back(columns[static_cast<std::size_t>(column)].percent / 100.0);
+        minimums.push_back(std::max(PaymentsList->header()->sectionSizeHint(column), view.sizeHintForColumn(column)));
+    }
+    const std::vector<int> widths = Velmocommons::WidthsWithMinimums(shares, minimums, PaymentsList->viewport()->width());
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        PaymentsList->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 } // namespace Clientsales

@@ -277,17 +277,48 @@ void TProductsGridFrame::BuildButtons()
         UpdateSummary();
     });
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
+    m_buttonsRow = new QHBoxLayout;
+    m_buttonsRow->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
                                                            BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
                                                            BPlannedStocks, BDiscounts, BComment, BFunds})
-        row->addWidget(widget);
-    row->addStretch(1);
-    row->addWidget(LSummary);
+        m_buttonsRow->addWidget(widget);
+    m_buttonsRow->addStretch(1);
+    m_buttonsRow->addWidget(LSummary);
+    m_summaryRow = new QHBoxLayout;
+    m_summaryRow->setContentsMargins(0, 0, 0, 0);
+    m_summaryRow->addStretch(1);
     auto* frameLayout = static_cast<QVBoxLayout*>(layout());
     frameLayout->addWidget(CBFlagZeroRate);
-    frameLayout->addLayout(row);
+    frameLayout->addLayout(m_buttonsRow);
+    frameLayout->addLayout(m_summaryRow);
+}
+
+void TProductsGridFrame::PlaceSummary()
+{
+    const bool wasBeside = m_buttonsRow->indexOf(LSummary) >= 0;
+    if (wasBeside) {
+        m_buttonsRow->removeWidget(LSummary);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool beside = m_buttonsRow->sizeHint().width() + std::max(m_buttonsRow->spacing(), 0) +
+                            LSummary->sizeHint().width() <=
+                        room;
+    if (beside == wasBeside) {
+        if (beside) {
+            m_buttonsRow->addWidget(LSummary);
+        }
+        return;
+    }
+    m_summaryRow->removeWidget(LSummary);
+    (beside ? m_buttonsRow : m_summaryRow)->addWidget(LSummary);
+}
+
+void TProductsGridFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsFrame::resizeEvent(event);
+    PlaceSummary();
 }
 
 void TProductsGridFrame::SetObjectList(Datacore::TBasicObjectList* list)
@@ -833,6 +864,7 @@ void TProductsGridFrame::UpdateControls()
     Velmocommons::GiveLateButtonsMnemonics(*window(), {BAddEmpty, BAddFromList, BAddFiscal, BInventory, BGDN, BGRN,
                                                        BDispatchAndReturn, BPlannedStocks, BDiscounts, BComment,
                                                        BFunds});
+    PlaceSummary();
 }
 
 void TProductsGridFrame::UpdateSummary()
@@ -846,6 +878,7 @@ void TProductsGridFrame::UpdateSummary()
     const std::string suffix = CurrencySuffix(m_rules.Facts().currencyId, currencies);
     const std::string text = SummaryText(m_rules.Summary(CBFlagZeroRate->isChecked(), suffix));
     LSummary->setText(Velmocommons::ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    PlaceSummary();
 }
 
 void TProductsGridFrame::changeEvent(QEvent* event)

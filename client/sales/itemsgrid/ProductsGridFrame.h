@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -161,6 +162,7 @@ protected:
     void CellChanged(TItem& item, int column) override;
     void AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A row as its cells were last built from its object.
@@ -184,6 +186,9 @@ private:
     void FillRow(TItem& row, Gxdataspace::TProduct& product);
     void BuildButtons();
     void CommentClicked();
+    // The sums beside the buttons while they leave them room, else on a line of their own under
+    // them (a window with more buttons cut their start off).
+    void PlaceSummary();
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
@@ -192,6 +197,8 @@ private:
     bool m_drawGdnAllowed = true;
     std::unique_ptr<TGridDocumentCommands> m_commands;
     QMenu* m_remarksMenu = nullptr;
+    QHBoxLayout* m_buttonsRow = nullptr;
+    QHBoxLayout* m_summaryRow = nullptr;
     // While the dictionary fills one row: that row, which the picked product fills instead of
     // being added.
     TItem* m_rowToFill = nullptr;

@@ -26,6 +26,7 @@
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -215,6 +216,8 @@ TEST_F(InvoicePaymentsWndOverKvserver, APaymentTypedForASavedInvoiceLeavesItPart
         EXPECT_TRUE(Pay<QLabel>("LPaidAmount").text().startsWith(QStringLiteral("Zapłacono: 50,50")));
         EXPECT_TRUE(Pay<QLabel>("LRemainingAmount").text().startsWith(QStringLiteral("Pozostało do zapłaty: 72,50")));
         EXPECT_TRUE(Pay<QCheckBox>("CBStorePaymentInformation").isChecked());
+        EXPECT_TRUE(GuiTest::TextsWhole(*payments));
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(*payments));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*payments, QStringLiteral("InvoicePaymentsWnd")));
     });
     QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);

@@ -31,6 +31,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "client/render/printing/Printing.h"
 #include "client/commons/email/RememberedSecrets.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -148,6 +149,7 @@ TEST_F(PaymentReceiptWndOverKvserver, ATypedKpIsStoredAsTypedWithTheServersNumbe
     TypeInto("EAmount", QStringLiteral("123,45"));
     TypeInto("EAgreement", QStringLiteral("Zapłata za FV 12/2026"));
     EXPECT_FALSE(Part<QCheckBox>("CBAmountFromParent").isEnabled());
+    EXPECT_TRUE(GuiTest::TextsWhole(*window));
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("PaymentReceiptWnd")));
     QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Return);
     ASSERT_FALSE(window->isVisible());
@@ -266,6 +268,8 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     QTest::mouseClick(&Part<QToolButton>("SBRemitter"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QString::fromStdString(customer.CustomerNameAndAddressText()));
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").cursorPosition(), 0) << "the payer shows its name, not its address's end";
+    EXPECT_TRUE(GuiTest::TextsWhole(*window));
     ChooseKind(1);
     EXPECT_FALSE(Part<QToolButton>("SBRemitter").isEnabled());
     TypeInto("ERecipient", QString());
@@ -273,6 +277,7 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     QTest::mouseClick(&Part<QToolButton>("SBRecipient"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(Part<QLineEdit>("ERecipient").text().startsWith(QStringLiteral("Piekarnia Źdźbło")));
+    EXPECT_EQ(Part<QLineEdit>("ERecipient").cursorPosition(), 0);
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());

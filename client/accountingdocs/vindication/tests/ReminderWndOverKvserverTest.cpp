@@ -32,6 +32,7 @@
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
@@ -356,6 +357,8 @@ TEST_F(ReminderWndOverKvserver, AVatNumberFiltersByItsDigitsAndSettingItRunsNoQu
         period.setFocus();
         QTest::keyClick(&period, Qt::Key_Home);
         EXPECT_EQ(pick->Frame().GetRecordCount(), 1);
+        EXPECT_TRUE(GuiTest::TextsWhole(modal)) << "the rows loaded after the window opened";
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(modal));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("OverdueInvoicesPickWnd")));
         // Another number hides the invoice; the empty text shows it again.
         pick->SetVatNumberFilter("123-456-78-90");

@@ -92,14 +92,10 @@ inline void ExpectTabGoesRound(QWidget& window)
     EXPECT_TRUE(unreached.empty()) << "Tab never reaches " << GuiTest::WidgetPaths(unreached).toStdString();
 }
 
-// No shown label, button or list header shows its text cut.
+// No shown text of the window is cut (GuiTest::CutTexts).
 inline void ExpectTextsWhole(QWidget& window)
 {
-    QStringList lines;
-    for (const QString& cut : GuiTest::CutTexts(window)) {
-        lines << cut;
-    }
-    EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(GuiTest::TextsWhole(window));
 }
 
 } // namespace WindowsOverKvserver

@@ -50,8 +50,10 @@ protected:
             }
             case TWindowLifetime::Kept: {
                 QWidget& window = registry.KeptWindow(name);
-                // A pick list is kept as a part of its owner, which shows it in a dialog of its own.
+                // A pick list is kept as a part of its owner, which shows it in a dialog of its own,
+                // no smaller than the list needs.
                 window.setWindowFlag(Qt::Window, true);
+                window.resize(window.size().expandedTo(window.minimumSizeHint()));
                 window.show();
                 EXPECT_TRUE(GuiTest::ActivateWindow(window));
                 if (QApplication::activeWindow() == &window) {
@@ -94,7 +96,10 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowShowsItsTextsWhole)
     // The lists open inside the main window: give it the smallest screen the program is made for.
     mainWindow->showNormal();
     mainWindow->resize(1024, 768);
-    ForEachRegisteredWindow([](QWidget& window) { ExpectTextsWhole(window); });
+    ForEachRegisteredWindow([](QWidget& window) {
+        ExpectTextsWhole(window);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("Registered_") + window.objectName()));
+    });
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
@@ -205,6 +206,7 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     EXPECT_EQ(listHost.windowTitle().isEmpty() ? list->windowTitle() : listHost.windowTitle(),
               QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1) – filtr: Imię/nazwisko/nazwa"))
         << "the filter that hides a row is named";
+    EXPECT_TRUE(GuiTest::TextsWhole(listHost));
     EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
     GuiTest::ExpectMatchesGoldenImage(listHost, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/CustomersListWnd.png"));
     list->TextFilter("NameFilter")->ValueEdit()->clear();

@@ -13,6 +13,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
@@ -94,6 +95,8 @@ TEST_F(ProductsPickWndOverKvserver, TheTypedNameNarrowsTheListAndEnterHandsBackT
         ASSERT_EQ(QApplication::focusWidget(), search);
         GuiTest::TypeText(search, QStringLiteral("WKR"));
         EXPECT_EQ(window->Frame().GetRecordCount(), 1);
+        EXPECT_TRUE(GuiTest::TextsWhole(dialog));
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(dialog));
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ProductsPickWnd")));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->Frame().ColumnsFitted(); }));
         EXPECT_EQ(GuiTest::CutColumns(window->Frame().List()), std::vector<int>{}) << "no header or cell is cut";

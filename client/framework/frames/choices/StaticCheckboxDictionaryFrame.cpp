@@ -2,10 +2,33 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace Velmocommons {
+
+namespace {
+
+// A tree measures its rows without their columns' widths, so wrapped text would keep one line:
+// the hint wraps each cell to its column.
+class TWrappedCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TWrappedCellDelegate(QTreeWidget& list) : QStyledItemDelegate(&list), FList(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        cell.rect.setSize({FList.columnWidth(index.column()), std::max(1, option.rect.height())});
+        return QStyledItemDelegate::sizeHint(cell, index);
+    }
+
+private:
+    QTreeWidget& FList;
+};
+
+} // namespace
 
 TStaticCheckboxDictionaryFrame::TStaticCheckboxDictionaryFrame(QWidget* parent)
     : QWidget(parent), FList(new QTreeWidget(this))
@@ -17,6 +40,11 @@ TStaticCheckboxDictionaryFrame::TStaticCheckboxDictionaryFrame(QWidget* parent)
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FList->setAlternatingRowColors(true);
+    // The descriptions are sentences of the statute: they wrap to the column rather than end in
+    // "...", and the rows take their new height when the column's width changes.
+    FList->setWordWrap(true);
+    FList->setItemDelegate(new TWrappedCellDelegate(*FList));
+    connect(FList->header(), &QHeaderView::sectionResized, FList, &QTreeView::doItemsLayout);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FList);

@@ -45,11 +45,6 @@ TEST(JpkSelectionColumns, WidthSharesOfTheShownColumns)
         EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
         EXPECT_NEAR(shares[0], 0.1 / c.Raw, 1e-12);
         EXPECT_NEAR(*std::max_element(shares.begin(), shares.end()), c.Customer / c.Raw, 1e-12);
-        for (const int width : {1000, 1066, 37}) {
-            const auto widths = JpkColumnWidths(shares, width);
-            EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), width) << width;
-            EXPECT_EQ(widths[0], static_cast<int>(width * shares[0])) << width;
-        }
     }
 }
 

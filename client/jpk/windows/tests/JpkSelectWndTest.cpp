@@ -3,6 +3,7 @@
 // order shown; no tick asks first; Cancel hands over nothing.
 #include "client/jpk/windows/JpkSelectWnd.h"
 
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/SelectReplies.h"
@@ -25,7 +26,7 @@ const std::vector<unsigned> FaColumns = {13,  12,  1793, 1795, 1922, 1858, 1792,
 std::vector<std::string> Row(const char* id, const char* number, const char* saleDate, const char* customer)
 {
     return {id, "28", number, "46100", saleDate, "46100", "VAT", "VAT", customer, "5261040828",
-            "100", "23", "123", "1", "0", "0", "PLN"};
+            "10406.50", "2393.50", "12800", "1", "0", "0", "PLN"};
 }
 
 class JpkSelectWndTest : public ::testing::Test
@@ -34,8 +35,9 @@ protected:
     void SetUp() override
     {
         connection.replies.push_back(GxdataspaceTest::SelectReply(
-            FaColumns, {Row("1", "FV 1", "46099", "Zenon"), Row("2", "KOR 2", "", "Adam"),
-                        Row("3", "FV 3", "46098", "Łucja")}));
+            FaColumns, {Row("1", "FV/1/12/2026", "46099", "Zenon Żółtowski Usługi Remontowe"),
+                        Row("2", "KOR/2/12/2026", "", "Adam Nowak"),
+                        Row("3", "FV/3/12/2026", "46098", "Przedsiębiorstwo Handlowe Łucja Sp. z o.o.")}));
         request.BeginDate = 46082;
         request.EndDate = 46112;
         request.DocumentKinds = 1u << 1;
@@ -56,23 +58,25 @@ TEST_F(JpkSelectWndTest, HandsOverTheTickedRowsInTheOrderShown)
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(rows.index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked) << row;
         EXPECT_EQ(rows.index(1, 2).data().toString(), QStringLiteral("-")) << "no sale date";
-        EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("KOR 2"));
-        // The shares of the list's width, the last column taking the rest.
+        EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("KOR/2/12/2026"));
+        // The shares of the list's width at the window's opening size, no column narrower than
+        // its caption or its texts.
         QTest::qWait(20);
         int total = 0;
         for (int column = 0; column < rows.columnCount(); ++column)
             total += view.columnWidth(column);
-        EXPECT_EQ(total, view.viewport()->width());
+        EXPECT_GE(total, view.viewport()->width());
         EXPECT_GT(view.columnWidth(5), view.columnWidth(0)) << "the customer takes the largest share";
+        EXPECT_TRUE(GuiTest::TextsWhole(modal));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("JpkFaSelectWnd")));
-        // Untick "FV 1" by key.
+        // Untick "FV/1/12/2026" by key.
         view.setFocus();
         view.setCurrentIndex(rows.index(0, 0));
         QTest::keyClick(&view, Qt::Key_Space);
         EXPECT_EQ(rows.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-        // Sort by customer: Adam, Łucja, Zenon.
+        // Sort by customer: Adam, Przedsiębiorstwo, Zenon.
         view.sortByColumn(5, Qt::AscendingOrder);
-        EXPECT_EQ(rows.index(0, 5).data().toString(), QStringLiteral("Adam"));
+        EXPECT_EQ(rows.index(0, 5).data().toString(), QStringLiteral("Adam Nowak"));
         QTest::mouseClick(&Child<QPushButton>(modal, "BNext"), Qt::LeftButton);
     }});
     const auto chosen = window.Choose(TJpkSelectionKind::Fa, request);
@@ -80,7 +84,7 @@ TEST_F(JpkSelectWndTest, HandsOverTheTickedRowsInTheOrderShown)
     EXPECT_FALSE(chosen->ColumnsMissing);
     ASSERT_EQ(chosen->Rows.size(), 2u);
     EXPECT_EQ(chosen->Rows[0].Id, 2u);
-    EXPECT_EQ(chosen->Rows[0].Number, "KOR 2");
+    EXPECT_EQ(chosen->Rows[0].Number, "KOR/2/12/2026");
     EXPECT_EQ(chosen->Rows[1].Id, 3u);
     EXPECT_EQ(chosen->Rows[1].TypeId, 28u);
     ASSERT_EQ(connection.requests.size(), 1u);

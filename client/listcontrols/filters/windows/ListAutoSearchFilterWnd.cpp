@@ -56,10 +56,33 @@ void TListAutoSearchFilterWnd::SelectValue(const QString& value)
     NotifyChange();
 }
 
+int TListAutoSearchFilterWnd::Gap() const
+{
+    return 960 / std::max(1, logicalDpiX());
+}
+
+QSize TListAutoSearchFilterWnd::WithLabel(int fieldWidth) const
+{
+    return {m_description->sizeHint().width() + Gap() + fieldWidth, m_value->sizeHint().height()};
+}
+
+QSize TListAutoSearchFilterWnd::minimumSizeHint() const
+{
+    // The letters as wide as digits, with the box's frame and margins its own hint counts.
+    const int letters = m_value->fontMetrics().horizontalAdvance(QString(FieldLetters, QLatin1Char('0')));
+    const int frame = m_value->sizeHint().width() - m_value->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
+    return WithLabel(letters + std::max(frame, 0));
+}
+
+QSize TListAutoSearchFilterWnd::sizeHint() const
+{
+    return WithLabel(std::max(m_value->sizeHint().width(), minimumSizeHint().width() - WithLabel(0).width()));
+}
+
 void TListAutoSearchFilterWnd::Layout()
 {
     m_description->adjustSize();
-    const int gap = 960 / std::max(1, logicalDpiX());
+    const int gap = Gap();
     const int height = std::max(m_value->sizeHint().height(), this->height());
     m_description->move(0, (height - m_description->height()) / 2);
     const int left = m_description->width() + gap;

@@ -36,11 +36,20 @@ public:
     QLineEdit* ValueEdit() const { return m_value; }
     QLabel* DescriptionLabel() const { return m_description; }
 
+    // The label and a box that shows what a user types into a filter (at least FieldLetters
+    // characters), so that a panel of filters never squeezes the box to a sliver.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int FieldLetters = 12;
+
     void ValueEdited(const QString& text);
+    int Gap() const;
+    QSize WithLabel(int fieldWidth) const;
 
     bool m_active = true;
     bool m_updating = false;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -156,6 +157,9 @@ TEST(PrintPreviewWnd, OpensMaximizedAndPageKeysScrollThenTurnThePage)
     ExecWith(window, [&] {
         EXPECT_TRUE(window.isMaximized());
         window.setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        // Where nothing maximizes it, it still opens over its screen's free area, not at a third of a page.
+        EXPECT_EQ(window.size(), window.screen()->availableGeometry().size().expandedTo(window.minimumSize()));
         window.resize(900, 500); // shorter than the page: it scrolls
         QApplication::processEvents();
         QScrollBar& bar = *window.findChild<QScrollArea*>(QStringLiteral("ScrollBox"))->verticalScrollBar();

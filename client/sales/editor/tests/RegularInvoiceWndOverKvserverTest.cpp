@@ -10,6 +10,7 @@
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
 // 100 % and 200 %.
 #include "SaleWindowKeys.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -285,6 +286,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         EXPECT_FALSE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::TextsWhole(*window));
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
         GuiTest::ExpectMatchesGoldenImage(*window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/RegularInvoiceWnd.png"));
         shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();

@@ -12,7 +12,9 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -103,6 +105,36 @@ TEST_F(PaymentsFrameTest, RowsAndColumnsWithAndWithoutTheExtendedOnes)
         EXPECT_TRUE(GuiTest::SaveScreenshots(frame, c.extended ? QStringLiteral("PaymentsFrame_Extended")
                                                                : QStringLiteral("PaymentsFrame")));
     }
+}
+
+TEST_F(PaymentsFrameTest, ASelectedRowShowsItsTextOnTheHighlight)
+{
+    frame.Reload();
+    QTreeWidgetItem& row = *frame.PaymentsList->topLevelItem(0);
+    frame.PaymentsList->setCurrentItem(&row);
+    row.setSelected(true);
+    QCoreApplication::processEvents();
+    const QImage picture = frame.PaymentsList->viewport()->grab().toImage();
+    const QRect area = frame.PaymentsList->visualItemRect(&row).intersected(picture.rect());
+    ASSERT_FALSE(area.isEmpty());
+    const QPalette& palette = frame.PaymentsList->palette();
+    const auto isOneOf = [](QRgb pixel, QPalette::ColorRole role, const QPalette& colours) {
+        return pixel == colours.color(QPalette::Active, role).rgb() || pixel == colours.color(QPalette::Inactive, role).rgb();
+    };
+    int highlight = 0;
+    int text = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            highlight += isOneOf(pixel, QPalette::Highlight, palette) ? 1 : 0;
+            text += isOneOf(pixel, QPalette::HighlightedText, palette) ? 1 : 0;
+        }
+    }
+    const int pixels = area.width() * area.height();
+    EXPECT_GT(highlight, pixels / 2) << "the selected row lies on the highlight";
+    EXPECT_GT(text, 20) << "its texts show on it";
+    EXPECT_LT(text, pixels / 2);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentsFrame_Selected")));
 }
 
 TEST_F(PaymentsFrameTest, AddingAndEditingGoThroughTheColumnsDialog)

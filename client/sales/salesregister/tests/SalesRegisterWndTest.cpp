@@ -16,6 +16,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -234,6 +235,8 @@ TEST_F(SalesRegisterOverKvserver, ShowsTheRowsOfTheMonthByRateAndSumsTheRateAmou
     EXPECT_EQ(Rows().size(), 5u);
     Register()->parentWidget()->resize(1260, 480);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(GuiTest::TextsWhole(*Register()->parentWidget()));
+    EXPECT_TRUE(GuiTest::AmountsAlignedRight(*Register()->parentWidget()));
     GuiTest::SaveScreenshots(*Register()->parentWidget(), QStringLiteral("SalesRegisterWnd"));
 }
 
@@ -284,6 +287,30 @@ TEST_F(SalesRegisterOverKvserver, PrintsAndSavesTheReportWithItemNumbersSumsAndT
     EXPECT_FALSE(workbook.contains("Podsumowanie"));
     EXPECT_FALSE(workbook.contains("390,00"));
     EXPECT_TRUE(workbook.contains("2024-03-05T00:00:00.000")) << workbook.toStdString();
+}
+
+TEST_F(SalesRegisterOverKvserver, PrintsItsNumbersDatesAndAmountsUnbroken)
+{
+    Save("FV/1/12/2026", 1, "2026-12-29", {{104065, 23}});
+    Save("FV/12/12/2026", 1, "2026-12-30", {{1003715, 23}, {52000, 8}, {12345, -1}});
+    GuiTest::AnswerModals({Choose(false, "gru", 2026)});
+    registry.Open("NewSalesRegisterWnd");
+    ASSERT_NE(Register(), nullptr);
+    ASSERT_EQ(Rows().size(), 4u) << testing::PrintToString(Rows());
+
+    const QString pdf = Path("december.pdf");
+    GuiTest::UsePdfPrinter(pdf);
+    GuiTest::AnswerModals({PrintFromWindow()});
+    Register()->findChild<QAction*>(QStringLiteral("APrint"))->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    std::optional<QString> text = GuiTest::PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    // One way of writing the thousands apart, whichever space the amounts take.
+    text->replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* whole : {"FV/1/12/2026", "FV/12/12/2026", "29.12.2026", "30.12.2026", "1 280,00", "239,35",
+                              "12 345,69", "2 308,54", "561,60", "123,45"}) {
+        EXPECT_TRUE(text->contains(QString::fromUtf8(whole))) << whole << " in\n" << text->toStdString();
+    }
 }
 
 TEST_F(SalesRegisterOverKvserver, TheRegistersFontSizeLeavesOtherListsAlone)

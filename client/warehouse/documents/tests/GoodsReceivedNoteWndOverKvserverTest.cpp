@@ -26,6 +26,7 @@
 
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/render/printing/Printing.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/OutputModals.h"
@@ -177,6 +178,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_TRUE(GuiTest::TextsWhole(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd")));
         // A new note is saved first, then accepted: two questions.
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes)});

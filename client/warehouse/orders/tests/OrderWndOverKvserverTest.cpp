@@ -16,6 +16,7 @@
 #include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/protocol/Actions.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/FakeSmtpAccount.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
@@ -49,6 +50,8 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
         const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        EXPECT_TRUE(GuiTest::TextsWhole(*window)) << "the sums beside or under the grid's buttons";
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_products")));
         ASSERT_NO_FATAL_FAILURE(AddMaterial("MaterialsFrame", "TSMaterials",
                                             {{TMaterialsFrame::NameCol, QStringLiteral("Drewno dębowe")},
@@ -97,6 +100,8 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
         }
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_misc")));
         OpenTab("TSOrder");
+        EXPECT_TRUE(GuiTest::TextsWhole(*window));
+        EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd")));
         ASSERT_NO_FATAL_FAILURE(Save());
         EXPECT_FALSE(window->isVisible());
