@@ -1,12 +1,15 @@
 // The heaviest sales list, query 35 (all sales documents with the payment columns), over 100,000
 // VAT invoices of three items each: through the server's request road (in process, from the form
 // fields to the framed select XML) against running the very statement the server built directly
-// through SQLite on the same file, with the same SQL functions. Counters: ms per run, rows and,
-// for the server, ratio_to_sqlite (the SQLite case runs first). KV_SALES_INVOICES=n runs it over n
-// invoices instead, to see how the cost grows with them.
+// through SQLite on the same file, with the same SQL functions; and over loopback HTTP through the
+// client's own transport (libcurl, one kept-alive connection), as the client's list reads it.
+// Counters: ms per run, rows and, for the server, ratio_to_sqlite (the SQLite case runs first); the
+// HTTP case also ratio_to_in_process (the in-process case runs before it). KV_SALES_INVOICES=n runs
+// it over n invoices instead, to see how the cost grows with them.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
+#include "client/connection/transport/HttpTransport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/db/SqlFunctions.h"
@@ -44,6 +47,7 @@ const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";
 std::mutex g_sqlMutex;
 std::string g_builtSql;
 double g_sqliteSeconds = 0;
+double g_inProcessSeconds = 0;
 
 // The business request object that keeps the statement it built for the benchmark's own run.
 class TRecordingThread : public Gxserver::TGxServerThread
@@ -72,6 +76,7 @@ struct TSalesListBench
     std::filesystem::path Folder;
     TRecordingServer Server;
     std::string SessionId;
+    Network::THttpTransport Transport;
 
     TSalesListBench()
         : Folder(std::filesystem::temp_directory_path() / ("kv-sales-bench-" + std::to_string(::getpid())))
@@ -131,10 +136,22 @@ struct TSalesListBench
         return std::move(response.Content);
     }
 
-    std::string Select()
+    std::string SelectForm() const
     {
-        return Post(TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" + std::to_string(SalesDocuments) +
-                    Parameters + "&sessionid=" + SessionId);
+        return TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" + std::to_string(SalesDocuments) +
+               Parameters + "&sessionid=" + SessionId;
+    }
+
+    std::string Select() { return Post(SelectForm()); }
+
+    // The same request over loopback HTTP, as the client sends it.
+    std::string SelectOverHttp()
+    {
+        // A loaded machine may take long for a big reply: a benchmark measures, it does not time out.
+        Network::TTransportOptions options;
+        options.Timeout = std::chrono::minutes(5);
+        return Transport.PostForm("http://127.0.0.1:" + std::to_string(Server.ListeningPort()) + "/", SelectForm(),
+                                  options);
     }
 
     // The statement the server builds for the request.
@@ -186,13 +203,14 @@ void BM_SalesListSqlite(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_SalesListAction3(benchmark::State& state)
+// One road of the request with the server's counters; answers the seconds per request.
+template <typename TSelect> double MeasureSelect(benchmark::State& state, TSelect select)
 {
     double seconds = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
-        const std::string reply = Bench().Select();
+        const std::string reply = select();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (reply.starts_with("FAIL")) {
             state.SkipWithError(reply.c_str());
@@ -206,9 +224,24 @@ void BM_SalesListAction3(benchmark::State& state)
     if (g_sqliteSeconds > 0) {
         state.counters["ratio_to_sqlite"] = perRequest / g_sqliteSeconds;
     }
+    return perRequest;
+}
+
+void BM_SalesListAction3(benchmark::State& state)
+{
+    g_inProcessSeconds = MeasureSelect(state, [] { return Bench().Select(); });
+}
+
+void BM_SalesListAction3Http(benchmark::State& state)
+{
+    const double perRequest = MeasureSelect(state, [] { return Bench().SelectOverHttp(); });
+    if (g_inProcessSeconds > 0) {
+        state.counters["ratio_to_in_process"] = perRequest / g_inProcessSeconds;
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_SalesListSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalesListAction3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SalesListAction3Http)->Unit(benchmark::kMillisecond)->Iterations(3);

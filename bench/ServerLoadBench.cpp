@@ -8,13 +8,16 @@
 // run, so the loads after each client's first send the kept reply; a fresh run commits to the file
 // through a connection of its own before every load, so that no reply is kept. Each runs for 3
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
-// for the server, ratio_to_bare. The listener case puts the server's listener with the bare reply
+// for the server, ratio_to_bare. The fresh loads' floor is the lean handler (support/LeanLoadServer.h):
+// the same statements on SQLite alone, each load after the same commit of another program; the fresh
+// case gives its rate against the floor's of the same items as ratio_to_lean. The listener case puts the server's listener with the bare reply
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
 // client's cost of a load of 10, 100 or 1,000 items, kept or fresh, in us_per_load.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
+#include "bench/support/LeanLoadServer.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
@@ -305,9 +308,58 @@ void BM_ServerLoadInvoice(benchmark::State& state)
     RunInvoiceLoads(state, static_cast<int>(state.range(0)), false);
 }
 
+// The rates of the lean handler's fresh loads by items, for the server's fresh loads after them.
+std::map<int, double> g_leanRates;
+
+// The lean handler on the file of an invoice bench server, which stays for the sessions and data.
+struct TLeanBench
+{
+    std::unique_ptr<TInvoiceBenchServer> Data;
+    std::unique_ptr<TLeanLoadServer> Lean;
+    int Port = 0;
+
+    explicit TLeanBench(int items)
+        : Data(std::make_unique<TInvoiceBenchServer>(items)),
+          Lean(std::make_unique<TLeanLoadServer>(
+              Data->Folder / "kv.dat",
+              // The first loader's user: the bench adds its users after the administrator.
+              RegularInvoiceLoadStatements(std::stoll(Data->InvoiceId), items, 2))),
+          Port(Lean->Port)
+    {
+    }
+};
+
+// The floor of the fresh loads: the lean handler's loads, each after a commit of another program.
+void BM_ServerLoadInvoiceFreshLean(benchmark::State& state)
+{
+    static std::unique_ptr<TLeanBench> bench;
+    static std::unique_ptr<TCommitter> committer;
+    const int items = static_cast<int>(state.range(0));
+    const double rate = RunClients<TLeanBench>(
+        state, bench,
+        [items] {
+            auto started = std::make_unique<TLeanBench>(items);
+            committer = std::make_unique<TCommitter>(started->Data->Folder / "kv.dat");
+            return started;
+        },
+        [](int thread) { return bench->Data->LoadForm(bench->Data->Sessions[static_cast<std::size_t>(thread)]); },
+        false, [](int) { committer->Commit(); });
+    if (state.thread_index() == 0) {
+        committer.reset();
+        g_leanRates[items] = rate;
+        if (g_bareRate > 0) {
+            state.counters["ratio_to_bare"] = rate / g_bareRate;
+        }
+    }
+}
+
 void BM_ServerLoadInvoiceFresh(benchmark::State& state)
 {
-    RunInvoiceLoads(state, static_cast<int>(state.range(0)), true);
+    const int items = static_cast<int>(state.range(0));
+    RunInvoiceLoads(state, items, true);
+    if (state.thread_index() == 0 && g_leanRates[items] > 0) {
+        state.counters["ratio_to_lean"] = state.counters["req_per_s"] / g_leanRates[items];
+    }
 }
 
 // A field of /proc/self/status in kB.
@@ -427,6 +479,12 @@ BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(Ben
 BENCHMARK(BM_ServerLoadListener)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoice)
+    ->Arg(10)
+    ->Arg(100)
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceFreshLean)
     ->Arg(10)
     ->Arg(100)
     ->Threads(ClientThreads)

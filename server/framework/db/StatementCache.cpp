@@ -21,7 +21,7 @@ TStatementCache::~TStatementCache()
 int TStatementCache::Prepare(std::string_view sql, TSqliteStatement& statement)
 {
     statement.reset();
-    const auto idle = FIdle.find(std::string(sql));
+    const auto idle = FIdle.find(sql);
     if (idle != FIdle.end() && !idle->second.empty()) {
         statement = TSqliteStatement(idle->second.back(), TStatementFinalizer{weak_from_this()});
         idle->second.pop_back();
@@ -50,7 +50,12 @@ void TStatementCache::GiveBack(sqlite3_stmt* statement)
     if (FIdleCount >= MaxIdle) {
         Clear();
     }
-    FIdle[sqlite3_sql(statement)].push_back(statement);
+    const std::string_view sql = sqlite3_sql(statement);
+    auto idle = FIdle.find(sql);
+    if (idle == FIdle.end()) {
+        idle = FIdle.emplace(std::string(sql), std::vector<sqlite3_stmt*>()).first;
+    }
+    idle->second.push_back(statement);
     ++FIdleCount;
 }
 

@@ -15,6 +15,7 @@
 #include "server/framework/db/SqliteConnection.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,10 +41,17 @@ public:
     std::size_t IdleCount() const { return FIdleCount; }
 
 private:
+    // Looked up by the text as the caller holds it, without a copy of it for every statement.
+    struct TTextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+
     void Clear();
 
     sqlite3* FConnection;
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> FIdle;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TTextHash, std::equal_to<>> FIdle;
     std::size_t FIdleCount = 0;
 };
 

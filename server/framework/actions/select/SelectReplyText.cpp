@@ -2,6 +2,7 @@
 
 #include "server/framework/actions/select/SelectResultForm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -21,9 +22,9 @@ void AppendDecimal(std::string& text, std::uint32_t value)
 
 } // namespace
 
-TSelectReplyText::TSelectReplyText(sqlite3_stmt* statement)
+TSelectReplyText::TSelectReplyText(sqlite3_stmt* statement, std::size_t reservation)
 {
-    FText.reserve(FirstReservation);
+    FText.reserve(std::max(reservation, FirstReservation));
     FText += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<select>\r\n<columns>\r\n";
     const int count = sqlite3_column_count(statement);
     FTypes.reserve(static_cast<std::size_t>(count));
@@ -86,6 +87,19 @@ void TSelectReplyText::AppendValue(sqlite3_stmt* statement, int index, std::uint
     } else {
         AppendAttributeValue(FText, value);
     }
+}
+
+std::size_t TReplySizeHints::Hint(std::int32_t queryId, std::size_t limit) const
+{
+    const std::lock_guard lock(FMutex);
+    const auto found = FBytes.find(queryId);
+    return found == FBytes.end() ? 0 : std::min(found->second, limit);
+}
+
+void TReplySizeHints::Remember(std::int32_t queryId, std::size_t bytes)
+{
+    const std::lock_guard lock(FMutex);
+    FBytes[queryId] = bytes;
 }
 
 } // namespace Velmoserver

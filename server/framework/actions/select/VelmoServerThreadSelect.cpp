@@ -41,6 +41,12 @@ std::optional<std::string> LimitClause(std::string_view text)
     return clause;
 }
 
+TReplySizeHints& ReplySizeHints()
+{
+    static TReplySizeHints hints;
+    return hints;
+}
+
 } // namespace
 
 std::vector<std::string> TVelmoServerThread::QueryParameters() const
@@ -137,7 +143,7 @@ void TVelmoServerThread::SelectQuery()
     for (;;) {
         const int step = sqlite3_step(statement.get());
         if (!reply && (step == SQLITE_ROW || step == SQLITE_DONE)) {
-            reply.emplace(statement.get());
+            reply.emplace(statement.get(), ReplySizeHints().Hint(queryId, MaxReplyBytes()));
         }
         if (step == SQLITE_ROW) {
             reply->AppendRow(statement.get());
@@ -153,7 +159,9 @@ void TVelmoServerThread::SelectQuery()
         }
     }
     statement.reset();
-    SendReplyText(reply->Finish());
+    std::string text = reply->Finish();
+    ReplySizeHints().Remember(queryId, text.size());
+    SendReplyText(std::move(text));
 }
 
 bool TVelmoServerThread::AppendOrderAndLimit(std::string& sql)

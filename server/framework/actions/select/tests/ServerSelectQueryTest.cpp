@@ -50,6 +50,17 @@ protected:
         return text;
     }
 
+    // The rows of the golden file: every kind of stored value.
+    void AddGoldenFileRows() const
+    {
+        Sql("INSERT INTO tb_dataitems VALUES (1, 'Młotek \"duży\" <b>&', 'K-1', 1, -5, 4000000000, 0.25, "
+            "'12.5000', "
+            "1735689599, 1735603200, 3661, 'linia 1' || char(13, 10) || 'linia 2' || char(9) || 'ąęłńóśźż', "
+            "x'00ff41', 200, 65535);"
+            "INSERT INTO tb_dataitems (id, name, created, due, at) VALUES (2, 'Pusty', NULL, '', NULL);"
+            "INSERT INTO tb_dataitems (id, name, created, due, at) VALUES (3, 'Zera', 0, 'abc', 90000);");
+    }
+
     void AddNames(std::initializer_list<const char*> names) const
     {
         for (const char* name : names) {
@@ -65,12 +76,7 @@ protected:
 
 TEST_F(ServerSelectQueryTest, EveryKindOfValueAsTheGoldenFileHoldsIt)
 {
-    Sql("INSERT INTO tb_dataitems VALUES (1, 'Młotek \"duży\" <b>&', 'K-1', 1, -5, 4000000000, 0.25, "
-        "'12.5000', "
-        "1735689599, 1735603200, 3661, 'linia 1' || char(13, 10) || 'linia 2' || char(9) || 'ąęłńóśźż', "
-        "x'00ff41', 200, 65535);"
-        "INSERT INTO tb_dataitems (id, name, created, due, at) VALUES (2, 'Pusty', NULL, '', NULL);"
-        "INSERT INTO tb_dataitems (id, name, created, due, at) VALUES (3, 'Zera', 0, 'abc', 90000);");
+    AddGoldenFileRows();
     const std::vector<std::string> reply = Select(FClerk, "&query=1");
     const std::string text = JoinStrings(reply);
     TestSupport::ExpectMatchesGoldenFile(text, KV_TEST_SOURCE_DIR "/ServerSelectQueryTest.golden.xml");
@@ -84,6 +90,19 @@ TEST_F(ServerSelectQueryTest, EveryKindOfValueAsTheGoldenFileHoldsIt)
     EXPECT_EQ(result.GetColumnType(10), 10u);
     EXPECT_EQ(result.GetRecord(0)->GetField(1)->GetText(), "Młotek \"duży\" <b>&");
     EXPECT_EQ(result.GetRecord(0)->GetField(10)->GetText(), "linia 1\r\nlinia 2\tąęłńóśźż");
+}
+
+TEST_F(ServerSelectQueryTest, AReplyWrittenIntoTheLastReplysRoomHoldsTheSameBytes)
+{
+    // The first reply of query 1 is large; the next ones reserve its size and hold less.
+    AddGoldenFileRows();
+    Sql("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 500) "
+        "INSERT INTO tb_dataitems (id, name) SELECT 100 + v, 'Wiersz ' || v FROM n");
+    ASSERT_GT(JoinStrings(Select(FClerk, "&query=1")).size(), 50000u);
+    Sql("DELETE FROM tb_dataitems WHERE id >= 100");
+    const std::vector<std::string> reply = Select(FClerk, "&query=1");
+    TestSupport::ExpectMatchesGoldenFile(JoinStrings(reply), KV_TEST_SOURCE_DIR "/ServerSelectQueryTest.golden.xml");
+    EXPECT_EQ(Select(FClerk, "&query=1"), reply);
 }
 
 TEST_F(ServerSelectQueryTest, TextComesBackUnchanged)
