@@ -213,6 +213,8 @@ protected:
 private:
     // One question of the walk: false for No.
     bool AskCheck(const Clientcommons::TDocumentCheck& check);
+    // The legal basis of the exemption asked for; false when the user gave none.
+    bool AskExemptionBasis();
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();
