@@ -2,11 +2,16 @@
 
 // VAT RR invoices of the data model for the FA_RR(1) generator's tests, built without a server: a
 // buyer who issues the invoice for a farmer, both with Polish letters, rows of farm produce with
-// their class or quality, the fixed codes and clock of the FA(3) fixture, and the generated
-// document written out and checked against the official FA_RR(1) schema.
+// their class or quality, a correction of such an invoice made as the client makes it, the fixed
+// codes and clock of the FA(3) fixture, and the generated document written out and checked against
+// the official FA_RR(1) schema.
 
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
@@ -53,9 +58,29 @@ inline Gxdataspace::TRegInvoiceRecordBase* AddProduce(Gxdataspace::TRRInvoice& i
     return row;
 }
 
+// The invoice's correction "KOR RR 1/03/2026" of 2026-03-20, in effect on its own date, each row's
+// quantity after the correction as given (in row order).
+inline std::unique_ptr<Gxdataspace::TCrtInvoice> RrCorrectionOf(Gxdataspace::TRRInvoice& invoice,
+                                                                const std::vector<double>& quantitiesAfter)
+{
+    auto correction = std::make_unique<Gxdataspace::TCrtInvoice>();
+    invoice.FillCorrectionDocument(*correction, false);
+    correction->Header<"document_type">().SetValue(5u);
+    correction->Header<"serial_no">().SetValue("KOR RR 1/03/2026");
+    correction->Header<"date_of_issue">().SetValue(GxdataspaceTest::Date(2026, 3, 20));
+    correction->CrtData<"crt_reason">().SetValue("Zwrot części jabłek");
+    correction->CrtData<"crt_mode">().SetValue(2u);
+    for (std::size_t i = 0; i < quantitiesAfter.size(); ++i) {
+        Gxdataspace::TCrtSubrecord& after = *correction->GetRecords()->GetCrtRecord(static_cast<int>(i))->GetAfter();
+        after.GetQuantityObject()->Prop<"value">().SetValue(quantitiesAfter[i]);
+        after.Recalculate();
+    }
+    return correction;
+}
+
 using TGeneratedRr = TGeneratedDocument<KsefFaRr_v1_1::TKsefFaRr>;
 
-inline TGeneratedRr GenerateRr(const Gxdataspace::TRRInvoice& invoice,
+inline TGeneratedRr GenerateRr(const Gxdataspace::TBasicInvoice& invoice,
                                KsefGenerator::TKsefGeneratorSettings settings = TestSettings())
 {
     return GenerateBy<KsefGenerator::TKsefRrGenerator, KsefFaRr_v1_1::TKsefFaRr>(invoice, std::move(settings));

@@ -172,6 +172,8 @@ void TProductWnd::BindFields()
     FBindings.Bind(FUi->EFiscalName, Prop<"fiscal_name">);
     FBindings.Bind(FUi->MRemarks, Prop<"remarks">);
     FBindings.Bind(FUi->CBActive, Prop<"active">);
+    // Annex 15 goods make a sale above the threshold one of obligatory split payment.
+    FBindings.Bind(FUi->CBAttachment15, Prop<"attachment_15">);
     FBindings.Bind(
         [this](const Gxdataspace::TProduct& product) {
             FUi->ProductGroupsDictionaryFrame->SetValue(product.Prop<"groups">().GetValue());

@@ -1,5 +1,6 @@
 #include "client/ksef/operations/KsefDocumentSource.h"
 
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 #include "shared/statutory/farr/generated/KsefFaRr_v1_1.h"
@@ -25,12 +26,20 @@ template <class TDocument, class TGenerator> TKsefGeneratedInvoice Generated(TGe
     return generated;
 }
 
+// A VAT RR invoice or a correction of one.
+bool IsRrDocument(const Gxdataspace::TBasicInvoice& invoice)
+{
+    if (dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice) != nullptr)
+        return true;
+    const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(&invoice);
+    return correction != nullptr && correction->IsRrCorrection();
+}
+
 } // namespace
 
 Ksef2client::TKsef2FormCodeKind KsefFormCodeOf(const Gxdataspace::TBasicInvoice& invoice)
 {
-    return dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice) != nullptr ? Ksef2client::TKsef2FormCodeKind::FaRr1
-                                                                             : Ksef2client::TKsef2FormCodeKind::Fa3;
+    return IsRrDocument(invoice) ? Ksef2client::TKsef2FormCodeKind::FaRr1 : Ksef2client::TKsef2FormCodeKind::Fa3;
 }
 
 TKsefGeneratedInvoice::TKsefGeneratedInvoice() = default;
@@ -46,9 +55,9 @@ TGeneratorDocumentSource::TGeneratorDocumentSource(const KsefGenerator::TKsefCod
 
 TKsefGeneratedInvoice TGeneratorDocumentSource::Generate(const Gxdataspace::TBasicInvoice& invoice)
 {
-    if (const auto* rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice)) {
+    if (IsRrDocument(invoice)) {
         KsefGenerator::TKsefRrGenerator generator(FCodes, FSettings, FClock);
-        generator.Invoice = rr;
+        generator.Invoice = &invoice;
         return Generated<KsefFaRr_v1_1::TKsefFaRr>(generator);
     }
     KsefGenerator::TKSeFGenerator generator(FCodes, FSettings, FClock);

@@ -19,7 +19,8 @@ class TXsdStructure;
 
 // The KSeF document of an invoice and its exact bytes: the written lines, UTF-8, the declaration
 // first, CR LF after every line, no byte-order mark. These bytes are hashed, encrypted, sent and
-// kept as they are. A VAT RR invoice goes as FA_RR(1), every other invoice as FA(3).
+// kept as they are. A VAT RR invoice and a correction of one go as FA_RR(1), every other invoice as
+// FA(3).
 namespace Ksef2operations {
 
 // The structure, and so the session's form code, an invoice goes to KSeF as.

@@ -13,6 +13,7 @@
 #include "client/ksef/operations/KsefTexts.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 
@@ -71,9 +72,14 @@ void RecordSent(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invo
 
 std::string SellerNipOf(const Gxdataspace::TBasicInvoice& invoice)
 {
-    // A VAT RR invoice's seller is the farmer, whichever party issues it.
+    // A VAT RR invoice's seller is the farmer, whichever party issues it; of its correction, the
+    // recipient.
     const auto* rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(&invoice);
-    const Gxdataspace::TCustomer* seller = rr != nullptr ? rr->GetSeller() : invoice.GetIssuer();
+    const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(&invoice);
+    const Gxdataspace::TCustomer* seller = rr != nullptr ? rr->GetSeller()
+                                           : correction != nullptr && correction->IsRrCorrection()
+                                               ? correction->GetRecipient()
+                                               : invoice.GetIssuer();
     std::string nip;
     for (const char c : seller != nullptr ? seller->Prop<"nip">().GetValue() : std::string()) {
         if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {

@@ -17,6 +17,7 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
@@ -260,6 +261,8 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
     using Velmocommons::MB_YESNO;
     if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
+    if (check == Clientcommons::Resolved(MissingExemptionBasis, false))
+        return AskExemptionBasis();
     if (check == SplitPaymentOffer) {
         const bool yes = Velmocommons::ConfirmMsg(Text(check.promptKey));
         if (Gxdataspace::TBasicInvoice* document = GetDocument(); yes && document != nullptr)
@@ -275,6 +278,19 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
                                     MB_YESNO | MB_ICONWARNING) == IDYES;
     }
     return TDocumentEditorBase::AskCheck(check);
+}
+
+bool TInvoiceBaseWnd::AskExemptionBasis()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr)
+        return false;
+    TExemptionBasisWnd dialog(this);
+    const std::optional<TExemptionBasis> basis =
+        dialog.Ask(Text(MissingExemptionBasis.promptKey), ExemptionBasisFactsOf(*document).basis);
+    if (basis)
+        ApplyExemptionBasis(*basis, *document);
+    return basis.has_value();
 }
 
 std::string TInvoiceBaseWnd::Caption() const

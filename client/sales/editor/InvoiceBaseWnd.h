@@ -195,6 +195,8 @@ protected:
                               const TSalePickers& pickers);
 
 private:
+    // The legal basis of the exemption asked for; false when the user gave none.
+    bool AskExemptionBasis();
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();

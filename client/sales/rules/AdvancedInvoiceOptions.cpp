@@ -1,8 +1,11 @@
 #include "client/sales/rules/AdvancedInvoiceOptions.h"
 
+#include "client/sales/rules/ExemptionBasisCheck.h"
+
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
@@ -73,11 +76,6 @@ void ChooseEuOption(TAdvancedOptions& state, double rate)
     state.territoriality = EuTransaction;
     state.euRateItem = RateItem(rate);
     ClearDomesticOptions(state);
-}
-
-bool IsBlankText(const std::string& text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 } // namespace
@@ -164,7 +162,8 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     const bool rr = facts.rrCorrection;
     const bool vatOption = !facts.marginCorrection && !rr;
     TAdvancedOptionsEnabling enabling;
-    enabling.currencies = !rr;
+    // A correction keeps the corrected invoice's currency and rate: the tax in PLN follows that rate.
+    enabling.currencies = !rr && kind != CorrectionKind;
     const bool converted = kind != CorrectionNoteKind && kind != DailyReportKind && !rr;
     enabling.recalcModeShown = state.recalc && PlnAndForeign(state) && converted;
     enabling.recalcVisibilityShown = enabling.recalcModeShown && state.renderCurrencyRecalc;
@@ -184,7 +183,7 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     enabling.simplified = DocumentTypeAllowsSimplified(kind) && vatOption;
     enabling.tpAndFp = DocumentTypeAllowsTp(kind) && !rr;
     enabling.exciseRefund = DocumentTypeAllowsExciseRefund(kind) && vatOption;
-    enabling.exemptionTitle = state.exempted && enabling.exempted;
+    enabling.exemptionTitle = enabling.exempted && (state.exempted || facts.exemptRows);
     enabling.territoriality = DocumentTypeHasTerritoriality(kind) && vatOption;
     enabling.euRateShown = enabling.territoriality && state.territoriality == EuTransaction;
     enabling.exportRateShown = enabling.territoriality && state.territoriality == ExportTransaction;
@@ -199,7 +198,7 @@ TAdvancedOptionsRefusal AdvancedOptionsRefusalOf(const TAdvancedOptions& state, 
 {
     if (recalculationWithoutPln)
         return TAdvancedOptionsRefusal::CurrenciesTheSame;
-    if (state.exempted && (state.exemptionTitle == 0 || IsBlankText(state.exemptionTitleDescription)))
+    if (state.exempted && !IsCompleteExemptionBasis({state.exemptionTitle, state.exemptionTitleDescription}))
         return TAdvancedOptionsRefusal::NoExemptionDescription;
     return TAdvancedOptionsRefusal::None;
 }
@@ -249,6 +248,7 @@ TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TBasicInvoice& i
         facts.marginCorrection = corrected == MarginKind;
     }
     facts.cycleTemplate = invoice.IsCycleInvoice();
+    facts.exemptRows = invoice.UsesVatRate(Velmocommons::VatRateExempt);
     return facts;
 }
 
@@ -292,12 +292,7 @@ void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TBasicInvo
     } else if (wasExempted && !state.exempted) {
         invoice.ClearExempted();
     }
-    invoice.InvoiceData<"exemption_title">().SetValue(state.exemptionTitle);
-    std::string description = state.exemptionTitleDescription;
-    const std::size_t first = description.find_first_not_of(" \t\r\n");
-    const std::size_t last = description.find_last_not_of(" \t\r\n");
-    description = first == std::string::npos ? std::string() : description.substr(first, last - first + 1);
-    invoice.InvoiceData<"exemption_title_description">().SetValue(description);
+    ApplyExemptionBasis({state.exemptionTitle, state.exemptionTitleDescription}, invoice);
     invoice.InvoiceData<"tp">().SetValue(state.tp);
     invoice.InvoiceData<"fp">().SetValue(state.fp);
     invoice.InvoiceData<"excise_refund">().SetValue(state.exciseRefund);

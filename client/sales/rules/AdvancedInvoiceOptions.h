@@ -11,8 +11,9 @@ class TBasicInvoice;
 // The rules of the advanced invoice options window, without Qt: the options as a state, one
 // function per user event giving the next state (the options that exclude each other are cleared,
 // the intra-Community options pair with their rate), what is enabled and shown for the document
-// kind, correction and currencies, the two refusals of OK, and the state read from and written to the
-// invoice. Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to the
+// kind, correction and currencies (a correction keeps the corrected invoice's currency and rate),
+// the exemption's legal basis (offered for an exempted invoice and for one with an exempt row), the
+// two refusals of OK, and the state read from and written to the invoice. Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to the
 // invoice before ApplyAdvancedOptions. Any thread; no failures.
 namespace Clientsales {
 
@@ -73,6 +74,8 @@ struct TAdvancedOptionsFacts
     bool rrCorrection = false;
     bool marginCorrection = false;
     bool cycleTemplate = false;
+    // An exempt (zw) row, whose legal basis the invoice states without being exempted as a whole.
+    bool exemptRows = false;
 };
 
 struct TAdvancedOptionsEnabling

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
+#include "client/sales/rules/ExemptionBasisCheck.h"
 #include "client/sales/rules/SplitPaymentCheck.h"
 #include "shared/foundation/numbers/Currency.h"
 
@@ -19,8 +20,8 @@ class TSaleDocument;
 // Qt: the blank number (a refusal that ends the checks), the purchaser's, seller's (or the
 // supplying farmer's) and items' blanks, the purchaser's VAT number, the simplified invoice's
 // currency and amount limit, and rates that deviate from the one the transaction implies (each a
-// question the user may answer Yes), last the offer of the split payment mark that the law asks
-// for. Amounts are exact; any thread.
+// question the user may answer Yes), the legal basis of an exemption that an exempt row needs,
+// last the offer of the split payment mark that the law asks for. Amounts are exact; any thread.
 namespace Clientsales {
 
 // The checks' rows, their keys in the invoice window's section.
@@ -57,6 +58,7 @@ struct TInvoiceCheckFacts
     bool deviatingTaxRates = false;
     // The seller is the supplying farmer of a VAT RR invoice, not the company.
     bool supplierSells = false;
+    TExemptionBasisFacts exemptionBasis;
     TSplitPaymentFacts splitPayment;
 };
 

@@ -4,6 +4,7 @@
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 
 namespace Clientsales {
@@ -23,7 +24,9 @@ TSplitPaymentFacts SplitPaymentFactsOf(const Gxdataspace::TSaleDocument& invoice
     facts.annexGoods = (invoice.InvoiceData<"procedures">().GetValue() & Gxdataspace::ProcedureMPP) != 0;
     const Gxdataspace::TStockManagingDocument& stocked = invoice;
     Gxdataspace::ForEachActiveRow(stocked.GetRecords(), [&facts](Datacore::TBasicDataObject& row) {
-        facts.annexGoods = facts.annexGoods || (Gxdataspace::RowProcedure(row) & Gxdataspace::ProcedureMPP) != 0;
+        const Gxdataspace::TProduct* product = Gxdataspace::RowProduct(row);
+        facts.annexGoods = facts.annexGoods || (product != nullptr && product->Prop<"attachment_15">().GetValue()) ||
+                           (Gxdataspace::RowProcedure(row) & Gxdataspace::ProcedureMPP) != 0;
     });
     const Velmocommons::Currency gross = invoice.GetGrossTotal();
     const Gxdataspace::TBasicDocumentData& header = *invoice.GetBasicDocumentData();

@@ -10,8 +10,8 @@ class TSaleDocument;
 } // namespace Gxdataspace
 
 // Whether a sale must be marked for split payment and is not, without Qt: a kind that allows the
-// mark, goods or services of annex 15 to the VAT Act (the procedure bit "MPP" on a row or on the
-// document) and a total gross amount above PLN 15,000, a foreign-currency total converted at the
+// mark, goods or services of annex 15 to the VAT Act (a row's product marked "attachment 15", or the
+// procedure bit "MPP" on a row or on the document) and a total gross amount above PLN 15,000, a foreign-currency total converted at the
 // invoice's exchange rate. The save then offers to set the mark. Amounts are exact; any thread.
 namespace Clientsales {
 

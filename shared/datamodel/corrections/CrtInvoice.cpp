@@ -218,10 +218,13 @@ bool TCrtInvoice::SetExempted()
     InvoiceData<"exempted">().SetValue(true);
     AlignCorrectedSaleDate();
     InvoiceData<"reverse_charge">().SetValue(false);
+    m_exemptedRates.Clear();
     if (GetRecords() != nullptr)
-        GetRecords()->ForEachActiveRecord([](TCrtRecordBase& item) {
-            if (item.GetAfter() != nullptr && item.GetAfter()->GetProduct() != nullptr)
-                item.GetAfter()->GetProduct()->Prop<"tax_rate">().SetValue(VatRateExempt);
+        GetRecords()->ForEachActiveRecord([this](TCrtRecordBase& item) {
+            if (item.GetAfter() == nullptr || item.GetAfter()->GetProduct() == nullptr)
+                return;
+            m_exemptedRates.Remember(*item.GetAfter()->GetProduct());
+            item.GetAfter()->GetProduct()->Prop<"tax_rate">().SetValue(VatRateExempt);
         });
     SwitchToGrossMode();
     return true;
@@ -231,6 +234,14 @@ bool TCrtInvoice::ClearExempted()
 {
     InvoiceData<"exempted">().SetValue(false);
     AlignCorrectedSaleDate();
+    if (GetRecords() != nullptr)
+        GetRecords()->ForEachActiveRecord([this](TCrtRecordBase& item) {
+            if (item.GetAfter() == nullptr || item.GetAfter()->GetProduct() == nullptr)
+                return;
+            if (m_exemptedRates.Restore(*item.GetAfter()->GetProduct(), false))
+                item.GetAfter()->Recalculate();
+        });
+    m_exemptedRates.Clear();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
+#include "shared/datamodel/products/ExemptedRates.h"
 
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     // item's after side exempt and the items priced by gross (mode 2). The before sides keep the
     // corrected invoice's rates.
     bool SetExempted() override;
+    // The after sides still exempt get back the rates and prices the exemption replaced in this
+    // object; the items stay priced by gross (mode 2), whose before sides the exemption prepared.
     bool ClearExempted() override;
     // Some active item's after rate differs from the rate of the whole document (when it has one).
     bool HasRecordsWithOtherVatRate() const override;
@@ -126,6 +129,7 @@ private:
     // it: the before sides by PrepareBeforeSidesForGrossMode, the after sides recomputed.
     void EnterGrossMode();
     void AlignCorrectedSaleDate();
+    TExemptedRates m_exemptedRates;
 
     // Owned by the data object core as a sub-object.
     TCrtInvoiceData* m_crtInvoiceData = nullptr;

@@ -115,6 +115,12 @@ void TRegularInvoiceBase::SwitchToGrossMode()
         m_recordsList->SetCalcByForAll(CalcByGross);
 }
 
+namespace {
+
+constexpr unsigned GrossCalculationMode = static_cast<unsigned>(TCalculationMode::FromGrossPerRate);
+
+} // namespace
+
 bool TRegularInvoiceBase::SetExempted()
 {
     if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
@@ -122,11 +128,16 @@ bool TRegularInvoiceBase::SetExempted()
     InvoiceData<"exempted">().SetValue(true);
     AlignSaleDateForExemption();
     InvoiceData<"reverse_charge">().SetValue(false);
+    m_exemptedRates.Clear();
     if (m_recordsList != nullptr)
-        m_recordsList->ForEachActiveRecord([](TRegInvoiceRecordBase& row) {
-            if (row.GetProduct() != nullptr)
-                row.GetProduct()->Prop<"tax_rate">().SetValue(Velmocommons::VatRateExempt);
+        m_recordsList->ForEachActiveRecord([this](TRegInvoiceRecordBase& row) {
+            if (row.GetProduct() == nullptr)
+                return;
+            m_exemptedRates.Remember(*row.GetProduct());
+            row.GetProduct()->Prop<"tax_rate">().SetValue(Velmocommons::VatRateExempt);
         });
+    if (const unsigned mode = InvoiceData<"calculation_mode">().GetValue(); mode != GrossCalculationMode)
+        m_exemptedRates.RememberMode(mode);
     SwitchToGrossMode();
     return true;
 }
@@ -135,6 +146,15 @@ bool TRegularInvoiceBase::ClearExempted()
 {
     InvoiceData<"exempted">().SetValue(false);
     AlignSaleDateForExemption();
+    if (m_recordsList != nullptr)
+        m_recordsList->ForEachActiveRecord([this](TRegInvoiceRecordBase& row) {
+            if (row.GetProduct() != nullptr)
+                m_exemptedRates.Restore(*row.GetProduct(), true);
+        });
+    if (const std::optional<unsigned> mode = m_exemptedRates.FormerMode();
+        mode && InvoiceData<"calculation_mode">().GetValue() == GrossCalculationMode)
+        InvoiceData<"calculation_mode">().SetValue(*mode);
+    m_exemptedRates.Clear();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Not thread-safe, like every data object.
 
 #include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/products/ExemptedRates.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 
 #include <cstdint>
@@ -40,7 +41,8 @@ public:
     // Refused (false) on a kind without exemption; otherwise the whole invoice and every active
     // row exempt, no reverse charge, and the rows priced by gross (mode 2).
     bool SetExempted() override;
-    // The rows keep their rates.
+    // The rows still exempt get back the rates, prices and mode the exemption replaced in this
+    // object; rows added since keep theirs.
     bool ClearExempted() override;
     // The sale document's part, then on a correcting invoice its corrected parties reset and one
     // item per active row (after sides emptied when asked); then the derived-document hook.
@@ -55,6 +57,7 @@ protected:
 private:
     // With legacy_exempted_dates the sale is dated on the issue date whenever exemption changes.
     void AlignSaleDateForExemption();
+    TExemptedRates m_exemptedRates;
     template <typename Answer> auto FromRecords(Answer answer) const -> decltype(answer(*m_recordsList))
     {
         return m_recordsList == nullptr ? decltype(answer(*m_recordsList))() : answer(*m_recordsList);

@@ -1,7 +1,8 @@
 // The product editor against a real kvserver on 127.0.0.1: a new product typed key by key gets
 // the company defaults, its prices follow the typed base price and are stored as shown; a price
 // still being typed when Save is clicked is taken first; Save refuses input in field order and a
-// second product of the same name or fiscal name, keeping the window open with the input.
+// second product of the same name or fiscal name, keeping the window open with the input; the
+// annex 15 marker is ticked by its letter and stored.
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datacore/requests/DatabaseClient.h"
@@ -146,6 +147,34 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_EQ(resaved->Prop<"net_price">().GetValue(), Hundredths(91337));
     EXPECT_EQ(resaved->Prop<"gross_price">().GetValue(), Hundredths(112345));
     EXPECT_EQ(resaved->Prop<"groups">().GetValue(), 0x1001u);
+}
+
+// The annex 15 marker, from the keys: Ctrl+Tab to the statutory page, its letter, Enter.
+TEST_F(ProductWndOverKvserver, AProductOfAnnex15IsMarkedFromTheKeys)
+{
+    TProductWnd editor{server.connection};
+    OpenNew(editor);
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Pręt żebrowany ø12"));
+    const auto& pages = GuiTest::Child<QTabWidget>(editor, "PGC");
+    QWidget& groupsPage = GuiTest::Child<QWidget>(editor, "TSProductGroups");
+    for (int i = 0; i < pages.count() && pages.currentWidget() != &groupsPage; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(pages.currentWidget(), &groupsPage);
+    auto& box = GuiTest::Child<QCheckBox>(editor, "CBAttachment15");
+    EXPECT_EQ(GuiTest::WithoutMnemonic(box.text()), QStringLiteral("Produkt z załącznika nr 15 do Ustawy"));
+    EXPECT_FALSE(box.isChecked());
+    // A check box's letter clicks it as a press and a release a moment later.
+    QTest::keyClick(&editor, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(box.isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_TRUE(Stored(editor.FObjectId)->Prop<"attachment_15">().GetValue());
+
+    TProductWnd again{server.connection};
+    again.FObjectId = editor.FObjectId;
+    again.SetEditMode(1);
+    EXPECT_TRUE(GuiTest::Child<QCheckBox>(again, "CBAttachment15").isChecked());
 }
 
 TEST_F(ProductWndOverKvserver, SaveTakesThePriceStillBeingTyped)

@@ -196,6 +196,17 @@ protected:
         return Stored<Gxdataspace::TRRInvoice>(ConnectionTest::Seed().Save(invoice));
     }
 
+    // That RR invoice's correction lowering its first row to 200 kg, saved on the server, as the
+    // server then gives it.
+    std::unique_ptr<Gxdataspace::TCrtInvoice> SavedRrCorrection(Gxdataspace::TRRInvoice& invoice)
+    {
+        const std::unique_ptr<Gxdataspace::TCrtInvoice> correction = KsefGeneratorTest::RrCorrectionOf(invoice, {200, 500});
+        correction->Header<"date_of_issue">().SetValue(issued);
+        for (int i = 0; i < correction->GetRecords()->GetItemCount(); ++i)
+            correction->GetRecords()->GetCrtRecord(i)->SetInserted(true);
+        return Stored<Gxdataspace::TCrtInvoice>(ConnectionTest::Seed().Save(*correction));
+    }
+
     // The invoice as the server holds it now.
     template <class TInvoice = Gxdataspace::TRegularInvoice> std::unique_ptr<TInvoice> Stored(std::uint32_t id)
     {

@@ -171,6 +171,37 @@ TEST_F(SendInvoiceOnline, AVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
     EXPECT_EQ(stored->InvoiceData<"ksef_upo_hash">().GetValue(), KsefTest::Sha256Base64(upo));
 }
 
+// A correction of a VAT RR invoice goes by the same road as FA_RR(1), of the kind KOR_VAT_RR, and
+// the fake checks it against that schema; its UPO is kept and its seller is the farmer.
+TEST_F(SendInvoiceOnline, ACorrectionOfAVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
+{
+    const std::unique_ptr<Gxdataspace::TRRInvoice> rr = SavedRrInvoice();
+    const std::unique_ptr<Gxdataspace::TCrtInvoice> correction = SavedRrCorrection(*rr);
+    ASSERT_TRUE(correction->IsRrCorrection());
+    prompts.previewAnswers = {true};
+    prompts.sendAnswers = {true};
+    prompts.confirmAnswers = {true, true};
+
+    ASSERT_TRUE(SendKsef2InvoiceOnline(context, *correction, false)) << ::testing::PrintToString(prompts.shown);
+
+    const auto opened = fake.RequestsTo("POST /sessions/online");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Body.find("\"systemCode\": \"FA_RR (1)\""), std::string::npos) << opened[0].Body;
+    ASSERT_EQ(fake.Invoices().size(), 1u);
+    const std::string sent = fake.Invoices()[0].Plain;
+    EXPECT_NE(sent.find("<RodzajFaktury>KOR_VAT_RR</RodzajFaktury>"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("<NrFaKorygowanej>RR 7/03/2026</NrFaKorygowanej>"), std::string::npos) << sent;
+    // 100 kg of apples at 2.50 less, with their 7 % refund: -250.00 and -17.50.
+    EXPECT_NE(sent.find("<P_12_1>-267.50</P_12_1>"), std::string::npos) << sent;
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+
+    const auto stored = Stored<Gxdataspace::TCrtInvoice>(correction->GetId());
+    EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), 4u);
+    EXPECT_EQ(stored->InvoiceData<"ksef_seller_nip">().GetValue(), KsefGeneratorTest::FarmerNip);
+    const std::string upo = Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_upo">().GetValue());
+    EXPECT_NE(upo.find("<KodFormularza>FA_RR (1)</KodFormularza>"), std::string::npos) << upo;
+}
+
 TEST_F(SendInvoiceOnline, UpdatesTheTimeOnlyWhenTheCodeChanges)
 {
     fake.Script(StatusEndpoint, {200, StatusReply(100, "Przyjęto")});

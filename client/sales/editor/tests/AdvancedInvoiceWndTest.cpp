@@ -2,7 +2,9 @@
 // model (intra-Community reverse charge switches the transaction and clears split payment), OK
 // refuses an exemption without its description and writes nothing, Cancel leaves the invoice as it
 // was, and OK with the description applies it; the recalculation rows and the second language
-// follow their switches; the GTU button opens the groups window; drawn at 100 % and 200 %.
+// follow their switches; the GTU button opens the groups window; an invoice with a zw row takes
+// its exemption's basis without being exempted, and lifting an exemption gives the rows their
+// rates back; a correction keeps the corrected invoice's currency and rate; drawn at 100 % and 200 %.
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
@@ -11,7 +13,10 @@
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
@@ -24,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -162,6 +169,65 @@ TEST_F(AdvancedInvoiceWndTest, TheGtuButtonOpensTheGroupsWindowOverTheInvoice)
     EXPECT_TRUE(groupsWindow);
     EXPECT_EQ(invoice.InvoiceData<"product_groups">().GetValue(), 0b0101u);
     window.reject();
+}
+
+// A zw row beside a taxed one: the basis fields are open with the exemption box clear, and OK
+// stores the basis alone. Then the exemption ticked makes the taxed row zw, and unticked gives it
+// its 23 % back.
+TEST_F(AdvancedInvoiceWndTest, AZwRowTakesItsBasisAndLiftingAnExemptionRestoresTheRates)
+{
+    invoice.InvoiceData<"split_payment">().SetValue(false);
+    invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+    for (const double rate : {23.0, -1.0}) {
+        Gxdataspace::TProduct& product = *invoice.GetRecords()->AddNew()->GetProduct();
+        product.Prop<"tax_rate">().SetValue(rate);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromDouble(100));
+        product.RecalculateDependentPrice();
+    }
+    const auto rate = [this](int row) {
+        return invoice.GetRecords()->GetRecord(row)->GetProduct()->Prop<"tax_rate">().GetValue();
+    };
+    const auto run = [this](const std::function<void()>& work) {
+        window.LoadFromInvoice();
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        work();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(window.result(), QDialog::Accepted);
+        window.ApplyToInvoice();
+    };
+    run([this] {
+        EXPECT_FALSE(window.CBExempted->isChecked());
+        EXPECT_TRUE(window.ExemptionTitleFrame->isEnabled());
+        ASSERT_TRUE(window.EExemptionTitleDescription->isEnabled());
+        window.EExemptionTitleDescription->setFocus();
+        GuiTest::TypeText(window.EExemptionTitleDescription, QStringLiteral("art. 43 ust. 1 pkt 29"));
+    });
+    EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_EQ(invoice.InvoiceData<"exemption_title_description">().GetValue(), "art. 43 ust. 1 pkt 29");
+    EXPECT_EQ(rate(0), 23.0);
+
+    run([this] { Press(window.CBExempted); });
+    EXPECT_EQ(rate(0), -1.0);
+    run([this] { Press(window.CBExempted); });
+    EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_EQ(rate(0), 23.0);
+    EXPECT_EQ(rate(1), -1.0);
+    EXPECT_EQ(invoice.InvoiceData<"calculation_mode">().GetValue(), 1u);
+}
+
+TEST_F(AdvancedInvoiceWndTest, ACorrectionKeepsTheCorrectedInvoicesCurrencyAndRate)
+{
+    Gxdataspace::TCrtInvoice correction;
+    correction.Header<"document_type">().SetValue(5u);
+    correction.Corrected<"ci_type">().SetValue(1u);
+    TAdvancedInvoiceWnd correctionWindow;
+    correctionWindow.SetInvoice(&correction);
+    correctionWindow.LoadFromInvoice();
+    EXPECT_FALSE(correctionWindow.CurrencySelectionFrame->isEnabled());
+    window.LoadFromInvoice();
+    EXPECT_TRUE(window.CurrencySelectionFrame->isEnabled());
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 // The split payment mark offered by the save of a VAT invoice against a real kvserver on 127.0.0.1:
 // a purchaser typed key by key, a product of 13,000.00 PLN net at 23 % picked (15,990.00 PLN gross)
-// whose row carries the MPP procedure of annex 15 goods; Save asks, and the answer decides what the
-// server stores: Enter (Yes, the default) marks the invoice, No stores it unmarked.
+// that the dictionary marks as annex 15 goods; Save asks, and the answer decides what the server
+// stores: Enter (Yes, the default) marks the invoice, No stores it unmarked.
 #include "SaleWindowOverKvserver.h"
 
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/datamodel/helpers/TaxBitSets.h"
-#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/numbers/Currency.h"
@@ -35,13 +34,15 @@ class SplitPaymentOverKvserver : public SalesEditorTest::TVatInvoiceOverKvserver
 protected:
     void StoreProductsAndSettings() override
     {
-        ClientTest::SaveNetPricedProduct("Złom stalowy", 23.0, Currency::FromDouble(13000));
+        Gxdataspace::TProduct scrap;
+        ClientTest::PriceByNet(scrap, "Złom stalowy", 23.0, Currency::FromDouble(13000));
+        scrap.Prop<"attachment_15">().SetValue(true);
+        ConnectionTest::Seed().Save(scrap, {.dictionaryParam = 1});
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
     }
 
-    // The purchaser and the product; the row is marked as goods of annex 15, which the items'
-    // own procedure list does not offer.
+    // The purchaser and the product, whose row takes the product's annex 15 marker.
     void TypeInvoice()
     {
         ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(Purchaser(), QStringLiteral("Huta „Łabędy” S.A."),
@@ -49,7 +50,7 @@ protected:
                                                            QStringLiteral("7771234567")));
         ASSERT_NO_FATAL_FAILURE(SalesEditorTest::PickAllProducts(*pick, Grid(), *window, 1));
         auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
-        invoice.GetRecords()->GetRecord(0)->GetItemOptions()->Prop<"procedure">().SetValue(Gxdataspace::ProcedureMPP);
+        ASSERT_TRUE(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"attachment_15">().GetValue());
     }
 
     // Save with the question answered; the stored invoice's id.

@@ -247,7 +247,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AProcedureForAllItemsIsStoredWithEveryIt
             << index;
 }
 
-TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestoresTheDictionaryRateOfFiscalProducts)
+TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestoresTheRatesItReplaced)
 {
     TProduct dictionary;
     dictionary.Prop<"name">().SetValue("Śruba M8");
@@ -275,7 +275,9 @@ TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestor
     invoice.ClearExempted();
     grid->TaxOptionsChanged();
     EXPECT_EQ(rate(0), 8.0) << "the fiscal product asks the dictionary";
-    EXPECT_EQ(rate(1), exemption) << "the other keeps its rate";
+    EXPECT_EQ(rate(1), 23.0) << "the other gets back the rate the exemption replaced";
+    EXPECT_EQ(bearing.Prop<"net_price">().GetValue(), Velmocommons::Currency::FromScaled(3999 * 100))
+        << "and its price";
 }
 
 TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndTheKsefDescriptions)

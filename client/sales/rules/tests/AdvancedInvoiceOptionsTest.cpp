@@ -176,7 +176,8 @@ TEST(AdvancedInvoiceOptions, EnablingFollowsTheKindAndTheCorrection)
         {"internal", {8, false, false, false}, true, false, true, false, true, true, true, true},
         {"margin", {9, false, false, false}, true, false, false, true, true, true, false, true},
         {"RR correction", {5, true, false, false}, false, false, false, false, true, true, true, false},
-        {"margin correction", {5, false, true, false}, true, false, false, true, true, true, false, true},
+        {"correction", {5, false, false, false}, false, true, true, true, true, true, true, true},
+        {"margin correction", {5, false, true, false}, false, false, false, true, true, true, false, true},
         {"daily report", {10, false, false, false}, true, false, false, false, true, false, true, false},
         {"cycle template", {1, false, false, true}, true, true, true, true, true, false, true, true},
     };
@@ -197,6 +198,13 @@ TEST(AdvancedInvoiceOptions, EnablingFollowsTheKindAndTheCorrection)
     const TAdvancedOptionsEnabling onVat = AdvancedOptionsEnablingOf(exempted, {1, false, false, false});
     EXPECT_TRUE(onVat.exemptionTitle);
     EXPECT_FALSE(onVat.invoiceMode);
+    // An exempt row's basis has its place without the whole invoice exempted, where the kind
+    // takes an exemption.
+    TAdvancedOptionsFacts withExemptRows{1, false, false, false, true};
+    EXPECT_TRUE(AdvancedOptionsEnablingOf(Local(), withExemptRows).exemptionTitle);
+    EXPECT_TRUE(AdvancedOptionsEnablingOf(Local(), withExemptRows).invoiceMode);
+    withExemptRows.documentKind = 8;
+    EXPECT_FALSE(AdvancedOptionsEnablingOf(Local(), withExemptRows).exemptionTitle);
     EXPECT_TRUE(AdvancedOptionsEnablingOf(Eu(0.0), {1, false, false, false}).euRateShown);
     EXPECT_FALSE(AdvancedOptionsEnablingOf(Eu(0.0), {1, false, false, false}).exportRateShown);
     EXPECT_TRUE(AdvancedOptionsEnablingOf(Export(), {1, false, false, false}).exportRateShown);

@@ -211,7 +211,8 @@ TEST_F(CrtInvoiceTest, MarginCorrectionCountsGrossOnly)
 }
 
 // Exemption makes the after sides exempt and counts by gross; the before sides keep the corrected
-// invoice's rate, so the VAT of the corrected invoice is taken back.
+// invoice's rate, so the VAT of the corrected invoice is taken back; lifting it gives the after
+// sides their rate back.
 TEST_F(CrtInvoiceTest, SetExemptedKeepsTheBeforeRates)
 {
     SetMode(3);
@@ -234,9 +235,13 @@ TEST_F(CrtInvoiceTest, SetExemptedKeepsTheBeforeRates)
     EXPECT_EQ(correction.GetVatTotalForRate(VatRateExempt), Currency());
     EXPECT_EQ(correction.GetVatTotal(), Grosze(-2300));
     EXPECT_EQ(correction.GetGrossTotal(), Currency());
+    // Lifted, the after side gets its rate back and is counted by it again, still by gross.
     EXPECT_TRUE(correction.ClearExempted());
     EXPECT_FALSE(correction.InvoiceData<"exempted">().GetValue());
-    EXPECT_EQ(after.Prop<"tax_rate">().GetValue(), VatRateExempt);
+    EXPECT_EQ(after.Prop<"tax_rate">().GetValue(), 23.0);
+    EXPECT_EQ(Mode(), 2u);
+    EXPECT_EQ(item.GetAfter()->Prop<"gross_value">().GetValue(), Grosze(12300));
+    EXPECT_EQ(correction.GetVatTotal(), Currency());
 }
 
 TEST_F(CrtInvoiceTest, ExemptionAlignsTheCorrectedSaleDateOnLegacyDates)

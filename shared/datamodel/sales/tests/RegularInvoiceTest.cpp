@@ -154,7 +154,66 @@ TEST_F(RegularInvoiceTest, ExemptionMakesEveryActiveRowExemptAndGrossPriced)
     EXPECT_EQ(invoice.GetVatTotal(), Currency());
     EXPECT_TRUE(invoice.ClearExempted());
     EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
-    EXPECT_EQ(Rate(*first), -1.0);
+    EXPECT_EQ(Rate(*first), 23.0);
+}
+
+// Lifting the exemption gives back what it replaced: each row's rate, price basis and prices, and
+// the calculation mode; a row added while exempt stays exempt, a row whose gross price was changed
+// keeps that gross price and gets its net at the rate given back, a row deleted meanwhile is left.
+TEST_F(RegularInvoiceTest, LiftingTheExemptionRestoresTheRatesItReplaced)
+{
+    struct TRowCase
+    {
+        const char* name;
+        std::int64_t netGrosze;
+        double rate;
+        // Done while exempt: 0 nothing, 1 gross price set to 20.00, 2 deleted.
+        int meanwhile;
+        double rateAfter;
+        unsigned calcByAfter;
+        std::int64_t netAfter, grossAfter;
+    } const rows[] = {
+        {"23 %", 1000, 23, 0, 23, CalcByNet, 1000, 1230},
+        {"8 %", 500, 8, 0, 8, CalcByNet, 500, 540},
+        {"already exempt", 700, -1, 0, -1, CalcByNet, 700, 700},
+        // 20.00 gross at 23 %: 16.26 net.
+        {"gross changed", 1000, 23, 1, 23, CalcByGross, 1626, 2000},
+        {"deleted", 1000, 5, 2, -1, CalcByGross, 1050, 1050},
+    };
+    for (const unsigned mode : {1u, 3u}) {
+        SCOPED_TRACE(mode);
+        document.records->Clear();
+        document.SetMode(mode);
+        std::vector<TRegInvoiceRecordBase*> added;
+        for (const TRowCase& row : rows)
+            added.push_back(AddRow(*document.records, {row.netGrosze, row.rate}));
+        ASSERT_TRUE(invoice.SetExempted());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            TProduct& product = *added[i]->GetProduct();
+            if (rows[i].meanwhile == 1) {
+                product.Prop<"gross_price">().SetValue(Grosze(2000));
+                product.RecalculateDependentPrice();
+            } else if (rows[i].meanwhile == 2) {
+                added[i]->SetDeleted(true);
+            }
+        }
+        TRegInvoiceRecordBase* later = AddRow(*document.records, {300, -1});
+        ASSERT_TRUE(invoice.ClearExempted());
+        EXPECT_EQ(Mode(), mode);
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            const TRowCase& row = rows[i];
+            const TProduct& product = *added[i]->GetProduct();
+            EXPECT_EQ(Rate(*added[i]), row.rateAfter) << row.name;
+            EXPECT_EQ(CalcBy(*added[i]), row.calcByAfter) << row.name;
+            EXPECT_EQ(product.Prop<"net_price">().GetValue(), Grosze(row.netAfter)) << row.name;
+            EXPECT_EQ(product.Prop<"gross_price">().GetValue(), Grosze(row.grossAfter)) << row.name;
+        }
+        EXPECT_EQ(Rate(*later), -1.0);
+        // Cleared twice, nothing more comes back.
+        added[0]->GetProduct()->Prop<"tax_rate">().SetValue(-1.0);
+        ASSERT_TRUE(invoice.ClearExempted());
+        EXPECT_EQ(Rate(*added[0]), -1.0);
+    }
 }
 
 TEST_F(RegularInvoiceTest, LegacyExemptionDatesTheSaleOnTheIssueDate)

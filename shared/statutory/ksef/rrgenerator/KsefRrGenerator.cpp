@@ -1,4 +1,5 @@
-// The generator's entry, the header, the parties and the invoice's dates, number and values.
+// The generator's entry, the header, the parties, the invoice's dates, number and values, and what a
+// correction says of the invoice it corrects.
 #include "shared/statutory/ksef/rrgenerator/KsefRrGenerator.h"
 
 #include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
@@ -6,6 +7,7 @@
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 #include "shared/statutory/ksef/generator/KsefPartyFilling.h"
 
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -20,14 +22,27 @@ using Gxdataspace::TCustomer;
 
 namespace {
 
-template <class TSubject>
-void FillParty(TSubject& subject, const TCustomer& party, const TKsefCodeSource& codes)
+template <class TSubject> void FillIdentity(TSubject& subject, const TCustomer& party)
 {
     SetText(subject.DaneIdentyfikacyjne.NIP,
             Velmocommons::StripNonAlphanumericCopy(party.Prop<"nip">().GetValue()));
     SetText(subject.DaneIdentyfikacyjne.Nazwa, Trimmed(party.Prop<"name">().GetValue()));
+}
+
+template <class TSubject>
+void FillParty(TSubject& subject, const TCustomer& party, const TKsefCodeSource& codes)
+{
+    FillIdentity(subject, party);
     FillPartyAddresses(subject.Adres, &subject.AdresKoresp, party, true, codes);
     FillContacts(subject.DaneKontaktowe, party);
+}
+
+// A party of the corrected invoice as it stood: who it is and where.
+template <class TSubject>
+void FillCorrectedParty(TSubject& subject, const TCustomer& party, const TKsefCodeSource& codes)
+{
+    FillIdentity(subject, party);
+    FillPartyAddresses(subject.Adres, static_cast<decltype(&subject.Adres)>(nullptr), party, true, codes);
 }
 
 } // namespace
@@ -49,15 +64,37 @@ void TKsefRrGenerator::Generate(std::unique_ptr<TKsefFaRr>& document)
     };
     Messages.clear();
     m_refused.Clear();
+    m_rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(Invoice);
+    const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
+    m_correction = correction != nullptr && correction->IsRrCorrection() ? correction : nullptr;
     TKsefFaRr_Faktura& root = document->Document();
     OmitOptional(root);
+    if (m_rr == nullptr && m_correction == nullptr) {
+        Messages.push_back(NotRrMessage());
+        return;
+    }
     FillHeader(root);
     FillParties(root);
     FillInvoiceData(root);
-    FillRows(root);
-    FillSettlement(root);
+    if (m_correction != nullptr) {
+        FillCorrection(root);
+        FillCorrectionRows(root);
+    } else {
+        FillRows(root);
+        FillSettlement(root);
+    }
     FillPayment(root);
     m_refused.LeaveOut(*document);
+}
+
+const TCustomer* TKsefRrGenerator::Farmer() const
+{
+    return m_rr != nullptr ? m_rr->GetSeller() : m_correction->GetRecipient();
+}
+
+const TCustomer* TKsefRrGenerator::Buyer() const
+{
+    return m_rr != nullptr ? m_rr->GetPurchaser() : m_correction->GetIssuer();
 }
 
 void TKsefRrGenerator::FillHeader(TKsefFaRr_Faktura& root)
@@ -71,9 +108,9 @@ void TKsefRrGenerator::FillHeader(TKsefFaRr_Faktura& root)
 
 void TKsefRrGenerator::FillParties(TKsefFaRr_Faktura& root)
 {
-    if (const TCustomer* farmer = Invoice->GetSeller())
+    if (const TCustomer* farmer = Farmer())
         FillParty(root.Podmiot1, *farmer, m_codes);
-    if (const TCustomer* buyer = Invoice->GetPurchaser()) {
+    if (const TCustomer* buyer = Buyer()) {
         FillParty(root.Podmiot2, *buyer, m_codes);
         if (const std::uint32_t status = buyer->Prop<"taxpayer_status">().GetValue(); status != 0)
             SetNumber(root.Podmiot2.StatusInfoPodatnika, status);
@@ -83,13 +120,14 @@ void TKsefRrGenerator::FillParties(TKsefFaRr_Faktura& root)
 void TKsefRrGenerator::FillInvoiceData(TKsefFaRr_Faktura& root)
 {
     auto& rr = root.FakturaRR;
-    const Gxdataspace::TRRInvoice& invoice = *Invoice;
+    const Gxdataspace::TBasicInvoice& invoice = *Invoice;
     const std::uint32_t stored = invoice.Header<"base_currency">().GetValue();
     const std::uint32_t currency = stored == 0 ? Codes::PlnCurrency : stored;
     SetText(rr.KodWaluty, m_codes.CurrencyCode(currency));
     SetTrimmedOrOmit(rr.P_1M, invoice.Header<"place_of_issue">().GetValue());
     if (const Velmocommons::TDateTime purchased =
-            invoice.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue();
+            m_rr != nullptr ? m_rr->GetSaleDocumentData()->Prop<"date_of_sale">().GetValue()
+                            : m_correction->Corrected<"ci_date_of_sale">().GetValue();
         purchased != 0)
         SetDate(rr.P_4A, purchased);
     SetDate(rr.P_4B, invoice.Header<"date_of_issue">().GetValue());
@@ -104,7 +142,38 @@ void TKsefRrGenerator::FillInvoiceData(TKsefFaRr_Faktura& root)
     }
     const std::optional<Velmocommons::TCurrencyData> words = m_codes.CurrencyWords(currency);
     SetText(rr.P_12_2, Velmocommons::FloatToLiteral(invoice.GetGrossTotal(), words ? &*words : nullptr, 0));
-    SetText(rr.RodzajFaktury, "VAT_RR");
+    SetText(rr.RodzajFaktury, m_correction != nullptr ? "KOR_VAT_RR" : "VAT_RR");
+}
+
+void TKsefRrGenerator::FillCorrection(TKsefFaRr_Faktura& root)
+{
+    auto& correction = root.FakturaRR.Korekta;
+    const Gxdataspace::TCrtInvoice& crt = *m_correction;
+    SetTrimmedOrOmit(correction.PrzyczynaKorekty, crt.CrtData<"crt_reason">().GetValue());
+    if (const std::uint32_t mode = crt.CrtData<"crt_mode">().GetValue(); mode != 0)
+        SetNumber(correction.TypKorekty, mode);
+    auto& corrected = Fresh(*correction.DaneFaKorygowanej.Item(0));
+    SetDate(corrected.DataWystFaKorygowanej, crt.Corrected<"ci_date_of_issue">().GetValue());
+    SetText(corrected.NrFaKorygowanej, crt.Corrected<"ci_serial_no">().GetValue());
+    if (const std::string ksefNo = Trimmed(crt.Corrected<"ci_ksef_no">().GetValue()); ksefNo.empty()) {
+        Choose(corrected.NrKSeFN);
+        SetNumber(corrected.NrKSeFN, 1);
+    } else {
+        Choose(corrected.NrKsefFaKorygowanejOpcje);
+        SetNumber(corrected.NrKsefFaKorygowanejOpcje.NrKSeF, 1);
+        SetText(corrected.NrKsefFaKorygowanejOpcje.NrKSeFFaKorygowanej, ksefNo);
+    }
+    SetTrimmedOrOmit(correction.NrFaKorygowany, crt.CrtData<"crt_serial_no">().GetValue());
+    // The farmer is the recipient of the correction, so the recipient's flag marks the supplier.
+    if (crt.CrtData<"adjust_recipient">().GetValue() && crt.GetCorrectedSeller() != nullptr)
+        FillCorrectedParty(correction.Podmiot1K, *crt.GetCorrectedSeller(), m_codes);
+    if (crt.CrtData<"adjust_issuer">().GetValue() && crt.GetCorrectedPurchaser() != nullptr)
+        FillCorrectedParty(correction.Podmiot2K, *crt.GetCorrectedPurchaser(), m_codes);
+}
+
+std::string TKsefRrGenerator::NotRrMessage()
+{
+    return "Struktura FA_RR(1) jest przeznaczona wyłącznie dla faktur VAT RR i ich korekt.";
 }
 
 std::string TKsefRrGenerator::MissingQualityMessage(const std::string& product, const std::string& path)

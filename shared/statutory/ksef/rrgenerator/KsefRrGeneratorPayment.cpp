@@ -66,8 +66,8 @@ void FillAccounts(TAccounts& accounts, const Gxdataspace::TCustomer* party, int 
 
 void TKsefRrGenerator::FillSettlement(TKsefFaRr_Faktura& root)
 {
-    const Gxdataspace::TSettlementsList* settlements = Invoice->GetSettlements();
-    const Currency fund = Invoice->GetFundAmount();
+    const Gxdataspace::TSettlementsList* settlements = m_rr->GetSettlements();
+    const Currency fund = m_rr->GetFundAmount();
     const bool anySettlement =
         settlements != nullptr && (settlements->HasPositive() || settlements->HasNegative());
     if (fund == Currency() && !anySettlement)
@@ -89,27 +89,28 @@ void TKsefRrGenerator::FillSettlement(TKsefFaRr_Faktura& root)
     }
     // The contribution is kept back from what the farmer is paid.
     if (fund != Currency()) {
-        AddSettlement(section.Odliczenia, fund, FundReason(Invoice->GetFundProperty()->GetValue()));
+        AddSettlement(section.Odliczenia, fund, FundReason(m_rr->GetFundProperty()->GetValue()));
         deductions += Abs(fund);
     }
     if (charges != Currency())
         SetAmount(section.SumaObciazen, charges);
     if (deductions != Currency())
         SetAmount(section.SumaOdliczen, deductions);
-    SetAmountDue(section, Invoice->GetAmountDue());
+    SetAmountDue(section, m_rr->GetAmountDue());
 }
 
 void TKsefRrGenerator::FillPayment(TKsefFaRr_Faktura& root)
 {
     auto& payment = root.FakturaRR.Platnosc;
-    const Gxdataspace::TPaymentTerms* terms = Invoice->GetPaymentTerms();
+    // A correction has no terms of its own.
+    const Gxdataspace::TPaymentTerms* terms = m_rr != nullptr ? m_rr->GetPaymentTerms() : nullptr;
     if (terms != nullptr && terms->Prop<"mode">().GetValue() != Codes::UnspecifiedPaymentMode) {
         const TKsefPaymentForm form = KsefPaymentFormOf(terms->Prop<"mode">().GetValue());
         ChooseForm(payment.FormaPlatnosciOpcje, form.Kind == KsefTransferForm ? RrTransferForm : 0,
                    form.Text);
     }
-    FillAccounts(payment.RachunekBankowy1, Invoice->GetSeller(), 3, Messages);
-    FillAccounts(payment.RachunekBankowy2, Invoice->GetPurchaser(), 3, Messages);
+    FillAccounts(payment.RachunekBankowy1, Farmer(), 3, Messages);
+    FillAccounts(payment.RachunekBankowy2, Buyer(), 3, Messages);
 }
 
 } // namespace KsefGenerator

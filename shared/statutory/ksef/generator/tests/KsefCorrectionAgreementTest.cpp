@@ -288,6 +288,37 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     }
 }
 
+// Art. 31a: the correction's tax in złoty is converted at the corrected invoice's rate. Ten items of
+// 100.00 euro at 23 % lowered to five take 115.00 euro of VAT off; at the invoice's 4.2166 that is
+// 969.82 - 484.91 = -484.91 zł, where the 4.2588 of the correction's own day would give -489.76.
+TEST_F(KsefCorrectionAgreement, AForeignCurrencyCorrectionKeepsTheCorrectedInvoicesRate)
+{
+    constexpr double InvoiceRate = 4.2166;
+    TTestVatDocument invoice;
+    FillPlainInvoice(invoice);
+    invoice.SetRecalculation(false, InvoiceRate, 1);
+    AddLines(invoice, {{10000, 23, 10}}, 1);
+    const TCase c{"euro", 1, {{10000, 23, 10}}, {{10000, 23, 5}}, false, true};
+    const std::unique_ptr<Gxdataspace::TCrtInvoice> correction = CorrectionOf(invoice, c);
+
+    const TGenerated fa = Generate(*correction);
+    EXPECT_EQ(SchemaErrors(fa.Xml), std::vector<std::string>()) << fa.Xml;
+    const std::int64_t rate = 42166;
+    const auto pln = [&](std::int64_t euroGrosze) { return RoundDiv(euroGrosze * rate, 10000); };
+    const std::int64_t due = pln(11500) - pln(23000);
+    EXPECT_EQ(AmountsNamed(fa.Xml, "P_14_1W"), (std::map<std::string, std::int64_t>{{"P_14_1W", due}})) << fa.Xml;
+    EXPECT_EQ(ElementsNamed(fa.Xml, "KursWaluty"), std::vector<std::string>(2, "KursWaluty=4.216600")) << fa.Xml;
+
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
+    Gxdataspace::TJpkFaInvoicesList jpkFa;
+    jpkFa.Add(CorrectionOf(invoice, c));
+    const TJpkFile fileFa = JpkFaFile(jpkFa);
+    EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
+    EXPECT_EQ(AmountsNamed(fileFa.Xml, "P_14_1W"), (std::map<std::string, std::int64_t>{{"P_14_1W", due}}))
+        << fileFa.Xml;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, KsefCorrectionAgreement, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TCase>& info) {
                              return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9]+"), "_");

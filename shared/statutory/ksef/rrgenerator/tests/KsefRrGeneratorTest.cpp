@@ -2,8 +2,8 @@
 // against the official schema, and its values are those worked out here from the VAT Act (the
 // flat-rate refund is 7 % of the value of the produce bought, art. 115 ust. 2; 6.5 % is the
 // structure's other rate), the parties by their roles in the structure, the fund contribution and
-// the charges and deductions in the settlement, the payment with both parties' accounts, and the
-// values the binding refuses as messages.
+// the charges and deductions in the settlement, the payment with both parties' accounts, the
+// values the binding refuses as messages, and a correction of an RR invoice as KOR_VAT_RR.
 #include "testsupport/statutory/KsefRrGeneratorFixture.h"
 
 #include "shared/datamodel/invoiceparts/Settlement.h"
@@ -360,6 +360,81 @@ TEST_F(KsefRrGenerator, ASecondGenerateStartsWithNoMessages)
     row.GetProduct()->Prop<"tax_rate">().SetValue(7.0);
     generator.Generate(document);
     EXPECT_EQ(generator.Messages, std::vector<std::string>());
+}
+
+// A correction of an RR invoice: 300 kg of apples at 2.50 lowered to 200 kg, the 500 kg of pears
+// kept. Its values are the differences (art. 116 ust. 5e pkt 5): the refund of 7 % worked out on the
+// totals before (2,000.00 -> 140.00) and after (1,750.00 -> 122.50), so -250.00 of value, -17.50 of
+// refund and -267.50 in all; the changed row before (StanPrzed) and after, the kept one with values
+// of 0; the corrected invoice named, the farmer still the supplier.
+TEST_F(KsefRrGenerator, ACorrectionGoesAsKorVatRrWithItsDifferences)
+{
+    FillRrInvoice(invoice);
+    AddProduce(invoice, "Jabłka deserowe", "kg", 300, 250);
+    AddProduce(invoice, "Gruszki", "kg", 500, 250);
+    const std::unique_ptr<Gxdataspace::TCrtInvoice> correction = RrCorrectionOf(invoice, {200, 500});
+    ASSERT_TRUE(correction->IsRrCorrection());
+
+    const TGeneratedRr generated = GenerateRr(*correction);
+    EXPECT_EQ(generated.Messages, std::vector<std::string>());
+    EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+    const std::int64_t netBefore = 300 * 250 + 500 * 250, netAfter = 200 * 250 + 500 * 250;
+    const std::int64_t net = netAfter - netBefore;
+    const std::int64_t refund = Refund(netAfter, 7) - Refund(netBefore, 7);
+    EXPECT_EQ(ElementsNamed(generated.Xml, "P_11_1|P_11_2|P_12_1|RodzajFaktury"),
+              (std::vector<std::string>{"P_11_1=" + Amount(net), "P_11_2=" + Amount(refund),
+                                        "P_12_1=" + Amount(net + refund), "RodzajFaktury=KOR_VAT_RR"}));
+    EXPECT_EQ(ElementsNamed(generated.Xml, "PrzyczynaKorekty|TypKorekty|DataWystFaKorygowanej|NrFaKorygowanej|NrKSeFN"),
+              (std::vector<std::string>{"PrzyczynaKorekty=Zwrot części jabłek", "TypKorekty=2",
+                                        "DataWystFaKorygowanej=2026-03-14", "NrFaKorygowanej=RR 7/03/2026",
+                                        "NrKSeFN=1"}));
+    EXPECT_EQ(ElementsNamed(generated.Xml, "P_4B|P_4C"),
+              (std::vector<std::string>{"P_4B=2026-03-20", "P_4C=KOR RR 1/03/2026"}));
+    EXPECT_EQ(ElementsNamed(generated.Xml, "NIP"), (std::vector<std::string>{"NIP=" + std::string(FarmerNip),
+                                                                            "NIP=" + std::string(BuyerNip)}));
+    const std::int64_t applesBefore = 300 * 250, applesAfter = 200 * 250;
+    EXPECT_EQ(ElementsNamed(generated.Xml, "NrWierszaFa|P_5|P_6B|P_8|P_10|P_11|StanPrzed"),
+              (std::vector<std::string>{
+                  "NrWierszaFa=1", "P_5=Jabłka deserowe", "P_6B=300", "P_8=" + Amount(applesBefore),
+                  "P_10=" + Amount(Refund(applesBefore, 7)), "P_11=" + Amount(applesBefore + Refund(applesBefore, 7)),
+                  "StanPrzed=1",
+                  "NrWierszaFa=2", "P_5=Jabłka deserowe", "P_6B=200", "P_8=" + Amount(applesAfter),
+                  "P_10=" + Amount(Refund(applesAfter, 7)), "P_11=" + Amount(applesAfter + Refund(applesAfter, 7)),
+                  "NrWierszaFa=3", "P_5=Gruszki", "P_6B=500", "P_8=0.00", "P_10=0.00", "P_11=0.00"}))
+        << generated.Xml;
+    // The Korekta group stands only in a correction.
+    EXPECT_EQ(GenerateRr(invoice).Xml.find("DaneFaKorygowanej"), std::string::npos);
+}
+
+// A correction that names the parties as they stood: the farmer's (the recipient's flag) as
+// Podmiot1K, the buyer's (the issuer's flag) as Podmiot2K.
+TEST_F(KsefRrGenerator, ACorrectionOfThePartiesNamesThemAsTheyStood)
+{
+    FillRrInvoice(invoice);
+    AddProduce(invoice, "Jabłka deserowe", "kg", 300, 250);
+    const std::unique_ptr<Gxdataspace::TCrtInvoice> correction = RrCorrectionOf(invoice, {300});
+    correction->CrtData<"adjust_recipient">().SetValue(true);
+    correction->CrtData<"adjust_issuer">().SetValue(true);
+    correction->GetRecipient()->Prop<"name">().SetValue("Gospodarstwo Rolne Józef i Zofia Żurek");
+    const TGeneratedRr generated = GenerateRr(*correction);
+    EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+    EXPECT_EQ(ElementsNamed(generated.Xml, "Nazwa"),
+              (std::vector<std::string>{"Nazwa=Gospodarstwo Rolne Józef i Zofia Żurek",
+                                        "Nazwa=Przetwórnia Owoców „Sadownik” Sp. z o.o.",
+                                        "Nazwa=Gospodarstwo Rolne Józef Żurek",
+                                        "Nazwa=Przetwórnia Owoców „Sadownik” Sp. z o.o."}))
+        << generated.Xml;
+}
+
+// Any other document is refused with a message and no document filled.
+TEST_F(KsefRrGenerator, ACorrectionOfAnotherKindIsRefused)
+{
+    Gxdataspace::TCrtInvoice correction;
+    correction.Header<"document_type">().SetValue(5u);
+    correction.Corrected<"ci_type">().SetValue(1u);
+    const TGeneratedRr generated = GenerateRr(correction);
+    EXPECT_EQ(generated.Messages, std::vector<std::string>{TKsefRrGenerator::NotRrMessage()});
+    EXPECT_EQ(generated.Xml.find("VAT_RR"), std::string::npos);
 }
 
 } // namespace
