@@ -22,12 +22,16 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
+#include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
+#include "client/sales/rules/PaymentState.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -35,6 +39,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -83,8 +88,11 @@ void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
     FSettlementsItem->setObjectName(QStringLiteral("popSettlements"));
     connect(FSettlementsItem, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { ShowSettlements(); }); });
+    FPaymentState = new QLabel(&panel);
+    FPaymentState->setObjectName(QStringLiteral("LPaymentState"));
     buttons.addWidget(FExtras);
     buttons.addWidget(FSettlements);
+    buttons.addWidget(FPaymentState);
     const auto showPayments = [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); };
     connect(FExtras, &QPushButton::clicked, this, showPayments);
     connect(FPaymentsItem, &QAction::triggered, this, showPayments);
@@ -102,6 +110,7 @@ void TInvoiceBaseWnd::SetEditMode(int mode)
     TObjectBaseWnd::SetEditMode(mode);
     if (Velmocommons::LoadsObject(mode, FObjectId))
         LoadForEditing();
+    RememberStoredAmountDue();
     FSavedDuringShowing = false;
     FPaymentsChanged = false;
 }
@@ -118,6 +127,8 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     }
     // Every mode stores the document: the factories hand new ones in for the window to save.
     if (FObject->GetId() != 0) {
+        if (Gxdataspace::TBasicInvoice* document = GetDocument())
+            MoveAutoPaymentWithGross(*document, FStoredAmountDue, FPaymentsChanged, FSettings);
         FObject->SetSaveColumns(FObject->GetSaveColumns());
         Store().Update(*FObject);
     } else {
@@ -125,11 +136,33 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
         ObjectToControls(false);
     }
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    RememberStoredAmountDue();
+    UpdatePaymentState();
     if (RefreshLists)
         RefreshLists();
     if (!closing)
         SavedByCommand();
     return true;
+}
+
+void TInvoiceBaseWnd::RememberStoredAmountDue()
+{
+    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(FObject);
+    FStoredAmountDue = invoice != nullptr ? invoice->GetSignedAmountDue() : Velmocommons::Currency();
+}
+
+void TInvoiceBaseWnd::UpdatePaymentState()
+{
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    const Gxdataspace::TInvoicePaymentsList* payments = document != nullptr ? document->GetPayments() : nullptr;
+    // A new document has no payment state yet: its first save registers what the settings ask.
+    const bool kept = payments != nullptr && document->GetId() != 0 && document->GetBasicInvoiceData() != nullptr &&
+                      document->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue() &&
+                      Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue());
+    FPaymentState->setVisible(kept);
+    if (kept)
+        FPaymentState->setText(ToQString(
+            PaymentStateText(PaymentStateOf(document->GetSignedAmountDue(), payments->GetPaidAmount()))));
 }
 
 void TInvoiceBaseWnd::SavedByCommand()
@@ -379,13 +412,20 @@ void TInvoiceBaseWnd::keyPressEvent(QKeyEvent* event)
 
 void TInvoiceBaseWnd::UpdateActionStates()
 {
-    FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
-    UpdateKsefActions();
     const Gxdataspace::TBasicInvoice* document = GetDocument();
+    // A sealed invoice is shown, printed, paid and worked with KSeF, never typed into.
+    const bool sealed = document != nullptr && TEditedInvoice(*document).IsKsefSealed();
+    FSave->setEnabled((FObject == nullptr || !FObject->IsReadOnly()) && !sealed);
+    for (int index = 0; index < FBody->count(); ++index) {
+        if (QWidget* form = FBody->itemAt(index)->widget())
+            form->setEnabled(!sealed);
+    }
+    UpdateKsefActions();
     const TPaymentsEntry entry =
         document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;
     FExtras->setVisible(entry == TPaymentsEntry::ExtrasButton);
     FSettlements->setVisible(entry == TPaymentsEntry::SettlementsMenu);
+    UpdatePaymentState();
 }
 
 void TInvoiceBaseWnd::ShowPayments()
@@ -396,6 +436,7 @@ void TInvoiceBaseWnd::ShowPayments()
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
+    UpdatePaymentState();
 }
 
 void TInvoiceBaseWnd::ShowSettlements()
