@@ -75,6 +75,14 @@ QWidget& TDocumentEditorBase::AddFormBody()
     return *body;
 }
 
+void TDocumentEditorBase::SetFormEnabled(bool enabled)
+{
+    for (int index = 0; index < FBody->count(); ++index) {
+        if (QWidget* body = FBody->itemAt(index)->widget())
+            body->setEnabled(enabled);
+    }
+}
+
 std::vector<QWidget*> TDocumentEditorBase::RowButtons() const
 {
     std::vector<QWidget*> buttons;

@@ -150,6 +150,8 @@ protected:
 
     // The widget the kind's form is laid out on, above the row of buttons.
     QWidget& AddFormBody();
+    // The form's bodies enabled or not (a document that may only be read); the row of buttons stays.
+    void SetFormEnabled(bool enabled);
     QWidget& ActionPanel() const { return *FActionPanel; }
     // The kind's own buttons, at the left of the row.
     QHBoxLayout& CommandButtons() const { return *FCommandButtons; }

@@ -24,12 +24,16 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
+#include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
+#include "client/sales/rules/PaymentState.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -80,8 +84,11 @@ void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
     FSettlementsItem->setObjectName(QStringLiteral("popSettlements"));
     connect(FSettlementsItem, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { ShowSettlements(); }); });
+    FPaymentState = new QLabel(&panel);
+    FPaymentState->setObjectName(QStringLiteral("LPaymentState"));
     buttons.addWidget(FExtras);
     buttons.addWidget(FSettlements);
+    buttons.addWidget(FPaymentState);
     const auto showPayments = [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); };
     connect(FExtras, &QPushButton::clicked, this, showPayments);
     connect(FPaymentsItem, &QAction::triggered, this, showPayments);
@@ -93,6 +100,7 @@ void TInvoiceBaseWnd::SetEditMode(int mode)
 {
     FPaymentsChanged = false;
     TDocumentEditorBase::SetEditMode(mode);
+    RememberStoredAmountDue();
 }
 
 void TInvoiceBaseWnd::ObjectToControls(bool firstTime)
@@ -124,7 +132,39 @@ bool TInvoiceBaseWnd::ReadyToStore()
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("INVOICESLISTWND", "ErrorSlipDuplication"));
         return false;
     }
+    // A stored invoice's automatic payment follows its gross.
+    if (Gxdataspace::TBasicInvoice* document = GetDocument(); document != nullptr && document->GetId() != 0)
+        MoveAutoPaymentWithGross(*document, FStoredAmountDue, FPaymentsChanged, Settings());
     return true;
+}
+
+bool TInvoiceBaseWnd::SaveObject(bool closing)
+{
+    if (!TDocumentEditorBase::SaveObject(closing))
+        return false;
+    RememberStoredAmountDue();
+    UpdatePaymentState();
+    return true;
+}
+
+void TInvoiceBaseWnd::RememberStoredAmountDue()
+{
+    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(FObject);
+    FStoredAmountDue = invoice != nullptr ? invoice->GetSignedAmountDue() : Velmocommons::Currency();
+}
+
+void TInvoiceBaseWnd::UpdatePaymentState()
+{
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    const Gxdataspace::TInvoicePaymentsList* payments = document != nullptr ? document->GetPayments() : nullptr;
+    // A new document has no payment state yet: its first save registers what the settings ask.
+    const bool kept = payments != nullptr && document->GetId() != 0 && document->GetBasicInvoiceData() != nullptr &&
+                      document->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue() &&
+                      Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue());
+    FPaymentState->setVisible(kept);
+    if (kept)
+        FPaymentState->setText(ToQString(
+            PaymentStateText(PaymentStateOf(document->GetSignedAmountDue(), payments->GetPaidAmount()))));
 }
 
 void TInvoiceBaseWnd::InsertDocument()
@@ -359,13 +399,17 @@ bool TInvoiceBaseWnd::EscapeStaysInWindow() const
 
 void TInvoiceBaseWnd::UpdateActionStates()
 {
-    SaveButton().setEnabled(FObject == nullptr || !FObject->IsReadOnly());
-    UpdateKsefActions();
     const Gxdataspace::TBasicInvoice* document = GetDocument();
+    // A sealed invoice is shown, printed, paid and worked with KSeF, never typed into.
+    const bool sealed = document != nullptr && TEditedInvoice(*document).IsKsefSealed();
+    SaveButton().setEnabled((FObject == nullptr || !FObject->IsReadOnly()) && !sealed);
+    SetFormEnabled(!sealed);
+    UpdateKsefActions();
     const TPaymentsEntry entry =
         document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;
     FExtras->setVisible(entry == TPaymentsEntry::ExtrasButton);
     FSettlements->setVisible(entry == TPaymentsEntry::SettlementsMenu);
+    UpdatePaymentState();
 }
 
 void TInvoiceBaseWnd::ShowPayments()
@@ -376,6 +420,7 @@ void TInvoiceBaseWnd::ShowPayments()
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
+    UpdatePaymentState();
 }
 
 void TInvoiceBaseWnd::ShowSettlements()

@@ -7,6 +7,7 @@
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/InvoiceStockRules.h"
 #include "client/sales/rules/KsefOperationRules.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,8 +48,11 @@ class TSettlementsList;
 // with the settings' invoice template and the copy headers of the advanced options; a PDF is named
 // after the document's number. The payments command opens the owner's payments window on the
 // document (its own button for kinds without a KSeF footer, else an item of the settlements menu);
-// payments changed there keep the first save from registering its automatic payment. Warehouse
-// and KSeF commands come with their own windows.
+// payments changed there keep the first save from registering its automatic payment, and a later
+// save that changes the amount due moves the automatic payment with it (AutoPaymentFollowsGross.h);
+// the payment state (LPaymentState) stands beside the payments command. Warehouse
+// and KSeF commands come with their own windows. An invoice its KSeF status seals opens read-only:
+// its form disabled and Save off, its payments, outputs and KSeF commands at hand.
 // Made once and kept; GUI thread only.
 namespace Clientsales {
 
@@ -161,6 +165,8 @@ protected:
     virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
+    // The payment state shown again after a save.
+    bool SaveObject(bool closing) override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
@@ -210,6 +216,9 @@ private:
     TInvoiceStockFacts StockFacts() const;
     // Shows a refusal; true when the command goes on.
     bool StockCommandGoesOn(const TStockCommandStart& start);
+    // Paid, part-paid or due with the amount, for a stored document that keeps its payments.
+    void UpdatePaymentState();
+    void RememberStoredAmountDue();
     // The rows' stock refreshed and checked for the command, the grid shown again after a change
     // and the outcome's message; true when the goods fit.
     bool GoodsFitStockCommand(TInvoiceStockCommand command);
@@ -232,6 +241,9 @@ private:
     QToolButton* FSettlements = nullptr;
     QAction* FPaymentsItem = nullptr;
     QAction* FSettlementsItem = nullptr;
+    QLabel* FPaymentState = nullptr;
+    // What the document was to pay as last loaded or saved.
+    Velmocommons::Currency FStoredAmountDue;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FPaymentsChanged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "client/commons/datainteraction/DocumentFileName.h"
 #include "client/commons/numbering/DocumentKindNames.h"
+#include "client/sales/rules/KsefOperationRules.h"
 #include "client/sales/rules/PaymentReceiptNumbers.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/sales/SaleDocument.h"
@@ -18,6 +19,11 @@ bool TEditedInvoice::RepeatsPaymentReceiptNumber() const
     return m_sale && Clientsales::RepeatsPaymentReceiptNumber(m_invoice);
 }
 
+bool TEditedInvoice::IsKsefSealed() const
+{
+    return KsefSealsInvoice(m_invoice.InvoiceData<"ksef_status">().GetValue());
+}
+
 TInvoiceCaptionFacts TEditedInvoice::CaptionFacts() const
 {
     TInvoiceCaptionFacts facts;
@@ -27,7 +33,7 @@ TInvoiceCaptionFacts TEditedInvoice::CaptionFacts() const
     facts.stored = m_invoice.GetId() != 0;
     facts.serialNo = m_invoice.Header<"serial_no">().GetValue();
     facts.duplicate = m_invoice.Header<"duplicate">().GetValue();
-    facts.readOnly = m_invoice.IsReadOnly();
+    facts.readOnly = m_invoice.IsReadOnly() || IsKsefSealed();
     facts.ksefStatus = m_invoice.InvoiceData<"ksef_status">().GetValue();
     return facts;
 }

@@ -9,9 +9,9 @@ class TBasicInvoice;
 } // namespace Gxdataspace
 
 // What the invoice editor base reads of the document it edits, whatever its kind (sale documents,
-// corrections, daily reports): the caption's facts (a correction's with the kind it corrects), the
-// name its PDF is saved under (number and recipient), and whether the sale-only steps run. Only a
-// sale document refuses a number that one of its attached cash vouchers (KP, KW) already has.
+// corrections, daily reports): the caption's facts (a correction's with the kind it corrects, the
+// read-only form also for an invoice its KSeF status seals), the name its PDF is saved under
+// (number and recipient), and whether the sale-only steps run. Only a sale document refuses a number that one of its attached cash vouchers (KP, KW) already has.
 // Reads the data model only; GUI thread like the data objects and the shells.
 namespace Clientsales {
 
@@ -22,6 +22,8 @@ public:
     explicit TEditedInvoice(const Gxdataspace::TBasicInvoice& invoice);
 
     bool IsSaleDocument() const { return m_sale; }
+    // Sealed by its KSeF status (KsefSealsInvoice): opened read-only, changed by a correction.
+    bool IsKsefSealed() const;
     bool RepeatsPaymentReceiptNumber() const;
     TInvoiceCaptionFacts CaptionFacts() const;
     std::string PdfFileName() const;

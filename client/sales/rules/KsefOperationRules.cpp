@@ -12,7 +12,10 @@ namespace {
 using Protocol::TDocumentKind;
 
 constexpr std::uint32_t StatusNone = 0;
+constexpr std::uint32_t StatusSentOnline = 1;
 constexpr std::uint32_t StatusOffline = 2;
+constexpr std::uint32_t StatusSentOffline = 3;
+constexpr std::uint32_t StatusAccepted = 4;
 constexpr std::uint32_t StatusRejected = 5;
 
 bool IsOneOf(std::uint32_t kind, std::initializer_list<TDocumentKind> kinds)
@@ -83,6 +86,12 @@ bool IsKsefDocumentKind(std::uint32_t kind)
 bool HasKsefVisualization(std::uint32_t kind)
 {
     return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr);
+}
+
+bool KsefSealsInvoice(std::uint32_t ksefStatus)
+{
+    return ksefStatus == StatusSentOnline || ksefStatus == StatusOffline || ksefStatus == StatusSentOffline ||
+           ksefStatus == StatusAccepted;
 }
 
 std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation)

@@ -16,6 +16,10 @@ bool HasKsefEntry(std::uint32_t kind);
 bool IsKsefDocumentKind(std::uint32_t kind);
 // The visualisation shows FA(3) documents, which a VAT RR invoice is not.
 bool HasKsefVisualization(std::uint32_t kind);
+// Whether an invoice of the KSeF status is sealed: sent (online or offline), accepted, or issued
+// offline (its buyer holds it with its offline code). Its editor opens it read-only and its changes
+// go through a correction. A rejected or never sent invoice stays editable.
+bool KsefSealsInvoice(std::uint32_t ksefStatus);
 
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.

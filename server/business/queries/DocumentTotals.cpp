@@ -204,18 +204,20 @@ const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt
                                     504, 505, 506, 525, 507, 520, 524};
 const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560, 566, 549};
 const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", Priced, 735, 736,
-                                      737, 738, 739, 745, 0, 750, 768};
+                                      737, 738, 739, 745, 0, 750, 768, 0, 751};
 const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", Corrected,
                                        1163, 1164, 1165, 1166, 1167, 1168, 1188, 1170, 1182};
 
 // What the numbered correcting invoices of each corrected number and kind leave to pay together,
-// whatever their dates, read through the correcting invoices' own joins.
+// whatever their dates, read through the correcting invoices' own joins. A VAT RR correction's
+// amount due is signed the other way (what the farmer owes back), and its invoice's remaining
+// amount is what is owed to him: it counts negated.
 static std::string CorrectionsJoin(const TQueryBuild& build)
 {
     TQueryBuild corrections(build.Context, build.Params);
     JoinDocumentTotals(corrections, 0, "1", CrtInvoiceTotals);
     return " LEFT JOIN (SELECT tb_crtdocumentdata.ci_serial_no AS serial_no, tb_crtdocumentdata.ci_type AS type, "
-           "TOTAL(" +
+           "TOTAL(CASE tb_crtdocumentdata.ci_type WHEN 3 THEN -1.0 ELSE 1.0 END * " +
            ExpandTemplate(Name(CorrectionRemaining), corrections) + ") AS remaining FROM " KV_CRT_INVOICE_FROM " " +
            ExpandTemplate(corrections.BranchJoins[0], corrections) +
            " WHERE " KV_CRT_INVOICE_JOINS " AND " KV_NUMBERED

@@ -305,9 +305,9 @@ std::string PaidLate(std::string_view due, bool parenthesized)
 }
 
 // A correcting invoice whose invoice is listed counts in that invoice's remaining amount
-// (DocumentTotals.h); an RR invoice's and a correction's do not.
+// (DocumentTotals.h); a correction's does not.
 #define KV_CORRECTS_A_LISTED_INVOICE                                                                                 \
-    "tb_crtdocumentdata.ci_type NOT IN (3, 5) AND EXISTS (SELECT * FROM tb_basicdocumentdata AS kv_corrected WHERE " \
+    "tb_crtdocumentdata.ci_type <> 5 AND EXISTS (SELECT * FROM tb_basicdocumentdata AS kv_corrected WHERE " \
     "kv_corrected.serial_no = tb_crtdocumentdata.ci_serial_no AND kv_corrected.document_type = "                    \
     "tb_crtdocumentdata.ci_type)"
 

@@ -2,25 +2,32 @@
 // documents' list (the overdue pick's query) nets each invoice's correcting invoices into its
 // remaining amount (a correction's amount due less its own payments), for a table of invoices;
 // the pick in its unpaid mode lists only what is still owed; and a reminder made by keys from the
-// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40, and stores it so.
+// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40, and stores it so. The VAT RR
+// invoices' list nets its corrections the same way, what the farmer is owed lowered by a
+// correction that lowers the gross.
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include "VindicationWindowTesting.h"
 
@@ -77,8 +84,9 @@ std::int64_t Grosze(double amount)
 }
 
 // A correcting invoice of the invoice's one row at 23 % by its gross difference, kept in the gross
-// mode so that its amount is the difference as stored.
-void StoreCorrection(const TRemainingCase& invoice, const TCorrectionCase& wanted, int index)
+// mode so that its amount is the difference as stored; it corrects the invoice of that kind.
+void StoreCorrection(const TRemainingCase& invoice, const TCorrectionCase& wanted, int index,
+                     std::uint32_t correctedKind = 1)
 {
     Gxdataspace::TCrtInvoice correction;
     correction.Header<"document_type">().SetValue(Gxdataspace::TCrtInvoice::Kind);
@@ -87,7 +95,7 @@ void StoreCorrection(const TRemainingCase& invoice, const TCorrectionCase& wante
     correction.Header<"base_currency">().SetValue(1u);
     correction.InvoiceData<"calculation_mode">().SetValue(2u);
     correction.Corrected<"ci_serial_no">().SetValue(invoice.number);
-    correction.Corrected<"ci_type">().SetValue(1u);
+    correction.Corrected<"ci_type">().SetValue(correctedKind);
     correction.Corrected<"ci_date_of_issue">().SetValue(Date(2012, 1, 20));
     GxdataspaceTest::SetParty(*correction.GetRecipient(), VindicationTest::CustomerName,
                               "ul. Łąkowa 5, 02-495 Warszawa", "5260250274");
@@ -263,6 +271,58 @@ TEST_F(CorrectedRemainingOverKvserver, AReminderOfACorrectedInvoiceShowsAndStore
     EXPECT_EQ(record.Prop<"total_amount">().GetValue(), Currency::FromDouble(509.40));
     EXPECT_EQ(record.Prop<"paid_amount">().GetValue(), Currency::FromDouble(297.90));
     EXPECT_EQ(record.GetOutstandingAmount(), Currency::FromDouble(211.50));
+}
+
+// VAT RR invoices issued for a farmer, each with its corrections: what the list leaves to pay him.
+TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
+{
+    const std::vector<TRemainingCase> rrCases = {
+        {"RR/1/2012", 595.80, {297.90}, {{-86.40, {}}}, 211.50, true},
+        {"RR/2/2012", 1000, {1000}, {{150, {}}}, 150, true},
+        {"RR/3/2012", 1000, {500}, {}, 500, true},
+    };
+    for (const TRemainingCase& wanted : rrCases) {
+        Gxdataspace::TRRInvoice invoice;
+        invoice.Header<"document_type">().SetValue(Gxdataspace::TRRInvoice::Kind);
+        invoice.Header<"serial_no">().SetValue(wanted.number);
+        invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
+        invoice.Header<"base_currency">().SetValue(1u);
+        invoice.Header<"printed_by">().SetValue(0u);
+        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek", "Łęczeszyce 14, 05-652 Pniewy",
+                                  "6570011469");
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {Grosze(wanted.gross), 7, 1, Gxdataspace::CalcByGross})
+            ->SetInserted(true);
+        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+        for (const double amount : wanted.payments) {
+            Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+            payment.SetInserted(true);
+            payment.Prop<"date">().SetValue(Date(2012, 2, 1));
+            payment.Prop<"amount">().SetValue(Currency::FromDouble(amount));
+        }
+        ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(wanted.gross)) << wanted.number;
+        ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u) << wanted.number;
+        for (std::size_t index = 0; index < wanted.corrections.size(); ++index)
+            ASSERT_NO_FATAL_FAILURE(
+                StoreCorrection(wanted, wanted.corrections[index], int(index) + 1, Gxdataspace::TRRInvoice::Kind));
+    }
+
+    // The list of VAT RR invoices with its payment columns, over every date.
+    const std::vector<std::string> parameters{"", "2000-01-01", "2099-12-31", "1"};
+    Datacore::TSelectQuery query;
+    query.SetQueryId(static_cast<std::uint32_t>(Protocol::TPredefinedQuery::VatRrInvoices));
+    query.SetParameters(&parameters);
+    ConnectionTest::Seed().Store().Select(query);
+    const int number = query.result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
+    const int remaining = query.result.IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
+    ASSERT_GE(number, 0);
+    ASSERT_GE(remaining, 0);
+    std::map<std::string, Currency> listed;
+    for (int row = 0; row < query.result.GetRecordCount(); ++row) {
+        const Datacore::TSelectRecord& record = *query.result.GetRecord(row);
+        listed[record.GetField(number)->AsUtf8()] = Currency::FromDouble(record.GetField(remaining)->AsFloat());
+    }
+    for (const TRemainingCase& wanted : rrCases)
+        EXPECT_EQ(listed[wanted.number], Currency::FromDouble(wanted.remaining)) << wanted.number;
 }
 
 } // namespace

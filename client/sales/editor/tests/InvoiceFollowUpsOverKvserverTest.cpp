@@ -2,7 +2,8 @@
 // paid in cash, typed key by key, is stored with its full payment dated the sale date and a KP of
 // the same amount with the first KP number; a refused insert leaves no transfer form or payment in
 // the document, and the save that follows stores each once; the invoice and its follow-ups reach
-// the server through the window's connection alone.
+// the server through the window's connection alone. With "pomiń" the automatic full payment of
+// the first save follows the gross that a later edit raises, and the window says it is paid.
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -34,6 +35,7 @@
 #include "testsupport/connection/SeedStore.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -56,6 +58,7 @@ using Velmocommons::Currency;
 using GuiTest::TypeInto;
 
 constexpr std::uint32_t PaidInCash = 2;
+constexpr std::uint32_t Skip = 7;
 
 class InvoiceFollowUpsOverKvserver : public ClientTest::TKvServerWindowTest
 {
@@ -88,7 +91,7 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
 
     // The purchaser, the payment mode chosen by keys and the product picked from the dictionary.
-    void TypeInvoice()
+    void TypeInvoice(std::uint32_t mode = PaidInCash)
     {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(purchaser, QStringLiteral("Kawiarnia Żuraw"),
@@ -97,9 +100,15 @@ protected:
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         terms.CBPaymentMode->setFocus();
         QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
-        for (int step = 0; step < 13 && terms.GetPaymentMode() != PaidInCash; ++step)
+        for (int step = 0; step < 13 && terms.GetPaymentMode() != mode; ++step)
             QTest::keyClick(terms.CBPaymentMode, Qt::Key_Down);
-        ASSERT_EQ(terms.GetPaymentMode(), PaidInCash);
+        ASSERT_EQ(terms.GetPaymentMode(), mode);
+        ASSERT_NO_FATAL_FAILURE(AddTheProduct());
+    }
+
+    // The product picked from the dictionary: one row more.
+    void AddTheProduct()
+    {
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(pick->Frame().GetRecordCount(), 1);
@@ -233,6 +242,45 @@ TEST_F(InvoiceFollowUpsOverKvserver, ANewInvoiceAndItsFollowUpsGoThroughTheWindo
     EXPECT_EQ(loaded.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
     ASSERT_EQ(loaded.GetPaymentReceipts()->GetItemCount(), 1);
     EXPECT_EQ(loaded.GetPaymentReceipts()->GetItem(0)->GetAmount(), Currency::FromDouble(123));
+}
+
+TEST_F(InvoiceFollowUpsOverKvserver, TheAutomaticPaymentFollowsARaisedGross)
+{
+    ASSERT_TRUE(settings.SkipAutoPaid) << "the default";
+    settings.SeqNoMode = 2;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeInvoice(Skip));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    const auto storedPayments = [id] {
+        TRegularInvoice loaded;
+        loaded.SetId(id);
+        ConnectionTest::Seed().Load(loaded);
+        std::vector<Currency> amounts;
+        for (int index = 0; const Gxdataspace::TPayment* payment = loaded.GetPayments()->GetVisibleItem(index); ++index)
+            amounts.push_back(payment->Prop<"amount">().GetValue());
+        return std::pair(loaded.GetGrossTotal(), amounts);
+    };
+    EXPECT_EQ(storedPayments(), std::pair(Currency::FromDouble(123), std::vector{Currency::FromDouble(123)}));
+
+    // Opened again by its id: paid; a second row raises the gross and Save moves the payment along.
+    const QLabel& state = Part<QLabel>("LPaymentState");
+    window->FObjectId = id;
+    host.drive = [&] {
+        EXPECT_TRUE(state.isVisible());
+        EXPECT_EQ(state.text(), QStringLiteral("Zapłacono"));
+        ASSERT_NO_FATAL_FAILURE(AddTheProduct());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    TRegularInvoice reopened;
+    EXPECT_TRUE(host.EditModal(reopened, Clientcommons::TEditMode::LoadSaved));
+    EXPECT_EQ(state.text(), QStringLiteral("Zapłacono"));
+    EXPECT_EQ(storedPayments(), std::pair(Currency::FromDouble(246), std::vector{Currency::FromDouble(246)}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The checks before an invoice's KSeF operation as tables: the kinds, the duplicate and read-only
 // refusals, and every status against each operation that changes the KSeF state, written as the
-// steps' short forms ("V" validate, "E:key", "C:key", "R" reset, "S" save, "-" a silent stop).
+// steps' short forms ("V" validate, "E:key", "C:key", "R" reset, "S" save, "-" a silent stop); and
+// which statuses seal an invoice against editing.
 #include "client/sales/rules/KsefOperationRules.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,25 @@ TEST(KsefOperationRulesTest, ANewDocumentIsSavedAfterTheQuestion)
     EXPECT_EQ(Steps(facts, TKsefOperation::Send), "V C:KsefDocumentInsertPrompt S");
     EXPECT_EQ(Steps(facts, TKsefOperation::Offline), "V C:KsefDocumentInsertPrompt S");
     EXPECT_EQ(Steps(facts, TKsefOperation::ReadOnly), "");
+}
+
+TEST(KsefOperationRulesTest, SentAcceptedAndOfflineInvoicesAreSealed)
+{
+    const struct
+    {
+        std::uint32_t status;
+        bool sealed;
+    } cases[] = {
+        {0, false}, // never sent
+        {1, true},  // sent online, processed
+        {2, true},  // issued offline: the buyer holds it
+        {3, true},  // sent offline, processed
+        {4, true},  // accepted
+        {5, false}, // rejected: mended and sent again
+        {6, false}, // no status the columns keep
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KsefSealsInvoice(c.status), c.sealed) << c.status;
 }
 
 } // namespace

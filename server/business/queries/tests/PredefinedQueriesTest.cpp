@@ -200,9 +200,9 @@ TEST_F(PredefinedQueriesTest, DocumentListsReadTheirItemsAndPaymentsOnce)
                Count(sql, "GROUP_CONCAT(DISTINCT tb_products.name)") +
                Count(sql, "GROUP_CONCAT(DISTINCT tb_crtinvoicerecords.name)");
     };
-    // The kinds whose remaining amount nets their correcting invoices (regular and margin invoices)
-    // read the corrections' payments and settlements once more, in one join too.
-    const std::pair<std::int32_t, std::size_t> lists[] = {{25, 2}, {26, 2}, {27, 2}, {28, 2}, {29, 1},
+    // The kinds whose remaining amount nets their correcting invoices (regular, VAT RR and margin
+    // invoices) read the corrections' payments and settlements once more, in one join too.
+    const std::pair<std::int32_t, std::size_t> lists[] = {{25, 2}, {26, 2}, {27, 2}, {28, 2}, {29, 2},
                                                           {30, 2}, {31, 1}, {32, 1}, {34, 0}};
     for (const auto& [id, payments] : lists) {
         const std::string sql = Build(id, params);
@@ -221,7 +221,7 @@ TEST_F(PredefinedQueriesTest, DocumentListsReadTheirItemsAndPaymentsOnce)
         branches.push_back(all.substr(at, next - at));
     }
     ASSERT_EQ(branches.size(), 7U);
-    const std::size_t branchPayments[] = {2, 0, 0, 1, 1, 2, 1};
+    const std::size_t branchPayments[] = {2, 0, 0, 1, 1, 2, 2};
     for (std::size_t branch = 0; branch < branches.size(); ++branch) {
         EXPECT_EQ(readsItemsPerRow(branches[branch]), 0U) << branch;
         EXPECT_EQ(Count(branches[branch], "FROM tb_payments"), branchPayments[branch]) << branch;
