@@ -42,7 +42,9 @@ std::string Query(const std::filesystem::path& database, const char* sql)
 {
     sqlite3* connection = nullptr;
     std::string text;
-    if (sqlite3_open(database.c_str(), &connection) == SQLITE_OK) {
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // The server may still be writing as it starts (its stored secrets, its maintenance).
+        sqlite3_busy_timeout(connection, 30000);
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
