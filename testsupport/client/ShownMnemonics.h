@@ -2,15 +2,19 @@
 
 // The mnemonics a window shows, for the tests that no two of its texts share one. GUI thread only.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QString>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +58,37 @@ inline void ExpectNoSharedMnemonic(QWidget& window)
     for (std::size_t at = 1; at < taken.size(); ++at)
         EXPECT_NE(taken[at - 1].first, taken[at].first)
             << taken[at - 1].second.toStdString() << " and " << taken[at].second.toStdString();
+}
+
+// Alt with the letter of each shown label that names a shown, enabled field, pressed on whatever has
+// the focus, puts the focus on that field: a failure for each label without a letter or whose letter
+// goes elsewhere, and for each shown check box or radio button without one. The window must be active.
+inline void ExpectLabelsReachTheirFields(QWidget& window)
+{
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (label->window() != &window || !label->isVisibleTo(&window) || field == nullptr ||
+            !field->isVisibleTo(&window) || !field->isEnabled())
+            continue;
+        const QString who = label->objectName() + QLatin1Char('=') + label->text();
+        const QChar letter = MnemonicOf(label->text());
+        if (letter < QLatin1Char('a') || letter > QLatin1Char('z')) {
+            ADD_FAILURE() << "no letter a-z: " << who.toStdString();
+            continue;
+        }
+        QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+        QTest::keyClick(from, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now != nullptr && (now == field || field->isAncestorOf(now)))
+            << who.toStdString() << " put the focus on "
+            << (now != nullptr ? now->objectName().toStdString() : std::string("nothing"))
+            << " instead of " << field->objectName().toStdString();
+    }
+    for (QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
+        const bool field = qobject_cast<QCheckBox*>(box) != nullptr || qobject_cast<QRadioButton*>(box) != nullptr;
+        if (field && box->window() == &window && box->isVisibleTo(&window) && !box->text().isEmpty())
+            EXPECT_FALSE(MnemonicOf(box->text()).isNull()) << box->objectName().toStdString() << '=' << box->text().toStdString();
+    }
 }
 
 } // namespace GuiTest

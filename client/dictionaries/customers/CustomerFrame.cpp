@@ -7,7 +7,9 @@
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -21,12 +23,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 namespace Clientdictionaries {
@@ -137,6 +141,15 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
                    &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL, EIDNo, EIDIssuer,
                    &IDDateFrame->EDate(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
 
+    // The names load before the completer reads the first key: it is connected after.
+    connect(EName, &QLineEdit::textEdited, this, [this] { Velmocommons::RunGuarded([this] { LoadNameCompletions(); }); });
+    FNames = new QStandardItemModel(this);
+    FNameCompleter = new QCompleter(FNames, this);
+    FNameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    FNameCompleter->setFilterMode(Qt::MatchContains);
+    EName->setCompleter(FNameCompleter);
+    connect(FNameCompleter, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { Velmocommons::RunGuarded([this, index] { NameCompleted(index); }); });
     connect(SBName, &QToolButton::clicked, this, [this] { PickCustomer(CustomerNameColumn); });
     connect(SBNIP, &QToolButton::clicked, this, [this] { PickCustomer(CustomerVatNumberColumn); });
     connect(SBPESEL, &QToolButton::clicked, this, [this] { PickCustomer(CustomerPeselColumn); });
@@ -227,13 +240,13 @@ void TCustomerFrame::UpdateLayout()
 
 void TCustomerFrame::ApplyLabels(const TCustomerFrameLayout& layout)
 {
-    LNIP->setText(SubjectText(layout.nipLabelKey));
-    LAddress->setText(SubjectText(layout.addressLabelKey));
+    Velmocommons::SetLabelText(*LNIP, SubjectText(layout.nipLabelKey));
+    Velmocommons::SetLabelText(*LAddress, SubjectText(layout.addressLabelKey));
     const std::pair<QLabel*, const char*> identity[] = {
         {LIDNo, "LIDNo"}, {LIDIssuer, "LIDIssuer"}, {LIDDate, "LIDDate"}};
     for (const auto& [caption, key] : identity) {
         const std::string marked = std::string(key) + "2";
-        caption->setText(SubjectText(layout.noticeLabels ? marked.c_str() : key));
+        Velmocommons::SetLabelText(*caption, SubjectText(layout.noticeLabels ? marked.c_str() : key));
     }
 }
 
@@ -274,6 +287,8 @@ void TCustomerFrame::ObjectToControls()
     if (FCustomer == nullptr) {
         return;
     }
+    // Customers added since the last showing complete too.
+    FNamesLoaded = false;
     Gxdataspace::TCustomer& customer = *FCustomer;
     Country1Frame->LoadCountries();
     if (FFlags.simplified) {
@@ -400,11 +415,41 @@ void TCustomerFrame::PickCustomer(std::uint32_t searchColumn)
     if (!picked) {
         return;
     }
+    LoadAndReplace(*picked);
+}
+
+void TCustomerFrame::LoadAndReplace(std::uint32_t id)
+{
     Gxdataspace::TCustomer chosen;
-    chosen.SetId(*picked);
+    chosen.SetId(id);
     // The pick window lists over the owner's connection: the chosen customer loads the same road.
     FPickWnd->Frame().Store().Load(chosen, Clientcommons::TLoadMode::Read);
     ReplaceCustomer(chosen);
+}
+
+void TCustomerFrame::LoadNameCompletions()
+{
+    if (FNamesLoaded || FPickWnd == nullptr || FCustomer == nullptr || !FFlags.showPickButtons) {
+        return;
+    }
+    FNamesLoaded = true;
+    FNames->clear();
+    for (const TCustomersPickWnd::TNamedCustomer& customer : FPickWnd->CustomerNames(FPickRelationRange)) {
+        auto* item = new QStandardItem(Velmocommons::ToQString(customer.name));
+        item->setData(customer.id, Qt::UserRole);
+        FNames->appendRow(item);
+    }
+}
+
+void TCustomerFrame::NameCompleted(const QModelIndex& index)
+{
+    if (FPickWnd == nullptr || FCustomer == nullptr) {
+        return;
+    }
+    const std::uint32_t id = index.data(Qt::UserRole).toUInt();
+    if (id != 0) {
+        LoadAndReplace(id);
+    }
 }
 
 void TCustomerFrame::ReplaceCustomer(const Gxdataspace::TCustomer& chosen)

@@ -9,11 +9,14 @@
 
 class QAction;
 class QCheckBox;
+class QCompleter;
+class QModelIndex;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QStandardItemModel;
 class QToolButton;
 
 namespace Gxdataspace {
@@ -32,7 +35,8 @@ class TTDateFrame;
 // flags the owner sets (kind, simplified, pick buttons, details allowed, the document and its
 // date). The pick buttons choose a customer of the dictionary in FPickWnd (not owned) by name, VAT
 // number or PESEL; the picked customer replaces every value of FCustomer, sub-lists included, and
-// FOnCustomerChanged fires. The register look-ups' button and menu stay hidden until the owner
+// FOnCustomerChanged fires. With a pick the name also completes: the first key typed into it loads the
+// names of the pick's range once per showing, and a completion chosen is picked the same way. The register look-ups' button and menu stay hidden until the owner
 // shows them (SetLookupsShown) and binds their actions. Validate checks in the order of the rules,
 // asks the owner to show its page (FOnShowPage) and focuses the field at fault. Texts from sections
 // SUBJECTFRAME and CUSTOMERFRAME of the window that holds it; the labels the frame composes (tax
@@ -122,6 +126,9 @@ public:
 private:
     void ApplyLabels(const TCustomerFrameLayout& layout);
     TCustomerFrameFlags CurrentFlags() const;
+    void LoadNameCompletions();
+    void NameCompleted(const QModelIndex& index);
+    void LoadAndReplace(std::uint32_t id);
 
     TCustomerFrameFlags FFlags;
     bool FLookupsShown = false;
@@ -129,6 +136,9 @@ private:
     QLabel* FLPESEL = nullptr;
     QLabel* FLAccount = nullptr;
     QLabel* FLDiscount = nullptr;
+    QCompleter* FNameCompleter = nullptr;
+    QStandardItemModel* FNames = nullptr;
+    bool FNamesLoaded = false;
 };
 
 } // namespace Clientdictionaries

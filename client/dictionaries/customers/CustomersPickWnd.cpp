@@ -1,5 +1,6 @@
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomerCells.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
@@ -171,6 +172,28 @@ std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::ui
     SearchColumn = searchColumn;
     RelationRange = range;
     return Velmocommons::PickOneKey(*this, caller, QStringLiteral("CustomersPickHost"), QSize(860, 440));
+}
+
+std::vector<TCustomersPickWnd::TNamedCustomer> TCustomersPickWnd::CustomerNames(int range)
+{
+    Datacore::TSelectQuery names;
+    names.SetQueryId(Query.GetQueryId());
+    const std::vector<std::string> parameters =
+        CustomersPickQuery(BasicCustomersView, CustomerNameColumn, static_cast<std::uint32_t>(std::max(0, range)))
+            .parameters;
+    names.SetParameters(&parameters);
+    names.SetOrderByColumn(CustomerNameColumn);
+    Frame().Store().Select(names);
+    const int idAt = names.result.IndexOfColumn(CustomerIdColumn);
+    const int nameAt = names.result.IndexOfColumn(CustomerNameColumn);
+    std::vector<TNamedCustomer> customers;
+    if (idAt < 0 || nameAt < 0)
+        return customers;
+    for (int row = 0; row < names.result.GetRecordCount(); ++row) {
+        const Datacore::TSelectRecord& record = *names.result.GetRecord(row);
+        customers.push_back({record.GetField(idAt)->AsUnsigned(), record.GetField(nameAt)->AsUtf8()});
+    }
+    return customers;
 }
 
 void TCustomersPickWnd::showEvent(QShowEvent* event)

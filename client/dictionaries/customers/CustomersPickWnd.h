@@ -50,6 +50,15 @@ public:
     // Shows the REGON button; hidden until given a source.
     void SetRegonSource(TNewCustomerSource source);
 
+    struct TNamedCustomer
+    {
+        std::uint32_t id = 0;
+        std::string name;
+    };
+    // The active customers of the range (1 purchasers, 2 suppliers, 3 all) by name, as the window
+    // lists them: what a party frame completes a typed name with.
+    std::vector<TNamedCustomer> CustomerNames(int range);
+
 protected:
     void showEvent(QShowEvent* event) override;
     std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override;

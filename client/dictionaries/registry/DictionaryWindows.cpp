@@ -41,6 +41,11 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
         return new TCustomersPickWnd(c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
                                      c.Windows.Kept<TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
     });
+    // The parties' pick of the goods notes, orders and supplies: each opening names its range.
+    windows.Register("CustomersPickWnd", TWindowLifetime::Kept, [](TContext& c) {
+        return new TCustomersPickWnd(c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                                     c.Windows.Kept<TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+    });
     windows.Register("ProductToSupplierAssignmentsWnd", TWindowLifetime::Kept, [](TContext& c) {
         return new TProductToSupplierAssignmentsWnd(c.Connection, c.Windows.Kept<TCustomersPickWnd>("SuppliersPickWnd"),
                                                     &c.Owner);

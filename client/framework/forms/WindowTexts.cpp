@@ -147,6 +147,7 @@ bool GTL_UpdateMe(QWidget& window)
     translated->OnShellLoaded();
     if (qobject_cast<QDialog*>(&window) != nullptr) {
         GiveButtonsMnemonics(window);
+        GiveFieldsMnemonics(window);
         KeepAltLettersOutOfFields();
     }
     return true;

@@ -23,8 +23,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +37,13 @@
 namespace Clientsales {
 
 using Velmocommons::ToQString;
+
+namespace {
+
+// Long enough to read after the window closed; the login's status comes back after it.
+constexpr int SavedMessageMilliseconds = 15000;
+
+} // namespace
 
 TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
                                          Clientcommons::TServerConnection& connection,
@@ -51,6 +61,10 @@ TDocumentEditorBase::TDocumentEditorBase(const TDocumentEditorSpec& spec,
     FActionPanel = actions.Panel;
     FCommandButtons = new QHBoxLayout;
     actions.Buttons->addLayout(FCommandButtons);
+    FSavedNote = new QLabel(FActionPanel);
+    FSavedNote->setObjectName(QStringLiteral("LSavedNote"));
+    FSavedNote->hide();
+    actions.Buttons->addWidget(FSavedNote);
     actions.Buttons->addStretch(1);
     FOutputButtons = new QHBoxLayout;
     actions.Buttons->addLayout(FOutputButtons);
@@ -153,6 +167,9 @@ Clientnumbering::TSerialNoFrame& TDocumentEditorBase::AddNumberFrame(QBoxLayout&
     FNumber = new Clientnumbering::TSerialNoFrame(Connection(), FSettings, &parent);
     FNumber->setObjectName(QStringLiteral("SerialNoFrame"));
     place.addWidget(FNumber);
+    // Every form names the number's label alike; its letter reaches the field made here.
+    if (auto* label = parent.findChild<QLabel*>(QStringLiteral("LSerialNo")))
+        label->setBuddy(FNumber);
     FHeader.Bind([this](const Gxdataspace::TBasicDocument&) { FNumber->SetDocument(Document(), 0); },
                  [this](Gxdataspace::TBasicDocument& document) {
                      document.Header<"serial_no">().SetValue(FNumber->GetSerialNo());
@@ -248,6 +265,7 @@ void TDocumentEditorBase::SetEditMode(int mode)
     TObjectBaseWnd::SetEditMode(mode);
     FStoredDuringShowing = false;
     FStrictChecks = false;
+    FSavedNote->hide();
     if (Velmocommons::LoadsObject(mode, FObjectId))
         LoadForEditing();
     DocumentOpened();
@@ -326,6 +344,7 @@ bool TDocumentEditorBase::SaveObject(bool closing)
         } else {
             InsertDocument();
             AfterInsert(closing);
+            SayStoredNumber();
         }
         FStoredDuringShowing = true;
         Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
@@ -340,6 +359,23 @@ bool TDocumentEditorBase::SaveObject(bool closing)
 void TDocumentEditorBase::InsertDocument()
 {
     FObjectId = Store().Insert(*FObject);
+}
+
+void TDocumentEditorBase::SayStoredNumber()
+{
+    const Gxdataspace::TBasicDocument* document = Document();
+    const std::string number = document != nullptr ? document->Header<"serial_no">().GetValue() : std::string();
+    const QString said = number.empty() ? ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSaved"))
+                                        : ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSavedAs", number));
+    FSavedNote->setText(said);
+    FSavedNote->show();
+    for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+        if (auto* main = qobject_cast<QMainWindow*>(owner)) {
+            if (auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                bar->showMessage(said, SavedMessageMilliseconds);
+            break;
+        }
+    }
 }
 
 void TDocumentEditorBase::AfterInsert(bool /*closing*/)

@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -44,8 +45,10 @@ class TTDateFrame;
 // e-mail) checks the sheet for the kind's paper first and, unless the kind says otherwise, makes the
 // checks strict until the next Save or showing; a command that needs complete data runs strictly too.
 // Cancel after the document reached the server during the showing (a save, a command, a print)
-// answers OK, so that the caller refreshes its lists. The row under the form holds the kind's own
-// buttons, the output buttons, then Save and Cancel. Texts come from the window's section. Made
+// answers OK, so that the caller refreshes its lists. A new document's first save says its number:
+// in the row of buttons while the window stays open, and in the status bar of the main window it
+// opened over. The row under the form holds the kind's own buttons, the note of the save, the output
+// buttons, then Save and Cancel. Texts come from the window's section. Made
 // once and kept; GUI thread only, server requests on it through the store.
 namespace Clientsales {
 
@@ -205,6 +208,8 @@ private:
     std::vector<QWidget*> RowButtons() const;
     // Walks the kind's checks; false when one stopped the save, its page opened.
     bool AskDocumentChecks();
+    // The sentence of a new document's first save, with the number the server stored.
+    void SayStoredNumber();
     void TypedIssueDate(Velmocommons::TTDateFrame& frame);
 
     Companysettings::TMySettings& FSettings;
@@ -218,6 +223,7 @@ private:
     QHBoxLayout* FOutputButtons = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
+    QLabel* FSavedNote = nullptr;
     Velmocommons::TOutputButtons FStandardOutputs;
     Velmocommons::TObjectBindings<Gxdataspace::TBasicDocument> FHeader;
     Clientnumbering::TSerialNoFrame* FNumber = nullptr;

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Clientsales {
 
 namespace {
@@ -123,6 +125,13 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     LProductGroupsAndProcedures->setWordWrap(true);
     vatGrid->addWidget(BProductGroupsAndProcedures, row++, 0, 1, 3, Qt::AlignLeft);
     vatGrid->setColumnStretch(1, 1);
+    // Each label's letter reaches its field.
+    for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{LLanguage, DocLanguage1Frame},
+                                       {LPlaceOfIssue, EPlaceOfIssue}, {LVatDate, VatDateFrame},
+                                       {LInvoiceMode, InvoiceModeFrame}, {LTeritoriality, TerritorialityFrame},
+                                       {LExemptionTitle, ExemptionTitleFrame},
+                                       {LExemptionTitleDescription, EExemptionTitleDescription}})
+        label->setBuddy(field);
 
     const TOkCancelButtons buttons = AddOkCancelButtons(*this);
     BOK = buttons.ok;

@@ -18,7 +18,7 @@ std::optional<Currency> MovedAutoPayment(const TAutoPaymentFacts& facts)
 }
 
 bool MoveAutoPaymentWithGross(Gxdataspace::TBasicInvoice& invoice, Currency storedDue, bool paymentsEditedByUser,
-                              const Clientsettings::TMySettings& settings)
+                              const Companysettings::TMySettings& settings)
 {
     auto* sale = dynamic_cast<Gxdataspace::TSaleDocument*>(&invoice);
     Gxdataspace::TInvoicePaymentsList* payments = invoice.GetPayments();

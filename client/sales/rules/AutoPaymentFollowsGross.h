@@ -38,6 +38,6 @@ std::optional<Velmocommons::Currency> MovedAutoPayment(const TAutoPaymentFacts& 
 
 // Moves the invoice's automatic payment to its amount due as edited; true when it moved.
 bool MoveAutoPaymentWithGross(Gxdataspace::TBasicInvoice& invoice, Velmocommons::Currency storedDue,
-                              bool paymentsEditedByUser, const Clientsettings::TMySettings& settings);
+                              bool paymentsEditedByUser, const Companysettings::TMySettings& settings);
 
 } // namespace Clientsales

@@ -16,6 +16,13 @@
 
 namespace Clientwarehouse {
 
+namespace {
+
+// The pick's relation range of a supplier.
+constexpr int SuppliersRange = 2;
+
+} // namespace
+
 TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& connection,
                                              Companysettings::TMySettings& settings,
                                              Clientdictionaries::TProductsPickWnd& productsPick,
@@ -26,6 +33,7 @@ TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& c
     FObjectType = Gxdataspace::TGoodsReceivedNote::TypeId;
     FUi->setupUi(&AddFormBody());
     BindNoteHeader(*FUi, *FUi->GBInvoice, *FUi->SupplierFrame, suppliersPick, nullptr);
+    FUi->SupplierFrame->FPickRelationRange = SuppliersRange;
     BindAccept(*FUi->BAccept, true);
     FRecordsFrame = new TGoodsReceivedNoteRecordsFrame(productsPick, FUi->GBGoods);
     FUi->GoodsLayout->addWidget(FRecordsFrame);

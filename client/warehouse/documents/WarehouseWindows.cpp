@@ -1,6 +1,7 @@
 #include "client/warehouse/documents/WarehouseWindows.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/objectwindows/editwindows/KeptDocumentWindow.h"
@@ -28,6 +29,11 @@ Clientdictionaries::TProductsPickWnd& ProductsPick(TContext& c)
                                                      &c.Owner);
 }
 
+Clientdictionaries::TCustomersPickWnd& PartiesPick(TContext& c)
+{
+    return c.Windows.Kept<Clientdictionaries::TCustomersPickWnd>("CustomersPickWnd");
+}
+
 void OpenNew(QWidget& window, int kind)
 {
     NewGoodsNote(dynamic_cast<TInventoryDocumentBaseWnd&>(window), static_cast<std::uint32_t>(kind));
@@ -44,7 +50,7 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows, TGoodsDisp
     windows.Register(
         "GoodsDispatchedNoteWnd", TWindowLifetime::Kept,
         [draw = std::move(draw), stored = std::move(stored)](TContext& c) {
-            auto* window = new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner);
+            auto* window = new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), &PartiesPick(c), &c.Owner);
             window->CorrectedNotesPick = &c.Windows.Kept<TInventoryDocumentsPickWnd>("InventoryDocumentsPickWnd");
             window->DrawSaleDocument = draw;
             window->SaleDocumentStored = stored;
@@ -54,7 +60,7 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows, TGoodsDisp
     windows.Register(
         "GoodsReceivedNoteWnd", TWindowLifetime::Kept,
         [](TContext& c) {
-            auto* window = new TGoodsReceivedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner);
+            auto* window = new TGoodsReceivedNoteWnd(c.Connection, c.Settings, ProductsPick(c), &PartiesPick(c), &c.Owner);
             window->CorrectedNotesPick = &c.Windows.Kept<TInventoryDocumentsPickWnd>("InventoryDocumentsPickWnd");
             return window;
         },

@@ -2,6 +2,7 @@
 
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/objectwindows/editwindows/KeptDocumentWindow.h"
@@ -27,7 +28,9 @@ void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoic
             // The pick window lives as long as the order window, beside it under the owner.
             auto& pick = *new Clientdictionaries::TProductsPickWnd(
                 c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
-            auto* window = new TOrderWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+            auto* window = new TOrderWnd(c.Connection, c.Settings, pick,
+                                         &c.Windows.Kept<Clientdictionaries::TCustomersPickWnd>("CustomersPickWnd"),
+                                         &c.Owner);
             window->EditNewInvoice = editNewInvoice;
             return window;
         },

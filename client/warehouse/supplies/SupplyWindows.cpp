@@ -1,5 +1,6 @@
 #include "client/warehouse/supplies/SupplyWindows.h"
 
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/objectwindows/editwindows/KeptDocumentWindow.h"
@@ -16,7 +17,8 @@ void RegisterSupplyWindows(Velmocommons::TWindowRegistry& windows)
         // The pick window lives as long as the supply window, beside it under the owner.
         auto& pick = *new Clientdictionaries::TProductsPickWnd(
             c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
-        return new TSupplyWnd(c.Connection, c.Settings, pick, nullptr, &c.Owner);
+        return new TSupplyWnd(c.Connection, c.Settings, pick,
+                              &c.Windows.Kept<Clientdictionaries::TCustomersPickWnd>("CustomersPickWnd"), &c.Owner);
     });
     windows.Documents().Register(Gxdataspace::TSupply::TypeId, Velmocommons::EditInKeptWindow(windows, "SupplyWnd"));
 }

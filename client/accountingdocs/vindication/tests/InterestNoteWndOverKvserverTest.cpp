@@ -390,7 +390,7 @@ TEST_F(InterestNotePaymentsWndTest, FullPaymentAddsWhatRemainsAndThenIsDisabled)
     const bool changed = Show([this](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_EQ(modal.windowTitle(), QStringLiteral("Wpłaty"));
-        EXPECT_EQ(Part<QCheckBox>("CBStorePaymentInformation").text(),
+        EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QCheckBox>("CBStorePaymentInformation").text()),
                   QStringLiteral("Przechowuj informacje o wpłatach dla tej noty odsetkowej"));
         EXPECT_TRUE(Part<QLabel>("LRemainingAmount").text().contains(QStringLiteral("100,00")));
         auto& full = Part<QPushButton>("BFullPayment");

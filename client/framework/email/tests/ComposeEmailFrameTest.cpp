@@ -89,7 +89,8 @@ TEST(ComposeEmailFrame, FormattingButtonsAndKeysWriteTheMarkupInTheSendWindow)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_FALSE(GuiTest::Child<QToolButton>(modal, "SBAdd").isVisible()) << "no management in the send window";
-        EXPECT_EQ(GuiTest::Child<QLabel>(modal, "LStoredTemplates").text(), QStringLiteral("Zapisane szablony treści:"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QLabel>(modal, "LStoredTemplates").text()),
+                  QStringLiteral("Zapisane szablony treści:"));
         EXPECT_EQ(GuiTest::Child<QToolButton>(modal, "SBBold").toolTip(), QStringLiteral("Pogrubienie (Ctrl+B)"));
         QPlainTextEdit& memo = Memo(modal);
 

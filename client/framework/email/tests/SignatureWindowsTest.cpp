@@ -53,7 +53,7 @@ TEST_F(SignatureWindows, ThePasswordIsTakenAsTypedAndOnlyOnceTyped)
             auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
             EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
             EXPECT_EQ(modal.windowTitle(), kind.Caption);
-            EXPECT_EQ(GuiTest::Child<QLabel>(modal, "LPassword").text(), QStringLiteral("Wprowadź hasło:"));
+            EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QLabel>(modal, "LPassword").text()), QStringLiteral("Wprowadź hasło:"));
             EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BOK").isEnabled());
             QTest::keyClick(&edit, Qt::Key_Return);
             EXPECT_TRUE(modal.isVisible()) << "Enter in an empty edit does nothing";

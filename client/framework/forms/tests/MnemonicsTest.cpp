@@ -2,6 +2,7 @@
 #include "client/framework/forms/Mnemonics.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TMnemonicCase{"Zapisz", "", "&Zapisz", "z"},
                     TMnemonicCase{"Zapisz zmiany", "z", "Z&apisz zmiany", "za"},
                     TMnemonicCase{"Nowy dokument", "n", "Nowy &dokument", "nd"},
-                    TMnemonicCase{"Słownik...", "s", "S&łownik...", "sł"},
-                    TMnemonicCase{"Łącznie", "", "&Łącznie", "ł"},
+                    // Alt with "ł" is AltGr + L, which no user presses: a-z only.
+                    TMnemonicCase{"Słownik...", "s", "Sł&ownik...", "so"},
+                    TMnemonicCase{"Łącznie", "", "Łą&cznie", "c"},
+                    TMnemonicCase{"Żółw", "w", "Żółw", "w"},
                     TMnemonicCase{"&Drukuj", "", "&Drukuj", "d"},
                     TMnemonicCase{"Druk && poczta", "d", "Druk && &poczta", "dp"},
                     TMnemonicCase{"...", "", "...", ""},
@@ -103,6 +106,78 @@ TEST(ButtonsMnemonics, LateButtonsTakeNewOnesWhenShownAndNoneWhenHidden)
     GiveLateButtonsMnemonics(window, {remarks, add, hidden});
     EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
     EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
+}
+
+// After the buttons, the labels that name a field and the check boxes take what is left; a label's
+// letter puts the focus on its field, and on a frame's proxy when the frame takes no focus itself.
+TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheLettersTheButtonsLeave)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* name = new QLabel(QStringLiteral("Nazwa:"));
+    auto* nameEdit = new QLineEdit;
+    name->setBuddy(nameEdit);
+    auto* nip = new QLabel(QStringLiteral("NIP:"));
+    auto* frame = new QWidget;
+    auto* nipEdit = new QLineEdit(frame);
+    frame->setFocusProxy(nipEdit);
+    nip->setBuddy(frame);
+    auto* caption = new QLabel(QStringLiteral("Nota"));
+    auto* exempted = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
+    auto* save = new QPushButton(QStringLiteral("Zapisz"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{name, nameEdit, nip, frame, caption, exempted, save})
+        layout->addWidget(widget);
+
+    GiveButtonsMnemonics(window);
+    GiveFieldsMnemonics(window);
+    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
+    EXPECT_EQ(name->text(), QStringLiteral("&Nazwa:"));
+    EXPECT_EQ(nip->text(), QStringLiteral("N&IP:"));
+    EXPECT_EQ(caption->text(), QStringLiteral("Nota")) << "names no field";
+    EXPECT_EQ(exempted->text(), QStringLiteral("Zwolnienie z &podatku"));
+    EXPECT_EQ(nip->buddy(), nipEdit);
+
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    nameEdit->setFocus();
+    QTest::keyClick(nameEdit, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(nipEdit->hasFocus());
+    QTest::keyClick(nipEdit, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(nameEdit->hasFocus());
+}
+
+// A label whose text follows its document keeps its letter where the new text has it.
+TEST(FieldsMnemonics, ALabelsNewTextKeepsItsLetterOrTakesAFreeOne)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* save = new QPushButton(QStringLiteral("&Zapisz"));
+    auto* label = new QLabel(QStringLiteral("&NIP:"));
+    auto* nip = new QLineEdit;
+    label->setBuddy(nip);
+    auto* plain = new QLabel(QStringLiteral("Adres:"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{save, label, nip, plain})
+        layout->addWidget(widget);
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"Identyfikator podatkowy:", "Ide&ntyfikator podatkowy:"},
+                 {"Numer VAT:", "&Numer VAT:"},
+                 {"Ten NIP:", "Ten &NIP:"},
+                 {"Zakład:", "Z&akład:"}};
+    for (const auto& c : cases) {
+        label->setText(QStringLiteral("&NIP:"));
+        SetLabelText(*label, QString::fromUtf8(c.text));
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.expected)) << c.text;
+    }
+    SetLabelText(*plain, QStringLiteral("Adres i kraj:"));
+    EXPECT_EQ(plain->text(), QStringLiteral("Adres i kraj:")) << "it names no field";
+    auto* edit = new QLineEdit;
+    layout->addWidget(edit);
+    plain->setBuddy(edit);
+    SetLabelText(*plain, QStringLiteral("Adres i kraj:"));
+    EXPECT_EQ(plain->text(), QStringLiteral("Adres &i kraj:")) << "a field's label takes a free letter (A is Zakład's)";
 }
 
 // "WZ" beside "Zapisz" and "Zaawansowane...": Zaawansowane... moves on, so WZ gets its W.

@@ -180,7 +180,7 @@ protected:
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(t.Caption));
         EXPECT_EQ(window.LName->text(), QString::fromUtf8(t.Name));
         EXPECT_EQ(window.BOk->text(), QStringLiteral("&") + QString::fromUtf8(t.Ok)) << "with its mnemonic";
-        EXPECT_EQ(window.CBActive->text(), QString::fromUtf8(t.Active));
+        EXPECT_EQ(window.CBActive->text(), QStringLiteral("&") + QString::fromUtf8(t.Active)) << "with its mnemonic";
         EXPECT_EQ(window.GBGroup->title(), QString::fromUtf8(t.Group));
         EXPECT_EQ(window.TBTool->toolTip(), QString::fromUtf8(t.ToolHint + 1));
         EXPECT_TRUE(window.TBTool->text().isEmpty());

@@ -189,7 +189,7 @@ TEST_F(HTMLTipWndTest, LinksWithinThePageStayAndOthersGoToTheDesktop)
     GTL_UpdateMe(tip);
     tip.SetURL(PageUrl);
     tip.show();
-    EXPECT_EQ(tip.CBDontShow->text(), QString::fromUtf8("Nie pokazuj więcej tej porady"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(tip.CBDontShow->text()), QString::fromUtf8("Nie pokazuj więcej tej porady"));
     EXPECT_EQ(tip.windowTitle().toStdString(), MyApp().GetShortName());
     EXPECT_TRUE(tip.Browser->toPlainText().contains(QStringLiteral("Porada")));
 

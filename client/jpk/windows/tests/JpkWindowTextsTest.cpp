@@ -49,7 +49,7 @@ QString ShownText(QWidget& window, const TShown& shown)
     if (auto* button = qobject_cast<QAbstractButton*>(&part))
         return GuiTest::WithoutMnemonic(button->text());
     if (auto* label = qobject_cast<QLabel*>(&part))
-        return label->text();
+        return GuiTest::WithoutMnemonic(label->text());
     if (auto* group = qobject_cast<QGroupBox*>(&part))
         return group->title();
     auto& tabs = *window.findChild<QTabWidget*>();

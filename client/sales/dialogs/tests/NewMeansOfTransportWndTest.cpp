@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace Clientsales;
@@ -62,12 +64,19 @@ protected:
         Gxdataspace::RegisterDataModel();
         GuiTest::UseClientLanguages(0);
     }
+    // Gone before the application: a widget that outlives it takes its shortcuts down with it.
+    static void TearDownTestSuite() { shared.reset(); }
+
+    // One window for every kind, as the program keeps it.
+    static inline std::unique_ptr<TNewMeansOfTransportWnd> shared;
 };
 
 TEST_P(NewMeansOfTransportWndTest, TickedFilledAndRefusedUntilTheRequiredFieldIsGiven)
 {
     const TKindCase& c = GetParam();
-    static TNewMeansOfTransportWnd window;
+    if (shared == nullptr)
+        shared = std::make_unique<TNewMeansOfTransportWnd>();
+    TNewMeansOfTransportWnd& window = *shared;
     TNewMeansOfTransportList list;
     window.SetList(&list);
     window.LoadFromProduct();

@@ -5,6 +5,8 @@
 // follow their switches; the GTU button opens the groups window; an invoice with a zw row takes
 // its exemption's basis without being exempted, and lifting an exemption gives the rows their
 // rates back; a correction keeps the corrected invoice's currency and rate; drawn at 100 % and 200 %.
+// With the exemption ticked by its letter, each shown label's letter reaches its field (the
+// exemption's basis among them) and no letter repeats.
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
@@ -20,7 +22,9 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/ShownMnemonics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -88,6 +92,26 @@ TEST_F(AdvancedInvoiceWndTest, RefusedOkAndCancelWriteNothing)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(AdvancedOptionsOf(invoice), before);
+}
+
+TEST_F(AdvancedInvoiceWndTest, TheExemptionAndItsBasisAreReachedByTheirLetters)
+{
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    const auto alt = [this](QChar letter) {
+        ASSERT_TRUE(letter >= QLatin1Char('a') && letter <= QLatin1Char('z'));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                        Qt::AltModifier);
+    };
+    ASSERT_NO_FATAL_FAILURE(alt(GuiTest::MnemonicOf(window.CBExempted->text())));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.CBExempted->isChecked(); })) << "its letter ticks the box";
+    ASSERT_TRUE(window.EExemptionTitleDescription->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(alt(GuiTest::MnemonicOf(window.LExemptionTitleDescription->text())));
+    EXPECT_TRUE(window.EExemptionTitleDescription->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(alt(GuiTest::MnemonicOf(window.LExemptionTitle->text())));
+    EXPECT_TRUE(window.ExemptionTitleFrame->isAncestorOf(QApplication::focusWidget()));
+    GuiTest::ExpectNoSharedMnemonic(window);
+    window.reject();
 }
 
 TEST_F(AdvancedInvoiceWndTest, OkWithTheDescriptionAppliesTheExemption)

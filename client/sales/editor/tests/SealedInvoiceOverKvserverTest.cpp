@@ -80,7 +80,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    QLineEdit& NumberField() const { return *Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo; }
+    QLineEdit& NumberField() const { return *Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo; }
 
     // End, "A" and Alt+Z as a user types them into the number field: at the field when it takes
     // the focus, else at whatever has it, or at the window when nothing has.
@@ -94,7 +94,7 @@ protected:
         QTest::keyClick(target, Qt::Key_Z, Qt::AltModifier);
     }
 
-    Clientsettings::TMySettings settings;
+    Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;

@@ -8,10 +8,14 @@
 // The advanced options exempt the order's items. A draft that
 // saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
 // of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
-// PDF and the typed address is stored into the purchaser.
+// PDF and the typed address is stored into the purchaser. A purchaser completed from the customers
+// dictionary by keys is stored, and the first save says the order's number.
 #include "OrderWindowFixture.h"
 
 #include "client/commons/email/RememberedSecrets.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
 #include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -21,11 +25,15 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/OutputModals.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -399,3 +407,49 @@ TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStored
 }
 
 } // namespace
+
+// The purchaser from the customers dictionary by keys: a few letters of the name typed, the one
+// completion chosen with Down and Enter; the saved order holds the dictionary's purchaser, and its
+// first save says its number in the row of buttons before the window closes.
+TEST_F(OrderWndOverKvserver, APurchaserCompletedFromTypedLettersIsStored)
+{
+    Gxdataspace::TCustomer customer;
+    customer.Prop<"name">().SetValue("Stolarnia „Wiórek” sp. j.");
+    customer.Prop<"address">().SetValue("ul. Leśna 2, 85-001 Bydgoszcz");
+    customer.Prop<"nip">().SetValue("5260250274");
+    customer.Prop<"relation">().SetValue(1u);
+    ASSERT_GT(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}), 0u);
+    Clientdictionaries::TCustomerWnd customerEditor{server.recorder};
+    Clientdictionaries::TCustomersListViewWnd customersView;
+    Clientdictionaries::TCustomersPickWnd customersPick{server.recorder, customerEditor, customersView};
+    window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, &customersPick);
+    struct TWindowFirst
+    {
+        std::unique_ptr<TOrderWnd>& window;
+        ~TWindowFirst() { window.reset(); } // it holds the pick
+    } windowFirst{window};
+    TOrderWindowHost host(*window);
+    QString said;
+    host.drive = [&] {
+        auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        ASSERT_TRUE(GuiTest::TabTo(*purchaser.EName));
+        GuiTest::TypeText(purchaser.EName, QStringLiteral("wiór"));
+        QAbstractItemView* popup = purchaser.EName->completer()->popup();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        EXPECT_EQ(purchaser.EName->text(), QStringLiteral("Stolarnia „Wiórek” sp. j."));
+        EXPECT_EQ(purchaser.ENIP->text(), QStringLiteral("5260250274"));
+        ASSERT_NO_FATAL_FAILURE(Save());
+        said = Part<QLabel>("LSavedNote").text();
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    Reload(id);
+    EXPECT_EQ(Order().GetRecipient()->Prop<"name">().GetValue(), "Stolarnia „Wiórek” sp. j.");
+    EXPECT_EQ(Order().GetRecipient()->Prop<"nip">().GetValue(), "5260250274");
+    EXPECT_EQ(Order().GetRecipient()->Prop<"address">().GetValue(), "ul. Leśna 2, 85-001 Bydgoszcz");
+    EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + Order().Header<"serial_no">().GetValue() + "."));
+}

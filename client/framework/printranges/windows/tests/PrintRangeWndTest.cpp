@@ -129,8 +129,10 @@ TEST_F(PrintRangeWnd, TheEnglishInterfaceSpeaksEnglish)
     TPrintPaymentDocsWnd window(printOnForm);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Print payment documents"));
     EXPECT_EQ(GuiTest::Child<QGroupBox>(window, "GBRange").title(), QStringLiteral("Range:"));
-    EXPECT_EQ(GuiTest::Child<QRadioButton>(window, "RBSelected").text(), QStringLiteral("Selected only"));
-    EXPECT_EQ(GuiTest::Child<QCheckBox>(window, "CBPrintOnForm").text(), QStringLiteral("Print on prepared forms"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QRadioButton>(window, "RBSelected").text()),
+              QStringLiteral("Selected only"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QCheckBox>(window, "CBPrintOnForm").text()),
+              QStringLiteral("Print on prepared forms"));
     GuiTest::UseClientLanguages(0);
 }
 
