@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-namespace Clientsettings {
+namespace Companysettings {
 class TMySettings;
-} // namespace Clientsettings
+} // namespace Companysettings
 
 namespace Gxdataspace {
 class TBasicInvoice;
