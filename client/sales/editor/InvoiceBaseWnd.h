@@ -101,6 +101,8 @@ public:
     // The advanced options take the document (and on the first showing the settings' copies) first,
     // the caption follows the document shown.
     void ObjectToControls(bool firstTime) override;
+    // The payment state shown again after a save.
+    bool SaveObject(bool closing) override;
     void OnShellLoaded() override;
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
@@ -165,8 +167,6 @@ protected:
     virtual int PrintCopyCount() const;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
-    // The payment state shown again after a save.
-    bool SaveObject(bool closing) override;
     std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
