@@ -69,7 +69,7 @@ std::vector<Clientcommons::TDocumentCheck> FailingCrtInvoiceChecks(const TCrtInv
         failing.push_back({Clientcommons::TCheckAnswer::Gap, "DiffRecipientNIPsPrompt", "DiffRecipientNIPsWarn"});
     if (facts.changedTaxRates && !facts.duplicate)
         failing.push_back({Clientcommons::TCheckAnswer::Ask, "DifferentRatesWarn", ""});
-    if (const std::optional<Clientcommons::TDocumentCheck> basis = Clientsales::ExemptionBasisCheck(facts.exemptionBasis))
+    if (const auto basis = Clientsales::ExemptionBasisCheck(facts.exemptionBasis))
         failing.push_back(*basis);
     return failing;
 }

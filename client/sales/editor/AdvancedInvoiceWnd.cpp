@@ -161,7 +161,9 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
             const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
             return InvoiceModePicked(s, kind, mode);
         },
-        [this](TAdvancedOption option, bool checked) { return option != TAdvancedOption::Exempted || AllowExempting(checked); });
+        [this](TAdvancedOption option, bool checked) {
+            return option != TAdvancedOption::Exempted || AllowExempting(checked);
+        });
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
     connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
             &TAdvancedInvoiceWnd::EditProductGroups);
