@@ -7,7 +7,8 @@
 // The planned stocks of the stored order (its own reservation not counted): B OUT with 4, A OK;
 // Adjust cuts B to 4. A full dispatch by a WZ then a whole invoice: the invoice names that WZ,
 // which the invoices list shows, and the order stays "zamówienie", its items in the settings'
-// dispatched status (finished only when that status is "zakończono").
+// dispatched status (finished only when that status is "zakończono"); after two WZs it names
+// neither.
 #include "OrderWindowFixture.h"
 
 #include "client/commons/numbering/ListBoundsRequests.h"
@@ -111,27 +112,35 @@ protected:
         return Moves().Frame().ListView().Items().GetItems(row).GetValues(TDispatchAndReturnFrame::CurrentCol).toString();
     }
 
-    // A new order is dispatched in full by a numbered WZ with the dispatched status given, then
-    // invoiced as a whole, by keys: the stored invoice names the WZ, the invoices list's WZ column
-    // shows its number, and the order stays "zamówienie" with its items dispatched in full in that
-    // status; the orders list's progress says whether that status finished them.
-    void DispatchAndInvoice(std::uint32_t dispatchedStatus, const char* listedProgress)
+    // A new order of 1 A and 1 B, stored and opened again.
+    std::uint32_t StoredOrder()
     {
-        settings.OrderItemDispatchedStatus = dispatchedStatus;
         TOrderWindowHost host(*window);
         host.drive = [&] {
             ASSERT_NO_FATAL_FAILURE(TypePurchaser());
             ASSERT_NO_FATAL_FAILURE(Save());
         };
         const std::uint32_t orderId = NewOrder(host, 8);
-        ASSERT_GT(orderId, 0u);
-        ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(orderId));
-
+        if (orderId != 0)
+            OpenStoredOrder(orderId);
+        return orderId;
+    }
+    // Dispatches by a numbered WZ, by keys: every item in full, or 1 of the first item only.
+    void DispatchByWz(bool firstItemOnly)
+    {
         GuiTest::AnswerModals({
-            [&](QWidget& modal) {
+            [&, firstItemOnly](QWidget& modal) {
                 ASSERT_EQ(&modal, &Moves());
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                PressByKey(MovesButton("BFullMove"));
+                if (firstItemOnly) {
+                    Listcontrols::TSmartListView& list = Moves().Frame().ListView();
+                    list.Items().Select(list.Items().GetItems(0), TDispatchAndReturnFrame::CurrentCol);
+                    list.setFocus();
+                    GuiTest::TypeText(&list, QStringLiteral("1"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                } else {
+                    PressByKey(MovesButton("BFullMove"));
+                }
                 PressByKey(GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"));
                 QTimer::singleShot(0, window.get(), [this] { PressByKey(MovesButton("BOK")); });
             },
@@ -140,9 +149,11 @@ protected:
         });
         Trigger("popDispatch");
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        const std::vector<std::string> notes = DispatchedNotes();
-        ASSERT_EQ(notes.size(), 1u);
-
+    }
+    // "Create new invoice..." on the invoices tab, by keys, for the whole amount; the stored
+    // invoice's id.
+    std::uint32_t InvoiceWhole()
+    {
         std::uint32_t invoiceId = 0;
         window->EditNewInvoice = [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
             invoice.Header<"serial_no">().SetValue("FV/1/2026");
@@ -157,9 +168,32 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }});
         PressByKey(*window->InvoiceGroupFrame().BAddNewInvoice);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_GT(invoiceId, 0u);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
         window->reject();
+        return invoiceId;
+    }
+    // The invoices list's WZ column of the invoice.
+    static std::vector<std::string> ListedWz(std::uint32_t invoiceId)
+    {
+        return ListedFields(Protocol::TPredefinedQuery::VatInvoices, {"0", "2000-01-01", "2100-12-31"},
+                            Fieldnames::ColumnId<Gxdataspace::TBasicInvoice, "id">(), invoiceId,
+                            {Fieldnames::ComputedFieldId<"regularinvoice_gdn">()});
+    }
+
+    // A new order is dispatched in full by a numbered WZ with the dispatched status given, then
+    // invoiced as a whole: the stored invoice names the WZ, the invoices list's WZ column shows its
+    // number, and the order stays "zamówienie" with its items dispatched in full in that status;
+    // the orders list's progress says whether that status finished them.
+    void DispatchAndInvoice(std::uint32_t dispatchedStatus, const char* listedProgress)
+    {
+        settings.OrderItemDispatchedStatus = dispatchedStatus;
+        const std::uint32_t orderId = StoredOrder();
+        ASSERT_GT(orderId, 0u);
+        ASSERT_NO_FATAL_FAILURE(DispatchByWz(false));
+        const std::vector<std::string> notes = DispatchedNotes();
+        ASSERT_EQ(notes.size(), 1u);
+        const std::uint32_t invoiceId = InvoiceWhole();
+        ASSERT_GT(invoiceId, 0u);
 
         Gxdataspace::TRegularInvoice invoice;
         invoice.SetId(invoiceId);
@@ -167,13 +201,10 @@ protected:
         EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), 18u);
         EXPECT_NE(invoice.InvoiceData<"inventory_parent_id">().GetValue(), 0u);
         EXPECT_EQ(invoice.InvoiceData<"order_id">().GetValue(), orderId);
-        EXPECT_EQ(ListedFields(Protocol::TPredefinedQuery::VatInvoices, {"0", "2000-01-01", "2100-12-31"},
-                               Fieldnames::ColumnId<Gxdataspace::TBasicInvoice, "id">(), invoiceId,
-                               {Fieldnames::ComputedFieldId<"regularinvoice_gdn">()}),
-                  notes);
+        EXPECT_EQ(ListedWz(invoiceId), notes);
 
-        EXPECT_EQ(ListedFields(Protocol::TPredefinedQuery::Orders, {"2000-01-01", "2100-12-31"}, Fieldnames::ColumnId<Gxdataspace::TOrder, "id">(),
-                               orderId,
+        EXPECT_EQ(ListedFields(Protocol::TPredefinedQuery::Orders, {"2000-01-01", "2100-12-31"},
+                               Fieldnames::ColumnId<Gxdataspace::TOrder, "id">(), orderId,
                                {Fieldnames::ListColumnId<"ORDERDATA_STATUS_ALIAS">(),
                                 Fieldnames::ComputedFieldId<"order_progress">()}),
                   (std::vector<std::string>{"zamówienie", listedProgress}));
@@ -361,6 +392,24 @@ TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderSentByAWzNamesThatWzAndTheOrder
 TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderFinishedByAWzNamesThatWzAndTheOrderIsFinished)
 {
     DispatchAndInvoice(Gxdataspace::OrderItemFinished, "1");
+}
+
+TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderDispatchedByTwoWzNamesNeither)
+{
+    const std::uint32_t orderId = StoredOrder();
+    ASSERT_GT(orderId, 0u);
+    ASSERT_NO_FATAL_FAILURE(DispatchByWz(true));
+    ASSERT_NO_FATAL_FAILURE(DispatchByWz(false));
+    ASSERT_EQ(DispatchedNotes().size(), 2u);
+    const std::uint32_t invoiceId = InvoiceWhole();
+    ASSERT_GT(invoiceId, 0u);
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.SetId(invoiceId);
+    ConnectionTest::Seed().Load(invoice);
+    EXPECT_EQ(invoice.InvoiceData<"order_id">().GetValue(), orderId);
+    EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+    EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), 0u);
+    EXPECT_EQ(ListedWz(invoiceId), std::vector<std::string>{""});
 }
 
 TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
