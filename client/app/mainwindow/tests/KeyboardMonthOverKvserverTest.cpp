@@ -1,0 +1,334 @@
+// A bookkeeper's month over a real kvserver, from the keyboard alone: every command is opened from
+// the main menu by its Alt letter and the arrows, every field reached by Tab, every question
+// answered by keys. Goods are received from a supplier on a PZ, picked from the stock and accepted;
+// cash comes in on a KP and goes out on a KW. After each step the test reads back what the server
+// stored. The dictionaries and the stock the month starts from are seeded.
+#include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+
+#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/commons/requests/InventoryRequests.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
+#include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Named apart: the test sources of a folder may be compiled as one unit.
+namespace KeyboardMonth {
+namespace {
+
+using namespace WindowsOverKvserver;
+using TReceivedColumn = Clientwarehouse::TGoodsReceivedNoteRecordsFrame::TColumn;
+
+const QString Seller = QStringLiteral("Orvanta Handel sp. z o.o.");
+const QString Supplier = QStringLiteral("Hurtownia Śrub „Gwint” sp. z o.o.");
+const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
+const std::vector<const char*> Goods{"Łożysko kulkowe 6204", "Smar litowy ŁT-43"};
+
+#define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
+
+// A key pressed on whatever has the focus (the active window when nothing has).
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "nothing to take the key";
+    QTest::keyClick(target, key, modifiers);
+}
+
+// A field emptied by Ctrl+A and typed anew.
+void Retype(const QString& text)
+{
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    GuiTest::TypeText(QApplication::focusWidget(), text);
+}
+
+// A message box answered by Tab to the wanted button and Space; a box of other buttons is closed
+// and fails the step.
+GuiTest::TModalAction AnswerByKeys(QMessageBox::StandardButton wanted)
+{
+    return [wanted](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        QAbstractButton* button = box == nullptr ? nullptr : box->button(wanted);
+        if (button == nullptr || !GuiTest::ActivateWindow(modal)) {
+            modal.close();
+            FAIL() << "not the question expected: " << modal.metaObject()->className();
+        }
+        for (int step = 0; step < 8 && QApplication::focusWidget() != button; ++step)
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &modal, Qt::Key_Tab);
+        if (QApplication::focusWidget() != button) {
+            modal.close();
+            FAIL() << "Tab never reaches the button in: " << box->text().toStdString();
+        }
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+}
+
+class KeyboardMonthOverKvserver : public TWindowsOverKvserver
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TWindowsOverKvserver::SetUp());
+        Companysettings::TMySettings& settings = startup->Settings();
+        settings.SeqNoMode = 2;
+        ClientTest::UseTestSeller(settings);
+        ASSERT_NO_FATAL_FAILURE(SeedDictionaries());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+    }
+
+    // The supplier and the customer, and the goods in the stock, ten of each.
+    void SeedDictionaries()
+    {
+        // relation: 2 supplier, 1 purchaser.
+        for (const auto& [name, address, nip, relation] :
+             {std::tuple{Supplier, "ul. Stalowa 3, 31-200 Kraków", "6762475897", 2u},
+              std::tuple{Customer, "ul. Żwirki 3, 90-001 Łódź", "7251801126", 1u}}) {
+            Gxdataspace::TCustomer customer;
+            customer.Prop<"name">().SetValue(name.toStdString());
+            customer.Prop<"address">().SetValue(address);
+            customer.Prop<"nip">().SetValue(nip);
+            customer.Prop<"relation">().SetValue(relation);
+            ASSERT_GT(seed.Save(customer, {.dictionaryParam = 0}), 0u);
+        }
+        Gxdataspace::TInventoryInsertionsList insertions;
+        for (const char* name : Goods) {
+            Gxdataspace::TProduct product;
+            ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(400000));
+            seed.Save(product, {.dictionaryParam = 1});
+            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+            insertion->GetProduct()->Assign(product, false);
+            insertion->SetQuantity(10);
+            insertion->GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(250000));
+        }
+        Clientcommons::AddProductsToInventory(seed.Store().Connection(), insertions);
+    }
+
+    // The main menu opened by its Alt letter, walked by Down to each entry of the path, Right into a
+    // submenu and Enter on the command.
+    void RunFromMenu(std::initializer_list<const char*> path)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+        QMenu* menu = mainWindow->Menu(*path.begin());
+        ASSERT_NE(menu, nullptr) << *path.begin();
+        const qsizetype amp = menu->title().indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << menu->title().toStdString();
+        const QChar letter = menu->title().at(amp + 1).toUpper();
+        ASSERT_NO_FATAL_FAILURE(Press(Qt::Key(letter.unicode()), Qt::AltModifier));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }))
+            << "Alt+" << letter.toLatin1() << " opens " << menu->title().toStdString();
+        for (auto step = path.begin() + 1; step != path.end(); ++step) {
+            QMenu* submenu = mainWindow->Menu(*step);
+            QAction* target = submenu != nullptr ? submenu->menuAction() : mainWindow->Action(*step);
+            ASSERT_NE(target, nullptr) << *step;
+            for (int down = 0; down < 40 && menu->activeAction() != target; ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_EQ(menu->activeAction(), target) << *step;
+            if (submenu == nullptr) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; })) << *step;
+            menu = submenu;
+        }
+        FAIL() << "the path ends at a menu";
+    }
+
+    // Arrows from the list's selected cell to the cell; the first key opens its editor, Enter ends it.
+    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
+    {
+        TAB_TO(list);
+        for (int steps = 0; steps < 20 && list.Items().SelectedCell().item != row; ++steps)
+            QTest::keyClick(&list, list.Items().SelectedCell().item < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int steps = 0; steps < 30 && list.Items().SelectedCell().column != column; ++steps)
+            QTest::keyClick(&list, list.Items().SelectedCell().column < column ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(list.Items().SelectedCell(), (Listcontrols::TSmartListCellPos{row, column}));
+        GuiTest::TypeText(&list, text.left(1));
+        ASSERT_TRUE(list.Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        Press(Qt::Key_Return);
+    }
+
+    static int RowOf(Clientwarehouse::TGoodsReceivedNoteRecordsFrame& records, const char* name)
+    {
+        for (int row = 0; row < records.GetItemCount(); ++row) {
+            if (records.ListView().Items().GetItems(row).GetValues(TReceivedColumn::NameColumn).toString() ==
+                QString::fromUtf8(name))
+                return row;
+        }
+        return -1;
+    }
+
+    // The stock the server reports for each of the goods.
+    std::map<std::string, double> StockOnServer()
+    {
+        Gxdataspace::TGoodsDispatchedNote probe;
+        for (const char* name : Goods) {
+            auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(probe.GetNoteRecords()->AddNew());
+            row->GetProduct()->Prop<"name">().SetValue(name);
+        }
+        probe.GetNoteRecords()->RefreshStockInfo(seed.Sender(), true);
+        std::map<std::string, double> stock;
+        for (int index = 0; index < probe.GetNoteRecords()->GetItemCount(); ++index) {
+            const auto* row = probe.GetNoteRecords()->GetRecordAt(index);
+            stock[row->GetProduct()->Prop<"name">().GetValue()] = row->availableQuantity;
+        }
+        return stock;
+    }
+
+    // Magazyn > Nowy dokument magazynowy > PZ: the supplier completed from its typed letters, both
+    // goods from the stock with their quantities and prices, accepted after its two questions.
+    void ReceiveGoods()
+    {
+        std::uint32_t noteId = 0;
+        GuiTest::AnswerModals({[&noteId](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientwarehouse::TGoodsReceivedNoteWnd&>(modal);
+            auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
+            TAB_TO(*supplier.EName);
+            GuiTest::TypeText(supplier.EName, QStringLiteral("gwint"));
+            QAbstractItemView* popup = supplier.EName->completer()->popup();
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(supplier.EName->text(), Supplier);
+
+            auto& records = GuiTest::Child<Clientwarehouse::TGoodsReceivedNoteRecordsFrame>(window, "RecordsFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                if (pick == nullptr)
+                    pick = dynamic_cast<Clientdictionaries::TProductsPickWnd*>(&pickModal);
+                ASSERT_NE(pick, nullptr);
+                TAB_TO(pick->Frame().List());
+                Press(Qt::Key_A, Qt::ControlModifier);
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*records.BInventory);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            Listcontrols::TSmartListView& list = records.ListView();
+            ASSERT_EQ(records.GetItemCount(), 2);
+            for (const auto& [name, quantity, price] : {std::tuple{Goods[0], "5", "24,5"}, std::tuple{Goods[1], "8", "9"}}) {
+                const int row = RowOf(records, name);
+                ASSERT_GE(row, 0) << name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, TReceivedColumn::QuantityColumn, QString::fromLatin1(quantity)));
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, TReceivedColumn::PriceColumn, QString::fromLatin1(price)));
+            }
+            // 5 x 24.50 + 8 x 9.00
+            EXPECT_EQ(records.LSummary->text(), QStringLiteral("Wartość razem: 194,50"));
+
+            // A new note is saved first, then accepted.
+            GuiTest::AnswerModals({AnswerByKeys(QMessageBox::Yes), AnswerByKeys(QMessageBox::Yes)});
+            TAB_TO(GuiTest::Child<QPushButton>(window, "BAccept"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            noteId = window.Object()->GetId();
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            TAB_TO(GuiTest::Child<QPushButton>(window, "BCancel"));
+            Press(Qt::Key_Space);
+            EXPECT_FALSE(window.isVisible());
+        }});
+        ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInventory", "MMNewInventoryDocument", "ANewGRN"}));
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_GT(noteId, 0u);
+
+        Gxdataspace::TGoodsReceivedNote stored;
+        stored.SetId(noteId);
+        seed.Load(stored);
+        EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
+        EXPECT_EQ(stored.GetSupplier()->Prop<"name">().GetValue(), Supplier.toStdString());
+        EXPECT_EQ(stored.GetSupplier()->Prop<"nip">().GetValue(), "6762475897");
+        EXPECT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 2);
+        EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{Goods[0], 15}, {Goods[1], 18}}));
+    }
+
+    // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.
+    std::uint32_t CashSlip(const char* command, const QString& remitter, const QString& recipient,
+                           const QString& amount)
+    {
+        std::uint32_t slipId = 0;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientaccountingdocs::TPaymentReceiptWnd&>(modal);
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "ERemitter"));
+            ASSERT_NO_FATAL_FAILURE(Retype(remitter));
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "ERecipient"));
+            ASSERT_NO_FATAL_FAILURE(Retype(recipient));
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "EAmount"));
+            ASSERT_NO_FATAL_FAILURE(Retype(amount));
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(window.isVisible()) << "Enter saved and closed it";
+            slipId = window.Object()->GetId();
+        }});
+        [&] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInvoices", "MMNewSlip", command})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return slipId;
+    }
+
+    void CheckStoredSlip(std::uint32_t id, std::uint32_t kind, const QString& remitter, const QString& recipient,
+                         double amount)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TPaymentReceipt stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Header<"document_type">().GetValue(), kind);
+        const Gxdataspace::TPaymentDocumentData& data = *stored.GetPaymentDocumentData();
+        EXPECT_EQ(data.Prop<"remitter">().GetValue(), remitter.toStdString());
+        EXPECT_EQ(data.Prop<"recipient">().GetValue(), recipient.toStdString());
+        EXPECT_DOUBLE_EQ(data.Prop<"amount">().GetValue().ToDouble(), amount);
+        EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty()) << "numbered";
+    }
+
+    ConnectionTest::TSeedStore seed{connection};
+};
+
+TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerStores)
+{
+    ASSERT_NO_FATAL_FAILURE(ReceiveGoods());
+
+    const std::uint32_t kp = CashSlip("ANewKP", Customer, Seller, QStringLiteral("250,00"));
+    ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kp, Gxdataspace::KindCashReceived, Customer, Seller, 250.0));
+    const std::uint32_t kw = CashSlip("ANewKW", Seller, Supplier, QStringLiteral("194,50"));
+    ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kw, Gxdataspace::KindCashPaidOut, Seller, Supplier, 194.5));
+}
+
+} // namespace
+} // namespace KeyboardMonth
+#undef TAB_TO
