@@ -8,16 +8,24 @@
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/ExemptionBasisWnd.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -37,6 +45,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +66,11 @@ const QString Seller = QStringLiteral("Orvanta Handel sp. z o.o.");
 const QString Supplier = QStringLiteral("Hurtownia Śrub „Gwint” sp. z o.o.");
 const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
 const std::vector<const char*> Goods{"Łożysko kulkowe 6204", "Smar litowy ŁT-43"};
+// The services invoiced at 23 %, 8 % and exempt (zw), none of them in the stock.
+const QString Service = QStringLiteral("Przegląd instalacji");
+const QString Assembly = QStringLiteral("Montaż stolarki w lokalu mieszkalnym");
+const QString Training = QStringLiteral("Szkolenie okresowe BHP");
+constexpr const char* Provision = "art. 132 ust. 1 lit. i dyrektywy 2006/112/WE";
 
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
 
@@ -73,6 +88,20 @@ void Retype(const QString& text)
     ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_A, Qt::ControlModifier));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     GuiTest::TypeText(QApplication::focusWidget(), text);
+}
+
+// A menu that a button's Space opens runs its own loop: Down to the item, Enter, once it shows.
+void ChooseWhenMenuShows(const QString& objectName)
+{
+    QTimer::singleShot(0, [objectName] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int down = 0; down < 10 && (menu->activeAction() == nullptr || menu->activeAction()->objectName() != objectName);
+             ++down)
+            QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction() != nullptr ? menu->activeAction()->objectName() : QString(), objectName);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
 }
 
 // A message box answered by Tab to the wanted button and Space; a box of other buttons is closed
@@ -134,6 +163,12 @@ protected:
             insertion->GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(250000));
         }
         Clientcommons::AddProductsToInventory(seed.Store().Connection(), insertions);
+        for (const auto& [name, rate, net] : {std::tuple{Service, 23.0, 1000000}, std::tuple{Assembly, 8.0, 500000},
+                                              std::tuple{Training, -1.0, 4500000}}) {
+            Gxdataspace::TProduct product;
+            ClientTest::PriceByNet(product, name.toStdString(), rate, Velmocommons::Currency::FromScaled(net));
+            ASSERT_GT(seed.Save(product, {.dictionaryParam = 1}), 0u);
+        }
     }
 
     // The main menu opened by its Alt letter, walked by Down to each entry of the path, Right into a
@@ -278,6 +313,177 @@ protected:
         EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{Goods[0], 15}, {Goods[1], 18}}));
     }
 
+    // In a pick's list: Ctrl+Down walks the rows and Ctrl+Space toggles each to select just the named.
+    static void SelectNamedRows(QTableView& list, const QStringList& names)
+    {
+        TAB_TO(list);
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        const auto named = [&list, &names](int row) {
+            for (int column = 0; column < list.model()->columnCount(); ++column) {
+                if (names.contains(list.model()->index(row, column).data().toString()))
+                    return true;
+            }
+            return false;
+        };
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            ASSERT_EQ(list.currentIndex().row(), row);
+            if (named(row) != list.selectionModel()->isRowSelected(row, {}))
+                Press(Qt::Key_Space, Qt::ControlModifier);
+            if (row + 1 < list.model()->rowCount())
+                Press(Qt::Key_Down, Qt::ControlModifier);
+        }
+        ASSERT_EQ(list.selectionModel()->selectedRows().size(), names.size());
+    }
+
+    // Moves the grid's selected cell to the row of product and the quantity column, and types it.
+    static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product, const QString& quantity)
+    {
+        Listcontrols::TSmartListView& list = grid.ListView();
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        int row = -1;
+        for (int each = 0; each < grid.GetItemCount(); ++each) {
+            if (list.Items().GetItems(each).GetValues(nameColumn).toString() == product)
+                row = each;
+        }
+        ASSERT_GE(row, 0) << product.toStdString();
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, quantityColumn, quantity));
+        EXPECT_EQ(list.Items().GetItems(row).GetValues(quantityColumn).toString(), quantity);
+    }
+
+    // The exemption basis asked on save: Alt+Z to the title, Down to the directive, Alt+P to the
+    // provision, typed, Enter.
+    static void AnswerTheExemptionBasis(QWidget& modal)
+    {
+        auto* dialog = dynamic_cast<Clientsales::TExemptionBasisWnd*>(&modal);
+        if (dialog == nullptr || !GuiTest::ActivateWindow(modal)) {
+            modal.close();
+            FAIL() << "not the exemption basis: " << modal.metaObject()->className();
+        }
+        QWidget& title = *GuiTest::Child<QWidget>(*dialog, "ExemptionTitleFrame").focusProxy();
+        QTest::keyClick(dialog, Qt::Key_Z, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &title);
+        QTest::keyClick(&title, Qt::Key_Down);
+        QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+        auto& provision = GuiTest::Child<QLineEdit>(*dialog, "EExemptionTitleDescription");
+        EXPECT_EQ(QApplication::focusWidget(), &provision);
+        GuiTest::TypeText(&provision, QString::fromUtf8(Provision));
+        QTest::keyClick(&provision, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+
+    // Wpłaty from the settlements button's menu: Wpłata... with a part of the gross, OK.
+    static void PayInPart(Clientsales::TRegularInvoiceWnd& window, const QString& amount)
+    {
+        GuiTest::AnswerModals({[amount](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* payments = dynamic_cast<Clientsales::TInvoicePaymentsWnd*>(&modal);
+            if (payments == nullptr) {
+                modal.close();
+                FAIL() << "not the payments: " << modal.metaObject()->className();
+            }
+            GuiTest::AnswerModals({[amount](QWidget& dialog) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+                TAB_TO(GuiTest::Child<QLineEdit>(dialog, "EAmount"));
+                ASSERT_NO_FATAL_FAILURE(Retype(amount));
+                TAB_TO(GuiTest::Child<QPushButton>(dialog, "BSave"));
+                Press(Qt::Key_Space);
+                EXPECT_FALSE(dialog.isVisible());
+            }});
+            TAB_TO(GuiTest::Child<QPushButton>(modal, "BAddPayment"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            TAB_TO(GuiTest::Child<QPushButton>(modal, "BOK"));
+            Press(Qt::Key_Space);
+            EXPECT_FALSE(modal.isVisible());
+        }});
+        auto& extras = GuiTest::Child<QPushButton>(window, "BExtras");
+        if (extras.isVisible()) {
+            TAB_TO(extras);
+        } else {
+            ChooseWhenMenuShows(QStringLiteral("popPayments"));
+            TAB_TO(GuiTest::Child<QToolButton>(window, "BSettlements"));
+        }
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    }
+
+    // Fakturowanie > Nowa faktura > Faktura VAT: the customer picked, a service at each of 23 %, 8 %
+    // and zw picked with their quantities, a part paid, Ctrl+S answered with the exemption's basis.
+    std::uint32_t InvoiceAtThreeRates()
+    {
+        std::uint32_t invoiceId = 0;
+        GuiTest::AnswerModals({[&invoiceId](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+            auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TCustomersPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                TAB_TO(pick->Frame().List());
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*purchaser.SBName);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(purchaser.EName->text(), Customer);
+
+            auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {Service, Assembly, Training}));
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*grid.BAddFromList);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(grid.GetItemCount(), 3);
+            ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("2")));
+            ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Assembly, QStringLiteral("3")));
+
+            ASSERT_NO_FATAL_FAILURE(PayInPart(window, QStringLiteral("400,00")));
+            GuiTest::AnswerModals({AnswerTheExemptionBasis});
+            Press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+            invoiceId = window.Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInvoices", "MMNewInvoice", "ANewVAT"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return invoiceId;
+    }
+
+    void CheckStoredInvoice(std::uint32_t id)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TRegularInvoice stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.GetPurchaser()->Prop<"name">().GetValue(), Customer.toStdString());
+        std::map<std::string, double> rates;
+        for (int row = 0; row < stored.GetRecords()->GetItemCount(); ++row) {
+            const auto* product = stored.GetRecords()->GetRecord(row)->GetProduct();
+            rates[product->Prop<"name">().GetValue()] = product->Prop<"tax_rate">().GetValue();
+        }
+        EXPECT_EQ(rates, (std::map<std::string, double>{
+                             {Service.toStdString(), 23.0}, {Assembly.toStdString(), 8.0}, {Training.toStdString(), -1.0}}));
+        EXPECT_EQ(stored.InvoiceData<"exemption_title_description">().GetValue(), Provision);
+        EXPECT_FALSE(stored.InvoiceData<"exempted">().GetValue()) << "the zw row alone is exempt";
+        // 2 x 123.00 + 3 x 54.00 + 450.00 = 858.00 gross, 400.00 paid.
+        const Gxdataspace::TInvoicePaymentsList& payments = *stored.GetPayments();
+        ASSERT_EQ(payments.GetItemCount(), 1);
+        EXPECT_EQ(payments.GetPaidAmount(), Velmocommons::Currency::FromDouble(400));
+        EXPECT_EQ(payments.GetAmountDue(), Velmocommons::Currency::FromDouble(458));
+    }
+
     // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.
     std::uint32_t CashSlip(const char* command, const QString& remitter, const QString& recipient,
                            const QString& amount)
@@ -322,6 +528,7 @@ protected:
 TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerStores)
 {
     ASSERT_NO_FATAL_FAILURE(ReceiveGoods());
+    ASSERT_NO_FATAL_FAILURE(CheckStoredInvoice(InvoiceAtThreeRates()));
 
     const std::uint32_t kp = CashSlip("ANewKP", Customer, Seller, QStringLiteral("250,00"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kp, Gxdataspace::KindCashReceived, Customer, Seller, 250.0));
