@@ -5,12 +5,14 @@
 // stored. The dictionaries and the stock the month starts from are seeded.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
+#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
@@ -24,6 +26,7 @@
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -484,6 +487,80 @@ protected:
         EXPECT_EQ(payments.GetAmountDue(), Velmocommons::Currency::FromDouble(458));
     }
 
+    template <typename TWindow> TWindow* Shown() const
+    {
+        for (Velmocommons::TListWindow* window : mainWindow->Windows().Windows()) {
+            if (auto* found = dynamic_cast<TWindow*>(window))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Ctrl+L, Tab into the list of the one invoice, Menu... > Korekta: the service's after row one
+    // piece fewer and the reason typed, Ctrl+S.
+    std::uint32_t CorrectInvoice()
+    {
+        std::uint32_t correctionId = 0;
+        [&] {
+            ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+            Press(Qt::Key_L, Qt::ControlModifier);
+            auto* list = Shown<Clientinvoicelists::TInvoicesListWnd>();
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->Frame().GetRecordCount() == 1; }));
+            TAB_TO(list->Frame().List());
+            ASSERT_EQ(list->Frame().GetSelectedCount(), 1);
+            GuiTest::AnswerModals({[&correctionId](QWidget& modal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                auto* window = dynamic_cast<Clientaccountingdocs::TCrtInvoiceWnd*>(&modal);
+                if (window == nullptr) {
+                    modal.close();
+                    FAIL() << "not the correction: " << modal.metaObject()->className();
+                }
+                auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(*window, "ProductsGridFrame");
+                Listcontrols::TSmartListView& rows = grid.ListView();
+                const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+                const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+                ASSERT_EQ(grid.GetItemCount(), 6) << "a before and an after row per item";
+                // The after row, unnamed, follows its before row.
+                int after = -1;
+                for (int row = 0; row + 1 < grid.GetItemCount(); ++row) {
+                    if (rows.Items().GetItems(row).GetValues(nameColumn).toString() == Service)
+                        after = row + 1;
+                }
+                ASSERT_GT(after, 0);
+                ASSERT_TRUE(rows.Items().GetItems(after).GetValues(nameColumn).toString().isEmpty());
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(rows, after, quantityColumn, QStringLiteral("1")));
+                TAB_TO(GuiTest::Child<QLineEdit>(*window, "EReason"));
+                GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("Jeden przegląd nie odbył się"));
+                Press(Qt::Key_S, Qt::ControlModifier);
+                EXPECT_FALSE(window->isVisible()) << "Ctrl+S saved and closed it";
+                correctionId = window->Object()->GetId();
+                if (window->isVisible())
+                    window->reject();
+            }});
+            ChooseWhenMenuShows(QStringLiteral("ACorrect"));
+            TAB_TO(GuiTest::Child<QPushButton>(*list, "BMenu"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        }();
+        return correctionId;
+    }
+
+    void CheckStoredCorrection(std::uint32_t id, std::uint32_t invoiceId)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Corrected<"ci_serial_no">().GetValue(), invoice.Header<"serial_no">().GetValue());
+        EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Jeden przegląd nie odbył się");
+        EXPECT_EQ(stored.GetNetTotal(), Velmocommons::Currency::FromDouble(-100));
+        EXPECT_EQ(stored.GetVatTotal(), Velmocommons::Currency::FromDouble(-23));
+    }
+
     // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.
     std::uint32_t CashSlip(const char* command, const QString& remitter, const QString& recipient,
                            const QString& amount)
@@ -528,7 +605,9 @@ protected:
 TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerStores)
 {
     ASSERT_NO_FATAL_FAILURE(ReceiveGoods());
-    ASSERT_NO_FATAL_FAILURE(CheckStoredInvoice(InvoiceAtThreeRates()));
+    const std::uint32_t invoice = InvoiceAtThreeRates();
+    ASSERT_NO_FATAL_FAILURE(CheckStoredInvoice(invoice));
+    ASSERT_NO_FATAL_FAILURE(CheckStoredCorrection(CorrectInvoice(), invoice));
 
     const std::uint32_t kp = CashSlip("ANewKP", Customer, Seller, QStringLiteral("250,00"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kp, Gxdataspace::KindCashReceived, Customer, Seller, 250.0));
