@@ -1,8 +1,11 @@
 // A bookkeeper's month over a real kvserver, from the keyboard alone: every command is opened from
-// the main menu by its Alt letter and the arrows, every field reached by Tab, every question
-// answered by keys. Goods are received from a supplier on a PZ, picked from the stock and accepted;
-// cash comes in on a KP and goes out on a KW. After each step the test reads back what the server
-// stored. The dictionaries and the stock the month starts from are seeded.
+// the main menu by its Alt letter and the arrows (or by its shortcut), every field reached by Tab,
+// every question answered by keys. Goods are received from a supplier on a PZ, picked from the
+// stock and accepted; an invoice of services at 23 %, 8 % and zw is paid in part and saved with the
+// exemption's basis it asks for, then corrected from the invoices list; cash comes in on a KP and
+// goes out on a KW; the month's JPK_V7M is written to a file valid by the official schema. After
+// each step the test reads back what the server stored. The dictionaries and the stock the month
+// starts from are seeded.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
@@ -37,8 +40,16 @@
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -54,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -91,6 +103,16 @@ void Retype(const QString& text)
     ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_A, Qt::ControlModifier));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     GuiTest::TypeText(QApplication::focusWidget(), text);
+}
+
+// The texts of every element of that name, in document order.
+std::vector<std::string> Elements(const std::string& xml, const std::string& name)
+{
+    const std::regex element("<(?:\\w+:)?" + name + "(?: [^>]*)?>([^<]*)</");
+    std::vector<std::string> texts;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1]);
+    return texts;
 }
 
 // A menu that a button's Space opens runs its own loop: Down to the item, Enter, once it shows.
@@ -137,6 +159,8 @@ protected:
         Companysettings::TMySettings& settings = startup->Settings();
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
+        // The JPK header names the company's address.
+        settings.SellerEmail = "biuro@orvanta.pl";
         ASSERT_NO_FATAL_FAILURE(SeedDictionaries());
         ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
     }
@@ -561,6 +585,60 @@ protected:
         EXPECT_EQ(stored.GetVatTotal(), Velmocommons::Currency::FromDouble(-23));
     }
 
+    // Księgowość > Jednolity Plik Kontrolny > JPK-V7M/K: this month by Tab, Space and the arrows,
+    // every document listed taken with Enter, the document confirmed with Enter, saved to a file.
+    std::string JpkV7OfThisMonth()
+    {
+        const QString path = QString::fromStdString((files / "JPK_V7M.xml").string());
+        GuiTest::AnswerModals(
+            {[](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 TAB_TO(GuiTest::Child<QRadioButton>(modal, "RBMonthly"));
+                 Press(Qt::Key_Space);
+                 TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
+                 Press(Qt::Key_Home);
+                 for (int month = 1; month < QDate::currentDate().month(); ++month)
+                     Press(Qt::Key_Down);
+                 TAB_TO(GuiTest::Child<QSpinBox>(modal, "SEYear"));
+                 ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+                 Press(Qt::Key_Return);
+             },
+             [](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 TAB_TO(GuiTest::Child<QTableView>(modal, "SelectionView"));
+                 Press(Qt::Key_Return);
+             },
+             [](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 GuiTest::Child<QPlainTextEdit>(modal, "XmlText");
+                 QTest::keyClick(&modal, Qt::Key_Return);
+             },
+             GuiTest::ChooseFile(path), AnswerByKeys(QMessageBox::Ok)});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "MMJpk", "AJpkV7"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return TestSupport::ReadFile(path.toStdString());
+    }
+
+    // The file valid by the official schema, with the invoice and its correction and their VAT:
+    // 46.00 + 12.00 - 23.00.
+    void CheckJpkV7(const std::string& saved, std::uint32_t invoiceId, std::uint32_t correctionId)
+    {
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                      saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+                  std::vector<std::string>())
+            << saved;
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice correction;
+        correction.SetId(correctionId);
+        seed.Load(correction);
+        EXPECT_EQ(Elements(saved, "DowodSprzedazy"),
+                  (std::vector<std::string>{invoice.Header<"serial_no">().GetValue(),
+                                            correction.Header<"serial_no">().GetValue()}));
+        EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"35.00"});
+    }
+
     // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.
     std::uint32_t CashSlip(const char* command, const QString& remitter, const QString& recipient,
                            const QString& amount)
@@ -600,6 +678,7 @@ protected:
     }
 
     ConnectionTest::TSeedStore seed{connection};
+    std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
 };
 
 TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerStores)
@@ -607,12 +686,15 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
     ASSERT_NO_FATAL_FAILURE(ReceiveGoods());
     const std::uint32_t invoice = InvoiceAtThreeRates();
     ASSERT_NO_FATAL_FAILURE(CheckStoredInvoice(invoice));
-    ASSERT_NO_FATAL_FAILURE(CheckStoredCorrection(CorrectInvoice(), invoice));
+    const std::uint32_t correction = CorrectInvoice();
+    ASSERT_NO_FATAL_FAILURE(CheckStoredCorrection(correction, invoice));
 
     const std::uint32_t kp = CashSlip("ANewKP", Customer, Seller, QStringLiteral("250,00"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kp, Gxdataspace::KindCashReceived, Customer, Seller, 250.0));
     const std::uint32_t kw = CashSlip("ANewKW", Seller, Supplier, QStringLiteral("194,50"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kw, Gxdataspace::KindCashPaidOut, Seller, Supplier, 194.5));
+
+    ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), invoice, correction));
 }
 
 } // namespace
