@@ -27,12 +27,12 @@ inline constexpr TListColumnWidth All[] = {
     {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.14}, KV_LIST_ORDER(0.14, 0.14), KV_LIST_ACCOUNTING(0.14, 0.12),
     {2796, 0.14, Payment}, {2794, 0.14, Payment},
     {2703, 0.12}, {2704, 0.12}, {2705, 0.12}, {2714, 0.12}, {1194, 0.14, Payment}, {2709, 0.12, Payment},
-    {2710, 0.12, Payment}, {326, 0.1}, {1684, 0.12}, {2711, 0.1}, {1893, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+    {2710, 0.12}, {326, 0.1}, {1684, 0.12}, {2711, 0.1}, {1893, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
 };
 #define KV_LIST_VAT(lastPaidWidth)                                                                                   \
     {1793, 0.12}, {1795, 0.12}, {422, 0.22}, {2550, 0.12}, KV_LIST_ORDER(0.14, 0.14),                             \
         KV_LIST_ACCOUNTING(0.14, 0.12), {2795, 0.14, Payment}, {2794, 0.12, Payment}, {273, 0.12}, {274, 0.12}, {275, 0.12}, {2714, 0.12}, {1194, lastPaidWidth, Payment},                       \
-        {2709, 0.12, Payment}, {2710, 0.12, Payment}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, {1893, 0.12},          \
+        {2709, 0.12, Payment}, {2710, 0.12}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, {1893, 0.12},          \
         KV_LIST_HISTORY(0.12, 0.12, 0.18)
 inline constexpr TListColumnWidth Vat[] = {KV_LIST_VAT(0.12)};
 inline constexpr TListColumnWidth VatMp[] = {KV_LIST_VAT(0.14)};
@@ -40,7 +40,7 @@ inline constexpr TListColumnWidth VatMp[] = {KV_LIST_VAT(0.14)};
 inline constexpr TListColumnWidth VatRr[] = {
     {1793, 0.1}, {1795, 0.09}, {745, 0.18}, {432, 0.09}, {2795, 0.12, Payment}, {2794, 0.12, Payment},
     {735, 0.09}, {736, 0.09}, {737, 0.09}, {743, 0.09}, {744, 0.09}, {1194, 0.09, Payment},
-    {2709, 0.09, Payment}, {2710, 0.09, Payment}, {772, 0.09}, KV_LIST_HISTORY(0.09, 0.09, 0.14),
+    {2709, 0.09, Payment}, {2710, 0.09}, {772, 0.09}, KV_LIST_HISTORY(0.09, 0.09, 0.14),
 };
 inline constexpr TListColumnWidth CrtNote[] = {
     {1793, 0.2}, {1795, 0.2}, {642, 0.2}, {422, 0.4}, {2550, 0.2}, {1917, 0.2, Order}, KV_LIST_HISTORY(0.18, 0.18, 0.26),
@@ -48,30 +48,30 @@ inline constexpr TListColumnWidth CrtNote[] = {
 inline constexpr TListColumnWidth CrtInvoice[] = {
     {1793, 0.11}, {1795, 0.11}, {642, 0.11}, {422, 0.26}, {2550, 0.11}, KV_LIST_ORDER(0.11, 0.11),
     KV_LIST_ACCOUNTING(0.13, 0.11), {1163, 0.11}, {1164, 0.11},
-    {1165, 0.11}, {2714, 0.11}, {1194, 0.11, Payment}, {2709, 0.11, Payment}, {2710, 0.11, Payment},
+    {1165, 0.11}, {2714, 0.11}, {1194, 0.11, Payment}, {2709, 0.11, Payment}, {2710, 0.11},
     {326, 0.08}, {1893, 0.12}, KV_LIST_HISTORY(0.09, 0.09, 0.15),
 };
 inline constexpr TListColumnWidth Proforma[] = {
     {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.12}, KV_LIST_ORDER(0.14, 0.14), KV_LIST_ACCOUNTING(0.14, 0.12),
     {2795, 0.14, Payment}, {2794, 0.14, Payment},
     {273, 0.12}, {274, 0.12}, {275, 0.12}, {2714, 0.12}, {1194, 0.14, Payment}, {2709, 0.12, Payment},
-    {2710, 0.12, Payment}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+    {2710, 0.12}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
 };
 inline constexpr TListColumnWidth Receipt[] = {
     {1793, 0.17}, {1795, 0.17}, {422, 0.4}, {2550, 0.17}, {2795, 0.17, Payment}, {2794, 0.17, Payment},
-    {503, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17, Payment}, {326, 0.09},
+    {503, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17}, {326, 0.09},
     {524, 0.17}, KV_LIST_HISTORY(0.14, 0.14, 0.22),
 };
 inline constexpr TListColumnWidth Internal[] = {
     {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.12}, KV_LIST_ACCOUNTING(0.14, 0.12),
     {2795, 0.14, Payment}, {2794, 0.14, Payment},
     {273, 0.14}, {274, 0.14}, {275, 0.14}, {2714, 0.14}, {1194, 0.14, Payment}, {2709, 0.14, Payment},
-    {2710, 0.14, Payment}, {326, 0.1}, {306, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+    {2710, 0.14}, {326, 0.1}, {306, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
 };
 inline constexpr TListColumnWidth Margin[] = {
     {1793, 0.17}, {1795, 0.17}, {422, 0.4}, {2550, 0.17}, KV_LIST_ORDER(0.17, 0.17), KV_LIST_ACCOUNTING(0.19, 0.17),
     {2795, 0.17, Payment}, {2794, 0.17, Payment},
-    {543, 0.17}, {2714, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17, Payment},
+    {543, 0.17}, {2714, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17},
     {326, 0.09}, {566, 0.17}, {1893, 0.17}, KV_LIST_HISTORY(0.14, 0.14, 0.22),
 };
 inline constexpr TListColumnWidth DailyReport[] = {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
+#include "client/sales/rules/ExemptionBasisCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,8 @@ class TCrtInvoice;
 // Qt, as document checks: the blank number (a refusal asked nothing), the corrected invoice's blank number, the
 // recipient's, issuer's and (when the items are corrected) the items' blanks, the recipient's VAT
 // number of a domestic correction, an issuer or recipient whose VAT number differs from the
-// corrected party's while that party is corrected, and changed tax rates (not for a duplicate).
+// corrected party's while that party is corrected, changed tax rates (not for a duplicate) and the
+// legal basis of an exempt (zw) row, asked as an invoice asks it.
 // The simplified invoice's and the fixed rate's questions follow as the sales checks ask them.
 // Any thread; no failures.
 namespace Clientaccountingdocs {
@@ -36,6 +38,8 @@ struct TCrtInvoiceCheckFacts
     std::string correctedPurchaserNip;
     bool changedTaxRates = false;
     bool duplicate = false;
+    // As an invoice reads it; an RR correction (FA_RR(1) has no exemption) never asks.
+    Clientsales::TExemptionBasisFacts exemptionBasis;
 };
 
 // The checks that fail, in order; the blank number ends the list.

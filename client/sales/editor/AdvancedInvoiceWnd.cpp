@@ -160,6 +160,9 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
         [this](TAdvancedOptions s, std::uint32_t mode) {
             const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
             return InvoiceModePicked(s, kind, mode);
+        },
+        [this](TAdvancedOption option, bool checked) {
+            return option != TAdvancedOption::Exempted || AllowExempting(checked);
         });
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
     connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
@@ -204,6 +207,14 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
     TerritorialityFrame->OnShellLoaded("ADVANCEDINVOICEWND");
     ExemptionTitleFrame->Rebuild(true);
     InvoiceModeFrame->ApplyTexts();
+}
+
+bool TAdvancedInvoiceWnd::AllowExempting(bool checked) const
+{
+    if (FUpdating || FInvoice == nullptr || !AsksBeforeExempting(checked, FLoaded, AdvancedOptionsFactsOf(*FInvoice)))
+        return true;
+    return Velmocommons::AskOrOpen(Velmocommons::GTL_LngStr("ADVANCEDINVOICEWND", "ExemptAllRowsPrompt"), "") ==
+           Velmocommons::TAskOrOpenAnswer::Yes;
 }
 
 template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)

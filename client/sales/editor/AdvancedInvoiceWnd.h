@@ -104,6 +104,8 @@ private:
     // Runs a user's change through the model.
     template <typename TEvent> void Change(TEvent event);
     void EditKsefFooter();
+    // Exempting the whole invoice turns its taxed rows into zw: asked first, No the default.
+    bool AllowExempting(bool checked) const;
     void EditProductGroups();
     void BuildCurrencies(QWidget& group);
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -157,7 +158,8 @@ void EnableAdvancedOptions(const TAdvancedOptionsControls& c, const TAdvancedOpt
 }
 
 void ConnectAdvancedOptions(const TAdvancedOptionsControls& c, QWidget& owner, const TAdvancedOptionsChange& change,
-                            const std::function<TAdvancedOptions(TAdvancedOptions, std::uint32_t mode)>& modePicked)
+                            const std::function<TAdvancedOptions(TAdvancedOptions, std::uint32_t mode)>& modePicked,
+                            const TAdvancedOptionAllowed& allowed)
 {
     using O = TAdvancedOption;
     const std::pair<QCheckBox*, O> options[] = {
@@ -168,7 +170,12 @@ void ConnectAdvancedOptions(const TAdvancedOptionsControls& c, QWidget& owner, c
     for (const auto& [check, option] : options) {
         if (check == nullptr)
             continue;
-        QObject::connect(check, &QCheckBox::toggled, &owner, [change, option](bool checked) {
+        QObject::connect(check, &QCheckBox::toggled, &owner, [change, allowed, check, option](bool checked) {
+            if (allowed && !allowed(option, checked)) {
+                const QSignalBlocker quiet(check);
+                check->setChecked(!checked);
+                return;
+            }
             change([&](TAdvancedOptions s) { return OptionToggled(s, option, checked); });
         });
     }

@@ -71,11 +71,14 @@ TAdvancedOptions ReadAdvancedOptions(const TAdvancedOptionsControls& controls, T
 void ShowAdvancedOptions(const TAdvancedOptionsControls& controls, const TAdvancedOptions& state);
 void EnableAdvancedOptions(const TAdvancedOptionsControls& controls, const TAdvancedOptionsEnabling& enabling);
 
-// change: runs an event of the model on the controls' state; mode: the calculation mode picked.
+// change: runs an event of the model on the controls' state; mode: the calculation mode picked;
+// allowed, when given, is asked before an option's box changes the state: a refused box is put back.
 using TAdvancedOptionsChange = std::function<void(const std::function<TAdvancedOptions(TAdvancedOptions)>& event)>;
+using TAdvancedOptionAllowed = std::function<bool(TAdvancedOption option, bool checked)>;
 void ConnectAdvancedOptions(const TAdvancedOptionsControls& controls, QWidget& owner,
                             const TAdvancedOptionsChange& change,
-                            const std::function<TAdvancedOptions(TAdvancedOptions, std::uint32_t mode)>& modePicked);
+                            const std::function<TAdvancedOptions(TAdvancedOptions, std::uint32_t mode)>& modePicked,
+                            const TAdvancedOptionAllowed& allowed = {});
 // The two rate lists' items in the language of the section.
 void FillRateLists(const TAdvancedOptionsControls& controls, const char* section);
 

@@ -5,6 +5,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -110,7 +111,9 @@ void TInvoiceBaseWnd::UpdateKsefActions()
         return;
     }
     const std::uint32_t status = document->InvoiceData<"ksef_status">().GetValue();
-    const bool visualized = HasKsefVisualization(document->Header<"document_type">().GetValue());
+    const auto* correction = dynamic_cast<const Gxdataspace::TCrtDocument*>(document);
+    const bool visualized = HasKsefVisualization(document->Header<"document_type">().GetValue(),
+                                                 correction != nullptr && correction->IsRrCorrection());
     for (const TKsefCommandRow& row : KsefCommandRows) {
         QAction* action = FKsefMenu->findChild<QAction*>(QString::fromLatin1(row.Action));
         const bool needsState = row.Command == TKsefCommand::Status || row.Command == TKsefCommand::ShowUpo ||

@@ -5,6 +5,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/groups/InvoiceGroupWnd.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
+#include "client/sales/groups/OrderDispatchedNote.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -72,6 +73,7 @@ std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TO
         Velmocommons::ErrorMsg(params.errorText);
         return 0;
     }
+    LinkOrderDispatchedNote(store, *invoice);
     invoice->InvoiceData<"store_payment_information">().SetValue(
         run.storePaymentInformation && Gxdataspace::DocumentTypeStoresPaymentInformation(kind));
     locks.Release();

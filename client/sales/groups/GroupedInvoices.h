@@ -15,7 +15,8 @@ class TStockManagingDocument;
 
 // A new invoice in a stored order's group: the order's invoices load under their edit locks, the
 // grouped invoice dialog chooses what the invoice covers, a new sale document of the chosen kind
-// fills itself from the order and the group (a refusal shows its own message), then the locks are
+// fills itself from the order and the group (a refusal shows its own message) and names the order's
+// goods dispatched note (OrderDispatchedNote.h), then the locks are
 // let go before the caller edits the invoice in the window of its kind. The locks are let go on
 // every way out, Cancel and errors included, so another session can lock those invoices again.
 // GUI thread only; the server's errors pass on.

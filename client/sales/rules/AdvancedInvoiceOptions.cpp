@@ -249,7 +249,14 @@ TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TBasicInvoice& i
     }
     facts.cycleTemplate = invoice.IsCycleInvoice();
     facts.exemptRows = invoice.UsesVatRate(Velmocommons::VatRateExempt);
+    for (int i = 0; i < invoice.GetVatRateCount(); ++i)
+        facts.taxedRows = facts.taxedRows || invoice.GetVatRate(i) != Velmocommons::VatRateExempt;
     return facts;
+}
+
+bool AsksBeforeExempting(bool checked, const TAdvancedOptions& loaded, const TAdvancedOptionsFacts& facts)
+{
+    return checked && !loaded.exempted && facts.taxedRows;
 }
 
 double EuRateOf(const TAdvancedOptions& state)

@@ -76,6 +76,8 @@ struct TAdvancedOptionsFacts
     bool cycleTemplate = false;
     // An exempt (zw) row, whose legal basis the invoice states without being exempted as a whole.
     bool exemptRows = false;
+    // A row under another rate, which exempting the whole invoice would make zw.
+    bool taxedRows = false;
 };
 
 struct TAdvancedOptionsEnabling
@@ -111,6 +113,10 @@ struct TAdvancedOptionsEnabling
 };
 
 TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state, const TAdvancedOptionsFacts& facts);
+
+// Ticking the exemption is asked about first when it would turn taxed rows into zw: the invoice is
+// not exempted as it stands and has such a row.
+bool AsksBeforeExempting(bool checked, const TAdvancedOptions& loaded, const TAdvancedOptionsFacts& facts);
 
 enum class TAdvancedOptionsRefusal { None, CurrenciesTheSame, NoExemptionDescription };
 // recalculationWithoutPln: the currency frame recalculates between two currencies, neither PLN.

@@ -83,9 +83,9 @@ bool IsKsefDocumentKind(std::uint32_t kind)
                           TDocumentKind::CorrectingInvoice, TDocumentKind::Margin});
 }
 
-bool HasKsefVisualization(std::uint32_t kind)
+bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection)
 {
-    return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr);
+    return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr) && !rrCorrection;
 }
 
 bool KsefSealsInvoice(std::uint32_t ksefStatus)

@@ -14,8 +14,9 @@ namespace Clientsales {
 bool HasKsefEntry(std::uint32_t kind);
 // The kinds KSeF takes: as FA(3), or a VAT RR invoice as FA_RR(1).
 bool IsKsefDocumentKind(std::uint32_t kind);
-// The visualisation shows FA(3) documents, which a VAT RR invoice is not.
-bool HasKsefVisualization(std::uint32_t kind);
+// The visualisation shows FA(3) documents, which a VAT RR invoice and a correction of one (both
+// FA_RR(1)) are not.
+bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection);
 // Whether an invoice of the KSeF status is sealed: sent (online or offline), accepted, or issued
 // offline (its buyer holds it with its offline code). Its editor opens it read-only and its changes
 // go through a correction. A rejected or never sent invoice stays editable.

@@ -9,7 +9,9 @@
 // their window, are stored with the correction; OK refuses them incomplete, and the purchaser's
 // reset stays after Cancel. The original additional purchasers are listed by role; marking one
 // corrected whose counterpart is not in use is taken back, and Cancel restores every edit. The
-// windows drawn at 100 % and 200 %.
+// windows drawn at 100 % and 200 %. An after row made exempt (zw) asks for the exemption's legal
+// basis on save, stores it, and the correction's FA(3) states it. The KSeF button offers the FA(3)
+// visualisation for a VAT invoice's correction, not for an RR invoice's (FA_RR(1)).
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
 #include "testsupport/client/InvoiceWindowHost.h"
@@ -26,6 +28,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -43,13 +46,16 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,6 +82,14 @@ void SetParty(Gxdataspace::TCustomer& party, const char* name, const char* addre
     party.Prop<"nip">().SetValue(nip);
     party.Prop<"country">().SetValue(1u);
 }
+
+// Offers every KSeF command and runs none: the window shows which it gives the document.
+class TOfferingKsefCommands : public Clientsales::TKsefInvoiceCommands
+{
+public:
+    bool Offers(Clientsales::TKsefCommand) const override { return true; }
+    bool Run(Clientsales::TKsefCommand, Gxdataspace::TBasicInvoice&, QWidget&) override { return false; }
+};
 
 class CrtInvoiceWndOverKvserver : public InvoiceListsTest::InvoicesListWndOverKvserver
 {
@@ -145,6 +159,12 @@ protected:
         return GuiTest::Child<QLineEdit>(window->CorrectedInvoiceFrame(), "ESerialNo").text();
     }
     TCrtInvoice& Shown() const { return dynamic_cast<TCrtInvoice&>(*window->Object()); }
+    bool VisualizationOffered() const
+    {
+        const auto* action =
+            GuiTest::Child<QMenu>(*window, "KsefMenu").findChild<QAction*>(QStringLiteral("popKsefInvoiceVisualization"));
+        return action != nullptr && action->isVisible();
+    }
 
     void TypeIntoCell(int row, TGridColumn column, const QString& text)
     {
@@ -162,6 +182,7 @@ protected:
         GuiTest::TypeText(edit, text);
     }
 
+    TOfferingKsefCommands ksefCommands;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TCrtInvoiceWnd> window;
@@ -254,6 +275,53 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
     }});
     EXPECT_FALSE(window->EditObject(list, stored.GetId())) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, AnExemptAfterRowAsksForTheBasisOnSaveAndStoresIt)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    const std::string provision = "art. 43 ust. 1 pkt 29 lit. c ustawy o VAT";
+    QString ratesQuestion;
+    QString basisPrompt;
+    window->KsefCommands = &ksefCommands;
+    host.drive = [&] {
+        EXPECT_TRUE(VisualizationOffered()) << "a VAT invoice's correction goes as FA(3)";
+        TypeIntoCell(1, TGridColumn::Rate, QStringLiteral("zw"));
+        ASSERT_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetAfter()->GetProduct()->Prop<"tax_rate">().GetValue(),
+                  Velmocommons::VatRateExempt);
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Usługa szkoleniowa zwolniona z VAT"));
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, ratesQuestion), [&](QWidget& modal) {
+                                   ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                   basisPrompt = GuiTest::Child<QLabel>(modal, "LPrompt").text();
+                                   auto& edit = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
+                                   ASSERT_EQ(QApplication::focusWidget(), &edit);
+                                   GuiTest::TypeText(&edit, QString::fromStdString(provision));
+                                   QTest::keyClick(&edit, Qt::Key_Return);
+                               }});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    EXPECT_TRUE(ratesQuestion.contains(QStringLiteral("stawek"))) << ratesQuestion.toStdString();
+    EXPECT_TRUE(basisPrompt.contains(QStringLiteral("zwolnione z podatku (zw)"))) << basisPrompt.toStdString();
+
+    TCrtInvoice stored;
+    stored.SetId(made);
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.InvoiceData<"exemption_title">().GetValue(), 1u);
+    EXPECT_EQ(stored.InvoiceData<"exemption_title_description">().GetValue(), provision);
+    EXPECT_FALSE(stored.InvoiceData<"exempted">().GetValue()) << "one row exempt, not the correction";
+
+    const KsefGeneratorTest::TGenerated fa = KsefGeneratorTest::Generate(stored);
+    EXPECT_EQ(KsefGeneratorTest::SchemaErrors(fa.Xml), std::vector<std::string>{});
+    EXPECT_EQ(KsefGeneratorTest::ElementsNamed(fa.Xml, "P_19|P_19A|P_19B|P_19C|P_19N"),
+              (std::vector<std::string>{"P_19=1", "P_19A=" + provision}));
 }
 
 TEST_F(CrtInvoiceWndOverKvserver, NullifyEmptiesEveryAfterSide)
@@ -526,8 +594,10 @@ TEST_F(CrtInvoiceWndOverKvserver, AnRrCorrectionsOriginalPartiesAreEditedInTheir
     ASSERT_GT(invoiceId, 0u);
     TWindowHostEditor host(*window);
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    window->KsefCommands = &ksefCommands;
     host.drive = [&] {
         ASSERT_TRUE(Shown().IsRrCorrection());
+        EXPECT_FALSE(VisualizationOffered()) << "FA_RR(1), as the RR invoice, has no FA(3) visualisation";
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_EQ(modal.objectName(), QStringLiteral("CIRRSellerWnd"));
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));

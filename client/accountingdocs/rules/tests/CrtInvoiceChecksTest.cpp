@@ -6,8 +6,13 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+
+#include "testsupport/datamodel/CorrectionFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +57,7 @@ TEST(CrtInvoiceChecksTest, FailingChecksComeInTheirOrder)
     everything.adjustRecipient = true;
     everything.correctedPurchaserNip = "3333333333";
     everything.changedTaxRates = true;
+    everything.exemptionBasis.exemptSupply = true;
 
     TCrtInvoiceCheckFacts itemsNotCorrected = Facts(TCrtInvoice::MissingItemData);
     itemsNotCorrected.adjustRecords = false;
@@ -70,6 +76,10 @@ TEST(CrtInvoiceChecksTest, FailingChecksComeInTheirOrder)
     sameNips.correctedSellerNip = "1231234567";
     TCrtInvoiceCheckFacts foreign = Facts(0);
     foreign.recipientNip = "123";
+    TCrtInvoiceCheckFacts statedBasis = Facts(0);
+    statedBasis.exemptionBasis = {true, {1, "art. 43 ust. 1 pkt 37"}};
+    TCrtInvoiceCheckFacts blankProvision = Facts(0);
+    blankProvision.exemptionBasis = {true, {1, "  "}};
 
     struct TCase
     {
@@ -80,13 +90,16 @@ TEST(CrtInvoiceChecksTest, FailingChecksComeInTheirOrder)
         {"everything",
          everything,
          {"NoCorrectedSerialNoPrompt", "PurchaserBlanksPrompt", "SellerBlanksPrompt", "ProductsBlanksPrompt",
-          "InvalidNIPPrompt", "DiffIssuerNIPsPrompt", "DiffRecipientNIPsPrompt", "DifferentRatesWarn"}},
+          "InvalidNIPPrompt", "DiffIssuerNIPsPrompt", "DiffRecipientNIPsPrompt", "DifferentRatesWarn",
+          "ExemptionBasisPrompt"}},
         {"items not corrected", itemsNotCorrected, {}},
-        {"rr compares no parties", rr, {"InvalidNIPPrompt", "DifferentRatesWarn"}},
-        {"legacy compares no parties", legacy, {"InvalidNIPPrompt", "DifferentRatesWarn"}},
+        {"rr compares no parties", rr, {"InvalidNIPPrompt", "DifferentRatesWarn", "ExemptionBasisPrompt"}},
+        {"legacy compares no parties", legacy, {"InvalidNIPPrompt", "DifferentRatesWarn", "ExemptionBasisPrompt"}},
         {"a duplicate keeps its rates", duplicate, {}},
         {"dashes do not count", sameNips, {}},
         {"a foreign number is not checked", foreign, {}},
+        {"a stated basis is not asked", statedBasis, {}},
+        {"a blank provision is asked", blankProvision, {"ExemptionBasisPrompt"}},
         {"nothing missing", Facts(0), {}},
     };
     for (const TCase& c : cases)
@@ -119,6 +132,40 @@ TEST(CrtInvoiceChecksTest, FactsAreReadFromTheCorrection)
     EXPECT_EQ(facts.recipientNip, "525-000-00-00");
     EXPECT_TRUE(facts.checkVatNumber);
     EXPECT_NE(facts.missingDataFlags & 1u, 0u) << "no number yet";
+}
+
+class CrtInvoiceExemptionFacts : public GxdataspaceTest::CorrectionTestBase
+{
+};
+
+TEST_F(CrtInvoiceExemptionFacts, AnExemptAfterRowAsksForTheBasisUnlessStatedOrRr)
+{
+    constexpr double Zw = Velmocommons::VatRateExempt;
+    struct TCase
+    {
+        const char* name;
+        double afterRate;
+        std::uint32_t correctedKind;
+        Clientsales::TExemptionBasis stored;
+        bool asked;
+    } const cases[] = {
+        {"a zw after-row without a basis", Zw, 1, {}, true},
+        {"a zw after-row with its basis", Zw, 1, {1, "art. 43 ust. 1 pkt 37"}, false},
+        {"a zw after-row with a title only", Zw, 1, {2, ""}, true},
+        {"no zw row", 8.0, 1, {}, false},
+        {"an RR correction", Zw, TCrtInvoice::CorrectedRrInvoice, {}, false},
+    };
+    for (const TCase& c : cases) {
+        TCrtInvoice tested;
+        tested.Corrected<"ci_type">().SetValue(c.correctedKind);
+        GxdataspaceTest::AddItem(tested, {23.0, 10000, 2300, 12300}, {c.afterRate, 10000, 0, 10000});
+        Clientsales::ApplyExemptionBasis(c.stored, tested);
+        TCrtInvoiceCheckFacts facts = CrtInvoiceCheckFactsOf(tested);
+        facts.missingDataFlags = 0; // a blank number would end the list first
+        const std::vector<std::string> prompts = PromptsOf(facts);
+        const bool asked = std::ranges::find(prompts, std::string("ExemptionBasisPrompt")) != prompts.end();
+        EXPECT_EQ(asked, c.asked) << c.name;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "client/framework/reports/ReportWindows.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -114,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportReportWndTest,
                          [](const testing::TestParamInfo<TKindCase>& test) {
                              return std::string(test.param.name);
                          });
+
+// The file a PDF is saved to is reached by its box's letter from the title, and no two texts of
+// the window share a letter.
+TEST(ExportReportWnd, ThePdfsFileIsReachedByItsLetter)
+{
+    GuiTest::UseClientLanguages(0);
+    Datacore::TSelectResult result;
+    FillResult(result, 3);
+    TExportReportWnd window(TExportKind::Pdf);
+    window.Prepare(result, {}, "Rejestr", &Clientcommons::TReportFormats::Lists);
+    ShowAndCheck(window, [&] {
+        const QKeySequence letter = QKeySequence::mnemonic(GuiTest::Child<QGroupBox>(window, "GBFile").title());
+        ASSERT_FALSE(letter.isEmpty());
+        auto& title = GuiTest::Child<QLineEdit>(window, "ETitle");
+        title.setFocus();
+        QTest::keySequence(&title, letter);
+        EXPECT_TRUE(GuiTest::Child<QLineEdit>(window, "EFile").hasFocus());
+        GuiTest::ExpectNoSharedMnemonic(window);
+    });
+}
 
 TEST(ExportReportWnd, APolishLetterTypedAsTheSeparatorKeepsSaveDisabled)
 {

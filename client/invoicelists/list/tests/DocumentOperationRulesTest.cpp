@@ -177,9 +177,11 @@ TEST(InvoicePickView, TheAllKindsQueryWithoutPaymentOrHistoryColumns)
     for (const std::uint32_t column : {2701u, 12u, 1792u, 2707u, 1799u, 1868u, 1867u}) {
         EXPECT_TRUE(plan.hiddenColumns.contains(column)) << column;
     }
-    for (const std::uint32_t column : {2709u, 2710u, 2794u, 27u, 28u, 30u}) {
+    for (const std::uint32_t column : {2709u, 2794u, 27u, 28u, 30u}) {
         EXPECT_EQ(std::ranges::count(plan.shownColumns, column), 0) << column;
     }
+    // What is left to pay is a default column now, not one of the payments view.
+    EXPECT_EQ(std::ranges::count(plan.shownColumns, 2710u), 1);
 }
 
 } // namespace

@@ -70,20 +70,22 @@ TEST(InvoiceListViewPlan, GroupsAddTheirColumns)
         std::size_t columns;
     };
     const TCase cases[] = {
-        {0, {}, 12}, {0, AllOn, 26},
-        {1, {}, 12}, {1, {true, false, false, false}, 17},
-        {3, {}, 10}, {3, {true, false, false, true}, 18},
+        {0, {}, 13}, {0, AllOn, 26},
+        {1, {}, 13}, {1, {true, false, false, false}, 17},
+        {3, {}, 11}, {3, {true, false, false, true}, 18},
         {4, {}, 5},  {4, AllOn, 9},
         {10, {}, 6}, {10, {true, false, false, false}, 6},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(PlanInvoiceListView(c.code, c.switches, "", "").shownColumns.size(), c.columns) << c.code;
     }
-    const std::vector<std::uint32_t> payment{2795, 2794, 1194, 2709, 2710};
+    // The remaining amount shows without the payments switch: a part-paid invoice is never hidden.
+    const std::vector<std::uint32_t> payment{2795, 2794, 1194, 2709};
     const TInvoiceListViewPlan off = PlanInvoiceListView(1, {}, "", "");
     for (const std::uint32_t column : payment) {
         EXPECT_EQ(std::ranges::count(off.shownColumns, column), 0) << column;
     }
+    EXPECT_EQ(std::ranges::count(off.shownColumns, 2710u), 1);
     const TInvoiceListViewPlan history = PlanInvoiceListView(1, {false, false, false, true}, "", "");
     EXPECT_EQ(std::vector<std::uint32_t>(history.shownColumns.end() - 3, history.shownColumns.end()),
               (std::vector<std::uint32_t>{27, 28, 30}));

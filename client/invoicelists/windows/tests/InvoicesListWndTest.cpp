@@ -11,7 +11,9 @@
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
 
@@ -222,8 +224,9 @@ TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(list->ViewPlan().parameters[3], "1");
     EXPECT_EQ(list->ViewPlan().parameters[6], "1");
-    // The five payment columns, and the order's number and the scope.
-    EXPECT_EQ(list->Frame().Model().Columns().size(), before + 5 + 2);
+    // The four payment columns the default view lacks (what is left to pay it shows), and the
+    // order's number and the scope.
+    EXPECT_EQ(list->Frame().Model().Columns().size(), before + 4 + 2);
 
     // Cancel stores nothing.
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -337,6 +340,31 @@ TEST_F(InvoicesListWndOverKvserver, AListOpenedWithoutDocumentsShowsTheFirstOneS
     list->DocumentCreated(1, 1);
     EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     EXPECT_FALSE(list->PeriodFilter().GetValue(0).isEmpty()) << "the month of the first document";
+}
+
+// Before, what was left to pay showed only with the payments view on, so a part-paid invoice
+// looked settled in the default columns.
+TEST_F(InvoicesListWndOverKvserver, TheDefaultViewShowsWhatIsLeftToPay)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), {46200, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
+    Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+    payment.SetInserted(true);
+    payment.Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+    payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(408.00));
+    ASSERT_GT(SaveInvoice(invoice, "FV/1/2026", false), 0u);
+    ASSERT_FALSE(settings.ShowPaymentTerms);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    for (const std::uint32_t kind : {0u, 1u}) {
+        list->SetViewKind(kind);
+        ASSERT_EQ(list->Frame().GetRecordCount(), 1) << kind;
+        const Velmocommons::TResultModel& model = list->Frame().Model();
+        const int remaining = model.ColumnOfId(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
+        ASSERT_GE(remaining, 0) << kind;
+        EXPECT_EQ(model.data(model.index(0, remaining), Qt::DisplayRole).toString(), QStringLiteral("54,00")) << kind;
+        EXPECT_LT(model.ColumnOfId(Fieldnames::ListColumnId<"BASICINVOICE_PAID_AMOUNT">()), 0) << kind;
+    }
 }
 
 // In the simple view the list sits in a dialog: Enter in a typed filter turned it on and pressed

@@ -10,6 +10,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -100,6 +101,32 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_FALSE(window.ShowModal());
+}
+
+// The tax office is reached by its label's letter from another field, and picked by keys there.
+TEST(NewJpkFaWnd, TheTaxOfficeIsReachedByItsLabelsLetter)
+{
+    Gxdataspace::RegisterDataModel();
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
+    TNewJpkFaWnd window;
+    Companysettings::TMySettings settings;
+    window.LoadFromSettings(settings);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        const QKeySequence letter = QKeySequence::mnemonic(Child<QLabel>(modal, "LTaxOffice").text());
+        ASSERT_FALSE(letter.isEmpty()) << Child<QLabel>(modal, "LTaxOffice").text().toStdString();
+        auto& format = Child<QComboBox>(modal, "CBFormat");
+        format.setFocus();
+        QTest::keySequence(&format, letter);
+        auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+        EXPECT_TRUE(office.hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "1471");
+        EXPECT_EQ(office.currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 // Before, the notice's sign was a character the window's font lacked: a missing glyph.

@@ -4,7 +4,8 @@
 // was, and OK with the description applies it; the recalculation rows and the second language
 // follow their switches; the GTU button opens the groups window; an invoice with a zw row takes
 // its exemption's basis without being exempted, and lifting an exemption gives the rows their
-// rates back; a correction keeps the corrected invoice's currency and rate; drawn at 100 % and 200 %.
+// rates back; ticking the exemption over a taxed row asks first, No the default; a correction
+// keeps the corrected invoice's currency and rate; drawn at 100 % and 200 %.
 // With the exemption ticked by its letter, each shown label's letter reaches its field (the
 // exemption's basis among them) and no letter repeats.
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -232,13 +234,57 @@ TEST_F(AdvancedInvoiceWndTest, AZwRowTakesItsBasisAndLiftingAnExemptionRestoresT
     EXPECT_EQ(invoice.InvoiceData<"exemption_title_description">().GetValue(), "art. 43 ust. 1 pkt 29");
     EXPECT_EQ(rate(0), 23.0);
 
-    run([this] { Press(window.CBExempted); });
+    run([this] {
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        Press(window.CBExempted);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the taxed row is asked about";
+    });
     EXPECT_EQ(rate(0), -1.0);
     run([this] { Press(window.CBExempted); });
     EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
     EXPECT_EQ(rate(0), 23.0);
     EXPECT_EQ(rate(1), -1.0);
     EXPECT_EQ(invoice.InvoiceData<"calculation_mode">().GetValue(), 1u);
+}
+
+// Ticking the exemption over a taxed row asks first, No the default: Enter leaves the box clear
+// and OK the row at 23 %; Yes ticks it and OK makes the row zw.
+TEST_F(AdvancedInvoiceWndTest, TickingTheExemptionAsksFirstAndEnterKeepsTheRates)
+{
+    invoice.InvoiceData<"split_payment">().SetValue(false);
+    Gxdataspace::TProduct& product = *invoice.GetRecords()->AddNew()->GetProduct();
+    product.Prop<"tax_rate">().SetValue(23.0);
+    product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromDouble(100));
+    product.RecalculateDependentPrice();
+    window.LoadFromInvoice();
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+
+    QString question;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        question = dynamic_cast<QMessageBox&>(modal).text();
+        QTest::keyClick(&modal, Qt::Key_Return);
+    }});
+    Press(window.CBExempted);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question, QStringLiteral("Zwolnienie z podatku zmieni stawkę VAT każdej pozycji dokumentu na „zw”, "
+                                       "bez zmiany kwot brutto. Czy zwolnić cały dokument z podatku?"));
+    EXPECT_FALSE(window.CBExempted->isChecked()) << "No is the default";
+    EXPECT_FALSE(window.EExemptionTitleDescription->isEnabled()) << "nothing exempted, no basis asked";
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    Press(window.CBExempted);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(window.CBExempted->isChecked());
+    window.ExemptionTitleFrame->SelectValue(1);
+    window.EExemptionTitleDescription->setFocus();
+    GuiTest::TypeText(window.EExemptionTitleDescription, QStringLiteral("art. 43 ust. 1 pkt 37"));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    window.ApplyToInvoice();
+    EXPECT_TRUE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"tax_rate">().GetValue(), -1.0);
 }
 
 TEST_F(AdvancedInvoiceWndTest, ACorrectionKeepsTheCorrectedInvoicesCurrencyAndRate)

@@ -82,16 +82,18 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     QLineEdit& NumberField() const { return *Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo; }
 
-    // End, "A" and Alt+Z as a user types them into the number field: at the field when it takes
-    // the focus, else at whatever has it, or at the window when nothing has.
+    // End, "A" and Save's letter (Alt+Z) as a user types them into the number field: at the field
+    // when it takes the focus, else at whatever has it, or at the window when nothing has.
     void TypeIntoNumberAndSave(QLineEdit& number) const
     {
+        const QChar saveLetter = GuiTest::MnemonicOf(Part<QPushButton>("BSave").text());
+        ASSERT_TRUE(saveLetter.isLetter()) << "Save has a letter";
         number.setFocus();
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus != nullptr ? focus : window.get();
         QTest::keyClick(target, Qt::Key_End);
         QTest::keyClick(target, 'A');
-        QTest::keyClick(target, Qt::Key_Z, Qt::AltModifier);
+        QTest::keyClick(target, saveLetter.toLatin1(), Qt::AltModifier);
     }
 
     Companysettings::TMySettings settings;
@@ -122,7 +124,6 @@ TEST_F(SealedInvoiceOverKvserver, AnAcceptedInvoiceOpensReadOnlyAndKeepsItsNumbe
         // Paying, printing and KSeF's commands are no changes of the invoice.
         EXPECT_TRUE(settlements.isEnabled());
         EXPECT_TRUE(print.isEnabled());
-        EXPECT_EQ(GuiTest::MnemonicOf(save.text()), QLatin1Char('z'));
         TypeIntoNumberAndSave(number);
         // A mnemonic clicks its button a moment later: given the time, a disabled Save stays unpressed.
         EXPECT_FALSE(QTest::qWaitFor([this] { return !window->isVisible(); }, 500)) << "nothing saved it";

@@ -2,11 +2,14 @@
 // rules and the territoriality pick; the enabling by kind, correction and currencies (the
 // recalculation rows, the second language); the two OK refusals; the
 // round trip with the invoice (rates kept for other transaction kinds, a new exemption dated on the
-// issue date) and events that leave the invoice alone until applied.
+// issue date) and events that leave the invoice alone until applied; when ticking the exemption is
+// asked about first.
 #include "client/sales/rules/AdvancedInvoiceOptions.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +376,43 @@ TEST_F(AdvancedInvoiceOptionsOnInvoice, EventsChangeNothingUntilAppliedAndANewEx
     EXPECT_EQ(invoice.InvoiceData<"exemption_title_description">().GetValue(), "art. 43 ust. 1");
     ApplyAdvancedOptions(OptionToggled(AdvancedOptionsOf(invoice), O::Exempted, false), invoice);
     EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
+}
+
+class AdvancedExemptionQuestion : public GxdataspaceTest::VatRowsTestBase
+{
+};
+
+// Exempting the whole invoice rewrites every taxed row: asked first; an invoice already exempted or
+// one whose rows are zw already loses nothing.
+TEST_F(AdvancedExemptionQuestion, IsAskedWhenTickingWouldTurnTaxedRowsIntoZw)
+{
+    struct TCase
+    {
+        const char* name;
+        std::vector<double> rates;
+        bool storedExempted;
+        bool checked;
+        bool taxedRows;
+        bool asked;
+    } const cases[] = {
+        {"taxed rows, ticked", {23, 8}, false, true, true, true},
+        {"a taxed row beside a zw one", {-1, 23}, false, true, true, true},
+        {"unticked", {23}, false, false, true, false},
+        {"every row zw already", {-1, -1}, false, true, false, false},
+        {"no rows yet", {}, false, true, false, false},
+        {"exempted as stored, ticked again", {23}, true, true, true, false},
+    };
+    for (const TCase& c : cases) {
+        document.invoice.GetRecords()->Clear();
+        document.invoice.Header<"document_type">().SetValue(1u);
+        for (const double rate : c.rates)
+            GxdataspaceTest::AddRow(*document.records, {10000, rate});
+        const TAdvancedOptionsFacts facts = AdvancedOptionsFactsOf(document.invoice);
+        EXPECT_EQ(facts.taxedRows, c.taxedRows) << c.name;
+        TAdvancedOptions loaded;
+        loaded.exempted = c.storedExempted;
+        EXPECT_EQ(AsksBeforeExempting(c.checked, loaded, facts), c.asked) << c.name;
+    }
 }
 
 } // namespace

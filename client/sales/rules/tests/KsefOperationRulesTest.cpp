@@ -75,10 +75,18 @@ TEST(KsefOperationRulesTest, KindsDecideTheEntryAndWhetherKsefTakesThem)
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(HasKsefEntry(c.kind), c.entry);
         EXPECT_EQ(IsKsefDocumentKind(c.kind), c.ksef);
-        EXPECT_EQ(HasKsefVisualization(c.kind), c.visualized);
+        EXPECT_EQ(HasKsefVisualization(c.kind, false), c.visualized);
         EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::Send), c.send);
         EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::ReadOnly), c.readOnly);
     }
+}
+
+// A correction of an RR invoice goes as FA_RR(1) like the RR invoice: no FA(3) visualisation.
+TEST(KsefOperationRulesTest, AnRrCorrectionIsNotVisualisedAsFa3)
+{
+    EXPECT_FALSE(HasKsefVisualization(5, true));
+    EXPECT_TRUE(HasKsefVisualization(5, false));
+    EXPECT_FALSE(HasKsefVisualization(3, false));
 }
 
 TEST(KsefOperationRulesTest, DuplicatesAndReadOnlyDocumentsOnlyShow)

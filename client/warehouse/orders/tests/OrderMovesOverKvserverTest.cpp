@@ -5,18 +5,26 @@
 // makes no document and marks A returned. A numbered WZ whose date the server refuses moves
 // nothing and leaves the items undispatched. Without stock-managed moves nothing reaches the server.
 // The planned stocks of the stored order (its own reservation not counted): B OUT with 4, A OK;
-// Adjust cuts B to 4.
+// Adjust cuts B to 4. A full dispatch by a WZ then a whole invoice: the invoice names that WZ,
+// which the invoices list shows, and the order stays "zamówienie", its items in the settings'
+// dispatched status (finished only when that status is "zakończono"); after two WZs it names
+// neither.
 #include "OrderWindowFixture.h"
 
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/InventoryRequests.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/sales/groups/InvoiceGroupFrame.h"
+#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/warehouse/moves/DispatchAndReturnFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksFrame.h"
 #include "client/warehouse/moves/PlannedStocksWnd.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/RefusingDatesConnection.h"
@@ -29,6 +37,30 @@ namespace {
 
 using namespace OrderWindowTest;
 using namespace Clientwarehouse;
+
+// The fields of the columns asked for in the row of the id that a predefined list query lists with
+// the parameters; empty when it lists no such row.
+std::vector<std::string> ListedFields(Protocol::TPredefinedQuery list, const std::vector<std::string>& parameters,
+                                      std::uint32_t idColumn, std::uint32_t id,
+                                      std::initializer_list<std::uint32_t> columns)
+{
+    Datacore::TSelectQuery query;
+    query.SetQueryId(Protocol::Code(list));
+    query.SetParameters(&parameters);
+    query.Run();
+    std::vector<std::string> fields;
+    for (int row = 0; row < query.result.GetRecordCount(); ++row) {
+        Datacore::TSelectRecord& record = *query.result.GetRecord(row);
+        const Datacore::TSelectField* key = record.FindFieldBySymbol(idColumn);
+        if (key == nullptr || key->AsUnsigned() != id)
+            continue;
+        for (const std::uint32_t column : columns) {
+            const Datacore::TSelectField* field = record.FindFieldBySymbol(column);
+            fields.push_back(field == nullptr ? "<none>" : field->GetText());
+        }
+    }
+    return fields;
+}
 
 class OrderMovesOverKvserver : public OrderWndOverKvserver
 {
@@ -78,6 +110,118 @@ protected:
     QString CurrentMove(int row) const
     {
         return Moves().Frame().ListView().Items().GetItems(row).GetValues(TDispatchAndReturnFrame::CurrentCol).toString();
+    }
+
+    // A new order of 1 A and 1 B, stored and opened again.
+    std::uint32_t StoredOrder()
+    {
+        TOrderWindowHost host(*window);
+        host.drive = [&] {
+            ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+            ASSERT_NO_FATAL_FAILURE(Save());
+        };
+        const std::uint32_t orderId = NewOrder(host, 8);
+        if (orderId != 0)
+            OpenStoredOrder(orderId);
+        return orderId;
+    }
+    // Dispatches by a numbered WZ, by keys: every item in full, or 1 of the first item only.
+    void DispatchByWz(bool firstItemOnly)
+    {
+        GuiTest::AnswerModals({
+            [&, firstItemOnly](QWidget& modal) {
+                ASSERT_EQ(&modal, &Moves());
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                if (firstItemOnly) {
+                    Listcontrols::TSmartListView& list = Moves().Frame().ListView();
+                    list.Items().Select(list.Items().GetItems(0), TDispatchAndReturnFrame::CurrentCol);
+                    list.setFocus();
+                    GuiTest::TypeText(&list, QStringLiteral("1"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                } else {
+                    PressByKey(MovesButton("BFullMove"));
+                }
+                PressByKey(GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"));
+                QTimer::singleShot(0, window.get(), [this] { PressByKey(MovesButton("BOK")); });
+            },
+            GuiTest::Press(QMessageBox::Yes),
+            GuiTest::Press(QMessageBox::Ok),
+        });
+        Trigger("popDispatch");
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    }
+    // "Create new invoice..." on the invoices tab, by keys, for the whole amount; the stored
+    // invoice's id.
+    std::uint32_t InvoiceWhole()
+    {
+        std::uint32_t invoiceId = 0;
+        window->EditNewInvoice = [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+            invoice.Header<"serial_no">().SetValue("FV/1/2026");
+            invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
+            return invoiceId;
+        };
+        OpenTab("TSInvoices");
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_EQ(&modal, &window->GroupedInvoiceWnd());
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        PressByKey(*window->InvoiceGroupFrame().BAddNewInvoice);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
+        return invoiceId;
+    }
+    // The invoices list's WZ column of the invoice.
+    static std::vector<std::string> ListedWz(std::uint32_t invoiceId)
+    {
+        return ListedFields(Protocol::TPredefinedQuery::VatInvoices, {"0", "2000-01-01", "2100-12-31"},
+                            Fieldnames::ColumnId<Gxdataspace::TBasicInvoice, "id">(), invoiceId,
+                            {Fieldnames::ComputedFieldId<"regularinvoice_gdn">()});
+    }
+
+    // A new order is dispatched in full by a numbered WZ with the dispatched status given, then
+    // invoiced as a whole: the stored invoice names the WZ, the invoices list's WZ column shows its
+    // number, and the order stays "zamówienie" with its items dispatched in full in that status;
+    // the orders list's progress says whether that status finished them.
+    void DispatchAndInvoice(std::uint32_t dispatchedStatus, const char* listedProgress)
+    {
+        settings.OrderItemDispatchedStatus = dispatchedStatus;
+        const std::uint32_t orderId = StoredOrder();
+        ASSERT_GT(orderId, 0u);
+        ASSERT_NO_FATAL_FAILURE(DispatchByWz(false));
+        const std::vector<std::string> notes = DispatchedNotes();
+        ASSERT_EQ(notes.size(), 1u);
+        const std::uint32_t invoiceId = InvoiceWhole();
+        ASSERT_GT(invoiceId, 0u);
+
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        ConnectionTest::Seed().Load(invoice);
+        EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), 18u);
+        EXPECT_NE(invoice.InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+        EXPECT_EQ(invoice.InvoiceData<"order_id">().GetValue(), orderId);
+        EXPECT_EQ(ListedWz(invoiceId), notes);
+
+        EXPECT_EQ(ListedFields(Protocol::TPredefinedQuery::Orders, {"2000-01-01", "2100-12-31"},
+                               Fieldnames::ColumnId<Gxdataspace::TOrder, "id">(), orderId,
+                               {Fieldnames::ListColumnId<"ORDERDATA_STATUS_ALIAS">(),
+                                Fieldnames::ComputedFieldId<"order_progress">()}),
+                  (std::vector<std::string>{"zamówienie", listedProgress}));
+        Gxdataspace::TOrder order;
+        order.SetId(orderId);
+        ConnectionTest::Seed().Load(order);
+        ASSERT_EQ(order.GetItems()->GetItemCount(), 2);
+        for (int index = 0; index < order.GetItems()->GetItemCount(); ++index) {
+            const Gxdataspace::TOrderItem& item = *order.GetItems()->GetOrderItem(index);
+            EXPECT_EQ(item.Prop<"status">().GetValue(), dispatchedStatus);
+            EXPECT_EQ(item.Prop<"dispatched_qty">().GetValue(), 1);
+        }
+    }
+    static void PressByKey(QWidget& widget)
+    {
+        widget.setFocus();
+        QTest::keyClick(&widget, Qt::Key_Space);
     }
 };
 
@@ -238,6 +382,34 @@ TEST_F(OrderMovesOverKvserver, ADispatchWhoseNoteDateIsRefusedMovesNothing)
     EXPECT_EQ(InventoryDocuments(), 0);
     for (std::size_t index = before; index < server.recorder.requests.size(); ++index)
         EXPECT_NE(ClientTest::TLoggedInKvServer::Field(server.recorder.requests[index], "exaction"), "37");
+}
+
+TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderSentByAWzNamesThatWzAndTheOrderGoesOn)
+{
+    DispatchAndInvoice(Gxdataspace::OrderItemSent, "-1");
+}
+
+TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderFinishedByAWzNamesThatWzAndTheOrderIsFinished)
+{
+    DispatchAndInvoice(Gxdataspace::OrderItemFinished, "1");
+}
+
+TEST_F(OrderMovesOverKvserver, AnInvoiceOfAnOrderDispatchedByTwoWzNamesNeither)
+{
+    const std::uint32_t orderId = StoredOrder();
+    ASSERT_GT(orderId, 0u);
+    ASSERT_NO_FATAL_FAILURE(DispatchByWz(true));
+    ASSERT_NO_FATAL_FAILURE(DispatchByWz(false));
+    ASSERT_EQ(DispatchedNotes().size(), 2u);
+    const std::uint32_t invoiceId = InvoiceWhole();
+    ASSERT_GT(invoiceId, 0u);
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.SetId(invoiceId);
+    ConnectionTest::Seed().Load(invoice);
+    EXPECT_EQ(invoice.InvoiceData<"order_id">().GetValue(), orderId);
+    EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), 0u);
+    EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), 0u);
+    EXPECT_EQ(ListedWz(invoiceId), std::vector<std::string>{""});
 }
 
 TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
