@@ -1,0 +1,702 @@
+// A bookkeeper's month over a real kvserver, from the keyboard alone: every command is opened from
+// the main menu by its Alt letter and the arrows (or by its shortcut), every field reached by Tab,
+// every question answered by keys. Goods are received from a supplier on a PZ, picked from the
+// stock and accepted; an invoice of services at 23 %, 8 % and zw is paid in part and saved with the
+// exemption's basis it asks for, then corrected from the invoices list; cash comes in on a KP and
+// goes out on a KW; the month's JPK_V7M is written to a file valid by the official schema. After
+// each step the test reads back what the server stored. The dictionaries and the stock the month
+// starts from are seeded.
+#include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+
+#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/commons/requests/InventoryRequests.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/ExemptionBasisWnd.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
+#include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Named apart: the test sources of a folder may be compiled as one unit.
+namespace KeyboardMonth {
+namespace {
+
+using namespace WindowsOverKvserver;
+using TReceivedColumn = Clientwarehouse::TGoodsReceivedNoteRecordsFrame::TColumn;
+
+const QString Seller = QStringLiteral("Orvanta Handel sp. z o.o.");
+const QString Supplier = QStringLiteral("Hurtownia Śrub „Gwint” sp. z o.o.");
+const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
+const std::vector<const char*> Goods{"Łożysko kulkowe 6204", "Smar litowy ŁT-43"};
+// The services invoiced at 23 %, 8 % and exempt (zw), none of them in the stock.
+const QString Service = QStringLiteral("Przegląd instalacji");
+const QString Assembly = QStringLiteral("Montaż stolarki w lokalu mieszkalnym");
+const QString Training = QStringLiteral("Szkolenie okresowe BHP");
+constexpr const char* Provision = "art. 132 ust. 1 lit. i dyrektywy 2006/112/WE";
+
+#define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
+
+// A key pressed on whatever has the focus (the active window when nothing has).
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "nothing to take the key";
+    QTest::keyClick(target, key, modifiers);
+}
+
+// A field emptied by Ctrl+A and typed anew.
+void Retype(const QString& text)
+{
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    GuiTest::TypeText(QApplication::focusWidget(), text);
+}
+
+// The texts of every element of that name, in document order.
+std::vector<std::string> Elements(const std::string& xml, const std::string& name)
+{
+    const std::regex element("<(?:\\w+:)?" + name + "(?: [^>]*)?>([^<]*)</");
+    std::vector<std::string> texts;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1]);
+    return texts;
+}
+
+// A menu that a button's Space opens runs its own loop: Down to the item, Enter, once it shows.
+void ChooseWhenMenuShows(const QString& objectName)
+{
+    QTimer::singleShot(0, [objectName] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int down = 0; down < 10 && (menu->activeAction() == nullptr || menu->activeAction()->objectName() != objectName);
+             ++down)
+            QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction() != nullptr ? menu->activeAction()->objectName() : QString(), objectName);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// A message box answered by Tab to the wanted button and Space; a box of other buttons is closed
+// and fails the step.
+GuiTest::TModalAction AnswerByKeys(QMessageBox::StandardButton wanted)
+{
+    return [wanted](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        QAbstractButton* button = box == nullptr ? nullptr : box->button(wanted);
+        if (button == nullptr || !GuiTest::ActivateWindow(modal)) {
+            modal.close();
+            FAIL() << "not the question expected: " << modal.metaObject()->className();
+        }
+        for (int step = 0; step < 8 && QApplication::focusWidget() != button; ++step)
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &modal, Qt::Key_Tab);
+        if (QApplication::focusWidget() != button) {
+            modal.close();
+            FAIL() << "Tab never reaches the button in: " << box->text().toStdString();
+        }
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+}
+
+class KeyboardMonthOverKvserver : public TWindowsOverKvserver
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TWindowsOverKvserver::SetUp());
+        Companysettings::TMySettings& settings = startup->Settings();
+        settings.SeqNoMode = 2;
+        ClientTest::UseTestSeller(settings);
+        // The JPK header names the company's address.
+        settings.SellerEmail = "biuro@orvanta.pl";
+        ASSERT_NO_FATAL_FAILURE(SeedDictionaries());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+    }
+
+    // The supplier and the customer, and the goods in the stock, ten of each.
+    void SeedDictionaries()
+    {
+        // relation: 2 supplier, 1 purchaser.
+        for (const auto& [name, address, nip, relation] :
+             {std::tuple{Supplier, "ul. Stalowa 3, 31-200 Kraków", "6762475897", 2u},
+              std::tuple{Customer, "ul. Żwirki 3, 90-001 Łódź", "7251801126", 1u}}) {
+            Gxdataspace::TCustomer customer;
+            customer.Prop<"name">().SetValue(name.toStdString());
+            customer.Prop<"address">().SetValue(address);
+            customer.Prop<"nip">().SetValue(nip);
+            customer.Prop<"relation">().SetValue(relation);
+            ASSERT_GT(seed.Save(customer, {.dictionaryParam = 0}), 0u);
+        }
+        Gxdataspace::TInventoryInsertionsList insertions;
+        for (const char* name : Goods) {
+            Gxdataspace::TProduct product;
+            ClientTest::PriceByNet(product, name, 23.0, Velmocommons::Currency::FromScaled(400000));
+            seed.Save(product, {.dictionaryParam = 1});
+            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
+            insertion->GetProduct()->Assign(product, false);
+            insertion->SetQuantity(10);
+            insertion->GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(250000));
+        }
+        Clientcommons::AddProductsToInventory(seed.Store().Connection(), insertions);
+        for (const auto& [name, rate, net] : {std::tuple{Service, 23.0, 1000000}, std::tuple{Assembly, 8.0, 500000},
+                                              std::tuple{Training, -1.0, 4500000}}) {
+            Gxdataspace::TProduct product;
+            ClientTest::PriceByNet(product, name.toStdString(), rate, Velmocommons::Currency::FromScaled(net));
+            ASSERT_GT(seed.Save(product, {.dictionaryParam = 1}), 0u);
+        }
+    }
+
+    // The main menu opened by its Alt letter, walked by Down to each entry of the path, Right into a
+    // submenu and Enter on the command.
+    void RunFromMenu(std::initializer_list<const char*> path)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+        QMenu* menu = mainWindow->Menu(*path.begin());
+        ASSERT_NE(menu, nullptr) << *path.begin();
+        const qsizetype amp = menu->title().indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << menu->title().toStdString();
+        const QChar letter = menu->title().at(amp + 1).toUpper();
+        ASSERT_NO_FATAL_FAILURE(Press(Qt::Key(letter.unicode()), Qt::AltModifier));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }))
+            << "Alt+" << letter.toLatin1() << " opens " << menu->title().toStdString();
+        for (auto step = path.begin() + 1; step != path.end(); ++step) {
+            QMenu* submenu = mainWindow->Menu(*step);
+            QAction* target = submenu != nullptr ? submenu->menuAction() : mainWindow->Action(*step);
+            ASSERT_NE(target, nullptr) << *step;
+            for (int down = 0; down < 40 && menu->activeAction() != target; ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_EQ(menu->activeAction(), target) << *step;
+            if (submenu == nullptr) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; })) << *step;
+            menu = submenu;
+        }
+        FAIL() << "the path ends at a menu";
+    }
+
+    // Arrows from the list's selected cell to the cell; the first key opens its editor, Enter ends it.
+    static void TypeIntoCell(Listcontrols::TSmartListView& list, int row, int column, const QString& text)
+    {
+        TAB_TO(list);
+        for (int steps = 0; steps < 20 && list.Items().SelectedCell().item != row; ++steps)
+            QTest::keyClick(&list, list.Items().SelectedCell().item < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int steps = 0; steps < 30 && list.Items().SelectedCell().column != column; ++steps)
+            QTest::keyClick(&list, list.Items().SelectedCell().column < column ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(list.Items().SelectedCell(), (Listcontrols::TSmartListCellPos{row, column}));
+        GuiTest::TypeText(&list, text.left(1));
+        ASSERT_TRUE(list.Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        Press(Qt::Key_Return);
+    }
+
+    static int RowOf(Clientwarehouse::TGoodsReceivedNoteRecordsFrame& records, const char* name)
+    {
+        for (int row = 0; row < records.GetItemCount(); ++row) {
+            if (records.ListView().Items().GetItems(row).GetValues(TReceivedColumn::NameColumn).toString() ==
+                QString::fromUtf8(name))
+                return row;
+        }
+        return -1;
+    }
+
+    // The stock the server reports for each of the goods.
+    std::map<std::string, double> StockOnServer()
+    {
+        Gxdataspace::TGoodsDispatchedNote probe;
+        for (const char* name : Goods) {
+            auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(probe.GetNoteRecords()->AddNew());
+            row->GetProduct()->Prop<"name">().SetValue(name);
+        }
+        probe.GetNoteRecords()->RefreshStockInfo(seed.Sender(), true);
+        std::map<std::string, double> stock;
+        for (int index = 0; index < probe.GetNoteRecords()->GetItemCount(); ++index) {
+            const auto* row = probe.GetNoteRecords()->GetRecordAt(index);
+            stock[row->GetProduct()->Prop<"name">().GetValue()] = row->availableQuantity;
+        }
+        return stock;
+    }
+
+    // Magazyn > Nowy dokument magazynowy > PZ: the supplier completed from its typed letters, both
+    // goods from the stock with their quantities and prices, accepted after its two questions.
+    void ReceiveGoods()
+    {
+        std::uint32_t noteId = 0;
+        GuiTest::AnswerModals({[&noteId](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientwarehouse::TGoodsReceivedNoteWnd&>(modal);
+            auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
+            TAB_TO(*supplier.EName);
+            GuiTest::TypeText(supplier.EName, QStringLiteral("gwint"));
+            QAbstractItemView* popup = supplier.EName->completer()->popup();
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(supplier.EName->text(), Supplier);
+
+            auto& records = GuiTest::Child<Clientwarehouse::TGoodsReceivedNoteRecordsFrame>(window, "RecordsFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                if (pick == nullptr)
+                    pick = dynamic_cast<Clientdictionaries::TProductsPickWnd*>(&pickModal);
+                ASSERT_NE(pick, nullptr);
+                TAB_TO(pick->Frame().List());
+                Press(Qt::Key_A, Qt::ControlModifier);
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*records.BInventory);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            Listcontrols::TSmartListView& list = records.ListView();
+            ASSERT_EQ(records.GetItemCount(), 2);
+            for (const auto& [name, quantity, price] : {std::tuple{Goods[0], "5", "24,5"}, std::tuple{Goods[1], "8", "9"}}) {
+                const int row = RowOf(records, name);
+                ASSERT_GE(row, 0) << name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, TReceivedColumn::QuantityColumn, QString::fromLatin1(quantity)));
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, TReceivedColumn::PriceColumn, QString::fromLatin1(price)));
+            }
+            // 5 x 24.50 + 8 x 9.00
+            EXPECT_EQ(records.LSummary->text(), QStringLiteral("Wartość razem: 194,50"));
+
+            // A new note is saved first, then accepted.
+            GuiTest::AnswerModals({AnswerByKeys(QMessageBox::Yes), AnswerByKeys(QMessageBox::Yes)});
+            TAB_TO(GuiTest::Child<QPushButton>(window, "BAccept"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            noteId = window.Object()->GetId();
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            TAB_TO(GuiTest::Child<QPushButton>(window, "BCancel"));
+            Press(Qt::Key_Space);
+            EXPECT_FALSE(window.isVisible());
+        }});
+        ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInventory", "MMNewInventoryDocument", "ANewGRN"}));
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_GT(noteId, 0u);
+
+        Gxdataspace::TGoodsReceivedNote stored;
+        stored.SetId(noteId);
+        seed.Load(stored);
+        EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
+        EXPECT_EQ(stored.GetSupplier()->Prop<"name">().GetValue(), Supplier.toStdString());
+        EXPECT_EQ(stored.GetSupplier()->Prop<"nip">().GetValue(), "6762475897");
+        EXPECT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 2);
+        EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{Goods[0], 15}, {Goods[1], 18}}));
+    }
+
+    // In a pick's list: Ctrl+Down walks the rows and Ctrl+Space toggles each to select just the named.
+    static void SelectNamedRows(QTableView& list, const QStringList& names)
+    {
+        TAB_TO(list);
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        const auto named = [&list, &names](int row) {
+            for (int column = 0; column < list.model()->columnCount(); ++column) {
+                if (names.contains(list.model()->index(row, column).data().toString()))
+                    return true;
+            }
+            return false;
+        };
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            ASSERT_EQ(list.currentIndex().row(), row);
+            if (named(row) != list.selectionModel()->isRowSelected(row, {}))
+                Press(Qt::Key_Space, Qt::ControlModifier);
+            if (row + 1 < list.model()->rowCount())
+                Press(Qt::Key_Down, Qt::ControlModifier);
+        }
+        ASSERT_EQ(list.selectionModel()->selectedRows().size(), names.size());
+    }
+
+    // Moves the grid's selected cell to the row of product and the quantity column, and types it.
+    static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product, const QString& quantity)
+    {
+        Listcontrols::TSmartListView& list = grid.ListView();
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        int row = -1;
+        for (int each = 0; each < grid.GetItemCount(); ++each) {
+            if (list.Items().GetItems(each).GetValues(nameColumn).toString() == product)
+                row = each;
+        }
+        ASSERT_GE(row, 0) << product.toStdString();
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, quantityColumn, quantity));
+        EXPECT_EQ(list.Items().GetItems(row).GetValues(quantityColumn).toString(), quantity);
+    }
+
+    // The exemption basis asked on save: Alt+Z to the title, Down to the directive, Alt+P to the
+    // provision, typed, Enter.
+    static void AnswerTheExemptionBasis(QWidget& modal)
+    {
+        auto* dialog = dynamic_cast<Clientsales::TExemptionBasisWnd*>(&modal);
+        if (dialog == nullptr || !GuiTest::ActivateWindow(modal)) {
+            modal.close();
+            FAIL() << "not the exemption basis: " << modal.metaObject()->className();
+        }
+        QWidget& title = *GuiTest::Child<QWidget>(*dialog, "ExemptionTitleFrame").focusProxy();
+        QTest::keyClick(dialog, Qt::Key_Z, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &title);
+        QTest::keyClick(&title, Qt::Key_Down);
+        QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+        auto& provision = GuiTest::Child<QLineEdit>(*dialog, "EExemptionTitleDescription");
+        EXPECT_EQ(QApplication::focusWidget(), &provision);
+        GuiTest::TypeText(&provision, QString::fromUtf8(Provision));
+        QTest::keyClick(&provision, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+
+    // Wpłaty from the settlements button's menu: Wpłata... with a part of the gross, OK.
+    static void PayInPart(Clientsales::TRegularInvoiceWnd& window, const QString& amount)
+    {
+        GuiTest::AnswerModals({[amount](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* payments = dynamic_cast<Clientsales::TInvoicePaymentsWnd*>(&modal);
+            if (payments == nullptr) {
+                modal.close();
+                FAIL() << "not the payments: " << modal.metaObject()->className();
+            }
+            GuiTest::AnswerModals({[amount](QWidget& dialog) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+                TAB_TO(GuiTest::Child<QLineEdit>(dialog, "EAmount"));
+                ASSERT_NO_FATAL_FAILURE(Retype(amount));
+                TAB_TO(GuiTest::Child<QPushButton>(dialog, "BSave"));
+                Press(Qt::Key_Space);
+                EXPECT_FALSE(dialog.isVisible());
+            }});
+            TAB_TO(GuiTest::Child<QPushButton>(modal, "BAddPayment"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            TAB_TO(GuiTest::Child<QPushButton>(modal, "BOK"));
+            Press(Qt::Key_Space);
+            EXPECT_FALSE(modal.isVisible());
+        }});
+        auto& extras = GuiTest::Child<QPushButton>(window, "BExtras");
+        if (extras.isVisible()) {
+            TAB_TO(extras);
+        } else {
+            ChooseWhenMenuShows(QStringLiteral("popPayments"));
+            TAB_TO(GuiTest::Child<QToolButton>(window, "BSettlements"));
+        }
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    }
+
+    // Fakturowanie > Nowa faktura > Faktura VAT: the customer picked, a service at each of 23 %, 8 %
+    // and zw picked with their quantities, a part paid, Ctrl+S answered with the exemption's basis.
+    std::uint32_t InvoiceAtThreeRates()
+    {
+        std::uint32_t invoiceId = 0;
+        GuiTest::AnswerModals({[&invoiceId](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+            auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TCustomersPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                TAB_TO(pick->Frame().List());
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*purchaser.SBName);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(purchaser.EName->text(), Customer);
+
+            auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+            GuiTest::AnswerModals({[](QWidget& pickModal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {Service, Assembly, Training}));
+                Press(Qt::Key_Return);
+            }});
+            TAB_TO(*grid.BAddFromList);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(GuiTest::ActivateWindow(window));
+            ASSERT_EQ(grid.GetItemCount(), 3);
+            ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("2")));
+            ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Assembly, QStringLiteral("3")));
+
+            ASSERT_NO_FATAL_FAILURE(PayInPart(window, QStringLiteral("400,00")));
+            GuiTest::AnswerModals({AnswerTheExemptionBasis});
+            Press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+            invoiceId = window.Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInvoices", "MMNewInvoice", "ANewVAT"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return invoiceId;
+    }
+
+    void CheckStoredInvoice(std::uint32_t id)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TRegularInvoice stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.GetPurchaser()->Prop<"name">().GetValue(), Customer.toStdString());
+        std::map<std::string, double> rates;
+        for (int row = 0; row < stored.GetRecords()->GetItemCount(); ++row) {
+            const auto* product = stored.GetRecords()->GetRecord(row)->GetProduct();
+            rates[product->Prop<"name">().GetValue()] = product->Prop<"tax_rate">().GetValue();
+        }
+        EXPECT_EQ(rates, (std::map<std::string, double>{
+                             {Service.toStdString(), 23.0}, {Assembly.toStdString(), 8.0}, {Training.toStdString(), -1.0}}));
+        EXPECT_EQ(stored.InvoiceData<"exemption_title_description">().GetValue(), Provision);
+        EXPECT_FALSE(stored.InvoiceData<"exempted">().GetValue()) << "the zw row alone is exempt";
+        // 2 x 123.00 + 3 x 54.00 + 450.00 = 858.00 gross, 400.00 paid.
+        const Gxdataspace::TInvoicePaymentsList& payments = *stored.GetPayments();
+        ASSERT_EQ(payments.GetItemCount(), 1);
+        EXPECT_EQ(payments.GetPaidAmount(), Velmocommons::Currency::FromDouble(400));
+        EXPECT_EQ(payments.GetAmountDue(), Velmocommons::Currency::FromDouble(458));
+    }
+
+    template <typename TWindow> TWindow* Shown() const
+    {
+        for (Velmocommons::TListWindow* window : mainWindow->Windows().Windows()) {
+            if (auto* found = dynamic_cast<TWindow*>(window))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Ctrl+L, Tab into the list of the one invoice, Menu... > Korekta: the service's after row one
+    // piece fewer and the reason typed, Ctrl+S.
+    std::uint32_t CorrectInvoice()
+    {
+        std::uint32_t correctionId = 0;
+        [&] {
+            ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+            Press(Qt::Key_L, Qt::ControlModifier);
+            auto* list = Shown<Clientinvoicelists::TInvoicesListWnd>();
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->Frame().GetRecordCount() == 1; }));
+            TAB_TO(list->Frame().List());
+            ASSERT_EQ(list->Frame().GetSelectedCount(), 1);
+            GuiTest::AnswerModals({[&correctionId](QWidget& modal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                auto* window = dynamic_cast<Clientaccountingdocs::TCrtInvoiceWnd*>(&modal);
+                if (window == nullptr) {
+                    modal.close();
+                    FAIL() << "not the correction: " << modal.metaObject()->className();
+                }
+                auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(*window, "ProductsGridFrame");
+                Listcontrols::TSmartListView& rows = grid.ListView();
+                const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+                const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+                ASSERT_EQ(grid.GetItemCount(), 6) << "a before and an after row per item";
+                // The after row, unnamed, follows its before row.
+                int after = -1;
+                for (int row = 0; row + 1 < grid.GetItemCount(); ++row) {
+                    if (rows.Items().GetItems(row).GetValues(nameColumn).toString() == Service)
+                        after = row + 1;
+                }
+                ASSERT_GT(after, 0);
+                ASSERT_TRUE(rows.Items().GetItems(after).GetValues(nameColumn).toString().isEmpty());
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(rows, after, quantityColumn, QStringLiteral("1")));
+                TAB_TO(GuiTest::Child<QLineEdit>(*window, "EReason"));
+                GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("Jeden przegląd nie odbył się"));
+                Press(Qt::Key_S, Qt::ControlModifier);
+                EXPECT_FALSE(window->isVisible()) << "Ctrl+S saved and closed it";
+                correctionId = window->Object()->GetId();
+                if (window->isVisible())
+                    window->reject();
+            }});
+            ChooseWhenMenuShows(QStringLiteral("ACorrect"));
+            TAB_TO(GuiTest::Child<QPushButton>(*list, "BMenu"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        }();
+        return correctionId;
+    }
+
+    void CheckStoredCorrection(std::uint32_t id, std::uint32_t invoiceId)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Corrected<"ci_serial_no">().GetValue(), invoice.Header<"serial_no">().GetValue());
+        EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Jeden przegląd nie odbył się");
+        EXPECT_EQ(stored.GetNetTotal(), Velmocommons::Currency::FromDouble(-100));
+        EXPECT_EQ(stored.GetVatTotal(), Velmocommons::Currency::FromDouble(-23));
+    }
+
+    // Księgowość > Jednolity Plik Kontrolny > JPK-V7M/K: this month by Tab, Space and the arrows,
+    // every document listed taken with Enter, the document confirmed with Enter, saved to a file.
+    std::string JpkV7OfThisMonth()
+    {
+        const QString path = QString::fromStdString((files / "JPK_V7M.xml").string());
+        GuiTest::AnswerModals(
+            {[](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 TAB_TO(GuiTest::Child<QRadioButton>(modal, "RBMonthly"));
+                 Press(Qt::Key_Space);
+                 TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
+                 Press(Qt::Key_Home);
+                 for (int month = 1; month < QDate::currentDate().month(); ++month)
+                     Press(Qt::Key_Down);
+                 TAB_TO(GuiTest::Child<QSpinBox>(modal, "SEYear"));
+                 ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+                 Press(Qt::Key_Return);
+             },
+             [](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 TAB_TO(GuiTest::Child<QTableView>(modal, "SelectionView"));
+                 Press(Qt::Key_Return);
+             },
+             [](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 GuiTest::Child<QPlainTextEdit>(modal, "XmlText");
+                 QTest::keyClick(&modal, Qt::Key_Return);
+             },
+             GuiTest::ChooseFile(path), AnswerByKeys(QMessageBox::Ok)});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "MMJpk", "AJpkV7"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return TestSupport::ReadFile(path.toStdString());
+    }
+
+    // The file valid by the official schema, with the invoice and its correction and their VAT:
+    // 46.00 + 12.00 - 23.00.
+    void CheckJpkV7(const std::string& saved, std::uint32_t invoiceId, std::uint32_t correctionId)
+    {
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                      saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+                  std::vector<std::string>())
+            << saved;
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice correction;
+        correction.SetId(correctionId);
+        seed.Load(correction);
+        EXPECT_EQ(Elements(saved, "DowodSprzedazy"),
+                  (std::vector<std::string>{invoice.Header<"serial_no">().GetValue(),
+                                            correction.Header<"serial_no">().GetValue()}));
+        EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"35.00"});
+    }
+
+    // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.
+    std::uint32_t CashSlip(const char* command, const QString& remitter, const QString& recipient,
+                           const QString& amount)
+    {
+        std::uint32_t slipId = 0;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& window = dynamic_cast<Clientaccountingdocs::TPaymentReceiptWnd&>(modal);
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "ERemitter"));
+            ASSERT_NO_FATAL_FAILURE(Retype(remitter));
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "ERecipient"));
+            ASSERT_NO_FATAL_FAILURE(Retype(recipient));
+            TAB_TO(GuiTest::Child<QLineEdit>(window, "EAmount"));
+            ASSERT_NO_FATAL_FAILURE(Retype(amount));
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(window.isVisible()) << "Enter saved and closed it";
+            slipId = window.Object()->GetId();
+        }});
+        [&] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInvoices", "MMNewSlip", command})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return slipId;
+    }
+
+    void CheckStoredSlip(std::uint32_t id, std::uint32_t kind, const QString& remitter, const QString& recipient,
+                         double amount)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TPaymentReceipt stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Header<"document_type">().GetValue(), kind);
+        const Gxdataspace::TPaymentDocumentData& data = *stored.GetPaymentDocumentData();
+        EXPECT_EQ(data.Prop<"remitter">().GetValue(), remitter.toStdString());
+        EXPECT_EQ(data.Prop<"recipient">().GetValue(), recipient.toStdString());
+        EXPECT_DOUBLE_EQ(data.Prop<"amount">().GetValue().ToDouble(), amount);
+        EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty()) << "numbered";
+    }
+
+    ConnectionTest::TSeedStore seed{connection};
+    std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
+};
+
+TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerStores)
+{
+    ASSERT_NO_FATAL_FAILURE(ReceiveGoods());
+    const std::uint32_t invoice = InvoiceAtThreeRates();
+    ASSERT_NO_FATAL_FAILURE(CheckStoredInvoice(invoice));
+    const std::uint32_t correction = CorrectInvoice();
+    ASSERT_NO_FATAL_FAILURE(CheckStoredCorrection(correction, invoice));
+
+    const std::uint32_t kp = CashSlip("ANewKP", Customer, Seller, QStringLiteral("250,00"));
+    ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kp, Gxdataspace::KindCashReceived, Customer, Seller, 250.0));
+    const std::uint32_t kw = CashSlip("ANewKW", Seller, Supplier, QStringLiteral("194,50"));
+    ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kw, Gxdataspace::KindCashPaidOut, Seller, Supplier, 194.5));
+
+    ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), invoice, correction));
+}
+
+} // namespace
+} // namespace KeyboardMonth
+#undef TAB_TO
