@@ -6,6 +6,7 @@
 // goes out on a KW; the month's JPK_V7M is written to a file valid by the official schema. After
 // each step the test reads back what the server stored. The dictionaries and the stock the month
 // starts from are seeded.
+#include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
@@ -89,21 +90,8 @@ constexpr const char* Provision = "art. 132 ust. 1 lit. i dyrektywy 2006/112/WE"
 
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
 
-// A key pressed on whatever has the focus (the active window when nothing has).
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
-    ASSERT_NE(target, nullptr) << "nothing to take the key";
-    QTest::keyClick(target, key, modifiers);
-}
-
-// A field emptied by Ctrl+A and typed anew.
-void Retype(const QString& text)
-{
-    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    GuiTest::TypeText(QApplication::focusWidget(), text);
-}
+using KeySteps::Press;
+using KeySteps::Retype;
 
 // The texts of every element of that name, in document order.
 std::vector<std::string> Elements(const std::string& xml, const std::string& name)
@@ -446,19 +434,7 @@ protected:
         GuiTest::AnswerModals({[&invoiceId](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
-            auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame");
-            GuiTest::AnswerModals({[](QWidget& pickModal) {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TCustomersPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                TAB_TO(pick->Frame().List());
-                Press(Qt::Key_Return);
-            }});
-            TAB_TO(*purchaser.SBName);
-            Press(Qt::Key_Space);
-            ASSERT_TRUE(GuiTest::AllModalsAnswered());
-            ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            ASSERT_EQ(purchaser.EName->text(), Customer);
+            ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
             auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
             GuiTest::AnswerModals({[](QWidget& pickModal) {

@@ -7,6 +7,7 @@
 // buyer, opens it with Enter for a changed quantity; Esc on a changed invoice asks and keeps it;
 // Ctrl+Q ends the program, and the next start offers the server that logged in.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -74,13 +75,7 @@ QWidget* Focused()
     return QApplication::focusWidget();
 }
 
-// A key pressed on whatever has the focus (the active window when nothing has).
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* target = Focused() != nullptr ? Focused() : QApplication::activeWindow();
-    ASSERT_NE(target, nullptr) << "nothing to take the key";
-    QTest::keyClick(target, key, modifiers);
-}
+using KeySteps::Press;
 
 void Type(const QString& text)
 {
@@ -91,12 +86,7 @@ void Type(const QString& text)
 // Presses Tab until target or one of its children has the focus; fails naming where it went round.
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
 
-// A text field emptied and typed anew, as Ctrl+A and the keys do.
-void Retype(const QString& text)
-{
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Type(text);
-}
+using KeySteps::Retype;
 
 // Enter on a message box: its default button.
 GuiTest::TModalAction EnterAndKeep(QString& text)
@@ -307,19 +297,7 @@ protected:
 
     void FillInvoice(Clientsales::TRegularInvoiceWnd& window)
     {
-        auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame");
-        GuiTest::AnswerModals({[](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* pick = modal.findChild<Clientdictionaries::TCustomersPickWnd*>();
-            ASSERT_NE(pick, nullptr);
-            TAB_TO(pick->Frame().List());
-            Press(Qt::Key_Return);
-        }});
-        TAB_TO(*purchaser.SBName);
-        Press(Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(purchaser.EName->text(), Customer);
+        ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
         auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
