@@ -86,8 +86,9 @@ inline void ExpectLabelsReachTheirFields(QWidget& window)
     }
     for (QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
         const bool field = qobject_cast<QCheckBox*>(box) != nullptr || qobject_cast<QRadioButton*>(box) != nullptr;
-        if (field && box->window() == &window && box->isVisibleTo(&window) && !box->text().isEmpty())
+        if (field && box->window() == &window && box->isVisibleTo(&window) && !box->text().isEmpty()) {
             EXPECT_FALSE(MnemonicOf(box->text()).isNull()) << box->objectName().toStdString() << '=' << box->text().toStdString();
+        }
     }
 }
 

@@ -20,8 +20,8 @@ bool NoticeClosed = false;
 
 TPreviewEmailWnd::TPreviewEmailWnd(QWidget* parent)
     : TBaseForm("PreviewEmailWnd", parent)
-    , FUi(std::make_unique<Ui::TPreviewEmailWnd>())
     , OpenLink([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    , FUi(std::make_unique<Ui::TPreviewEmailWnd>())
 {
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
