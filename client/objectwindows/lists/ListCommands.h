@@ -36,6 +36,14 @@ constexpr TCommand MenuButton(std::string_view name, std::string_view panel, std
     return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu};
 }
 
+// A push button in panel that holds menu as its own, so the menu runs its own loop until closed;
+// its caption is its own key.
+constexpr TCommand ButtonMenu(std::string_view name, std::string_view panel, std::string_view menu)
+{
+    return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu,
+            .PopupMode = TButtonPopup::Instant};
+}
+
 // A stretch in a panel, a separator in a menu.
 constexpr TCommand Gap(std::string_view parent)
 {
