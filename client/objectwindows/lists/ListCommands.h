@@ -69,6 +69,17 @@ constexpr TCommand OwnAction(std::string_view name, std::string_view shortcut = 
     return {.Kind = TCommandKind::Action, .Name = name, .Parent = {}, .Shortcut = shortcut};
 }
 
+// The window's own actions (OwnAction) in order.
+template <std::size_t N>
+constexpr std::array<TCommand, N> OwnActions(const std::string_view (&names)[N])
+{
+    std::array<TCommand, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i] = OwnAction(names[i]);
+    }
+    return rows;
+}
+
 // The first row, then each item put into parent in order, "-" a gap.
 template <std::size_t N>
 constexpr std::array<TCommand, N + 1> RowsOf(const TCommand& first, std::string_view parent,
