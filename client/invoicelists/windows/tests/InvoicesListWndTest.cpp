@@ -132,6 +132,14 @@ TEST_F(InvoicesListWndOverKvserver, TabGoesFromTheFiltersThroughTheListToTheButt
     }
 }
 
+// Before, the period was captioned with its frame's placeholder, "Opis filtra:".
+TEST_F(InvoicesListWndOverKvserver, ThePeriodIsCaptionedAsTheIssueDate)
+{
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->PeriodFilter().GetDescription(), QStringLiteral("Data wystawienia:"));
+}
+
 // The months come after the window is laid out: the period's box still shows its month whole, as
 // wide as a box that shows only that name needs.
 TEST_F(InvoicesListWndOverKvserver, ThePeriodShowsItsMonthWhole)
