@@ -6,9 +6,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
-#include <QMenu>
-
-#include <iterator>
 
 namespace Clientinvoicelists {
 
@@ -28,8 +25,6 @@ constexpr TBatchCommand Commands[] = {
     {"APrintOrg", 1, false}, {"APrintCopy", 2, false}, {"APrintCopyOrg", 0, false}, {"APrintDoc", WithDialog, false},
     {"ASaveOrg", 1, true},   {"ASaveCopy", 2, true},   {"ASaveCopyOrg", 0, true},   {"ASaveDoc", WithDialog, true},
 };
-
-constexpr const char* MenuNames[] = {"popPrintDocuments", "popSaveDocuments"};
 
 QString ListText(const char* key)
 {
@@ -56,23 +51,6 @@ TBatchActions::TBatchActions(TInvoicesBatchOutput& batch, QObject& owner)
     }
 }
 
-void TBatchActions::AddMenusTo(QMenu& menu)
-{
-    menu.addSeparator();
-    const std::size_t perMenu = FActions.size() / std::size(MenuNames);
-    for (std::size_t index = 0; index < std::size(MenuNames); ++index) {
-        QMenu* submenu = menu.addMenu(ListText(MenuNames[index]));
-        submenu->setObjectName(QString::fromLatin1(MenuNames[index]));
-        for (std::size_t item = 0; item < perMenu; ++item) {
-            if (item + 1 == perMenu) {
-                submenu->addSeparator();
-            }
-            submenu->addAction(FActions[index * perMenu + item]);
-        }
-        FMenus.push_back(submenu);
-    }
-}
-
 void TBatchActions::UpdateActions(int selectedRows)
 {
     for (std::size_t index = 0; index < FActions.size(); ++index) {
@@ -84,9 +62,6 @@ void TBatchActions::ApplyTexts()
 {
     for (std::size_t index = 0; index < FActions.size(); ++index) {
         FActions[index]->setText(ListText(Commands[index].name));
-    }
-    for (std::size_t index = 0; index < FMenus.size(); ++index) {
-        FMenus[index]->setTitle(ListText(MenuNames[index]));
     }
 }
 

@@ -3,12 +3,11 @@
 #include <vector>
 
 class QAction;
-class QMenu;
 class QObject;
 
-// The invoices list's batch commands: the submenus "Print documents" (popPrintDocuments) and "Save
-// documents (PDF)" (popSaveDocuments), each with Original, Copy, Original + copy and Setup...;
-// the quick items need a selected row, the Setup items are always enabled. Texts from section
+// The invoices list's batch commands, the items of its submenus "Print documents" and "Save
+// documents (PDF)": Original, Copy, Original + copy and Setup... of each, named as the list declares
+// them; the quick items need a selected row, the Setup items are always enabled. Texts from section
 // INVOICESLISTWND; errors of a command are shown, not raised. GUI thread only.
 namespace Clientinvoicelists {
 
@@ -20,8 +19,6 @@ public:
     // The actions are children of owner.
     TBatchActions(TInvoicesBatchOutput& batch, QObject& owner);
 
-    // A separator and the two submenus at the end of menu.
-    void AddMenusTo(QMenu& menu);
     void UpdateActions(int selectedRows);
     void ApplyTexts();
 
@@ -30,7 +27,6 @@ public:
 
 private:
     std::vector<QAction*> FActions;
-    std::vector<QMenu*> FMenus;
 };
 
 } // namespace Clientinvoicelists

@@ -5,6 +5,7 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/schema/CoreSchemaTables.h"
@@ -19,6 +20,12 @@ inline constexpr std::uint32_t ObjectType = Kvschema::ColumnId(Kvschema::Core::O
 inline constexpr std::uint32_t DocumentKind =
     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
 inline constexpr std::uint32_t Number = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+inline constexpr std::uint32_t IssueDate = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+inline constexpr std::uint32_t Customer = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+inline constexpr std::uint32_t VatNumber = Fieldnames::ComputedFieldId<"customer_vat_number">();
+inline constexpr std::uint32_t Pesel = Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">();
+// The single products of the documents.
+inline constexpr std::uint32_t Products = Fieldnames::ListColumnId<"BASICINVOICE_PRODUCTS">();
 inline constexpr std::uint32_t Duplicate =
     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "duplicate">();
 inline constexpr std::uint32_t OrderId = Fieldnames::ColumnId<Gxdataspace::TBasicInvoiceData, "order_id">();

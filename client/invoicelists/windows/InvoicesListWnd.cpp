@@ -3,14 +3,11 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsFilterWnd.h"
-#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/forms/TabOrder.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "client/objectwindows/lists/ListReportCommands.h"
-#include "client/objectwindows/lists/ListWindowKeys.h"
-#include "client/objectwindows/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -26,6 +23,8 @@
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/invoicelists/windows/InvoicesListReport.h"
 #include "client/invoicelists/windows/ListedDocumentsDelete.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/periods/MonthPeriods.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/groups/GroupedInvoices.h"
@@ -34,29 +33,24 @@
 #include "client/sales/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/orders/Order.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/InvoiceListViews.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -66,32 +60,77 @@ namespace Clientinvoicelists {
 namespace {
 
 constexpr const char* ListSection = "INVOICESLISTWND";
-constexpr std::uint32_t IssueDateColumn =
-    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
-constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
-constexpr std::uint32_t PeselColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">();
-constexpr std::uint32_t ProductsColumn = Fieldnames::ListColumnId<"BASICINVOICE_PRODUCTS">();
+constexpr std::uint32_t IssueDateColumn = InvoiceListColumn::IssueDate;
+constexpr std::uint32_t CustomerColumn = InvoiceListColumn::Customer;
+constexpr std::uint32_t VatNumberColumn = InvoiceListColumn::VatNumber;
+constexpr std::uint32_t PeselColumn = InvoiceListColumn::Pesel;
+constexpr std::uint32_t ProductsColumn = InvoiceListColumn::Products;
 // The numbering mode in which the server numbers new documents.
 constexpr int AutomaticNumbering = 2;
-constexpr std::uint32_t DocumentIdColumn = Fieldnames::ColumnId<Gxdataspace::TBasicInvoice, "id">();
-constexpr std::uint32_t DocumentKindColumn =
-    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
-// The period filter compares the stored values, not the shown texts.
-constexpr std::int32_t RawValues = 23;
+constexpr std::uint32_t DocumentKindColumn = InvoiceListColumn::DocumentKind;
+constexpr std::uint32_t OrderIdColumn = InvoiceListColumn::OrderId;
+constexpr std::uint32_t OrderNumberColumn = InvoiceListColumn::OrderNumber;
 
-// A filter of the column that takes typed text, placed on the panel in a frame of the kind given.
-template <class TFrame>
-Listcontrols::TListFilterWnd* AddTypedFilter(Listcontrols::TFrameFilters& filters, QWidget& panel,
-                                             const char* name, std::uint32_t column)
-{
-    auto* filterFrame = new TFrame(&panel);
-    filterFrame->setObjectName(QString::fromLatin1(name));
-    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
-    filter->SetTextEntry(true);
-    filters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
-    return filter;
-}
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+// The typed filters share what room is left, the customer and the products twice the VAT ID's and
+// the PESEL's; the period keeps its own.
+constexpr Velmocommons::TListFilter InvoicesListFilters[] = {
+    {TListFilterKind::Own, "LDocumentType"},
+    {TListFilterKind::Own, "InvoiceTypeFrame"},
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Own, "CustomerFilter", CustomerColumn, 2},
+    {TListFilterKind::Own, "VatNumberFilter", VatNumberColumn, 1},
+    {TListFilterKind::Own, "PeselFilter", PeselColumn, 1},
+    {TListFilterKind::Own, "ProductsFilter", ProductsColumn, 2},
+    {TListFilterKind::Own, "BView"},
+};
+
+// The new-document commands in the New menu's order and the kinds they make.
+constexpr std::pair<const char*, std::uint32_t> NewDocumentActions[] = {
+    {"ANewVAT", 1}, {"ANewVATMP", 2}, {"ANewVATRR", 3}, {"ANewMargin", 9},   {"ANewReceipt", 7},
+    {"ANewCrt", 5}, {"ANewNote", 4},  {"ANewDaily", 10}, {"ANewInternal", 8}, {"ANewProForma", 6},
+};
+
+constexpr auto InvoicesListCommands = Rows::Table(
+    Rows::OwnActions({"AClone", "ACloneWithSlips", "ADuplicate", "ACorrect", "ANullify", "AFilterGroup", "AOpenGroup",
+                      "ANewInGroup", "AShowOrder", "AMakeFullyPaid", "ADrawGDN", "ADeleteWithSlips"}),
+    Rows::OwnActions({"ANewVAT", "ANewVATMP", "ANewVATRR", "ANewMargin", "ANewReceipt", "ANewCrt", "ANewNote",
+                      "ANewDaily", "ANewInternal", "ANewProForma"}),
+    Rows::PanelOf("FiltersPanel", "Top", {"LDocumentType", "InvoiceTypeFrame", "PeriodFilter", "CustomerFilter",
+                                          "VatNumberFilter", "PeselFilter", "ProductsFilter", "BView"}),
+    Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "ACloneWithSlips", "ACorrect", "ANullify", "ADuplicate", "-",
+                               "AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder", "-", "AMakeFullyPaid",
+                               "ADrawGDN", "-", "ASelectAll", "ADelete", "ADeleteWithSlips", "-",
+                               "popPrintDocuments", "popSaveDocuments"}),
+    Rows::MenuOf("popPrintDocuments", {"APrintOrg", "APrintCopy", "APrintCopyOrg", "-", "APrintDoc"}),
+    Rows::MenuOf("popSaveDocuments", {"ASaveOrg", "ASaveCopy", "ASaveCopyOrg", "-", "ASaveDoc"}),
+    Rows::MenuOf("PopupNew", {"ANewVAT", "ANewVATMP", "ANewVATRR", "ANewMargin", "ANewReceipt", "-", "ANewCrt",
+                              "ANewNote", "-", "ANewDaily", "ANewInternal", "-", "ANewProForma"}),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::ButtonMenu("BMenu", "Panel2", "PopupMenu"),
+    Rows::ButtonMenu("BNew", "Panel2", "PopupNew"),
+    Rows::Button("Button1", "Panel2", "ARefresh"),
+    Rows::Gap("Panel2")
+);
+
+// The all-kinds view; each run applies the view of the kind chosen.
+constexpr Velmocommons::TListWindowSpec InvoicesListSpec{
+    .Name = "InvoicesListWnd",
+    .Section = ListSection,
+    .View = Protocol::InvoiceListViews[0],
+    .Filters = InvoicesListFilters,
+    .Commands = InvoicesListCommands,
+    .HeaderFilters = true,
+    .AlignByType = true,
+    .OwnNewCommands = true,
+    .InsertShows = "BNew",
+};
+// The window dates its documents and counts them in its own caption; the periods are the months or
+// quarters of the tax settlement alone.
+constexpr Velmocommons::TQueryPeriod InvoicesPeriod{
+    .documents = std::nullopt, .dateColumn = IssueDateColumn, .todayAndAll = false, .everyRun = true};
 
 QString ListText(const char* key)
 {
@@ -99,41 +138,12 @@ QString ListText(const char* key)
 }
 
 // Caption keys by view kind.
-const char* CaptionKey(std::uint32_t kind)
+const char* ViewCaptionKey(std::uint32_t kind)
 {
     static constexpr const char* Keys[] = {"Caption",     "CaptionVAT",      "CaptionVATMP",    "CaptionVATRR",
                                            "CaptionNote", "CaptionCrt",      "CaptionProforma", "CaptionReceipt",
                                            "CaptionInternal", "CaptionMargin", "CaptionDaily"};
     return kind < std::size(Keys) ? Keys[kind] : Keys[0];
-}
-
-struct TNewAction
-{
-    const char* name;
-    std::uint32_t kind;
-    bool separatorAfter = false;
-};
-// The new-document menu in its order.
-constexpr TNewAction NewActions[] = {
-    {"ANewVAT", 1}, {"ANewVATMP", 2},  {"ANewVATRR", 3},       {"ANewMargin", 9},   {"ANewReceipt", 7, true},
-    {"ANewCrt", 5}, {"ANewNote", 4, true}, {"ANewDaily", 10}, {"ANewInternal", 8, true}, {"ANewProForma", 6},
-};
-
-constexpr std::uint32_t OrderIdColumn = InvoiceListColumn::OrderId;
-constexpr std::uint32_t OrderNumberColumn = InvoiceListColumn::OrderNumber;
-
-QAction* NamedAction(const char* name, QObject* parent)
-{
-    auto* action = new QAction(parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QPushButton* Button(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 QColor ColourOf(const TInvoiceCellLook& look, const QStyleOptionViewItem& cell)
@@ -178,56 +188,15 @@ bool DrawInvoiceCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
     return true;
 }
 
+
 } // namespace
 
 TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                    QWidget* parent)
-    : TObjectListWindow("InvoicesListWnd", connection, parent), FSettings(settings)
+    : TPeriodListWindow(InvoicesListSpec, InvoicesPeriod, connection, nullptr, parent), FSettings(settings)
 {
-    setObjectName(QStringLiteral("InvoicesListWnd"));
-    setWindowTitle(ListText("InvoicesListWnd"));
-
-    AMakeFullyPaid = NamedAction("AMakeFullyPaid", this);
-    connect(AMakeFullyPaid, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { MakeFullyPaid(); }); });
-    AClone = NamedAction("AClone", this);
-    connect(AClone, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(false, false); }); });
-    ACloneWithSlips = NamedAction("ACloneWithSlips", this);
-    connect(ACloneWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneWithSlips(); }); });
-    ADuplicate = NamedAction("ADuplicate", this);
-    connect(ADuplicate, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(true, false); }); });
-    // Corrections open the correction window, which comes later.
-    ACorrect = NamedAction("ACorrect", this);
-    ANullify = NamedAction("ANullify", this);
-    connect(ACorrect, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(false); }); });
-    connect(ANullify, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(true); }); });
-    ADrawGDN = NamedAction("ADrawGDN", this);
-    connect(ADrawGDN, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DrawGdnFromSelected(); }); });
-    AFilterGroup = NamedAction("AFilterGroup", this);
-    connect(AFilterGroup, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { FilterGroup(); }); });
-    AOpenGroup = NamedAction("AOpenGroup", this);
-    connect(AOpenGroup, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { OpenOrderGroup(false); }); });
-    ANewInGroup = NamedAction("ANewInGroup", this);
-    connect(ANewInGroup, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { OpenOrderGroup(true); }); });
-    AShowOrder = NamedAction("AShowOrder", this);
-    connect(AShowOrder, &QAction::triggered, this,
-            [this] { Velmocommons::RunGuarded([this] { ShowOrder(); }); });
-    ActionDelete = NamedAction("ADelete", this);
-    ADeleteWithSlips = NamedAction("ADeleteWithSlips", this);
-    connect(ADeleteWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DeleteDocuments(true); }); });
-    ActionSelectAll = NamedAction("ASelectAll", this);
-    auto* refresh = NamedAction("ARefresh", this);
-    ActionRefresh = refresh;
-    ActionOpen = NamedAction("AOpen", this);
-    Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { ApplyViewKind(); };
-
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.KeyColumn = DocumentIdColumn;
-    frame.ClientSort = true;
-    frame.AlignByType = true;
-    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateCaption(); };
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCountedCaption(); };
     frame.SetOnDrawCell([this](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                                std::uint32_t columnId, const QString& text) {
         const bool selected = (cell.state & QStyle::State_Selected) != 0;
@@ -249,157 +218,96 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     };
     sums.OnCanSumValue = [this](const Datacore::TSelectField& field) { return FSumBans.Counts(*field.GetOwner()); };
 
-    auto* filters = new QWidget(this);
-    filters->setObjectName(QStringLiteral("FiltersPanel"));
-    auto* filterRow = new QHBoxLayout(filters);
-    filterRow->setContentsMargins(0, 0, 0, 0);
-    auto* typeLabel = new QLabel(ListText("LDocumentType"), filters);
-    typeLabel->setObjectName(QStringLiteral("LDocumentType"));
-    FTypeFrame = new Clientsales::TInvoiceTypeFrame(filters);
-    FTypeFrame->setObjectName(QStringLiteral("InvoiceTypeFrame"));
-    typeLabel->setBuddy(FTypeFrame->CBInvoiceType);
-    FTypeFrame->SelectDocumentKind(static_cast<std::uint32_t>(std::max(settings.InvoiceType, 0)));
-    FTypeFrame->OnChange = [this](Clientsales::TInvoiceTypeFrame&) { ViewKindChanged(); };
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(filters);
-    FPeriodFrame->setObjectName(QStringLiteral("PeriodFilter"));
-    FViewButton = Button("BView", filters);
-    connect(FViewButton, &QPushButton::clicked, this, [this] { ShowViewOptions(); });
-    filterRow->addWidget(typeLabel);
-    filterRow->addWidget(FTypeFrame);
-    // The typed filters share what room is left; the period keeps its own.
-    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    filterRow->addWidget(FPeriodFrame);
-    // The customer and the products take twice the room of the VAT ID and the PESEL.
-    using Listcontrols::TListFilterFrame;
-    CustomerFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "CustomerFilter", CustomerColumn);
-    VatNumberFilter =
-        AddTypedFilter<TListFilterFrame>(FFilters, *filters, "VatNumberFilter", VatNumberColumn);
-    PeselFilter = AddTypedFilter<TListFilterFrame>(FFilters, *filters, "PeselFilter", PeselColumn);
-    // Its values are the single products of the documents.
-    ProductsFilter = AddTypedFilter<Clientdictionaries::TProductsFilterFrame>(
-        FFilters, *filters, "ProductsFilter", ProductsColumn);
-    const std::pair<Listcontrols::TListFilterWnd*, int> typed[] = {
-        {CustomerFilter, 2}, {VatNumberFilter, 1}, {PeselFilter, 1}, {ProductsFilter, 2}};
-    for (const auto& [filter, stretch] : typed) {
-        filterRow->addWidget(filter->parentWidget(), stretch);
-    }
-    VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
-    };
-    PeselFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(Velmocommons::DigitsOf(Velmocommons::ToStdString(value)));
-    };
-    filterRow->addWidget(FViewButton);
-
-    auto* buttons = new QWidget(this);
-    buttons->setObjectName(QStringLiteral("Panel2"));
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    auto* menuButton = Button("BMenu", buttons);
-    BuildPopupMenu();
+    // The batch commands' actions come before the menus that the declaration places them into.
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
     FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
-    FBatchActions->AddMenusTo(*FPopupMenu);
-    FReportCommands = new Velmocommons::TListReportCommands(*this, Velmocommons::TReportWindowSet::Documents);
-    FReportCommands->SetReport(std::make_unique<TInvoicesListReport>(frame, [this] { return ViewKind(); }));
-    FReportCommands->AddMenuTo(*FPopupMenu);
-    menuButton->setMenu(FPopupMenu);
-    Velmocommons::TBaseForm::OpenAtFirstItem(*FPopupMenu);
-    frame.SetListPopupMenu(FPopupMenu);
-    buttonRow->addWidget(menuButton);
-    FNewButton = Button("BNew", buttons);
-    auto* refreshButton = Button("Button1", buttons);
-    connect(refreshButton, &QPushButton::clicked, refresh, &QAction::trigger);
-    connect(refresh, &QAction::changed, refreshButton, [refreshButton, refresh] { refreshButton->setText(refresh->text()); });
-    buttonRow->addWidget(FNewButton);
-    buttonRow->addWidget(refreshButton);
-    buttonRow->addStretch(1);
-    BuildNewMenu();
-
-    // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    FFilters.NoFilterColumns = {IssueDateColumn};
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FFilters.Filters().AddColumnFilter(IssueDateColumn, RawValues, period, 0);
-    period.Periods().FromColumn = false;
-    period.SetPeriodType(settings.TaxationPeriod == 2 ? Listcontrols::ptQuarters : Listcontrols::ptMonths);
-    period.ReloadValues(Query.result, IssueDateColumn);
-    period.SelectCurrent();
-    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-
+    ReportCommands().SetWindowSet(Velmocommons::TReportWindowSet::Documents);
+    ReportCommands().SetReport(std::make_unique<TInvoicesListReport>(frame, [this] { return ViewKind(); }));
     FPaymentsWnd = new TInvoicesListPaymentsWnd(settings, this);
     FGroupWnd = new Clientsales::TInvoiceGroupWnd(connection, this);
     FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(filters);
-    layout->addWidget(&frame, 1);
-    layout->addWidget(buttons);
-    // The View button, then the list and the buttons under it: left out, Tab went round the filters
-    // and the View button for good and never reached New.
-    Velmocommons::ChainTabOrder({FTypeFrame->CBInvoiceType, FPeriodFrame, CustomerFilter->Combo(),
-                                 VatNumberFilter->Combo(), PeselFilter->Combo(), ProductsFilter->Combo(),
-                                 FViewButton, &frame.List(), menuButton, FNewButton, refreshButton});
-
-    AssignActionHandlers();
-    BindKeys();
-}
-
-void TInvoicesListWnd::BindKeys()
-{
-    // Insert and Ctrl+N open the New menu, as its button does.
-    auto* newDocument = NamedAction("ANewDocumentKey", this);
-    connect(newDocument, &QAction::triggered, FNewButton, &QPushButton::showMenu);
-    auto* keys = new Velmocommons::TListWindowKeys(Frame(), newDocument, ActionDelete, nullptr, this);
-    // In the simple view's dialog a button left auto-default would take Enter from the filters.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        keys->WatchButton(*button);
-    }
-}
-
-void TInvoicesListWnd::BuildPopupMenu()
-{
-    FPopupMenu = new QMenu(this);
-    FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    for (QAction* action : {ActionOpen, AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
-        FPopupMenu->addAction(action);
-    }
-    FPopupMenu->addSeparator();
-    for (QAction* action : {AFilterGroup, AOpenGroup, ANewInGroup, AShowOrder}) {
-        FPopupMenu->addAction(action);
-    }
-    FPopupMenu->addSeparator();
-    FPopupMenu->addAction(AMakeFullyPaid);
-    FPopupMenu->addAction(ADrawGDN);
-    FPopupMenu->addSeparator();
-    for (QAction* action : {ActionSelectAll, ActionDelete, ADeleteWithSlips}) {
-        FPopupMenu->addAction(action);
-    }
+    Build();
+    findChild<QLabel*>(QStringLiteral("LDocumentType"))->setBuddy(FTypeFrame->CBInvoiceType);
+    ConnectActions();
 }
 
 TInvoicesListWnd::~TInvoicesListWnd() = default;
 
+QWidget* TInvoicesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+{
+    if (name == "LDocumentType") {
+        return new QLabel(&panel);
+    }
+    if (name == "InvoiceTypeFrame") {
+        FTypeFrame = new Clientsales::TInvoiceTypeFrame(&panel);
+        FTypeFrame->SelectDocumentKind(static_cast<std::uint32_t>(std::max(FSettings.InvoiceType, 0)));
+        FTypeFrame->OnChange = [this](Clientsales::TInvoiceTypeFrame&) { ViewKindChanged(); };
+        return FTypeFrame;
+    }
+    if (name == "BView") {
+        FViewButton = new QPushButton(&panel);
+        connect(FViewButton, &QPushButton::clicked, this, [this] { ShowViewOptions(); });
+        return FViewButton;
+    }
+    if (name == "VatNumberFilter") {
+        QWidget* part = MakeTypedFilter<Listcontrols::TListFilterFrame>(VatNumberFilter, VatNumberColumn, panel);
+        VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+            value = Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
+        };
+        return part;
+    }
+    if (name == "PeselFilter") {
+        QWidget* part = MakeTypedFilter<Listcontrols::TListFilterFrame>(PeselFilter, PeselColumn, panel);
+        PeselFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+            value = Velmocommons::ToQString(Velmocommons::DigitsOf(Velmocommons::ToStdString(value)));
+        };
+        return part;
+    }
+    if (name == "CustomerFilter") {
+        return MakeTypedFilter<Listcontrols::TListFilterFrame>(CustomerFilter, CustomerColumn, panel);
+    }
+    if (name == "ProductsFilter") {
+        return MakeTypedFilter<Clientdictionaries::TProductsFilterFrame>(ProductsFilter, ProductsColumn, panel);
+    }
+    return TPeriodListWindow::MakeOwnPart(name, panel);
+}
+
+template <class TFrame>
+QWidget* TInvoicesListWnd::MakeTypedFilter(Listcontrols::TListFilterWnd*& filter, std::uint32_t column, QWidget& panel)
+{
+    auto* frame = new TFrame(&panel);
+    filter = frame->GetFilterWnd();
+    filter->SetTextEntry(true);
+    Filters().Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
+    return frame;
+}
+
+void TInvoicesListWnd::ConnectActions()
+{
+    const auto bind = [this](QAction*& action, const char* name, auto body) {
+        action = Action(name);
+        connect(action, &QAction::triggered, this, [this, body] { Velmocommons::RunGuarded([this, body] { body(*this); }); });
+    };
+    bind(AMakeFullyPaid, "AMakeFullyPaid", [](TInvoicesListWnd& list) { list.MakeFullyPaid(); });
+    bind(AClone, "AClone", [](TInvoicesListWnd& list) { list.CloneSelected(false, false); });
+    bind(ACloneWithSlips, "ACloneWithSlips", [](TInvoicesListWnd& list) { list.CloneWithSlips(); });
+    bind(ADuplicate, "ADuplicate", [](TInvoicesListWnd& list) { list.CloneSelected(true, false); });
+    bind(ACorrect, "ACorrect", [](TInvoicesListWnd& list) { list.CorrectSelected(false); });
+    bind(ANullify, "ANullify", [](TInvoicesListWnd& list) { list.CorrectSelected(true); });
+    bind(ADrawGDN, "ADrawGDN", [](TInvoicesListWnd& list) { list.DrawGdnFromSelected(); });
+    bind(AFilterGroup, "AFilterGroup", [](TInvoicesListWnd& list) { list.FilterGroup(); });
+    bind(AOpenGroup, "AOpenGroup", [](TInvoicesListWnd& list) { list.OpenOrderGroup(false); });
+    bind(ANewInGroup, "ANewInGroup", [](TInvoicesListWnd& list) { list.OpenOrderGroup(true); });
+    bind(AShowOrder, "AShowOrder", [](TInvoicesListWnd& list) { list.ShowOrder(); });
+    bind(ADeleteWithSlips, "ADeleteWithSlips", [](TInvoicesListWnd& list) { list.DeleteDocuments(true); });
+    for (const auto& [name, kind] : NewDocumentActions) {
+        connect(Action(name), &QAction::triggered, this, [this, kind = kind] { NewDocumentOfKind(kind); });
+    }
+}
+
 bool TInvoicesListWnd::Busy() const
 {
     return FBatch->Busy();
-}
-
-void TInvoicesListWnd::BuildNewMenu()
-{
-    FNewMenu = new QMenu(this);
-    FNewMenu->setObjectName(QStringLiteral("PopupNew"));
-    for (const TNewAction& entry : NewActions) {
-        QAction* action = FNewMenu->addAction(ListText(entry.name));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, [this, kind = entry.kind] { NewDocumentOfKind(kind); });
-        if (entry.separatorAfter) {
-            FNewMenu->addSeparator();
-        }
-    }
-    FNewButton->setMenu(FNewMenu);
-    Velmocommons::TBaseForm::OpenAtFirstItem(*FNewMenu);
 }
 
 std::uint32_t TInvoicesListWnd::ViewKind() const
@@ -413,31 +321,15 @@ void TInvoicesListWnd::SetViewKind(std::uint32_t kind)
     ViewKindChanged();
 }
 
-void TInvoicesListWnd::ApplyXDIMode(int mode)
-{
-    TObjectListWindow::ApplyXDIMode(mode);
-    FFilters.SetHeaderFiltersEnabled(HeaderFiltersEnabled());
-}
-
-void TInvoicesListWnd::PrepareQuery()
-{
-    // Loading a result gives the period filter its periods, which may move its choice: that is no
-    // change of the user's and asks nothing more.
-    const Velmocommons::TLoadingScope loading(FLoading);
-    TObjectListWindow::PrepareQuery();
-}
-
 void TInvoicesListWnd::RunQuery()
 {
-    const Velmocommons::TLoadingScope loading(FLoading);
-    TObjectListWindow::RunQuery();
+    TPeriodListWindow::RunQuery();
     SyncFiltersWithColumns();
 }
 
 void TInvoicesListWnd::RefreshList()
 {
-    const Velmocommons::TLoadingScope loading(FLoading);
-    TObjectListWindow::RefreshList();
+    TPeriodListWindow::RefreshList();
     SyncFiltersWithColumns();
 }
 
@@ -448,7 +340,7 @@ void TInvoicesListWnd::SyncFiltersWithColumns()
         result.GetColumnCount() == 0
             ? InvoiceListFilterStates({})
             : InvoiceListFilterStates([&result](std::uint32_t column) { return result.IndexOfColumn(column) >= 0; });
-    const std::pair<QWidget*, TFilterState> filters[] = {{FPeriodFrame, states.period},
+    const std::pair<QWidget*, TFilterState> filters[] = {{Part("PeriodFilter"), states.period},
                                                          {CustomerFilter->parentWidget(), states.customer},
                                                          {VatNumberFilter->parentWidget(), states.vatNumber},
                                                          {PeselFilter->parentWidget(), states.pesel},
@@ -459,33 +351,35 @@ void TInvoicesListWnd::SyncFiltersWithColumns()
     }
 }
 
-void TInvoicesListWnd::ApplyViewKind()
+void TInvoicesListWnd::PrepareView()
 {
     const bool history = Connection().User().has_value() && Connection().User()->ProvideObjectsHistory;
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    // The periods offered follow the documents' dates, which a new document may widen (the first
-    // one gives the list its first period); the query asks for the period chosen from them.
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    if (range != Clientcommons::TDateRange{period.Periods().RangeFrom, period.Periods().RangeTo}) {
-        period.Periods().RangeFrom = range.first;
-        period.Periods().RangeTo = range.last;
-        const bool chosen = !period.GetValue(0).isEmpty();
-        period.ReloadValues(Query.result, IssueDateColumn);
-        if (!chosen) {
-            period.SelectCurrent();
-        }
-    }
-    FPlan = PlanInvoiceListView(ViewKind(), InvoiceListSwitchesOf(FSettings, history), period.GetValue(0).toStdString(),
-                                period.GetValue(1).toStdString());
+    FPlan = PlanInvoiceListView(ViewKind(), InvoiceListSwitchesOf(FSettings, history),
+                                PeriodFilter().GetValue(0).toStdString(), PeriodFilter().GetValue(1).toStdString());
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.HiddenColumns = FPlan.hiddenColumns;
     frame.ColumnLayout = FPlan.widths;
     frame.ColumnDecimals.assign(FPlan.widths.size(), 2);
     Query.SetQueryId(static_cast<std::uint32_t>(FPlan.queryId));
-    Query.SetParameters(&FPlan.parameters);
     ObjectTypeId = FPlan.objectType;
     FTotal.reset();
+}
+
+std::vector<std::string> TInvoicesListWnd::QueryParameters(std::string, std::string) const
+{
+    // The plan was made over the same period.
+    return FPlan.parameters;
+}
+
+std::optional<Listcontrols::TPeriodType> TInvoicesListWnd::StartPeriodType() const
+{
+    return Listcontrols::PeriodTypeOfStored(FSettings.TaxationPeriod);
+}
+
+std::optional<Clientcommons::TDateRange> TInvoicesListWnd::DocumentsDateRange()
+{
+    // The periods offered follow the documents' dates, which a new document may widen.
+    return Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
 }
 
 void TInvoicesListWnd::ViewKindChanged()
@@ -495,25 +389,17 @@ void TInvoicesListWnd::ViewKindChanged()
     Frame().RestoreColumnWidths();
 }
 
-void TInvoicesListWnd::PeriodChanged()
+void TInvoicesListWnd::ShowCountedCaption()
 {
-    if (!FLoading) {
-        Velmocommons::TWaitCursor wait;
-        RefreshList();
-    }
-}
-
-void TInvoicesListWnd::UpdateCaption()
-{
-    // Once per query: a re-filter changes only the shown count.
+    // Once per run: a re-filter changes only the shown count.
     if (!FTotal.has_value()) {
         FTotal = Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::Invoices);
     }
     SetCaptionNamingFilters(
         Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-            ListSection, CaptionKey(ViewKind()),
+            ListSection, ViewCaptionKey(ViewKind()),
             Velmocommons::GTL_StrArgsA(std::to_string(*FTotal), std::to_string(Frame().GetRecordCount())), 2)),
-        FFilters.Filters().NarrowingDescriptions());
+        Filters().Filters().NarrowingDescriptions());
 }
 
 bool TInvoicesListWnd::CanSumSelection()
@@ -524,6 +410,7 @@ bool TInvoicesListWnd::CanSumSelection()
     FSumBans.Rebuild(Frame().VisibleRecords().Records());
     return true;
 }
+
 
 void TInvoicesListWnd::ShowViewOptions()
 {
@@ -584,12 +471,12 @@ void TInvoicesListWnd::DefaultAction()
         OpenSelected();
         return;
     }
-    TObjectListWindow::DefaultAction();
+    TPeriodListWindow::DefaultAction();
 }
 
 void TInvoicesListWnd::UpdateActions()
 {
-    TObjectListWindow::UpdateActions();
+    TPeriodListWindow::UpdateActions();
     const int selected = Frame().GetSelectedCount();
     const std::optional<Clientcommons::TSessionUser> user = Connection().User();
     const TSelectedOrder order = SelectedOrder();
@@ -726,7 +613,7 @@ void TInvoicesListWnd::FilterGroup()
     if (!HeaderFiltersEnabled() || Frame().GetSelectedCount() != 1 || order.number.empty()) {
         return;
     }
-    const Listcontrols::TListFilter* filter = FFilters.Filters().FindColumnFilter(OrderNumberColumn);
+    const Listcontrols::TListFilter* filter = Filters().Filters().FindColumnFilter(OrderNumberColumn);
     if (filter == nullptr || filter->Window == nullptr) {
         return;
     }
@@ -821,29 +708,15 @@ void TInvoicesListWnd::DocumentCreated(std::uint32_t kind, std::uint32_t id)
     }
 }
 
+
 void TInvoicesListWnd::OnShellLoaded()
 {
-    TObjectListWindow::OnShellLoaded();
-    if (FReportCommands != nullptr) {
-        FReportCommands->OnShellLoaded();
-    }
+    TPeriodListWindow::OnShellLoaded();
+    // The clone keeps its caption under a key of its own.
+    Action("AClone")->setText(ListText("AOpenAsNew"));
+    findChild<QLabel*>(QStringLiteral("LDocumentType"))->setText(ListText("LDocumentType"));
     FTypeFrame->ApplyTexts();
     FViewButton->setText(ListText("BView"));
-    FNewButton->setText(ListText("BNew"));
-    findChild<QPushButton*>(QStringLiteral("BMenu"))->setText(ListText("BMenu"));
-    const std::pair<QAction*, const char*> actions[] = {
-        {AMakeFullyPaid, "AMakeFullyPaid"},     {AClone, "AOpenAsNew"},   {ACloneWithSlips, "ACloneWithSlips"},
-        {ADuplicate, "ADuplicate"},             {ACorrect, "ACorrect"},   {ANullify, "ANullify"},
-        {ADeleteWithSlips, "ADeleteWithSlips"}};
-    for (const auto& [action, key] : actions) {
-        action->setText(ListText(key));
-    }
-    for (const auto& [action, key] :
-         {std::pair{AFilterGroup, "AFilterGroup"}, std::pair{AOpenGroup, "AOpenGroup"},
-          std::pair{ANewInGroup, "ANewInGroup"}, std::pair{AShowOrder, "AShowOrder"}}) {
-        action->setText(ListText(key));
-    }
-    ADrawGDN->setText(ListText("ADrawGDN"));
     const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},
                                                                              {VatNumberFilter, "VatNumberFilter"},
                                                                              {PeselFilter, "PeselFilter"},
@@ -852,12 +725,11 @@ void TInvoicesListWnd::OnShellLoaded()
         filter->SetDescription(ListText(key));
     }
     FBatchActions->ApplyTexts();
-    for (const TNewAction& entry : NewActions) {
-        if (QAction* action = FNewMenu->findChild<QAction*>(QString::fromLatin1(entry.name))) {
-            action->setText(ListText(entry.name));
-        }
+    Part("BNew")->setEnabled(static_cast<bool>(NewDocument));
+    // The base showed the window's name; after a run the caption counts again.
+    if (FTotal.has_value()) {
+        ShowCountedCaption();
     }
-    FNewButton->setEnabled(static_cast<bool>(NewDocument));
 }
 
 } // namespace Clientinvoicelists

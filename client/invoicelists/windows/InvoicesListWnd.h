@@ -1,27 +1,22 @@
 #pragma once
 
 #include "client/commons/clones/InvoiceClones.h"
-#include "client/objectwindows/lists/ObjectListWindow.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
-#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListFilterWnd.h"
-#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-class QMenu;
 class QPushButton;
-
-namespace Velmocommons {
-class TListReportCommands;
-} // namespace Velmocommons
 
 namespace Clientsales {
 class TInvoiceGroupWnd;
@@ -44,15 +39,16 @@ class TMySettings;
 // documents, delete with or without them, make fully paid, draw a goods dispatched note, and the
 // commands on the order a document was made from: filter its group, open the group, make a new
 // invoice in it, open the order. Each query run applies the view first, so the
-// columns, widths and parameters always follow the combo and the settings. GUI thread only; the
-// server's errors propagate to the command that ran.
+// columns, widths and parameters always follow the combo and the settings. Built from its
+// declaration by the list windows' base. GUI thread only; the server's errors propagate to the
+// command that ran.
 namespace Clientinvoicelists {
 
 class TBatchActions;
 class TInvoicesBatchOutput;
 class TInvoicesListPaymentsWnd;
 
-class TInvoicesListWnd : public Velmocommons::TObjectListWindow
+class TInvoicesListWnd : public Velmocommons::TPeriodListWindow
 {
     Q_OBJECT
 
@@ -92,7 +88,6 @@ public:
     void SetViewKind(std::uint32_t kind);
     // The plan the last query ran with.
     const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
-    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     TInvoicesListPaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
     // The batch print and PDF save of the rows; while it runs the window refuses to close.
     TInvoicesBatchOutput& BatchOutput() const { return *FBatch; }
@@ -101,8 +96,6 @@ public:
     Clientsales::TInvoiceGroupWnd& GroupWnd() const { return *FGroupWnd; }
     Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
 
-    void ApplyXDIMode(int mode) override;
-    void PrepareQuery() override;
     void RunQuery() override;
     void RefreshList() override;
     void OnShellLoaded() override;
@@ -158,6 +151,14 @@ public:
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+    // The plan of the view kind, the settings and the period as they stand; its columns and widths.
+    void PrepareView() override;
+    std::vector<std::string> QueryParameters(std::string from, std::string to) const override;
+    std::optional<Listcontrols::TPeriodType> StartPeriodType() const override;
+    std::optional<Clientcommons::TDateRange> DocumentsDateRange() override;
+
 private:
     // The first selected row's order: no id when the result has no order column.
     struct TSelectedOrder
@@ -166,15 +167,16 @@ private:
         std::string number;
     };
     TSelectedOrder SelectedOrder() const;
-    void ApplyViewKind();
+    // The commands' bodies on the declared actions, and the actions' pointers.
+    void ConnectActions();
+    // A filter of the column that takes typed text, in a frame of the kind given over panel.
+    template <class TFrame>
+    QWidget* MakeTypedFilter(Listcontrols::TListFilterWnd*& filter, std::uint32_t column, QWidget& panel);
     void ViewKindChanged();
-    void PeriodChanged();
-    void UpdateCaption();
+    // The caption of the view kind with the count of its saved documents, asked once per run, and
+    // the filters that hide rows.
+    void ShowCountedCaption();
     bool CanSumSelection();
-    void BuildNewMenu();
-    // Insert, Ctrl+N and Delete in the list, Enter on the buttons (TListWindowKeys).
-    void BindKeys();
-    void BuildPopupMenu();
     void SyncFiltersWithColumns();
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
     std::uint32_t SelectedKind() const;
@@ -183,20 +185,13 @@ private:
     TInvoiceListViewPlan FPlan;
     TInvoiceSumBans FSumBans;
     std::optional<std::int32_t> FTotal;
-    bool FLoading = false;
     Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
-    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
     Clientsales::TInvoiceGroupWnd* FGroupWnd = nullptr;
     Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
     std::unique_ptr<TInvoicesBatchOutput> FBatch;
     std::unique_ptr<TBatchActions> FBatchActions;
-    Velmocommons::TListReportCommands* FReportCommands = nullptr;
     QPushButton* FViewButton = nullptr;
-    QPushButton* FNewButton = nullptr;
-    QMenu* FNewMenu = nullptr;
-    QMenu* FPopupMenu = nullptr;
-    Listcontrols::TFrameFilters FFilters{Frame()};
 };
 
 } // namespace Clientinvoicelists

@@ -246,6 +246,15 @@ bool TDeclaredListWindow::Declares(std::string_view action) const
 void TDeclaredListWindow::BindKeys()
 {
     QAction* add = Declares("AAdd") ? ActionAdd : Declares("AAddExternal") ? ActionAddExternal : nullptr;
+    if (auto* menuButton = qobject_cast<QPushButton*>(Part(FSpec.InsertShows))) {
+        add = new QAction(this);
+        add->setObjectName(QStringLiteral("AInsertKey"));
+        connect(add, &QAction::triggered, menuButton, [menuButton] {
+            if (menuButton->isEnabled()) {
+                menuButton->showMenu();
+            }
+        });
+    }
     auto* keys = new TListWindowKeys(Frame(), add, Declares("ADelete") ? ActionDelete : nullptr, ActionClose, this);
     // A dialog makes its first auto-default button the default one, so Enter in a filter would
     // open a menu; only a declared default button answers Enter away from the buttons.
@@ -318,7 +327,13 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
             break;
         case TCommandKind::ToolButton: {
             QPushButton* button = nullptr;
-            if (!item.Popup.empty()) {
+            if (!item.Popup.empty() && item.PopupMode == TButtonPopup::Instant) {
+                button = new QPushButton(panel);
+                button->setObjectName(ListPartName(item.Name));
+                QMenu& menu = *FMenus.at(std::string(item.Popup));
+                button->setMenu(&menu);
+                TBaseForm::OpenAtFirstItem(menu);
+            } else if (!item.Popup.empty()) {
                 button = new QPushButton(panel);
                 button->setObjectName(ListPartName(item.Name));
                 connect(button, &QPushButton::clicked, this, [this, button, menu = std::string(item.Popup)] {

@@ -36,6 +36,14 @@ constexpr TCommand MenuButton(std::string_view name, std::string_view panel, std
     return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu};
 }
 
+// A push button in panel that holds menu as its own, so the menu runs its own loop until closed;
+// its caption is its own key.
+constexpr TCommand ButtonMenu(std::string_view name, std::string_view panel, std::string_view menu)
+{
+    return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu,
+            .PopupMode = TButtonPopup::Instant};
+}
+
 // A stretch in a panel, a separator in a menu.
 constexpr TCommand Gap(std::string_view parent)
 {
@@ -59,6 +67,17 @@ constexpr TCommand Menu(std::string_view name)
 constexpr TCommand OwnAction(std::string_view name, std::string_view shortcut = {})
 {
     return {.Kind = TCommandKind::Action, .Name = name, .Parent = {}, .Shortcut = shortcut};
+}
+
+// The window's own actions (OwnAction) in order.
+template <std::size_t N>
+constexpr std::array<TCommand, N> OwnActions(const std::string_view (&names)[N])
+{
+    std::array<TCommand, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i] = OwnAction(names[i]);
+    }
+    return rows;
 }
 
 // The first row, then each item put into parent in order, "-" a gap.

@@ -18,7 +18,7 @@ class TSelectRecord;
 // it: its language section and object name, its view of the query (ListViews.h), its filters and
 // its command table. The commands' rows (Command.h) say the layout: a ToolBar row is a panel above
 // ("Top") or below ("Bottom") the list; in a panel a ToolButton row is a push button for its
-// action (or, with a Popup, the button that shows that menu), a Place row puts one of the filters
+// action (or, with a Popup, the button that shows that menu, or holds it as its own), a Place row puts one of the filters
 // there and a Separator row stretches; a Menu row is the list's pop-up menu, its Place rows the
 // actions it shows; an Action row is an action of the window's own. The tab order follows the
 // rows: the top panels, the list, the bottom panels. Constant data, any thread.
@@ -74,6 +74,9 @@ struct TListWindowSpec
     // defaults: the base's Add, Add external and Pick stay disabled.
     bool OwnNewCommands = false;
     TDrawListCell DrawCell = nullptr;
+    // The menu button (ButtonMenu) whose menu Insert and Ctrl+N open in the list while the button is
+    // enabled; none: they run the add action.
+    std::string_view InsertShows = {};
 };
 
 } // namespace Velmocommons

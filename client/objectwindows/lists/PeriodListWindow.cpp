@@ -15,6 +15,12 @@ TPeriodListWindow::TPeriodListWindow(const TListWindowSpec& spec, const TQueryPe
                                      QWidget* parent)
     : TDeclaredListWindow(spec, connection, editor, parent), FPeriod(period)
 {
+    if (period.everyRun) {
+        Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) {
+            const TLoadingScope loading(FLoading);
+            SetQueryParameters();
+        };
+    }
 }
 
 TPeriodListWindow::~TPeriodListWindow() = default;
@@ -27,7 +33,8 @@ QWidget* TPeriodListWindow::MakeOwnPart(std::string_view name, QWidget& panel)
     }
     if (name == "PeriodFilter") {
         FPeriodFrame =
-            MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); }, StartPeriodType());
+            MakeQueryPeriodFilter(*this, panel, FPeriod.dateColumn, [this] { ChoiceChanged(); }, StartPeriodType(),
+                                  FPeriod.todayAndAll);
         return FPeriodFrame;
     }
     return TDeclaredListWindow::MakeOwnPart(name, panel);
@@ -69,12 +76,13 @@ std::vector<std::string> TPeriodListWindow::QueryParameters(std::string from, st
 
 void TPeriodListWindow::SetQueryParameters()
 {
+    // The range first: where it moves the periods, the view reads the period chosen from them.
+    SetDocumentsDateRange();
     PrepareView();
     const Listcontrols::TListFilterBase& period =
         FAdvancedView ? static_cast<const Listcontrols::TListFilterBase&>(AdvancedPeriodFilter()) : PeriodFilter();
     FParameters = QueryParameters(period.GetValue(0).toStdString(), period.GetValue(1).toStdString());
     Query.SetParameters(&FParameters);
-    SetDocumentsDateRange();
 }
 
 std::optional<Clientcommons::TDateRange> TPeriodListWindow::DocumentsDateRange()
@@ -91,11 +99,20 @@ void TPeriodListWindow::SetDocumentsDateRange()
     if (!range) {
         return;
     }
-    PeriodFilter().Periods().RangeFrom = range->first;
-    PeriodFilter().Periods().RangeTo = range->last;
+    Listcontrols::TListPeriodFilterExWnd& bar = PeriodFilter();
+    const bool moved = *range != Clientcommons::TDateRange{bar.Periods().RangeFrom, bar.Periods().RangeTo};
+    bar.Periods().RangeFrom = range->first;
+    bar.Periods().RangeTo = range->last;
     if (FAdvancedPeriodFrame != nullptr) {
         AdvancedPeriodFilter().RangeFrom = range->first;
         AdvancedPeriodFilter().RangeTo = range->last;
+    }
+    if (FPeriod.everyRun && moved) {
+        const bool chosen = !bar.GetValue(0).isEmpty();
+        bar.ReloadValues(Query.result, FPeriod.dateColumn);
+        if (!chosen) {
+            bar.SelectCurrent();
+        }
     }
 }
 
@@ -106,15 +123,32 @@ void TPeriodListWindow::PrepareQuery()
     // change of the user's.
     const TLoadingScope loading(FLoading);
     ResetChoices();
-    SetQueryParameters();
+    if (!FPeriod.everyRun) {
+        SetQueryParameters();
+    }
     TDeclaredListWindow::PrepareQuery();
+}
+
+void TPeriodListWindow::RunQuery()
+{
+    // Showing a result gives the filters their values, which is no choice of the user's either.
+    const TLoadingScope loading(FLoading);
+    TDeclaredListWindow::RunQuery();
+}
+
+void TPeriodListWindow::RefreshList()
+{
+    const TLoadingScope loading(FLoading);
+    TDeclaredListWindow::RefreshList();
 }
 
 void TPeriodListWindow::Requery()
 {
     TWaitCursor wait;
     const TLoadingScope loading(FLoading);
-    SetQueryParameters();
+    if (!FPeriod.everyRun) {
+        SetQueryParameters();
+    }
     RefreshList();
 }
 

@@ -28,6 +28,12 @@ struct TQueryPeriod
     std::uint32_t dateColumn;
     // The key of the bar period's description.
     std::string_view descriptionKey = "PeriodFilter";
+    // The bar's period offers today and all documents besides the months or quarters.
+    bool todayAndAll = true;
+    // The view, the period's range and the parameters are set again before every run, a refresh
+    // too; when the range moved, the periods offered follow it and, with none chosen, the current
+    // one is chosen (so the first document saved gives an empty list its first period).
+    bool everyRun = false;
 };
 
 class TPeriodListWindow : public TDeclaredListWindow
@@ -48,6 +54,8 @@ public:
 
     void ApplyXDIMode(int mode) override;
     void PrepareQuery() override;
+    void RunQuery() override;
+    void RefreshList() override;
     void OnShellLoaded() override;
 
 protected:

@@ -14,7 +14,8 @@ constexpr std::int32_t PeriodRawValues = 23;
 
 Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindow& window, QWidget& panel,
                                                               std::uint32_t dateColumn, std::function<void()> changed,
-                                                              std::optional<Listcontrols::TPeriodType> type)
+                                                              std::optional<Listcontrols::TPeriodType> type,
+                                                              bool todayAndAll)
 {
     auto* frame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     frame->setMinimumWidth(frame->sizeHint().width());
@@ -25,8 +26,10 @@ Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindo
     if (type) {
         period.SetPeriodType(*type);
     }
-    period.SetIncludeToday(true);
-    period.SetIncludeAll(true);
+    if (todayAndAll) {
+        period.SetIncludeToday(true);
+        period.SetIncludeAll(true);
+    }
     period.ReloadValues(window.Query.result, dateColumn);
     period.SelectCurrent();
     period.OnChange = [changed](Listcontrols::TListFilterBase&) { changed(); };

@@ -11,16 +11,17 @@ class QWidget;
 
 // The period filter of a document list whose query takes the period (its first and last day as
 // the query's parameters): the frame over panel, its periods from the loaded result rather than
-// from the column, today and "all" offered, the current month chosen, and the filter on the date
-// column only mirroring the query for the header view. changed runs after the user chose another
-// period or period type; type, where given, is the period type it starts with. GUI thread only.
+// from the column, today and "all" offered unless todayAndAll is false, the current month chosen,
+// and the filter on the date column only mirroring the query for the header view. changed runs
+// after the user chose another period or period type; type, where given, is the period type it
+// starts with. GUI thread only.
 namespace Velmocommons {
 
 class TDeclaredListWindow;
 
 Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(
     TDeclaredListWindow& window, QWidget& panel, std::uint32_t dateColumn, std::function<void()> changed,
-    std::optional<Listcontrols::TPeriodType> type = std::nullopt);
+    std::optional<Listcontrols::TPeriodType> type = std::nullopt, bool todayAndAll = true);
 
 // The advanced view's period tree of the side panel, over panel, its years from its range.
 Listcontrols::TPanelPeriodFilterFrame* MakeAdvancedQueryPeriodFilter(QWidget& panel);

@@ -1,7 +1,7 @@
 // The invoices list over a real kvserver on 127.0.0.1, in the window manager's multi-window view:
 // each view with each payment view option runs its query with the plan's parameters and shows one
 // width per shown column; the view options dialog stores what it offers; the sums and the caption;
-// opening a row hands its kind and id to the main window's hook.
+// opening a row hands its kind and id to the main window's hook; Esc closes it.
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,14 @@ TEST_F(InvoicesListWndOverKvserver, TabGoesFromTheFiltersThroughTheListToTheButt
         EXPECT_GT(found - stops.begin(), previous) << name;
         previous = found - stops.begin();
     }
+}
+
+// Before, the period was captioned with its frame's placeholder, "Opis filtra:".
+TEST_F(InvoicesListWndOverKvserver, ThePeriodIsCaptionedAsTheIssueDate)
+{
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->PeriodFilter().GetDescription(), QStringLiteral("Data wystawienia:"));
 }
 
 // The months come after the window is laid out: the period's box still shows its month whole, as
@@ -451,6 +460,21 @@ TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(question.isEmpty()) << "Delete asks before it deletes";
     EXPECT_EQ(list->Frame().GetRecordCount(), 2);
+}
+
+// Esc in the list closes it, as it closes every other list.
+TEST_F(InvoicesListWndOverKvserver, EscInTheListClosesIt)
+{
+    SaveInvoice("FV/1/2026", false);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const QPointer<QMdiSubWindow> child = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_FALSE(child.isNull());
+    ASSERT_TRUE(GuiTest::ActivateWindow(*list->window()));
+    QTableView& rows = list->Frame().List();
+    rows.setFocus();
+    QTest::keyClick(&rows, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&child] { return child.isNull() || !child->isVisible(); }));
 }
 
 } // namespace

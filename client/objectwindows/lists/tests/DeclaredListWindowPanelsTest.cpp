@@ -1,6 +1,8 @@
 // The panels of a declared list window: a panel above the list and one left of it, beside the list
 // under a splitter; the left one shows in the advanced view only. The side panel's strip stands left
-// of the filters, the list and the search, and shows in the simple view only.
+// of the filters, the list and the search, and shows in the simple view only. A button that holds
+// its menu opens it in the menu's own loop, and Insert in the list opens it while the button is
+// enabled.
 #include "client/objectwindows/lists/DeclaredListWindow.h"
 #include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/panels/ListSidePanel.h"
@@ -11,9 +13,17 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,6 +68,23 @@ constexpr TListWindowSpec StripListSpec{
     .Filters = StripListFilters,
     .Commands = StripListCommands,
     .SidePanel = true,
+};
+
+constexpr auto HeldMenuListCommands = Table(
+    OwnAction("ANewOne"),
+    MenuOf("PopupMenu", {"AOpen", "ADelete"}),
+    MenuOf("PopupNew", {"ANewOne"}),
+    Panel("Panel1", "Bottom"),
+    ButtonMenu("BNew", "Panel1", "PopupNew"),
+    MenuButton("BMenu", "Panel1", "PopupMenu")
+);
+constexpr TListWindowSpec HeldMenuListSpec{
+    .Name = "CustomersListWnd",
+    .Section = "CUSTOMERSLISTWND",
+    .View = Protocol::ListViews::Customers,
+    .Filters = {},
+    .Commands = HeldMenuListCommands,
+    .InsertShows = "BNew",
 };
 
 class TPanelsListWindow : public TDeclaredListWindow
@@ -120,6 +147,45 @@ TEST(DeclaredListWindowPanels, AListWithoutTheStripHasNone)
     TPanelsListWindow window(connection);
     EXPECT_EQ(window.findChild<TListSidePanel*>(), nullptr);
     EXPECT_EQ(window.SidePanel, nullptr);
+}
+
+// The menu shown by a key press, looked at and closed from inside its own loop; "" when none
+// opened.
+QString MenuShownBy(const std::function<void()>& press)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) {
+            QWidget* menu = QApplication::activePopupWidget();
+            shown = menu->objectName();
+            menu->close();
+        }
+    });
+    press();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+TEST(DeclaredListWindowPanels, AButtonHoldsItsMenuAndInsertOpensItWhileTheButtonIsEnabled)
+{
+    GuiTest::UseClientLanguages(0);
+    ClientTest::TRecordingServerConnection connection;
+    TPanelsListWindow window(connection, HeldMenuListSpec);
+    window.resize(800, 400);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    auto& held = GuiTest::Child<QPushButton>(window, "BNew");
+    ASSERT_NE(held.menu(), nullptr);
+    EXPECT_EQ(held.menu(), window.MenuNamed("PopupNew"));
+    EXPECT_EQ(GuiTest::Child<QPushButton>(window, "BMenu").menu(), nullptr) << "a menu button only shows its menu";
+
+    QTableView& rows = window.Frame().List();
+    rows.setFocus();
+    EXPECT_EQ(MenuShownBy([&rows] { QTest::keyClick(&rows, Qt::Key_Insert); }), QStringLiteral("PopupNew"));
+    EXPECT_EQ(MenuShownBy([&rows] { QTest::keyClick(&rows, Qt::Key_N, Qt::ControlModifier); }),
+              QStringLiteral("PopupNew"));
+    held.setEnabled(false);
+    EXPECT_EQ(MenuShownBy([&rows] { QTest::keyClick(&rows, Qt::Key_Insert); }), QString());
 }
 
 } // namespace

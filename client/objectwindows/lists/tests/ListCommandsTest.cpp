@@ -13,7 +13,8 @@ using namespace Velmocommons::ListCommands;
 
 constexpr auto Commands = Table(OwnAction("ANew"), MenuOf("PopupMenu", {"AOpen", "-", "ADelete"}),
                                 PanelOf("FiltersPanel", "Top", {"NameFilter", "-"}),
-                                Panel("Panel1", "Bottom"), MenuOf("PopupNew", {"ANew"}));
+                                Panel("Panel1", "Bottom"), MenuOf("PopupNew", {"ANew"}),
+                                OwnActions({"AClone", "ACorrect"}));
 
 struct TExpectedRow
 {
@@ -37,6 +38,8 @@ TEST(ListCommands, ATableKeepsItsRowsAndItsMenusItemsInLayoutOrder)
         {TCommandKind::ToolBar, "Panel1", "Bottom", ""},
         {TCommandKind::Menu, "PopupNew", "", ""},
         {TCommandKind::Place, "ANew", "PopupNew", "ANew"},
+        {TCommandKind::Action, "AClone", "", ""},
+        {TCommandKind::Action, "ACorrect", "", ""},
     };
     ASSERT_EQ(Commands.size(), std::size(expected));
     for (std::size_t i = 0; i < Commands.size(); ++i) {
