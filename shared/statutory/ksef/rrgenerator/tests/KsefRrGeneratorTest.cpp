@@ -325,6 +325,26 @@ TEST_F(KsefRrGenerator, AForeignCurrencyInvoiceGivesItsValuesInPln)
                                         "P_12_2=dwieście czternaście euro 00/100", "KursWaluty=4.300000"}));
 }
 
+// A rate quoted for 100 forints is written as the price of one: 100 kg at 200.00 HUF is 20,000.00
+// HUF, refund 1,400.00 HUF, at 1.2345 PLN per 100 forints 246.90, 17.28 (17.283) and 264.18
+// (264.183) PLN, the row at 0.012345.
+TEST_F(KsefRrGenerator, ARateQuotedForAHundredUnitsIsWrittenForOne)
+{
+    FillRrInvoice(invoice);
+    invoice.Header<"base_currency">().SetValue(3u);
+    invoice.Header<"recalc_currency">().SetValue(1u);
+    invoice.Header<"recalc_between_currencies">().SetValue(true);
+    invoice.Header<"exchange_rate">().SetValue(1.2345);
+    invoice.Header<"denominator">().SetValue(100);
+    AddProduce(invoice, "Truskawki", "kg", 100, 20000);
+    const TGeneratedRr generated = GenerateRr(invoice);
+    EXPECT_EQ(generated.Messages, std::vector<std::string>());
+    EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+    EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W|P_11_2W|P_12_1W|KursWaluty"),
+              (std::vector<std::string>{"KodWaluty=HUF", "P_11_1W=246.90", "P_11_2W=17.28", "P_12_1W=264.18",
+                                        "KursWaluty=0.012345"}));
+}
+
 // What the binding or the Act refuses is reported by its path and left out; the rest is written.
 TEST_F(KsefRrGenerator, RefusedValuesAreReportedByTheirPaths)
 {
