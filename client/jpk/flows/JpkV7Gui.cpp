@@ -102,11 +102,8 @@ void CopyOptions(const TJpkV7Parameters& parameters, TJpkV7InvoicesList& list)
 
 TJpkV7Gui::TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName,
                      TJpkV7Taxpayer taxpayer, Companysettings::TMySettings& settings)
-    : FParameters(parameters)
-    , FWindows(windows)
-    , FSystemName(std::move(systemName))
-    , FTaxpayer(std::move(taxpayer))
-    , FSettings(settings)
+    : FParameters(parameters), FWindows(windows), FSystemName(std::move(systemName)),
+      FTaxpayer(std::move(taxpayer)), FSettings(settings)
 {
 }
 

@@ -117,8 +117,8 @@ std::uint32_t JpkV7DocumentKinds(const TJpkV7Parameters& parameters)
 
 std::optional<TJpkV7Refusal> CheckJpkV7Next(const TJpkV7Parameters& parameters)
 {
-    const auto& offices = JpkTaxOffices();
-    if (std::ranges::none_of(offices, [&](const TJpkTaxOffice& office) { return office.Code == parameters.TaxOfficeCode; }))
+    const auto listed = [&](const TJpkTaxOffice& office) { return office.Code == parameters.TaxOfficeCode; };
+    if (std::ranges::none_of(JpkTaxOffices(), listed))
         return TJpkV7Refusal{"ErrorNoTaxOffice", TJpkV7Page::Source};
     if (JpkV7DocumentKinds(parameters) == 0)
         return TJpkV7Refusal{"ErrorNoDocumentTypes", TJpkV7Page::Conversion};

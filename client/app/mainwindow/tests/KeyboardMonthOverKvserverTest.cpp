@@ -562,7 +562,8 @@ protected:
     }
 
     // Księgowość > Jednolity Plik Kontrolny > JPK-V7M/K: this month by Tab, Space and the arrows,
-    // the tax office by its code, every document listed taken with Enter, the document confirmed with Enter, saved to a file.
+    // the tax office by its code, every document listed taken with Enter, the document confirmed
+    // with Enter, saved to a file.
     std::string JpkV7OfThisMonth()
     {
         const QString path = QString::fromStdString((files / "JPK_V7M.xml").string());

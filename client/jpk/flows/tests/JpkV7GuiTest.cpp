@@ -222,7 +222,8 @@ TEST_F(JpkV7GuiTest, TheFileNamesTheCompanysTaxOfficeAndKeepsTheOnePicked)
             << c.What;
         const std::string saved = TestSupport::ReadFile(*run.SavePath);
         EXPECT_NE(saved.find("<KodUrzedu>" + std::string(c.Expected) + "</KodUrzedu>"), std::string::npos)
-            << c.What << "\n" << saved;
+            << c.What << "\n"
+            << saved;
         EXPECT_EQ(TestSupport::OfficialXsdErrors(
                       saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
                   std::vector<std::string>())

@@ -135,7 +135,9 @@ TEST(JpkV7Parameters, AutomaticQualificationsOnlyWithFormat3)
 
 TEST(JpkV7Parameters, NextRefusesNoListedOfficeThenNoDocumentKind)
 {
-    const auto refusal = [](const char* key, TJpkV7Page page) { return std::optional(TJpkV7Refusal{key, page}); };
+    const auto refusal = [](const char* key, TJpkV7Page page) {
+        return std::optional(TJpkV7Refusal{key, page});
+    };
     const struct
     {
         const char* What;

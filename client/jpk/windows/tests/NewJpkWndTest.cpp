@@ -153,7 +153,8 @@ TEST(NewJpkV7Wnd, StartsFromTheCompanysTaxOfficeAndRefusesNextWithoutOne)
         auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
         EXPECT_EQ(office.currentIndex(), -1);
         Click(modal, "BNext");
-        EXPECT_EQ(errors, std::vector<std::string>{"Należy wybrać urząd skarbowy, do którego adresowany jest plik."});
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{"Należy wybrać urząd skarbowy, do którego adresowany jest plik."});
         EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 0);
         EXPECT_TRUE(office.hasFocus());
         const QKeySequence letter = QKeySequence::mnemonic(Child<QLabel>(modal, "LTaxOffice").text());
@@ -163,7 +164,8 @@ TEST(NewJpkV7Wnd, StartsFromTheCompanysTaxOfficeAndRefusesNextWithoutOne)
         QTest::keySequence(&format, letter);
         EXPECT_TRUE(office.hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "1471");
-        EXPECT_EQ(office.currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+        EXPECT_EQ(office.currentText(),
+                  QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
         GuiTest::ExpectNoSharedMnemonic(modal);
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkV7WndSource")));
         QTest::keyClick(&modal, Qt::Key_Escape);

@@ -106,13 +106,17 @@ TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceAndItsCorrectionAreRefused)
     correction.GetCorrectedPurchaser()->Prop<"purchaser_id">().SetValue("N-1");
     GxdataspaceTest::AddItem(correction, {7, 100000, 7000, 107000}, {7, 90000, 6300, 96300});
 
-    const struct {
+    const struct
+    {
         const Gxdataspace::TBasicInvoice& document;
         std::string message;
         std::vector<const char*> absent;
     } cases[] = {
-        {invoice, KsefGenerator::TKSeFGenerator::RrInvoiceMessage(), {"RR 1/03/2026", "Pszenica", "Jan Kowalski", "<RodzajFaktury>VAT"}},
-        {correction, KsefGenerator::TKSeFGenerator::RrCorrectionMessage(),
+        {invoice,
+         KsefGenerator::TKSeFGenerator::RrInvoiceMessage(),
+         {"RR 1/03/2026", "Pszenica", "Jan Kowalski", "<RodzajFaktury>VAT"}},
+        {correction,
+         KsefGenerator::TKSeFGenerator::RrCorrectionMessage(),
          {"RR 1/03/2026", "Jan Kowalski", "<RodzajFaktury>KOR", "<P_15>-107", "IDNabywcy"}},
     };
     for (const auto& c : cases) {

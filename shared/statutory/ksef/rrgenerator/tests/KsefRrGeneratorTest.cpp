@@ -319,10 +319,17 @@ TEST_F(KsefRrGenerator, AForeignCurrencyInvoiceGivesItsValuesInPln)
         std::int64_t PriceGrosze;
         std::vector<std::string> Expected;
     } cases[] = {
-        {2, 4.3, 1, 200,
-         {"KodWaluty=EUR", "P_11_1=200.00", "P_11_1W=860.00", "P_11_2=14.00", "P_11_2W=60.20", "P_12_1=214.00",
-          "P_12_1W=920.20", "P_12_2=dwieście czternaście euro 00/100", "KursWaluty=4.300000"}},
-        {3, 1.2345, 100, 20000,
+        {2,
+         4.3,
+         1,
+         200,
+         {"KodWaluty=EUR", "P_11_1=200.00", "P_11_1W=860.00", "P_11_2=14.00", "P_11_2W=60.20",
+          "P_12_1=214.00", "P_12_1W=920.20", "P_12_2=dwieście czternaście euro 00/100",
+          "KursWaluty=4.300000"}},
+        {3,
+         1.2345,
+         100,
+         20000,
          {"KodWaluty=HUF", "P_11_1=20000.00", "P_11_1W=246.90", "P_11_2=1400.00", "P_11_2W=17.28",
           "P_12_1=21400.00", "P_12_1W=264.18", "P_12_2=dwadzieścia jeden tysięcy czterysta forintów 00/100",
           "KursWaluty=0.012345"}},
@@ -340,7 +347,8 @@ TEST_F(KsefRrGenerator, AForeignCurrencyInvoiceGivesItsValuesInPln)
         const TGeneratedRr generated = GenerateRr(invoice);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
-        EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W?|P_11_2W?|P_12_1W?|P_12_2|KursWaluty"), c.Expected);
+        EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W?|P_11_2W?|P_12_1W?|P_12_2|KursWaluty"),
+                  c.Expected);
     }
 }
 
