@@ -33,9 +33,10 @@ public:
         return found != words.end() ? std::optional(found->second) : std::nullopt;
     }
 
-    std::map<std::uint32_t, std::string> currencies{{1, "PLN"}, {2, "EUR"}};
+    std::map<std::uint32_t, std::string> currencies{{1, "PLN"}, {2, "EUR"}, {3, "HUF"}};
     std::map<std::uint32_t, Velmocommons::TCurrencyData> words{
-        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}}, {2, {"euro", "euro", "euro", "euro", "EUR", "€"}}};
+        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}}, {2, {"euro", "euro", "euro", "euro", "EUR", "€"}},
+        {3, {"forint", "forinty", "forintów", "forint", "HUF", "Ft"}}};
     std::map<std::uint32_t, std::string> countries{{1, "PL"}, {2, "DE"}, {3, "CH"}, {4, "US"}};
 
 private:

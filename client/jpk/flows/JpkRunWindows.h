@@ -52,7 +52,8 @@ class TJpkV7ParametersWindow
 {
 public:
     virtual ~TJpkV7ParametersWindow() = default;
-    // Shows the values the previous showing left.
+    // The company's tax office; the rest stays as the previous showing left it.
+    virtual void LoadFromSettings(const Companysettings::TMySettings& settings) = 0;
     virtual bool ShowModal() = 0;
     virtual TJpkV7Parameters Parameters() const = 0;
 };

@@ -26,6 +26,7 @@ struct TV7Header
     int Year = 0;
     int Month = 0;
     std::string SystemName;
+    std::string TaxOffice;
     TJpkV7Taxpayer Taxpayer;
 };
 
@@ -37,7 +38,7 @@ template <class TRoot> void FillV7Header(TRoot& root, int version, const TV7Head
     SetElementValue(header.DataWytworzeniaJPK, TMultiVar::FromDateTime(Velmocommons::Now()));
     SetElementValue(header.NazwaSystemu, facts.SystemName);
     SetElementValue(header.CelZlozenia, 1);
-    SetElementValue(header.KodUrzedu, JpkV7TaxOffice);
+    SetElementValue(header.KodUrzedu, facts.TaxOffice);
     SetElementValue(header.Rok, facts.Year);
     SetElementValue(header.Miesiac, facts.Month);
     auto& subject = root.Podmiot1;
@@ -100,8 +101,9 @@ void CopyOptions(const TJpkV7Parameters& parameters, TJpkV7InvoicesList& list)
 } // namespace
 
 TJpkV7Gui::TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName,
-                     TJpkV7Taxpayer taxpayer)
-    : FParameters(parameters), FWindows(windows), FSystemName(std::move(systemName)), FTaxpayer(std::move(taxpayer))
+                     TJpkV7Taxpayer taxpayer, Companysettings::TMySettings& settings)
+    : FParameters(parameters), FWindows(windows), FSystemName(std::move(systemName)),
+      FTaxpayer(std::move(taxpayer)), FSettings(settings)
 {
 }
 
@@ -109,9 +111,15 @@ bool TJpkV7Gui::Execute()
 {
     if (!IsValidTaxpayerNip(FTaxpayer.Nip))
         throw Velmocommons::Exception(InvalidSellerNipText(FTaxpayer.Nip));
-    while (FParameters.ShowModal())
-        if (RunPass(FParameters.Parameters()) == TPassEnd::Saved)
+    FParameters.LoadFromSettings(FSettings);
+    while (FParameters.ShowModal()) {
+        const TJpkV7Parameters parameters = FParameters.Parameters();
+        SaveJpkV7Settings(parameters, FSettings);
+        if (OnSaveSettings)
+            OnSaveSettings();
+        if (RunPass(parameters) == TPassEnd::Saved)
             return true;
+    }
     return false;
 }
 
@@ -133,6 +141,7 @@ TJpkV7Gui::TPassEnd TJpkV7Gui::RunPass(const TJpkV7Parameters& parameters)
     facts.Year = Velmocommons::DecodeDate(JpkV7BeginDate(parameters.Period)).year;
     facts.Month = Velmocommons::DecodeDate(to).month;
     facts.SystemName = FSystemName;
+    facts.TaxOffice = parameters.TaxOfficeCode;
     facts.Taxpayer = FTaxpayer;
     std::string xml;
     {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The tax offices a JPK_FA file may be addressed to: the enumeration of the e-Declaration tax-office
-// code of eDUs v8, in its order, each shown as "code - NAME". Any thread.
+// The tax offices a JPK_FA or JPK_V7 file may be addressed to: the enumeration of the e-Declaration
+// tax-office code of eDUs v8, in its order, each shown as "code - NAME". Any thread.
 
 #include <string>
 #include <vector>

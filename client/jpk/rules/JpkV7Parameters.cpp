@@ -1,8 +1,12 @@
 #include "client/jpk/rules/JpkV7Parameters.h"
 
+#include "client/jpk/rules/JpkTaxOffices.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
+
+#include <algorithm>
 
 namespace Clientjpk {
 
@@ -111,9 +115,24 @@ std::uint32_t JpkV7DocumentKinds(const TJpkV7Parameters& parameters)
            Bit(parameters.Daily, TDocumentKind::DailyReport);
 }
 
-const char* CheckJpkV7Next(const TJpkV7Parameters& parameters)
+std::optional<TJpkV7Refusal> CheckJpkV7Next(const TJpkV7Parameters& parameters)
 {
-    return JpkV7DocumentKinds(parameters) == 0 ? "ErrorNoDocumentTypes" : nullptr;
+    const auto listed = [&](const TJpkTaxOffice& office) { return office.Code == parameters.TaxOfficeCode; };
+    if (std::ranges::none_of(JpkTaxOffices(), listed))
+        return TJpkV7Refusal{"ErrorNoTaxOffice", TJpkV7Page::Source};
+    if (JpkV7DocumentKinds(parameters) == 0)
+        return TJpkV7Refusal{"ErrorNoDocumentTypes", TJpkV7Page::Conversion};
+    return std::nullopt;
+}
+
+void LoadJpkV7Settings(TJpkV7Parameters& parameters, const Companysettings::TMySettings& settings)
+{
+    parameters.TaxOfficeCode = settings.JpkFaTaxOffice;
+}
+
+void SaveJpkV7Settings(const TJpkV7Parameters& parameters, Companysettings::TMySettings& settings)
+{
+    settings.JpkFaTaxOffice = parameters.TaxOfficeCode;
 }
 
 } // namespace Clientjpk

@@ -2,13 +2,21 @@
 
 // What the JPK_V7 parameters window holds and decides, without Qt: the period (monthly or
 // quarterly, the month and the quarter kept apart as the period frame keeps them), the register
-// scope kept in step with it, the selection range of each scope, the document kinds, and the
-// automatic VAT qualifications that only the format (3) offers. Any thread; no failures.
+// scope kept in step with it, the selection range of each scope, the tax office (the company's
+// one, which JPK_FA shares), the document kinds, and the automatic VAT qualifications that only
+// the format (3) offers. Any thread; no failures.
 
 #include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+
+namespace Companysettings {
+class TMySettings;
+}
 
 namespace Clientjpk {
 
@@ -33,6 +41,8 @@ struct TJpkV7Parameters
     TJpkV7Period Period;
     int Scope = JpkV7ScopeMonthly;
     int DateTypeIndex = 0;
+    // Empty: no office chosen.
+    std::string TaxOfficeCode;
     int FormatIndex = 2;
     bool Vat = true, VatMp = false, Margin = false, Correction = true, Daily = false, Internal = true, Rr = false;
     std::int32_t DomesticQualification = 1, ICQualification = 4, ExportQualification = 8;
@@ -66,7 +76,28 @@ bool AutoICInForce(const TJpkV7Parameters& parameters);
 bool AutoExportInForce(const TJpkV7Parameters& parameters);
 
 std::uint32_t JpkV7DocumentKinds(const TJpkV7Parameters& parameters);
-// The key of the refusal on Next (no kind ticked), or null.
-const char* CheckJpkV7Next(const TJpkV7Parameters& parameters);
+
+enum class TJpkV7Page { Source, Conversion };
+
+struct TJpkV7Refusal
+{
+    // Key of the window's section.
+    const char* MessageKey;
+    TJpkV7Page Page;
+
+    // The keys are compared as texts: equal literals need not share an address.
+    bool operator==(const TJpkV7Refusal& other) const
+    {
+        return std::string_view(MessageKey) == other.MessageKey && Page == other.Page;
+    }
+};
+
+// The first check on Next that fails, in the pages' order: an office that is not a listed one,
+// then no document kind ticked; none: the window closes with OK.
+std::optional<TJpkV7Refusal> CheckJpkV7Next(const TJpkV7Parameters& parameters);
+
+// The company's office from the settings; an office chosen is stored back for both JPK files.
+void LoadJpkV7Settings(TJpkV7Parameters& parameters, const Companysettings::TMySettings& settings);
+void SaveJpkV7Settings(const TJpkV7Parameters& parameters, Companysettings::TMySettings& settings);
 
 } // namespace Clientjpk

@@ -44,23 +44,27 @@ bool TJpkRuns::Run(int which)
             if (FFaParameters == nullptr)
                 FFaParameters = new TNewJpkFaWnd(&FOwner);
             TJpkFaGui flow(*FFaParameters, windows, FSettings);
-            flow.OnSaveSettings = [this](bool) {
-                std::string error;
-                if (FSaveCustomSettings && !FSaveCustomSettings(error))
-                    Velmocommons::WarnMsg(error);
-            };
+            flow.OnSaveSettings = [this](bool) { SaveSettings(); };
             return flow.Execute();
         }
         if (FV7Parameters == nullptr)
             FV7Parameters = new TNewJpkV7Wnd(&FOwner);
         const auto& application = Velmocommons::MyApp();
         TJpkV7Gui flow(*FV7Parameters, windows, application.ProductName() + " " + application.FileVersion(),
-                       JpkV7TaxpayerOf(FSettings));
+                       JpkV7TaxpayerOf(FSettings), FSettings);
+        flow.OnSaveSettings = [this] { SaveSettings(); };
         return flow.Execute();
     } catch (const std::exception& error) {
         Velmocommons::ErrorMsg(error.what());
         return false;
     }
+}
+
+void TJpkRuns::SaveSettings()
+{
+    std::string error;
+    if (FSaveCustomSettings && !FSaveCustomSettings(error))
+        Velmocommons::WarnMsg(error);
 }
 
 void RegisterJpkWindows(Velmocommons::TWindowRegistry& windows)

@@ -41,6 +41,9 @@ public:
     bool Run(int which);
 
 private:
+    // The company's settings as a run changed them; a failure is shown as a warning.
+    void SaveSettings();
+
     Clientcommons::TServerConnection& FConnection;
     Companysettings::TMySettings& FSettings;
     std::function<bool(std::string& error)> FSaveCustomSettings;

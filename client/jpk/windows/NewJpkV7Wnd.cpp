@@ -3,6 +3,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/jpk/rules/JpkTaxOffices.h"
 #include "client/jpk/rules/VatQualifications.h"
 #include "client/jpk/windows/JpkWindowText.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -47,6 +48,9 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), 
             frame->addItem(QString(), item.Code);
     for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count(); ++scope)
         FUi->JpkV7ScopeFrame->setItemData(scope, scope + 1);
+    for (const TJpkTaxOffice& office : JpkTaxOffices())
+        FUi->JpkTaxOfficeFrame->addItem(Velmocommons::ToQString(JpkTaxOfficeText(office)),
+                                        Velmocommons::ToQString(office.Code));
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
     connect(FUi->JpkV7ScopeFrame, &QComboBox::activated, this,
             [this](int index) { Change([index](TJpkV7Parameters& p) { ChooseJpkV7Scope(p, index + 1); }); });
@@ -95,6 +99,7 @@ TJpkV7Parameters TNewJpkV7Wnd::Parameters() const
     p.Period.Year = FUi->SEYear->value();
     p.Scope = FUi->JpkV7ScopeFrame->currentIndex() < 0 ? 0 : FUi->JpkV7ScopeFrame->currentData().toInt();
     p.DateTypeIndex = FUi->CBDateType->currentIndex();
+    p.TaxOfficeCode = Velmocommons::ToStdString(FUi->JpkTaxOfficeFrame->currentData().toString());
     p.FormatIndex = FUi->CBFormat->currentIndex();
     p.Vat = FUi->CBVat->isChecked();
     p.VatMp = FUi->CBVatMP->isChecked();
@@ -129,6 +134,8 @@ void TNewJpkV7Wnd::Show(const TJpkV7Parameters& p)
     FUi->CBQuarter->setEnabled(p.Period.Quarterly);
     SelectCode(*FUi->JpkV7ScopeFrame, p.Scope);
     FUi->CBDateType->setCurrentIndex(p.DateTypeIndex);
+    FUi->JpkTaxOfficeFrame->setCurrentIndex(
+        FUi->JpkTaxOfficeFrame->findData(Velmocommons::ToQString(p.TaxOfficeCode)));
     FUi->CBFormat->setCurrentIndex(JpkV7Format(p));
     FUi->CBVat->setChecked(p.Vat);
     FUi->CBVatMP->setChecked(p.VatMp);
@@ -176,15 +183,27 @@ bool TNewJpkV7Wnd::ShowModal()
     return exec() == Accepted;
 }
 
+void TNewJpkV7Wnd::LoadFromSettings(const Companysettings::TMySettings& settings)
+{
+    TJpkV7Parameters parameters = Parameters();
+    LoadJpkV7Settings(parameters, settings);
+    Show(parameters);
+}
+
 void TNewJpkV7Wnd::Next()
 {
-    if (const char* key = CheckJpkV7Next(Parameters())) {
-        ShowError(Velmocommons::ToStdString(
-            JpkText("NEWJPKV7WND", key, "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu.")));
-        FUi->PageControl->setCurrentWidget(FUi->TSConversion);
+    const auto refusal = CheckJpkV7Next(Parameters());
+    if (!refusal) {
+        accept();
         return;
     }
-    accept();
+    const bool source = refusal->Page == TJpkV7Page::Source;
+    const char* polish = source ? "Należy wybrać urząd skarbowy, do którego adresowany jest plik."
+                                : "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu.";
+    ShowError(Velmocommons::ToStdString(JpkText("NEWJPKV7WND", refusal->MessageKey, polish)));
+    FUi->PageControl->setCurrentWidget(source ? FUi->TSSource : FUi->TSConversion);
+    if (source)
+        FUi->JpkTaxOfficeFrame->setFocus();
 }
 
 } // namespace Clientjpk

@@ -12,11 +12,12 @@ namespace Ui {
 class TNewJpkV7Wnd;
 }
 
-// The parameters of a JPK_V7M/K file (NewJpkV7Wnd.ui): period, scope, date type and format on the
-// source page, document kinds and VAT qualifications on the conversion page. It shows and takes
-// the rules' values (JpkV7Parameters), which keep scope and period in step and offer the automatic
-// qualifications with the format (3) only. One kept instance: every showing starts from the values
-// of the previous one. Section [NEWJPKV7WND]. GUI thread.
+// The parameters of a JPK_V7M/K file (NewJpkV7Wnd.ui): period, scope, date type, format and tax
+// office on the source page, document kinds and VAT qualifications on the conversion page. It
+// shows and takes the rules' values (JpkV7Parameters), which keep scope and period in step and
+// offer the automatic qualifications with the format (3) only. One kept instance: every showing
+// starts from the values of the previous one, the office from the settings. Section
+// [NEWJPKV7WND]. GUI thread.
 namespace Clientjpk {
 
 class TNewJpkV7Wnd : public Velmocommons::TBaseForm, public TJpkV7ParametersWindow
@@ -27,6 +28,7 @@ public:
     explicit TNewJpkV7Wnd(QWidget* parent = nullptr);
     ~TNewJpkV7Wnd() override;
 
+    void LoadFromSettings(const Companysettings::TMySettings& settings) override;
     bool ShowModal() override;
     TJpkV7Parameters Parameters() const override;
 

@@ -9,7 +9,9 @@
 // bill and an euro invoice without złoty values that it leaves out) gives each its row and sums and
 // names the company's seller as the taxpayer, and a JPK_FA (4) of the same month each of its
 // invoices with their sums, each in its own currency whichever scope takes it; a seller whose NIP is
-// not valid gets no JPK_V7 run, only the reason.
+// not valid gets no JPK_V7 run, only the reason. A JPK_V7 run names the company's tax office: the
+// first, with none stored, is refused on Next until one is picked by keys, which the settings then
+// keep on the server.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
@@ -385,14 +387,25 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
     int rows = 0;
     QString shown, notice;
     const QString path = SavePath("JPK_V7_2026-03.xml");
+    QString noOffice;
     GuiTest::AnswerModals({[](QWidget& modal) {
                                TypeMonthOf2026(modal, "mar");
-                               QTest::keyClick(&Child<QSpinBox>(modal, "SEYear"), Qt::Key_Return);
+                               // Next's refusal opens inside the key press: pressed once this answer is
+                               // over, so that the next one takes the refusal.
+                               QTimer::singleShot(0, &modal, [&modal] {
+                                   QTest::keyClick(&Child<QSpinBox>(modal, "SEYear"), Qt::Key_Return);
+                                   GuiTest::ActivateWindow(modal);
+                                   auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+                                   office.setFocus();
+                                   QTest::keyClicks(&office, "1471");
+                                   QTest::keyClick(&office, Qt::Key_Return);
+                               });
                            },
-                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(path),
-                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+                           GuiTest::PressAndKeep(QMessageBox::Ok, noOffice), SelectAll(rows), Confirm(shown),
+                           GuiTest::ChooseFile(path), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     command->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(noOffice, QStringLiteral("Należy wybrać urząd skarbowy, do którego adresowany jest plik."));
     EXPECT_EQ(rows, 2) << "March's invoices only";
     EXPECT_EQ(notice, QStringLiteral("Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany."));
 
@@ -405,6 +418,11 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
               std::vector<std::string>())
         << saved;
     EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
+    Companysettings::TMySettings stored;
+    std::string error;
+    ASSERT_TRUE(Velmocommons::TSettingsExchange(server.recorder, stored).LoadGlobalSettings(error)) << error;
+    EXPECT_EQ(stored.JpkFaTaxOffice, "1471");
     EXPECT_EQ(Elements(saved, "DowodSprzedazy"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
     // 23 %: net in K_19, VAT in K_20; 8 %: K_17 and K_18 (each row writes every field).
     EXPECT_EQ(Elements(saved, "K_19"), (std::vector<std::string>{"100.00", "200.00"}));
@@ -534,6 +552,7 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
 
 TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGivesTheQuarterlyFile)
 {
+    settings.JpkFaTaxOffice = "1436";
     int rows = 0;
     QString shown, notice, proposed;
     const QString path = SavePath("JPK_V7K_2026-05.xml");
@@ -587,6 +606,7 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
               std::vector<std::string>())
         << saved;
     EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
+    EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1436"}) << "the stored office";
     EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"5"});
     EXPECT_EQ(Elements(saved, "DowodSprzedazy"), std::vector<std::string>{"FV/1/05/2026"});
     EXPECT_EQ(Elements(saved, "K_19"), std::vector<std::string>{"300.00"});
@@ -629,6 +649,7 @@ TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothin
 
 TEST_F(JpkRunsOverKvserver, AMonthOfEveryKindGivesEachDocumentItsRegisterRowAndSums)
 {
+    settings.JpkFaTaxOffice = "1471";
     ASSERT_NO_FATAL_FAILURE(SaveJuneOfEveryKind());
     QStringList listed;
     QString shown, notice;

@@ -562,7 +562,8 @@ protected:
     }
 
     // Księgowość > Jednolity Plik Kontrolny > JPK-V7M/K: this month by Tab, Space and the arrows,
-    // every document listed taken with Enter, the document confirmed with Enter, saved to a file.
+    // the tax office by its code, every document listed taken with Enter, the document confirmed
+    // with Enter, saved to a file.
     std::string JpkV7OfThisMonth()
     {
         const QString path = QString::fromStdString((files / "JPK_V7M.xml").string());
@@ -577,6 +578,9 @@ protected:
                      Press(Qt::Key_Down);
                  TAB_TO(GuiTest::Child<QSpinBox>(modal, "SEYear"));
                  ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+                 // The company's tax office, none stored yet: picked by its code's digits.
+                 TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
+                 QTest::keyClicks(QApplication::focusWidget(), "1471");
                  Press(Qt::Key_Return);
              },
              [](QWidget& modal) {
@@ -613,6 +617,7 @@ protected:
                   (std::vector<std::string>{invoice.Header<"serial_no">().GetValue(),
                                             correction.Header<"serial_no">().GetValue()}));
         EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"35.00"});
+        EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
     }
 
     // Fakturowanie > Nowy dokument kasowy > KP or KW: payer, payee and amount typed, Enter saves.

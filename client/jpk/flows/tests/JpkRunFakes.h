@@ -55,6 +55,7 @@ class TFakeV7Parameters : public TJpkV7ParametersWindow
 {
 public:
     explicit TFakeV7Parameters(TFakeRun& run) : FRun(run) {}
+    void LoadFromSettings(const Companysettings::TMySettings& settings) override;
     bool ShowModal() override;
     TJpkV7Parameters Parameters() const override;
 
@@ -72,6 +73,8 @@ struct TFakeState
     std::optional<std::string> SavePath;
     TJpkFaParameters Fa;
     TJpkV7Parameters V7;
+    // The office the user picks in the JPK_V7 window, over the one the settings gave it.
+    std::optional<std::string> V7OfficePicked;
     TJpkChosenDocuments Chosen;
     std::map<std::uint32_t, TStoredInvoice> Stored;
     bool LoadFails = false;
@@ -181,7 +184,16 @@ inline void TFakeFaParameters::LoadFromSettings(const Companysettings::TMySettin
 }
 inline bool TFakeFaParameters::ShowModal() { return FRun.ShowParameters(); }
 inline TJpkFaParameters TFakeFaParameters::Parameters() const { return FRun.Fa; }
-inline bool TFakeV7Parameters::ShowModal() { return FRun.ShowParameters(); }
+inline void TFakeV7Parameters::LoadFromSettings(const Companysettings::TMySettings& settings)
+{
+    LoadJpkV7Settings(FRun.V7, settings);
+}
+inline bool TFakeV7Parameters::ShowModal()
+{
+    if (FRun.V7OfficePicked)
+        FRun.V7.TaxOfficeCode = *FRun.V7OfficePicked;
+    return FRun.ShowParameters();
+}
 inline TJpkV7Parameters TFakeV7Parameters::Parameters() const { return FRun.V7; }
 
 } // namespace JpkFlowsTest

@@ -1,8 +1,9 @@
 // The JPK_V7 run over fake windows: a cancel after the parameters shows them again, only their
 // cancel or a saved file ends the run; the range each scope selects, the quarterly file of a
 // quarter's second month valid against its official schema under the period's name, the FP mark
-// of an invoice tied to a fiscal receipt, the seller named as the taxpayer, and no run at all for a
-// seller whose NIP is not valid.
+// of an invoice tied to a fiscal receipt, the seller named as the taxpayer, the company's tax
+// office named and the one picked kept in the settings, and no run at all for a seller whose NIP
+// is not valid.
 #include "JpkRunFakes.h"
 
 #include "client/jpk/flows/JpkV7Gui.h"
@@ -31,13 +32,16 @@ protected:
         run.SavePath = (folder / "JPK_V7.xml").string();
         run.V7 = InitialJpkV7Parameters(Day(2026, 5, 20));
         run.Stored = {{1, {"FV 1/05/2026"}}, {2, {"FV 2/05/2026"}}};
+        settings.JpkFaTaxOffice = "1471";
     }
 
     bool Execute()
     {
-        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0", seller);
+        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0", seller, settings);
         return flow.Execute();
     }
+
+    Companysettings::TMySettings settings;
 
     TJpkV7Taxpayer seller{"5261040828", "Sklep „Łąka” sp. z o.o.", "biuro@laka.pl"};
 
@@ -100,7 +104,7 @@ TEST_F(JpkV7GuiTest, ASecondPassRunsTheSelectionAgainAndSaves)
         int& FCount;
     } counting(confirms);
     TJpkRunWindows windows{run, run, run, counting, run};
-    TJpkV7Gui flow(run.V7Window, windows, "kv 1.0", seller);
+    TJpkV7Gui flow(run.V7Window, windows, "kv 1.0", seller, settings);
     EXPECT_TRUE(flow.Execute());
     EXPECT_EQ(confirms, 2);
     EXPECT_EQ(run.Requests.size(), 2u);
@@ -126,7 +130,7 @@ TEST_F(JpkV7GuiTest, AQuartersSecondMonthGivesAValidQuarterlyFile)
     EXPECT_TRUE(saved.ends_with("\r\n"));
     EXPECT_NE(saved.find("<Miesiac>5</Miesiac>"), std::string::npos);
     EXPECT_NE(saved.find("<Rok>2026</Rok>"), std::string::npos);
-    EXPECT_NE(saved.find("<KodUrzedu>1436</KodUrzedu>"), std::string::npos);
+    EXPECT_NE(saved.find("<KodUrzedu>1471</KodUrzedu>"), std::string::npos);
     EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
     EXPECT_EQ(saved.find("Deklaracja"), std::string::npos);
     EXPECT_EQ(saved.find("Telefon"), std::string::npos);
@@ -180,6 +184,51 @@ TEST_F(JpkV7GuiTest, TheFileNamesTheSellerAsTheTaxpayer)
     EXPECT_NE(saved.find("<Email>biuro@laka.pl</Email>"), std::string::npos) << saved;
     for (const char* placeholder : {"1234567890", ">BRAK</PelnaNazwa>", "brak@brak.pl"})
         EXPECT_EQ(saved.find(placeholder), std::string::npos) << placeholder;
+}
+
+// The window starts from the company's office; the office of accepted parameters goes back into
+// the settings before the selection, as JPK_FA stores it; cancelled parameters change nothing.
+TEST_F(JpkV7GuiTest, TheFileNamesTheCompanysTaxOfficeAndKeepsTheOnePicked)
+{
+    const struct
+    {
+        const char* What;
+        const char* Stored;
+        std::optional<std::string> Picked;
+        bool Accepted;
+        const char* Expected;
+    } cases[] = {
+        {"the stored office kept", "1471", std::nullopt, true, "1471"},
+        {"another office picked", "1471", "0202", true, "0202"},
+        {"an office picked where none was stored", "", "1436", true, "1436"},
+        {"parameters cancelled", "1471", "0202", false, "1471"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        settings.JpkFaTaxOffice = c.Stored;
+        run.V7OfficePicked = c.Picked;
+        run.ParametersAnswers = {c.Accepted};
+        run.Choose({1});
+        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0", seller, settings);
+        flow.OnSaveSettings = [this] { run.Steps.push_back("store settings"); };
+        EXPECT_EQ(flow.Execute(), c.Accepted) << c.What;
+        EXPECT_EQ(settings.JpkFaTaxOffice, c.Expected) << c.What;
+        if (!c.Accepted) {
+            EXPECT_EQ(run.Steps, Steps{"parameters"}) << c.What;
+            continue;
+        }
+        EXPECT_EQ(run.Steps, (Steps{"parameters", "store settings", "selection", "load", "confirm", "save",
+                                    "JpkV7SavedSuccessfully"}))
+            << c.What;
+        const std::string saved = TestSupport::ReadFile(*run.SavePath);
+        EXPECT_NE(saved.find("<KodUrzedu>" + std::string(c.Expected) + "</KodUrzedu>"), std::string::npos)
+            << c.What << "\n"
+            << saved;
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                      saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+                  std::vector<std::string>())
+            << c.What;
+    }
 }
 
 TEST_F(JpkV7GuiTest, ASellerWithoutAValidNipMakesNoRun)

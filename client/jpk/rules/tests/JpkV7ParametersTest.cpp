@@ -1,8 +1,10 @@
 // The JPK_V7 parameters: scope and period kept in step, the range each scope selects, the document
-// kinds and the automatic qualifications that only the format (3) offers.
+// kinds, the tax office shared with JPK_FA through the settings, the refusals on Next in the pages'
+// order and the automatic qualifications that only the format (3) offers.
 #include "client/jpk/rules/JpkV7Parameters.h"
 
 #include "client/jpk/rules/JpkFileNames.h"
+#include "shared/companysettings/MySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,8 @@ TEST(JpkV7Parameters, FirstShowingDefaults)
     EXPECT_EQ(JpkV7Format(parameters), 2);
     EXPECT_EQ(JpkV7DocumentKinds(parameters), (1u << 1) | (1u << 5) | (1u << 8));
     EXPECT_TRUE(AutoDomesticInForce(parameters) && AutoICInForce(parameters) && AutoExportInForce(parameters));
-    EXPECT_EQ(CheckJpkV7Next(parameters), nullptr);
+    EXPECT_EQ(parameters.TaxOfficeCode, "");
+    EXPECT_EQ(CheckJpkV7Next(parameters), (TJpkV7Refusal{"ErrorNoTaxOffice", TJpkV7Page::Source}));
 }
 
 TEST(JpkV7Parameters, ScopeAndPeriodStayInStep)
@@ -130,14 +133,45 @@ TEST(JpkV7Parameters, AutomaticQualificationsOnlyWithFormat3)
     EXPECT_FALSE(AutoDomesticInForce(parameters));
 }
 
-TEST(JpkV7Parameters, NoDocumentKindIsRefused)
+TEST(JpkV7Parameters, NextRefusesNoListedOfficeThenNoDocumentKind)
 {
+    const auto refusal = [](const char* key, TJpkV7Page page) {
+        return std::optional(TJpkV7Refusal{key, page});
+    };
+    const struct
+    {
+        const char* What;
+        const char* Office;
+        bool Kinds;
+        std::optional<TJpkV7Refusal> Expected;
+    } cases[] = {
+        {"no office and no kind", "", false, refusal("ErrorNoTaxOffice", TJpkV7Page::Source)},
+        {"a code that names no office", "1400", true, refusal("ErrorNoTaxOffice", TJpkV7Page::Source)},
+        {"an office and no kind", "1471", false, refusal("ErrorNoDocumentTypes", TJpkV7Page::Conversion)},
+        {"the first listed office and a kind", "0202", true, std::nullopt},
+        {"the last listed office and a kind", "3271", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TJpkV7Parameters parameters = InitialJpkV7Parameters(Day(2026, 5, 20));
+        parameters.TaxOfficeCode = c.Office;
+        parameters.Vat = parameters.Correction = parameters.Internal = false;
+        parameters.Rr = c.Kinds;
+        EXPECT_EQ(JpkV7DocumentKinds(parameters), c.Kinds ? 1u << 3 : 0u) << c.What;
+        EXPECT_EQ(CheckJpkV7Next(parameters), c.Expected) << c.What;
+    }
+}
+
+TEST(JpkV7Parameters, TheOfficeIsTheCompanysOneThatJpkFaShares)
+{
+    Companysettings::TMySettings settings;
+    settings.JpkFaTaxOffice = "1471";
     TJpkV7Parameters parameters = InitialJpkV7Parameters(Day(2026, 5, 20));
-    parameters.Vat = parameters.Correction = parameters.Internal = false;
-    EXPECT_STREQ(CheckJpkV7Next(parameters), "ErrorNoDocumentTypes");
-    parameters.Rr = true;
-    EXPECT_EQ(JpkV7DocumentKinds(parameters), 1u << 3);
-    EXPECT_EQ(CheckJpkV7Next(parameters), nullptr);
+    parameters.TaxOfficeCode = "0202";
+    LoadJpkV7Settings(parameters, settings);
+    EXPECT_EQ(parameters.TaxOfficeCode, "1471");
+    parameters.TaxOfficeCode = "1436";
+    SaveJpkV7Settings(parameters, settings);
+    EXPECT_EQ(settings.JpkFaTaxOffice, "1436");
 }
 
 } // namespace JpkV7ParametersTest

@@ -175,12 +175,18 @@ TEST_P(JpkWindowTexts, TheSaveDialogFiltersAndTheRefusalsComeFromTheShell)
         for (const char* kind : {"CBVat", "CBCrt", "CBInternal"})
             Child<QAbstractButton>(modal, kind).setChecked(false);
         Child<QAbstractButton>(modal, "BNext").click();
+        auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+        office.setCurrentIndex(office.findData(QStringLiteral("1471")));
+        Child<QAbstractButton>(modal, "BNext").click();
         modal.close();
     }});
     EXPECT_FALSE(window.ShowModal());
-    EXPECT_EQ(errors, std::vector<std::string>{
-                          English() ? "At least one document type to export needs to be selected."
-                                    : "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu."});
+    const std::vector<std::string> expected =
+        English() ? std::vector<std::string>{"The tax office the file is addressed to needs to be selected.",
+                                             "At least one document type to export needs to be selected."}
+                  : std::vector<std::string>{"Należy wybrać urząd skarbowy, do którego adresowany jest plik.",
+                                             "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu."};
+    EXPECT_EQ(errors, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolishAndEnglish, JpkWindowTexts, testing::Values(0, 1),

@@ -8,6 +8,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
 #include <QApplication>
@@ -138,9 +139,51 @@ TEST(NewJpkV7Wnd, TheNoticeShowsTheInformationPicture)
     EXPECT_FALSE(notice.pixmap().isNull());
 }
 
+// The company's office from the settings, none at first use: Next then refuses and leaves the
+// focus on the office, which its label's letter reaches too and keys pick.
+TEST(NewJpkV7Wnd, StartsFromTheCompanysTaxOfficeAndRefusesNextWithoutOne)
+{
+    TNewJpkV7Wnd window;
+    std::vector<std::string> errors;
+    window.ShowError = [&](const std::string& text) { errors.push_back(text); };
+    Companysettings::TMySettings settings;
+    window.LoadFromSettings(settings);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+        EXPECT_EQ(office.currentIndex(), -1);
+        Click(modal, "BNext");
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{"Należy wybrać urząd skarbowy, do którego adresowany jest plik."});
+        EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 0);
+        EXPECT_TRUE(office.hasFocus());
+        const QKeySequence letter = QKeySequence::mnemonic(Child<QLabel>(modal, "LTaxOffice").text());
+        ASSERT_FALSE(letter.isEmpty()) << Child<QLabel>(modal, "LTaxOffice").text().toStdString();
+        auto& format = Child<QComboBox>(modal, "CBFormat");
+        format.setFocus();
+        QTest::keySequence(&format, letter);
+        EXPECT_TRUE(office.hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "1471");
+        EXPECT_EQ(office.currentText(),
+                  QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+        GuiTest::ExpectNoSharedMnemonic(modal);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkV7WndSource")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(window.Parameters().TaxOfficeCode, "1471");
+    settings.JpkFaTaxOffice = "0202";
+    window.LoadFromSettings(settings);
+    EXPECT_EQ(window.Parameters().TaxOfficeCode, "0202");
+}
+
 TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)
 {
     TNewJpkV7Wnd window;
+    Companysettings::TMySettings settings;
+    settings.JpkFaTaxOffice = "1471";
+    window.LoadFromSettings(settings);
     std::vector<std::string> errors;
     window.ShowError = [&](const std::string& text) { errors.push_back(text); };
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -178,6 +221,7 @@ TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)
     EXPECT_TRUE(kept.Rr);
     EXPECT_EQ(JpkV7DocumentKinds(kept), 1u << 3);
     EXPECT_EQ(kept.RrQualification, 1024);
+    EXPECT_EQ(kept.TaxOfficeCode, "1471");
 }
 
 } // namespace NewJpkWndTest

@@ -48,9 +48,10 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
 
     KsefFa_v3_0::TKsefFa_Faktura& root = document->Document();
     OmitOptional(root);
-    // FA(3) has no kind for a VAT RR invoice, which goes to the tax office in a structure of its own.
-    if (DocumentType() == KindRr) {
-        Messages.push_back(RrInvoiceMessage());
+    // FA(3) has no kind for a VAT RR invoice nor for its correction: both go to the tax office in a
+    // structure of their own.
+    if (IsRRDocument()) {
+        Messages.push_back(IsRRCorrection ? RrCorrectionMessage() : RrInvoiceMessage());
         return;
     }
     FillHeader(root);
@@ -117,6 +118,11 @@ std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)
 std::string TKSeFGenerator::RrInvoiceMessage()
 {
     return "Faktura VAT RR nie może być wysłana w strukturze KSeF FA(3); nie utworzono dokumentu.";
+}
+
+std::string TKSeFGenerator::RrCorrectionMessage()
+{
+    return "Korekta faktury VAT RR nie może być wysłana w strukturze KSeF FA(3); nie utworzono dokumentu.";
 }
 
 std::string TKSeFGenerator::MissingExemptionBasisMessage(const std::string& path)

@@ -99,6 +99,7 @@ public:
     static std::string LimitMessage(const std::string& path, int limit);
     static std::string MissingExemptionBasisMessage(const std::string& path);
     static std::string RrInvoiceMessage();
+    static std::string RrCorrectionMessage();
 
 private:
     bool ForeignCurrencyWithPln() const;

@@ -1,6 +1,7 @@
 // The correction data (Korekta), the partial advances (ZaliczkaCzesciowa) and the earlier advance
 // invoices (FakturaZaliczkowa).
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 
@@ -77,7 +78,7 @@ void TKSeFGenerator::FillCorrection(TKsefFa_Faktura& root)
     if ((scope == 2 || scope == 3) && crt.CrtData<"adjust_records">().GetValue()) {
         SetAmount(correction.P_15ZK, crt.GetGrossBeforeTotal());
         if (ForeignCurrencyWithPln())
-            SetDecimal(correction.KursWalutyZK, Invoice->Header<"exchange_rate">().GetValue(), 6);
+            SetDecimal(correction.KursWalutyZK, UnitExchangeRate(*Invoice), 6);
     }
 }
 
@@ -118,7 +119,7 @@ void TKSeFGenerator::FillPartialAdvances(TKsefFa_Faktura& root)
         SetDate(advance.P_6Z, payment->Prop<"date">().GetValue());
         SetAmount(advance.P_15Z, payment->Prop<"amount">().GetValue());
         if (ForeignCurrencyWithPln())
-            SetDecimal(advance.KursWalutyZW, Invoice->Header<"exchange_rate">().GetValue(), 6);
+            SetDecimal(advance.KursWalutyZW, UnitExchangeRate(*Invoice), 6);
     }
 }
 

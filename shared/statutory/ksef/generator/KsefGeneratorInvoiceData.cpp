@@ -1,6 +1,7 @@
 // The invoice data of Fa: currency, dates, number, date or period of sale, amounts per VAT rate,
 // the gross total, the rate, the annotations, the kind, the flags and the additional descriptions.
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 #include "shared/statutory/ksef/generator/KsefRowSource.h"
@@ -124,7 +125,7 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
     // The rate of the tax of an advance payment received in a foreign currency.
     if (Correction == nullptr && invoice.InvoiceData<"scope">().GetValue() == Gxdataspace::TBasicInvoice::ScopeAdvance &&
         ForeignCurrencyWithPln())
-        SetDecimal(fa.KursWalutyZ, invoice.Header<"exchange_rate">().GetValue(), 6);
+        SetDecimal(fa.KursWalutyZ, UnitExchangeRate(invoice), 6);
 }
 
 void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root, const std::vector<TRowSource>& rows)

@@ -111,7 +111,6 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
     if (settlements == nullptr || (!settlements->HasPositive() && !settlements->HasNegative()))
         return;
     auto& section = root.Fa.Rozliczenie;
-    const bool rr = IsRRDocument();
     for (int i = 0; i < settlements->GetItemCount(); ++i) {
         const auto* settlement = settlements->GetItem(i);
         if (settlement == nullptr || settlement->IsDeleted())
@@ -120,16 +119,15 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
         if (amount == Currency())
             continue;
         const std::string reason = SettlementReason(*settlement);
-        // On an RR document the farmer's charges are the buyer's deductions and the other way round.
-        if ((amount > Currency()) != rr)
+        if (amount > Currency())
             AddSettlement(section.Obciazenia, amount, reason);
         else
             AddSettlement(section.Odliczenia, amount, reason);
     }
-    if (rr ? settlements->HasNegative() : settlements->HasPositive())
-        SetAmount(section.SumaObciazen, Abs(rr ? settlements->GetNegativeTotal() : settlements->GetPositiveTotal()));
-    if (rr ? settlements->HasPositive() : settlements->HasNegative())
-        SetAmount(section.SumaOdliczen, Abs(rr ? settlements->GetPositiveTotal() : settlements->GetNegativeTotal()));
+    if (settlements->HasPositive())
+        SetAmount(section.SumaObciazen, Abs(settlements->GetPositiveTotal()));
+    if (settlements->HasNegative())
+        SetAmount(section.SumaOdliczen, Abs(settlements->GetNegativeTotal()));
     SetAmountDue(section, Invoice->GetAmountDue());
 }
 

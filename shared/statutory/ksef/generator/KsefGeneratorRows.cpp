@@ -1,5 +1,6 @@
 // The rows (FaWiersz) and the codes and decimals they are written with.
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
 #include "shared/statutory/ksef/generator/KsefNumberDecimals.h"
@@ -212,7 +213,7 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root, const std::vector<TRowSourc
                 SetAmount(row.P_11Vat, source.VatValue);
         }
         if (withPln)
-            SetDecimal(row.KursWaluty, Invoice->Header<"exchange_rate">().GetValue(), 6);
+            SetDecimal(row.KursWaluty, UnitExchangeRate(*Invoice), 6);
         if (source.Before)
             SetNumber(row.StanPrzed, 1);
     }

@@ -117,7 +117,7 @@ void FillRrRow(TRow& row, int number, const TRrRow& source, bool withPln, const 
     if (source.Before)
         SetNumber(row.StanPrzed, 1);
     if (withPln)
-        SetDecimal(row.KursWaluty, invoice.Header<"exchange_rate">().GetValue(), 6);
+        SetDecimal(row.KursWaluty, UnitExchangeRate(invoice), 6);
 }
 
 } // namespace

@@ -283,5 +283,44 @@ TEST_F(KsefGeneratorKinds, TheRateOfAnAdvancesTaxOnlyOnAdvanceInvoices)
     }
 }
 
+// KSeF takes the PLN price of one unit of the currency, so a rate quoted for 100 forints is
+// divided down, in the rows' rate and in the advance's alike; the tax in PLN is the tax in the
+// currency at that price: 2,300.00 at 4.3000 per euro is 9,890.00 PLN, at 1.2345 per 100 forints
+// 28.39 PLN (28.3935 rounded).
+TEST_F(KsefGeneratorKinds, EveryRateIsThePriceOfOneUnitOfTheCurrency)
+{
+    const struct
+    {
+        const char* name;
+        std::uint32_t currency;
+        double rate;
+        int units;
+        const char* unitRate;
+    } cases[] = {
+        {"euro quoted per unit", 2, 4.3, 1, "4.300000"},
+        {"forints quoted per hundred", 3, 1.2345, 100, "0.012345"},
+    };
+    constexpr long long vatGrosze = 230000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestVatDocument built;
+        FillPlainInvoice(built);
+        GxdataspaceTest::AddRow(*built.records, TRowSpec{1000000, 23, 1});
+        built.SetRecalculation(false, c.rate, c.units);
+        built.invoice.Header<"base_currency">().SetValue(c.currency);
+        built.invoice.InvoiceData<"scope">().SetValue(2u);
+        const TGenerated generated = Generate(built.invoice);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>());
+        EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+        const long long plnGrosze = std::llround(vatGrosze * c.rate / c.units);
+        const std::string pln = std::to_string(plnGrosze / 100) + "." + std::to_string(plnGrosze % 100 / 10) +
+                                std::to_string(plnGrosze % 10);
+        EXPECT_EQ(ElementsNamed(generated.Xml, "P_14_1W|KursWalutyZ?"),
+                  (std::vector<std::string>{"P_14_1W=" + pln, std::string("KursWalutyZ=") + c.unitRate,
+                                            std::string("KursWaluty=") + c.unitRate}))
+            << generated.Xml;
+    }
+}
+
 } // namespace
 } // namespace KsefGeneratorTest

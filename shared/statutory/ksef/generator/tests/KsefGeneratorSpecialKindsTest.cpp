@@ -1,6 +1,6 @@
-// Margin invoices of each procedure, a correction of a margin invoice, and a correction of a VAT RR
-// invoice, built as data-model objects; each validates against the official FA(3) schema and
-// carries its key elements as worked out here. A VAT RR invoice itself is refused.
+// Margin invoices of each procedure and a correction of a margin invoice, built as data-model
+// objects; each validates against the official FA(3) schema and carries its key elements as worked
+// out here. A VAT RR invoice and its correction are refused.
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -79,9 +79,10 @@ TEST_F(KsefGeneratorSpecialKinds, AMarginCorrectionKeepsTheProcedureAndTheMargin
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_15"), std::vector<std::string>{"P_15=-123.00"});
 }
 
-// FA(3) has no kind for a VAT RR invoice: the generator refuses it rather than send it as a VAT
-// invoice, and the document it leaves holds nothing that could pass for one.
-TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceIsRefused)
+// FA(3) has no kind for a VAT RR invoice nor for its correction: the generator refuses both rather
+// than send them as a VAT invoice or its correction, and the document it leaves holds nothing that
+// could pass for one.
+TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceAndItsCorrectionAreRefused)
 {
     Gxdataspace::TRRInvoice invoice;
     FillHeader(invoice, 3, "RR 1/03/2026");
@@ -91,15 +92,7 @@ TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceIsRefused)
     row.name = "Pszenica";
     row.unit = "dt";
     GxdataspaceTest::AddRow(*invoice.GetRecords(), row);
-    const TGenerated generated = Generate(invoice);
-    EXPECT_EQ(generated.Messages, std::vector<std::string>{KsefGenerator::TKSeFGenerator::RrInvoiceMessage()});
-    for (const char* filled : {"RR 1/03/2026", "Pszenica", "<RodzajFaktury>VAT"})
-        EXPECT_EQ(generated.Xml.find(filled), std::string::npos) << filled;
-    EXPECT_FALSE(SchemaErrors(generated.Xml).empty());
-}
 
-TEST_F(KsefGeneratorSpecialKinds, ACorrectionOfAVatRrInvoiceValidatesAsFa3)
-{
     Gxdataspace::TCrtInvoice correction;
     FillHeader(correction, 5, "KOR RR 1/03/2026");
     correction.InvoiceData<"calculation_mode">().SetValue(1u);
@@ -112,12 +105,28 @@ TEST_F(KsefGeneratorSpecialKinds, ACorrectionOfAVatRrInvoiceValidatesAsFa3)
                               "6570011469");
     correction.GetCorrectedPurchaser()->Prop<"purchaser_id">().SetValue("N-1");
     GxdataspaceTest::AddItem(correction, {7, 100000, 7000, 107000}, {7, 90000, 6300, 96300});
-    const TGenerated generated = Generate(correction);
-    EXPECT_EQ(generated.Messages, std::vector<std::string>());
-    EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
-    EXPECT_EQ(ElementsNamed(generated.Xml, "P_13_[0-9_]+|P_14_[0-9]+|P_15|RodzajFaktury|TypKorekty|IDNabywcy"),
-              (std::vector<std::string>{"P_13_2=-100.00", "P_14_2=-7.00", "P_15=-107.00", "RodzajFaktury=KOR",
-                                        "TypKorekty=2"}));
+
+    const struct
+    {
+        const Gxdataspace::TBasicInvoice& document;
+        std::string message;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {invoice,
+         KsefGenerator::TKSeFGenerator::RrInvoiceMessage(),
+         {"RR 1/03/2026", "Pszenica", "Jan Kowalski", "<RodzajFaktury>VAT"}},
+        {correction,
+         KsefGenerator::TKSeFGenerator::RrCorrectionMessage(),
+         {"RR 1/03/2026", "Jan Kowalski", "<RodzajFaktury>KOR", "<P_15>-107", "IDNabywcy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const TGenerated generated = Generate(c.document);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>{c.message});
+        for (const char* filled : c.absent)
+            EXPECT_EQ(generated.Xml.find(filled), std::string::npos) << filled;
+        EXPECT_FALSE(SchemaErrors(generated.Xml).empty());
+    }
 }
 
 } // namespace

@@ -305,24 +305,51 @@ TEST_F(KsefRrGenerator, AFarmersTypedAccountIsHisAccount)
     EXPECT_EQ(payment.RachunekBankowy2.Item(0)->NrRB.Value->GetText(), "61109010140000071219812874");
 }
 
-// An invoice in euro recalculated into złoty gives the values in PLN too and each row its rate:
-// 100 kg at 2.00 EUR, refund 14.00 EUR, at 4.3000 PLN per euro 860.00, 60.20 and 920.20 PLN.
+// An invoice in a foreign currency recalculated into złoty gives the values in PLN too and each row
+// its rate, the price of one unit of the currency: 100 kg at 2.00 EUR, refund 14.00 EUR, at 4.3000
+// PLN per euro 860.00, 60.20 and 920.20 PLN; 100 kg at 200.00 HUF, refund 1,400.00 HUF, at 1.2345
+// PLN per 100 forints 246.90, 17.28 (17.283) and 264.18 (264.183) PLN, the row at 0.012345.
 TEST_F(KsefRrGenerator, AForeignCurrencyInvoiceGivesItsValuesInPln)
 {
-    FillRrInvoice(invoice);
-    invoice.Header<"base_currency">().SetValue(2u);
-    invoice.Header<"recalc_currency">().SetValue(1u);
-    invoice.Header<"recalc_between_currencies">().SetValue(true);
-    invoice.Header<"exchange_rate">().SetValue(4.3);
-    invoice.Header<"denominator">().SetValue(1u);
-    AddProduce(invoice, "Truskawki", "kg", 100, 200);
-    const TGeneratedRr generated = GenerateRr(invoice);
-    EXPECT_EQ(generated.Messages, std::vector<std::string>());
-    EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
-    EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W?|P_11_2W?|P_12_1W?|P_12_2|KursWaluty"),
-              (std::vector<std::string>{"KodWaluty=EUR", "P_11_1=200.00", "P_11_1W=860.00", "P_11_2=14.00",
-                                        "P_11_2W=60.20", "P_12_1=214.00", "P_12_1W=920.20",
-                                        "P_12_2=dwieście czternaście euro 00/100", "KursWaluty=4.300000"}));
+    const struct
+    {
+        std::uint32_t Currency;
+        double Rate;
+        int Units;
+        std::int64_t PriceGrosze;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {2,
+         4.3,
+         1,
+         200,
+         {"KodWaluty=EUR", "P_11_1=200.00", "P_11_1W=860.00", "P_11_2=14.00", "P_11_2W=60.20",
+          "P_12_1=214.00", "P_12_1W=920.20", "P_12_2=dwieście czternaście euro 00/100",
+          "KursWaluty=4.300000"}},
+        {3,
+         1.2345,
+         100,
+         20000,
+         {"KodWaluty=HUF", "P_11_1=20000.00", "P_11_1W=246.90", "P_11_2=1400.00", "P_11_2W=17.28",
+          "P_12_1=21400.00", "P_12_1W=264.18", "P_12_2=dwadzieścia jeden tysięcy czterysta forintów 00/100",
+          "KursWaluty=0.012345"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Expected.front());
+        Gxdataspace::TRRInvoice invoice;
+        FillRrInvoice(invoice);
+        invoice.Header<"base_currency">().SetValue(c.Currency);
+        invoice.Header<"recalc_currency">().SetValue(1u);
+        invoice.Header<"recalc_between_currencies">().SetValue(true);
+        invoice.Header<"exchange_rate">().SetValue(c.Rate);
+        invoice.Header<"denominator">().SetValue(c.Units);
+        AddProduce(invoice, "Truskawki", "kg", 100, c.PriceGrosze);
+        const TGeneratedRr generated = GenerateRr(invoice);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>());
+        EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+        EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W?|P_11_2W?|P_12_1W?|P_12_2|KursWaluty"),
+                  c.Expected);
+    }
 }
 
 // What the binding or the Act refuses is reported by its path and left out; the rest is written.
