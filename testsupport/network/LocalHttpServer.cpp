@@ -21,6 +21,11 @@ TLocalHttpServer::TLocalHttpServer(THandler handler)
         handler(request, response);
     });
     m_port = m_server.bind_to_any_port("127.0.0.1");
+    // Without a port (every loopback port taken) there is no loop to wait for.
+    if (m_port <= 0) {
+        ADD_FAILURE() << "no loopback port";
+        return;
+    }
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -28,8 +33,10 @@ TLocalHttpServer::TLocalHttpServer(THandler handler)
 
 TLocalHttpServer::~TLocalHttpServer()
 {
-    m_server.stop();
-    m_thread.join();
+    if (m_thread.joinable()) {
+        m_server.stop();
+        m_thread.join();
+    }
 }
 
 std::vector<TLocalHttpServer::TPost> TLocalHttpServer::Posts() const
