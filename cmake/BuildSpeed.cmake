@@ -39,7 +39,11 @@ set(KV_UNITY_SKIP
   shared/companysettings/lists/BankAccountTemplate.cpp
   shared/companysettings/lists/CustomFieldTemplate.cpp
   shared/companysettings/lists/KsefAdditionalDescriptionTemplate.cpp
-  shared/companysettings/lists/ThirdPartyTemplate.cpp)
+  shared/companysettings/lists/ThirdPartyTemplate.cpp
+  # Test sources whose fixtures or helpers meet another folder's of the same names once the folders
+  # of an area compile together.
+  server/business/lookups/tests/KsefConfigTest.cpp server/business/numbering/tests/ParallelNumberingTest.cpp
+  server/framework/extensions/tests/ServerExtensionTest.cpp server/framework/scheduling/tests/AutobackupTest.cpp)
 
 # Compiles TARGET's sources in unity batches; called in the directory that made TARGET.
 function(kv_unity_build target)
@@ -56,6 +60,37 @@ function(kv_unity_build target)
     if(path IN_LIST KV_UNITY_SKIP)
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
+  endforeach()
+endfunction()
+
+# The Qt areas compile each folder in batches of its own, KV_UNITY_BATCH_SIZE sources of one
+# folder at a time: their windows' sources share many file-local names and namespaces with the
+# other folders' (TARGET's moc unit goes into the last batch). Called after kv_moc_in_unity.
+function(kv_unity_by_folder target)
+  if(NOT KV_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  set(group "")
+  set(folder_before "")
+  set(folders 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT folder STREQUAL CMAKE_CURRENT_BINARY_DIR)
+      if(NOT folder STREQUAL folder_before)
+        set(folder_before ${folder})
+        math(EXPR folders "${folders} + 1")
+        set(count 0)
+      endif()
+      math(EXPR batch "${count} / ${KV_UNITY_BATCH_SIZE}")
+      math(EXPR count "${count} + 1")
+      set(group "${folders}_${batch}")
+    endif()
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${group}")
   endforeach()
 endfunction()
 

@@ -73,7 +73,7 @@ QString WithoutMnemonic(const QString& text);
 std::vector<int> CutColumns(const QTableView& list);
 
 // Expects the window drawn at scale 1 to look like the golden picture (a PNG beside the test: pass
-// KV_TEST_SOURCE_DIR "/golden/<name>.png"): the same size, and at most GoldenPixelBudget pixels
+// TestSupport::SourceFolder() + "/golden/<name>.png"): the same size, and at most GoldenPixelBudget pixels
 // clearly off (testsupport/pictures/PictureDifference.h), which lets a caret blink or an edge be
 // smoothed another way but no changed word. On a failure the picture drawn goes to <build
 // folder>/screenshots/golden/<name>.png; with KV_UPDATE_GOLDEN=1 the golden picture is rewritten

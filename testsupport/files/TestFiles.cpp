@@ -24,6 +24,26 @@ std::filesystem::path FreshTestFolder(std::string_view kind)
     return folder;
 }
 
+std::string SourceFolder(std::source_location caller)
+{
+    return SourceFolderOf(caller.file_name());
+}
+
+std::string SourceFolderOf(std::string_view file)
+{
+    std::filesystem::path path(file);
+    if (path.is_relative()) {
+        std::filesystem::path rest;
+        for (const std::filesystem::path& step : path) {
+            if (!(rest.empty() && step == "..")) {
+                rest /= step;
+            }
+        }
+        path = std::filesystem::path(KV_REPOSITORY_DIR) / rest;
+    }
+    return path.parent_path().string();
+}
+
 std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

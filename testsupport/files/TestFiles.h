@@ -4,6 +4,7 @@
 // golden files and permission bits. Failures of the file system surface as test failures or as the
 // exceptions of std::filesystem; nothing here is for the program itself.
 #include <filesystem>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& content);
 // The permission bits of the file (0 when it does not exist).
 unsigned FileMode(const std::filesystem::path& path);
 
+// The folder of the calling source file, where a test keeps its golden and sample files: the sources
+// of several folders compile together, so no folder is known to the whole program.
+std::string SourceFolder(std::source_location caller = std::source_location::current());
+// The folder of the source FILE as the compiler named it: a compiler cache may name it relative to
+// the build folder, whose "../" steps are dropped and the rest found in the repository.
+std::string SourceFolderOf(std::string_view file);
+
 // Expects the text to equal the golden file's; with KV_UPDATE_GOLDEN=1 in the environment the
 // golden file is rewritten first (after an intended change). Golden files lie beside their test
-// source: pass KV_TEST_SOURCE_DIR "/<name>", the folder every test executable is compiled with.
+// source: pass SourceFolder() + "/<name>".
 void ExpectMatchesGoldenFile(const std::string& actual, const std::filesystem::path& golden);
 
 } // namespace TestSupport

@@ -45,7 +45,7 @@ template <class TProperty> auto ValueOr(const TProperty* property, decltype(prop
     return property != nullptr ? property->GetValue() : otherwise;
 }
 
-std::uint32_t Unsigned(std::int32_t value)
+std::uint32_t AsUnsignedCode(std::int32_t value)
 {
     return static_cast<std::uint32_t>(value);
 }
@@ -64,7 +64,7 @@ void ApplyLanguages(TBasicInvoice& invoice, std::uint32_t kind, const Companyset
 void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     const bool cyclicTemplate = invoice.IsCycleInvoice();
-    const auto discountType = Unsigned(settings.DiscountType);
+    const auto discountType = AsUnsignedCode(settings.DiscountType);
     if ((kind != Code(TDocumentKind::DailyReport) && !cyclicTemplate) ||
         discountType != Pricing::DiscountPerItem) {
         SetIfPresent(invoice.GetDiscountTypeProperty(), discountType);
@@ -74,7 +74,7 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysetti
     }
     if (DocumentTypeUsesPriceList(kind) && !cyclicTemplate) {
         SetIfPresent(invoice.GetPriceListProperty(), settings.PriceListId);
-        SetIfPresent(invoice.GetPriceListRelationProperty(), Unsigned(settings.PriceListRelation));
+        SetIfPresent(invoice.GetPriceListRelationProperty(), AsUnsignedCode(settings.PriceListRelation));
     }
     if (kind == Code(TDocumentKind::DailyReport) &&
         ValueOr(invoice.GetPriceListRelationProperty(), 0u) == Pricing::RelationDictionaryPrices) {
@@ -84,7 +84,7 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysetti
 
 void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
-    SetIfPresent(invoice.GetCalculationModeProperty(), Unsigned(settings.InvoiceMode));
+    SetIfPresent(invoice.GetCalculationModeProperty(), AsUnsignedCode(settings.InvoiceMode));
     ApplyVatRegimeDefaults(*invoice.GetBasicInvoiceData(), settings, DocumentTypeHasTerritoriality(kind),
                            DocumentTypeAllowsExemption(kind) && DocumentTypeAllowsReverseCharge(kind) &&
                                DocumentTypeAllowsSplitPayment(kind));
@@ -98,8 +98,8 @@ void ApplyPaymentTerms(TBasicInvoice& invoice, const Companysettings::TMySetting
     }
     if (TPaymentTerms* terms = sale->GetPaymentTerms()) {
         terms->Prop<"date">().SetValue(Velmocommons::Now());
-        terms->Prop<"mode">().SetValue(Unsigned(settings.PaymentMode));
-        terms->Prop<"timing">().SetValue(Unsigned(settings.PaymentTiming));
+        terms->Prop<"mode">().SetValue(AsUnsignedCode(settings.PaymentMode));
+        terms->Prop<"timing">().SetValue(AsUnsignedCode(settings.PaymentTiming));
         terms->Prop<"counter">().SetValue(settings.PaymentTimingCount);
     }
     sale->GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(settings.DelayedOwnership);
@@ -121,7 +121,7 @@ void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Compan
     } else if (auto* rr = dynamic_cast<TRRInvoice*>(&invoice)) {
         TRRInvoiceData& data = *rr->GetRRInvoiceData();
         data.Prop<"compensate_fund">().SetValue(settings.CompensateVatRRFund);
-        data.Prop<"fund">().SetValue(Unsigned(settings.VatRRFund));
+        data.Prop<"fund">().SetValue(AsUnsignedCode(settings.VatRRFund));
         data.Prop<"approximate_fund_amount">().SetValue(settings.ApproximateVatRRFund);
         if (data.Prop<"fund">().GetValue() == NoFund) {
             data.Prop<"fund_compensation_method">().SetValue(1u);
@@ -144,7 +144,7 @@ void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Compan
         data.Prop<"ci_periodical_sale">().SetValue(false);
     } else if (auto* margin = dynamic_cast<TMarginInvoice*>(&invoice)) {
         ApplySaleKinds(*margin, settings);
-        margin->GetMarginInvoiceData()->Prop<"procedure">().SetValue(Unsigned(settings.MarginProcedure));
+        margin->GetMarginInvoiceData()->Prop<"procedure">().SetValue(AsUnsignedCode(settings.MarginProcedure));
     }
 }
 
@@ -170,12 +170,12 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
     }
     FillSellerParties(invoice, settings, context.countryRule);
     if (kind != Code(TDocumentKind::VatRr) && kind != Code(TDocumentKind::CorrectingNote)) {
-        ApplyBaseCurrency(invoice, Unsigned(settings.Currency), context.currencies);
+        ApplyBaseCurrency(invoice, AsUnsignedCode(settings.Currency), context.currencies);
     } else {
         invoice.Header<"base_currency">().SetValue(TBasicDocument::HomeCurrency);
     }
     invoice.Header<"printed_by">().SetValue(
-        kind == Code(TDocumentKind::VatRr) ? Unsigned(settings.RRInvPrintedBy) : 0u);
+        kind == Code(TDocumentKind::VatRr) ? AsUnsignedCode(settings.RRInvPrintedBy) : 0u);
     invoice.InvoiceData<"store_payment_information">().SetValue(
         DocumentTypeStoresPaymentInformation(kind) && !invoice.Header<"duplicate">().GetValue() &&
         settings.StorePaymentInformation);

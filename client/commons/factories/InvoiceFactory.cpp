@@ -12,6 +12,7 @@
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -84,7 +85,7 @@ std::optional<TInvoiceKind> InvoiceKind(TDocumentType kind)
     }
 }
 
-void ClearList(Datacore::TBasicObjectList* list)
+void ClearObjectList(Datacore::TBasicObjectList* list)
 {
     if (list != nullptr) {
         list->MarkAllDeletedOrRemove();
@@ -104,10 +105,10 @@ bool PrepareCorrection(TCrtInvoice& correction, const TFactoryContext& context)
         correction.GetCrtInvoiceData()->Prop<"crt_margin_procedure">().SetValue(
             static_cast<std::uint32_t>(context.settings.MarginProcedure));
     } else if (*correctedType == Code(TDocumentKind::VatRr)) {
-        ClearList(correction.GetThirdParties());
-        ClearList(correction.GetAuthorizedParties());
+        ClearObjectList(correction.GetThirdParties());
+        ClearObjectList(correction.GetAuthorizedParties());
         if (TCustomer* recipient = correction.GetRecipient()) {
-            ClearList(recipient->GetThirdParties());
+            ClearObjectList(recipient->GetThirdParties());
         }
         correction.ResetForRRCorrection();
     }

@@ -23,7 +23,7 @@ using Velmocommons::Currency;
 
 namespace {
 
-constexpr int AutomaticNumbering = 2;
+constexpr int AutomaticNumberingMode = 2;
 
 // The setting that marks each payment mode (its index) as paid at once.
 constexpr std::array<bool TMySettings::*, 13> AutoPaidSettings = {
@@ -126,7 +126,7 @@ bool AutoCreateRemittance(TBasicInvoice& document, const TMySettings& settings)
 
 TPaymentDocument* AddAutoPaymentReceipt(TBasicInvoice& document, const TMySettings& settings)
 {
-    if (settings.SeqNoMode != AutomaticNumbering) {
+    if (settings.SeqNoMode != AutomaticNumberingMode) {
         return nullptr;
     }
     const TInvoicePaymentsList* payments = document.GetPayments();

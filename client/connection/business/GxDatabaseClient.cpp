@@ -8,7 +8,7 @@
 
 namespace Network {
 
-namespace Keys = Protocol::BusinessFields;
+namespace BusinessKeys = Protocol::BusinessFields;
 
 TGxDatabaseClient::TGxDatabaseClient()
 {
@@ -26,15 +26,15 @@ bool TGxDatabaseClient::HasDepartmentAccess(TDepartment department, bool write) 
 
 void TGxDatabaseClient::SetServerSetting(std::string_view name, std::string_view value)
 {
-    if (name == Keys::Actions) {
+    if (name == BusinessKeys::Actions) {
         FActions = LenientInteger(value);
-    } else if (name == Keys::Departments) {
+    } else if (name == BusinessKeys::Departments) {
         FDepartments = LenientInteger(value);
-    } else if (name == Keys::SettingsScope) {
+    } else if (name == BusinessKeys::SettingsScope) {
         FSettingsScope = LenientInteger(value);
-    } else if (name == Keys::ProvideObjectsHistory) {
+    } else if (name == BusinessKeys::ProvideObjectsHistory) {
         FProvideObjectsHistory = LenientInteger(value) != 0;
-    } else if (name == Keys::CustomerAssistant) {
+    } else if (name == BusinessKeys::CustomerAssistant) {
         FCustomerAssistant = LenientInteger(value);
     }
 }

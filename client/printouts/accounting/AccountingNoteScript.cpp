@@ -58,7 +58,7 @@ std::string Cell(const std::string& text, const char* attrs = "")
 
 // A note's parties have their roles by their place: the issuer draws it, the recipient receives it.
 constexpr int IssuerRole = 1;
-constexpr int RecipientRole = 2;
+constexpr int AccountingRecipientRole = 2;
 
 TPartyBlockContext PartyContext(const Gxdataspace::TCustomer& party, const Gxdataspace::TAccountingNote& note, int role)
 {
@@ -181,7 +181,7 @@ std::string TAccountingNoteScript::GenerateRecipient()
 {
     std::string details;
     if (const Gxdataspace::TCustomer* party = FNote->GetRecipient()) {
-        details = PartyBlocksTextEx(*party, PartyContext(*party, *FNote, RecipientRole), FCountries);
+        details = PartyBlocksTextEx(*party, PartyContext(*party, *FNote, AccountingRecipientRole), FCountries);
     }
     return "<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + ">" + StrForRender(NoteText("Recipient")) +
            "</p><text>" + StrForRender(details) + "</text>";

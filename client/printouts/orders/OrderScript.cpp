@@ -26,8 +26,8 @@ constexpr const char* Section = "ORDER";
 constexpr unsigned ServiceOrder = 1;
 constexpr unsigned ManufacturingOrder = 2;
 constexpr unsigned CommerceOrder = 4;
-constexpr int DrawerRole = 1;
-constexpr int RecipientRole = 2;
+constexpr int OrderDrawerRole = 1;
+constexpr int OrderRecipientRole = 2;
 constexpr unsigned PaymentInCash = 0;
 constexpr unsigned PaymentByTransfer = 1;
 // The payment form that prints no payment lines.
@@ -154,7 +154,7 @@ std::string TOrderScript::GenerateIssuer()
 {
     std::string details;
     if (const Gxdataspace::TCustomer* issuer = FOrder->GetIssuer())
-        details = PartyBlocksText(*issuer, RoleContext(*issuer, DrawerRole), FCountries);
+        details = PartyBlocksText(*issuer, RoleContext(*issuer, OrderDrawerRole), FCountries);
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdAndAuthorizedParties(others);
     return PartyMarkup(OrderText(TypeKey("DrawerService", "DrawerManufacturing", "DrawerCommerce")), Trimmed(details),
@@ -177,7 +177,7 @@ std::string TOrderScript::GenerateRecipient()
 {
     std::string details;
     if (const Gxdataspace::TCustomer* recipient = FOrder->GetRecipient())
-        details = PartyBlocksTextEx(*recipient, RoleContext(*recipient, RecipientRole), FCountries);
+        details = PartyBlocksTextEx(*recipient, RoleContext(*recipient, OrderRecipientRole), FCountries);
     std::vector<TThirdPartyScriptParams> others;
     // A specification goes to production: it names no third parties.
     if (FKind != TOrderPrintoutKind::Specification)

@@ -10,7 +10,7 @@ namespace {
 
 // The receipt's moments as KSeF writes them, independent of the user's regional settings; a
 // moment the receipt lacks (0) reads empty.
-std::string DateText(Velmocommons::TDateTime value)
+std::string UpoDateText(Velmocommons::TDateTime value)
 {
     return value == 0 ? std::string() : Velmocommons::FormatDateTime("yyyy-mm-dd", value, {});
 }
@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, std::string>> TKsefUpo_v4_3Script::ReceiptRow
         {"NIP sprzedawcy:", document.NipSprzedawcy},
         {"Numer KSeF dokumentu:", document.NumerKSeFDokumentu},
         {"Numer faktury:", document.NumerFaktury},
-        {"Data wystawienia faktury:", DateText(document.DataWystawieniaFaktury)},
+        {"Data wystawienia faktury:", UpoDateText(document.DataWystawieniaFaktury)},
         {"Data przesłania dokumentu:", UtcText(document.DataPrzeslaniaDokumentu)},
         {"Data nadania numeru KSeF:", UtcText(document.DataNadaniaNumeruKSeF)},
         {"Skrót dokumentu:", document.SkrotDokumentu},

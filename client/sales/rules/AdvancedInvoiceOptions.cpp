@@ -17,7 +17,7 @@ constexpr std::uint32_t LocalTransaction = 0;
 constexpr std::uint32_t EuTransaction = 1;
 constexpr std::uint32_t ExportTransaction = 2;
 constexpr std::uint32_t CorrectionKind = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
-constexpr std::uint32_t DailyReportKind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
+constexpr std::uint32_t DailyReportDocumentKind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
 constexpr std::uint32_t MixedMode = 3;
 constexpr std::uint32_t EachValueSeparately = 1;
 constexpr std::uint32_t RrKind = Protocol::Code(Protocol::TDocumentKind::VatRr);
@@ -164,7 +164,7 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     TAdvancedOptionsEnabling enabling;
     // A correction keeps the corrected invoice's currency and rate: the tax in PLN follows that rate.
     enabling.currencies = !rr && kind != CorrectionKind;
-    const bool converted = kind != CorrectionNoteKind && kind != DailyReportKind && !rr;
+    const bool converted = kind != CorrectionNoteKind && kind != DailyReportDocumentKind && !rr;
     enabling.recalcModeShown = state.recalc && PlnAndForeign(state) && converted;
     enabling.recalcVisibilityShown = enabling.recalcModeShown && state.renderCurrencyRecalc;
     enabling.recalcModeEnabled = PlnAndForeign(state) && converted && kind != ReceiptKind &&
@@ -172,7 +172,7 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
                                  !(kind == CorrectionKind && state.calculationMode == MixedMode);
     enabling.languages = DocumentTypeUsesDocumentLanguages(kind) && !rr;
     enabling.language2 = enabling.languages && state.useLanguage2;
-    enabling.copyHeaders = kind != DailyReportKind && !facts.cycleTemplate;
+    enabling.copyHeaders = kind != DailyReportDocumentKind && !facts.cycleTemplate;
     enabling.vatDate = kind == 1 || kind == 2 || kind == 5 || kind == 8 || kind == 9 || kind == 10;
     enabling.isg = DocumentTypeAllowsIsg(kind) && vatOption;
     enabling.oss = DocumentTypeAllowsOss(kind) && vatOption;

@@ -9,7 +9,7 @@ namespace Remotefilestorage {
 
 namespace {
 
-std::unique_ptr<TFtpStorageClient>& Instance()
+std::unique_ptr<TFtpStorageClient>& FtpInstance()
 {
     static std::unique_ptr<TFtpStorageClient> instance;
     return instance;
@@ -357,16 +357,16 @@ void TFtpStorageClient::LoadSettings(const TIniFile& ini)
 
 TFtpStorageClient& GetFtpStorageClient()
 {
-    if (!Instance()) {
-        Instance() = std::make_unique<TFtpStorageClient>();
+    if (!FtpInstance()) {
+        FtpInstance() = std::make_unique<TFtpStorageClient>();
     }
-    return *Instance();
+    return *FtpInstance();
 }
 
 void ResetFtpStorageClient()
 {
-    if (Instance()) {
-        Instance() = std::make_unique<TFtpStorageClient>();
+    if (FtpInstance()) {
+        FtpInstance() = std::make_unique<TFtpStorageClient>();
     }
 }
 

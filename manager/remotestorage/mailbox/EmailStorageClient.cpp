@@ -28,7 +28,7 @@ constexpr std::size_t MaxMessageBytes = MaxArchiveBytes / 57 * 78 + (std::size_t
 // Days from 1899-12-30 to 1970-01-01.
 constexpr double UnixEpochDays = 25569.0;
 
-std::unique_ptr<TEmailStorageClient>& Instance()
+std::unique_ptr<TEmailStorageClient>& EmailInstance()
 {
     static std::unique_ptr<TEmailStorageClient> instance;
     return instance;
@@ -527,16 +527,16 @@ void TEmailStorageClient::LoadSettings(const TIniFile& ini)
 
 TEmailStorageClient& GetEmailStorageClient()
 {
-    if (!Instance()) {
-        Instance() = std::make_unique<TEmailStorageClient>();
+    if (!EmailInstance()) {
+        EmailInstance() = std::make_unique<TEmailStorageClient>();
     }
-    return *Instance();
+    return *EmailInstance();
 }
 
 void ResetEmailStorageClient()
 {
-    if (Instance()) {
-        Instance() = std::make_unique<TEmailStorageClient>();
+    if (EmailInstance()) {
+        EmailInstance() = std::make_unique<TEmailStorageClient>();
     }
 }
 

@@ -31,9 +31,9 @@ using Velmoserver::TSqlParams;
 
 namespace {
 
-constexpr std::string_view ReplyRoot = "nbpactionreply";
+constexpr std::string_view NbpReplyRoot = "nbpactionreply";
 
-enum TNbpCode : std::int64_t { Success = 0, Failed = 1, HttpError = 2, NoJson = 3, NotFound = 4 };
+enum TNbpCode : std::int64_t { NbpSuccess = 0, NbpFailed = 1, NbpHttpError = 2, NbpNoJson = 3, NbpNotFound = 4 };
 
 // The currency columns action 4 may write, in the order they are written.
 struct TRateColumn
@@ -64,13 +64,13 @@ std::vector<std::string> ListedFields(const std::string& text)
 void ReplyNbpHttpError(TGxRequest& request, const TNbpClient& client)
 {
     if (client.JsonError) {
-        ReplyLookup(request, ReplyRoot, NoJson, client.JsonErrorText);
+        ReplyLookup(request, NbpReplyRoot, NbpNoJson, client.JsonErrorText);
     } else if (client.ResponseCode == 404) {
-        ReplyLookup(request, ReplyRoot, NotFound, client.ResponseText);
+        ReplyLookup(request, NbpReplyRoot, NbpNotFound, client.ResponseText);
     } else if (client.ResponseCode < 300) {
-        ReplyLookup(request, ReplyRoot, NotFound, "Object not found.");
+        ReplyLookup(request, NbpReplyRoot, NbpNotFound, "Object not found.");
     } else {
-        ReplyLookup(request, ReplyRoot, HttpError, client.ResponseText);
+        ReplyLookup(request, NbpReplyRoot, NbpHttpError, client.ResponseText);
     }
 }
 
@@ -100,7 +100,7 @@ std::unique_ptr<TNbpTable> Download(TGxRequest& request, char letter, TDateTime 
             return table;
         }
     } catch (const Exception& error) {
-        ReplyLookup(request, ReplyRoot, Failed, error.what());
+        ReplyLookup(request, NbpReplyRoot, NbpFailed, error.what());
         return nullptr;
     }
     ReplyNbpHttpError(request, client);
@@ -169,10 +169,10 @@ void GetNbpExchangeRate(TGxRequest& request, int)
             return;
         }
     } catch (const Exception& error) {
-        ReplyLookup(request, ReplyRoot, Failed, error.what());
+        ReplyLookup(request, NbpReplyRoot, NbpFailed, error.what());
         return;
     }
-    ReplyLookup(request, ReplyRoot, Success, {},
+    ReplyLookup(request, NbpReplyRoot, NbpSuccess, {},
                 {currency.Code, std::string(1, currency.TableType), DateToSqlText(currency.EffectiveDate),
                  EightDecimals(currency.Mid), currency.TableNo});
 }

@@ -12,7 +12,7 @@ namespace Gxserver {
 
 namespace {
 
-double QuantityValue(const Gxdataspace::TProductQuantity* quantity)
+double StackQuantity(const Gxdataspace::TProductQuantity* quantity)
 {
     return quantity == nullptr ? 0.0 : quantity->Prop<"value">().GetValue();
 }
@@ -51,8 +51,8 @@ bool AppendOrderLayers(TGxRequest& request, std::uint32_t orderId, TInventorySta
         if (!LoadStockObject(request, event, found)) {
             return false;
         }
-        const double change = QuantityValue(event.GetQuantityChange());
-        const double outstanding = QuantityValue(event.GetUsedQuantityChange()) - change;
+        const double change = StackQuantity(event.GetQuantityChange());
+        const double outstanding = StackQuantity(event.GetUsedQuantityChange()) - change;
         if (found && change <= 0 && outstanding > 0) {
             stack.push_back(EventLayer(event, outstanding));
         }
@@ -85,8 +85,8 @@ bool BuildInventoryStack(TGxRequest& request, const Gxdataspace::TStockItem& ite
         if (!LoadStockObject(request, event, found)) {
             return false;
         }
-        const double change = QuantityValue(event.GetQuantityChange());
-        const double available = change - QuantityValue(event.GetUsedQuantityChange());
+        const double change = StackQuantity(event.GetQuantityChange());
+        const double available = change - StackQuantity(event.GetUsedQuantityChange());
         if (!found || change <= 0 || available <= 0) {
             continue;
         }

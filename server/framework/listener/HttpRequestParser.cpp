@@ -33,7 +33,7 @@ bool SameLetters(std::string_view a, std::string_view b)
            });
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view TrimmedHeaderText(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
@@ -127,7 +127,7 @@ THttpRequestParser::TResult THttpRequestParser::ParseHead(std::string_view head)
         if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) {
             return Fail(400);
         }
-        const std::string_view value = Trimmed(line.substr(colon + 1));
+        const std::string_view value = TrimmedHeaderText(line.substr(colon + 1));
         if (!IsFieldValue(value)) {
             return Fail(400);
         }
@@ -198,7 +198,7 @@ THttpRequestParser::TResult THttpRequestParser::ParseField(std::string_view name
     } else if (SameLetters(name, "connection")) {
         while (!value.empty()) {
             const std::size_t comma = std::min(value.find(','), value.size());
-            const std::string_view option = Trimmed(value.substr(0, comma));
+            const std::string_view option = TrimmedHeaderText(value.substr(0, comma));
             FConnectionClose = FConnectionClose || SameLetters(option, "close");
             FConnectionKeepAlive = FConnectionKeepAlive || SameLetters(option, "keep-alive");
             value.remove_prefix(std::min(comma + 1, value.size()));

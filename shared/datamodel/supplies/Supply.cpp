@@ -12,7 +12,7 @@ namespace Gxdataspace {
 
 namespace {
 
-constexpr std::uint32_t PriceEnteredNet = 1;
+constexpr std::uint32_t SupplyPriceEnteredNet = 1;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void TSupply::FillReceivedNote(TGoodsReceivedNote& note) const
         product.Prop<"net_price">().SetValue(supplyItem.Prop<"purchase_price">().GetValue());
         product.Prop<"price_resolution">().SetValue(supplyItem.Prop<"purchase_price_resolution">().GetValue());
         product.Prop<"tax_rate">().SetValue(Velmocommons::VatRateNotApplicable);
-        product.Prop<"calc_by">().SetValue(PriceEnteredNet);
+        product.Prop<"calc_by">().SetValue(SupplyPriceEnteredNet);
         product.RecalculateDependentPrice();
     });
     note.GetInventoryDocumentData()->Prop<"supply">().SetValue(GetId());

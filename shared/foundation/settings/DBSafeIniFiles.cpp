@@ -18,17 +18,17 @@ namespace Velmocommons {
 
 namespace {
 
-bool IsBlank(char c)
+bool IsIniBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view TrimmedIniText(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front())) {
+    while (!text.empty() && IsIniBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsIniBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -53,14 +53,14 @@ auto* FindByName(List& list, std::string_view name, Projection projection)
     return found == std::ranges::end(list) ? nullptr : &*found;
 }
 
-bool HasLineBreak(std::string_view text)
+bool HasIniLineBreak(std::string_view text)
 {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 bool HasOuterBlank(std::string_view text)
 {
-    return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+    return !text.empty() && (IsIniBlank(text.front()) || IsIniBlank(text.back()));
 }
 
 bool IsQuoted(std::string_view text)
@@ -70,7 +70,7 @@ bool IsQuoted(std::string_view text)
 
 void CheckSectionName(std::string_view name)
 {
-    if (name.empty() || HasLineBreak(name) || HasOuterBlank(name)) {
+    if (name.empty() || HasIniLineBreak(name) || HasOuterBlank(name)) {
         throw EConvertError("Invalid INI section name \"" + std::string(name) + "\".");
     }
 }
@@ -78,7 +78,7 @@ void CheckSectionName(std::string_view name)
 // Names the reader would take for a section, a comment or another key are refused.
 void CheckIdent(std::string_view ident)
 {
-    if (ident.empty() || HasLineBreak(ident) || HasOuterBlank(ident) ||
+    if (ident.empty() || HasIniLineBreak(ident) || HasOuterBlank(ident) ||
         ident.find('=') != std::string_view::npos || ident.front() == '[' || ident.front() == ';') {
         throw EConvertError("Invalid INI key name \"" + std::string(ident) + "\".");
     }
@@ -192,7 +192,7 @@ void ReplaceSettingsFile(const std::filesystem::path& path, std::string_view con
 
 double SafeIniStrToFloat(std::string_view text)
 {
-    text = Trimmed(text);
+    text = TrimmedIniText(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
     }
@@ -243,7 +243,7 @@ void TDBSafeMemIniFile::SetText(std::string_view text)
             if (line.ends_with('\r')) {
                 line.remove_suffix(1);
             }
-            line = Trimmed(line);
+            line = TrimmedIniText(line);
             const auto malformed = [&](std::string_view reason) {
                 return EConvertError("Invalid line " + std::to_string(lineNumber) + " in " + SourceName() +
                                      ": " + std::string(reason) + ".");
@@ -255,14 +255,14 @@ void TDBSafeMemIniFile::SetText(std::string_view text)
                 if (line.back() != ']') {
                     throw malformed("a section header must end with \"]\"");
                 }
-                current = &AddSection(Trimmed(line.substr(1, line.size() - 2)));
+                current = &AddSection(TrimmedIniText(line.substr(1, line.size() - 2)));
                 continue;
             }
             const std::size_t equals = line.find('=');
             if (equals == std::string_view::npos) {
                 throw malformed("neither a [section] header nor a key=value line");
             }
-            const std::string_view ident = Trimmed(line.substr(0, equals));
+            const std::string_view ident = TrimmedIniText(line.substr(0, equals));
             if (ident.empty()) {
                 throw malformed("a value without a key name");
             }
@@ -270,7 +270,7 @@ void TDBSafeMemIniFile::SetText(std::string_view text)
                 throw malformed("a key before the first [section] header");
             }
             if (FindByName(current->Values, ident, &TEntry::first) == nullptr) {
-                std::string_view value = Trimmed(line.substr(equals + 1));
+                std::string_view value = TrimmedIniText(line.substr(equals + 1));
                 if (IsQuoted(value)) {
                     value = value.substr(1, value.size() - 2);
                 }
@@ -374,7 +374,7 @@ void TDBSafeMemIniFile::WriteString(std::string_view section, std::string_view i
 {
     CheckSectionName(section);
     CheckIdent(ident);
-    if (HasLineBreak(value)) {
+    if (HasIniLineBreak(value)) {
         throw EConvertError("The value of the INI key \"" + std::string(ident) + "\" holds a line break.");
     }
     TSection& target = AddSection(section);
@@ -392,7 +392,7 @@ std::int32_t TDBSafeMemIniFile::ReadInteger(std::string_view section, std::strin
     if (value == nullptr) {
         return def;
     }
-    const std::string_view text = Trimmed(*value);
+    const std::string_view text = TrimmedIniText(*value);
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? number : def;
@@ -416,7 +416,7 @@ void TDBSafeMemIniFile::WriteBool(std::string_view section, std::string_view ide
 double TDBSafeMemIniFile::ReadFloat(std::string_view section, std::string_view ident, double def) const
 {
     const std::string* value = FindValue(section, ident);
-    if (value == nullptr || Trimmed(*value).empty()) {
+    if (value == nullptr || TrimmedIniText(*value).empty()) {
         return def;
     }
     return SafeIniStrToFloat(*value);

@@ -10,17 +10,17 @@ namespace Velmocommons {
 
 namespace {
 
-bool IsDigit(char c)
+bool IsTaxIdDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 bool IsAlphanumeric(char c)
 {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return IsTaxIdDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-char LowerAscii(char c)
+char LowerTaxIdLetter(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -32,7 +32,7 @@ char UpperAscii(char c)
 
 bool AllDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), IsDigit);
+    return std::all_of(text.begin(), text.end(), IsTaxIdDigit);
 }
 
 int DigitValue(char c)
@@ -100,7 +100,7 @@ int VatCountryIndex(std::string_view code)
 {
     if (code.size() != 2)
         return -1;
-    const std::array lower{LowerAscii(code[0]), LowerAscii(code[1])};
+    const std::array lower{LowerTaxIdLetter(code[0]), LowerTaxIdLetter(code[1])};
     const auto it = std::find_if(kVatCountries.begin(), kVatCountries.end(), [&](const VatCountry& country) {
         return country.code == std::string_view(lower.data(), lower.size());
     });
@@ -118,7 +118,7 @@ const std::regex& VatPattern(int countryIndex)
     return patterns[static_cast<std::size_t>(countryIndex)];
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view TrimmedTaxId(std::string_view text)
 {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     while (!text.empty() && isBlank(text.front()))
@@ -147,7 +147,7 @@ int Sign(int value)
 std::string VatPrefix(std::string_view number)
 {
     std::string prefix(number.substr(0, 2));
-    std::transform(prefix.begin(), prefix.end(), prefix.begin(), LowerAscii);
+    std::transform(prefix.begin(), prefix.end(), prefix.begin(), LowerTaxIdLetter);
     return IsEuCountryCode(prefix) ? prefix : std::string();
 }
 
@@ -172,7 +172,7 @@ std::string StripNonAlphanumericCopy(std::string_view text)
 
 void KeepDigitsOnly(std::string& text)
 {
-    std::erase_if(text, [](char c) { return !IsDigit(c); });
+    std::erase_if(text, [](char c) { return !IsTaxIdDigit(c); });
 }
 
 std::string DigitsOf(std::string_view text)
@@ -198,7 +198,7 @@ bool IsValidNip(std::string_view text)
 
 bool IsValidVatEuNumber(std::string_view text)
 {
-    text = Trimmed(text);
+    text = TrimmedTaxId(text);
     if (text.size() < 2)
         return false;
     const int country = VatCountryIndex(text.substr(0, 2));

@@ -3,6 +3,7 @@
 // Shared by the framework's tests: the filled test order, and validation with libxml2 against the
 // test schema beside these files.
 
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/xmlschema/XsdTestBinding.h"
 
 #include <libxml/parser.h>
@@ -15,7 +16,7 @@ namespace XsdTest {
 
 inline std::filesystem::path TestFile(const std::string& name)
 {
-    return std::filesystem::path(KV_TEST_SOURCE_DIR) / name;
+    return std::filesystem::path(TestSupport::SourceFolder()) / name;
 }
 
 // Empty when the text is valid; else libxml2's messages.

@@ -115,4 +115,25 @@ TEST(GoldenFileTest, AMatchingTextPassesAndTheGoldenFileStays)
     std::filesystem::remove_all(folder);
 }
 
+// A test finds the files beside its source however the compiler named the source.
+TEST(SourceFolderTest, IsTheFolderHoldingTheCallingSource)
+{
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestSupport::SourceFolder() + "/TestSupportTest.cpp"))
+        << TestSupport::SourceFolder();
+}
+
+TEST(SourceFolderTest, ARelativeNameIsFoundInTheRepository)
+{
+    const std::string here = TestSupport::SourceFolder();
+    struct TCase {
+        const char* File;
+    };
+    for (const TCase& c : {TCase{"../testsupport/files/tests/TestSupportTest.cpp"},
+                           TCase{"../../testsupport/files/tests/TestSupportTest.cpp"},
+                           TCase{"testsupport/files/tests/TestSupportTest.cpp"}}) {
+        EXPECT_EQ(TestSupport::SourceFolderOf(c.File), here) << c.File;
+    }
+    EXPECT_EQ(TestSupport::SourceFolderOf("/abs/folder/Some.cpp"), "/abs/folder");
+}
+
 } // namespace

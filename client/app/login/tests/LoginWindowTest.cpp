@@ -3,6 +3,7 @@
 #include "client/app/login/HowToStartWnd.h"
 #include "client/app/login/LoginWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -158,7 +159,7 @@ TEST_F(LoginWindowTest, TheNetworkSectionHidesInsideTheLayoutAndOpensAtEveryShow
         EXPECT_EQ(Button("BNetwork").text(), QString::fromUtf8("Sieć <<"));
         openHeight = Window.height();
         EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("LoginWnd_NetworkOpen")));
-        GuiTest::ExpectMatchesGoldenImage(Window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/LoginWnd_NetworkOpen.png"));
+        GuiTest::ExpectMatchesGoldenImage(Window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/LoginWnd_NetworkOpen.png"));
         QTest::mouseClick(&Button("BNetwork"), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_FALSE(NetworkSection().isVisible());

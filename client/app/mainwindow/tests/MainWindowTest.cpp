@@ -16,6 +16,7 @@
 #include "testsupport/client/KvServerProcess.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -253,7 +254,7 @@ TEST_P(MainWindowViews, TakeTheStoredViewAfterTheLoginAndArePictured)
 
     const QString name = QStringLiteral("MainWindow_%1").arg(QString::fromLatin1(GetParam().Name));
     ASSERT_TRUE(GuiTest::SaveScreenshots(window, name));
-    GuiTest::ExpectMatchesGoldenImage(window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/%1.png").arg(name));
+    GuiTest::ExpectMatchesGoldenImage(window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/%1.png").arg(name));
     QMenu& invoices = *window.Menu("MMInvoices");
     invoices.popup(window.mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(GuiTest::SaveScreenshots(invoices, name + QStringLiteral("_MenuInvoicing")));

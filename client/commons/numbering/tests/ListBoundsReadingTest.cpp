@@ -13,7 +13,7 @@ namespace {
 
 using namespace Clientcommons;
 
-double Day(int year, int month, int day)
+double DayOf(int year, int month, int day)
 {
     return *Velmocommons::TryEncodeDate(year, month, day);
 }
@@ -34,19 +34,19 @@ TEST_P(DateLineTest, ReadsTheFirstTenCharactersAsADay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, DateLineTest,
-                         testing::Values(TDateLineCase{"2024-03-05", Day(2024, 3, 5)},
-                                         TDateLineCase{"  2024-12-31 23:59:59 ", Day(2024, 12, 31)},
+                         testing::Values(TDateLineCase{"2024-03-05", DayOf(2024, 3, 5)},
+                                         TDateLineCase{"  2024-12-31 23:59:59 ", DayOf(2024, 12, 31)},
                                          TDateLineCase{"2024-02-30", 0}, TDateLineCase{"2024-3-5", 0},
                                          TDateLineCase{"NULL", 0}, TDateLineCase{"", 0},
                                          TDateLineCase{"abcd-ef-gh", 0}));
 
 TEST(DateRangeTest, OnlyTwoLinesMakeARange)
 {
-    EXPECT_EQ(ReadDateRange({"2024-01-02", "2024-11-30"}), (TDateRange{Day(2024, 1, 2), Day(2024, 11, 30)}));
+    EXPECT_EQ(ReadDateRange({"2024-01-02", "2024-11-30"}), (TDateRange{DayOf(2024, 1, 2), DayOf(2024, 11, 30)}));
     EXPECT_EQ(ReadDateRange({"2024-01-02"}), TDateRange{});
     EXPECT_EQ(ReadDateRange({}), TDateRange{});
     EXPECT_EQ(ReadDateRange({"2024-01-02", "2024-01-03", "2024-01-04"}), TDateRange{});
-    EXPECT_EQ(ReadDateRange({"2024-01-02", "2024-02-30"}), (TDateRange{Day(2024, 1, 2), 0}));
+    EXPECT_EQ(ReadDateRange({"2024-01-02", "2024-02-30"}), (TDateRange{DayOf(2024, 1, 2), 0}));
 }
 
 struct TCountCase

@@ -32,6 +32,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,7 +209,7 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
         << "the filter that hides a row is named";
     EXPECT_TRUE(GuiTest::TextsWhole(listHost));
     EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
-    GuiTest::ExpectMatchesGoldenImage(listHost, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/CustomersListWnd.png"));
+    GuiTest::ExpectMatchesGoldenImage(listHost, QString::fromStdString(TestSupport::SourceFolder() + "/golden/CustomersListWnd.png"));
     list->TextFilter("NameFilter")->ValueEdit()->clear();
     list->TextFilter("VatNumberFilter")->ValueEdit()->setFocus();
     GuiTest::TypeText(list->TextFilter("VatNumberFilter")->ValueEdit(), QStringLiteral("779 000-00"));

@@ -10,6 +10,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +108,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EFiscalName").isEnabled());
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
-    GuiTest::ExpectMatchesGoldenImage(editor, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/ProductWnd.png"));
+    GuiTest::ExpectMatchesGoldenImage(editor, QString::fromStdString(TestSupport::SourceFolder() + "/golden/ProductWnd.png"));
     GuiTest::Child<QTabWidget>(editor, "PGC")
         .setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
     GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")

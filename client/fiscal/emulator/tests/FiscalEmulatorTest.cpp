@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // 2025-12-19 13:05:09.250
 constexpr Velmocommons::TDateTime ReceiptStamp = 46010.0 + (13 * 3600 + 5 * 60 + 9.25) / 86400.0;
 
-TFiscalReceiptItemData Item(const char* name, std::int64_t grosze, double quantity, const char* rate)
+TFiscalReceiptItemData ReceiptItem(const char* name, std::int64_t grosze, double quantity, const char* rate)
 {
     TFiscalReceiptItemData item;
     item.Name = name;
@@ -83,12 +83,12 @@ TEST_F(FiscalEmulatorTest, AClosedReceiptIsItsGoldenFileAndAdvancesTheSavedCount
 {
     ASSERT_TRUE(emulator.ProgramHeader("Sklep \"Pod Lipą\"\r\nul. Długa 1 & 2"));
     emulator.SetSettings({"", false, "Dziękujemy <zapraszamy>", false});
-    ASSERT_TRUE(Print({Item("CHLEB", 1000, 2, "A"), Item("MLEKO", 99, 1, "b"), Item("WODA", 12300, 3, "a"),
-                       Item("KSIĄŻKA", 4550, 1, "E")}));
+    ASSERT_TRUE(Print({ReceiptItem("CHLEB", 1000, 2, "A"), ReceiptItem("MLEKO", 99, 1, "b"), ReceiptItem("WODA", 12300, 3, "a"),
+                       ReceiptItem("KSIĄŻKA", 4550, 1, "E")}));
 
     EXPECT_EQ(Files(emulator.ReceiptsDirectory()), std::vector<fs::path>{"receipt 20251219 130509.xml"});
     TestSupport::ExpectMatchesGoldenFile(TestSupport::ReadFile(emulator.ReceiptsDirectory() / "receipt 20251219 130509.xml"),
-                                         KV_TEST_SOURCE_DIR "/receipt.golden.xml");
+                                         TestSupport::SourceFolder() + "/receipt.golden.xml");
     EXPECT_EQ(emulator.LastReceiptNumber(), 1);
     EXPECT_EQ(emulator.LastReceiptDateTime(), ReceiptStamp);
 
@@ -110,7 +110,7 @@ TEST_F(FiscalEmulatorTest, AClosedReceiptIsItsGoldenFileAndAdvancesTheSavedCount
 TEST_F(FiscalEmulatorTest, ReceiptsOfOneSecondGetNumberedNames)
 {
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(Print({Item("CHLEB", 1000 + i, 1, "A")}));
+        ASSERT_TRUE(Print({ReceiptItem("CHLEB", 1000 + i, 1, "A")}));
     EXPECT_EQ(Files(emulator.ReceiptsDirectory()),
               (std::vector<fs::path>{"receipt 20251219 130509 (2).xml", "receipt 20251219 130509 (3).xml",
                                      "receipt 20251219 130509.xml"}));
@@ -131,19 +131,19 @@ TEST_F(FiscalEmulatorTest, AFailedCloseLeavesNoFileAndNoAdvancedNumber)
         TEmulatorError error;
     } cases[] = {
         {"NoItems", {}, nullptr, TEmulatorError::NoItems},
-        {"ZeroQuantityBeforeUnknownRate", {Item("X", 100, 1, "A"), [] {
-             auto item = Item("Y", 100, 1, "Q");
+        {"ZeroQuantityBeforeUnknownRate", {ReceiptItem("X", 100, 1, "A"), [] {
+             auto item = ReceiptItem("Y", 100, 1, "Q");
              item.Quantity = 0;
              return item;
          }()}, nullptr, TEmulatorError::ZeroValues},
-        {"UnknownRate", {Item("X", 100, 1, "Q")}, nullptr, TEmulatorError::InvalidTaxRate},
-        {"StateCannotBeSaved", {Item("X", 100, 1, "A")}, [&] { fs::create_directories(emulator.StateFile()); },
+        {"UnknownRate", {ReceiptItem("X", 100, 1, "Q")}, nullptr, TEmulatorError::InvalidTaxRate},
+        {"StateCannotBeSaved", {ReceiptItem("X", 100, 1, "A")}, [&] { fs::create_directories(emulator.StateFile()); },
          TEmulatorError::CannotSaveDeviceState},
-        {"ReceiptCannotBeWritten", {Item("X", 100, 1, "A")},
+        {"ReceiptCannotBeWritten", {ReceiptItem("X", 100, 1, "A")},
          [&] { TestSupport::WriteFile(emulator.ReceiptsDirectory(), "a file where the folder should be"); },
          TEmulatorError::CannotSaveReceipt},
         // Every name of that second is taken: the counter already saved is put back.
-        {"NoFreeName", {Item("X", 100, 1, "A")},
+        {"NoFreeName", {ReceiptItem("X", 100, 1, "A")},
          [&] {
              TestSupport::WriteFile(emulator.ReceiptsDirectory() / "receipt 20251219 130509.xml", "");
              for (int n = 2; n <= 1000; ++n)
@@ -189,7 +189,7 @@ TEST_F(FiscalEmulatorTest, WithoutStorageNothingIsWrittenOrCheckedButTheCounter)
 TEST_F(FiscalEmulatorTest, OpeningAnOpenReceiptKeepsItsItemsAndAbortNeedsAnOpenOne)
 {
     ASSERT_TRUE(emulator.OpenReceipt());
-    ASSERT_TRUE(emulator.AddReceiptItem(Item("X", 100, 1, "A")));
+    ASSERT_TRUE(emulator.AddReceiptItem(ReceiptItem("X", 100, 1, "A")));
     ASSERT_TRUE(emulator.OpenReceipt());
     EXPECT_TRUE(emulator.ReceiptIsOpen());
     ASSERT_TRUE(emulator.CloseReceipt());
@@ -215,7 +215,7 @@ TEST(FiscalEmulator, RefusesWorkUntilInitializedAndConnected)
     EXPECT_FALSE(emulator.OpenReceipt());
     EXPECT_EQ(emulator.GetLastError(), static_cast<int>(TEmulatorError::NotConnected));
     ASSERT_TRUE(emulator.Connect());
-    EXPECT_FALSE(emulator.AddReceiptItem(Item("X", 100, 1, "A")));
+    EXPECT_FALSE(emulator.AddReceiptItem(ReceiptItem("X", 100, 1, "A")));
     EXPECT_EQ(emulator.GetLastError(), static_cast<int>(TEmulatorError::NoOpenReceipt));
     EXPECT_EQ(emulator.GetTaxRateCount(), 5);
     EXPECT_EQ(emulator.GetTaxRateNames(4), "E");

@@ -2,6 +2,7 @@
 // for line (KV_UPDATE_GOLDEN=1 rewrites the golden files after an intended change).
 #include "VisualizerFixture.h"
 
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -40,7 +41,7 @@ protected:
         if (change)
             change(generated.Document->Document().Fa);
         const TLines page = Render(*generated.Document);
-        TestSupport::ExpectMatchesGoldenFile(Joined(page), KV_TEST_SOURCE_DIR "/" + golden);
+        TestSupport::ExpectMatchesGoldenFile(Joined(page), TestSupport::SourceFolder() + "/" + golden);
     }
 
     void AddRows(std::initializer_list<TRowSpec> rows)

@@ -1,6 +1,7 @@
 // The published FA(3) samples as whole pages, pinned line for line (KV_UPDATE_GOLDEN=1 rewrites the
 // golden files after an intended change); the QR picture's private path is named QR in them.
 #include "VisualizerFixture.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(VisualizerSample, TheGeneratorsInvoiceWithItsKsefNumberAndLink)
     const TLines page = Render(visualizer, *document);
     ASSERT_FALSE(visualizer.QrImagePath.empty());
     TestSupport::ExpectMatchesGoldenFile(WithQrNamed(Joined(page), visualizer.QrImagePath),
-                                         KV_TEST_SOURCE_DIR "/VisualizerSampleTest.invoice.html");
+                                         TestSupport::SourceFolder() + "/VisualizerSampleTest.invoice.html");
 }
 
 TEST(VisualizerSample, TheTemplateWithAnAttachment)
@@ -38,7 +39,7 @@ TEST(VisualizerSample, TheTemplateWithAnAttachment)
     auto document = Read(xml);
     const TLines page = Render(*document);
     EXPECT_TRUE(Contains(page, "<div class=\"attachments\">"));
-    TestSupport::ExpectMatchesGoldenFile(Joined(page), KV_TEST_SOURCE_DIR "/VisualizerSampleTest.attachment.html");
+    TestSupport::ExpectMatchesGoldenFile(Joined(page), TestSupport::SourceFolder() + "/VisualizerSampleTest.attachment.html");
 }
 
 } // namespace

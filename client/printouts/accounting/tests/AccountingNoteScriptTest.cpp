@@ -177,7 +177,7 @@ TEST_F(AccountingNoteScriptTest, TheWorkedExampleOfAZlotyNoteAsOriginalAndCopy)
     EXPECT_FALSE(Holds(lines, "<marzec>"));
     EXPECT_FALSE(Holds(lines, "WALUTA")) << "a zloty note without recalculation names no currency";
     EXPECT_EQ(lines.back(), "</body></document>");
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/AccountingNoteScriptTest.zloty.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/AccountingNoteScriptTest.zloty.markup");
 }
 
 TEST_F(AccountingNoteScriptTest, TheCurrencyLineInEachCaseOfCurrenciesAndAmountsShown)
@@ -201,7 +201,7 @@ TEST_F(AccountingNoteScriptTest, TheCurrencyLineInEachCaseOfCurrenciesAndAmounts
         shown += std::string("# ") + c.name + "\n" + LinesWith(lines, "<p>") +
                  LinesWith(lines, "<tcell>1</tcell>") + LinesWith(lines, "Razem obciążenia");
     }
-    TestSupport::ExpectMatchesGoldenFile(shown, KV_TEST_SOURCE_DIR "/AccountingNoteScriptTest.currencies.markup");
+    TestSupport::ExpectMatchesGoldenFile(shown, TestSupport::SourceFolder() + "/AccountingNoteScriptTest.currencies.markup");
 }
 
 TEST_F(AccountingNoteScriptTest, BothCurrenciesShowEachAmountOnTwoLines)
@@ -246,7 +246,7 @@ TEST_F(AccountingNoteScriptTest, TheSettlementLineFollowsThePaymentMode)
         shown += "# mode " + std::to_string(mode) + "\n" + LinesWith(Make(1), "rozliczenia noty");
     }
     EXPECT_EQ(Count({shown}, "Sposób"), 2) << shown;
-    TestSupport::ExpectMatchesGoldenFile(shown, KV_TEST_SOURCE_DIR "/AccountingNoteScriptTest.settlement.markup");
+    TestSupport::ExpectMatchesGoldenFile(shown, TestSupport::SourceFolder() + "/AccountingNoteScriptTest.settlement.markup");
 }
 
 TEST_F(AccountingNoteScriptTest, BlankRemarksAndDeletedRowsPrintNothing)

@@ -7,6 +7,7 @@
 
 #include "client/printouts/invoice/CorrectionTablePlan.h"
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -74,7 +75,7 @@ TEST_P(CorrectionLayout, MatchesStoredMarkup)
     c.Set(correction);
     const std::string markup = Joined(Body());
     ASSERT_FALSE(markup.empty());
-    const std::string golden = std::string(KV_TEST_SOURCE_DIR "/golden/correction-") + c.Name + ".markup";
+    const std::string golden = TestSupport::SourceFolder() + "/golden/correction-" + c.Name + ".markup";
     if (std::getenv("KV_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden, std::ios::binary) << markup;
     }

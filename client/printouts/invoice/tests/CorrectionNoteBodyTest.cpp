@@ -5,6 +5,7 @@
 #include "CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtNote.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -77,7 +78,7 @@ TEST_F(CorrectionNoteBody, MatchesStoredMarkupInBothLanguages)
     const std::vector<std::string> bodies = Bodies();
     ASSERT_EQ(bodies.size(), 2u);
     const std::string markup = bodies[0] + bodies[1];
-    const std::string golden = KV_TEST_SOURCE_DIR "/golden/correction-note.markup";
+    const std::string golden = TestSupport::SourceFolder() + "/golden/correction-note.markup";
     if (std::getenv("KV_UPDATE_GOLDEN") != nullptr)
         std::ofstream(golden, std::ios::binary) << markup;
     std::ifstream in(golden, std::ios::binary);

@@ -4,6 +4,7 @@
 #include "CorrectionFixture.h"
 
 #include "client/render/engine/tests/RenderTestSupport.h"
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/pictures/PictureDifference.h"
 
 #include <QProcess>
@@ -41,7 +42,7 @@ TEST_F(CorrectionPrintout, PageMatchesStoredPicture)
     // The original and its copy, each with its signatures on a second page.
     ASSERT_EQ(printout->pageCount(), 4);
     const QImage image = printout->pageImage(0, 96).convertToFormat(QImage::Format_Grayscale8);
-    const QString golden = QStringLiteral(KV_TEST_SOURCE_DIR "/golden/correction-invoice-1.png");
+    const QString golden = QString::fromStdString(TestSupport::SourceFolder() + "/golden/correction-invoice-1.png");
     if (std::getenv("KV_UPDATE_GOLDEN") != nullptr)
         ASSERT_TRUE(image.save(golden));
     const QImage stored(golden);

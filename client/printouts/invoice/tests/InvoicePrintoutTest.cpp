@@ -8,6 +8,7 @@
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/foundation/translation/Languages.h"
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/pictures/PictureDifference.h"
 
 #include <QProcess>
@@ -77,7 +78,7 @@ TEST_P(InvoicePrintout, PagesMatchStoredPictures)
         const QImage image = Printout->pageImage(page, 96);
         EXPECT_EQ(image.size(), QSize(793, 1122));
         const QString golden =
-            QStringLiteral(KV_TEST_SOURCE_DIR "/golden/%1-%2.png").arg(QLatin1String(c.Name)).arg(page + 1);
+            QString::fromStdString(TestSupport::SourceFolder() + "/golden/%1-%2.png").arg(QLatin1String(c.Name)).arg(page + 1);
         if (update) {
             ASSERT_TRUE(image.convertToFormat(QImage::Format_Grayscale8).save(golden))
                 << golden.toStdString();

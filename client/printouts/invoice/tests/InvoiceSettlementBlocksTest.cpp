@@ -108,7 +108,7 @@ TEST_P(InvoiceSettlementBlocks, MatchStoredMarkup)
     c.Prepare(document);
     const std::string markup = Joined(Blocks());
     TestSupport::ExpectMatchesGoldenFile(
-        markup, std::string(KV_TEST_SOURCE_DIR "/golden/settlements-") + c.Name + ".markup");
+        markup, TestSupport::SourceFolder() + "/golden/settlements-" + c.Name + ".markup");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,7 +94,7 @@ TEST_F(MarginInvoicePrintout, TitleNamesNumberAndProcedure)
 TEST_F(MarginInvoicePrintout, UsedGoodsInvoiceMatchesStoredMarkup)
 {
     TestSupport::ExpectMatchesGoldenFile(Joined(MakeMargin(2)),
-                                         KV_TEST_SOURCE_DIR "/golden/margin-used-goods.markup");
+                                         TestSupport::SourceFolder() + "/golden/margin-used-goods.markup");
 }
 
 } // namespace MarginPrintoutTest

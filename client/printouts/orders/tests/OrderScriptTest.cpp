@@ -138,7 +138,7 @@ TEST_F(OrderScriptTest, EachKindAndPaymentFormMatchesItsGoldenMarkup)
         order.GetOrderData()->Prop<"delayed_ownership_transfer">().SetValue(c.delayedOwnership);
         order.Header<"undefined_recipient">().SetValue(c.undefinedPurchaser);
         order.Header<"use_language_2">().SetValue(c.secondLanguage);
-        TestSupport::ExpectMatchesGoldenFile(Joined(Make(c.kind)), std::string(KV_TEST_SOURCE_DIR "/golden/") +
+        TestSupport::ExpectMatchesGoldenFile(Joined(Make(c.kind)), TestSupport::SourceFolder() + "/golden/" +
                                                                        c.golden + ".markup");
     }
 }

@@ -103,7 +103,7 @@ TEST_F(PaymentReceiptScriptTest, TheWorkedExampleOfAKpOnA4)
     EXPECT_EQ(lines[38], "<div position=\"absolute\" top=\"148mm\"><line pensize=\"1px\" penstyle=\"dot\" height=\"1mm\" "
                          "x1=\"0mm\" y1=\"0mm\" x2=\"210mm\" y2=\"0mm\" /></div>");
     EXPECT_EQ(lines.back(), "</body></document>");
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/PaymentReceiptScriptTest.kp.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/PaymentReceiptScriptTest.kp.markup");
 }
 
 TEST_F(PaymentReceiptScriptTest, TheTextsArePolishTheDataEscapedAndTheAmountInWords)

@@ -152,7 +152,7 @@ TEST_F(RemittanceFormScriptTest, ATransferOnPlainPaperIsTwoSlipsWithTheirCutGuid
     EXPECT_EQ(Boxes(lines, "20.4mm"), "1|2|3|4|5|6|7|8|9|0|1|2|3|4|5|6|7|8|9|0|1|2|3|4|5|6|");
     EXPECT_TRUE(Holds(lines, ">1 234,50</text>"));
     EXPECT_EQ(RenderedPages(lines), 1);
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/RemittanceFormScriptTest.transfer.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/RemittanceFormScriptTest.transfer.markup");
 }
 
 TEST_F(RemittanceFormScriptTest, ACashPaymentAndAPostalFormPrintTheAmountInWordsAndNoPayersAccount)
@@ -181,7 +181,7 @@ TEST_F(RemittanceFormScriptTest, ACashPaymentAndAPostalFormPrintTheAmountInWords
         EXPECT_EQ(Holds(lines, CrossOnP), c.cross == CrossOnP) << c.name;
         EXPECT_FALSE(Holds(lines, CrossOnW)) << c.name;
         EXPECT_EQ(RenderedPages(lines), 1) << c.name;
-        TestSupport::ExpectMatchesGoldenFile(Joined(lines), std::string(KV_TEST_SOURCE_DIR) + c.golden);
+        TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + c.golden);
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(RemittanceFormScriptTest, OnAPreparedFormOnlyTheDataIsPrintedOnce)
     EXPECT_TRUE(Holds(lines, CrossOnW));
     EXPECT_EQ(Boxes(lines, "37mm"), "6|1|1|0|9|0|1|0|1|4|0|0|0|0|0|7|1|2|1|9|8|1|2|8|7|4|");
     EXPECT_EQ(RenderedPages(lines), 1);
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/RemittanceFormScriptTest.onform.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/RemittanceFormScriptTest.onform.markup");
 }
 
 TEST_F(RemittanceFormScriptTest, AccountsKeepTheirFirst26DigitsAndTheCurrencyItsLetters)

@@ -104,7 +104,7 @@ TEST(KsefUpoScript, TheMarkupOfTheGeneratorsReceipt)
     std::string text;
     for (const std::string& line : Make(Sample("ksef-pdf-generator/upo.xml")))
         text += line + "\n";
-    TestSupport::ExpectMatchesGoldenFile(text, KV_TEST_SOURCE_DIR "/KsefUpoScriptTest.upo.markup");
+    TestSupport::ExpectMatchesGoldenFile(text, TestSupport::SourceFolder() + "/KsefUpoScriptTest.upo.markup");
 }
 
 TEST(KsefUpoScript, ValuesAreEscapedAndMomentsIgnoreTheRegionalSettings)

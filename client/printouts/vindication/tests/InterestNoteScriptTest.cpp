@@ -123,7 +123,7 @@ TEST_F(InterestNoteScriptTest, TheNoteOfTheDesignerSample)
     std::string joined;
     for (const std::string& line : lines)
         joined += line + "\n";
-    TestSupport::ExpectMatchesGoldenFile(joined, KV_TEST_SOURCE_DIR "/InterestNoteScriptTest.note.markup");
+    TestSupport::ExpectMatchesGoldenFile(joined, TestSupport::SourceFolder() + "/InterestNoteScriptTest.note.markup");
 }
 
 TEST_F(InterestNoteScriptTest, TheStatutoryModeHasOneInterestCell)

@@ -35,7 +35,7 @@ TEST_F(ReminderScriptTest, TheDemandOfTheDesignerSample)
     EXPECT_TRUE(Holds(lines, ">wystawca (podpis)</text>"));
     // A demand's ten columns weigh 0.84 in all; the number column is 0.05 of it.
     EXPECT_TRUE(Holds(lines, "<col width=\"5.952380"));
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/ReminderScriptTest.demand.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/ReminderScriptTest.demand.markup");
 }
 
 TEST_F(ReminderScriptTest, AReminderHasItsTitleCaptionsEightColumnsAndTheAmountDue)
@@ -50,7 +50,7 @@ TEST_F(ReminderScriptTest, AReminderHasItsTitleCaptionsEightColumnsAndTheAmountD
     EXPECT_TRUE(Holds(lines, " fontbold=\"on\">Łączna kwota należna: 750,00 zł (siedemset pięćdziesiąt złotych 00/100)</p>"));
     for (const char* share : {"7.142857", "15.714285", "12.857142"})
         EXPECT_TRUE(Holds(lines, std::string("<col width=\"") + share)) << share;
-    TestSupport::ExpectMatchesGoldenFile(Joined(lines), KV_TEST_SOURCE_DIR "/ReminderScriptTest.reminder.markup");
+    TestSupport::ExpectMatchesGoldenFile(Joined(lines), TestSupport::SourceFolder() + "/ReminderScriptTest.reminder.markup");
 }
 
 TEST_F(ReminderScriptTest, TheInterestCellsFollowTheMode)

@@ -100,7 +100,7 @@ std::string Joined(const std::vector<std::string>& lines)
 
 std::string Golden(const std::string& name)
 {
-    return std::string(KV_TEST_SOURCE_DIR "/golden/") + name + ".markup";
+    return TestSupport::SourceFolder() + "/golden/" + name + ".markup";
 }
 
 class GoodsNoteScriptsTest : public testing::Test

@@ -90,9 +90,9 @@ protected:
 TEST_F(StockTakingScriptTest, TheFormAndTheReportMatchTheirGoldenMarkup)
 {
     TestSupport::ExpectMatchesGoldenFile(Joined(Make(TStockTakingScript::TMode::Form)),
-                                         KV_TEST_SOURCE_DIR "/StockTakingScriptTest.form.markup");
+                                         TestSupport::SourceFolder() + "/StockTakingScriptTest.form.markup");
     TestSupport::ExpectMatchesGoldenFile(Joined(Make(TStockTakingScript::TMode::Report)),
-                                         KV_TEST_SOURCE_DIR "/StockTakingScriptTest.report.markup");
+                                         TestSupport::SourceFolder() + "/StockTakingScriptTest.report.markup");
 }
 
 TEST_F(StockTakingScriptTest, TheReportShowsCountsAndDifferencesTheFormLeavesThemEmpty)

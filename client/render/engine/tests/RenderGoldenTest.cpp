@@ -5,6 +5,7 @@
 #include "GoldenDocuments.h"
 #include "RenderTestSupport.h"
 
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/pictures/PictureDifference.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ TEST_P(RenderGoldenTest, PagesMatchStoredPictures)
         EXPECT_EQ(image.width(), int(c.widthMm * 96 / 25.4));
         EXPECT_EQ(image.height(), int(c.heightMm * 96 / 25.4));
         EXPECT_GT(inkShare(image, image.rect()), 0.0005) << "page " << page + 1 << " is blank";
-        const QString golden = QStringLiteral(KV_TEST_SOURCE_DIR "/golden/%1-%2.png").arg(QLatin1String(c.name)).arg(page + 1);
+        const QString golden = QString::fromStdString(TestSupport::SourceFolder() + "/golden/%1-%2.png").arg(QLatin1String(c.name)).arg(page + 1);
         if (update) {
             ASSERT_TRUE(image.convertToFormat(QImage::Format_Grayscale8).save(golden)) << golden.toStdString();
             continue;

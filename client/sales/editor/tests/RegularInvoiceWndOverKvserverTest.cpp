@@ -53,6 +53,7 @@
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -289,7 +290,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         EXPECT_TRUE(GuiTest::TextsWhole(*window));
         EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
-        GuiTest::ExpectMatchesGoldenImage(*window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/RegularInvoiceWnd.png"));
+        GuiTest::ExpectMatchesGoldenImage(*window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/RegularInvoiceWnd.png"));
         shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);

@@ -6,7 +6,7 @@ namespace {
 
 using namespace Remotefilestorage;
 
-struct TCorrectionCase
+struct TEmailCorrectionCase
 {
     const char* Lines;
     int SmtpPort;
@@ -15,7 +15,7 @@ struct TCorrectionCase
     int Pop3TlsVersion;
 };
 
-class EmailAccountIni : public testing::TestWithParam<TCorrectionCase>
+class EmailAccountIni : public testing::TestWithParam<TEmailCorrectionCase>
 {
 };
 
@@ -34,11 +34,11 @@ TEST_P(EmailAccountIni, CorrectsValuesOutOfRange)
 INSTANTIATE_TEST_SUITE_P(
     EmailCorrections, EmailAccountIni,
     testing::Values(
-        TCorrectionCase{"SmtpPort000=0\nSmtpTLSMode000=7\nPop3TLSVersion000=-1\n", 25, 2, 110, 3},
-        TCorrectionCase{"SmtpPort000=70000\nPop3Port000=-1\n", 25, 2, 110, 3},
-        TCorrectionCase{"SmtpPort000=587\nSmtpTLSMode000=1\nPop3Port000=995\nPop3TLSVersion000=1\n", 587, 1,
+        TEmailCorrectionCase{"SmtpPort000=0\nSmtpTLSMode000=7\nPop3TLSVersion000=-1\n", 25, 2, 110, 3},
+        TEmailCorrectionCase{"SmtpPort000=70000\nPop3Port000=-1\n", 25, 2, 110, 3},
+        TEmailCorrectionCase{"SmtpPort000=587\nSmtpTLSMode000=1\nPop3Port000=995\nPop3TLSVersion000=1\n", 587, 1,
                         995, 1},
-        TCorrectionCase{"SmtpTLSMode000=0\nPop3Port000=65535\nPop3TLSVersion000=4\n", 25, 2, 65535, 3}));
+        TEmailCorrectionCase{"SmtpTLSMode000=0\nPop3Port000=65535\nPop3TLSVersion000=4\n", 25, 2, 65535, 3}));
 
 TEST(EmailAccount, SavesAndLoadsEveryField)
 {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace ServerTest;
 
-const std::vector<std::string> InvalidRequest{"FAIL", "7", "Invalid request."};
+const std::vector<std::string> InvalidLookupRequest{"FAIL", "7", "Invalid request."};
 
 class RecordLookups : public GxServerFixture
 {
@@ -17,7 +17,7 @@ class RecordLookups : public GxServerFixture
 
 TEST_F(RecordLookups, TheStockItemOfAProduct)
 {
-    EXPECT_EQ(Extended(TExtendedAction::GetStockItemIdOfProduct), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::GetStockItemIdOfProduct), InvalidLookupRequest);
     EXPECT_EQ(Extended(TExtendedAction::GetStockItemIdOfProduct, "&id=5"), std::vector<std::string>{"0"});
     Sql("INSERT INTO tb_stockitems (id, product_id) VALUES (7, 3), (8, 5), (9, 5)");
     const std::vector<std::string> reply = Extended(TExtendedAction::GetStockItemIdOfProduct, "&id=5");
@@ -31,7 +31,7 @@ TEST_F(RecordLookups, TheStockItemOfAProduct)
 
 TEST_F(RecordLookups, TheTimeRangeOfAStockItemsEvents)
 {
-    EXPECT_EQ(Extended(TExtendedAction::GetStockItemEventsDateRange), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::GetStockItemEventsDateRange), InvalidLookupRequest);
     EXPECT_EQ(Extended(TExtendedAction::GetStockItemEventsDateRange, "&id=4"),
               (std::vector<std::string>{"1899-12-30", "1899-12-30"}));
     Sql("INSERT INTO tb_stockitemevents (stock_item, time) VALUES (4, 1714730400), (4, 1704067200), "
@@ -44,8 +44,8 @@ TEST_F(RecordLookups, TheTimeRangeOfAStockItemsEvents)
 
 TEST_F(RecordLookups, WhetherADocumentHasAFiscalReceipt)
 {
-    EXPECT_EQ(Extended(TExtendedAction::FiscalReceiptExists, "&id=3"), InvalidRequest);
-    EXPECT_EQ(Extended(TExtendedAction::FiscalReceiptExists, "&objecttype=28"), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FiscalReceiptExists, "&id=3"), InvalidLookupRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FiscalReceiptExists, "&objecttype=28"), InvalidLookupRequest);
     EXPECT_EQ(Extended(TExtendedAction::FiscalReceiptExists, "&objecttype=28&id=3"),
               std::vector<std::string>{"NO"});
     Sql("INSERT INTO tb_fiscalreceiptdata (invoice_id, invoice_object_type) VALUES (3, 28)");

@@ -15,7 +15,7 @@ namespace {
 using namespace ServerTest;
 
 const std::vector<std::string> Ok{"OK"};
-const std::vector<std::string> InvalidRequest{"FAIL", "7", "Invalid request."};
+const std::vector<std::string> InvalidPaidDocumentsRequest{"FAIL", "7", "Invalid request."};
 
 class FullyPaidDocuments : public GxServerFixture
 {
@@ -131,9 +131,9 @@ TEST_F(FullyPaidDocuments, SkippedKindsAndEmptyListsChangeNothing)
 TEST_F(FullyPaidDocuments, ListsOfDifferentLengthsOrMissingFieldsAreInvalid)
 {
     const std::string note = AddNote(false, "5.00");
-    EXPECT_EQ(PayFully(note + ";7", "17"), InvalidRequest);
-    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&id=" + note), InvalidRequest);
-    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&documenttype=17"), InvalidRequest);
+    EXPECT_EQ(PayFully(note + ";7", "17"), InvalidPaidDocumentsRequest);
+    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&id=" + note), InvalidPaidDocumentsRequest);
+    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&documenttype=17"), InvalidPaidDocumentsRequest);
     EXPECT_EQ(NoteState(note), std::vector<std::string>{"0"});
 }
 

@@ -424,7 +424,7 @@ TEST_F(QueryServerTest, RepliesMatchTheGoldenFile)
              {82, D + "&orderbyindex=2&limit=0;4"}, {88, D + "&2=1&orderbyindex=1&limit=0;3"}}) {
         text += "query " + std::to_string(id) + fields + "\n" + Joined(Select(id, fields));
     }
-    TestSupport::ExpectMatchesGoldenFile(text, KV_TEST_SOURCE_DIR "/QueryServerTest.golden.txt");
+    TestSupport::ExpectMatchesGoldenFile(text, TestSupport::SourceFolder() + "/QueryServerTest.golden.txt");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct TAuxiliaryCase
     bool DanglingDirectoryRow; // a directory row naming a product that is gone
 };
 
-const TAuxiliaryCase Cases[] = {
+const TAuxiliaryCase AuxiliaryCases[] = {
     {"PolishLettersIgnoreCase",
      {{"Śruba M6", 1, 0, 0}, {"śruba m6", 0, 0, 1}, {"ŚRUBA M6", 0, 0, 1}, {"Śruba M8", 0, 0, 0}},
      false},
@@ -76,7 +76,7 @@ TEST_P(GxAuxiliaryData, LinksEachOtherProductToTheDictionaryProductOfItsName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GxAuxiliaryData, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(AuxiliaryCases, GxAuxiliaryData, testing::ValuesIn(AuxiliaryCases),
                          [](const testing::TestParamInfo<TAuxiliaryCase>& tested) { return tested.param.Title; });
 
 TEST(GxAuxiliaryDataFailure, AMissingTableRaisesADatabaseError)

@@ -9,7 +9,7 @@ namespace {
 
 using namespace StockTest;
 
-const std::vector<std::string> InvalidRequest{"FAIL", "7", "Invalid request."};
+const std::vector<std::string> InvalidSearchRequest{"FAIL", "7", "Invalid request."};
 const std::string NotFound = "0;0;0.000000;";
 
 class ProductSearch : public StockLookupFixture
@@ -57,8 +57,8 @@ TEST_F(ProductSearch, QuotesInNamesAreMatchedLiterally)
 
 TEST_F(ProductSearch, MissingOrUnreadableNamesAreInvalid)
 {
-    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName), InvalidRequest);
-    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName, "&productnames=%21%21%21"), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName), InvalidSearchRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName, "&productnames=%21%21%21"), InvalidSearchRequest);
     EXPECT_EQ(Extended(TExtendedAction::FindProductsByName, "&productnames="), std::vector<std::string>{""});
 }
 

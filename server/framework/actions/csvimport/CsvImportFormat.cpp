@@ -54,7 +54,7 @@ std::optional<Velmocommons::TCharsetCode> CharsetOf(const TPostArray& fields)
     return std::nullopt;
 }
 
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view ImportReplacementCharacter = "\xEF\xBF\xBD";
 
 } // namespace
 
@@ -122,7 +122,7 @@ TCsvText DecodeCsvText(std::string_view bytes, Velmocommons::TCharsetCode charse
             line = Velmocommons::ConvertToUnicode(line, charset);
         }
         // A single-byte character set gives U+FFFD only for a byte it does not define.
-        if (utf8 ? !Velmocommons::IsValidUtf8(line) : line.find(ReplacementCharacter) != std::string::npos) {
+        if (utf8 ? !Velmocommons::IsValidUtf8(line) : line.find(ImportReplacementCharacter) != std::string::npos) {
             text.InvalidLine = i + 1;
             return text;
         }

@@ -64,10 +64,10 @@ int StepIndex(std::string_view version)
 
 // A server in miniature: its log is a list of lines, its business schema the steps above up to
 // Newest.
-class TTestServer : public TDatabaseLifecycle
+class TLifecycleTestServer : public TDatabaseLifecycle
 {
 public:
-    explicit TTestServer(std::string path, std::string newest = "TEST2")
+    explicit TLifecycleTestServer(std::string path, std::string newest = "TEST2")
         : FPath(std::move(path)), FNewest(std::move(newest))
     {
     }
@@ -133,7 +133,7 @@ protected:
     // A file as this program leaves it, with the business schema up to newest.
     void MakeCurrentFile(const std::string& newest = "TEST2")
     {
-        TTestServer server(DatabasePath(), newest);
+        TLifecycleTestServer server(DatabasePath(), newest);
         server.InitializeDatabase();
     }
 
@@ -181,7 +181,7 @@ TEST_F(DatabaseLifecycleTest, NewOrEmptyFilesAreCreatedWithTheWholeSchema)
         if (c.zeroBytes) {
             WriteFile(DatabasePath(), "");
         }
-        TTestServer server(DatabasePath());
+        TLifecycleTestServer server(DatabasePath());
         server.InitializeDatabase();
         EXPECT_EQ(Steps(server.Lines),
                   (std::vector<std::string>{"notice Database " + DatabasePath() + " created.",
@@ -217,7 +217,7 @@ TEST_F(DatabaseLifecycleTest, ANewFileRemovesWhatInterruptedStartsLeftAndNothing
     for (const TCase& file : files) {
         WriteFile(FFolder / file.name, "left");
     }
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     server.InitializeDatabase();
     for (const TCase& file : files) {
         SCOPED_TRACE(file.name);
@@ -275,7 +275,7 @@ TEST_F(DatabaseLifecycleTest, KnownVersionsAreBroughtUpToDate)
          {"notice Database version found: VELMOSERVER_VERSIGN_100 / TEST1", Business2, UpToDate}},
         {"blank versions",
          [this] {
-             TTestServer server(DatabasePath());
+             TLifecycleTestServer server(DatabasePath());
              server.CreateDatabaseTable(*server.OpenConnection(), true);
          },
          {"notice Database version found: blank.", CoreUpdate, Business1, Business2, UpToDate}},
@@ -284,7 +284,7 @@ TEST_F(DatabaseLifecycleTest, KnownVersionsAreBroughtUpToDate)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(DatabasePath());
         c.prepare();
-        TTestServer server(DatabasePath());
+        TLifecycleTestServer server(DatabasePath());
         server.InitializeDatabase();
         EXPECT_EQ(Steps(server.Lines), c.steps);
         EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
@@ -334,7 +334,7 @@ TEST_F(DatabaseLifecycleTest, UnknownOrUnreadableFilesAreRefusedUntouched)
         std::filesystem::remove(DatabasePath());
         c.prepare();
         const std::string before = ReadFile(DatabasePath());
-        TTestServer server(DatabasePath());
+        TLifecycleTestServer server(DatabasePath());
         try {
             server.InitializeDatabase();
             ADD_FAILURE() << "accepted";
@@ -351,14 +351,14 @@ TEST_F(DatabaseLifecycleTest, AFileOfANewerBusinessSchemaIsRefusedByAnOlderProgr
 {
     MakeCurrentFile("TEST2");
     const std::string before = ReadFile(DatabasePath());
-    TTestServer older(DatabasePath(), "TEST1");
+    TLifecycleTestServer older(DatabasePath(), "TEST1");
     EXPECT_THROW(older.InitializeDatabase(), Velmocommons::Exception);
     EXPECT_EQ(ReadFile(DatabasePath()), before);
 }
 
 TEST_F(DatabaseLifecycleTest, WithoutAPathNothingIsOpened)
 {
-    TTestServer server("");
+    TLifecycleTestServer server("");
     EXPECT_THROW(server.InitializeDatabase(), Velmocommons::Exception);
     EXPECT_EQ(server.Lines, std::vector<std::string>{"error Undefined database path."});
 }
@@ -374,10 +374,10 @@ TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(DatabasePath());
         if (c.blankFile) {
-            TTestServer blank(DatabasePath());
+            TLifecycleTestServer blank(DatabasePath());
             blank.CreateDatabaseTable(*blank.OpenConnection(TSqliteConnection::TJournal::AsFound), true);
         }
-        TTestServer failing(DatabasePath());
+        TLifecycleTestServer failing(DatabasePath());
         failing.FailBusinessUpgrade = true;
         EXPECT_THROW(failing.InitializeDatabase(), EServerDatabaseError);
         EXPECT_EQ(failing.Lines.back(),
@@ -390,7 +390,7 @@ TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
             EXPECT_TRUE(std::filesystem::is_empty(FFolder));
         }
 
-        TTestServer server(DatabasePath());
+        TLifecycleTestServer server(DatabasePath());
         server.InitializeDatabase();
         EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
     }
@@ -398,7 +398,7 @@ TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
 
 TEST_F(DatabaseLifecycleTest, CreatingTheVersionRecordTwiceFails)
 {
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     const std::unique_ptr<TSqliteConnection> connection = server.OpenConnection();
     server.CreateDatabaseTable(*connection, true);
     EXPECT_THROW(server.CreateDatabaseTable(*connection, true), EServerDatabaseError);
@@ -433,7 +433,7 @@ TEST_F(DatabaseLifecycleTest, CoreVersionsAreBlankThenCurrent)
 TEST_F(DatabaseLifecycleTest, ThePurgeDeletesSessionsPastTheTimeoutAndTheLocksOfSessionsGone)
 {
     MakeCurrentFile();
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     EXPECT_FALSE(server.PurgeExpiredSessionsAndLocks()); // no settings row yet
 
     const std::int64_t now = NowAsUnixSeconds();
@@ -458,13 +458,13 @@ TEST_F(DatabaseLifecycleTest, ThePurgeDeletesSessionsPastTheTimeoutAndTheLocksOf
 TEST_F(DatabaseLifecycleTest, MaintenanceLogsEachStepAndNeverRaises)
 {
     MakeCurrentFile();
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     EXPECT_TRUE(server.RunMaintenance());
     EXPECT_EQ(server.Lines, (std::vector<std::string>{"notice Starting database maintanance.",
                                                       "notice Database consolidation OK.",
                                                       "warning Unable to clean up dead sessions."}));
 
-    TTestServer missing((FFolder / "gone" / "kv.dat").string());
+    TLifecycleTestServer missing((FFolder / "gone" / "kv.dat").string());
     EXPECT_TRUE(missing.RunMaintenance());
     EXPECT_EQ(missing.Lines, (std::vector<std::string>{"notice Starting database maintanance.",
                                                        "warning Unable to consolidate database.",
@@ -479,7 +479,7 @@ TEST_F(DatabaseLifecycleTest, ClearingKeepsTheUsersAndTheSettingsAndRestartsCoun
         "insert into tb_objects (objtype, objid) values (1, 1), (1, 2);"
         "insert into tb_notes (text) values ('a');"
         "create table tb_extra (id int); insert into tb_extra values (1);");
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     {
         const std::unique_ptr<TSqliteConnection> connection = server.OpenConnection();
         server.ClearDataTables(*connection);
@@ -496,7 +496,7 @@ TEST_F(DatabaseLifecycleTest, ClearingKeepsTheUsersAndTheSettingsAndRestartsCoun
 TEST_F(DatabaseLifecycleTest, AuxiliaryDataIsRebuiltInOneTransaction)
 {
     MakeCurrentFile();
-    TTestServer server(DatabasePath());
+    TLifecycleTestServer server(DatabasePath());
     EXPECT_TRUE(server.RebuildAuxiliaryIndices());
     EXPECT_EQ(server.AuxiliaryUpdates, 1);
     EXPECT_EQ(server.Lines, std::vector<std::string>{"notice Updating auxiliary indices."});

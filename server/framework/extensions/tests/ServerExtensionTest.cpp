@@ -1,6 +1,7 @@
 // Server extensions: shared libraries of the data folder's "Ext", loaded at start-up only when the
 // folder and the file are the server user's and nobody else may write them; their catalog entries,
 // queries, extended actions, rights, data objects and backup exclusions.
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/server/LoginServerSupport.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
@@ -254,7 +255,7 @@ protected:
                 {TEST_EXTENSION_PATH, "c_group.so",
                  std::filesystem::perms::owner_read | std::filesystem::perms::group_write},
                 {TEST_PARTIAL_EXTENSION_PATH, "d_partial.so"},
-                {KV_TEST_SOURCE_DIR "/ServerExtensionTest.cpp", "e_notalibrary.so"},
+                {TestSupport::SourceFolder() + "/ServerExtensionTest.cpp", "e_notalibrary.so"},
                 {TEST_EXTENSION_PATH, "notes.txt"}};
     }
 

@@ -8,8 +8,8 @@ using namespace Velmoserver;
 
 namespace {
 
-const char* const A = "10.0.0.7";
-const char* const B = "10.0.0.8";
+const char* const PeerA = "10.0.0.7";
+const char* const PeerB = "10.0.0.8";
 const char* const C = "10.0.0.9";
 const char* const D = "10.0.0.10";
 const char* const E = "10.0.0.11";
@@ -49,16 +49,16 @@ TEST(BodyBudget, ABodyFitsWithinTheBudgetAndItsAddressShare)
         bool fits;
     };
     const Case cases[] = {
-        {"a whole share", {}, {A, 25}, true},
-        {"beyond one share", {}, {A, 26}, false},
-        {"one address cannot hold more than its share over several bodies", {{A, 20}}, {A, 6}, false},
-        {"the rest of the share", {{A, 20}}, {A, 5}, true},
-        {"another address beside a full share", {{A, 25}}, {B, 25}, true},
+        {"a whole share", {}, {PeerA, 25}, true},
+        {"beyond one share", {}, {PeerA, 26}, false},
+        {"one address cannot hold more than its share over several bodies", {{PeerA, 20}}, {PeerA, 6}, false},
+        {"the rest of the share", {{PeerA, 20}}, {PeerA, 5}, true},
+        {"another address beside a full share", {{PeerA, 25}}, {PeerB, 25}, true},
         {"the budget is full though the address has its whole share",
-         {{A, 25}, {B, 25}, {C, 25}, {D, 25}},
+         {{PeerA, 25}, {PeerB, 25}, {C, 25}, {D, 25}},
          {E, 1},
          false},
-        {"the rest of the budget", {{A, 25}, {B, 25}, {C, 25}, {D, 20}}, {E, 5}, true},
+        {"the rest of the budget", {{PeerA, 25}, {PeerB, 25}, {C, 25}, {D, 20}}, {E, 5}, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -81,7 +81,7 @@ TEST(BodyBudget, ABodyGrowsAsItsBytesComeAndGivesThemBackWhenDone)
     int released = 0;
     TBodyBudget budget(Capacity, ShareDivisor, [&] { ++released; });
     {
-        TBodyBudget::TReservation body = budget.Open(A);
+        TBodyBudget::TReservation body = budget.Open(PeerA);
         ASSERT_TRUE(body.TryGrow(10));
         ASSERT_TRUE(body.TryGrow(15));
         // A refused step keeps what the body holds.
@@ -95,7 +95,7 @@ TEST(BodyBudget, ABodyGrowsAsItsBytesComeAndGivesThemBackWhenDone)
     EXPECT_EQ(budget.InUse(), 0u);
     EXPECT_EQ(released, 1);
     // The address's share is whole again.
-    TBodyBudget::TReservation again = budget.Open(A);
+    TBodyBudget::TReservation again = budget.Open(PeerA);
     EXPECT_TRUE(again.TryGrow(25));
 }
 
@@ -114,15 +114,15 @@ TEST(BodyBudget, OnceTheAddresssLargestBodyWaitsItsOtherBodiesAreRefused)
         bool waits;
     };
     const Case cases[] = {
-        {"the largest body waits", {{A, 10}, {A, 15}}, None, 1, 1, true},
-        {"a smaller one waits while the largest still reads", {{A, 10}, {A, 15}}, None, 0, 1, true},
-        {"a smaller one is refused once the largest waits", {{A, 10}, {A, 15}}, 1, 0, 1, false},
-        {"of equals the first opened is the largest", {{A, 12}, {A, 12}, {A, 1}}, 0, 1, 2, false},
-        {"of equals a later one that waits refuses nobody", {{A, 12}, {A, 12}, {A, 1}}, 1, 0, 2, true},
-        {"an empty body opened first is not the largest", {{A, 0}, {A, 20}, {A, 5}}, 1, 2, 1, false},
-        {"another address's waiting body does not count", {{B, 25}, {A, 20}, {A, 5}}, 0, 2, 1, true},
+        {"the largest body waits", {{PeerA, 10}, {PeerA, 15}}, None, 1, 1, true},
+        {"a smaller one waits while the largest still reads", {{PeerA, 10}, {PeerA, 15}}, None, 0, 1, true},
+        {"a smaller one is refused once the largest waits", {{PeerA, 10}, {PeerA, 15}}, 1, 0, 1, false},
+        {"of equals the first opened is the largest", {{PeerA, 12}, {PeerA, 12}, {PeerA, 1}}, 0, 1, 2, false},
+        {"of equals a later one that waits refuses nobody", {{PeerA, 12}, {PeerA, 12}, {PeerA, 1}}, 1, 0, 2, true},
+        {"an empty body opened first is not the largest", {{PeerA, 0}, {PeerA, 20}, {PeerA, 5}}, 1, 2, 1, false},
+        {"another address's waiting body does not count", {{PeerB, 25}, {PeerA, 20}, {PeerA, 5}}, 0, 2, 1, true},
         {"a full budget, not the share: every body waits",
-         {{B, 25}, {C, 25}, {D, 25}, {E, 20}, {A, 4}, {A, 1}},
+         {{PeerB, 25}, {C, 25}, {D, 25}, {E, 20}, {PeerA, 4}, {PeerA, 1}},
          4,
          5,
          1,
@@ -148,9 +148,9 @@ TEST(BodyBudget, TheWaitersAreToldWhenTheLargestBeginsToWaitAndAGrownBodyNoLonge
 {
     int told = 0;
     TBodyBudget budget(Capacity, ShareDivisor, [&] { ++told; });
-    TBodyBudget::TReservation small = budget.Open(A);
+    TBodyBudget::TReservation small = budget.Open(PeerA);
     ASSERT_TRUE(small.TryGrow(10));
-    TBodyBudget::TReservation large = budget.Open(A);
+    TBodyBudget::TReservation large = budget.Open(PeerA);
     ASSERT_TRUE(large.TryGrow(15));
     // The smaller one waits first: nobody is told; then the largest: the waiters look again, once.
     EXPECT_TRUE(small.ShouldWait(1));
@@ -161,10 +161,10 @@ TEST(BodyBudget, TheWaitersAreToldWhenTheLargestBeginsToWaitAndAGrownBodyNoLonge
     EXPECT_FALSE(small.ShouldWait(1));
     // The refused body gives its bytes back; the largest grows and waits no more.
     TBodyBudget::TReservation gone = std::move(small);
-    gone = budget.Open(B);
+    gone = budget.Open(PeerB);
     EXPECT_EQ(told, 2);
     ASSERT_TRUE(large.TryGrow(1));
-    TBodyBudget::TReservation next = budget.Open(A);
+    TBodyBudget::TReservation next = budget.Open(PeerA);
     ASSERT_TRUE(next.TryGrow(9));
     EXPECT_TRUE(next.ShouldWait(1)) << "the largest no longer waits";
 }

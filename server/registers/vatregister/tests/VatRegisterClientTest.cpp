@@ -84,14 +84,14 @@ TEST(VatRegisterClient, OneNipFindsTheSubject)
     EXPECT_FALSE(client.ServiceError);
 }
 
-struct TAddressCase
+struct TVatAddressCase
 {
     int Kind;
     const char* Numbers;
     const char* Target;
 };
 
-class VatRegisterClientAddress : public testing::TestWithParam<TAddressCase>
+class VatRegisterClientAddress : public testing::TestWithParam<TVatAddressCase>
 {
 };
 
@@ -107,14 +107,14 @@ TEST_P(VatRegisterClientAddress, PathByKindAndCount)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VatRegisterClientAddress,
-    testing::Values(TAddressCase{1, "5260250995,7740001454", "/api/search/nips/5260250995%2C7740001454?date=2024-01-31"},
-                    TAddressCase{2, "012100784", "/api/search/regon/012100784?date=2024-01-31"},
-                    TAddressCase{2, "012100784,6120046", "/api/search/regons/012100784%2C6120046?date=2024-01-31"},
-                    TAddressCase{3, "61109010140000071219812874",
+    testing::Values(TVatAddressCase{1, "5260250995,7740001454", "/api/search/nips/5260250995%2C7740001454?date=2024-01-31"},
+                    TVatAddressCase{2, "012100784", "/api/search/regon/012100784?date=2024-01-31"},
+                    TVatAddressCase{2, "012100784,6120046", "/api/search/regons/012100784%2C6120046?date=2024-01-31"},
+                    TVatAddressCase{3, "61109010140000071219812874",
                                  "/api/search/bank-account/61109010140000071219812874?date=2024-01-31"},
-                    TAddressCase{3, "1,2", "/api/search/bank-accounts/1%2C2?date=2024-01-31"},
+                    TVatAddressCase{3, "1,2", "/api/search/bank-accounts/1%2C2?date=2024-01-31"},
                     // A value that would break out of the path stays inside it.
-                    TAddressCase{1, "52/../x?date=1&", "/api/search/nip/52%2F..%2Fx%3Fdate%3D1%26?date=2024-01-31"}));
+                    TVatAddressCase{1, "52/../x?date=1&", "/api/search/nip/52%2F..%2Fx%3Fdate%3D1%26?date=2024-01-31"}));
 
 TEST(VatRegisterClient, NullSubjectFindsNothingAndKeepsTheEntities)
 {
@@ -171,7 +171,7 @@ TEST(VatRegisterClient, PluralEntryWithoutSubjectsEndsWithWhatWasRead)
     EXPECT_EQ(report.Entities.GetCount(), 1);
 }
 
-struct TFailureCase
+struct TVatFailureCase
 {
     const char* Name;
     TAnswer Answer;
@@ -181,13 +181,13 @@ struct TFailureCase
     const char* Message;
 };
 
-class VatRegisterClientFailure : public testing::TestWithParam<TFailureCase>
+class VatRegisterClientFailure : public testing::TestWithParam<TVatFailureCase>
 {
 };
 
 TEST_P(VatRegisterClientFailure, TellsWhy)
 {
-    const TFailureCase& c = GetParam();
+    const TVatFailureCase& c = GetParam();
     RegisterFake fake(c.Answer);
     TVatRegisterClient client(fake.Settings());
     TVatRegisterReport report;
@@ -206,15 +206,15 @@ TEST_P(VatRegisterClientFailure, TellsWhy)
 INSTANTIATE_TEST_SUITE_P(
     Answers, VatRegisterClientFailure,
     testing::Values(
-        TFailureCase{"Refused",
+        TVatFailureCase{"Refused",
                      {400, R"({"code":"WL-113","message":"Pole 'nip' ma nieprawidłową długość. Wymagane 10 znaków (1234567890)."})"},
                      false, true, "WL-113", "Pole 'nip' ma nieprawidłową długość. Wymagane 10 znaków (1234567890)."},
-        TFailureCase{"NotJson", {500, "<html>Internal Server Error</html>"}, true, false, "", ""},
-        TFailureCase{"Malformed", {200, R"({"result":{"subject":)"}, true, false, "", ""},
-        TFailureCase{"EmptyBody", {200, ""}, false, false, "", ""},
-        TFailureCase{"NoResult", {200, R"({"other":1})"}, false, false, "", ""},
-        TFailureCase{"NoSubject", {200, Result(R"("x":1)")}, false, false, "", ""}),
-    [](const testing::TestParamInfo<TFailureCase>& param) { return param.param.Name; });
+        TVatFailureCase{"NotJson", {500, "<html>Internal Server Error</html>"}, true, false, "", ""},
+        TVatFailureCase{"Malformed", {200, R"({"result":{"subject":)"}, true, false, "", ""},
+        TVatFailureCase{"EmptyBody", {200, ""}, false, false, "", ""},
+        TVatFailureCase{"NoResult", {200, R"({"other":1})"}, false, false, "", ""},
+        TVatFailureCase{"NoSubject", {200, Result(R"("x":1)")}, false, false, "", ""}),
+    [](const testing::TestParamInfo<TVatFailureCase>& param) { return param.param.Name; });
 
 struct TDateTimeCase
 {

@@ -27,7 +27,7 @@ std::string Xml(const TBasicDataObject& object, bool withWrapper = true, bool fu
     return text;
 }
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     Velmocommons::SplitTextBy("\r\n", text, lines);
@@ -57,7 +57,7 @@ TEST_F(ObjectXmlTest, WrittenLineByLine)
     parent.SetId(42);
     parent.title.SetValue("A & B");
     parent.Owned().SetSelected(true);
-    const std::vector<std::string> lines = Lines(Xml(parent, false));
+    const std::vector<std::string> lines = LinesOf(Xml(parent, false));
     const std::vector<std::string> expected = {
         R"(<?xml version="1.0" encoding="UTF-8"?>)",
         R"(<object type="102" id="42">)",
@@ -79,13 +79,13 @@ TEST_F(ObjectXmlTest, WrittenLineByLine)
     EXPECT_EQ(lines, expected);
 
     parent.Reference().SetReadOnly(true);
-    const std::vector<std::string> full = Lines(Xml(parent.Reference(), true, true));
+    const std::vector<std::string> full = LinesOf(Xml(parent.Reference(), true, true));
     ASSERT_EQ(full.size(), 7u);
     EXPECT_EQ(full[1], R"(<object type="101" id="0">)");
     EXPECT_EQ(full[2], R"(<record accessmode="0" type="101" id="0" inserted="0" deleted="0" selected="0")"
                        R"( referential="1" linkcolumn="3003" >)");
     EXPECT_EQ(full[3], R"(<fld column="2001" value="0" type="3" />)");
-    EXPECT_EQ(Lines(Xml(parent.Reference(), false)).front().substr(0, 7), "<record");
+    EXPECT_EQ(LinesOf(Xml(parent.Reference(), false)).front().substr(0, 7), "<record");
 }
 
 // Full form into a generic tree and back: every kind, markup characters, line breaks, Polish

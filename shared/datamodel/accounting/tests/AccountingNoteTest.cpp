@@ -15,8 +15,8 @@ namespace {
 using namespace Gxdataspace;
 using Velmocommons::Currency;
 
-constexpr std::uint32_t Zloty = 1;
-constexpr std::uint32_t Euro = 2;
+constexpr std::uint32_t NoteZloty = 1;
+constexpr std::uint32_t NoteEuro = 2;
 
 Currency Cents(std::int64_t cents)
 {
@@ -119,13 +119,13 @@ TEST_F(AccountingNoteTest, Balances)
 TEST_F(AccountingNoteTest, ConversionInBothDirections)
 {
     // A euro note shown in zloty at 4.30.
-    Recalculate(Euro, Zloty, 4.30);
+    Recalculate(NoteEuro, NoteZloty, 4.30);
     const TAccountingNoteRecord& euro = Add("Obciążenie", 10000, 0);
     EXPECT_EQ(euro.GetConvertedDebit(), Cents(43000));
     EXPECT_EQ(euro.GetConvertedBalance(), Cents(43000));
 
     // A zloty note shown in euro at 4.30.
-    Recalculate(Zloty, Euro, 4.30);
+    Recalculate(NoteZloty, NoteEuro, 4.30);
     const TAccountingNoteRecord& zloty = *note.GetRecords()->GetItem(0);
     // The same row, now 100.00 zloty: 23.26 euro.
     EXPECT_EQ(zloty.GetConvertedDebit(), Cents(DivideRounded(10000 * 100, 430)));
@@ -135,21 +135,21 @@ TEST_F(AccountingNoteTest, ConversionInBothDirections)
     EXPECT_EQ(credit.GetConvertedBalance(), Cents(-10000));
 
     // A rate per 100 units.
-    Recalculate(Euro, Zloty, 1.1850, 100);
+    Recalculate(NoteEuro, NoteZloty, 1.1850, 100);
     EXPECT_EQ(credit.GetConvertedCredit(), Cents(DivideRounded(43000 * 11850, 10000 * 100)));
     // No usable rate: unchanged rather than a division by zero.
-    Recalculate(Zloty, Euro, 0.0);
+    Recalculate(NoteZloty, NoteEuro, 0.0);
     EXPECT_EQ(credit.GetConvertedCredit(), Cents(43000));
-    Recalculate(Euro, Zloty, 4.30, 0);
+    Recalculate(NoteEuro, NoteZloty, 4.30, 0);
     EXPECT_EQ(credit.GetConvertedCredit(), Cents(43000));
     // Both currencies the zloty: no recalculation.
-    Recalculate(Zloty, Zloty, 4.30);
+    Recalculate(NoteZloty, NoteZloty, 4.30);
     EXPECT_EQ(credit.GetConvertedCredit(), Cents(43000));
 }
 
 TEST_F(AccountingNoteTest, ConvertedTotalsConvertTheSumOnce)
 {
-    Recalculate(Zloty, Euro, 4.30);
+    Recalculate(NoteZloty, NoteEuro, 4.30);
     std::int64_t rowsConverted = 0;
     for (int i = 0; i < 3; ++i)
         rowsConverted += Add("Drobna", 1, 0).GetConvertedDebit().Scaled() / 100;

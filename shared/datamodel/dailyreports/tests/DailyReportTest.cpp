@@ -111,13 +111,13 @@ TEST_P(DailyReportModeTest, TotalsFollowTheReportsMode)
 
 INSTANTIATE_TEST_SUITE_P(Modes, DailyReportModeTest, ::testing::Values(1u, 2u, 3u));
 
-struct TDiscountCase
+struct TDailyDiscountCase
 {
     unsigned discountType;
     double expected;
 };
 
-class DailyRecordDiscountTest : public DailyReportTest, public ::testing::WithParamInterface<TDiscountCase>
+class DailyRecordDiscountTest : public DailyReportTest, public ::testing::WithParamInterface<TDailyDiscountCase>
 {
 };
 
@@ -132,9 +132,9 @@ TEST_P(DailyRecordDiscountTest, DiscountByTheReportsType)
 
 // A report has no recipient: the recipient's discount (1) gives none.
 INSTANTIATE_TEST_SUITE_P(Types, DailyRecordDiscountTest,
-                         ::testing::Values(TDiscountCase{0, 0.0}, TDiscountCase{1, 0.0},
-                                           TDiscountCase{2, 0.05}, TDiscountCase{3, 0.1},
-                                           TDiscountCase{5, 0.05}));
+                         ::testing::Values(TDailyDiscountCase{0, 0.0}, TDailyDiscountCase{1, 0.0},
+                                           TDailyDiscountCase{2, 0.05}, TDailyDiscountCase{3, 0.1},
+                                           TDailyDiscountCase{5, 0.05}));
 
 struct TMissingCase
 {

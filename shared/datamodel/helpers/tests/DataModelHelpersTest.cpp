@@ -14,7 +14,7 @@ using Velmocommons::Currency;
 
 namespace {
 
-Currency Cents(std::int64_t cents)
+Currency AmountInCents(std::int64_t cents)
 {
     return Currency::FromScaled(cents * 100);
 }
@@ -86,11 +86,11 @@ void Check(const TConversionCase (&cases)[N],
            void (*convert)(Currency&, Currency&, Currency&, double, double, int, unsigned))
 {
     for (const TConversionCase& c : cases) {
-        Currency net = Cents(c.net), vat = Cents(c.vat), gross = Cents(c.gross);
+        Currency net = AmountInCents(c.net), vat = AmountInCents(c.vat), gross = AmountInCents(c.gross);
         convert(net, vat, gross, c.vatRate, c.exchangeRate, c.denominator, c.mode);
-        EXPECT_EQ(net, Cents(c.expectedNet)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(vat, Cents(c.expectedVat)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(gross, Cents(c.expectedGross)) << c.mode << " " << c.exchangeRate;
+        EXPECT_EQ(net, AmountInCents(c.expectedNet)) << c.mode << " " << c.exchangeRate;
+        EXPECT_EQ(vat, AmountInCents(c.expectedVat)) << c.mode << " " << c.exchangeRate;
+        EXPECT_EQ(gross, AmountInCents(c.expectedGross)) << c.mode << " " << c.exchangeRate;
     }
 }
 
@@ -123,10 +123,10 @@ TEST(CodeTexts, CsvValues)
     EXPECT_EQ(HundredthsToText(0), "0");
     EXPECT_EQ(HundredthsToText(-1.5), "-1");
     EXPECT_EQ(HundredthsToText(-2), "-2");
-    EXPECT_EQ(CurrencyValueToText(Cents(12345), 0), "123.45");
-    EXPECT_EQ(CurrencyValueToText(Cents(12345), 3), "123.450");
-    EXPECT_EQ(CurrencyValueToText(Cents(123450), 2), "1234.50");
-    EXPECT_EQ(CurrencyValueToText(Cents(-5), -1), "-0.05");
+    EXPECT_EQ(CurrencyValueToText(AmountInCents(12345), 0), "123.45");
+    EXPECT_EQ(CurrencyValueToText(AmountInCents(12345), 3), "123.450");
+    EXPECT_EQ(CurrencyValueToText(AmountInCents(123450), 2), "1234.50");
+    EXPECT_EQ(CurrencyValueToText(AmountInCents(-5), -1), "-0.05");
 }
 
 TEST(CodeTexts, NamesByBuild)

@@ -16,8 +16,8 @@ using namespace GxdataspaceTest;
 using Velmocommons::Currency;
 using Velmocommons::TDateTime;
 
-constexpr std::uint32_t Zloty = 1;
-constexpr std::uint32_t Euro = 2;
+constexpr std::uint32_t InterestZloty = 1;
+constexpr std::uint32_t InterestEuro = 2;
 
 class InterestNoteTest : public ::testing::Test
 {
@@ -30,13 +30,13 @@ protected:
 
     InterestNoteTest()
     {
-        note.Header<"base_currency">().SetValue(Zloty);
+        note.Header<"base_currency">().SetValue(InterestZloty);
         note.GetVindicationData()->Prop<"interest_rate">().SetValue(0.08);
         invoice.SetId(42);
         invoice.Header<"document_type">().SetValue(1);
         invoice.Header<"serial_no">().SetValue("FV 3/2024");
         invoice.Header<"date_of_issue">().SetValue(Day(2024, 2, 25));
-        invoice.SetCurrencies(Zloty, 0, false, 1.0);
+        invoice.SetCurrencies(InterestZloty, 0, false, 1.0);
         invoice.dueDate = Day(2024, 3, 10);
         invoice.InvoiceData<"store_payment_information">().SetValue(true);
     }
@@ -109,7 +109,7 @@ TEST_F(InterestNoteTest, WithoutStoredPaymentsOneEmptyRow)
     TTestInvoice unpaid;
     unpaid.Header<"date_of_issue">().SetValue(Day(2024, 1, 15));
     unpaid.InvoiceData<"store_payment_information">().SetValue(true);
-    unpaid.SetCurrencies(Zloty, 0, false, 1.0);
+    unpaid.SetCurrencies(InterestZloty, 0, false, 1.0);
     Records().AddInvoice(unpaid);
     ASSERT_EQ(Records().GetItemCount(), 2);
     const TInterestNoteRecord& first = *Records().GetItem(0);
@@ -130,7 +130,7 @@ TEST_F(InterestNoteTest, PaymentsOnTimeAddNothing)
     EXPECT_EQ(Records().GetItemCount(), 0);
 }
 
-struct TForeignCase
+struct TInterestForeignCase
 {
     const char* what;
     std::uint32_t invoiceCurrency;
@@ -142,12 +142,12 @@ struct TForeignCase
 
 TEST_F(InterestNoteTest, LatePaymentsConvertedIntoTheNotesCurrency)
 {
-    const TForeignCase cases[] = {
-        {"zloty invoice, euro note", Zloty, Euro, 4.30, 430000, 100000},
-        {"zloty invoice, euro note at 4.3012", Zloty, Euro, 4.3012, 123456, 28703},
-        {"euro invoice, zloty note", Euro, Zloty, 4.30, 100000, 430000},
+    const TInterestForeignCase cases[] = {
+        {"zloty invoice, euro note", InterestZloty, InterestEuro, 4.30, 430000, 100000},
+        {"zloty invoice, euro note at 4.3012", InterestZloty, InterestEuro, 4.3012, 123456, 28703},
+        {"euro invoice, zloty note", InterestEuro, InterestZloty, 4.30, 100000, 430000},
     };
-    for (const TForeignCase& c : cases) {
+    for (const TInterestForeignCase& c : cases) {
         SCOPED_TRACE(c.what);
         TInterestNote foreignNote;
         foreignNote.Header<"base_currency">().SetValue(c.noteCurrency);
@@ -168,10 +168,10 @@ TEST_F(InterestNoteTest, LatePaymentsConvertedIntoTheNotesCurrency)
     }
 
     // An invoice not recalculated into the note's currency adds nothing.
-    note.Header<"base_currency">().SetValue(Euro);
+    note.Header<"base_currency">().SetValue(InterestEuro);
     invoice.AddPayment(Day(2024, 3, 20), Cents(20000));
     Records().AddInvoice(invoice);
-    invoice.SetCurrencies(Zloty, Euro, false, 4.30);
+    invoice.SetCurrencies(InterestZloty, InterestEuro, false, 4.30);
     Records().AddInvoice(invoice);
     EXPECT_EQ(Records().GetItemCount(), 0);
 }

@@ -15,7 +15,7 @@ using Velmocommons::Currency;
 
 namespace {
 
-class TTestInvoice : public TBasicInvoice
+class TPartsTestInvoice : public TBasicInvoice
 {
 public:
     Velmocommons::TDateTime GetPaymentDueDate() const override { return 0; }
@@ -26,7 +26,7 @@ class InvoicePartsTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 
-    TTestInvoice invoice;
+    TPartsTestInvoice invoice;
 };
 
 TEST_F(InvoicePartsTest, ChainEntryNeedsOneOfItsNumbers)

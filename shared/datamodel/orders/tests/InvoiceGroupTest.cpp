@@ -14,7 +14,7 @@ using Velmocommons::Currency;
 namespace {
 
 // An invoice with the totals its rows would give.
-class TTestInvoice : public TBasicInvoice
+class TGroupTestInvoice : public TBasicInvoice
 {
 public:
     Velmocommons::TDateTime GetPaymentDueDate() const override { return 0; }
@@ -46,9 +46,9 @@ protected:
         item.SetQuantity(3);
     }
 
-    TTestInvoice& AddInvoice(std::uint32_t kind, std::uint32_t scope, std::int64_t net, std::int64_t gross)
+    TGroupTestInvoice& AddInvoice(std::uint32_t kind, std::uint32_t scope, std::int64_t net, std::int64_t gross)
     {
-        auto* invoice = new TTestInvoice();
+        auto* invoice = new TGroupTestInvoice();
         invoice->Header<"document_type">().SetValue(kind);
         invoice->InvoiceData<"scope">().SetValue(scope);
         invoice->Header<"base_currency">().SetValue(1);

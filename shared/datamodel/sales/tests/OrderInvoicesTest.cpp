@@ -122,7 +122,7 @@ protected:
 
 // No discount is applied twice: the order's rows are already after its 10 % discount; rows priced
 // from its totals carry none, rows copied from it keep theirs.
-struct TDiscountCase
+struct TOrderDiscountCase
 {
     const char* name;
     std::int32_t scope;
@@ -132,13 +132,13 @@ struct TDiscountCase
     unsigned expectedDiscountType;
 };
 
-class OrderInvoicesDiscountTest : public OrderInvoicesTest, public ::testing::WithParamInterface<TDiscountCase>
+class OrderInvoicesDiscountTest : public OrderInvoicesTest, public ::testing::WithParamInterface<TOrderDiscountCase>
 {
 };
 
 TEST_P(OrderInvoicesDiscountTest, NothingIsDiscountedTwice)
 {
-    const TDiscountCase& c = GetParam();
+    const TOrderDiscountCase& c = GetParam();
     SCOPED_TRACE(c.name);
     SetOrderMode(1);
     SetOrderDiscount(2, 0.10);
@@ -158,12 +158,12 @@ TEST_P(OrderInvoicesDiscountTest, NothingIsDiscountedTwice)
 
 INSTANTIATE_TEST_SUITE_P(
     Scopes, OrderInvoicesDiscountTest,
-    ::testing::Values(TDiscountCase{"full invoice by rate: 900.00, not 810.00", 1, 1, 0, 90000, 3},
-                      TDiscountCase{"full invoice of the order's rows, discounted once", 1, 2, 0, 90000, 2},
-                      TDiscountCase{"advance of 100.00 stays 100.00", 2, 1, 0, 10000, 3},
-                      TDiscountCase{"final by rate: 900.00 less the advance", 3, 1, 2, 80000, 3},
-                      TDiscountCase{"final with the order's rows and a deduction", 3, 2, 1, 80000, 3},
-                      TDiscountCase{"final with rows by rate and a deduction", 3, 1, 1, 80000, 3}));
+    ::testing::Values(TOrderDiscountCase{"full invoice by rate: 900.00, not 810.00", 1, 1, 0, 90000, 3},
+                      TOrderDiscountCase{"full invoice of the order's rows, discounted once", 1, 2, 0, 90000, 2},
+                      TOrderDiscountCase{"advance of 100.00 stays 100.00", 2, 1, 0, 10000, 3},
+                      TOrderDiscountCase{"final by rate: 900.00 less the advance", 3, 1, 2, 80000, 3},
+                      TOrderDiscountCase{"final with the order's rows and a deduction", 3, 2, 1, 80000, 3},
+                      TOrderDiscountCase{"final with rows by rate and a deduction", 3, 1, 1, 80000, 3}));
 
 TEST_F(OrderInvoicesTest, AdvanceSplitsTheAmountOverTheRates)
 {

@@ -363,7 +363,7 @@ TEST_F(SaleDocumentTest, FillDerivedDocumentTakesTheRowsOnStock)
     EXPECT_EQ(derived[0].second, &note);
 }
 
-using TTestCorrection = TTestCorrectionOf<TTestSale>;
+using TTestSaleCorrection = TTestCorrectionOf<TTestSale>;
 
 void FillCorrectedInvoice(TTestSale& sale)
 {
@@ -381,7 +381,7 @@ void FillCorrectedInvoice(TTestSale& sale)
 TEST_F(SaleDocumentTest, PrepareCorrectionAddsSaleDatesAndParties)
 {
     FillCorrectedInvoice(sale);
-    TTestCorrection note;
+    TTestSaleCorrection note;
     sale.PrepareCorrection(note, true);
     EXPECT_EQ(note.serialNo, "FV 5/2026");
     EXPECT_EQ(note.dateOfIssue, sale.Header<"date_of_issue">().GetValue());
@@ -423,7 +423,7 @@ TEST_F(SaleDocumentTest, FillCorrectionDocumentCopiesIdentityAndHeader)
     data.Prop<"render_procedures">().SetValue(true);
     data.Prop<"procedures">().SetValue(0x2000);
 
-    TTestCorrection correction;
+    TTestSaleCorrection correction;
     correction.Header<"language">().SetValue(1);
     correction.InvoiceData<"product_groups">().SetValue(7);
     correction.InvoiceData<"legacy_procedures">().SetValue(true);
@@ -480,7 +480,7 @@ TEST_F(SaleDocumentTest, FillCorrectionDocumentCopiesIdentityAndHeader)
 
     // In the mixed mode the correction keeps its own recalculation mode.
     data.Prop<"calculation_mode">().SetValue(3);
-    TTestCorrection mixed;
+    TTestSaleCorrection mixed;
     mixed.Header<"currency_recalc_mode">().SetValue(3);
     sale.FillCorrectionDocument(mixed, false);
     EXPECT_EQ(mixed.Header<"currency_recalc_mode">().GetValue(), 3u);

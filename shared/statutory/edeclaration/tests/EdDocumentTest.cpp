@@ -11,6 +11,7 @@
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ public:
 
 std::filesystem::path TestSchemaOf(const EdOfficial::TVersion& version)
 {
-    return std::filesystem::path(KV_TEST_SOURCE_DIR) / "schemas" / (std::string(version.Namespace) + ".xsd");
+    return std::filesystem::path(TestSupport::SourceFolder()) / "schemas" / (std::string(version.Namespace) + ".xsd");
 }
 
 const EdOfficial::TVersion& VersionNamed(const std::string& name)

@@ -9,6 +9,7 @@
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 using EdTestDeclaration::TDeklaracja;
 using EdTestDeclaration::TEdTestSchema;
 
-const std::filesystem::path Schema = std::filesystem::path(KV_TEST_SOURCE_DIR) / "EdTestDeclaration.xsd";
+const std::filesystem::path Schema = std::filesystem::path(TestSupport::SourceFolder()) / "EdTestDeclaration.xsd";
 
 std::string Written(const TEdTestSchema& schema)
 {

@@ -197,7 +197,7 @@ template <class TSchema> void ExpectGoldenAndReadBack(int version)
     schema.Document().Faktura.Item(0).RodzajFaktury.Value->SetText(version == 1 ? "POZ" : "ZAL");
     const std::string text = Written(schema);
     TestSupport::ExpectMatchesGoldenFile(
-        text, std::string(KV_TEST_SOURCE_DIR) + "/JpkFaDocumentTest.version" + std::to_string(version) + ".xml");
+        text, TestSupport::SourceFolder() + "/JpkFaDocumentTest.version" + std::to_string(version) + ".xml");
     TSchema again;
     again.Initialize();
     ASSERT_TRUE(again.RootDocument->LoadFromXml(text));

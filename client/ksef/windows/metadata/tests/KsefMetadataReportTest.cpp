@@ -39,7 +39,7 @@ std::string Joined(const std::vector<std::string>& lines)
 
 void ExpectGolden(const std::string& text, const char* name)
 {
-    const std::filesystem::path golden = std::filesystem::path(KV_TEST_SOURCE_DIR) / "golden" / name;
+    const std::filesystem::path golden = std::filesystem::path(TestSupport::SourceFolder()) / "golden" / name;
     if (std::getenv("KV_UPDATE_GOLDEN") != nullptr)
         TestSupport::WriteFile(golden, text);
     EXPECT_EQ(text, TestSupport::ReadFile(golden)) << name;

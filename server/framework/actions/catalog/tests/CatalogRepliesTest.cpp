@@ -2,6 +2,7 @@
 // file CatalogRepliesTest.dbaliases.xml beside this file; run with KV_UPDATE_GOLDEN=1 to rewrite it
 // after an intended change), CSV capabilities (21), the session policy (22), the field ids of a type
 // (16) and the number of its stored objects (14).
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/server/ObjectServerSupport.h"
 
 #include "shared/datacore/csv/CsvColumnCatalogue.h"
@@ -31,7 +32,7 @@ TEST_F(CatalogReplies, AliasesDocumentMatchesTheGoldenFile)
     for (const std::string& line : Request(ActionForm(Protocol::ActionDbAliases) + "&sessionid=" + admin)) {
         document += line + "\n";
     }
-    TestSupport::ExpectMatchesGoldenFile(document, KV_TEST_SOURCE_DIR "/CatalogRepliesTest.dbaliases.xml");
+    TestSupport::ExpectMatchesGoldenFile(document, TestSupport::SourceFolder() + "/CatalogRepliesTest.dbaliases.xml");
     // The client's XML reader gets the captions back whole.
     const Velmocommons::XmlDocument parsed = Velmocommons::XmlDocument::Parse(document);
     EXPECT_NE(document.find("<value>Name &amp; &lt;first&gt; name</value>"), std::string::npos);

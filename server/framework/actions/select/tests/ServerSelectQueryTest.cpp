@@ -1,5 +1,6 @@
 // Predefined select queries (ActionSelectQuery) over HTTP: the select result XML (golden file next to
 // this test; KV_UPDATE_GOLDEN=1 rewrites it), parameters, ordering, row windows and refusals.
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/server/DataRequestSupport.h"
 
 #include "shared/datacore/requests/SelectResult.h"
@@ -79,7 +80,7 @@ TEST_F(ServerSelectQueryTest, EveryKindOfValueAsTheGoldenFileHoldsIt)
     AddGoldenFileRows();
     const std::vector<std::string> reply = Select(FClerk, "&query=1");
     const std::string text = JoinStrings(reply);
-    TestSupport::ExpectMatchesGoldenFile(text, KV_TEST_SOURCE_DIR "/ServerSelectQueryTest.golden.xml");
+    TestSupport::ExpectMatchesGoldenFile(text, TestSupport::SourceFolder() + "/ServerSelectQueryTest.golden.xml");
 
     // The client's reader takes it back.
     Datacore::TSelectResult result;
@@ -101,7 +102,7 @@ TEST_F(ServerSelectQueryTest, AReplyWrittenIntoTheLastReplysRoomHoldsTheSameByte
     ASSERT_GT(JoinStrings(Select(FClerk, "&query=1")).size(), 50000u);
     Sql("DELETE FROM tb_dataitems WHERE id >= 100");
     const std::vector<std::string> reply = Select(FClerk, "&query=1");
-    TestSupport::ExpectMatchesGoldenFile(JoinStrings(reply), KV_TEST_SOURCE_DIR "/ServerSelectQueryTest.golden.xml");
+    TestSupport::ExpectMatchesGoldenFile(JoinStrings(reply), TestSupport::SourceFolder() + "/ServerSelectQueryTest.golden.xml");
     EXPECT_EQ(Select(FClerk, "&query=1"), reply);
 }
 

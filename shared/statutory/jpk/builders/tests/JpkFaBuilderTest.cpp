@@ -460,8 +460,8 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
         one += title + Build<JpkFa_v1_0::TJpkFa>(list, 1, &TJpkFaInvoicesList::FillJpkFa_v1_0, c.What).Text;
         two += title + Build<JpkFa_v2_0::TJpkFa>(list, 2, &TJpkFaInvoicesList::FillJpkFa_v2_0, c.What).Text;
     }
-    TestSupport::ExpectMatchesGoldenFile(one, KV_TEST_SOURCE_DIR "/JpkFaBuilderTest.version1.txt");
-    TestSupport::ExpectMatchesGoldenFile(two, KV_TEST_SOURCE_DIR "/JpkFaBuilderTest.version2.txt");
+    TestSupport::ExpectMatchesGoldenFile(one, TestSupport::SourceFolder() + "/JpkFaBuilderTest.version1.txt");
+    TestSupport::ExpectMatchesGoldenFile(two, TestSupport::SourceFolder() + "/JpkFaBuilderTest.version2.txt");
 }
 
 // The written elements of the names, with their texts.

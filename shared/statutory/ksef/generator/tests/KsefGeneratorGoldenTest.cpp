@@ -107,7 +107,7 @@ TEST_F(KsefGeneratorGolden, ARichInvoiceKeepsItsExactBytes)
     const TGenerated generated = Generate(built.invoice);
     EXPECT_EQ(generated.Messages, std::vector<std::string>());
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
-    TestSupport::ExpectMatchesGoldenFile(generated.Xml, KV_TEST_SOURCE_DIR "/KsefGeneratorGoldenTest.rich.xml");
+    TestSupport::ExpectMatchesGoldenFile(generated.Xml, TestSupport::SourceFolder() + "/KsefGeneratorGoldenTest.rich.xml");
 }
 
 } // namespace
