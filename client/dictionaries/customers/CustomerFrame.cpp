@@ -123,7 +123,7 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(EIDNo, 4, 1, 1, 2);
     LIDIssuer = label(5, "LIDIssuer", EIDIssuer);
     grid->addWidget(EIDIssuer, 5, 1, 1, 2);
-    LIDDate = label(6, "LIDDate", &IDDateFrame->EDate());
+    LIDDate = label(6, "LIDDate", &IDDateFrame->Field());
     grid->addWidget(IDDateFrame, 6, 1);
     grid->addWidget(LLegalNotice, 7, 1, 1, 2);
     FLAccount = label(8, "LAccount", EAccount);
@@ -139,7 +139,7 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
 
     ChainTabOrder({EName, SBName, BRegisters, MAddress, &Country1Frame->CBDictionary(), ENIP,
                    &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL, EIDNo, EIDIssuer,
-                   &IDDateFrame->EDate(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
+                   &IDDateFrame->Field(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
 
     // The names load before the completer reads the first key: it is connected after.
     connect(EName, &QLineEdit::textEdited, this, [this] { Velmocommons::RunGuarded([this] { LoadNameCompletions(); }); });

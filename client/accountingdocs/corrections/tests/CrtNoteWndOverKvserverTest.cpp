@@ -197,7 +197,7 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
     host.drive = [&] {
         PickOnceShown(invoiceId);
         QTest::mouseClick(&Corrected<QToolButton>("SBSearch"), Qt::LeftButton);
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("NK/1/2026"));
         QString incorrect;
         QString corrected;

@@ -112,8 +112,8 @@ protected:
     void TypeNote()
     {
         auto& issue = Part<Velmocommons::TTDateFrame>("IssueDateFrame");
-        VindicationTest::TypeInto(&issue.EDate(), QStringLiteral("20.11.2023"));
-        QTest::keyClick(&issue.EDate(), Qt::Key_Tab);
+        VindicationTest::TypeInto(&GuiTest::Child<QLineEdit>(issue, "EDate"), QStringLiteral("20.11.2023"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(issue, "EDate"), Qt::Key_Tab);
         ASSERT_NO_FATAL_FAILURE(VindicationTest::TypeRecipient(
             *window, Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"),
             QString::fromUtf8(CustomerName)));
@@ -213,7 +213,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeNote());
         auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
-        number.ESerialNo->clear();
+        GuiTest::Child<QLineEdit>(number, "ESerialNo").clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -223,7 +223,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
         ASSERT_NO_FATAL_FAILURE(ExpectTheLateInstalments());
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(),
                   QStringLiteral("5260250274"));
-        VindicationTest::TypeInto(number.ESerialNo, QStringLiteral("NO/1/2023"));
+        VindicationTest::TypeInto(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("NO/1/2023"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -155,8 +155,8 @@ protected:
     void TypeIssueDate(const QString& date)
     {
         auto& issue = Part<Velmocommons::TTDateFrame>("IssueDateFrame");
-        TypeInto(&issue.EDate(), date);
-        QTest::keyClick(&issue.EDate(), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(issue, "EDate"), date);
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(issue, "EDate"), Qt::Key_Tab);
     }
     // Picks every document the pick lists, checking it was asked for the recipient's unpaid ones.
     void PickFromOverdue(int expected)
@@ -269,8 +269,8 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
     TReminderHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
-        Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo->clear();
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QString());
+        GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo").clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -281,7 +281,7 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
         EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(), QStringLiteral("5260250274"));
         // A number typed now saves it.
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("WZ/1/2012"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("WZ/1/2012"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
