@@ -2,9 +2,9 @@
 
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/QtText.h"
-#include "shared/companysettings/MySettings.h"
 #include "client/numbering/NumberingHints.h"
 #include "client/numbering/SerialNoRules.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "ui_SerialNoFrame.h" // made by uic from SerialNoFrame.ui
 
@@ -24,12 +24,10 @@ TSerialNoDocument Facts(const Gxdataspace::TBasicDocument& document)
 
 } // namespace
 
-TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
-                               QWidget* parent)
-    : QWidget(parent)
-    , FUi(std::make_unique<Ui::TSerialNoFrame>())
-    , FConnection(connection)
-    , FSettings(settings)
+TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection,
+                               Companysettings::TMySettings& settings, QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TSerialNoFrame>()), FConnection(connection),
+      FSettings(settings)
 {
     FUi->setupUi(this);
     setFocusProxy(FUi->ESerialNo);

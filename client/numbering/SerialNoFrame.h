@@ -19,13 +19,12 @@ namespace Ui {
 class TSerialNoFrame;
 }
 
-// The document number field of the document windows (SerialNoFrame.ui). For each document shown it fills itself after
-// the numbering mode (SerialNoSource): the document's own number, nothing, the kind's latest number
-// in grey, or the server's next number of the kind's template; a new document in automatic
-// numbering cannot be typed over. A typed number turns navy as a proposed one; F1 in it offers the
-// automatic-numbering hint (on purpose only: offered at the first typed key, the hint took the keys
-// typed after it). The search button,
-// shown on request, hands the kinds to look among to the owning window's search handler. The
+// The document number field of the document windows (SerialNoFrame.ui). For each document shown it fills
+// itself after the numbering mode (SerialNoSource): the document's own number, nothing, the kind's latest
+// number in grey, or the server's next number of the kind's template; a new document in automatic numbering
+// cannot be typed over. A typed number turns navy as a proposed one; F1 in it offers the automatic-numbering
+// hint (on purpose only: offered at the first typed key, the hint took the keys typed after it). The search
+// button, shown on request, hands the kinds to look among to the owning window's search handler. The
 // numbering requests' failures pass to the caller of SetDocument. Tests find the widgets by name
 // (ESerialNo, SBSearch). GUI thread only.
 namespace Clientnumbering {

@@ -40,13 +40,14 @@ TPaymentTermsFrame::~TPaymentTermsFrame() = default;
 
 void TPaymentTermsFrame::UpdateLayout()
 {
-    const TPaymentTermsLayout layout = PaymentTermsLayoutFor(GetPaymentMode(), FUi->PaymentTimingFrame->GetTiming());
+    const TPaymentTermsLayout layout =
+        PaymentTermsLayoutFor(GetPaymentMode(), FUi->PaymentTimingFrame->GetTiming());
     FUi->PaymentTimingFrame->setVisible(layout.dueDate);
     FUi->LPaymentTiming->setVisible(layout.dueDate);
     FUi->EPaymentTimingCounter->setVisible(layout.counter);
     FUi->SBPaymentMaturity->setVisible(layout.calendar);
     FUi->LPaymentTiming->setBuddy(layout.counter ? static_cast<QWidget*>(FUi->EPaymentTimingCounter)
-                                            : FUi->PaymentTimingFrame->CBPaymentTiming);
+                                                 : FUi->PaymentTimingFrame->CBPaymentTiming);
 }
 
 std::uint32_t TPaymentTermsFrame::GetPaymentMode() const
@@ -120,7 +121,8 @@ void TPaymentTermsFrame::MaturityClicked()
         FCalendar = new Velmocommons::TCalendarPopup(this);
         connect(FCalendar, &Velmocommons::TCalendarPopup::DatePicked, this, &TPaymentTermsFrame::MaturityPicked);
     }
-    FCalendar->Open(*FUi->SBPaymentMaturity, Velmocommons::TDateFieldRules::ToQDate(FTerms->Prop<"date">().GetValue()));
+    FCalendar->Open(*FUi->SBPaymentMaturity,
+                    Velmocommons::TDateFieldRules::ToQDate(FTerms->Prop<"date">().GetValue()));
 }
 
 void TPaymentTermsFrame::MaturityPicked(const QDate& day)

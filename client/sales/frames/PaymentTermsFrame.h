@@ -20,8 +20,8 @@ namespace Ui {
 class TPaymentTermsFrame;
 }
 
-// The payment mode and due date of a document (PaymentTermsFrame.ui), bound to its payment terms (owned by the document,
-// set by the owner before TermsToControls). The due-date controls show only for cash and bank
+// The payment mode and due date of a document (PaymentTermsFrame.ui), bound to its payment terms (owned by
+// the document, set by the owner before TermsToControls). The due-date controls show only for cash and bank
 // transfer: the counter for days, weeks and months, the calendar button for a fixed date. The mode
 // list holds all thirteen modes, so terms in mode 12 (mobile) show and keep it. The fixed date is
 // written by the calendar button and by the owner moving it with the issue date

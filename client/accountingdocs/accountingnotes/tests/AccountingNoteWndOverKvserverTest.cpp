@@ -116,9 +116,9 @@ protected:
     void TypeRecipient(const QString& address) const
     {
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        TypeInto(recipient.EName, QStringLiteral("Hurtownia „Żółw” Śląsk"));
-        TypeInto(recipient.MAddress, address);
-        TypeInto(recipient.ENIP, QStringLiteral("7251801126"));
+        TypeInto(&GuiTest::Child<QLineEdit>(recipient, "EName"), QStringLiteral("Hurtownia „Żółw” Śląsk"));
+        TypeInto(&GuiTest::Child<QPlainTextEdit>(recipient, "MAddress"), address);
+        TypeInto(&GuiTest::Child<QLineEdit>(recipient, "ENIP"), QStringLiteral("7251801126"));
     }
     // Cash, 7 days, chosen with keys.
     void TypeCashInSevenDays() const
@@ -270,7 +270,7 @@ TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpen
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::DebitColumn).toString(),
                   QStringLiteral("12,3x"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw” Śląsk"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();

@@ -209,7 +209,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
             EXPECT_EQ(item.GetAfter()->Prop<"tax_amount">().GetValue(), item.GetBefore()->Prop<"tax_amount">().GetValue());
         }
         EXPECT_EQ(CorrectedSerialNo(), QStringLiteral("FV/1/2026"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw”"));
         EXPECT_EQ(Part<QGroupBox>("GBSeller").title(), QStringLiteral("Sprzedawca (wystawca faktury korygującej):"));
         EXPECT_FALSE(Part<QWidget>("CrtMarginProcedureFrame").isVisible());

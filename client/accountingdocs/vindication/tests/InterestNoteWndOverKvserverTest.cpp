@@ -200,7 +200,7 @@ TEST_F(InterestNoteWndOverKvserver, ATypedNoteTakesOneRowPerLatePaymentAndIsSave
     window->show();
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     ASSERT_NO_FATAL_FAILURE(ExpectTheLateInstalments());
-    EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
               QString::fromUtf8(CustomerName));
     window->reject();
     EXPECT_FALSE(window->isVisible());
@@ -221,7 +221,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
         EXPECT_EQ(error, QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(ExpectTheLateInstalments());
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "ENIP").text(),
                   QStringLiteral("5260250274"));
         VindicationTest::TypeInto(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("NO/1/2023"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);

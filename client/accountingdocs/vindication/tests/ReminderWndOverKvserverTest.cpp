@@ -176,7 +176,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, 8, QStringLiteral("13")));
         // The recipient came with the invoice, its country too.
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        EXPECT_EQ(recipient.Country1Frame->findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
+        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCountryFrame>(recipient, "Country1Frame").findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
         auto& deadline = Part<TAppointedDateFrame>("RequestedPaymentDateFrame");
         deadline.EPaymentTimingCounter->setFocus();
         deadline.EPaymentTimingCounter->selectAll();
@@ -217,7 +217,7 @@ TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndRe
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
         ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
         // The invoice brought its recipient.
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
                   QString::fromUtf8(CustomerName));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReminderWnd_demand")));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -279,7 +279,7 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
         EXPECT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
         EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(), QStringLiteral("5260250274"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "ENIP").text(), QStringLiteral("5260250274"));
         // A number typed now saves it.
         TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("WZ/1/2012"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -487,8 +487,8 @@ TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        TypeInto(recipient.MAddress, QString());
-        recipient.MAddress->clear();
+        TypeInto(&GuiTest::Child<QPlainTextEdit>(recipient, "MAddress"), QString());
+        GuiTest::Child<QPlainTextEdit>(recipient, "MAddress").clear();
         QString said;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
         Part<QAction>("popSaveAsPdf").trigger();

@@ -3,8 +3,8 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/frames/SalesTexts.h"
+#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/options/IssuerText.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -37,7 +37,8 @@ TIssuerFrame::TIssuerFrame(QWidget* parent) : QWidget(parent), FUi(std::make_uni
     ApplyTexts();
     connect(FUi->BDefault, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { RestoreDefault(); }); });
-    connect(FUi->BEdit, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditIssuer(); }); });
+    connect(FUi->BEdit, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditIssuer(); }); });
 }
 
 TIssuerFrame::~TIssuerFrame() = default;
@@ -79,8 +80,9 @@ void TIssuerFrame::UpdateIssuerText()
 {
     const Gxdataspace::TCustomer* issuer = GetIssuer();
     FUi->MIssuer->setPlainText(issuer != nullptr
-                              ? Velmocommons::ToQString(IssuerText(*issuer, KindOf(*FDocument))).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                              : QString());
+                                   ? Velmocommons::ToQString(IssuerText(*issuer, KindOf(*FDocument)))
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                   : QString());
 }
 
 void TIssuerFrame::ApplyTexts()

@@ -13,13 +13,12 @@ class TBasicDocument;
 class TCustomer;
 } // namespace Gxdataspace
 
-// The issuer party of a document (IssuerFrame.ui: the seller, a VAT RR invoice's purchaser or supplier, a note's
-// issuer) as read-only lines, with Default, which restores it from the company settings, and
-// Edit, which opens the seller dialog under the caption of the document's kind. The owner sets the
-// document (not owned) and the seller dialog, calls ReloadIssuer after setting the document and
-// CommitIssuer when it takes its controls into the document; the changed flag says whether either
-// button changed the issuer since. Section ISSUERFRAME; tests find the widgets by name (MIssuer,
-// BDefault, BEdit). GUI thread only.
+// The issuer party of a document (IssuerFrame.ui: the seller, a VAT RR invoice's purchaser or supplier, a
+// note's issuer) as read-only lines, with Default, which restores it from the company settings, and Edit,
+// which opens the seller dialog under the caption of the document's kind. The owner sets the document (not
+// owned) and the seller dialog, calls ReloadIssuer after setting the document and CommitIssuer when it takes
+// its controls into the document; the changed flag says whether either button changed the issuer since.
+// Section ISSUERFRAME; tests find the widgets by name (MIssuer, BDefault, BEdit). GUI thread only.
 namespace Clientsales {
 
 class TIssuerSellerDialog;
