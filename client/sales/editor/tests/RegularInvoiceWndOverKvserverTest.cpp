@@ -170,12 +170,12 @@ protected:
                   *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys.
         QTimer::singleShot(0, [this] {
-            QMenu* menu = Part<TDateOfSaleFrame>("DateOfSaleFrame").PopupMenu;
+            QMenu* menu = &GuiTest::Child<QMenu>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "PopupMenu");
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        Part<TDateOfSaleFrame>("DateOfSaleFrame").SBMenu->click();
+        GuiTest::Child<QToolButton>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "SBMenu").click();
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
