@@ -47,7 +47,7 @@ void TPaymentTermsFrame::UpdateLayout()
     FUi->EPaymentTimingCounter->setVisible(layout.counter);
     FUi->SBPaymentMaturity->setVisible(layout.calendar);
     FUi->LPaymentTiming->setBuddy(layout.counter ? static_cast<QWidget*>(FUi->EPaymentTimingCounter)
-                                                 : FUi->PaymentTimingFrame->CBPaymentTiming);
+                                                 : &FUi->PaymentTimingFrame->Field());
 }
 
 std::uint32_t TPaymentTermsFrame::GetPaymentMode() const

@@ -178,9 +178,9 @@ protected:
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
         EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCountryFrame>(recipient, "Country1Frame").findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
         auto& deadline = Part<TAppointedDateFrame>("RequestedPaymentDateFrame");
-        deadline.EPaymentTimingCounter->setFocus();
-        deadline.EPaymentTimingCounter->selectAll();
-        GuiTest::TypeText(deadline.EPaymentTimingCounter, QStringLiteral("14"));
+        GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter").setFocus();
+        GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter").selectAll();
+        GuiTest::TypeText(&GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter"), QStringLiteral("14"));
         auto& mode = Part<QComboBox>("RequestedPaymentDateModeFrame");
         ASSERT_TRUE(mode.isVisible());
         mode.setFocus();
@@ -256,7 +256,7 @@ TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndRe
     window->show();
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     EXPECT_EQ(Part<TReminderTypeFrame>("ReminderTypeFrame").GetType(), Gxdataspace::KindDemandForPayment);
-    EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
+    EXPECT_EQ(GuiTest::Child<QSpinBox>(Part<TAppointedDateFrame>("RequestedPaymentDateFrame"), "EPaymentTimingCounter").value(), 14);
     EXPECT_EQ(Part<QComboBox>("RequestedPaymentDateModeFrame").currentIndex(), 1);
     ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
     window->reject();
@@ -278,7 +278,7 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
         EXPECT_EQ(error, QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
-        EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(Part<TAppointedDateFrame>("RequestedPaymentDateFrame"), "EPaymentTimingCounter").value(), 14);
         EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "ENIP").text(), QStringLiteral("5260250274"));
         // A number typed now saves it.
         TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("WZ/1/2012"));

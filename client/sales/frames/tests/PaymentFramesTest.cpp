@@ -113,13 +113,13 @@ TEST_F(PaymentFramesTest, KeysPickTheModeAndTheDueDateControlsFollow)
     EXPECT_TRUE(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").isVisible());
     EXPECT_EQ(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").value(), 14);
     EXPECT_FALSE(GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity").isVisible());
-    EXPECT_EQ(GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame").CBPaymentTiming->currentText(), QStringLiteral("dni"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").currentText(), QStringLiteral("dni"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentTermsFrame_TransferDays")));
 
     int timingChanges = 0;
     frame.OnTimingChange = [&](TPaymentTermsFrame&) { ++timingChanges; };
-    GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame").CBPaymentTiming->setFocus();
-    QTest::keyClick(GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame").CBPaymentTiming, Qt::Key_Up);
+    GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").setFocus();
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBPaymentTiming"), Qt::Key_Up);
     EXPECT_EQ(timingChanges, 1);
     EXPECT_TRUE(GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity").isVisible());
     EXPECT_FALSE(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").isVisible());
@@ -131,12 +131,12 @@ TEST_F(PaymentFramesTest, KeysPickTheModeAndTheDueDateControlsFollow)
 TEST_F(PaymentFramesTest, AFixedDateStandsInTheFirstTimingEntry)
 {
     TPaymentTimingFrame frame;
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("data"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("data"));
     frame.SetTiming(2);
     frame.SetDate(0);
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("data"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("data"));
     frame.SetDate(45366); // 2024-03-15
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("15.03.2024"));
     EXPECT_EQ(frame.GetTiming(), 2u);
     frame.SetTiming(4);
     EXPECT_EQ(frame.GetTiming(), 2u);
