@@ -2,6 +2,7 @@
 
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/companysettings/MySettings.h"
@@ -27,12 +28,7 @@ using Velmocommons::ToStdString;
 
 namespace {
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 } // namespace
 

@@ -2,15 +2,13 @@
 
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/QtText.h"
-#include "shared/companysettings/MySettings.h"
 #include "client/numbering/NumberingHints.h"
 #include "client/numbering/SerialNoRules.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocument.h"
+#include "ui_SerialNoFrame.h" // made by uic from SerialNoFrame.ui
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QToolButton>
 
 namespace Clientnumbering {
 
@@ -26,31 +24,20 @@ TSerialNoDocument Facts(const Gxdataspace::TBasicDocument& document)
 
 } // namespace
 
-TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
-                               QWidget* parent)
-    : QWidget(parent)
-    , ESerialNo(new QLineEdit(this))
-    , SBSearch(new QToolButton(this))
-    , FConnection(connection)
-    , FSettings(settings)
+TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection,
+                               Companysettings::TMySettings& settings, QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TSerialNoFrame>()), FConnection(connection),
+      FSettings(settings)
 {
-    setObjectName(QStringLiteral("SerialNoFrame"));
-    ESerialNo->setObjectName(QStringLiteral("ESerialNo"));
-    SBSearch->setObjectName(QStringLiteral("SBSearch"));
-    SBSearch->setText(QStringLiteral("..."));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addWidget(ESerialNo, 1);
-    layout->addWidget(SBSearch);
-    setFocusProxy(ESerialNo);
-    ESerialNo->installEventFilter(this);
-    connect(ESerialNo, &QLineEdit::textEdited, this, [this] {
+    FUi->setupUi(this);
+    setFocusProxy(FUi->ESerialNo);
+    FUi->ESerialNo->installEventFilter(this);
+    connect(FUi->ESerialNo, &QLineEdit::textEdited, this, [this] {
         if (!FUpdating) {
-            ShowNumber(Velmocommons::ToStdString(ESerialNo->text()), false);
+            ShowNumber(Velmocommons::ToStdString(FUi->ESerialNo->text()), false);
         }
     });
-    connect(SBSearch, &QToolButton::clicked, this, [this] {
+    connect(FUi->SBSearch, &QToolButton::clicked, this, [this] {
         if (OnSearch) {
             OnSearch(*this, FKindFilter);
         }
@@ -58,9 +45,16 @@ TSerialNoFrame::TSerialNoFrame(Clientcommons::TServerConnection& connection, Com
     UpdateControls();
 }
 
+TSerialNoFrame::~TSerialNoFrame() = default;
+
+QWidget& TSerialNoFrame::Field() const
+{
+    return *FUi->ESerialNo;
+}
+
 std::string TSerialNoFrame::GetSerialNo() const
 {
-    return Velmocommons::ToStdString(ESerialNo->text().trimmed());
+    return Velmocommons::ToStdString(FUi->ESerialNo->text().trimmed());
 }
 
 void TSerialNoFrame::SetShowSearch(bool show)
@@ -115,7 +109,7 @@ void TSerialNoFrame::SetDocument(Gxdataspace::TBasicDocument* document, std::uin
 
 bool TSerialNoFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ESerialNo && event->type() == QEvent::KeyPress &&
+    if (watched == FUi->ESerialNo && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         OfferNumberingHint(TNumberingHint::Autonumbering, *this);
         return true;
@@ -125,23 +119,23 @@ bool TSerialNoFrame::eventFilter(QObject* watched, QEvent* event)
 
 void TSerialNoFrame::ShowNumber(const std::string& number, bool grey)
 {
-    if (Velmocommons::ToStdString(ESerialNo->text()) != number) {
-        ESerialNo->setText(Velmocommons::ToQString(number));
+    if (Velmocommons::ToStdString(FUi->ESerialNo->text()) != number) {
+        FUi->ESerialNo->setText(Velmocommons::ToQString(number));
     }
-    QPalette palette = ESerialNo->palette();
+    QPalette palette = FUi->ESerialNo->palette();
     palette.setColor(QPalette::Text, grey ? QColor(Qt::gray) : Navy);
-    ESerialNo->setPalette(palette);
+    FUi->ESerialNo->setPalette(palette);
 }
 
 void TSerialNoFrame::UpdateControls()
 {
-    SBSearch->setVisible(FShowSearch);
+    FUi->SBSearch->setVisible(FShowSearch);
     const bool readOnly = FDocument != nullptr && SerialNoReadOnly(Facts(*FDocument), FSettings.SeqNoMode);
-    ESerialNo->setReadOnly(readOnly);
+    FUi->ESerialNo->setReadOnly(readOnly);
     if (readOnly) {
-        QPalette palette = ESerialNo->palette();
+        QPalette palette = FUi->ESerialNo->palette();
         palette.setColor(QPalette::Text, Qt::gray);
-        ESerialNo->setPalette(palette);
+        FUi->ESerialNo->setPalette(palette);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "manager/DatabaseOperations.h"
@@ -29,15 +30,11 @@ using Velmocommons::Guarded;
 constexpr const char* LmFilter = "Dane i archiwa (*.dat *.bck);;Wszystkie pliki (*)";
 constexpr const char* CsvFilter = "Pliki CSV (*.csv);;Wszystkie pliki (*)";
 
-template <typename T> T* NamedControl(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 QLabel* NoticeLabel(const char* text, const char* name, QWidget* parent)
 {
-    auto* label = NamedControl(new QLabel(QString::fromUtf8(text), parent), name);
+    auto* label = Named(new QLabel(QString::fromUtf8(text), parent), name);
     label->setWordWrap(true);
     return label;
 }
@@ -53,18 +50,18 @@ TImportDataTab::TImportDataTab(std::filesystem::path dataFolder, TServiceControl
     : QWidget(parent), FDataFolder(std::move(dataFolder)), FService(service)
 {
     setObjectName(QStringLiteral("TSImport"));
-    GBImportLm = NamedControl(new QGroupBox(QStringLiteral("Baza danych programu Lumeo:"), this), "GBImportLm");
-    LLmImportPath = NamedControl(new QLabel(QStringLiteral("Plik źródłowy *:"), GBImportLm), "LLmImportPath");
-    ELmImportPath = NamedControl(new QLineEdit(GBImportLm), "ELmImportPath");
+    GBImportLm = Named(new QGroupBox(QStringLiteral("Baza danych programu Lumeo:"), this), "GBImportLm");
+    LLmImportPath = Named(new QLabel(QStringLiteral("Plik źródłowy *:"), GBImportLm), "LLmImportPath");
+    ELmImportPath = Named(new QLineEdit(GBImportLm), "ELmImportPath");
     ELmImportPath->setReadOnly(true);
     ELmImportPath->setStyleSheet(QStringLiteral("color: navy"));
-    SBLmImportPath = NamedControl(new QPushButton(QStringLiteral("..."), GBImportLm), "SBLmImportPath");
+    SBLmImportPath = Named(new QPushButton(QStringLiteral("..."), GBImportLm), "SBLmImportPath");
     SBLmImportPath->setToolTip(QStringLiteral("Wybierz plik"));
-    LLmImportArchiveTime = NamedControl(new QLabel(QString::fromStdString(ArchiveTimeLabel(std::nullopt)), GBImportLm),
+    LLmImportArchiveTime = Named(new QLabel(QString::fromStdString(ArchiveTimeLabel(std::nullopt)), GBImportLm),
                                  "LLmImportArchiveTime");
     LLmImportArchiveTime->setEnabled(false);
-    BStartLmImport = NamedControl(new QPushButton(QStringLiteral("Importuj..."), GBImportLm), "BStartLmImport");
-    BSearchForLmDatabase = NamedControl(new QPushButton(QStringLiteral("Znajdź bazę danych programu Lumeo"), GBImportLm),
+    BStartLmImport = Named(new QPushButton(QStringLiteral("Importuj..."), GBImportLm), "BStartLmImport");
+    BSearchForLmDatabase = Named(new QPushButton(QStringLiteral("Znajdź bazę danych programu Lumeo"), GBImportLm),
                                  "BSearchForLmDatabase");
     LLmImportNotice = NoticeLabel(
         "*) Istnieje możliwość zaimportowania danych z bazy danych programu Lumeo w wersji od 1.9 w górę. "
@@ -87,16 +84,16 @@ TImportDataTab::TImportDataTab(std::filesystem::path dataFolder, TServiceControl
     lm->setColumnStretch(1, 1);
 
     GBImportDelayInterestRates =
-        NamedControl(new QGroupBox(QStringLiteral("Tabela stawek odsetek ustawowych:"), this), "GBImportDelayInterestRates");
+        Named(new QGroupBox(QStringLiteral("Tabela stawek odsetek ustawowych:"), this), "GBImportDelayInterestRates");
     LDelayImportPath =
-        NamedControl(new QLabel(QStringLiteral("Plik źródłowy *:"), GBImportDelayInterestRates), "LDelayImportPath");
-    EDelayImportPath = NamedControl(new QLineEdit(GBImportDelayInterestRates), "EDelayImportPath");
+        Named(new QLabel(QStringLiteral("Plik źródłowy *:"), GBImportDelayInterestRates), "LDelayImportPath");
+    EDelayImportPath = Named(new QLineEdit(GBImportDelayInterestRates), "EDelayImportPath");
     EDelayImportPath->setReadOnly(true);
-    SBDelayImportPath = NamedControl(new QPushButton(QStringLiteral("..."), GBImportDelayInterestRates), "SBDelayImportPath");
+    SBDelayImportPath = Named(new QPushButton(QStringLiteral("..."), GBImportDelayInterestRates), "SBDelayImportPath");
     SBDelayImportPath->setToolTip(QStringLiteral("Wybierz plik"));
     BStartDelayImport =
-        NamedControl(new QPushButton(QStringLiteral("Importuj..."), GBImportDelayInterestRates), "BStartDelayImport");
-    BRestoreDefaultDelay = NamedControl(
+        Named(new QPushButton(QStringLiteral("Importuj..."), GBImportDelayInterestRates), "BStartDelayImport");
+    BRestoreDefaultDelay = Named(
         new QPushButton(QStringLiteral("Przywróć tabelę domyślną..."), GBImportDelayInterestRates), "BRestoreDefaultDelay");
     LDelayImportNotice = NoticeLabel("*) Zaleca się wykorzystanie wyłącznie plików z danymi dostarczonych bezpośrednio "
                                 "przez producenta tego oprogramowania.",

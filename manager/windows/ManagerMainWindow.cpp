@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/frames/KsefFilePathFrame.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
@@ -66,11 +67,7 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-template <typename T> T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent)
 {

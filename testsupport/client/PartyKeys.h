@@ -18,13 +18,14 @@ namespace GuiTest {
 inline void TypeDomesticParty(Clientdictionaries::TCustomerFrame& frame, const QString& name,
                               const QString& address, const QString& nip)
 {
-    TypeInto(frame.EName, name);
-    TypeInto(frame.MAddress, address);
-    QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+    TypeInto(&GuiTest::Child<QLineEdit>(frame, "EName"), name);
+    TypeInto(&GuiTest::Child<QPlainTextEdit>(frame, "MAddress"), address);
+    QComboBox* country =
+        GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").findChild<QComboBox*>();
     ASSERT_NE(country, nullptr);
     country->setFocus();
     TypeText(country, QStringLiteral("PL"));
-    TypeInto(frame.ENIP, nip);
+    TypeInto(&GuiTest::Child<QLineEdit>(frame, "ENIP"), nip);
 }
 
 } // namespace GuiTest

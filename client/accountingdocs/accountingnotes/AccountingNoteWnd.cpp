@@ -40,7 +40,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     FUi->setupUi(&AddFormBody());
     Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
     number.SetShowSearch(false);
-    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    FUi->LSerialNo->setBuddy(&number.Field());
     BindIssueDate(*FUi->IssueDateFrame);
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->RecipientFrame, customersPick);
@@ -56,7 +56,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
             [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); });
 
     // The note's fields, the issuer, the recipient, the terms, then the rows and the buttons.
-    setTabOrder(number.ESerialNo, FUi->IssueDateFrame);
+    setTabOrder(&number.Field(), FUi->IssueDateFrame);
     setTabOrder(FUi->IssueDateFrame, FUi->BAdvanced);
     setTabOrder(FUi->BAdvanced, FUi->IssuerFrame);
     setTabOrder(FUi->IssuerFrame, FUi->RecipientFrame);

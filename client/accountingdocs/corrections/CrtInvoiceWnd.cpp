@@ -82,8 +82,8 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
     purchaser.SetShowPickButtons(customersPick != nullptr);
     purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { PurchaserPicked(); };
     FUi->IssuerFrame->SetSellerDialog(nullptr);
-    FUi->IssuerFrame->BEdit->setVisible(false);
-    FUi->IssuerFrame->BDefault->setVisible(false);
+    FUi->IssuerFrame->SetEditShown(false);
+    FUi->IssuerFrame->SetDefaultShown(false);
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
         UpdateControls();
         ShowRelatedOrder(*FUi->LOrder);

@@ -106,8 +106,8 @@ void TCrtNoteWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* custome
     recipient.SetShowCountry(false);
     recipient.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { RecipientPicked(); };
     FUi->IssuerFrame->SetSellerDialog(nullptr);
-    FUi->IssuerFrame->BEdit->setVisible(false);
-    FUi->IssuerFrame->BDefault->setVisible(false);
+    FUi->IssuerFrame->SetEditShown(false);
+    FUi->IssuerFrame->SetDefaultShown(false);
     FUi->CrtFrame->PickInvoice =
         [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;

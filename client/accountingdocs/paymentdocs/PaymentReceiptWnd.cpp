@@ -62,7 +62,7 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     FObjectType = Gxdataspace::TPaymentReceipt::TypeId;
     FUi->setupUi(&AddFormBody());
     Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBDocument);
-    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    FUi->LSerialNo->setBuddy(&number.Field());
     BindIssueDate(*FUi->IssueDateFrame);
     FUi->CBDocType->addItems({QStringLiteral("Przychodowy (KP)"), QStringLiteral("Rozchodowy (KW)")});
     BindSharedControls({FUi->LAttachedTo, FUi->CBPrintWithParent, FUi->EAmount, FUi->CBAmountFromParent,
@@ -71,7 +71,7 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
                   &TPaymentDocument::SetRemitterText);
     BindPartyText(PaymentBindings(), *FUi->ERecipient, &TPaymentDocument::GetRecipientText,
                   &TPaymentDocument::SetRecipientText);
-    Velmocommons::ChainTabOrder({FUi->CBDocType, number.ESerialNo, FUi->IssueDateFrame, FUi->CBPrintWithParent,
+    Velmocommons::ChainTabOrder({FUi->CBDocType, &number.Field(), FUi->IssueDateFrame, FUi->CBPrintWithParent,
                                  FUi->ERemitter, FUi->SBRemitter, FUi->ERecipient, FUi->SBRecipient, FUi->EAmount,
                                  &CurrencyFrame(), FUi->CBAmountFromParent, FUi->EAgreement});
     TabToButtonsAfter(*FUi->EAgreement);

@@ -39,7 +39,7 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
     FUi->setupUi(&AddFormBody());
     Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBNote);
     number.SetShowSearch(false);
-    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    FUi->LSerialNo->setBuddy(&number.Field());
     BindIssueDate(*FUi->IssueDateFrame);
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->RecipientFrame, customersPick);
@@ -53,7 +53,7 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
     connect(FUi->BPayments, &QPushButton::clicked, this, guarded([this] { ShowPayments(); }));
     connect(FUi->BAdvanced, &QPushButton::clicked, this, guarded([this] { ShowAdvancedOptions(); }));
     // The note's fields, the issuer, the recipient, the terms, then the rows and their buttons.
-    setTabOrder(number.ESerialNo, FUi->IssueDateFrame);
+    setTabOrder(&number.Field(), FUi->IssueDateFrame);
     setTabOrder(FUi->IssueDateFrame, FUi->BAdvanced);
     setTabOrder(FUi->BAdvanced, FUi->IssuerFrame);
     setTabOrder(FUi->IssuerFrame, FUi->RecipientFrame);

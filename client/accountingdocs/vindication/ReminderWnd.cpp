@@ -62,7 +62,7 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
     FUi->setupUi(&AddFormBody());
     Clientnumbering::TSerialNoFrame& number = AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBReminder);
     number.SetShowSearch(false);
-    FUi->LSerialNo->setBuddy(number.ESerialNo);
+    FUi->LSerialNo->setBuddy(&number.Field());
     BindIssueDate(*FUi->IssueDateFrame);
     BindIssuer(*FUi->IssuerFrame);
     BindParty(*FUi->RecipientFrame, customersPick);
@@ -74,8 +74,8 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
             [this] { Velmocommons::RunGuarded([this] { EditTexts("ReminderTextEditorWnd"); }); });
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
-    setTabOrder(FUi->ReminderTypeFrame, number.ESerialNo);
-    setTabOrder(number.ESerialNo, FUi->IssueDateFrame);
+    setTabOrder(FUi->ReminderTypeFrame, &number.Field());
+    setTabOrder(&number.Field(), FUi->IssueDateFrame);
     FUi->ReminderTypeFrame->OnChange = [this](TReminderTypeFrame&) {
         Velmocommons::RunGuarded([this] { KindChosen(); });
     };

@@ -7,54 +7,44 @@
 #include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/vindication/AppointedDate.h"
 #include "shared/foundation/dates/DateTimeCore.h"
-
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QSpinBox>
-#include <QToolButton>
+#include "ui_AppointedDateFrame.h" // made by uic from AppointedDateFrame.ui
 
 namespace Clientaccountingdocs {
 
 TAppointedDateFrame::TAppointedDateFrame(QWidget* parent)
-    : QWidget(parent), EPaymentTimingCounter(new QSpinBox(this)), SBPaymentMaturity(new QToolButton(this)),
-      PaymentTimingFrame(new Clientsales::TPaymentTimingFrame(this))
+    : QWidget(parent), FUi(std::make_unique<Ui::TAppointedDateFrame>())
 {
-    setObjectName(QStringLiteral("AppointedDateFrame"));
-    EPaymentTimingCounter->setObjectName(QStringLiteral("EPaymentTimingCounter"));
-    EPaymentTimingCounter->setRange(AppointedCounterMinimum(false), AppointedCounterMaximum);
-    EPaymentTimingCounter->setValue(1);
-    SBPaymentMaturity->setObjectName(QStringLiteral("SBPaymentMaturity"));
-    SBPaymentMaturity->setText(QStringLiteral("..."));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(EPaymentTimingCounter);
-    row->addWidget(SBPaymentMaturity);
-    row->addWidget(PaymentTimingFrame, 1);
+    FUi->setupUi(this);
+    FUi->EPaymentTimingCounter->setRange(AppointedCounterMinimum(false), AppointedCounterMaximum);
+    FUi->EPaymentTimingCounter->setValue(1);
     // Tab comes to the first control the timing shows: the list alone skipped the date button.
     Velmocommons::FocusFirstShown(
-        *this, {EPaymentTimingCounter, SBPaymentMaturity, PaymentTimingFrame->CBPaymentTiming});
-    PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { TimingChosen(); };
-    connect(SBPaymentMaturity, &QToolButton::clicked, this, &TAppointedDateFrame::OpenCalendar);
+        *this, {FUi->EPaymentTimingCounter, FUi->SBPaymentMaturity, &FUi->PaymentTimingFrame->Field()});
+    FUi->PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { TimingChosen(); };
+    connect(FUi->SBPaymentMaturity, &QToolButton::clicked, this, &TAppointedDateFrame::OpenCalendar);
     Arrange();
 }
 
+TAppointedDateFrame::~TAppointedDateFrame() = default;
+
 void TAppointedDateFrame::SetZeroAllowed(bool allowed)
 {
-    EPaymentTimingCounter->setMinimum(AppointedCounterMinimum(allowed));
+    FUi->EPaymentTimingCounter->setMinimum(AppointedCounterMinimum(allowed));
 }
 
 bool TAppointedDateFrame::IsZeroAllowed() const
 {
-    return EPaymentTimingCounter->minimum() == 0;
+    return FUi->EPaymentTimingCounter->minimum() == 0;
 }
 
 void TAppointedDateFrame::LoadFromObject()
 {
     if (FObject == nullptr)
         return;
-    EPaymentTimingCounter->setValue(AppointedCounterShown(FObject->Prop<"counter">().GetValue(), IsZeroAllowed()));
-    PaymentTimingFrame->SetTiming(FObject->Prop<"timing">().GetValue());
-    PaymentTimingFrame->SetDate(FObject->Prop<"date">().GetValue());
+    FUi->EPaymentTimingCounter->setValue(
+        AppointedCounterShown(FObject->Prop<"counter">().GetValue(), IsZeroAllowed()));
+    FUi->PaymentTimingFrame->SetTiming(FObject->Prop<"timing">().GetValue());
+    FUi->PaymentTimingFrame->SetDate(FObject->Prop<"date">().GetValue());
     Arrange();
 }
 
@@ -62,20 +52,20 @@ void TAppointedDateFrame::SaveToObject()
 {
     if (FObject == nullptr)
         return;
-    FObject->Prop<"counter">().SetValue(EPaymentTimingCounter->value());
-    FObject->Prop<"timing">().SetValue(PaymentTimingFrame->GetTiming());
+    FObject->Prop<"counter">().SetValue(FUi->EPaymentTimingCounter->value());
+    FObject->Prop<"timing">().SetValue(FUi->PaymentTimingFrame->GetTiming());
 }
 
 void TAppointedDateFrame::ApplyTexts()
 {
-    PaymentTimingFrame->ApplyTexts();
+    FUi->PaymentTimingFrame->ApplyTexts();
 }
 
 void TAppointedDateFrame::Arrange()
 {
-    const TAppointedDateControls controls = AppointedDateControls(PaymentTimingFrame->GetTiming());
-    EPaymentTimingCounter->setVisible(controls.counterShown);
-    SBPaymentMaturity->setVisible(controls.dateButtonShown);
+    const TAppointedDateControls controls = AppointedDateControls(FUi->PaymentTimingFrame->GetTiming());
+    FUi->EPaymentTimingCounter->setVisible(controls.counterShown);
+    FUi->SBPaymentMaturity->setVisible(controls.dateButtonShown);
 }
 
 void TAppointedDateFrame::TimingChosen()
@@ -99,12 +89,13 @@ void TAppointedDateFrame::OpenCalendar()
             if (!date)
                 return;
             FObject->Prop<"date">().SetValue(*date);
-            PaymentTimingFrame->SetDate(*date);
-            PaymentTimingFrame->SetTiming(0);
+            FUi->PaymentTimingFrame->SetDate(*date);
+            FUi->PaymentTimingFrame->SetTiming(0);
             TimingChosen();
         });
     }
-    FCalendar->Open(*SBPaymentMaturity, Velmocommons::TDateFieldRules::ToQDate(FObject->Prop<"date">().GetValue()));
+    FCalendar->Open(*FUi->SBPaymentMaturity,
+                    Velmocommons::TDateFieldRules::ToQDate(FObject->Prop<"date">().GetValue()));
 }
 
 } // namespace Clientaccountingdocs

@@ -72,7 +72,7 @@ TCurrencyWnd::TCurrencyWnd(Clientcommons::TServerConnection& connection, QWidget
     connect(FUi->SBClearExchangeRatesTableNo, &QToolButton::clicked, FUi->EExchangeRateTableNo, &QLineEdit::clear);
     connect(FUi->BNbp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { LookUpRate(); }); });
     Velmocommons::ChainTabOrder({FUi->ENamePL, FUi->ENameEN, FUi->ESign, FUi->ENamePLPlural24,
-                                 FUi->ENamePLPlural59, FUi->ECurrentRate, &FUi->RateDateFrame->EDate(),
+                                 FUi->ENamePLPlural59, FUi->ECurrentRate, &FUi->RateDateFrame->Field(),
                                  FUi->EExchangeRateTableNo, FUi->SBClearExchangeRatesTableNo, FUi->BNbp, BSave,
                                  BCancel});
     setMinimumWidth(440);

@@ -69,7 +69,7 @@ TUpdateCurrencyRatesWnd::TUpdateCurrencyRatesWnd(QWidget* parent) : TBaseForm(Pr
     buttons->addWidget(BProceed);
     buttons->addWidget(BCancel);
     layout->addLayout(buttons);
-    setTabOrder(&DateFrame->EDate(), CBIncludeTableNos);
+    setTabOrder(&DateFrame->Field(), CBIncludeTableNos);
     setTabOrder(CBIncludeTableNos, BProceed);
     setTabOrder(BProceed, BCancel);
     setMinimumWidth(420);

@@ -19,19 +19,13 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_CustomerFrame.h" // made by uic from CustomerFrame.ui
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStandardItemModel>
-#include <QToolButton>
 
 namespace Clientdictionaries {
 
@@ -52,112 +46,43 @@ void Apply(const TControlState& state, std::initializer_list<QWidget*> widgets)
     }
 }
 
-QToolButton* PickButton(QWidget* parent, const char* name)
-{
-    auto* button = Named(new QToolButton(parent), name);
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
 } // namespace
 
-TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
+TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TCustomerFrame>())
 {
-    setObjectName(QStringLiteral("CustomerFrame"));
-    EName = Named(new QLineEdit(this), "EName");
-    SBName = PickButton(this, "SBName");
-    BRegisters = Named(new QPushButton(this), "BRegisters");
-    BRegisters->setAutoDefault(false);
-    RegistersPopup = Named(new QMenu(this), "RegistersPopup");
-    popVatRegister = RegistersPopup->addAction(QString());
-    popVatRegister->setObjectName(QStringLiteral("popVatRegister"));
-    popRegon = RegistersPopup->addAction(QString());
-    popRegon->setObjectName(QStringLiteral("popRegon"));
-    popVies = RegistersPopup->addAction(QString());
-    popVies->setObjectName(QStringLiteral("popVies"));
-    MAddress = Named(new QPlainTextEdit(this), "MAddress");
-    MAddress->setTabChangesFocus(true);
-    MAddress->setFixedHeight(MAddress->fontMetrics().lineSpacing() * 3 + 12);
-    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
-    ENIP = Named(new QLineEdit(this), "ENIP");
-    SBNIP = PickButton(this, "SBNIP");
-    NipType2Frame = new TNipType2Frame(this);
-    EPESEL = Named(new QLineEdit(this), "EPESEL");
-    SBPESEL = PickButton(this, "SBPESEL");
-    EIDNo = Named(new QLineEdit(this), "EIDNo");
-    EIDIssuer = Named(new QLineEdit(this), "EIDIssuer");
-    IDDateFrame = Named(new Velmocommons::TTDateFrame(this), "IDDateFrame");
-    IDDateFrame->SetShowClear(true);
-    LLegalNotice = Named(new QLabel(this), "LLegalNotice");
-    EAccount = Named(new QLineEdit(this), "EAccount");
-    EDiscount = Named(new QLineEdit(this), "EDiscount");
-    EDiscount->setAlignment(Qt::AlignRight);
-    CBSupplierIsPerson = Named(new QCheckBox(this), "CBSupplierIsPerson");
-    BActualRecipients = Named(new QPushButton(this), "BActualRecipients");
-    BActualRecipients->setAutoDefault(false);
+    FUi->setupUi(this);
+    MakeRegistersPopup();
+    // Three lines of an address.
+    FUi->MAddress->setFixedHeight(FUi->MAddress->fontMetrics().lineSpacing() * 3 + 12);
+    FUi->IDDateFrame->SetShowClear(true);
+    FUi->LIDDate->setBuddy(&FUi->IDDateFrame->Field());
+    setFocusProxy(FUi->EName);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const auto label = [this, grid](int row, const char* name, QWidget* buddy) {
-        auto* caption = Named(new QLabel(this), name);
-        caption->setBuddy(buddy);
-        grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        return caption;
-    };
-    FLName = label(0, "LName", EName);
-    grid->addWidget(EName, 0, 1, 1, 2);
-    grid->addWidget(SBName, 0, 3);
-    grid->addWidget(BRegisters, 0, 4);
-    LAddress = label(1, "LAddress", MAddress);
-    grid->addWidget(MAddress, 1, 1);
-    grid->addWidget(Country1Frame, 1, 2, Qt::AlignTop);
-    LNIP = label(2, "LNIP", ENIP);
-    grid->addWidget(ENIP, 2, 1);
-    grid->addWidget(NipType2Frame, 2, 2);
-    grid->addWidget(SBNIP, 2, 3);
-    FLPESEL = label(3, "LPESEL", EPESEL);
-    grid->addWidget(EPESEL, 3, 1);
-    grid->addWidget(SBPESEL, 3, 3);
-    LIDNo = label(4, "LIDNo", EIDNo);
-    grid->addWidget(EIDNo, 4, 1, 1, 2);
-    LIDIssuer = label(5, "LIDIssuer", EIDIssuer);
-    grid->addWidget(EIDIssuer, 5, 1, 1, 2);
-    LIDDate = label(6, "LIDDate", &IDDateFrame->EDate());
-    grid->addWidget(IDDateFrame, 6, 1);
-    grid->addWidget(LLegalNotice, 7, 1, 1, 2);
-    FLAccount = label(8, "LAccount", EAccount);
-    grid->addWidget(EAccount, 8, 1, 1, 2);
-    FLDiscount = label(9, "LDiscount", EDiscount);
-    grid->addWidget(EDiscount, 9, 1);
-    grid->addWidget(CBSupplierIsPerson, 10, 1, 1, 2);
-    grid->addWidget(BActualRecipients, 11, 1, Qt::AlignLeft);
-    // Height the owner gives beyond the rows stays below them.
-    grid->setRowStretch(12, 1);
-    grid->setColumnStretch(1, 1);
-    setFocusProxy(EName);
-
-    ChainTabOrder({EName, SBName, BRegisters, MAddress, &Country1Frame->CBDictionary(), ENIP,
-                   &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL, EIDNo, EIDIssuer,
-                   &IDDateFrame->EDate(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
+    // The country, the tax-number kind and the date are frames: their own fields take the steps.
+    ChainTabOrder({FUi->EName, FUi->SBName, FUi->BRegisters, FUi->MAddress,
+                   &FUi->Country1Frame->CBDictionary(), FUi->ENIP, &FUi->NipType2Frame->CBDictionary(),
+                   FUi->SBNIP, FUi->EPESEL, FUi->SBPESEL, FUi->EIDNo, FUi->EIDIssuer,
+                   &FUi->IDDateFrame->Field(), FUi->EAccount, FUi->EDiscount, FUi->CBSupplierIsPerson,
+                   FUi->BActualRecipients});
 
     // The names load before the completer reads the first key: it is connected after.
-    connect(EName, &QLineEdit::textEdited, this, [this] { Velmocommons::RunGuarded([this] { LoadNameCompletions(); }); });
+    connect(FUi->EName, &QLineEdit::textEdited, this,
+            [this] { Velmocommons::RunGuarded([this] { LoadNameCompletions(); }); });
     FNames = new QStandardItemModel(this);
     FNameCompleter = new QCompleter(FNames, this);
     FNameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     FNameCompleter->setFilterMode(Qt::MatchContains);
-    EName->setCompleter(FNameCompleter);
+    FUi->EName->setCompleter(FNameCompleter);
     connect(FNameCompleter, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { Velmocommons::RunGuarded([this, index] { NameCompleted(index); }); });
-    connect(SBName, &QToolButton::clicked, this, [this] { PickCustomer(CustomerNameColumn); });
-    connect(SBNIP, &QToolButton::clicked, this, [this] { PickCustomer(CustomerVatNumberColumn); });
-    connect(SBPESEL, &QToolButton::clicked, this, [this] { PickCustomer(CustomerPeselColumn); });
-    connect(BRegisters, &QPushButton::clicked, this,
-            [this] { Velmocommons::TBaseForm::ShowButtonMenu(BRegisters, RegistersPopup); });
-    connect(BActualRecipients, &QPushButton::clicked, this, &TCustomerFrame::ShowDetails);
+    connect(FUi->SBName, &QToolButton::clicked, this, [this] { PickCustomer(CustomerNameColumn); });
+    connect(FUi->SBNIP, &QToolButton::clicked, this, [this] { PickCustomer(CustomerVatNumberColumn); });
+    connect(FUi->SBPESEL, &QToolButton::clicked, this, [this] { PickCustomer(CustomerPeselColumn); });
+    connect(FUi->BRegisters, &QPushButton::clicked, this,
+            [this] { Velmocommons::TBaseForm::ShowButtonMenu(FUi->BRegisters, FRegistersPopup); });
+    connect(FUi->BActualRecipients, &QPushButton::clicked, this, &TCustomerFrame::ShowDetails);
     // Filling the controls sets the box too, and the category must follow it then as well.
-    connect(CBSupplierIsPerson, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(FUi->CBSupplierIsPerson, &QCheckBox::toggled, this, [this](bool checked) {
         FFlags.category = checked ? 1 : 2;
         if (FCustomer != nullptr) {
             FCustomer->Prop<"category">().SetValue(FFlags.category);
@@ -165,6 +90,43 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
         UpdateLayout();
     });
     UpdateLayout();
+}
+
+TCustomerFrame::~TCustomerFrame() = default;
+
+void TCustomerFrame::MakeRegistersPopup()
+{
+    FRegistersPopup = Named(new QMenu(this), "RegistersPopup");
+    using THandler = std::function<void(TCustomerFrame&)> TCustomerFrame::*;
+    const std::pair<const char*, THandler> lookups[] = {
+        {"popVatRegister", &TCustomerFrame::FOnVatRegisterLookup},
+        {"popRegon", &TCustomerFrame::FOnRegonLookup},
+        {"popVies", &TCustomerFrame::FOnViesLookup}};
+    for (const auto& [name, handler] : lookups) {
+        QAction* action = Named(FRegistersPopup->addAction(QString()), name);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            if (this->*handler) {
+                (this->*handler)(*this);
+            }
+        });
+    }
+}
+
+void TCustomerFrame::FocusName()
+{
+    if (FUi->EName->isEnabled() && !FUi->EName->isHidden()) {
+        FUi->EName->setFocus();
+    }
+}
+
+QWidget& TCustomerFrame::LastField() const
+{
+    return *FUi->BActualRecipients;
+}
+
+void TCustomerFrame::RebuildNipTypes()
+{
+    FUi->NipType2Frame->Rebuild(true);
 }
 
 void TCustomerFrame::SetKind(int kind)
@@ -220,30 +182,31 @@ TCustomerFrameFlags TCustomerFrame::CurrentFlags() const
 void TCustomerFrame::UpdateLayout()
 {
     const TCustomerFrameLayout layout = CustomerFrameLayout(CurrentFlags());
-    Apply(layout.pickButtons, {SBName, SBNIP, BRegisters});
+    Apply(layout.pickButtons, {FUi->SBName, FUi->SBNIP, FUi->BRegisters});
     if (!FLookupsShown) {
-        BRegisters->hide();
+        FUi->BRegisters->hide();
     }
-    Apply(layout.peselPick, {SBPESEL});
-    Apply(layout.nipType, {NipType2Frame});
-    Apply(layout.country, {Country1Frame});
-    Apply(layout.nameAndAddress, {EName, MAddress, FLName, LAddress});
-    Apply(layout.pesel, {EPESEL, FLPESEL});
-    Apply(layout.details, {BActualRecipients});
-    Apply(layout.account, {EAccount, FLAccount});
-    Apply(layout.discount, {EDiscount, FLDiscount});
-    Apply(layout.identityDocument, {EIDNo, EIDIssuer, IDDateFrame, LIDNo, LIDIssuer, LIDDate});
-    Apply(layout.legalNotice, {LLegalNotice});
-    Apply(layout.supplierIsPerson, {CBSupplierIsPerson});
+    Apply(layout.peselPick, {FUi->SBPESEL});
+    Apply(layout.nipType, {FUi->NipType2Frame});
+    Apply(layout.country, {FUi->Country1Frame});
+    Apply(layout.nameAndAddress, {FUi->EName, FUi->MAddress, FUi->LName, FUi->LAddress});
+    Apply(layout.pesel, {FUi->EPESEL, FUi->LPESEL});
+    Apply(layout.details, {FUi->BActualRecipients});
+    Apply(layout.account, {FUi->EAccount, FUi->LAccount});
+    Apply(layout.discount, {FUi->EDiscount, FUi->LDiscount});
+    Apply(layout.identityDocument,
+          {FUi->EIDNo, FUi->EIDIssuer, FUi->IDDateFrame, FUi->LIDNo, FUi->LIDIssuer, FUi->LIDDate});
+    Apply(layout.legalNotice, {FUi->LLegalNotice});
+    Apply(layout.supplierIsPerson, {FUi->CBSupplierIsPerson});
     ApplyLabels(layout);
 }
 
 void TCustomerFrame::ApplyLabels(const TCustomerFrameLayout& layout)
 {
-    Velmocommons::SetLabelText(*LNIP, SubjectText(layout.nipLabelKey));
-    Velmocommons::SetLabelText(*LAddress, SubjectText(layout.addressLabelKey));
+    Velmocommons::SetLabelText(*FUi->LNIP, SubjectText(layout.nipLabelKey));
+    Velmocommons::SetLabelText(*FUi->LAddress, SubjectText(layout.addressLabelKey));
     const std::pair<QLabel*, const char*> identity[] = {
-        {LIDNo, "LIDNo"}, {LIDIssuer, "LIDIssuer"}, {LIDDate, "LIDDate"}};
+        {FUi->LIDNo, "LIDNo"}, {FUi->LIDIssuer, "LIDIssuer"}, {FUi->LIDDate, "LIDDate"}};
     for (const auto& [caption, key] : identity) {
         const std::string marked = std::string(key) + "2";
         Velmocommons::SetLabelText(*caption, SubjectText(layout.noticeLabels ? marked.c_str() : key));
@@ -253,8 +216,8 @@ void TCustomerFrame::ApplyLabels(const TCustomerFrameLayout& layout)
 int TCustomerFrame::LabelColumnWidth() const
 {
     int width = 0;
-    for (const QLabel* caption :
-         {FLName, LAddress, LNIP, FLPESEL, LIDNo, LIDIssuer, LIDDate, FLAccount, FLDiscount}) {
+    for (const QLabel* caption : {FUi->LName, FUi->LAddress, FUi->LNIP, FUi->LPESEL, FUi->LIDNo,
+                                  FUi->LIDIssuer, FUi->LIDDate, FUi->LAccount, FUi->LDiscount}) {
         if (!caption->isHidden()) {
             width = std::max(width, caption->sizeHint().width());
         }
@@ -290,35 +253,35 @@ void TCustomerFrame::ObjectToControls()
     // Customers added since the last showing complete too.
     FNamesLoaded = false;
     Gxdataspace::TCustomer& customer = *FCustomer;
-    Country1Frame->LoadCountries();
+    FUi->Country1Frame->LoadCountries();
     if (FFlags.simplified) {
-        EName->clear();
-        MAddress->clear();
-        Country1Frame->SelectById(0);
+        FUi->EName->clear();
+        FUi->MAddress->clear();
+        FUi->Country1Frame->SelectById(0);
     } else {
-        EName->setText(Velmocommons::ToQString(customer.Prop<"name">().GetValue()));
-        MAddress->setPlainText(Velmocommons::ToQString(customer.Prop<"address">().GetValue()));
+        FUi->EName->setText(Velmocommons::ToQString(customer.Prop<"name">().GetValue()));
+        FUi->MAddress->setPlainText(Velmocommons::ToQString(customer.Prop<"address">().GetValue()));
         if (FFlags.showCountry) {
-            Country1Frame->SelectById(customer.Prop<"country">().GetValue());
+            FUi->Country1Frame->SelectById(customer.Prop<"country">().GetValue());
         }
     }
-    ENIP->setText(Velmocommons::ToQString(customer.Prop<"nip">().GetValue()));
-    EPESEL->setText(Velmocommons::ToQString(customer.Prop<"pesel">().GetValue()));
-    EAccount->setText(Velmocommons::ToQString(customer.Prop<"account">().GetValue()));
-    EDiscount->setText(
+    FUi->ENIP->setText(Velmocommons::ToQString(customer.Prop<"nip">().GetValue()));
+    FUi->EPESEL->setText(Velmocommons::ToQString(customer.Prop<"pesel">().GetValue()));
+    FUi->EAccount->setText(Velmocommons::ToQString(customer.Prop<"account">().GetValue()));
+    FUi->EDiscount->setText(
         Velmocommons::ToQString(Velmocommons::PercentToText(customer.Prop<"discount">().GetValue(), false)));
     if (IdentityDataCutOff(CurrentFlags())) {
         customer.Prop<"id_no">().SetValue("");
         customer.Prop<"id_issuer">().SetValue("");
         customer.Prop<"id_date">().SetValue(0);
     }
-    EIDNo->setText(Velmocommons::ToQString(customer.Prop<"id_no">().GetValue()));
-    EIDIssuer->setText(Velmocommons::ToQString(customer.Prop<"id_issuer">().GetValue()));
-    IDDateFrame->SetDate(customer.Prop<"id_date">().GetValue());
+    FUi->EIDNo->setText(Velmocommons::ToQString(customer.Prop<"id_no">().GetValue()));
+    FUi->EIDIssuer->setText(Velmocommons::ToQString(customer.Prop<"id_issuer">().GetValue()));
+    FUi->IDDateFrame->SetDate(customer.Prop<"id_date">().GetValue());
     FFlags.category = customer.Prop<"category">().GetValue();
-    CBSupplierIsPerson->setChecked(FFlags.category == 1);
+    FUi->CBSupplierIsPerson->setChecked(FFlags.category == 1);
     if (FFlags.showNipType) {
-        NipType2Frame->SelectValue(static_cast<std::int32_t>(customer.Prop<"nip_type">().GetValue()));
+        FUi->NipType2Frame->SelectValue(static_cast<std::int32_t>(customer.Prop<"nip_type">().GetValue()));
     }
     UpdateLayout();
 }
@@ -335,29 +298,29 @@ void TCustomerFrame::ControlsToObject()
         customer.Prop<"country">().SetValue(0);
         customer.Prop<"gln">().SetValue("");
     } else {
-        customer.Prop<"name">().SetValue(TrimmedText(EName->text()));
-        customer.Prop<"address">().SetValue(TrimmedText(MAddress->toPlainText()));
+        customer.Prop<"name">().SetValue(TrimmedText(FUi->EName->text()));
+        customer.Prop<"address">().SetValue(TrimmedText(FUi->MAddress->toPlainText()));
         if (FFlags.showCountry) {
-            customer.Prop<"country">().SetValue(Country1Frame->GetSelectedId());
+            customer.Prop<"country">().SetValue(FUi->Country1Frame->GetSelectedId());
         }
     }
-    customer.Prop<"nip">().SetValue(TrimmedText(ENIP->text()));
+    customer.Prop<"nip">().SetValue(TrimmedText(FUi->ENIP->text()));
     if (FFlags.kind == CustomerRecordKind) {
         customer.Prop<"discount">().SetValue(
-            Velmocommons::PercentTextToFraction(Velmocommons::ToStdString(EDiscount->text())));
+            Velmocommons::PercentTextToFraction(Velmocommons::ToStdString(FUi->EDiscount->text())));
     }
     if (FFlags.kind == CustomerRecordKind || FFlags.kind == RrSupplierKind) {
-        customer.Prop<"account">().SetValue(TrimmedText(EAccount->text()));
+        customer.Prop<"account">().SetValue(TrimmedText(FUi->EAccount->text()));
     }
     if (IsPerson(CurrentFlags())) {
-        customer.Prop<"pesel">().SetValue(TrimmedText(EPESEL->text()));
-        customer.Prop<"id_no">().SetValue(TrimmedText(EIDNo->text()));
-        customer.Prop<"id_issuer">().SetValue(TrimmedText(EIDIssuer->text()));
-        customer.Prop<"id_date">().SetValue(IDDateFrame->GetDate());
+        customer.Prop<"pesel">().SetValue(TrimmedText(FUi->EPESEL->text()));
+        customer.Prop<"id_no">().SetValue(TrimmedText(FUi->EIDNo->text()));
+        customer.Prop<"id_issuer">().SetValue(TrimmedText(FUi->EIDIssuer->text()));
+        customer.Prop<"id_date">().SetValue(FUi->IDDateFrame->GetDate());
     }
     if (FFlags.showNipType) {
         customer.Prop<"nip_type">().SetValue(
-            static_cast<std::uint32_t>(std::max(0, NipType2Frame->GetSelectedValue())));
+            static_cast<std::uint32_t>(std::max(0, FUi->NipType2Frame->GetSelectedValue())));
     }
     if (!FFlags.actualRecipientsAllowed && customer.GetActualRecipients() != nullptr) {
         Gxdataspace::TActualRecipientsList& recipients = *customer.GetActualRecipients();
@@ -369,14 +332,15 @@ void TCustomerFrame::ControlsToObject()
 
 bool TCustomerFrame::Validate()
 {
-    const TCustomerInput input{.name = Velmocommons::ToStdString(EName->text()),
-                               .nip = Velmocommons::ToStdString(ENIP->text()),
-                               .nipVerified = !FFlags.showNipType || NipType2Frame->GetSelectedValue() == 1,
-                               .peselUsed = EPESEL->isVisibleTo(this) && EPESEL->isEnabled(),
-                               .pesel = Velmocommons::ToStdString(EPESEL->text()),
-                               .address = Velmocommons::ToStdString(MAddress->toPlainText()),
+    const TCustomerInput input{.name = Velmocommons::ToStdString(FUi->EName->text()),
+                               .nip = Velmocommons::ToStdString(FUi->ENIP->text()),
+                               .nipVerified =
+                                   !FFlags.showNipType || FUi->NipType2Frame->GetSelectedValue() == 1,
+                               .peselUsed = FUi->EPESEL->isVisibleTo(this) && FUi->EPESEL->isEnabled(),
+                               .pesel = Velmocommons::ToStdString(FUi->EPESEL->text()),
+                               .address = Velmocommons::ToStdString(FUi->MAddress->toPlainText()),
                                .countryUsed = FFlags.showCountry,
-                               .country = Country1Frame->GetSelectedId(),
+                               .country = FUi->Country1Frame->GetSelectedId(),
                                .simplified = FFlags.simplified};
     for (const TCustomerCheck check : FailedCustomerChecks(input)) {
         const std::string message = Velmocommons::GTL_LngStr("CUSTOMERFRAME", CustomerCheckMessageKey(check));
@@ -389,7 +353,7 @@ bool TCustomerFrame::Validate()
             Velmocommons::ErrorMsg(message);
         }
         RequestPage();
-        QWidget* const fields[] = {EName, ENIP, EPESEL, &Country1Frame->CBDictionary()};
+        QWidget* const fields[] = {FUi->EName, FUi->ENIP, FUi->EPESEL, &FUi->Country1Frame->CBDictionary()};
         fields[static_cast<int>(check)]->setFocus();
         return false;
     }
@@ -399,9 +363,9 @@ bool TCustomerFrame::Validate()
 void TCustomerFrame::DocumentDateChanged()
 {
     if (IdentityDataCutOff(CurrentFlags())) {
-        EIDNo->clear();
-        EIDIssuer->clear();
-        IDDateFrame->SetDate(0);
+        FUi->EIDNo->clear();
+        FUi->EIDIssuer->clear();
+        FUi->IDDateFrame->SetDate(0);
     }
     UpdateLayout();
 }

@@ -6,46 +6,39 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QAction;
-class QCheckBox;
 class QCompleter;
-class QModelIndex;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
+class QModelIndex;
 class QStandardItemModel;
-class QToolButton;
 
 namespace Gxdataspace {
 class TBasicDocument;
 class TCustomer;
 } // namespace Gxdataspace
 
-namespace Velmocommons {
-class TTDateFrame;
-} // namespace Velmocommons
+namespace Ui {
+class TCustomerFrame;
+}
 
-// The party frame: one TCustomer (FCustomer, not owned) as the customer window and the documents'
-// purchaser, recipient or supplier blocks show it: name, address and country, tax number and its
-// kind, PESEL and identity document, bank account, discount, the RR supplier's person switch and a
-// document party's Details button. What shows and is enabled follows CustomerFrameLayout of the
-// flags the owner sets (kind, simplified, pick buttons, details allowed, the document and its
-// date). The pick buttons choose a customer of the dictionary in FPickWnd (not owned) by name, VAT
-// number or PESEL; the picked customer replaces every value of FCustomer, sub-lists included, and
-// FOnCustomerChanged fires. With a pick the name also completes: the first key typed into it loads the
-// names of the pick's range once per showing, and a completion chosen is picked the same way. The register look-ups' button and menu stay hidden until the owner
-// shows them (SetLookupsShown) and binds their actions. Validate checks in the order of the rules,
-// asks the owner to show its page (FOnShowPage) and focuses the field at fault. Texts from sections
-// SUBJECTFRAME and CUSTOMERFRAME of the window that holds it; the labels the frame composes (tax
-// number, address, identity document) come back with UpdateLayout, which the owner calls after the
-// shell's texts were applied (its OnShellLoaded). GUI thread only; the pick's load runs on it and
-// its server errors propagate.
+// The party frame (CustomerFrame.ui): one TCustomer (FCustomer, not owned) as the customer window
+// and the documents' purchaser, recipient or supplier blocks show it: name, address and country,
+// tax number and its kind, PESEL and identity document, bank account, discount, the RR supplier's
+// person switch and a document party's Details button. What shows and is enabled follows CustomerFrameLayout
+// of the flags the owner sets (kind, simplified, pick buttons, details allowed, the document and its date).
+// The pick buttons choose a customer of the dictionary in FPickWnd (not owned) by name, VAT number or PESEL;
+// the picked customer replaces every value of FCustomer, sub-lists included, and FOnCustomerChanged fires.
+// With a pick the name also completes: the first key typed into it loads the names of the pick's range once
+// per showing, and a completion chosen is picked the same way. The register look-ups' button and menu
+// (popVatRegister, popRegon, popVies) stay hidden until the owner shows them (SetLookupsShown) and sets their
+// handlers. Validate checks in the order of the rules, asks the owner to show its page (FOnShowPage) and
+// focuses the field at fault. Texts from sections SUBJECTFRAME and CUSTOMERFRAME of the window that holds it;
+// the labels the frame composes (tax number, address, identity document) come back with UpdateLayout, which
+// the owner calls after the shell's texts were applied (its OnShellLoaded). GUI thread only; the pick's load
+// runs on it and its server errors propagate. Tests find the widgets by name.
 namespace Clientdictionaries {
 
-class TCountryFrame;
 class TCustomerDetailsWnd;
 class TCustomersPickWnd;
 
@@ -55,34 +48,7 @@ class TCustomerFrame : public QWidget
 
 public:
     explicit TCustomerFrame(QWidget* parent = nullptr);
-
-    QLineEdit* EName = nullptr;
-    QToolButton* SBName = nullptr;
-    QPushButton* BRegisters = nullptr;
-    QMenu* RegistersPopup = nullptr;
-    QAction* popVatRegister = nullptr;
-    QAction* popRegon = nullptr;
-    QAction* popVies = nullptr;
-    QLabel* LAddress = nullptr;
-    QPlainTextEdit* MAddress = nullptr;
-    TCountryFrame* Country1Frame = nullptr;
-    QLabel* LNIP = nullptr;
-    QLineEdit* ENIP = nullptr;
-    QToolButton* SBNIP = nullptr;
-    TNipType2Frame* NipType2Frame = nullptr;
-    QLineEdit* EPESEL = nullptr;
-    QToolButton* SBPESEL = nullptr;
-    QLabel* LIDNo = nullptr;
-    QLineEdit* EIDNo = nullptr;
-    QLabel* LIDIssuer = nullptr;
-    QLineEdit* EIDIssuer = nullptr;
-    QLabel* LIDDate = nullptr;
-    Velmocommons::TTDateFrame* IDDateFrame = nullptr;
-    QLabel* LLegalNotice = nullptr;
-    QLineEdit* EAccount = nullptr;
-    QLineEdit* EDiscount = nullptr;
-    QCheckBox* CBSupplierIsPerson = nullptr;
-    QPushButton* BActualRecipients = nullptr;
+    ~TCustomerFrame() override;
 
     Gxdataspace::TCustomer* FCustomer = nullptr;
     // Not owned; null: no document.
@@ -95,6 +61,10 @@ public:
     std::function<void(TCustomerFrame& sender)> FOnCustomerChanged;
     std::function<void(TCustomerFrame& sender)> FOnShowPage;
     std::function<void(TCustomerFrame& sender)> FOnDetailsChanged;
+    // The register look-ups of the menu; each runs only when set.
+    std::function<void(TCustomerFrame& sender)> FOnVatRegisterLookup;
+    std::function<void(TCustomerFrame& sender)> FOnRegonLookup;
+    std::function<void(TCustomerFrame& sender)> FOnViesLookup;
 
     void SetKind(int kind);
     void SetShowPickButtons(bool show);
@@ -104,6 +74,12 @@ public:
     void SetShowCountry(bool show);
     void SetLookupsShown(bool shown);
     const TCustomerFrameFlags& Flags() const { return FFlags; }
+    // The name field takes the focus unless it is hidden or disabled.
+    void FocusName();
+    // The frame's last tab stop, where the owner's tab order goes on.
+    QWidget& LastField() const;
+    // The tax-number kinds read their texts again, after the owner's shell was loaded.
+    void RebuildNipTypes();
 
     void UpdateLayout();
     void RequestPage();
@@ -130,12 +106,12 @@ private:
     void NameCompleted(const QModelIndex& index);
     void LoadAndReplace(std::uint32_t id);
 
+    void MakeRegistersPopup();
+
+    std::unique_ptr<Ui::TCustomerFrame> FUi;
+    QMenu* FRegistersPopup = nullptr;
     TCustomerFrameFlags FFlags;
     bool FLookupsShown = false;
-    QLabel* FLName = nullptr;
-    QLabel* FLPESEL = nullptr;
-    QLabel* FLAccount = nullptr;
-    QLabel* FLDiscount = nullptr;
     QCompleter* FNameCompleter = nullptr;
     QStandardItemModel* FNames = nullptr;
     bool FNamesLoaded = false;

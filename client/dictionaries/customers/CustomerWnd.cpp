@@ -86,7 +86,7 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
 
     CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
     CustomerContactFrame->FOnShowPage = [this](QWidget&) { ShowContactPage(); };
-    Velmocommons::ChainTabOrder({CustomerFrame->BActualRecipients, &CustomerRelationFrame->CBDictionary(),
+    Velmocommons::ChainTabOrder({&CustomerFrame->LastField(), &CustomerRelationFrame->CBDictionary(),
                                  PriceListFrame->DictionaryFrame});
     setMinimumSize(640, 560);
     Velmocommons::GTL_UpdateMe(*this);
@@ -98,7 +98,7 @@ void TCustomerWnd::OnShellLoaded()
 {
     FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(CustomerSection, "CustomerWnd"));
     CustomerRelationFrame->Rebuild(true);
-    CustomerFrame->NipType2Frame->Rebuild(true);
+    CustomerFrame->RebuildNipTypes();
     for (TCustomFieldsFrame* frame : CustomFieldsFrames) {
         frame->SetupColumns();
         frame->RefreshItems();
@@ -176,7 +176,7 @@ bool TCustomerWnd::SaveObject(bool closing)
         }
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(CustomerSection, "ErrorDuplicate"));
         ShowBasicPage();
-        CustomerFrame->EName->setFocus();
+        CustomerFrame->FocusName();
         return false;
     }
 }
@@ -208,6 +208,6 @@ void TCustomerWnd::showEvent(QShowEvent* event)
     }
     TObjectBaseWndEx::showEvent(event);
     ShowBasicPage();
-    CustomerFrame->EName->setFocus();
+    CustomerFrame->FocusName();
 }
 } // namespace Clientdictionaries

@@ -6,6 +6,7 @@
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 #include "client/dictionaries/users/UserPrivilegesFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/datamodel/system/SystemUser.h"
@@ -28,12 +29,7 @@ namespace {
 constexpr const char* WindowSection = "USERWND";
 constexpr int ProfilePage = 0;
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 std::string Typed(const QLineEdit* edit)
 {

@@ -2,9 +2,9 @@
 
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/FrameGlyphs.h"
+#include "ui_DateFrame.h" // made by uic from DateFrame.ui
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,40 +13,48 @@
 
 namespace Velmocommons {
 
-TTDateFrame::TTDateFrame(QWidget* parent)
-    : QWidget(parent), FEdit(new QLineEdit(this)),
-      FChange(MakeGlyphButton(this, "BChange", TFrameGlyph::Calendar, QColor(0, 0, 128))),
-      FClear(MakeGlyphButton(this, "BClear", TFrameGlyph::Clear, QColor(176, 0, 0)))
+TTDateFrame::TTDateFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TTDateFrame>())
 {
-    setObjectName(QStringLiteral("DateFrame"));
-    FEdit->setObjectName(QStringLiteral("EDate"));
-    QPalette navy = FEdit->palette();
+    FUi->setupUi(this);
+    QPalette navy = FUi->EDate->palette();
     navy.setColor(QPalette::Text, Qt::darkBlue);
-    FEdit->setPalette(navy);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    layout->addWidget(FEdit, 1);
-    layout->addWidget(FChange);
-    layout->addWidget(FClear);
-    setFocusProxy(FEdit);
-    // The field keeps the focus; F4 opens the calendar from the keyboard.
-    FChange->setFocusPolicy(Qt::NoFocus);
-    FClear->setFocusPolicy(Qt::NoFocus);
-    FEdit->installEventFilter(this);
-    resize(124, 24);
+    FUi->EDate->setPalette(navy);
+    FUi->BChange->setIcon(FrameGlyphIcon(TFrameGlyph::Calendar, QColor(0, 0, 128)));
+    FUi->BClear->setIcon(FrameGlyphIcon(TFrameGlyph::Clear, QColor(176, 0, 0)));
+    // The field keeps the focus (the buttons take none); F4 opens the calendar from the keyboard.
+    setFocusProxy(FUi->EDate);
+    FUi->EDate->installEventFilter(this);
 
-    connect(FEdit, &QLineEdit::textChanged, this, &TTDateFrame::EditTextChanged);
-    connect(FChange, &QToolButton::clicked, this, &TTDateFrame::ChangeClicked);
-    connect(FClear, &QToolButton::clicked, this, &TTDateFrame::ClearClicked);
+    connect(FUi->EDate, &QLineEdit::textChanged, this, &TTDateFrame::EditTextChanged);
+    connect(FUi->BChange, &QToolButton::clicked, this, &TTDateFrame::ChangeClicked);
+    connect(FUi->BClear, &QToolButton::clicked, this, &TTDateFrame::ClearClicked);
     UpdateLayout();
+}
+
+TTDateFrame::~TTDateFrame() = default;
+
+QWidget& TTDateFrame::Field() const
+{
+    return *FUi->EDate;
+}
+
+QString TTDateFrame::ShownText() const
+{
+    return FUi->EDate->text();
+}
+
+void TTDateFrame::FitFieldToDate()
+{
+    QLineEdit& edit = *FUi->EDate;
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) +
+                         2 * edit.fontMetrics().averageCharWidth());
 }
 
 void TTDateFrame::SetDate(TDateTime date)
 {
     FUpdating = true;
-    const QSignalBlocker blocker(FEdit);
-    FEdit->setText(FRules.SetDate(date));
+    const QSignalBlocker blocker(FUi->EDate);
+    FUi->EDate->setText(FRules.SetDate(date));
     FUpdating = false;
     UpdateLayout();
 }
@@ -67,19 +75,19 @@ void TTDateFrame::SetShowClear(bool show)
 
 void TTDateFrame::UpdateLayout()
 {
-    FClear->setVisible(FShowClear);
-    FEdit->setReadOnly(!FRules.Editable());
-    QPalette colours = FEdit->palette();
+    FUi->BClear->setVisible(FShowClear);
+    FUi->EDate->setReadOnly(!FRules.Editable());
+    QPalette colours = FUi->EDate->palette();
     colours.setColor(QPalette::Base,
                      FRules.Editable() ? QColor(Qt::white) : palette().color(QPalette::Button));
-    FEdit->setPalette(colours);
+    FUi->EDate->setPalette(colours);
 }
 
 void TTDateFrame::ShowHeldDate()
 {
     FUpdating = true;
-    const QSignalBlocker blocker(FEdit);
-    FEdit->setText(FRules.Text());
+    const QSignalBlocker blocker(FUi->EDate);
+    FUi->EDate->setText(FRules.Text());
     FUpdating = false;
 }
 
@@ -87,7 +95,7 @@ void TTDateFrame::EditTextChanged()
 {
     if (FUpdating)
         return;
-    if (FRules.Typed(FEdit->text()))
+    if (FRules.Typed(FUi->EDate->text()))
         FireChange();
 }
 
@@ -97,14 +105,14 @@ void TTDateFrame::ChangeClicked()
         FPopup = new TCalendarPopup(this);
         connect(FPopup, &TCalendarPopup::DatePicked, this, &TTDateFrame::DatePicked);
     }
-    FPopup->Open(*FEdit, FRules.CalendarDate());
+    FPopup->Open(*FUi->EDate, FRules.CalendarDate());
 }
 
 void TTDateFrame::DatePicked(QDate day)
 {
     FRules.Picked(day);
     ShowHeldDate();
-    FEdit->setFocus(Qt::PopupFocusReason);
+    FUi->EDate->setFocus(Qt::PopupFocusReason);
     FireChange();
 }
 
@@ -128,17 +136,17 @@ void TTDateFrame::changeEvent(QEvent* event)
 
 bool TTDateFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FEdit) {
+    if (watched == FUi->EDate) {
         if (event->type() == QEvent::FocusOut) {
             // A text that is no date is dropped: the field shows the date it holds.
             ShowHeldDate();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F4 && FChange->isEnabled()) {
+            if (key == Qt::Key_F4 && FUi->BChange->isEnabled()) {
                 ChangeClicked();
                 return true;
             }
-            if (key == Qt::Key_Delete && FShowClear && !FRules.Editable() && FClear->isEnabled()) {
+            if (key == Qt::Key_Delete && FShowClear && !FRules.Editable() && FUi->BClear->isEnabled()) {
                 ClearClicked();
                 return true;
             }

@@ -5,15 +5,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QLineEdit;
-class QToolButton;
+namespace Ui {
+class TTDateFrame;
+}
 
-// The date field of the edit windows: a line edit (read-only unless editable), a calendar button
-// and an optional clear button. 0 means no date and shows an empty field. OnChange fires after the
+// The date field of the edit windows (DateFrame.ui): a line edit (read-only unless editable), a calendar
+// button and an optional clear button. 0 means no date and shows an empty field. OnChange fires after the
 // user changed the date by typing or in the calendar, never for SetDate or clearing. F4 opens the
 // calendar; Delete clears a read-only field that shows the clear button. The rules live in
-// TDateFieldRules. GUI thread only.
+// TDateFieldRules. Its widgets are its own; tests find them by name (EDate, BChange, BClear).
+// GUI thread only.
 namespace Velmocommons {
 
 class TCalendarPopup;
@@ -24,6 +27,7 @@ class TTDateFrame : public QWidget
 
 public:
     explicit TTDateFrame(QWidget* parent = nullptr);
+    ~TTDateFrame() override;
 
     TDateTime GetDate() const { return FRules.Date(); }
     void SetDate(TDateTime date);
@@ -34,11 +38,13 @@ public:
 
     std::function<void(TTDateFrame& sender)> OnChange;
 
-    QLineEdit& EDate() const { return *FEdit; }
-    QToolButton& BChange() const { return *FChange; }
-    QToolButton& BClear() const { return *FClear; }
-    // Made on the first click of the calendar button; null before.
-    TCalendarPopup* Popup() const { return FPopup; }
+    // The field that takes the focus: a label's buddy and a step of the owner's tab order.
+    QWidget& Field() const;
+    // The text the field shows, which may be no date while it is being typed.
+    QString ShownText() const;
+    // Gives the field the width of a whole date with room for the caret, for owners whose layout
+    // gives the frame no width of its own.
+    void FitFieldToDate();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -56,9 +62,7 @@ private:
     TDateFieldRules FRules;
     bool FUpdating = false;
     bool FShowClear = false;
-    QLineEdit* FEdit;
-    QToolButton* FChange;
-    QToolButton* FClear;
+    std::unique_ptr<Ui::TTDateFrame> FUi;
     TCalendarPopup* FPopup = nullptr;
 };
 

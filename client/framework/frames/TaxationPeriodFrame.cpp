@@ -5,8 +5,6 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "ui_TaxationPeriodFrame.h" // made by uic from TaxationPeriodFrame.ui
 
-#include <QLineEdit>
-
 #include <cmath>
 
 namespace Velmocommons {
@@ -22,12 +20,8 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(QWidget* parent, TDateTime today)
     FUi->EYearQ->setValue(start.Year);
     FUi->CBMonth->setCurrentIndex(start.Month - 1);
     FUi->CBQuarter->setCurrentIndex(start.Quarter - 1);
-    for (TTDateFrame* date : {FUi->SinceDateFrame, FUi->UntilDateFrame}) {
-        // The date frame has no width of its own: a whole date shown with room for the caret.
-        QLineEdit& edit = date->EDate();
-        edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) +
-                             2 * edit.fontMetrics().averageCharWidth());
-    }
+    for (TTDateFrame* date : {FUi->SinceDateFrame, FUi->UntilDateFrame})
+        date->FitFieldToDate();
     FUi->SinceDateFrame->SetDate(start.Since);
     FUi->UntilDateFrame->SetDate(start.Until);
     for (QRadioButton* radio : {FUi->RBMonth, FUi->RBQuarter, FUi->RBArbitrary})

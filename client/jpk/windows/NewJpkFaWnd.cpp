@@ -57,11 +57,11 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
     FBeginDate = new Velmocommons::TTDateFrame(FUi->GBPeriod);
     FBeginDate->setObjectName(QStringLiteral("BeginDateFrame"));
     FUi->BeginDateLayout->addWidget(FBeginDate);
-    FUi->LBegin->setBuddy(&FBeginDate->EDate());
+    FUi->LBegin->setBuddy(&FBeginDate->Field());
     FEndDate = new Velmocommons::TTDateFrame(FUi->GBPeriod);
     FEndDate->setObjectName(QStringLiteral("EndDateFrame"));
     FUi->EndDateLayout->addWidget(FEndDate);
-    FUi->LEnd->setBuddy(&FEndDate->EDate());
+    FUi->LEnd->setBuddy(&FEndDate->Field());
     FBeginDate->SetEditable(true);
     FEndDate->SetEditable(true);
     FCurrencies = new Clientdictionaries::TCurrencySelectWnd(this);
@@ -70,9 +70,9 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
     FUi->CurrencyLayout->addWidget(FCurrency);
     for (const TJpkTaxOffice& office : JpkTaxOffices())
         FUi->JpkTaxOfficeFrame->addItem(ToQString(JpkTaxOfficeText(office)), ToQString(office.Code));
-    setTabOrder(FUi->PageControl, &FBeginDate->EDate());
-    setTabOrder(&FBeginDate->EDate(), &FEndDate->EDate());
-    setTabOrder(&FEndDate->EDate(), FUi->CBDateType);
+    setTabOrder(FUi->PageControl, &FBeginDate->Field());
+    setTabOrder(&FBeginDate->Field(), &FEndDate->Field());
+    setTabOrder(&FEndDate->Field(), FUi->CBDateType);
     setTabOrder(FUi->RBCurrency, FCurrency->EISO);
     setTabOrder(FCurrency->EISO, FUi->RBAnyCurrency);
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
@@ -151,7 +151,7 @@ bool TNewJpkFaWnd::ShowModal()
     ResetJpkFaParametersOnShow(parameters);
     Show(parameters);
     FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
-    FBeginDate->EDate().setFocus();
+    FBeginDate->Field().setFocus();
     return exec() == Accepted;
 }
 
@@ -185,7 +185,7 @@ void TNewJpkFaWnd::Next()
     if (refusal->Focus == TJpkFaFocus::Vat)
         FUi->CBVat->setFocus();
     else if (refusal->Focus == TJpkFaFocus::BeginDate)
-        FBeginDate->EDate().setFocus();
+        FBeginDate->Field().setFocus();
     else if (refusal->Focus == TJpkFaFocus::Nip)
         FUi->ENIP->setFocus();
 }

@@ -5,8 +5,6 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "shared/datamodel/parties/Customer.h"
 
-#include <QAction>
-#include <QLineEdit>
 
 namespace Clientlookups {
 
@@ -15,13 +13,6 @@ namespace {
 QWidget* WindowOf(Clientdictionaries::TCustomerFrame& frame)
 {
     return Velmocommons::TBaseForm::FindParentForm(&frame);
-}
-
-void FocusName(Clientdictionaries::TCustomerFrame& frame)
-{
-    if (frame.EName->isEnabled() && frame.EName->isVisible()) {
-        frame.EName->setFocus();
-    }
 }
 
 } // namespace
@@ -35,13 +26,15 @@ TCustomerLookups::TCustomerLookups(Clientcommons::TServerConnection& connection,
 void TCustomerLookups::Bind(Clientdictionaries::TCustomerFrame& frame)
 {
     frame.SetLookupsShown(true);
-    Clientdictionaries::TCustomerFrame* bound = &frame;
-    QObject::connect(frame.popRegon, &QAction::triggered, &frame,
-                     [this, bound] { Velmocommons::RunGuarded([&] { Regon(*bound); }); });
-    QObject::connect(frame.popVies, &QAction::triggered, &frame,
-                     [this, bound] { Velmocommons::RunGuarded([&] { Vies(*bound); }); });
-    QObject::connect(frame.popVatRegister, &QAction::triggered, &frame,
-                     [this, bound] { Velmocommons::RunGuarded([&] { VatRegister(*bound); }); });
+    frame.FOnRegonLookup = [this](Clientdictionaries::TCustomerFrame& sender) {
+        Velmocommons::RunGuarded([&] { Regon(sender); });
+    };
+    frame.FOnViesLookup = [this](Clientdictionaries::TCustomerFrame& sender) {
+        Velmocommons::RunGuarded([&] { Vies(sender); });
+    };
+    frame.FOnVatRegisterLookup = [this](Clientdictionaries::TCustomerFrame& sender) {
+        Velmocommons::RunGuarded([&] { VatRegister(sender); });
+    };
 }
 
 Clientdictionaries::TNewCustomerSource TCustomerLookups::NewCustomerSource()
@@ -63,7 +56,7 @@ void TCustomerLookups::Regon(Clientdictionaries::TCustomerFrame& frame)
     } else {
         return;
     }
-    FocusName(frame);
+    frame.FocusName();
 }
 
 void TCustomerLookups::Vies(Clientdictionaries::TCustomerFrame& frame)
@@ -74,7 +67,7 @@ void TCustomerLookups::Vies(Clientdictionaries::TCustomerFrame& frame)
     frame.ControlsToObject();
     if (ViesLookup.CheckCustomer(*frame.FCustomer, WindowOf(frame))) {
         frame.ObjectToControls();
-        FocusName(frame);
+        frame.FocusName();
     }
 }
 

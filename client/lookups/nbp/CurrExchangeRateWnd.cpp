@@ -102,8 +102,8 @@ TCurrExchangeRateWnd::TCurrExchangeRateWnd(Clientcommons::TServerConnection& con
     layout->addLayout(NewButtonRow({BOK, BCancel}));
     setTabOrder(ERate, ETableNo);
     setTabOrder(ETableNo, SBClearTable);
-    setTabOrder(SBClearTable, &DateFrame->EDate());
-    setTabOrder(&DateFrame->EDate(), BDownload);
+    setTabOrder(SBClearTable, &DateFrame->Field());
+    setTabOrder(&DateFrame->Field(), BDownload);
     setTabOrder(BDownload, BOK);
     setTabOrder(BOK, BCancel);
     setMinimumWidth(440);

@@ -74,7 +74,7 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent) : TB
     ReportingDateFrame->setObjectName(QStringLiteral("ReportingDateFrame"));
     ReportingDateFrame->SetEditable(true);
     ReportingDateFrame->SetDate(std::floor(Velmocommons::Now()));
-    LReportingDate->setBuddy(&ReportingDateFrame->EDate());
+    LReportingDate->setBuddy(&ReportingDateFrame->Field());
     AddReportRow(*grid, LReportingDate, ReportingDateFrame);
     grid->setColumnStretch(1, 1);
     QFrame* bevel = NewBevel(this, "Bevel1");
@@ -94,8 +94,8 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent) : TB
     setTabOrder(RBRegon, ERegon);
     setTabOrder(ERegon, RBBankAccount);
     setTabOrder(RBBankAccount, EBankAccount);
-    setTabOrder(EBankAccount, &ReportingDateFrame->EDate());
-    setTabOrder(&ReportingDateFrame->EDate(), BCheck);
+    setTabOrder(EBankAccount, &ReportingDateFrame->Field());
+    setTabOrder(&ReportingDateFrame->Field(), BCheck);
     setTabOrder(BCheck, BCancel);
     setMinimumWidth(460);
     OnShellLoaded();

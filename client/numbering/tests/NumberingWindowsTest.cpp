@@ -129,11 +129,11 @@ TEST_F(NumberingWindows, TheNumberFieldFollowsTheNumberingMode)
     settings.SeqNoMode = 2;
     frame.SetDocument(&invoice, 0);
     EXPECT_EQ(frame.GetSerialNo(), "FV/1/03/2024");
-    EXPECT_TRUE(frame.ESerialNo->isReadOnly());
+    EXPECT_TRUE(GuiTest::Child<QLineEdit>(frame, "ESerialNo").isReadOnly());
     settings.SeqNoMode = 1;
     frame.SetDocument(&invoice, 0);
     EXPECT_EQ(frame.GetSerialNo(), "");
-    EXPECT_FALSE(frame.ESerialNo->isReadOnly());
+    EXPECT_FALSE(GuiTest::Child<QLineEdit>(frame, "ESerialNo").isReadOnly());
     settings.SeqNoMode = 0;
     frame.SetDocument(&invoice, 0);
     EXPECT_EQ(frame.GetSerialNo(), "");
@@ -144,9 +144,9 @@ TEST_F(NumberingWindows, TheNumberFieldFollowsTheNumberingMode)
     frame.SetDocument(&invoice, 1);
     EXPECT_EQ(frame.GetSerialNo(), "FV/9/2024");
     EXPECT_EQ(frame.KindFilter(), 1U << 1);
-    EXPECT_FALSE(frame.SBSearch->isVisibleTo(&frame));
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(frame, "SBSearch").isVisibleTo(&frame));
     frame.SetShowSearch(true);
-    EXPECT_TRUE(frame.SBSearch->isVisibleTo(&frame));
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(frame, "SBSearch").isVisibleTo(&frame));
 }
 
 // Before, the first key typed into an empty number opened the hint, which then took the keys typed
@@ -162,12 +162,12 @@ TEST_F(NumberingWindows, F1InTheNumberOffersTheAutonumberingHintAndTypingNever)
     {
         ~TUnset() { SetNumberingHintOffer({}); }
     } unset;
-    GuiTest::TypeText(frame.ESerialNo, QStringLiteral("FV/Ł/1"));
-    QTest::keyClick(frame.ESerialNo, Qt::Key_Backspace);
-    QTest::keyClick(frame.ESerialNo, Qt::Key_2);
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "ESerialNo"), QStringLiteral("FV/Ł/1"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "ESerialNo"), Qt::Key_Backspace);
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "ESerialNo"), Qt::Key_2);
     EXPECT_EQ(frame.GetSerialNo(), "FV/Ł/2") << "every key typed reached the number";
     EXPECT_TRUE(offers.empty()) << "typing offers no hint";
-    QTest::keyClick(frame.ESerialNo, Qt::Key_F1);
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "ESerialNo"), Qt::Key_F1);
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers.front().first, TNumberingHint::Autonumbering);
     EXPECT_EQ(offers.front().second, &frame);

@@ -85,7 +85,7 @@ TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection,
     FAdvancedWnd = new TAdvancedInvoiceWnd(this);
     FUi->IssueDateFrame->SetEditable(true);
     // Without the invoice windows' seller dialog the seller comes back from the settings only.
-    FUi->IssuerFrame->BEdit->setVisible(false);
+    FUi->IssuerFrame->SetEditShown(false);
     FUi->BGenerate->setMenu(new QMenu(FUi->BGenerate));
     FUi->BGenerate->menu()->addAction(FUi->popGenerateAll);
     FUi->BGenerate->menu()->addAction(FUi->popGenerateSelected);

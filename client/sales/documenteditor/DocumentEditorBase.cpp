@@ -202,8 +202,8 @@ void TDocumentEditorBase::BindIssuer(TIssuerFrame& frame)
 {
     FIssuer = &frame;
     // The issuer is the company; its data come from the settings, not from the document window.
-    frame.BEdit->setVisible(false);
-    frame.BDefault->setVisible(false);
+    frame.SetEditShown(false);
+    frame.SetDefaultShown(false);
     FHeader.Bind(
         [this, &frame](const Gxdataspace::TBasicDocument&) {
             frame.SetDocument(Document());

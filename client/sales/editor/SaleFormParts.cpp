@@ -39,8 +39,8 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     };
     TIssuerFrame& issuer = *places.issuer;
     issuer.SetSellerDialog(pickers.seller);
-    issuer.BEdit->setVisible(pickers.seller != nullptr);
-    issuer.BDefault->setVisible(pickers.seller != nullptr);
+    issuer.SetEditShown(pickers.seller != nullptr);
+    issuer.SetDefaultShown(pickers.seller != nullptr);
     return parts;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "client/framework/forms/Named.h"
 
 class QDialog;
 class QDialogButtonBox;
@@ -13,9 +13,7 @@ namespace Clientsales {
 
 template <typename TWidget> TWidget* NamedWidget(QWidget* parent, const char* name)
 {
-    auto* widget = new TWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    return Velmocommons::Naming::Named(new TWidget(parent), name);
 }
 
 struct TOkCancelButtons

@@ -7,12 +7,7 @@
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/PaymentChoices.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QSpinBox>
-#include <QToolButton>
+#include "ui_PaymentTermsFrame.h" // made by uic from PaymentTermsFrame.ui
 
 namespace Clientsales {
 
@@ -23,81 +18,57 @@ constexpr std::string_view PaymentTermsSection = "PAYMENTTERMSFRAME";
 } // namespace
 
 TPaymentTermsFrame::TPaymentTermsFrame(QWidget* parent)
-    : QWidget(parent)
-    , LPaymentType(new QLabel(this))
-    , LPaymentTiming(new QLabel(this))
-    , CBPaymentMode(new QComboBox(this))
-    , PaymentTimingFrame(new TPaymentTimingFrame(this))
-    , EPaymentTimingCounter(new QSpinBox(this))
-    , SBPaymentMaturity(new QToolButton(this))
+    : QWidget(parent), FUi(std::make_unique<Ui::TPaymentTermsFrame>())
 {
-    setObjectName(QStringLiteral("PaymentTermsFrame"));
-    LPaymentType->setObjectName(QStringLiteral("LPaymentType"));
-    LPaymentTiming->setObjectName(QStringLiteral("LPaymentTiming"));
-    CBPaymentMode->setObjectName(QStringLiteral("CBPaymentMode"));
-    CBPaymentMode->setMaxVisibleItems(13);
-    EPaymentTimingCounter->setObjectName(QStringLiteral("EPaymentTimingCounter"));
-    EPaymentTimingCounter->setRange(0, 999);
-    EPaymentTimingCounter->setValue(1);
-    SBPaymentMaturity->setObjectName(QStringLiteral("SBPaymentMaturity"));
-    SBPaymentMaturity->setIcon(Velmocommons::FrameGlyphIcon(Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue));
-    LPaymentType->setBuddy(CBPaymentMode);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    grid->addWidget(LPaymentType, 0, 0);
-    grid->addWidget(LPaymentTiming, 0, 1, 1, 3);
-    grid->addWidget(CBPaymentMode, 1, 0);
-    grid->addWidget(EPaymentTimingCounter, 1, 1);
-    grid->addWidget(PaymentTimingFrame, 1, 2);
-    grid->addWidget(SBPaymentMaturity, 1, 3);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(2, 2);
-    setFocusProxy(CBPaymentMode);
+    FUi->setupUi(this);
+    FUi->SBPaymentMaturity->setIcon(
+        Velmocommons::FrameGlyphIcon(Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue));
+    setFocusProxy(FUi->CBPaymentMode);
 
     ApplyTexts();
-    connect(CBPaymentMode, &QComboBox::activated, this, [this] {
+    connect(FUi->CBPaymentMode, &QComboBox::activated, this, [this] {
         UpdateLayout();
         if (OnPaymentModeChange)
             OnPaymentModeChange(*this);
     });
-    PaymentTimingFrame->OnChange = [this](TPaymentTimingFrame&) { TimingChanged(); };
-    connect(SBPaymentMaturity, &QToolButton::clicked, this, &TPaymentTermsFrame::MaturityClicked);
+    FUi->PaymentTimingFrame->OnChange = [this](TPaymentTimingFrame&) { TimingChanged(); };
+    connect(FUi->SBPaymentMaturity, &QToolButton::clicked, this, &TPaymentTermsFrame::MaturityClicked);
     UpdateLayout();
 }
 
+TPaymentTermsFrame::~TPaymentTermsFrame() = default;
+
 void TPaymentTermsFrame::UpdateLayout()
 {
-    const TPaymentTermsLayout layout = PaymentTermsLayoutFor(GetPaymentMode(), PaymentTimingFrame->GetTiming());
-    PaymentTimingFrame->setVisible(layout.dueDate);
-    LPaymentTiming->setVisible(layout.dueDate);
-    EPaymentTimingCounter->setVisible(layout.counter);
-    SBPaymentMaturity->setVisible(layout.calendar);
-    LPaymentTiming->setBuddy(layout.counter ? static_cast<QWidget*>(EPaymentTimingCounter)
-                                            : PaymentTimingFrame->CBPaymentTiming);
+    const TPaymentTermsLayout layout =
+        PaymentTermsLayoutFor(GetPaymentMode(), FUi->PaymentTimingFrame->GetTiming());
+    FUi->PaymentTimingFrame->setVisible(layout.dueDate);
+    FUi->LPaymentTiming->setVisible(layout.dueDate);
+    FUi->EPaymentTimingCounter->setVisible(layout.counter);
+    FUi->SBPaymentMaturity->setVisible(layout.calendar);
+    FUi->LPaymentTiming->setBuddy(layout.counter ? static_cast<QWidget*>(FUi->EPaymentTimingCounter)
+                                                 : &FUi->PaymentTimingFrame->Field());
 }
 
 std::uint32_t TPaymentTermsFrame::GetPaymentMode() const
 {
-    return PaymentModeOfEntry(CBPaymentMode->currentIndex());
+    return PaymentModeOfEntry(FUi->CBPaymentMode->currentIndex());
 }
 
 void TPaymentTermsFrame::SetPaymentMode(std::uint32_t mode)
 {
     if (const std::optional<int> entry = EntryOfPaymentMode(mode))
-        CBPaymentMode->setCurrentIndex(*entry);
+        FUi->CBPaymentMode->setCurrentIndex(*entry);
 }
 
 bool TPaymentTermsFrame::IsModeLocked() const
 {
-    return !CBPaymentMode->isEnabled();
+    return !FUi->CBPaymentMode->isEnabled();
 }
 
 void TPaymentTermsFrame::LockMode(bool locked)
 {
-    CBPaymentMode->setEnabled(!locked);
+    FUi->CBPaymentMode->setEnabled(!locked);
 }
 
 void TPaymentTermsFrame::TermsToControls()
@@ -105,9 +76,9 @@ void TPaymentTermsFrame::TermsToControls()
     if (FTerms == nullptr)
         return;
     SetPaymentMode(FTerms->Prop<"mode">().GetValue());
-    EPaymentTimingCounter->setValue(FTerms->Prop<"counter">().GetValue());
-    PaymentTimingFrame->SetTiming(FTerms->Prop<"timing">().GetValue());
-    PaymentTimingFrame->SetDate(FTerms->Prop<"date">().GetValue());
+    FUi->EPaymentTimingCounter->setValue(FTerms->Prop<"counter">().GetValue());
+    FUi->PaymentTimingFrame->SetTiming(FTerms->Prop<"timing">().GetValue());
+    FUi->PaymentTimingFrame->SetDate(FTerms->Prop<"date">().GetValue());
     UpdateLayout();
 }
 
@@ -116,8 +87,8 @@ void TPaymentTermsFrame::ControlsToTerms()
     if (FTerms == nullptr)
         return;
     FTerms->Prop<"mode">().SetValue(GetPaymentMode());
-    FTerms->Prop<"counter">().SetValue(EPaymentTimingCounter->value());
-    FTerms->Prop<"timing">().SetValue(PaymentTimingFrame->GetTiming());
+    FTerms->Prop<"counter">().SetValue(FUi->EPaymentTimingCounter->value());
+    FTerms->Prop<"timing">().SetValue(FUi->PaymentTimingFrame->GetTiming());
 }
 
 void TPaymentTermsFrame::SetFixedDate(Velmocommons::TDateTime date)
@@ -125,14 +96,14 @@ void TPaymentTermsFrame::SetFixedDate(Velmocommons::TDateTime date)
     if (FTerms == nullptr)
         return;
     FTerms->Prop<"date">().SetValue(date);
-    PaymentTimingFrame->SetDate(date);
+    FUi->PaymentTimingFrame->SetDate(date);
 }
 
 void TPaymentTermsFrame::ApplyTexts()
 {
     ApplyFrameTexts(*this, PaymentTermsSection);
-    FillComboFromList(*CBPaymentMode, PaymentTermsSection, "CBPaymentMode");
-    PaymentTimingFrame->ApplyTexts();
+    FillComboFromList(*FUi->CBPaymentMode, PaymentTermsSection, "CBPaymentMode");
+    FUi->PaymentTimingFrame->ApplyTexts();
 }
 
 void TPaymentTermsFrame::TimingChanged()
@@ -150,7 +121,8 @@ void TPaymentTermsFrame::MaturityClicked()
         FCalendar = new Velmocommons::TCalendarPopup(this);
         connect(FCalendar, &Velmocommons::TCalendarPopup::DatePicked, this, &TPaymentTermsFrame::MaturityPicked);
     }
-    FCalendar->Open(*SBPaymentMaturity, Velmocommons::TDateFieldRules::ToQDate(FTerms->Prop<"date">().GetValue()));
+    FCalendar->Open(*FUi->SBPaymentMaturity,
+                    Velmocommons::TDateFieldRules::ToQDate(FTerms->Prop<"date">().GetValue()));
 }
 
 void TPaymentTermsFrame::MaturityPicked(const QDate& day)
@@ -158,7 +130,7 @@ void TPaymentTermsFrame::MaturityPicked(const QDate& day)
     if (FTerms == nullptr)
         return;
     SetFixedDate(Velmocommons::TDateFieldRules::FromQDate(day));
-    PaymentTimingFrame->SetTiming(0);
+    FUi->PaymentTimingFrame->SetTiming(0);
     UpdateLayout();
     if (OnTimingChange)
         OnTimingChange(*this);

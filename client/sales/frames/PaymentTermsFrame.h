@@ -6,11 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QSpinBox;
-class QToolButton;
+#include <memory>
 
 namespace Gxdataspace {
 class TPaymentTerms;
@@ -20,16 +16,19 @@ namespace Velmocommons {
 class TCalendarPopup;
 } // namespace Velmocommons
 
-// The payment mode and due date of a document, bound to its payment terms (owned by the document,
-// set by the owner before TermsToControls). The due-date controls show only for cash and bank
+namespace Ui {
+class TPaymentTermsFrame;
+}
+
+// The payment mode and due date of a document (PaymentTermsFrame.ui), bound to its payment terms (owned by
+// the document, set by the owner before TermsToControls). The due-date controls show only for cash and bank
 // transfer: the counter for days, weeks and months, the calendar button for a fixed date. The mode
 // list holds all thirteen modes, so terms in mode 12 (mobile) show and keep it. The fixed date is
 // written by the calendar button and by the owner moving it with the issue date
 // (SetFixedDate). OnPaymentModeChange and OnTimingChange fire after the user's
-// choice. Section PAYMENTTERMSFRAME. GUI thread only.
+// choice. Section PAYMENTTERMSFRAME; tests find the widgets by name (CBPaymentMode,
+// EPaymentTimingCounter, PaymentTimingFrame, SBPaymentMaturity). GUI thread only.
 namespace Clientsales {
-
-class TPaymentTimingFrame;
 
 class TPaymentTermsFrame : public QWidget
 {
@@ -37,6 +36,7 @@ class TPaymentTermsFrame : public QWidget
 
 public:
     explicit TPaymentTermsFrame(QWidget* parent = nullptr);
+    ~TPaymentTermsFrame() override;
 
     void SetTerms(Gxdataspace::TPaymentTerms* terms) { FTerms = terms; }
     Gxdataspace::TPaymentTerms* Terms() const { return FTerms; }
@@ -55,18 +55,12 @@ public:
     std::function<void(TPaymentTermsFrame& sender)> OnPaymentModeChange;
     std::function<void(TPaymentTermsFrame& sender)> OnTimingChange;
 
-    QLabel* LPaymentType;
-    QLabel* LPaymentTiming;
-    QComboBox* CBPaymentMode;
-    TPaymentTimingFrame* PaymentTimingFrame;
-    QSpinBox* EPaymentTimingCounter;
-    QToolButton* SBPaymentMaturity;
-
 private:
     void TimingChanged();
     void MaturityClicked();
     void MaturityPicked(const QDate& day);
 
+    std::unique_ptr<Ui::TPaymentTermsFrame> FUi;
     Gxdataspace::TPaymentTerms* FTerms = nullptr;
     Velmocommons::TCalendarPopup* FCalendar = nullptr;
 };

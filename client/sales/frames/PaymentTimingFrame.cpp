@@ -11,11 +11,11 @@
 namespace Clientsales {
 
 TPaymentTimingFrame::TPaymentTimingFrame(QWidget* parent)
-    : QWidget(parent), CBPaymentTiming(Velmocommons::AddChoiceCombo(*this, "CBPaymentTiming", 8))
+    : QWidget(parent), FTimings(Velmocommons::AddChoiceCombo(*this, "CBPaymentTiming", 8))
 {
     setObjectName(QStringLiteral("PaymentTimingFrame"));
     ApplyTexts();
-    connect(CBPaymentTiming, &QComboBox::activated, this, [this] {
+    connect(FTimings, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(*this);
     });
@@ -23,13 +23,13 @@ TPaymentTimingFrame::TPaymentTimingFrame(QWidget* parent)
 
 std::uint32_t TPaymentTimingFrame::GetTiming() const
 {
-    return TimingOfEntry(CBPaymentTiming->currentIndex());
+    return TimingOfEntry(FTimings->currentIndex());
 }
 
 void TPaymentTimingFrame::SetTiming(std::uint32_t timing)
 {
     if (const std::optional<int> entry = EntryOfTiming(timing))
-        CBPaymentTiming->setCurrentIndex(*entry);
+        FTimings->setCurrentIndex(*entry);
 }
 
 void TPaymentTimingFrame::SetDate(Velmocommons::TDateTime date)
@@ -38,9 +38,14 @@ void TPaymentTimingFrame::SetDate(Velmocommons::TDateTime date)
     ShowDate();
 }
 
+QWidget& TPaymentTimingFrame::Field() const
+{
+    return *FTimings;
+}
+
 void TPaymentTimingFrame::ApplyTexts()
 {
-    FillComboFromList(*CBPaymentTiming, "PAYMENTTIMINGFRAME", "CBPaymentTiming");
+    FillComboFromList(*FTimings, "PAYMENTTIMINGFRAME", "CBPaymentTiming");
     ShowDate();
 }
 
@@ -48,15 +53,15 @@ void TPaymentTimingFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        CBPaymentTiming->setEnabled(isEnabled());
+        FTimings->setEnabled(isEnabled());
 }
 
 void TPaymentTimingFrame::ShowDate()
 {
-    if (FDate == 0 || CBPaymentTiming->count() == 0)
+    if (FDate == 0 || FTimings->count() == 0)
         return;
     Velmocommons::TDateFieldRules rules;
-    CBPaymentTiming->setItemText(0, rules.SetDate(FDate));
+    FTimings->setItemText(0, rules.SetDate(FDate));
 }
 
 } // namespace Clientsales

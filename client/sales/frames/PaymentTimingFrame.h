@@ -11,7 +11,8 @@ class QComboBox;
 
 // The timing combo of payment terms (date, days, weeks, months; section PAYMENTTIMINGFRAME). Once
 // a fixed date is set, the first entry shows that date in place of "data". OnChange fires when the
-// user picks an entry, never for SetTiming or SetDate. GUI thread only.
+// user picks an entry, never for SetTiming or SetDate. Tests find the combo by name (CBPaymentTiming).
+// GUI thread only.
 namespace Clientsales {
 
 class TPaymentTimingFrame : public QWidget
@@ -28,9 +29,10 @@ public:
     // The empty date (0) keeps the first entry's own text.
     void SetDate(Velmocommons::TDateTime date);
     void ApplyTexts();
+    // The timing list: a label's buddy and a step of the owner's tab order.
+    QWidget& Field() const;
 
     std::function<void(TPaymentTimingFrame& sender)> OnChange;
-    QComboBox* CBPaymentTiming;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -38,6 +40,7 @@ protected:
 private:
     void ShowDate();
 
+    QComboBox* FTimings;
     Velmocommons::TDateTime FDate = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "client/settings/pages/SettingsPage.h"
 
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
 
 #include <QButtonGroup>
@@ -18,12 +19,7 @@ namespace Clientsettings {
 
 namespace {
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "manager/remotestorage/windows/AccountsSettingsWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 void FillAccountsCombo(QComboBox& combo, const TAccessAccountsLib& accounts, const TAccessAccount* selected,
                        const TAccountCaption& caption)

@@ -1,8 +1,8 @@
 #include "manager/remotestorage/windows/EmailAccountWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

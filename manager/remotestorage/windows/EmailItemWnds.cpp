@@ -1,8 +1,8 @@
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/rules/EmailBrowserRules.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

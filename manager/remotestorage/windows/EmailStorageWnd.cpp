@@ -2,13 +2,13 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/ksef/windows/GuiThreadCall.h"
 #include "manager/remotestorage/rules/EmailBrowserRules.h"
 #include "manager/remotestorage/windows/EmailItemWnds.h"
 #include "manager/remotestorage/windows/EmailSettingsWnd.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

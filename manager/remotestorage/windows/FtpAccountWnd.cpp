@@ -1,8 +1,8 @@
 #include "manager/remotestorage/windows/FtpAccountWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

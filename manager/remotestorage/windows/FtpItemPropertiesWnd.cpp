@@ -1,8 +1,8 @@
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 TFtpItemPropertiesWnd::TFtpItemPropertiesWnd(const TRemoteItem& item, QWidget* parent)
     : TBaseForm("FtpFileStorageItemPropertiesWnd", parent)

@@ -2,11 +2,11 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/rules/FtpBrowserRules.h"
 #include "manager/remotestorage/windows/FtpItemPropertiesWnd.h"
 #include "manager/remotestorage/windows/FtpSettingsWnd.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 using Velmocommons::TProgressTask;
 

@@ -2,10 +2,10 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "manager/remotestorage/drive/GoogleDriveStorageClient.h"
 #include "manager/remotestorage/rules/GoogleDriveBrowserRules.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -25,6 +25,8 @@
 #include <fstream>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

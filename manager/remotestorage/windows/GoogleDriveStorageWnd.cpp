@@ -2,12 +2,12 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/AgreementWnd.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "client/ksef/windows/GuiThreadCall.h"
 #include "manager/remotestorage/rules/GoogleDriveBrowserRules.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "manager/remotestorage/windows/StorageButtons.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 namespace {
 

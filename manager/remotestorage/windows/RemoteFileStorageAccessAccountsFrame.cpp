@@ -1,12 +1,14 @@
 #include "manager/remotestorage/windows/RemoteFileStorageAccessAccountsFrame.h"
 
-#include "manager/remotestorage/windows/NamedWidget.h"
+#include "client/framework/forms/Named.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 TRemoteFileStorageAccessAccountsFrame::TRemoteFileStorageAccessAccountsFrame(TAccessAccountsLib& accounts,
                                                                              TAccountCaption caption,

@@ -2,9 +2,9 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/windows/ProgressWnd.h"
 #include "manager/remotestorage/core/RemoteStorageClient.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
 #include "manager/remotestorage/windows/StorageList.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -15,6 +15,8 @@
 #include <QTableWidget>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 using Velmocommons::TProgressTask;
 

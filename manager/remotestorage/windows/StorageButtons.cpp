@@ -1,12 +1,14 @@
 #include "manager/remotestorage/windows/StorageButtons.h"
 
 #include "client/framework/forms/GuardedHandler.h"
-#include "manager/remotestorage/windows/NamedWidget.h"
+#include "client/framework/forms/Named.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHBoxLayout>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 QHBoxLayout* NewStorageButtons(QWidget& window, const char* section,
                                std::initializer_list<TStorageButton> buttons)

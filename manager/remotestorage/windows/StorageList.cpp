@@ -1,6 +1,6 @@
 #include "manager/remotestorage/windows/StorageList.h"
 
-#include "manager/remotestorage/windows/NamedWidget.h"
+#include "client/framework/forms/Named.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHeaderView>
@@ -9,6 +9,8 @@
 #include <algorithm>
 
 namespace Remotefilestorage {
+
+using Velmocommons::Naming::Named;
 
 QTableWidget* NewStorageList(QWidget* parent, const char* section,
                              std::initializer_list<const char*> columnKeys)

@@ -116,20 +116,20 @@ protected:
     void TypeRecipient(const QString& address) const
     {
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        TypeInto(recipient.EName, QStringLiteral("Hurtownia „Żółw” Śląsk"));
-        TypeInto(recipient.MAddress, address);
-        TypeInto(recipient.ENIP, QStringLiteral("7251801126"));
+        TypeInto(&GuiTest::Child<QLineEdit>(recipient, "EName"), QStringLiteral("Hurtownia „Żółw” Śląsk"));
+        TypeInto(&GuiTest::Child<QPlainTextEdit>(recipient, "MAddress"), address);
+        TypeInto(&GuiTest::Child<QLineEdit>(recipient, "ENIP"), QStringLiteral("7251801126"));
     }
     // Cash, 7 days, chosen with keys.
     void TypeCashInSevenDays() const
     {
         auto& terms = Part<Clientsales::TPaymentTermsFrame>("PaymentTermsFrame");
-        terms.CBPaymentMode->setFocus();
-        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
-        terms.EPaymentTimingCounter->setFocus();
-        terms.EPaymentTimingCounter->selectAll();
-        QTest::keyClicks(terms.EPaymentTimingCounter, QStringLiteral("7"));
-        QTest::keyClick(terms.EPaymentTimingCounter, Qt::Key_Tab);
+        GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
+        QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Home);
+        GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter").setFocus();
+        GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter").selectAll();
+        QTest::keyClicks(&GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter"), QStringLiteral("7"));
+        QTest::keyClick(&GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter"), Qt::Key_Tab);
     }
     void TypeThreeRows() const
     {
@@ -157,7 +157,7 @@ protected:
     // Number, recipient, terms and rows of a note that prints.
     void TypePrintableNote(const QString& number) const
     {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, number);
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), number);
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -193,7 +193,7 @@ TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTy
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(Records().GetItemCount(), 1) << "a new note has one empty row";
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/7/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/7/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -257,7 +257,7 @@ TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTy
 TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpenAndStoresNothing)
 {
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/8/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/8/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         TypeCell(0, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("12,3x"));
@@ -270,7 +270,7 @@ TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpen
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::DebitColumn).toString(),
                   QStringLiteral("12,3x"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw” Śląsk"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
@@ -284,7 +284,7 @@ TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpen
 TEST_F(AccountingNoteWndOverKvserver, ARecipientWithoutAddressIsAskedAboutAndANoStoresNothing)
 {
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/9/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/9/2026"));
         TypeRecipient(QString());
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         QString question;
@@ -357,7 +357,7 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
     window->AdvancedWnd().HeadersFrame().SetHeaders(2);
     std::size_t beforeSave = 0;
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/11/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/11/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -400,7 +400,7 @@ TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefu
     Docoutput::SetJobProgress(&progress);
     GuiTest::UsePdfPrinter(printed);
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/12/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/12/2026"));
         TypeRecipient(QString());
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         QString error;
@@ -455,7 +455,7 @@ TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheR
         QTest::keyClick(&GuiTest::Child<QPushButton>(payments, "BOK"), Qt::Key_Space);
     };
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/13/2026"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/13/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeThreeRows();
         GuiTest::AnswerModals({pay});

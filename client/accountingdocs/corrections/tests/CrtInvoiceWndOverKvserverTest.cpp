@@ -209,7 +209,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
             EXPECT_EQ(item.GetAfter()->Prop<"tax_amount">().GetValue(), item.GetBefore()->Prop<"tax_amount">().GetValue());
         }
         EXPECT_EQ(CorrectedSerialNo(), QStringLiteral("FV/1/2026"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw”"));
         EXPECT_EQ(Part<QGroupBox>("GBSeller").title(), QStringLiteral("Sprzedawca (wystawca faktury korygującej):"));
         EXPECT_FALSE(Part<QWidget>("CrtMarginProcedureFrame").isVisible());
@@ -359,7 +359,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
     const int listed = list.Frame().GetRecordCount();
     host.drive = [&] {
         TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Rabat posprzedażowy"));
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QString());
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -369,7 +369,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Rabat posprzedażowy"));
         // The number typed, the same window saves.
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("KOR/1/2026"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());

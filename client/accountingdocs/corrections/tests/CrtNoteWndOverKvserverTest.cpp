@@ -142,7 +142,7 @@ TEST_F(CrtNoteWndOverKvserver, APickedInvoiceFillsTheNoteWhichIsStoredAsTyped)
         EXPECT_EQ(Corrected<QLineEdit>("ESerialNo").text(), QStringLiteral("FV/7/2026"));
         EXPECT_EQ(Part<QLineEdit>("ECISellerName").text(), QStringLiteral("Orvanta Handel sp. z o.o."));
         EXPECT_EQ(Part<QLineEdit>("ECIPurchaserNIP").text(), QStringLiteral("7251801126"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw”"));
         TypeInto(&Part<QPlainTextEdit>("MIncorrect"), QStringLiteral("Nabywca: ul. Łąkowa 50"));
         TypeInto(&Part<QPlainTextEdit>("MCorrected"), QStringLiteral("Nabywca: ul. Łąkowa 5 – lokal 2"));
@@ -197,7 +197,7 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
     host.drive = [&] {
         PickOnceShown(invoiceId);
         QTest::mouseClick(&Corrected<QToolButton>("SBSearch"), Qt::LeftButton);
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("NK/1/2026"));
         QString incorrect;
         QString corrected;

@@ -105,7 +105,7 @@ protected:
         auto& summary = Part<QRadioButton>("RBSummary");
         summary.setFocus();
         QTest::keyClick(&summary, Qt::Key_Space);
-        QLineEdit& sale = Part<Velmocommons::TTDateFrame>("DateOfSaleFrame").EDate();
+        QLineEdit& sale = GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("DateOfSaleFrame"), "EDate");
         sale.setFocus();
         sale.selectAll();
         QTest::keyClicks(&sale, "27.06.2026");
@@ -129,7 +129,7 @@ TEST_F(DailyReportWndOverKvserver, ASummaryTypedWithKeysIsStoredWithItsSaleDateA
             << window->windowTitle().toStdString();
         EXPECT_EQ(Part<QGroupBox>("GBParameters").title(), QStringLiteral("Parametry:"));
         EXPECT_FALSE(Part<QWidget>("DuplicateFrame").isVisible()) << "not a duplicate";
-        EXPECT_FALSE(Number().SBSearch->isVisible()) << "no number search for a new report";
+        EXPECT_FALSE(GuiTest::Child<QToolButton>(Number(), "SBSearch").isVisible()) << "no number search for a new report";
         EXPECT_TRUE(Part<QRadioButton>("RBDetailed").isChecked()) << "a new report is a detailed list";
         ASSERT_NO_FATAL_FAILURE(TypeReport());
         QCoreApplication::processEvents();
@@ -185,8 +185,8 @@ TEST_F(DailyReportWndOverKvserver, AReportWithoutANumberIsRefusedAndKeepsWhatWas
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeReport());
-        EXPECT_FALSE(Number().ESerialNo->isReadOnly());
-        EXPECT_TRUE(Number().ESerialNo->text().isEmpty());
+        EXPECT_FALSE(GuiTest::Child<QLineEdit>(Number(), "ESerialNo").isReadOnly());
+        EXPECT_TRUE(GuiTest::Child<QLineEdit>(Number(), "ESerialNo").text().isEmpty());
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);

@@ -112,8 +112,8 @@ protected:
     void TypeNote()
     {
         auto& issue = Part<Velmocommons::TTDateFrame>("IssueDateFrame");
-        VindicationTest::TypeInto(&issue.EDate(), QStringLiteral("20.11.2023"));
-        QTest::keyClick(&issue.EDate(), Qt::Key_Tab);
+        VindicationTest::TypeInto(&GuiTest::Child<QLineEdit>(issue, "EDate"), QStringLiteral("20.11.2023"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(issue, "EDate"), Qt::Key_Tab);
         ASSERT_NO_FATAL_FAILURE(VindicationTest::TypeRecipient(
             *window, Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"),
             QString::fromUtf8(CustomerName)));
@@ -200,7 +200,7 @@ TEST_F(InterestNoteWndOverKvserver, ATypedNoteTakesOneRowPerLatePaymentAndIsSave
     window->show();
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     ASSERT_NO_FATAL_FAILURE(ExpectTheLateInstalments());
-    EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
               QString::fromUtf8(CustomerName));
     window->reject();
     EXPECT_FALSE(window->isVisible());
@@ -213,7 +213,7 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeNote());
         auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
-        number.ESerialNo->clear();
+        GuiTest::Child<QLineEdit>(number, "ESerialNo").clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -221,9 +221,9 @@ TEST_F(InterestNoteWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowO
         EXPECT_EQ(error, QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(ExpectTheLateInstalments());
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "ENIP").text(),
                   QStringLiteral("5260250274"));
-        VindicationTest::TypeInto(number.ESerialNo, QStringLiteral("NO/1/2023"));
+        VindicationTest::TypeInto(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("NO/1/2023"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -155,8 +155,8 @@ protected:
     void TypeIssueDate(const QString& date)
     {
         auto& issue = Part<Velmocommons::TTDateFrame>("IssueDateFrame");
-        TypeInto(&issue.EDate(), date);
-        QTest::keyClick(&issue.EDate(), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(issue, "EDate"), date);
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(issue, "EDate"), Qt::Key_Tab);
     }
     // Picks every document the pick lists, checking it was asked for the recipient's unpaid ones.
     void PickFromOverdue(int expected)
@@ -176,11 +176,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, 8, QStringLiteral("13")));
         // The recipient came with the invoice, its country too.
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        EXPECT_EQ(recipient.Country1Frame->findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
+        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCountryFrame>(recipient, "Country1Frame").findChild<QComboBox*>()->currentText(), QStringLiteral("PL"));
         auto& deadline = Part<TAppointedDateFrame>("RequestedPaymentDateFrame");
-        deadline.EPaymentTimingCounter->setFocus();
-        deadline.EPaymentTimingCounter->selectAll();
-        GuiTest::TypeText(deadline.EPaymentTimingCounter, QStringLiteral("14"));
+        GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter").setFocus();
+        GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter").selectAll();
+        GuiTest::TypeText(&GuiTest::Child<QSpinBox>(deadline, "EPaymentTimingCounter"), QStringLiteral("14"));
         auto& mode = Part<QComboBox>("RequestedPaymentDateModeFrame");
         ASSERT_TRUE(mode.isVisible());
         mode.setFocus();
@@ -217,7 +217,7 @@ TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndRe
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
         ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
         // The invoice brought its recipient.
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
                   QString::fromUtf8(CustomerName));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReminderWnd_demand")));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -256,7 +256,7 @@ TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndRe
     window->show();
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     EXPECT_EQ(Part<TReminderTypeFrame>("ReminderTypeFrame").GetType(), Gxdataspace::KindDemandForPayment);
-    EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
+    EXPECT_EQ(GuiTest::Child<QSpinBox>(Part<TAppointedDateFrame>("RequestedPaymentDateFrame"), "EPaymentTimingCounter").value(), 14);
     EXPECT_EQ(Part<QComboBox>("RequestedPaymentDateModeFrame").currentIndex(), 1);
     ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
     window->reject();
@@ -269,8 +269,8 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
     TReminderHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
-        Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo->clear();
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QString());
+        GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo").clear();
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -278,10 +278,10 @@ TEST_F(ReminderWndOverKvserver, ASaveRefusedForAMissingNumberKeepsTheWindowOpenW
         EXPECT_EQ(error, QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(ExpectSampleFigures());
-        EXPECT_EQ(Part<TAppointedDateFrame>("RequestedPaymentDateFrame").EPaymentTimingCounter->value(), 14);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame").ENIP->text(), QStringLiteral("5260250274"));
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(Part<TAppointedDateFrame>("RequestedPaymentDateFrame"), "EPaymentTimingCounter").value(), 14);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "ENIP").text(), QStringLiteral("5260250274"));
         // A number typed now saves it.
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("WZ/1/2012"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("WZ/1/2012"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
@@ -487,8 +487,8 @@ TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeDemand());
         auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
-        TypeInto(recipient.MAddress, QString());
-        recipient.MAddress->clear();
+        TypeInto(&GuiTest::Child<QPlainTextEdit>(recipient, "MAddress"), QString());
+        GuiTest::Child<QPlainTextEdit>(recipient, "MAddress").clear();
         QString said;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
         Part<QAction>("popSaveAsPdf").trigger();

@@ -27,6 +27,22 @@ Velmocommons::TDateTime Date(int year, int month, int day)
     return *Velmocommons::TryEncodeDate(year, month, day);
 }
 
+// The appointed date frame's parts, found by their names.
+QSpinBox& Counter(const TAppointedDateFrame& frame)
+{
+    return GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter");
+}
+
+QToolButton& DateButton(const TAppointedDateFrame& frame)
+{
+    return GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity");
+}
+
+Clientsales::TPaymentTimingFrame& Timing(const TAppointedDateFrame& frame)
+{
+    return GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame");
+}
+
 class VindicationFramesTest : public testing::Test
 {
 protected:
@@ -44,18 +60,18 @@ TEST_F(VindicationFramesTest, ATermOfDaysShowsTheCounterAndTheDateEntryTheButton
     frame.LoadFromObject();
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
-    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 14);
-    EXPECT_TRUE(frame.EPaymentTimingCounter->isVisible());
-    EXPECT_FALSE(frame.SBPaymentMaturity->isVisible());
+    EXPECT_EQ(Counter(frame).value(), 14);
+    EXPECT_TRUE(Counter(frame).isVisible());
+    EXPECT_FALSE(DateButton(frame).isVisible());
     int changes = 0;
     frame.OnChange = [&changes](TAppointedDateFrame&) { ++changes; };
-    QComboBox& timing = *frame.PaymentTimingFrame->CBPaymentTiming;
+    QComboBox& timing = GuiTest::Child<QComboBox>(frame, "CBPaymentTiming");
     timing.setFocus();
     QTest::keyClick(&timing, Qt::Key_Home);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(frame.PaymentTimingFrame->GetTiming(), 0u);
-    EXPECT_FALSE(frame.EPaymentTimingCounter->isVisible());
-    EXPECT_TRUE(frame.SBPaymentMaturity->isVisible());
+    EXPECT_EQ(Timing(frame).GetTiming(), 0u);
+    EXPECT_FALSE(Counter(frame).isVisible());
+    EXPECT_TRUE(DateButton(frame).isVisible());
     // Only SaveToObject writes the timing and the counter.
     EXPECT_EQ(appointed.Prop<"timing">().GetValue(), 1u);
     frame.SaveToObject();
@@ -72,20 +88,20 @@ TEST_F(VindicationFramesTest, TheCounterRunsFromOneOrFromZeroWhereAllowedUpTo100
     frame.SetObject(&appointed);
     frame.LoadFromObject();
     EXPECT_FALSE(frame.IsZeroAllowed());
-    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 1);
+    EXPECT_EQ(Counter(frame).value(), 1);
     frame.SetZeroAllowed(true);
     EXPECT_TRUE(frame.IsZeroAllowed());
     frame.LoadFromObject();
-    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 0);
+    EXPECT_EQ(Counter(frame).value(), 0);
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
-    frame.EPaymentTimingCounter->setFocus();
-    frame.EPaymentTimingCounter->selectAll();
-    GuiTest::TypeText(frame.EPaymentTimingCounter, QStringLiteral("99999"));
-    QTest::keyClick(frame.EPaymentTimingCounter, Qt::Key_Tab);
-    EXPECT_LE(frame.EPaymentTimingCounter->value(), 10000);
-    frame.EPaymentTimingCounter->setValue(20000);
-    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 10000);
+    Counter(frame).setFocus();
+    Counter(frame).selectAll();
+    GuiTest::TypeText(&Counter(frame), QStringLiteral("99999"));
+    QTest::keyClick(&Counter(frame), Qt::Key_Tab);
+    EXPECT_LE(Counter(frame).value(), 10000);
+    Counter(frame).setValue(20000);
+    EXPECT_EQ(Counter(frame).value(), 10000);
     frame.SaveToObject();
     EXPECT_EQ(appointed.Prop<"counter">().GetValue(), 10000);
 }
@@ -100,8 +116,8 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
     frame.LoadFromObject();
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
-    ASSERT_TRUE(frame.SBPaymentMaturity->isVisible());
-    QTest::mouseClick(frame.SBPaymentMaturity, Qt::LeftButton);
+    ASSERT_TRUE(DateButton(frame).isVisible());
+    QTest::mouseClick(&DateButton(frame), Qt::LeftButton);
     auto* calendar = frame.findChild<Velmocommons::TCalendarPopup*>();
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(calendar->isVisible());
@@ -110,12 +126,12 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
     EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 5, 10));
     int changes = 0;
     frame.OnChange = [&changes](TAppointedDateFrame&) { ++changes; };
-    QTest::mouseClick(frame.SBPaymentMaturity, Qt::LeftButton);
+    QTest::mouseClick(&DateButton(frame), Qt::LeftButton);
     ASSERT_TRUE(calendar->isVisible());
     Q_EMIT calendar->DatePicked(QDate(2024, 6, 3));
     EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 6, 3));
-    EXPECT_EQ(frame.PaymentTimingFrame->GetTiming(), 0u);
-    EXPECT_EQ(frame.PaymentTimingFrame->CBPaymentTiming->itemText(0), QStringLiteral("03.06.2024"));
+    EXPECT_EQ(Timing(frame).GetTiming(), 0u);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("03.06.2024"));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("AppointedDateFrame")));
 }

@@ -122,11 +122,11 @@ TEST_F(DailyReportCommands, ADuplicatePicksTheStoredReportAndIsSavedWithItsNumbe
         // Answered from inside this answer: the pick is modal over the report window.
         GuiTest::AnswerModals({pickStored});
         auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(modal, "SerialNoFrame");
-        QTest::mouseClick(number.SBSearch, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(number, "SBSearch"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         shownNumber = number.GetSerialNo();
         EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBSummary").isChecked()) << "the stored type";
-        QLineEdit& date = GuiTest::Child<Velmocommons::TTDateFrame>(modal, "DuplicateFrame").EDate();
+        QLineEdit& date = GuiTest::Child<QLineEdit>(GuiTest::Child<Velmocommons::TTDateFrame>(modal, "DuplicateFrame"), "EDate");
         date.setFocus();
         date.selectAll();
         QTest::keyClicks(&date, "30.06.2026");

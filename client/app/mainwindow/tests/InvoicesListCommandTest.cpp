@@ -205,7 +205,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         // Answered from inside this answer: the pick is modal over the invoice window.
         GuiTest::AnswerModals({pickStored});
         auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(*window, "SerialNoFrame");
-        QTest::mouseClick(number.SBSearch, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(number, "SBSearch"), Qt::LeftButton);
         duplicateNumber = number.GetSerialNo();
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();

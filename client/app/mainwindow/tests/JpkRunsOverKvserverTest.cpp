@@ -300,7 +300,7 @@ protected:
         return [begin, end](QWidget& modal) {
             GuiTest::ActivateWindow(modal);
             for (const auto& [frame, day] : {std::pair{"BeginDateFrame", begin}, {"EndDateFrame", end}}) {
-                QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
+                QLineEdit& edit = GuiTest::Child<QLineEdit>(Child<Velmocommons::TTDateFrame>(modal, frame), "EDate");
                 edit.setFocus();
                 edit.selectAll();
                 QTest::keyClicks(&edit, day);
@@ -456,9 +456,9 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     GuiTest::AnswerModals(
         {[&](QWidget& modal) {
              GuiTest::ActivateWindow(modal);
-             typeIn(Child<Velmocommons::TTDateFrame>(modal, "BeginDateFrame").EDate(),
+             typeIn(GuiTest::Child<QLineEdit>(Child<Velmocommons::TTDateFrame>(modal, "BeginDateFrame"), "EDate"),
                     QStringLiteral("01.03.2026"));
-             typeIn(Child<Velmocommons::TTDateFrame>(modal, "EndDateFrame").EDate(),
+             typeIn(GuiTest::Child<QLineEdit>(Child<Velmocommons::TTDateFrame>(modal, "EndDateFrame"), "EDate"),
                     QStringLiteral("31.03.2026"));
              auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
              office.setFocus();

@@ -44,11 +44,11 @@ inline void PickPurchaser(QWidget& window, const QString& customer)
         ASSERT_TRUE(GuiTest::TabTo(pick->Frame().List()));
         Press(Qt::Key_Return);
     }});
-    ASSERT_TRUE(GuiTest::TabTo(*purchaser.SBName));
+    ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QToolButton>(purchaser, "SBName")));
     Press(Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
-    ASSERT_EQ(purchaser.EName->text(), customer);
+    ASSERT_EQ(GuiTest::Child<QLineEdit>(purchaser, "EName").text(), customer);
 }
 
 } // namespace KeySteps

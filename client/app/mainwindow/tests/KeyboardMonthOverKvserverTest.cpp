@@ -268,14 +268,14 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Clientwarehouse::TGoodsReceivedNoteWnd&>(modal);
             auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
-            TAB_TO(*supplier.EName);
-            GuiTest::TypeText(supplier.EName, QStringLiteral("gwint"));
-            QAbstractItemView* popup = supplier.EName->completer()->popup();
+            TAB_TO(GuiTest::Child<QLineEdit>(supplier, "EName"));
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(supplier, "EName"), QStringLiteral("gwint"));
+            QAbstractItemView* popup = GuiTest::Child<QLineEdit>(supplier, "EName").completer()->popup();
             ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Return);
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            ASSERT_EQ(supplier.EName->text(), Supplier);
+            ASSERT_EQ(GuiTest::Child<QLineEdit>(supplier, "EName").text(), Supplier);
 
             auto& records = GuiTest::Child<Clientwarehouse::TGoodsReceivedNoteRecordsFrame>(window, "RecordsFrame");
             GuiTest::AnswerModals({[](QWidget& pickModal) {

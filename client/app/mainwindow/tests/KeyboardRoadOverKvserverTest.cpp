@@ -227,11 +227,11 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(editor));
             Clientdictionaries::TCustomerFrame& frame =
                 *dynamic_cast<Clientdictionaries::TCustomerWnd&>(editor).CustomerFrame;
-            TAB_TO(*frame.EName);
+            TAB_TO(GuiTest::Child<QLineEdit>(frame, "EName"));
             Type(Customer);
-            TAB_TO(*frame.MAddress);
+            TAB_TO(GuiTest::Child<QPlainTextEdit>(frame, "MAddress"));
             Type(QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
-            TAB_TO(*frame.ENIP);
+            TAB_TO(GuiTest::Child<QLineEdit>(frame, "ENIP"));
             Type(QStringLiteral("7251801126"));
             Press(Qt::Key_S, Qt::ControlModifier);
             EXPECT_FALSE(editor.isVisible()) << "Ctrl+S saved and closed it";

@@ -138,9 +138,9 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& editor = dynamic_cast<Clientdictionaries::TCustomerWnd&>(modal);
             Clientdictionaries::TCustomerFrame& frame = *editor.CustomerFrame;
-            TypeInto(frame.EName, Customer);
-            TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
-            TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+            TypeInto(&GuiTest::Child<QLineEdit>(frame, "EName"), Customer);
+            TypeInto(&GuiTest::Child<QPlainTextEdit>(frame, "MAddress"), QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
+            TypeInto(&GuiTest::Child<QLineEdit>(frame, "ENIP"), QStringLiteral("7251801126"));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
         QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
@@ -181,11 +181,11 @@ protected:
             rows.selectRow(0);
             QTest::keyClick(&rows, Qt::Key_Return);
         }});
-        QTest::mouseClick(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").SBName,
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame"), "SBName"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame"), "EName").text(),
                   Customer);
 
         Clientsales::TProductsGridFrame& grid =

@@ -95,8 +95,8 @@ protected:
     }
     void TypeRange(const QString& start, const QString& end)
     {
-        TypeInto(Part<Velmocommons::TTDateFrame>("StartDateFrame").EDate(), start);
-        TypeInto(Part<Velmocommons::TTDateFrame>("EndDateFrame").EDate(), end);
+        TypeInto(GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("StartDateFrame"), "EDate"), start);
+        TypeInto(GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("EndDateFrame"), "EDate"), end);
     }
     bool RangeEnabled() const
     {
@@ -177,7 +177,7 @@ TEST_F(CsvWndExOverKvserver, TabGoesRoundThroughTheRange)
     EXPECT_EQ(round.ReturnedTo, round.Visited.front()) << GuiTest::WidgetPaths(round.Visited).toStdString();
     EXPECT_TRUE(GuiTest::UnreachedStops(window, round).empty())
         << GuiTest::WidgetPaths(GuiTest::UnreachedStops(window, round)).toStdString();
-    EXPECT_NE(std::ranges::find(round.Visited, &Part<Velmocommons::TTDateFrame>("EndDateFrame").EDate()), round.Visited.end())
+    EXPECT_NE(std::ranges::find(round.Visited, &GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("EndDateFrame"), "EDate")), round.Visited.end())
         << GuiTest::WidgetPaths(round.Visited).toStdString();
 }
 

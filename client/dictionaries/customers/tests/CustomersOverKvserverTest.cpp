@@ -108,22 +108,22 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
-    EXPECT_EQ(QApplication::focusWidget(), frame.EName);
-    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), 161u) << "the company's default country";
-    EXPECT_EQ(frame.NipType2Frame->GetSelectedValue(), 1);
-    EXPECT_FALSE(frame.SBName->isVisible());
-    EXPECT_FALSE(frame.BRegisters->isVisible());
-    EXPECT_TRUE(frame.EPESEL->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(frame, "EName"));
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").GetSelectedId(), 161u) << "the company's default country";
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TNipType2Frame>(frame, "NipType2Frame").GetSelectedValue(), 1);
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(frame, "SBName").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QPushButton>(frame, "BRegisters").isVisible());
+    EXPECT_TRUE(GuiTest::Child<QLineEdit>(frame, "EPESEL").isVisible());
 
-    GuiTest::TypeText(frame.EName, CustomerName);
-    QTest::keyClick(frame.EName, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), frame.MAddress) << "the look-up buttons are out of the way";
-    GuiTest::TypeText(frame.MAddress, QStringLiteral("ul. Świętokrzyska 5, Warszawa"));
-    frame.ENIP->setFocus();
-    GuiTest::TypeText(frame.ENIP, QStringLiteral("526-000-12-46"));
-    frame.EDiscount->setFocus();
-    frame.EDiscount->selectAll();
-    GuiTest::TypeText(frame.EDiscount, QStringLiteral("12,5"));
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EName"), CustomerName);
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "EName"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QPlainTextEdit>(frame, "MAddress")) << "the look-up buttons are out of the way";
+    GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(frame, "MAddress"), QStringLiteral("ul. Świętokrzyska 5, Warszawa"));
+    GuiTest::Child<QLineEdit>(frame, "ENIP").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "ENIP"), QStringLiteral("526-000-12-46"));
+    GuiTest::Child<QLineEdit>(frame, "EDiscount").setFocus();
+    GuiTest::Child<QLineEdit>(frame, "EDiscount").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EDiscount"), QStringLiteral("12,5"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWnd")));
 
     editor.PGC->setCurrentWidget(editor.TSActualRecipients);
@@ -235,8 +235,8 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     party->UpdateLayout();
     document.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(document));
-    EXPECT_TRUE(party->SBName->isVisible());
-    EXPECT_FALSE(party->EPESEL->isVisible()) << "a document's party has no PESEL";
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(*party, "SBName").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QLineEdit>(*party, "EPESEL").isVisible()) << "a document's party has no PESEL";
     EXPECT_TRUE(GuiTest::SaveScreenshots(document, QStringLiteral("CustomerFrame")));
     const auto pickTyped = [&](Listcontrols::TListAutoSearchFilterWnd* filter, const QString& typed,
                                const char* shot) {
@@ -257,9 +257,9 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
         };
     };
     GuiTest::AnswerModals({pickTyped(pick.TextFilter("NameFilter"), QStringLiteral("PRZEDS"), "CustomersPickWnd")});
-    party->SBName->click();
+    GuiTest::Child<QToolButton>(*party, "SBName").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(party->EName->text(), CustomerName);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*party, "EName").text(), CustomerName);
     EXPECT_EQ(partyCustomer.Prop<"nip">().GetValue(), "526-000-12-46");
     EXPECT_EQ(partyCustomer.GetThirdParties()->GetItemCount(), 1) << "the sub-lists come along";
     EXPECT_EQ(changes, 1);
@@ -273,9 +273,9 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
         EXPECT_TRUE(pick.TextFilter("VatNumberFilter")->ValueEdit()->text().isEmpty()) << "each opening starts empty";
         pickTyped(pick.TextFilter("VatNumberFilter"), QStringLiteral("526 000 12 46"), nullptr)(modal);
     }});
-    party->SBNIP->click();
+    GuiTest::Child<QToolButton>(*party, "SBNIP").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(party->ENIP->text(), QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*party, "ENIP").text(), QStringLiteral("526-000-12-46"));
     EXPECT_EQ(second.Prop<"name">().GetValue(), CustomerName.toStdString());
     EXPECT_EQ(changes, 2);
 }
@@ -295,13 +295,13 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
     editor.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
     TCustomerFrame& frame = *editor.CustomerFrame;
-    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), 0u) << "the default country is for new customers only";
-    EXPECT_EQ(frame.NipType2Frame->GetSelectedValue(), 2);
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").GetSelectedId(), 0u) << "the default country is for new customers only";
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TNipType2Frame>(frame, "NipType2Frame").GetSelectedValue(), 2);
     EXPECT_EQ(editor.CustomerRelationFrame->GetSelectedValue(), 3);
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kontrahent"));
-    frame.EName->selectAll();
-    GuiTest::TypeText(frame.EName, QStringLiteral("Müller & Söhne GmbH"));
-    QTest::keyClick(frame.EName, Qt::Key_Return);
+    GuiTest::Child<QLineEdit>(frame, "EName").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EName"), QStringLiteral("Müller & Söhne GmbH"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "EName"), Qt::Key_Return);
     ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";
     EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
     EXPECT_EQ(Stored(id)->Prop<"country">().GetValue(), 0u);
@@ -311,9 +311,9 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
     editor.SetEditMode(1);
     editor.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
-    frame.EName->setText(QStringLiteral("Porzucona zmiana"));
+    GuiTest::Child<QLineEdit>(frame, "EName").setText(QStringLiteral("Porzucona zmiana"));
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-    QTest::keyClick(frame.EName, Qt::Key_Escape);
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(frame, "EName"), Qt::Key_Escape);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
@@ -324,9 +324,9 @@ TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
     TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
-    GuiTest::TypeText(frame.EName, QStringLiteral("Inna nazwa tej samej firmy"));
-    frame.ENIP->setFocus();
-    GuiTest::TypeText(frame.ENIP, QStringLiteral("7790000014"));
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EName"), QStringLiteral("Inna nazwa tej samej firmy"));
+    GuiTest::Child<QLineEdit>(frame, "ENIP").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "ENIP"), QStringLiteral("7790000014"));
     editor.PGC->setCurrentWidget(editor.TSDetails);
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
@@ -336,8 +336,8 @@ TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.FObjectId, 0u);
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSBasic);
-    EXPECT_EQ(frame.EName->text(), QStringLiteral("Inna nazwa tej samej firmy"));
-    EXPECT_EQ(frame.ENIP->text(), QStringLiteral("7790000014"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EName").text(), QStringLiteral("Inna nazwa tej samej firmy"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "ENIP").text(), QStringLiteral("7790000014"));
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -348,20 +348,20 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
-    editor.CustomerFrame->Country1Frame->SelectById(0);
-    frame.MAddress->setFocus();
-    GuiTest::TypeText(frame.MAddress, QStringLiteral("Berlin"));
-    frame.ENIP->setFocus();
-    GuiTest::TypeText(frame.ENIP, QStringLiteral("5260001247"));
+    GuiTest::Child<Clientdictionaries::TCountryFrame>(*editor.CustomerFrame, "Country1Frame").SelectById(0);
+    GuiTest::Child<QPlainTextEdit>(frame, "MAddress").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(frame, "MAddress"), QStringLiteral("Berlin"));
+    GuiTest::Child<QLineEdit>(frame, "ENIP").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "ENIP"), QStringLiteral("5260001247"));
     editor.PGC->setCurrentWidget(editor.TSContact);
     QString nameError;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, nameError)});
     editor.BSave->click();
     EXPECT_EQ(nameError, QStringLiteral("Należy podać przynajmniej nazwę kontrahenta."));
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSBasic);
-    EXPECT_EQ(editor.focusWidget(), frame.EName);
+    EXPECT_EQ(editor.focusWidget(), &GuiTest::Child<QLineEdit>(frame, "EName"));
 
-    GuiTest::TypeText(frame.EName, QStringLiteral("Gmbh"));
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EName"), QStringLiteral("Gmbh"));
     QString nipPrompt;
     QString countryPrompt;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, nipPrompt),
@@ -371,11 +371,11 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     EXPECT_EQ(nipPrompt,
               QStringLiteral("NIP kontrahenta wydaje się nieprawidłowy. Czy mimo to kontynuować?"));
     EXPECT_TRUE(countryPrompt.startsWith(QStringLiteral("Podano adres, ale nie wybrano kraju")));
-    EXPECT_EQ(editor.focusWidget(), &frame.Country1Frame->CBDictionary());
+    EXPECT_EQ(editor.focusWidget(), &GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").CBDictionary());
     EXPECT_TRUE(editor.isVisible());
 
     // A correspondence address without its country asks on the contact page.
-    frame.Country1Frame->SelectById(142);
+    GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").SelectById(142);
     editor.CustomerContactFrame->MCorrespondenceAddress->setPlainText(QStringLiteral("Postfach 1"));
     editor.CustomerContactFrame->CorrespondenceCountryFrame->SelectById(0);
     QString correspondencePrompt;
@@ -407,7 +407,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
     int detailsChanged = 0;
     party->FOnDetailsChanged = [&](TCustomerFrame&) { ++detailsChanged; };
     document.show();
-    ASSERT_TRUE(party->BActualRecipients->isVisible());
+    ASSERT_TRUE(GuiTest::Child<QPushButton>(*party, "BActualRecipients").isVisible());
 
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, &details);
@@ -420,7 +420,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         details.CustomerContactFrame->EPhone->setText(QStringLiteral("222"));
         details.BCancel->click();
     }});
-    party->BActualRecipients->click();
+    GuiTest::Child<QPushButton>(*party, "BActualRecipients").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 0) << "cancel undoes the added party";
     EXPECT_EQ(customer.Prop<"phone">().GetValue(), "111");
@@ -431,7 +431,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         details.CustomerDetailsFrame->CBVatGroup->setChecked(true);
         details.BOK->click();
     }});
-    party->BActualRecipients->click();
+    GuiTest::Child<QPushButton>(*party, "BActualRecipients").click();
     EXPECT_EQ(customer.Prop<"phone">().GetValue(), "222");
     EXPECT_TRUE(customer.Prop<"vat_group">().GetValue());
     EXPECT_EQ(detailsChanged, 1);

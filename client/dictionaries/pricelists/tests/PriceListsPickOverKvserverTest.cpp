@@ -92,7 +92,7 @@ TEST_F(PriceListsPickOverKvserver, TheCustomersPriceListIsPickedAndSavedWithTheC
     EXPECT_EQ(choice.GetSelectedId(), selectedId);
 
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
-    QLineEdit& name = *editor.CustomerFrame->EName;
+    QLineEdit& name = GuiTest::Child<QLineEdit>(*editor.CustomerFrame, "EName");
     name.setFocus();
     QTest::keyClick(&name, Qt::Key_Return);
     ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";

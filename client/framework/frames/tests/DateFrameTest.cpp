@@ -90,6 +90,9 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(host));
     }
 
+    // The frame's line edit, found by its name.
+    QLineEdit& Field() const { return GuiTest::Child<QLineEdit>(frame, "EDate"); }
+
     QWidget host;
     TTDateFrame frame;
     QLineEdit other;
@@ -100,20 +103,20 @@ TEST_F(DateFrameWindow, ZeroShowsEmptyAndClearingFiresNoChange)
 {
     frame.SetShowClear(true);
     frame.SetDate(Day(2024, 5, 6));
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("06.05.2024"));
+    EXPECT_EQ(frame.ShownText(), QStringLiteral("06.05.2024"));
     ASSERT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("frames_date")));
 
-    QTest::mouseClick(&frame.BClear(), Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "BClear"), Qt::LeftButton);
     EXPECT_EQ(frame.GetDate(), 0);
-    EXPECT_EQ(frame.EDate().text(), QString());
+    EXPECT_EQ(frame.ShownText(), QString());
     EXPECT_EQ(changes, 0);
 
     // Delete clears from the keyboard, the same way.
     frame.SetDate(Day(2024, 5, 6));
-    frame.EDate().setFocus();
-    QTest::keyClick(&frame.EDate(), Qt::Key_Delete);
+    Field().setFocus();
+    QTest::keyClick(&Field(), Qt::Key_Delete);
     EXPECT_EQ(frame.GetDate(), 0);
-    EXPECT_EQ(frame.EDate().text(), QString());
+    EXPECT_EQ(frame.ShownText(), QString());
     EXPECT_EQ(changes, 0);
 }
 
@@ -121,32 +124,32 @@ TEST_F(DateFrameWindow, TypingChangesOnlyAValidDateAndLeavingShowsTheHeldOne)
 {
     frame.SetEditable(true);
     frame.SetDate(Day(2024, 1, 15));
-    frame.EDate().setFocus();
-    frame.EDate().selectAll();
-    QTest::keyClicks(&frame.EDate(), "01.02.2024");
+    Field().setFocus();
+    Field().selectAll();
+    QTest::keyClicks(&Field(), "01.02.2024");
     EXPECT_EQ(frame.GetDate(), Day(2024, 2, 1));
     // Every change of the text reports, also while it is not yet a date.
     EXPECT_EQ(changes, 10);
 
-    frame.EDate().selectAll();
-    GuiTest::TypeText(&frame.EDate(), QStringLiteral("zły dzień"));
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("zły dzień"));
+    Field().selectAll();
+    GuiTest::TypeText(&Field(), QStringLiteral("zły dzień"));
+    EXPECT_EQ(frame.ShownText(), QStringLiteral("zły dzień"));
     EXPECT_EQ(frame.GetDate(), Day(2024, 2, 1));
-    QTest::keyClick(&frame.EDate(), Qt::Key_Tab);
+    QTest::keyClick(&Field(), Qt::Key_Tab);
     EXPECT_TRUE(other.hasFocus());
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(frame.ShownText(), QStringLiteral("01.02.2024"));
 }
 
 TEST_F(DateFrameWindow, ReadOnlyFieldTakesNoTypingButTheCalendarPicksADay)
 {
     frame.SetDate(Day(2024, 2, 28));
-    frame.EDate().setFocus();
-    QTest::keyClicks(&frame.EDate(), "1");
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("28.02.2024"));
+    Field().setFocus();
+    QTest::keyClicks(&Field(), "1");
+    EXPECT_EQ(frame.ShownText(), QStringLiteral("28.02.2024"));
     EXPECT_EQ(changes, 0);
 
-    QTest::keyClick(&frame.EDate(), Qt::Key_F4);
-    TCalendarPopup* popup = frame.Popup();
+    QTest::keyClick(&Field(), Qt::Key_F4);
+    TCalendarPopup* popup = frame.findChild<TCalendarPopup*>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->Calendar().selectedDate(), QDate(2024, 2, 28));
@@ -159,15 +162,15 @@ TEST_F(DateFrameWindow, ReadOnlyFieldTakesNoTypingButTheCalendarPicksADay)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(frame.GetDate(), Day(2024, 2, 29));
-    EXPECT_EQ(frame.EDate().text(), QStringLiteral("29.02.2024"));
+    EXPECT_EQ(frame.ShownText(), QStringLiteral("29.02.2024"));
     EXPECT_EQ(changes, 1);
 }
 
 TEST_F(DateFrameWindow, EscapeClosesTheCalendarWithoutAChange)
 {
     frame.SetDate(0);
-    QTest::mouseClick(&frame.BChange(), Qt::LeftButton);
-    TCalendarPopup* popup = frame.Popup();
+    QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "BChange"), Qt::LeftButton);
+    TCalendarPopup* popup = frame.findChild<TCalendarPopup*>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Calendar().selectedDate(), QDate::currentDate());
     bool dismissed = false;

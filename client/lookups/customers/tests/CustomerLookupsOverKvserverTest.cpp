@@ -113,7 +113,7 @@ void AnswerAddFromRegon(TCustomerLookups& lookups, Clientdictionaries::TCustomer
             [&](QWidget&) { lookups.RegonLookup.CompanyInfoWnd.BSelect->click(); },
             [&editor, shot](QWidget& modal) {
                 ASSERT_EQ(&modal, &editor);
-                EXPECT_EQ(editor.CustomerFrame->EName->text(), QStringLiteral("ŁĄKA SP. Z O.O."));
+                EXPECT_EQ(GuiTest::Child<QLineEdit>(*editor.CustomerFrame, "EName").text(), QStringLiteral("ŁĄKA SP. Z O.O."));
                 if (shot != nullptr) {
                     EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QString::fromLatin1(shot)));
                 }
@@ -173,41 +173,41 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersPickWindowAddsOneFromRegonToPick
 
 TEST_F(CustomerLookupsOverKvserver, RegonFillsTheFramesEdits)
 {
-    EXPECT_FALSE(frame->BRegisters->isHidden());
+    EXPECT_FALSE(GuiTest::Child<QPushButton>(*frame, "BRegisters").isHidden());
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookups.RegonLookup.SearchWnd);
                                GuiTest::TypeText(lookups.RegonLookup.SearchWnd.ENip, QStringLiteral("5260250995"));
                                lookups.RegonLookup.SearchWnd.BSearch->click();
                            },
                            [&](QWidget&) { lookups.RegonLookup.CompanyInfoWnd.BSelect->click(); }});
-    frame->popRegon->trigger();
+    GuiTest::Child<QAction>(*frame, "popRegon").trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(frame->EName->text(), QStringLiteral("ŁĄKA SP. Z O.O."));
-    EXPECT_TRUE(frame->MAddress->toPlainText().startsWith(QStringLiteral("ul. Długa 5"))) << frame->MAddress->toPlainText().toStdString();
-    EXPECT_EQ(frame->ENIP->text(), QStringLiteral("5260250995"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*frame, "EName").text(), QStringLiteral("ŁĄKA SP. Z O.O."));
+    EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(*frame, "MAddress").toPlainText().startsWith(QStringLiteral("ul. Długa 5"))) << GuiTest::Child<QPlainTextEdit>(*frame, "MAddress").toPlainText().toStdString();
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*frame, "ENIP").text(), QStringLiteral("5260250995"));
     EXPECT_EQ(customer.Prop<"nip_type">().GetValue(), 1u);
 }
 
 TEST_F(CustomerLookupsOverKvserver, ViesKeepsANameTheServiceDoesNotKnow)
 {
-    frame->EName->setText(QStringLiteral("Grecka firma"));
-    frame->ENIP->setText(QStringLiteral("EL123456789"));
+    GuiTest::Child<QLineEdit>(*frame, "EName").setText(QStringLiteral("Grecka firma"));
+    GuiTest::Child<QLineEdit>(*frame, "ENIP").setText(QStringLiteral("EL123456789"));
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookups.ViesLookup.RequestWnd);
                                EXPECT_EQ(lookups.ViesLookup.RequestWnd.GetInput().countrycode, "EL");
                                lookups.ViesLookup.RequestWnd.BCheck->click();
                            },
                            [&](QWidget&) { lookups.ViesLookup.ReportWnd.BSelect->click(); }});
-    frame->popVies->trigger();
+    GuiTest::Child<QAction>(*frame, "popVies").trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(frame->EName->text(), QStringLiteral("Grecka firma"));
-    EXPECT_EQ(frame->ENIP->text(), QStringLiteral("EL123456789"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*frame, "EName").text(), QStringLiteral("Grecka firma"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(*frame, "ENIP").text(), QStringLiteral("EL123456789"));
     EXPECT_EQ(customer.Prop<"nip_type">().GetValue(), 2u);
 }
 
 TEST_F(CustomerLookupsOverKvserver, TheVatRegisterIsAskedForTheNipsDigits)
 {
-    frame->ENIP->setText(QStringLiteral("PL 526-025-09-95"));
+    GuiTest::Child<QLineEdit>(*frame, "ENIP").setText(QStringLiteral("PL 526-025-09-95"));
     QString message;
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookups.VatRegisterLookup.RequestWnd);
@@ -215,7 +215,7 @@ TEST_F(CustomerLookupsOverKvserver, TheVatRegisterIsAskedForTheNipsDigits)
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message),
                            [&](QWidget&) { lookups.VatRegisterLookup.RequestWnd.BCancel->click(); }});
-    frame->popVatRegister->trigger();
+    GuiTest::Child<QAction>(*frame, "popVatRegister").trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(message.isEmpty());
     const std::lock_guard lock(mutex);

@@ -98,10 +98,10 @@ protected:
                                                            QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
                                                            QStringLiteral("7771234567")));
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
-        terms.CBPaymentMode->setFocus();
-        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
+        GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
+        QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Home);
         for (int step = 0; step < 13 && terms.GetPaymentMode() != mode; ++step)
-            QTest::keyClick(terms.CBPaymentMode, Qt::Key_Down);
+            QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Down);
         ASSERT_EQ(terms.GetPaymentMode(), mode);
         ASSERT_NO_FATAL_FAILURE(AddTheProduct());
     }
@@ -176,7 +176,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeInvoice();
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -187,7 +187,7 @@ TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSav
         EXPECT_EQ(edited.GetRemittanceForms()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPayments()->GetItemCount(), 0);
         EXPECT_EQ(edited.GetPaymentReceipts()->GetItemCount(), 0);
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -88,7 +88,7 @@ protected:
     // The number, the purchaser and three pieces of the product, typed.
     void TypeInvoice()
     {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("FV/12/2024"));
         Clientdictionaries::TCustomerFrame& frame =
             Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");

@@ -74,7 +74,7 @@ protected:
     // The number, the purchaser and the product picked; the invoice printed in English.
     void TypeEnglishInvoice()
     {
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("FV/7/2024"));
         Clientdictionaries::TCustomerFrame& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(frame, QStringLiteral("Spółdzielnia „Źródło”"),
                                                            QStringLiteral("ul. Żwirki 3, 90-001 Łódź"),

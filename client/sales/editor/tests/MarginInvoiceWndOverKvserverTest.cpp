@@ -153,7 +153,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(ProcedureCombo().currentIndex(), 2);
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Jan Żółkiewski"));
         EXPECT_EQ(Grid().GetItemCount(), 2);
         EXPECT_FALSE(Part<QComboBox>("CBInvoiceType").isVisible());

@@ -97,12 +97,12 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         EXPECT_EQ(Supplier().Flags().kind, Clientdictionaries::RrSupplierKind);
         ASSERT_NO_FATAL_FAILURE(TypePurchaser(Supplier(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"),
                                               QStringLiteral("1234563219")));
-        if (!Supplier().CBSupplierIsPerson->isChecked()) {
-            Supplier().CBSupplierIsPerson->setFocus();
-            QTest::keyClick(Supplier().CBSupplierIsPerson, Qt::Key_Space);
+        if (!GuiTest::Child<QCheckBox>(Supplier(), "CBSupplierIsPerson").isChecked()) {
+            GuiTest::Child<QCheckBox>(Supplier(), "CBSupplierIsPerson").setFocus();
+            QTest::keyClick(&GuiTest::Child<QCheckBox>(Supplier(), "CBSupplierIsPerson"), Qt::Key_Space);
         }
-        ASSERT_TRUE(Supplier().EPESEL->isVisible());
-        TypeInto(Supplier().EPESEL, QStringLiteral("12345678901"));
+        ASSERT_TRUE(GuiTest::Child<QLineEdit>(Supplier(), "EPESEL").isVisible());
+        TypeInto(&GuiTest::Child<QLineEdit>(Supplier(), "EPESEL"), QStringLiteral("12345678901"));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         ASSERT_NO_FATAL_FAILURE(
             TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("2500")));
@@ -152,9 +152,9 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing stored on No";
 
         // No NIP and a valid PESEL: nothing asked.
-        TypeInto(Supplier().ENIP, QString());
-        QTest::keyClick(Supplier().ENIP, Qt::Key_Delete);
-        TypeInto(Supplier().EPESEL, QStringLiteral("44051401458"));
+        TypeInto(&GuiTest::Child<QLineEdit>(Supplier(), "ENIP"), QString());
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Supplier(), "ENIP"), Qt::Key_Delete);
+        TypeInto(&GuiTest::Child<QLineEdit>(Supplier(), "EPESEL"), QStringLiteral("44051401458"));
         SaveAsPdf(*window, pdf);
         shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
@@ -199,12 +199,12 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
-        EXPECT_EQ(Supplier().EName->text(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"));
-        EXPECT_EQ(Supplier().EPESEL->text(), QStringLiteral("44051401458"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Supplier(), "EName").text(), QStringLiteral("Jan Źrebiec – gospodarstwo rolne"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Supplier(), "EPESEL").text(), QStringLiteral("44051401458"));
         EXPECT_EQ(Caption("GBRecipient"), QStringLiteral("Dostawca:"));
         EXPECT_EQ(Grid().GetItemCount(), 1);
-        Supplier().EName->setFocus();
-        QTest::keyClick(Supplier().EName, Qt::Key_Escape);
+        GuiTest::Child<QLineEdit>(Supplier(), "EName").setFocus();
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Supplier(), "EName"), Qt::Key_Escape);
     }});
     EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());

@@ -53,9 +53,9 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
         EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing stored on No";
 
         // Without a NIP nothing is asked.
-        Purchaser().ENIP->setFocus();
-        Purchaser().ENIP->selectAll();
-        QTest::keyClick(Purchaser().ENIP, Qt::Key_Delete);
+        GuiTest::Child<QLineEdit>(Purchaser(), "ENIP").setFocus();
+        GuiTest::Child<QLineEdit>(Purchaser(), "ENIP").selectAll();
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Purchaser(), "ENIP"), Qt::Key_Delete);
         SaveAsPdf(*window, pdf);
         shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
@@ -86,10 +86,10 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
-        EXPECT_EQ(Purchaser().EName->text(), QStringLiteral("Zofia Gęślą"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Purchaser(), "EName").text(), QStringLiteral("Zofia Gęślą"));
         EXPECT_EQ(Grid().GetItemCount(), 1);
-        Purchaser().EName->setFocus();
-        QTest::keyClick(Purchaser().EName, Qt::Key_Escape);
+        GuiTest::Child<QLineEdit>(Purchaser(), "EName").setFocus();
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Purchaser(), "EName"), Qt::Key_Escape);
     }});
     EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());

@@ -165,31 +165,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             SalesEditorTest::TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
                                            purchaser, QStringLiteral("7771234567")));
-        TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("05.03.2024"));
-        QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), QStringLiteral("05.03.2024"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), Qt::Key_Tab);
         EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
                   *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys.
         QTimer::singleShot(0, [this] {
-            QMenu* menu = Part<TDateOfSaleFrame>("DateOfSaleFrame").PopupMenu;
+            QMenu* menu = &GuiTest::Child<QMenu>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "PopupMenu");
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        Part<TDateOfSaleFrame>("DateOfSaleFrame").SBMenu->click();
+        GuiTest::Child<QToolButton>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "SBMenu").click();
         TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        terms.CBPaymentMode->setFocus();
-        ASSERT_TRUE(terms.CBPaymentMode->hasFocus());
-        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
+        GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
+        ASSERT_TRUE(GuiTest::Child<QComboBox>(terms, "CBPaymentMode").hasFocus());
+        QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Home);
         for (int step = 0; step < 13 && terms.GetPaymentMode() != Gxdataspace::PaymentFormTransfer; ++step)
-            QTest::keyClick(terms.CBPaymentMode, Qt::Key_Down);
+            QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Down);
         EXPECT_EQ(terms.GetPaymentMode(), Gxdataspace::PaymentFormTransfer);
-        terms.EPaymentTimingCounter->setFocus();
-        terms.EPaymentTimingCounter->selectAll();
-        GuiTest::TypeText(terms.EPaymentTimingCounter, QStringLiteral("14"));
-        QTest::keyClick(terms.EPaymentTimingCounter, Qt::Key_Tab);
+        GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter").setFocus();
+        GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter").selectAll();
+        GuiTest::TypeText(&GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter"), QStringLiteral("14"));
+        QTest::keyClick(&GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter"), Qt::Key_Tab);
         TypeInto(&Part<QLineEdit>("EAgreement"), QStringLiteral("UM/7/2024"));
     }
 
@@ -284,7 +284,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("F-ra VAT")));
         EXPECT_EQ(Part<QLabel>("LOrder").text(), QStringLiteral("Zamówienie: NIE"));
-        EXPECT_FALSE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
+        EXPECT_FALSE(GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch").isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::TextsWhole(*window));
@@ -448,7 +448,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeItems();
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
@@ -457,7 +457,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->Object()->GetId(), 0u);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Piekarnia Ćma"));
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
@@ -469,7 +469,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
@@ -492,10 +492,10 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAn
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("FV/3/2024"));
         ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, Protocol::Code(Protocol::TDocumentKind::Vat)));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Piekarnia Ćma"));
         EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documentdate"), "2024-03-05");
 
@@ -522,7 +522,7 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("FV/9/2024"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         // A command of the window (print, payments) saves before it runs.
@@ -566,7 +566,7 @@ TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything
         EXPECT_FALSE(question.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Stolarnia Wiór"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
 
@@ -722,7 +722,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
         auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
         ASSERT_NE(voucher, nullptr);
         voucher->Header<"serial_no">().SetValue("KP/5/2024");
-        TypeInto(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
                  QStringLiteral("KP/5/2024"));
         QString said;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
@@ -760,11 +760,11 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         return TStoredDocument{1, originalId};
     };
     host.drive = [&] {
-        EXPECT_TRUE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
-        QTest::mouseClick(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").SBSearch,
+        EXPECT_TRUE(GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch").isVisible());
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch"),
                           Qt::LeftButton);
         EXPECT_NE(askedFilter, 0u);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Zakład Szklarski „Wąż”"));
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/11"));
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
@@ -832,8 +832,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateTo
         sale.Prop<"date_of_sale_end">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 20));
         window->ObjectToControls(false);
         EXPECT_FALSE(Part<TDateOfSaleFrame>("DateOfSaleFrame").isEnabled());
-        TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("07.02.2024"));
-        QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), QStringLiteral("07.02.2024"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), Qt::Key_Tab);
         const Velmocommons::TDateTime issued = *Velmocommons::TryEncodeDate(2024, 2, 7);
         EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
         EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
@@ -882,7 +882,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
         Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").ReplaceCustomer(chosen);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Hurtownia Żuraw"));
         EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0,99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());

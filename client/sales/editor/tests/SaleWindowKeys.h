@@ -31,14 +31,14 @@ using GuiTest::TypeInto;
 // A domestic purchaser: name, address, Poland and the NIP, each typed.
 inline void TypePurchaser(Clientdictionaries::TCustomerFrame& frame, const QString& name, const QString& nip)
 {
-    TypeInto(frame.EName, name);
-    TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-    QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+    TypeInto(&GuiTest::Child<QLineEdit>(frame, "EName"), name);
+    TypeInto(&GuiTest::Child<QPlainTextEdit>(frame, "MAddress"), QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+    QComboBox* country = GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").findChild<QComboBox*>();
     ASSERT_NE(country, nullptr);
     country->setFocus();
     GuiTest::TypeText(country, QStringLiteral("PL"));
     ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
-    TypeInto(frame.ENIP, nip);
+    TypeInto(&GuiTest::Child<QLineEdit>(frame, "ENIP"), nip);
 }
 
 // Every product the pick window lists (count of them) picked into the grid of window.

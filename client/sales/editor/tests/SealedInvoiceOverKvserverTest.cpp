@@ -80,7 +80,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    QLineEdit& NumberField() const { return *Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").ESerialNo; }
+    QLineEdit& NumberField() const { return GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"); }
 
     // End, "A" and Save's letter (Alt+Z) as a user types them into the number field: at the field
     // when it takes the focus, else at whatever has it, or at the window when nothing has.

@@ -302,11 +302,11 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
         auto& grid = GuiTest::Child<TProductsGridFrame>(invoiceWindow, "ProductsGridFrame");
         EXPECT_EQ(grid.GetItemCount(), 1);
         auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(invoiceWindow, "PurchaserFrame");
-        EXPECT_EQ(purchaser.ENIP->text(), QStringLiteral("5260250274"));
-        purchaser.EName->setFocus();
-        GuiTest::TypeText(purchaser.EName, QStringLiteral("Zakład Gęśli sp. z o.o."));
-        purchaser.MAddress->setFocus();
-        GuiTest::TypeText(purchaser.MAddress, QStringLiteral("ul. Żytnia 3, 01-014 Warszawa"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "ENIP").text(), QStringLiteral("5260250274"));
+        GuiTest::Child<QLineEdit>(purchaser, "EName").setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(purchaser, "EName"), QStringLiteral("Zakład Gęśli sp. z o.o."));
+        GuiTest::Child<QPlainTextEdit>(purchaser, "MAddress").setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(purchaser, "MAddress"), QStringLiteral("ul. Żytnia 3, 01-014 Warszawa"));
         // The receipt knew only the purchaser's NIP: the rest is asked for, and Yes saves.
         QString asked;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, asked)});

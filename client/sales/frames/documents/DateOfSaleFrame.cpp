@@ -9,15 +9,12 @@
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
+#include "ui_DateOfSaleFrame.h" // made by uic from DateOfSaleFrame.ui
 
 #include <QActionGroup>
+#include <QMenu>
 
 #include <algorithm>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QToolButton>
 
 namespace Clientsales {
 
@@ -25,17 +22,12 @@ namespace {
 
 constexpr std::string_view DateOfSaleSection = "DATEOFSALEFRAME";
 
-QLineEdit* DateEdit(QWidget* parent, const char* name)
+QAction* ModeAction(QMenu& menu, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    // Shown, not typed: Tab goes to the frame's button, which sets the dates.
-    edit->setFocusPolicy(Qt::ClickFocus);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    edit->setPalette(palette);
-    return edit;
+    QAction* action = menu.addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    return action;
 }
 
 QString DateText(Velmocommons::TDateTime date, bool asMonth)
@@ -51,60 +43,40 @@ QString DateText(Velmocommons::TDateTime date, bool asMonth)
 } // namespace
 
 TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
-    : QWidget(parent)
-    , LDate(new QLabel(this))
-    , EDate(DateEdit(this, "EDate"))
-    , SBDate(Velmocommons::MakeGlyphButton(this, "SBDate", Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue))
-    , LDateEnd(new QLabel(this))
-    , EDateEnd(DateEdit(this, "EDateEnd"))
-    , SBDateEnd(Velmocommons::MakeGlyphButton(this, "SBDateEnd", Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue))
-    , SBMenu(new QToolButton(this))
-    , PopupMenu(new QMenu(this))
-    , popDay(PopupMenu->addAction(QString()))
-    , popMonth(PopupMenu->addAction(QString()))
-    , popPeriod(PopupMenu->addAction(QString()))
+    : QWidget(parent), FUi(std::make_unique<Ui::TDateOfSaleFrame>())
 {
-    setObjectName(QStringLiteral("DateOfSaleFrame"));
-    LDate->setObjectName(QStringLiteral("LDate"));
-    LDateEnd->setObjectName(QStringLiteral("LDateEnd"));
-    SBMenu->setObjectName(QStringLiteral("SBMenu"));
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    popDay->setObjectName(QStringLiteral("popDay"));
-    popMonth->setObjectName(QStringLiteral("popMonth"));
-    popPeriod->setObjectName(QStringLiteral("popPeriod"));
-    auto* modes = new QActionGroup(this);
-    for (QAction* action : {popDay, popMonth, popPeriod}) {
-        action->setCheckable(true);
-        modes->addAction(action);
+    FUi->setupUi(this);
+    // Shown, not typed: Tab goes to the frame's buttons, which set the dates.
+    for (QLineEdit* edit : {FUi->EDate, FUi->EDateEnd}) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, Qt::darkBlue);
+        edit->setPalette(palette);
     }
+    for (QToolButton* button : {FUi->SBDate, FUi->SBDateEnd})
+        button->setIcon(Velmocommons::FrameGlyphIcon(Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    FPopDay = ModeAction(*menu, "popDay");
+    FPopMonth = ModeAction(*menu, "popMonth");
+    FPopPeriod = ModeAction(*menu, "popPeriod");
+    auto* modes = new QActionGroup(this);
+    for (QAction* action : {FPopDay, FPopMonth, FPopPeriod})
+        modes->addAction(action);
     // A split button: the caption keeps clear of the arrow, and either part pops the menu.
-    SBMenu->setMenu(PopupMenu);
-    SBMenu->setPopupMode(QToolButton::MenuButtonPopup);
-    LDate->setBuddy(SBDate);
-    LDateEnd->setBuddy(SBDateEnd);
+    FUi->SBMenu->setMenu(menu);
+    setFocusProxy(FUi->SBDate);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(2);
-    grid->addWidget(LDate, 0, 0);
-    grid->addWidget(EDate, 0, 1);
-    grid->addWidget(SBDate, 0, 2);
-    grid->addWidget(SBMenu, 0, 3);
-    grid->addWidget(LDateEnd, 1, 0);
-    grid->addWidget(EDateEnd, 1, 1);
-    grid->addWidget(SBDateEnd, 1, 2);
-    grid->setColumnStretch(1, 1);
-    setFocusProxy(SBDate);
-
-    connect(popDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
-    connect(popMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
-    connect(popPeriod, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Period); });
-    connect(SBMenu, &QToolButton::clicked, SBMenu,
-            [this] { Velmocommons::TBaseForm::ShowButtonMenu(SBMenu, SBMenu->menu()); });
-    connect(SBDate, &QToolButton::clicked, this, [this] { OpenCalendar(false); });
-    connect(SBDateEnd, &QToolButton::clicked, this, [this] { OpenCalendar(true); });
+    connect(FPopDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
+    connect(FPopMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
+    connect(FPopPeriod, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Period); });
+    connect(FUi->SBMenu, &QToolButton::clicked, FUi->SBMenu,
+            [this] { Velmocommons::TBaseForm::ShowButtonMenu(FUi->SBMenu, FUi->SBMenu->menu()); });
+    connect(FUi->SBDate, &QToolButton::clicked, this, [this] { OpenCalendar(false); });
+    connect(FUi->SBDateEnd, &QToolButton::clicked, this, [this] { OpenCalendar(true); });
     ApplyTexts();
 }
+
+TDateOfSaleFrame::~TDateOfSaleFrame() = default;
 
 void TDateOfSaleFrame::SetDayMode()
 {
@@ -173,38 +145,40 @@ void TDateOfSaleFrame::SaveToDocument() const
 
 void TDateOfSaleFrame::UpdateView()
 {
-    popDay->setChecked(FMode == TDateOfSaleMode::Day);
-    popMonth->setChecked(FMode == TDateOfSaleMode::Month);
-    popPeriod->setChecked(FMode == TDateOfSaleMode::Period);
+    FPopDay->setChecked(FMode == TDateOfSaleMode::Day);
+    FPopMonth->setChecked(FMode == TDateOfSaleMode::Month);
+    FPopPeriod->setChecked(FMode == TDateOfSaleMode::Period);
     const bool period = FMode == TDateOfSaleMode::Period;
-    EDate->setText(DateText(FStart, FMode == TDateOfSaleMode::Month));
-    EDateEnd->setText(DateText(FEnd, false));
-    for (QWidget* end : {static_cast<QWidget*>(LDateEnd), static_cast<QWidget*>(EDateEnd), static_cast<QWidget*>(SBDateEnd)})
+    FUi->EDate->setText(DateText(FStart, FMode == TDateOfSaleMode::Month));
+    FUi->EDateEnd->setText(DateText(FEnd, false));
+    for (QWidget* end : {static_cast<QWidget*>(FUi->LDateEnd), static_cast<QWidget*>(FUi->EDateEnd),
+                         static_cast<QWidget*>(FUi->SBDateEnd)})
         end->setVisible(period);
-    LDate->setText(SalesText(DateOfSaleSection, StartDateLabelKey(FMode)));
-    LDateEnd->setText(SalesText(DateOfSaleSection, "LDateOfSaleEnd"));
+    FUi->LDate->setText(SalesText(DateOfSaleSection, StartDateLabelKey(FMode)));
+    FUi->LDateEnd->setText(SalesText(DateOfSaleSection, "LDateOfSaleEnd"));
 }
 
 void TDateOfSaleFrame::ApplyTexts()
 {
-    popDay->setText(SalesText(DateOfSaleSection, "popDay"));
-    popMonth->setText(SalesText(DateOfSaleSection, "popMonth"));
-    popPeriod->setText(SalesText(DateOfSaleSection, "popPeriod"));
-    SBMenu->setText(SalesText(DateOfSaleSection, "SBMenu"));
-    SBMenu->setToolTip(SBMenu->text());
+    FPopDay->setText(SalesText(DateOfSaleSection, "popDay"));
+    FPopMonth->setText(SalesText(DateOfSaleSection, "popMonth"));
+    FPopPeriod->setText(SalesText(DateOfSaleSection, "popPeriod"));
+    FUi->SBMenu->setText(SalesText(DateOfSaleSection, "SBMenu"));
+    FUi->SBMenu->setToolTip(FUi->SBMenu->text());
     // The label column keeps the width of its widest text, so the dates do not move between modes.
     int labelWidth = 0;
     for (const char* key : {"LDateOfSale", "LDateOfSaleBegin", "LDateOfSaleEnd"})
-        labelWidth = std::max(labelWidth, LDate->fontMetrics().horizontalAdvance(SalesText(DateOfSaleSection, key)));
-    LDate->setMinimumWidth(labelWidth);
+        labelWidth = std::max(labelWidth,
+                              FUi->LDate->fontMetrics().horizontalAdvance(SalesText(DateOfSaleSection, key)));
+    FUi->LDate->setMinimumWidth(labelWidth);
     // The edits keep room for a whole date and for the longest month with its year.
-    const QFontMetrics metrics = EDate->fontMetrics();
+    const QFontMetrics metrics = FUi->EDate->fontMetrics();
     int dateWidth = metrics.horizontalAdvance(QStringLiteral("28.09.2024"));
     for (int month = 1; month <= 12; ++month)
         dateWidth =
             std::max(dateWidth,
                      metrics.horizontalAdvance(DateText(*Velmocommons::TryEncodeDate(2024, month, 1), true)));
-    for (QLineEdit* edit : {EDate, EDateEnd})
+    for (QLineEdit* edit : {FUi->EDate, FUi->EDateEnd})
         edit->setMinimumWidth(dateWidth + 4 * metrics.averageCharWidth());
     UpdateView();
 }
@@ -228,7 +202,8 @@ void TDateOfSaleFrame::OpenCalendar(bool end)
         connect(FCalendar, &Velmocommons::TCalendarPopup::DatePicked, this, &TDateOfSaleFrame::DatePicked);
     }
     FPickingEnd = end;
-    FCalendar->Open(end ? *EDateEnd : *EDate, Velmocommons::TDateFieldRules::ToQDate(end ? FEnd : FStart));
+    FCalendar->Open(end ? *FUi->EDateEnd : *FUi->EDate,
+                    Velmocommons::TDateFieldRules::ToQDate(end ? FEnd : FStart));
 }
 
 void TDateOfSaleFrame::DatePicked(const QDate& day)

@@ -6,13 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QDate;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QToolButton;
 
 namespace Gxdataspace {
 class TBasicDocument;
@@ -22,11 +19,16 @@ namespace Velmocommons {
 class TCalendarPopup;
 } // namespace Velmocommons
 
-// The date of sale of a sales document as one day, a whole month (continuous sale, shown as month
-// and year) or a period with an end date; for a correction, the corrected invoice's. The edits only
+namespace Ui {
+class TDateOfSaleFrame;
+}
+
+// The date of sale of a sales document (DateOfSaleFrame.ui) as one day, a whole month (continuous sale, shown
+// as month and year) or a period with an end date; for a correction, the corrected invoice's. The edits only
 // show the dates: the calendar buttons and the owner change them. OnChange fires after the user
 // chose a mode from the menu or a date in a calendar, never for the setters. Documents of other
-// kinds are neither read nor written. Section DATEOFSALEFRAME. GUI thread only.
+// kinds are neither read nor written. Section DATEOFSALEFRAME; tests find the widgets and the mode
+// menu (PopupMenu: popDay, popMonth, popPeriod) by name. GUI thread only.
 namespace Clientsales {
 
 class TDateOfSaleFrame : public QWidget
@@ -35,6 +37,7 @@ class TDateOfSaleFrame : public QWidget
 
 public:
     explicit TDateOfSaleFrame(QWidget* parent = nullptr);
+    ~TDateOfSaleFrame() override;
 
     void SetDocument(Gxdataspace::TBasicDocument* document) { FDocument = document; }
     void SetDayMode();
@@ -53,18 +56,6 @@ public:
 
     std::function<void(TDateOfSaleFrame& sender)> OnChange;
 
-    QLabel* LDate;
-    QLineEdit* EDate;
-    QToolButton* SBDate;
-    QLabel* LDateEnd;
-    QLineEdit* EDateEnd;
-    QToolButton* SBDateEnd;
-    QToolButton* SBMenu;
-    QMenu* PopupMenu;
-    QAction* popDay;
-    QAction* popMonth;
-    QAction* popPeriod;
-
 private:
     void SetMode(TDateOfSaleMode mode);
     void ChooseMode(TDateOfSaleMode mode);
@@ -72,6 +63,10 @@ private:
     void DatePicked(const QDate& day);
     void DoChange();
 
+    std::unique_ptr<Ui::TDateOfSaleFrame> FUi;
+    QAction* FPopDay;
+    QAction* FPopMonth;
+    QAction* FPopPeriod;
     Gxdataspace::TBasicDocument* FDocument = nullptr;
     TDateOfSaleMode FMode = TDateOfSaleMode::Day;
     Velmocommons::TDateTime FStart = 0;

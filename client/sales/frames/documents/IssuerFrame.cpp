@@ -3,17 +3,14 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/frames/SalesTexts.h"
+#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/options/IssuerText.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
-
-#include <QGridLayout>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include "ui_IssuerFrame.h" // made by uic from IssuerFrame.ui
 
 namespace Clientsales {
 
@@ -28,32 +25,37 @@ std::uint32_t KindOf(const Gxdataspace::TBasicDocument& document)
 
 } // namespace
 
-TIssuerFrame::TIssuerFrame(QWidget* parent)
-    : QWidget(parent), BDefault(new QPushButton(this)), BEdit(new QPushButton(this)), MIssuer(new QPlainTextEdit(this))
+TIssuerFrame::TIssuerFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TIssuerFrame>())
 {
-    setObjectName(QStringLiteral("IssuerFrame"));
-    BDefault->setObjectName(QStringLiteral("BDefault"));
-    BEdit->setObjectName(QStringLiteral("BEdit"));
-    BDefault->setAutoDefault(false);
-    BEdit->setAutoDefault(false);
-    MIssuer->setObjectName(QStringLiteral("MIssuer"));
-    MIssuer->setReadOnly(true);
-    MIssuer->setTabChangesFocus(true);
-    QPalette navy = MIssuer->palette();
+    FUi->setupUi(this);
+    QPalette navy = FUi->MIssuer->palette();
     navy.setColor(QPalette::Text, Qt::darkBlue);
-    MIssuer->setPalette(navy);
-    MIssuer->setMinimumHeight(MIssuer->fontMetrics().lineSpacing() * 6);
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MIssuer, 0, 0, 3, 1);
-    layout->addWidget(BDefault, 0, 1);
-    layout->addWidget(BEdit, 1, 1);
-    layout->setColumnStretch(0, 1);
-    Velmocommons::FocusShownProxy(*this, *BDefault, *MIssuer);
-    setTabOrder(BDefault, BEdit);
+    FUi->MIssuer->setPalette(navy);
+    // Six lines: a name, an address and the numbers below them.
+    FUi->MIssuer->setMinimumHeight(FUi->MIssuer->fontMetrics().lineSpacing() * 6);
+    Velmocommons::FocusShownProxy(*this, *FUi->BDefault, *FUi->MIssuer);
     ApplyTexts();
-    connect(BDefault, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { RestoreDefault(); }); });
-    connect(BEdit, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditIssuer(); }); });
+    connect(FUi->BDefault, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { RestoreDefault(); }); });
+    connect(FUi->BEdit, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditIssuer(); }); });
+}
+
+TIssuerFrame::~TIssuerFrame() = default;
+
+void TIssuerFrame::SetDefaultShown(bool shown)
+{
+    FUi->BDefault->setVisible(shown);
+}
+
+void TIssuerFrame::SetEditShown(bool shown)
+{
+    FUi->BEdit->setVisible(shown);
+}
+
+QString TIssuerFrame::ShownText() const
+{
+    return FUi->MIssuer->toPlainText();
 }
 
 Gxdataspace::TCustomer* TIssuerFrame::GetIssuer() const
@@ -77,9 +79,10 @@ void TIssuerFrame::CommitIssuer()
 void TIssuerFrame::UpdateIssuerText()
 {
     const Gxdataspace::TCustomer* issuer = GetIssuer();
-    MIssuer->setPlainText(issuer != nullptr
-                              ? Velmocommons::ToQString(IssuerText(*issuer, KindOf(*FDocument))).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                              : QString());
+    FUi->MIssuer->setPlainText(issuer != nullptr
+                                   ? Velmocommons::ToQString(IssuerText(*issuer, KindOf(*FDocument)))
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                   : QString());
 }
 
 void TIssuerFrame::ApplyTexts()

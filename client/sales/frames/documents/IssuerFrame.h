@@ -2,20 +2,23 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TIssuerFrame;
+}
 
 namespace Gxdataspace {
 class TBasicDocument;
 class TCustomer;
 } // namespace Gxdataspace
 
-// The issuer party of a document (the seller, a VAT RR invoice's purchaser or supplier, a note's
-// issuer) as read-only lines, with Default, which restores it from the company settings, and
-// Edit, which opens the seller dialog under the caption of the document's kind. The owner sets the
-// document (not owned) and the seller dialog, calls ReloadIssuer after setting the document and
-// CommitIssuer when it takes its controls into the document; the changed flag says whether either
-// button changed the issuer since. Section ISSUERFRAME. GUI thread only.
+// The issuer party of a document (IssuerFrame.ui: the seller, a VAT RR invoice's purchaser or supplier, a
+// note's issuer) as read-only lines, with Default, which restores it from the company settings, and Edit,
+// which opens the seller dialog under the caption of the document's kind. The owner sets the document (not
+// owned) and the seller dialog, calls ReloadIssuer after setting the document and CommitIssuer when it takes
+// its controls into the document; the changed flag says whether either button changed the issuer since.
+// Section ISSUERFRAME; tests find the widgets by name (MIssuer, BDefault, BEdit). GUI thread only.
 namespace Clientsales {
 
 class TIssuerSellerDialog;
@@ -26,6 +29,7 @@ class TIssuerFrame : public QWidget
 
 public:
     explicit TIssuerFrame(QWidget* parent = nullptr);
+    ~TIssuerFrame() override;
 
     void SetDocument(Gxdataspace::TBasicDocument* document) { FDocument = document; }
     void SetSellerDialog(TIssuerSellerDialog* dialog) { FSellerDialog = dialog; }
@@ -36,15 +40,17 @@ public:
     void UpdateIssuerText();
     bool Changed() const { return FChanged; }
     void ApplyTexts();
-
-    QPushButton* BDefault;
-    QPushButton* BEdit;
-    QPlainTextEdit* MIssuer;
+    // Owners without a seller to restore or edit hide either button.
+    void SetDefaultShown(bool shown);
+    void SetEditShown(bool shown);
+    // The issuer's lines as the frame shows them.
+    QString ShownText() const;
 
 private:
     void RestoreDefault();
     void EditIssuer();
 
+    std::unique_ptr<Ui::TIssuerFrame> FUi;
     Gxdataspace::TBasicDocument* FDocument = nullptr;
     TIssuerSellerDialog* FSellerDialog = nullptr;
     bool FChanged = false;

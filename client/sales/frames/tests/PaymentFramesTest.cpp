@@ -60,8 +60,8 @@ TEST_P(PaymentTermsRoundTrip, TermsShowAndComeBackUnchanged)
     frame.SetPaymentMode(3);
     frame.SetTerms(&terms);
     frame.TermsToControls();
-    EXPECT_EQ(frame.CBPaymentMode->currentText(), QString::fromUtf8(c.modeText));
-    EXPECT_EQ(frame.PaymentTimingFrame->isVisible(), c.dueDate);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").currentText(), QString::fromUtf8(c.modeText));
+    EXPECT_EQ(GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame").isVisible(), c.dueDate);
     EXPECT_EQ(frame.GetPaymentMode(), c.mode);
 
     terms.Prop<"mode">().SetValue(99);
@@ -103,26 +103,26 @@ TEST_F(PaymentFramesTest, KeysPickTheModeAndTheDueDateControlsFollow)
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
     frame.SetTerms(&terms);
     frame.TermsToControls();
-    EXPECT_FALSE(frame.EPaymentTimingCounter->isVisible());
+    EXPECT_FALSE(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentTermsFrame_PaidInCash")));
 
-    frame.CBPaymentMode->setFocus();
-    QTest::keyClick(frame.CBPaymentMode, Qt::Key_Up);
+    GuiTest::Child<QComboBox>(frame, "CBPaymentMode").setFocus();
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBPaymentMode"), Qt::Key_Up);
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(terms.Prop<"mode">().GetValue(), 1u);
-    EXPECT_TRUE(frame.EPaymentTimingCounter->isVisible());
-    EXPECT_EQ(frame.EPaymentTimingCounter->value(), 14);
-    EXPECT_FALSE(frame.SBPaymentMaturity->isVisible());
-    EXPECT_EQ(frame.PaymentTimingFrame->CBPaymentTiming->currentText(), QStringLiteral("dni"));
+    EXPECT_TRUE(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").isVisible());
+    EXPECT_EQ(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").value(), 14);
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity").isVisible());
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").currentText(), QStringLiteral("dni"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentTermsFrame_TransferDays")));
 
     int timingChanges = 0;
     frame.OnTimingChange = [&](TPaymentTermsFrame&) { ++timingChanges; };
-    frame.PaymentTimingFrame->CBPaymentTiming->setFocus();
-    QTest::keyClick(frame.PaymentTimingFrame->CBPaymentTiming, Qt::Key_Up);
+    GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").setFocus();
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBPaymentTiming"), Qt::Key_Up);
     EXPECT_EQ(timingChanges, 1);
-    EXPECT_TRUE(frame.SBPaymentMaturity->isVisible());
-    EXPECT_FALSE(frame.EPaymentTimingCounter->isVisible());
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentTermsFrame_TransferDate")));
     frame.ControlsToTerms();
     EXPECT_EQ(terms.Prop<"timing">().GetValue(), 0u);
@@ -131,12 +131,12 @@ TEST_F(PaymentFramesTest, KeysPickTheModeAndTheDueDateControlsFollow)
 TEST_F(PaymentFramesTest, AFixedDateStandsInTheFirstTimingEntry)
 {
     TPaymentTimingFrame frame;
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("data"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("data"));
     frame.SetTiming(2);
     frame.SetDate(0);
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("data"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("data"));
     frame.SetDate(45366); // 2024-03-15
-    EXPECT_EQ(frame.CBPaymentTiming->itemText(0), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("15.03.2024"));
     EXPECT_EQ(frame.GetTiming(), 2u);
     frame.SetTiming(4);
     EXPECT_EQ(frame.GetTiming(), 2u);
@@ -145,10 +145,10 @@ TEST_F(PaymentFramesTest, AFixedDateStandsInTheFirstTimingEntry)
 TEST_F(PaymentFramesTest, ThePlainModeFrameKeepsItsChoiceForUnknownCodes)
 {
     TPaymentModeFrame frame;
-    EXPECT_EQ(frame.CBPaymentMode->count(), 13);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").count(), 13);
     EXPECT_EQ(frame.GetPaymentMode(), 7u);
     frame.SetPaymentMode(12);
-    EXPECT_EQ(frame.CBPaymentMode->currentText(), QStringLiteral("mobilna"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").currentText(), QStringLiteral("mobilna"));
     frame.SetPaymentMode(13);
     EXPECT_EQ(frame.GetPaymentMode(), 12u);
     int changes = 0;
@@ -157,8 +157,8 @@ TEST_F(PaymentFramesTest, ThePlainModeFrameKeepsItsChoiceForUnknownCodes)
     EXPECT_EQ(changes, 0);
     frame.resize(220, frame.sizeHint().height());
     frame.show();
-    frame.CBPaymentMode->setFocus();
-    QTest::keyClick(frame.CBPaymentMode, Qt::Key_Down);
+    GuiTest::Child<QComboBox>(frame, "CBPaymentMode").setFocus();
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBPaymentMode"), Qt::Key_Down);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(frame.GetPaymentMode(), 1u);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentModeFrame")));

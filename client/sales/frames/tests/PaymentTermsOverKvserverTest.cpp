@@ -49,9 +49,9 @@ TEST(PaymentTermsOverKvserver, TermsKeepTheirModeThroughOpeningAndSaving)
         frame.SetPaymentMode(3);
         frame.SetTerms(opened.GetPaymentTerms());
         frame.TermsToControls();
-        EXPECT_EQ(frame.CBPaymentMode->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").currentText(), QString::fromUtf8(c.shown));
         // A changed counter shows that the update carries what the frame wrote.
-        frame.EPaymentTimingCounter->setValue(c.counter + 1);
+        GuiTest::Child<QSpinBox>(frame, "EPaymentTimingCounter").setValue(c.counter + 1);
         frame.ControlsToTerms();
         EXPECT_EQ(opened.GetPaymentTerms()->Prop<"mode">().GetValue(), c.mode);
         ConnectionTest::Seed().Update(opened);

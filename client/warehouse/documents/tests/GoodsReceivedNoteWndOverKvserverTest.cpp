@@ -297,7 +297,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ARefusedIssueDateKeepsTheTypedNoteAndAn
         }
         ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TGoodsReceivedNote::Kind));
         EXPECT_EQ(Records().GetItemCount(), 2);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame"), "EName").text(),
                   QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
 
         dates.refuse = false;
@@ -431,8 +431,8 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesA
     QTest::keyClick(&undefined, Qt::Key_Space);
     ASSERT_FALSE(undefined.isChecked());
     ASSERT_NO_FATAL_FAILURE(TypeParty(supplier));
-    supplier.ENIP->selectAll();
-    GuiTest::TypeText(supplier.ENIP, QStringLiteral("9512345675"));
+    GuiTest::Child<QLineEdit>(supplier, "ENIP").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(supplier, "ENIP"), QStringLiteral("9512345675"));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
@@ -441,10 +441,10 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesA
     EXPECT_EQ(GuiTest::MnemonicOf(Part<QPushButton>("BSave").text()), QLatin1Char('z'));
 
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-    supplier.ENIP->setFocus();
-    supplier.ENIP->end(false);
-    QTest::keyClick(supplier.ENIP, Qt::Key_Z, Qt::AltModifier);
-    EXPECT_EQ(supplier.ENIP->text(), QStringLiteral("9512345675"));
+    GuiTest::Child<QLineEdit>(supplier, "ENIP").setFocus();
+    GuiTest::Child<QLineEdit>(supplier, "ENIP").end(false);
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(supplier, "ENIP"), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(supplier, "ENIP").text(), QStringLiteral("9512345675"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); })) << "Alt+Z is Zapisz";
 
     // Opened again from the list, confirmed: a letter that no enabled button takes types nothing
@@ -457,13 +457,13 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesA
     QString taken;
     for (const auto& [letter, owner] : GuiTest::ShownMnemonics(*window))
         taken += letter;
-    reopened.ENIP->setFocus();
-    reopened.ENIP->end(false);
+    GuiTest::Child<QLineEdit>(reopened, "ENIP").setFocus();
+    GuiTest::Child<QLineEdit>(reopened, "ENIP").end(false);
     for (const char letter : {'t', 'q', 'y'}) {
         if (letter != 't' && taken.contains(QLatin1Char(letter)))
             continue;
-        QTest::keyClick(reopened.ENIP, letter, Qt::AltModifier);
-        EXPECT_EQ(reopened.ENIP->text(), QStringLiteral("9512345675")) << letter;
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(reopened, "ENIP"), letter, Qt::AltModifier);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(reopened, "ENIP").text(), QStringLiteral("9512345675")) << letter;
     }
     EXPECT_TRUE(window->isVisible());
     window->reject();

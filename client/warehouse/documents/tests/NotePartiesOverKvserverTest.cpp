@@ -82,23 +82,23 @@ TEST_F(NotePartiesOverKvserver, AReceivedNotesSupplierCompletesFromTypedLettersA
     host.drive = [&] {
         auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
         for (QLabel* l : window.findChildren<QLabel*>()) fprintf(stderr, "DBG %s=%s buddy=%p win=%d\n", qPrintable(l->objectName()), qPrintable(l->text()), (void*)l->buddy(), l->window()==&window);
-        ASSERT_TRUE(GuiTest::TabTo(*supplier.EName));
-        GuiTest::TypeText(supplier.EName, QStringLiteral("gwint"));
-        QAbstractItemView* popup = supplier.EName->completer()->popup();
+        ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QLineEdit>(supplier, "EName")));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(supplier, "EName"), QStringLiteral("gwint"));
+        QAbstractItemView* popup = GuiTest::Child<QLineEdit>(supplier, "EName").completer()->popup();
         ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
         // Only the supplier: the purchaser is not of the supplier's range.
-        EXPECT_EQ(supplier.EName->completer()->completionCount(), 1);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(supplier, "EName").completer()->completionCount(), 1);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(supplier.EName->text(), SupplierName);
-        EXPECT_EQ(supplier.ENIP->text(), QStringLiteral("6762475897"));
-        EXPECT_EQ(supplier.MAddress->toPlainText(), QStringLiteral("ul. Stalowa 3, 31-200 Kraków"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(supplier, "EName").text(), SupplierName);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(supplier, "ENIP").text(), QStringLiteral("6762475897"));
+        EXPECT_EQ(GuiTest::Child<QPlainTextEdit>(supplier, "MAddress").toPlainText(), QStringLiteral("ul. Stalowa 3, 31-200 Kraków"));
         // The NIP is the next field Tab gives after the name's own buttons and the address.
-        ASSERT_TRUE(GuiTest::TabTo(*supplier.ENIP));
-        QTest::keyClick(supplier.ENIP, Qt::Key_End);
-        QTest::keyClick(supplier.ENIP, Qt::Key_Q, Qt::AltModifier);
-        EXPECT_EQ(supplier.ENIP->text(), QStringLiteral("6762475897"));
+        ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QLineEdit>(supplier, "ENIP")));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(supplier, "ENIP"), Qt::Key_End);
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(supplier, "ENIP"), Qt::Key_Q, Qt::AltModifier);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(supplier, "ENIP").text(), QStringLiteral("6762475897"));
         ASSERT_NO_FATAL_FAILURE(SaveByKeys(window));
         savedId = window.Object()->GetId();
     };
@@ -135,12 +135,12 @@ TEST_F(NotePartiesOverKvserver, ADispatchedNotesRecipientIsPickedByTheButtonAndI
             ASSERT_TRUE(GuiTest::TabTo(found->Frame().List()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }});
-        ASSERT_TRUE(GuiTest::TabTo(*recipient.SBName));
-        QTest::keyClick(recipient.SBName, Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QToolButton>(recipient, "SBName")));
+        QTest::keyClick(&GuiTest::Child<QToolButton>(recipient, "SBName"), Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(recipient.EName->text(), PurchaserName);
-        EXPECT_EQ(recipient.ENIP->text(), QStringLiteral("7791011327"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(recipient, "EName").text(), PurchaserName);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(recipient, "ENIP").text(), QStringLiteral("7791011327"));
         ASSERT_NO_FATAL_FAILURE(SaveByKeys(window));
         savedId = window.Object()->GetId();
     };

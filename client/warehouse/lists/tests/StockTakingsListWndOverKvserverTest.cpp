@@ -135,7 +135,7 @@ TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSam
         ASSERT_EQ(&modal, editor.get());
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         auto& number = GuiTest::Child<Clientnumbering::TSerialNoFrame>(modal, "SerialNoFrame");
-        EXPECT_EQ(number.ESerialNo->text(), QString());
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(number, "ESerialNo").text(), QString());
         EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BAccept").isEnabled());
         auto* clone = dynamic_cast<TStockTaking*>(editor->Object());
         ASSERT_NE(clone, nullptr);
@@ -145,8 +145,8 @@ TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSam
         ASSERT_EQ(editor->ItemsFrame().GetItemCount(), 1);
         EXPECT_EQ(editor->ItemsFrame().ListView().Items().GetItems(0).GetValues(TStockTakingItemsFrame::ActualColumn).toString(),
                   QStringLiteral("12"));
-        number.ESerialNo->setFocus();
-        GuiTest::TypeText(number.ESerialNo, QStringLiteral("INW/3/2026"));
+        GuiTest::Child<QLineEdit>(number, "ESerialNo").setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("INW/3/2026"));
         QTest::mouseClick(editor->BSave, Qt::LeftButton);
         cloneId = editor->FObjectId;
     }});

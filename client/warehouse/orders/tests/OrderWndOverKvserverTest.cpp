@@ -210,7 +210,7 @@ TEST_F(OrderWndOverKvserver, ARefusedIssueDateKeepsTheTypedOrderAndAnAcceptedOne
         EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Order().GetId(), 0u);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Pracownia „Źdźbło” s.c."));
         ASSERT_EQ(dates.asked.size(), 1u);
         EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TOrder::Kind));
@@ -432,15 +432,15 @@ TEST_F(OrderWndOverKvserver, APurchaserCompletedFromTypedLettersIsStored)
     QString said;
     host.drive = [&] {
         auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        ASSERT_TRUE(GuiTest::TabTo(*purchaser.EName));
-        GuiTest::TypeText(purchaser.EName, QStringLiteral("wiór"));
-        QAbstractItemView* popup = purchaser.EName->completer()->popup();
+        ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QLineEdit>(purchaser, "EName")));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(purchaser, "EName"), QStringLiteral("wiór"));
+        QAbstractItemView* popup = GuiTest::Child<QLineEdit>(purchaser, "EName").completer()->popup();
         ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "no completion shown";
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        EXPECT_EQ(purchaser.EName->text(), QStringLiteral("Stolarnia „Wiórek” sp. j."));
-        EXPECT_EQ(purchaser.ENIP->text(), QStringLiteral("5260250274"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "EName").text(), QStringLiteral("Stolarnia „Wiórek” sp. j."));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "ENIP").text(), QStringLiteral("5260250274"));
         ASSERT_NO_FATAL_FAILURE(Save());
         said = Part<QLabel>("LSavedNote").text();
         EXPECT_FALSE(window->isVisible());

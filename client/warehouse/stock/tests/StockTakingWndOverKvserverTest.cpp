@@ -162,8 +162,8 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     EXPECT_EQ(refusal, QStringLiteral("Nie można zapisać inwentaryzacji bez numeru kolejnego."));
     ASSERT_TRUE(window->isVisible());
     auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
-    number.ESerialNo->setFocus();
-    GuiTest::TypeText(number.ESerialNo, QStringLiteral("INW/1/2026"));
+    GuiTest::Child<QLineEdit>(number, "ESerialNo").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("INW/1/2026"));
     QTest::mouseClick(window->BSave, Qt::LeftButton);
     ASSERT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);

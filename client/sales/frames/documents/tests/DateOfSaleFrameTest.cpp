@@ -66,8 +66,8 @@ TEST_P(DateOfSaleRoundTrip, AnInvoiceLoadsShowsAndSavesItsDateOfSale)
     frame.SetDocument(&invoice);
     frame.LoadFromDocument();
     EXPECT_EQ(frame.Mode(), c.mode);
-    EXPECT_EQ(frame.EDate->text(), QString::fromUtf8(c.shown));
-    EXPECT_EQ(frame.EDateEnd->isVisible(), c.endShown);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EDate").text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EDateEnd").isVisible(), c.endShown);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("DateOfSaleFrame_") + QString::fromLatin1(c.name)));
 
     data.Prop<"date_of_sale">().SetValue(0);
@@ -120,24 +120,24 @@ TEST_F(DateOfSaleRoundTrip, TheMenuFiresOneChangeAndTheSettersNone)
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
     // The menu pops up; the click returns at once.
-    frame.SBMenu->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == frame.PopupMenu; }));
-    QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
-    QTest::keyClick(frame.PopupMenu, Qt::Key_Down);
-    QTest::keyClick(frame.PopupMenu, Qt::Key_Return);
+    QMenu& menu = GuiTest::Child<QMenu>(frame, "PopupMenu");
+    GuiTest::Child<QToolButton>(frame, "SBMenu").click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(frame.Mode(), TDateOfSaleMode::Month);
-    EXPECT_TRUE(frame.popMonth->isChecked());
-    EXPECT_FALSE(frame.popDay->isChecked());
-    EXPECT_EQ(frame.LDate->text(), QStringLiteral("Data sprzedaży:"));
-    frame.popPeriod->trigger();
+    EXPECT_TRUE(GuiTest::Child<QAction>(frame, "popMonth").isChecked());
+    EXPECT_FALSE(GuiTest::Child<QAction>(frame, "popDay").isChecked());
+    EXPECT_EQ(GuiTest::Child<QLabel>(frame, "LDate").text(), QStringLiteral("Data sprzedaży:"));
+    GuiTest::Child<QAction>(frame, "popPeriod").trigger();
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(frame.LDate->text(), QStringLiteral("Początek sprzedaży:"));
+    EXPECT_EQ(GuiTest::Child<QLabel>(frame, "LDate").text(), QStringLiteral("Początek sprzedaży:"));
 
     frame.setEnabled(false);
-    for (const QWidget* child : {static_cast<const QWidget*>(frame.EDate), static_cast<const QWidget*>(frame.LDate),
-                                 static_cast<const QWidget*>(frame.SBMenu), static_cast<const QWidget*>(frame.SBDateEnd)})
-        EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
+    for (const char* name : {"EDate", "LDate", "SBMenu", "SBDateEnd"})
+        EXPECT_FALSE(GuiTest::Child<QWidget>(frame, name).isEnabled()) << name;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(IssuerFrameTest, TheLinesFollowTheDocumentKind)
         frame.SetDocument(document.get());
         frame.ReloadIssuer();
         frame.show();
-        const QString text = frame.MIssuer->toPlainText();
+        const QString text = frame.ShownText();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Gospodarstwo Rolne Łąka\nŻabia 1, 00-001 Łódź\nNIP: 1234563218"))) << c.name;
         EXPECT_EQ(text.contains(QStringLiteral("PESEL: 44051401458")), c.pesel) << c.name;
         EXPECT_EQ(text.contains(QStringLiteral("dok. tożs.: ABC123456")), c.pesel) << c.name;
@@ -145,23 +145,23 @@ TEST_F(IssuerFrameTest, TheButtonsGoThroughTheSellerDialog)
     frame.ReloadIssuer();
     frame.show();
 
-    QTest::mouseClick(frame.BEdit, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(frame, "BEdit"), Qt::LeftButton);
     EXPECT_EQ(dialog.caption, "Dostawca");
     EXPECT_FALSE(frame.Changed()) << "a cancelled edit changes nothing";
     frame.CommitIssuer();
     EXPECT_EQ(dialog.commits, 0);
 
     frame.setFocus();
-    QTest::keyClick(frame.BDefault, Qt::Key_Space);
+    QTest::keyClick(&GuiTest::Child<QPushButton>(frame, "BDefault"), Qt::Key_Space);
     EXPECT_EQ(dialog.fills, 1);
     EXPECT_TRUE(frame.Changed());
-    EXPECT_TRUE(frame.MIssuer->toPlainText().startsWith(QStringLiteral("Firma z ustawień")));
+    EXPECT_TRUE(frame.ShownText().startsWith(QStringLiteral("Firma z ustawień")));
     frame.CommitIssuer();
     EXPECT_EQ(dialog.commits, 1);
     frame.ReloadIssuer();
     EXPECT_FALSE(frame.Changed());
     dialog.answer = true;
-    QTest::mouseClick(frame.BEdit, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(frame, "BEdit"), Qt::LeftButton);
     EXPECT_TRUE(frame.Changed());
     EXPECT_EQ(dialog.loads, 3);
 }
@@ -180,8 +180,8 @@ TEST(IssuerFrameTab, TabPassesTheFrameWithItsButtonsShownOrHidden)
         for (QWidget* part : {static_cast<QWidget*>(before), static_cast<QWidget*>(frame), static_cast<QWidget*>(after)}) {
             layout->addWidget(part);
         }
-        frame->BDefault->setVisible(shown);
-        frame->BEdit->setVisible(shown);
+        frame->SetDefaultShown(shown);
+        frame->SetEditShown(shown);
         window.show();
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         before->setFocus();
