@@ -59,6 +59,21 @@ TTransaction::~TTransaction()
 
 void TTransaction::Commit()
 {
+    TSqliteConnection* connection = FConnection;
+    TCommitGroup* group = FGroup;
+    const std::uint64_t commit = CommitAndLeave();
+    if (group != nullptr && !group->WaitDurable(commit, connection->Handle())) {
+        throw EServerDatabaseError::FromSqlite("the write-ahead log could not be synced");
+    }
+}
+
+void TTransaction::CommitToLog()
+{
+    CommitAndLeave();
+}
+
+std::uint64_t TTransaction::CommitAndLeave()
+{
     if (FConnection == nullptr) {
         throw EServerDatabaseError("Database error: no transaction is open.");
     }
@@ -70,13 +85,11 @@ void TTransaction::Commit()
     TSqliteConnection& connection = *std::exchange(FConnection, nullptr);
     TCommitGroup* group = std::exchange(FGroup, nullptr);
     if (group == nullptr) {
-        return;
+        return 0;
     }
     const std::uint64_t commit = group->Committed();
     LeaveGroup(connection, *group);
-    if (!group->WaitDurable(commit, connection.Handle())) {
-        throw EServerDatabaseError::FromSqlite("the write-ahead log could not be synced");
-    }
+    return commit;
 }
 
 void TTransaction::Rollback() noexcept

@@ -93,11 +93,13 @@ private:
     const TField* FindVariable(std::string_view name) const;
     TField* FindVariable(std::string_view name);
     void EnsureFolder() const;
+    // The first file of a new id; EFileError when it cannot be made or written (nothing is left).
+    void WriteNewFile(const std::filesystem::path& path, std::string_view text) const;
 
     std::vector<TField> FVariables;
     std::string FId;
-    // What the file of FId holds, when known (read or written by this object): a save that would
-    // write the same text leaves the file alone.
+    // What the file of FId holds (read or written by this object): a save that would write the same
+    // text leaves the file alone. None for a new id, whose file is not made yet.
     std::optional<std::string> FStoredText;
     const TPostArray& FFields;
     std::filesystem::path FFolder;
