@@ -16,12 +16,14 @@ namespace {
 const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
 const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
 
-// Back to full syncs, and the turn to the next writer of the group.
+// Back to full syncs, and the turn to the next writer of the group; then the checkpoint that the
+// commit may have made due, which the next writer need not wait for.
 void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
 {
     std::string ignored;
     connection.TryExecute(SyncAtCommit, ignored);
     group.LeaveWriter();
+    connection.ReleaseCheckpoint();
 }
 
 } // namespace
@@ -36,6 +38,7 @@ TTransaction::TTransaction(TSqliteConnection& connection, TCommitGroup* group)
     }
     try {
         if (FGroup != nullptr) {
+            connection.HoldCheckpoint();
             connection.Execute(SyncByGroup);
         }
         connection.Execute("BEGIN IMMEDIATE TRANSACTION");

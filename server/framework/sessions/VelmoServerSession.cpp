@@ -91,15 +91,9 @@ std::filesystem::path TVelmoServerSession::FilePath(std::string_view id) const
 std::string TVelmoServerSession::GenerateSessionId() const
 {
     // Lower-casing the letters of the 62-character alphabet gives digits weight 1 and letters
-    // weight 2, as the ids of this system have always been drawn.
-    for (;;) {
-        const std::string candidate =
-            std::string(IdPrefix) + LowerAscii(Velmocommons::RandomText(IdRandomLength, true));
-        std::error_code error;
-        if (!std::filesystem::exists(FilePath(candidate), error)) {
-            return candidate;
-        }
-    }
+    // weight 2, as the ids of this system have always been drawn. No look for a file of the id:
+    // 32 random characters do not meet another's, and the first save would refuse to replace one.
+    return std::string(IdPrefix) + LowerAscii(Velmocommons::RandomText(IdRandomLength, true));
 }
 
 void TVelmoServerSession::Load()

@@ -48,7 +48,7 @@ public:
     static std::string FileNameOf(std::string_view id);
     // The file of the id; an empty id means this session's.
     std::filesystem::path FilePath(std::string_view id = {}) const;
-    // A new id whose file does not exist. Velmocommons::Exception when the random source fails.
+    // A new random id. Velmocommons::Exception when the random source fails.
     std::string GenerateSessionId() const;
 
     // Replaces the variables by the file's; nothing without an id. EFileError when it cannot be read.
