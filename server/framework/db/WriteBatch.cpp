@@ -73,11 +73,19 @@ void TWriteBatch::WriteItems(const std::vector<TItem*>& items, TSqliteConnection
         }
         transaction.CommitToLog();
     } catch (const std::exception& error) {
-        // Nothing of the batch stands.
-        for (TItem* item : items) {
-            if (item->Result.Refusal == 0 && item->Result.Error.empty()) {
-                item->Result.Error = error.what();
-            }
+        FailAll(items, error.what());
+    } catch (...) {
+        // Whatever went through, the waiters must still be told.
+        FailAll(items, "an unknown failure");
+    }
+}
+
+void TWriteBatch::FailAll(const std::vector<TItem*>& items, const std::string& error)
+{
+    // Nothing of the batch stands.
+    for (TItem* item : items) {
+        if (item->Result.Refusal == 0 && item->Result.Error.empty()) {
+            item->Result.Error = error;
         }
     }
 }
@@ -89,6 +97,8 @@ void TWriteBatch::WriteItem(TItem& item, TSqliteConnection& connection)
         item.Result.Refusal = (*item.Work)(connection);
     } catch (const std::exception& error) {
         item.Result.Error = error.what();
+    } catch (...) {
+        item.Result.Error = "an unknown failure";
     }
     if (item.Result.Refusal != 0 || !item.Result.Error.empty()) {
         // A failure here fails the whole batch: its transaction is in no known state.

@@ -69,6 +69,7 @@ private:
 
     static void WriteItems(const std::vector<TItem*>& items, TSqliteConnection& connection, TCommitGroup* group);
     static void WriteItem(TItem& item, TSqliteConnection& connection);
+    static void FailAll(const std::vector<TItem*>& items, const std::string& error);
 
     mutable std::mutex FLock;
     // In order of arrival.
