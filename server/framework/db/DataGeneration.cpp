@@ -16,20 +16,23 @@ void Bump()
     g_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
-int BeforeCommit(void* bookkeeping)
+int BeforeCommit(void* watch)
 {
-    if (!*static_cast<const bool*>(bookkeeping)) {
+    if (!static_cast<const TCommitWatch*>(watch)->Bookkeeping) {
         Bump();
     }
     return 0; // the commit goes on
 }
 
-int AfterCommit(void* bookkeeping, sqlite3* connection, const char* database, int pages)
+int AfterCommit(void* argument, sqlite3* connection, const char* database, int pages)
 {
-    if (!*static_cast<const bool*>(bookkeeping)) {
+    auto* watch = static_cast<TCommitWatch*>(argument);
+    if (!watch->Bookkeeping) {
         Bump();
     }
-    if (pages >= CheckpointPages) {
+    if (pages >= CheckpointPages && watch->HoldCheckpoint) {
+        watch->CheckpointDue = true;
+    } else if (pages >= CheckpointPages) {
         sqlite3_wal_checkpoint(connection, database);
     }
     return SQLITE_OK;
@@ -47,12 +50,18 @@ void MoveDataGeneration()
     Bump();
 }
 
-void WatchCommits(sqlite3* connection, const bool* bookkeeping)
+void WatchCommits(sqlite3* connection, TCommitWatch* watch)
 {
-    // SQLite passes the argument on untouched.
-    void* argument = const_cast<bool*>(bookkeeping);
-    sqlite3_commit_hook(connection, BeforeCommit, argument);
-    sqlite3_wal_hook(connection, AfterCommit, argument);
+    sqlite3_commit_hook(connection, BeforeCommit, watch);
+    sqlite3_wal_hook(connection, AfterCommit, watch);
+}
+
+void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch)
+{
+    if (watch.CheckpointDue) {
+        watch.CheckpointDue = false;
+        sqlite3_wal_checkpoint(connection, "main");
+    }
 }
 
 } // namespace Velmoserver

@@ -22,9 +22,24 @@ std::uint64_t CurrentDataGeneration();
 // Moves the count for a commit that the hooks below did not count.
 void MoveDataGeneration();
 
-// Bumps the count on every commit of the connection, before and after it, unless *bookkeeping is
-// true then; keeps SQLite's own checkpoint of the write-ahead log (which the same hook would
-// otherwise replace). bookkeeping lives as long as the connection.
-void WatchCommits(sqlite3* connection, const bool* bookkeeping);
+// What the hooks of one connection are told, and tell: they live as long as the connection.
+struct TCommitWatch
+{
+    // Commits of bookkeeping only leave the count as it stands.
+    bool Bookkeeping = false;
+    // While set, SQLite's checkpoint of the write-ahead log, when due at a commit, is only noted in
+    // CheckpointDue, for RunDueCheckpoint once the writer's turn has passed on: its syncs need not
+    // hold the other writers up.
+    bool HoldCheckpoint = false;
+    bool CheckpointDue = false;
+};
+
+// Bumps the count on every commit of the connection, before and after it, unless watch says it is
+// bookkeeping; keeps SQLite's own checkpoint of the write-ahead log (which the same hook would
+// otherwise replace).
+void WatchCommits(sqlite3* connection, TCommitWatch* watch);
+
+// The checkpoint held back from a commit of the connection, if one is due.
+void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch);
 
 } // namespace Velmoserver

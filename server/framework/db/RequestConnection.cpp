@@ -224,6 +224,28 @@ bool TRequestConnection::CommitTransaction(TTransaction& transaction, TOnFailure
     }
 }
 
+std::optional<int> TRequestConnection::WriteWithBatch(TWriteBatch& batch, const TWriteBatch::TWork& work,
+                                                     TOnFailure onFailure)
+{
+    EndReadSnapshot();
+    if (OpenConnection() == nullptr) {
+        if (onFailure == TOnFailure::ReplyError) {
+            ReplyDatabaseError(4);
+        }
+        return std::nullopt;
+    }
+    TWriteBatch::TResult result = batch.Write(work, *FConnection, FCommitGroup);
+    if (result.Error.empty()) {
+        return result.Refusal;
+    }
+    FConnectionFailed = true;
+    if (onFailure == TOnFailure::ReplyError) {
+        RememberFailure("a batch of writes", result.Error);
+        ReplyDatabaseError(5);
+    }
+    return std::nullopt;
+}
+
 void TRequestConnection::ReportStatementError(std::string_view sql)
 {
     RememberFailure(sql, FConnection ? FConnection->LastError() : std::string());

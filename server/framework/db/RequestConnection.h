@@ -5,6 +5,7 @@
 #include "server/framework/db/OnFailure.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/db/WriteBatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +78,9 @@ public:
     // Commits unless the request has already replied an error, in which case the work is rolled
     // back and the answer is false.
     bool CommitTransaction(TTransaction& transaction, TOnFailure onFailure);
+    // Writes work with the batch's others, in the commit group's turn (TWriteBatch): the work's
+    // refusal code, 0 once its rows are in the log; none when it or its batch failed.
+    std::optional<int> WriteWithBatch(TWriteBatch& batch, const TWriteBatch::TWork& work, TOnFailure onFailure);
 
     // Remembers the statement and SQLite's current message of the connection, then replies
     // ERROR_DBQUERY_FAILED.

@@ -73,7 +73,7 @@ TSqliteConnection::TSqliteConnection(const std::string& path, TJournal journal)
     }
     try {
         sqlite3_busy_timeout(FHandle, BusyTimeout);
-        WatchCommits(FHandle, &FBookkeeping);
+        WatchCommits(FHandle, &FWatch);
         if (journal == TJournal::WriteAheadLog) {
             UseWriteAheadLog();
         }
@@ -171,6 +171,12 @@ std::string TSqliteConnection::LastError() const
 bool TSqliteConnection::InTransaction() const
 {
     return sqlite3_get_autocommit(FHandle) == 0;
+}
+
+void TSqliteConnection::ReleaseCheckpoint() noexcept
+{
+    FWatch.HoldCheckpoint = false;
+    RunDueCheckpoint(FHandle, FWatch);
 }
 
 void TSqliteConnection::RollbackOpenTransaction() noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/framework/db/DataGeneration.h"
+
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -90,19 +92,24 @@ public:
     public:
         explicit TBookkeepingScope(TSqliteConnection& connection) : FConnection(connection)
         {
-            FConnection.FBookkeeping = true;
+            FConnection.FWatch.Bookkeeping = true;
         }
         TBookkeepingScope(const TBookkeepingScope&) = delete;
         TBookkeepingScope& operator=(const TBookkeepingScope&) = delete;
-        ~TBookkeepingScope() { FConnection.FBookkeeping = false; }
+        ~TBookkeepingScope() { FConnection.FWatch.Bookkeeping = false; }
 
     private:
         TSqliteConnection& FConnection;
     };
 
+    // While a writer's turn is held, a checkpoint due at its commit waits for ReleaseCheckpoint, which
+    // runs it then.
+    void HoldCheckpoint() { FWatch.HoldCheckpoint = true; }
+    void ReleaseCheckpoint() noexcept;
+
 private:
     sqlite3* FHandle = nullptr;
-    bool FBookkeeping = false;
+    TCommitWatch FWatch;
     std::shared_ptr<TStatementCache> FCache;
     std::optional<std::int64_t> FSeenDataVersion;
 };

@@ -16,12 +16,14 @@ namespace {
 const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
 const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
 
-// Back to full syncs, and the turn to the next writer of the group.
+// Back to full syncs, and the turn to the next writer of the group; then the checkpoint that the
+// commit may have made due, which the next writer need not wait for.
 void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
 {
     std::string ignored;
     connection.TryExecute(SyncAtCommit, ignored);
     group.LeaveWriter();
+    connection.ReleaseCheckpoint();
 }
 
 } // namespace
@@ -36,6 +38,7 @@ TTransaction::TTransaction(TSqliteConnection& connection, TCommitGroup* group)
     }
     try {
         if (FGroup != nullptr) {
+            connection.HoldCheckpoint();
             connection.Execute(SyncByGroup);
         }
         connection.Execute("BEGIN IMMEDIATE TRANSACTION");
@@ -59,6 +62,21 @@ TTransaction::~TTransaction()
 
 void TTransaction::Commit()
 {
+    TSqliteConnection* connection = FConnection;
+    TCommitGroup* group = FGroup;
+    const std::uint64_t commit = CommitAndLeave();
+    if (group != nullptr && !group->WaitDurable(commit, connection->Handle())) {
+        throw EServerDatabaseError::FromSqlite("the write-ahead log could not be synced");
+    }
+}
+
+void TTransaction::CommitToLog()
+{
+    CommitAndLeave();
+}
+
+std::uint64_t TTransaction::CommitAndLeave()
+{
     if (FConnection == nullptr) {
         throw EServerDatabaseError("Database error: no transaction is open.");
     }
@@ -70,13 +88,11 @@ void TTransaction::Commit()
     TSqliteConnection& connection = *std::exchange(FConnection, nullptr);
     TCommitGroup* group = std::exchange(FGroup, nullptr);
     if (group == nullptr) {
-        return;
+        return 0;
     }
     const std::uint64_t commit = group->Committed();
     LeaveGroup(connection, *group);
-    if (!group->WaitDurable(commit, connection.Handle())) {
-        throw EServerDatabaseError::FromSqlite("the write-ahead log could not be synced");
-    }
+    return commit;
 }
 
 void TTransaction::Rollback() noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Velmoserver {
 
 class TCommitGroup;
@@ -22,11 +24,18 @@ public:
     // EServerDatabaseError when the commit fails; the work is then rolled back. Also when the
     // group's sync fails after the commit: the work may then stand, but it was not acknowledged.
     void Commit();
+    // The same, but returns once the commit is in the write-ahead log, before its sync: a crash of
+    // the program keeps it, a power cut may not (until the group's next sync, which any later
+    // commit waits for).
+    void CommitToLog();
     void Rollback() noexcept;
     // True until committed or rolled back.
     bool IsOpen() const { return FConnection != nullptr; }
 
 private:
+    // Commits and leaves the group; the commit's number in the group, 0 without a group.
+    std::uint64_t CommitAndLeave();
+
     TSqliteConnection* FConnection;
     TCommitGroup* FGroup;
 };

@@ -5,6 +5,7 @@
 #include "server/framework/db/CommitGroup.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
+#include "server/framework/db/WriteBatch.h"
 #include "server/framework/dispatch/ObjectReplyCache.h"
 #include "server/framework/extensions/VelmoServerExtensionsList.h"
 #include "server/framework/http/HttpListener.h"
@@ -109,6 +110,8 @@ public:
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
     // The request transactions' turns at writing and their shared syncs.
     TCommitGroup& CommitGroup() { return FCommitGroup; }
+    // The logins' rows, written a batch at a time.
+    TWriteBatch& LoginWrites() { return FLoginWrites; }
 
     // The extensions of the data folder's "Ext" (the program folder's without a data folder), loaded
     // by Initialize and only read afterwards.
@@ -213,6 +216,7 @@ private:
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
     TCommitGroup FCommitGroup;
+    TWriteBatch FLoginWrites;
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
     TPasswordCheckSlots FStandInPasswordChecks{0, 0};

@@ -3,6 +3,7 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/LoginRows.h"
 
 namespace Velmoserver {
 
@@ -13,12 +14,7 @@ void TVelmoServerThread::LogSysEvent(int event, std::int32_t userId)
     if (userId == 0) {
         userId = static_cast<std::int32_t>(Session().GetVariableInt64(SessionVariables::Id));
     }
-    const TFieldsArray& fields = GetFieldsArray();
-    ExecuteSql("INSERT INTO " + GetTablesArray().GetTableName(HistoryTable) + " (" +
-                   fields.GetColumnName(HistoryEvent) + ", " + fields.GetColumnName(HistoryUser) + ", " +
-                   fields.GetColumnName(HistoryIp) + ", " + fields.GetColumnName(HistoryTime) +
-                   ") VALUES (?1, ?2, ?3, ?4)",
-               {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()},
+    ExecuteSql(SysEventSql(), {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()},
                TOnFailure::Quiet);
 }
 
@@ -28,9 +24,7 @@ bool TVelmoServerThread::ReleaseSessionLocks(std::string_view sessionId)
     if (id.empty()) {
         return true; // no session, no locks
     }
-    return ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectsTable) + " WHERE " +
-                          GetFieldsArray().GetField(ObjectSessionId) + " = ?1",
-                      {id}, TOnFailure::Quiet);
+    return ExecuteSql(SessionLocksSql(), {id}, TOnFailure::Quiet);
 }
 
 void TVelmoServerThread::Logout()

@@ -91,15 +91,9 @@ std::filesystem::path TVelmoServerSession::FilePath(std::string_view id) const
 std::string TVelmoServerSession::GenerateSessionId() const
 {
     // Lower-casing the letters of the 62-character alphabet gives digits weight 1 and letters
-    // weight 2, as the ids of this system have always been drawn.
-    for (;;) {
-        const std::string candidate =
-            std::string(IdPrefix) + LowerAscii(Velmocommons::RandomText(IdRandomLength, true));
-        std::error_code error;
-        if (!std::filesystem::exists(FilePath(candidate), error)) {
-            return candidate;
-        }
-    }
+    // weight 2, as the ids of this system have always been drawn. No look for a file of the id:
+    // 32 random characters do not meet another's, and the first save would refuse to replace one.
+    return std::string(IdPrefix) + LowerAscii(Velmocommons::RandomText(IdRandomLength, true));
 }
 
 void TVelmoServerSession::Load()
@@ -261,6 +255,11 @@ void TVelmoServerSession::Save()
     }
     EnsureFolder();
     const std::filesystem::path path = FilePath();
+    if (!FStoredText) {
+        WriteNewFile(path, text);
+        FStoredText = std::move(text);
+        return;
+    }
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data()); // owner-only
     if (descriptor < 0) {
@@ -275,6 +274,24 @@ void TVelmoServerSession::Save()
         RaiseFileError("Unable to write a session file in", FFolder);
     }
     FStoredText = std::move(text);
+}
+
+void TVelmoServerSession::WriteNewFile(const std::filesystem::path& path, std::string_view text) const
+{
+    // Nobody reads a new session's file before the reply names it: it is made in place, owner-only,
+    // under a name no other file has, without a temporary one to rename.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        RaiseFileError("Unable to write a session file in", FFolder);
+    }
+    const bool written = WriteAll(descriptor, text);
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed) {
+        const int failure = errno;
+        ::unlink(path.c_str());
+        errno = failure;
+        RaiseFileError("Unable to write a session file in", FFolder);
+    }
 }
 
 const TVelmoServerSession::TField* TVelmoServerSession::FindVariable(std::string_view name) const

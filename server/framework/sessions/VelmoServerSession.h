@@ -48,7 +48,7 @@ public:
     static std::string FileNameOf(std::string_view id);
     // The file of the id; an empty id means this session's.
     std::filesystem::path FilePath(std::string_view id = {}) const;
-    // A new id whose file does not exist. Velmocommons::Exception when the random source fails.
+    // A new random id. Velmocommons::Exception when the random source fails.
     std::string GenerateSessionId() const;
 
     // Replaces the variables by the file's; nothing without an id. EFileError when it cannot be read.
@@ -93,11 +93,13 @@ private:
     const TField* FindVariable(std::string_view name) const;
     TField* FindVariable(std::string_view name);
     void EnsureFolder() const;
+    // The first file of a new id; EFileError when it cannot be made or written (nothing is left).
+    void WriteNewFile(const std::filesystem::path& path, std::string_view text) const;
 
     std::vector<TField> FVariables;
     std::string FId;
-    // What the file of FId holds, when known (read or written by this object): a save that would
-    // write the same text leaves the file alone.
+    // What the file of FId holds (read or written by this object): a save that would write the same
+    // text leaves the file alone. None for a new id, whose file is not made yet.
     std::optional<std::string> FStoredText;
     const TPostArray& FFields;
     std::filesystem::path FFolder;

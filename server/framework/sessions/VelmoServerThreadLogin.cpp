@@ -7,6 +7,7 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordExpiry.h"
+#include "server/framework/sessions/LoginRows.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/SessionTimeout.h"
 #include "shared/foundation/application/MyApplication.h"
@@ -23,9 +24,6 @@ namespace Velmoserver {
 namespace {
 
 using namespace CoreSchema;
-
-constexpr std::int32_t RefuseSecondLogin = 2;
-constexpr std::int32_t EndOtherLogins = 3;
 
 const std::string& Table(std::uint32_t id)
 {
@@ -245,103 +243,66 @@ void TVelmoServerThread::Login()
         ReplyError(ERROR_AUTH_FAILED);
         return;
     }
-    const std::string replacement = match == TPasswordMatch::Legacy ? HashPassword(password) : std::string();
-
-    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
-    if (!transaction) {
-        return;
-    }
-    // The user as the write lock finds it: still active, with the password that was checked.
-    TSQLiteSelectQuery users(this);
-    if (!SelectActiveUser(users, Fields().GetRaw(RequestFields::Login))) {
-        return;
-    }
-    if (users.GetRowCount() == 0 || users.GetRow(0).GetString(Column(UserPassword)) != storedPassword) {
-        ReplyError(ERROR_AUTH_FAILED);
-        return;
-    }
-    const TSQLiteSelectRow* user = &users.GetRow(0);
-    const std::int64_t userId = user->GetInt64(Column(UserId));
-    const std::int64_t privileges = user->GetInt64(Column(UserPrivileges));
-    if (!replacement.empty() && !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) +
-                                                " = ?1 WHERE " + Field(UserId) + " = ?2",
-                                            {replacement, userId}, TOnFailure::ReplyError)) {
-        return;
-    }
+    const TSQLiteSelectRow& user = checked.GetRow(0);
+    const std::int64_t userId = user.GetInt64(Column(UserId));
+    const std::int64_t privileges = user.GetInt64(Column(UserPrivileges));
 
     // A timed-out session passes only to a user with at least its rights (1 is the highest).
     TVelmoServerSession& session = Session();
-    if (session.HasVariable(SessionVariables::ExpiredPrivileges)) {
-        if (session.GetVariableInt64(SessionVariables::ExpiredPrivileges) < privileges) {
-            ReplyError(ERROR_UNDERPRIVILEGED_LOGIN);
-            return;
-        }
-        session.RemoveVariable(SessionVariables::ExpiredPrivileges);
+    if (session.HasVariable(SessionVariables::ExpiredPrivileges) &&
+        session.GetVariableInt64(SessionVariables::ExpiredPrivileges) < privileges) {
+        ReplyError(ERROR_UNDERPRIVILEGED_LOGIN);
+        return;
     }
     if (!FAccessRights && !LoadAccessRights(static_cast<std::int32_t>(userId))) {
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-
-    const std::int64_t timeout = GetSessionTimeout();
-    const std::int64_t now = ClockNow();
-    const std::int32_t policy = Server().SessionPolicy();
-    if (policy == RefuseSecondLogin || policy == EndOtherLogins) {
-        TSQLiteSelectQuery live(this);
-        live.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
-                    Field(SessionUser) + " = ?1 AND " + Field(SessionLastAccess) + " >= ?2");
-        live.SetParams({userId, OldestLiveAccess(timeout, now)});
-        if (!live.Execute(TOnFailure::ReplyError)) {
-            return;
-        }
-        if (live.GetRowCount() > 0 && policy == RefuseSecondLogin) {
-            ReplyError(ERROR_ALREADY_LOGGED);
-            return;
-        }
-        if (live.GetRowCount() > 0) {
-            for (int i = 0; i < live.GetRowCount(); ++i) {
-                if (!ReleaseSessionLocks(live.GetRow(i).GetString(0))) {
-                    ReplyError(ERROR_DBQUERY_FAILED);
-                    return;
-                }
-                LogSysEvent(LogoutEvent, static_cast<std::int32_t>(userId));
-            }
-            if (!ExecuteSql("DELETE FROM " + Table(SessionsTable) + " WHERE " + Field(SessionUser) + " = ?1",
-                            {userId}, TOnFailure::ReplyError)) {
-                return;
-            }
-        }
-    }
-
-    TNewSessionGuard newSession(session);
-    session.Begin();
-    session.SetVariableInt64(SessionVariables::Timeout, timeout);
-    if (!ExecuteSql("INSERT INTO " + Table(SessionsTable) + " (" + Column(SessionUser) + ", " +
-                        Column(SessionSessionId) + ", " + Column(SessionLastAccess) + ", " +
-                        Column(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)",
-                    {userId, session.Id(), now}, TOnFailure::ReplyError)) {
-        return;
-    }
-    session.SetVariableInt64(SessionVariables::Logged, 1);
-    session.SetVariableInt64(SessionVariables::LogTime, now);
-    session.SetVariableInt64(SessionVariables::Id, userId);
-    session.SetVariable(SessionVariables::Name, user->GetString(Column(UserName)));
-    session.SetVariable(SessionVariables::Login, user->GetString(Column(UserLogin)));
-    session.SetVariable(SessionVariables::Signature, user->GetString(Column(UserSignature)));
-    session.SetVariableInt64(SessionVariables::Privileges, privileges);
-    OnLoginUser(*user);
-    const bool passwordExpired = IsPasswordExpired(PasswordExpiration(*user), now);
-    session.SetVariableInt64(SessionVariables::PasswordExpired, passwordExpired ? 1 : 0);
     int errorCode = 0;
-    if (!AcceptLogin(*user, errorCode)) {
+    if (!AcceptLogin(user, errorCode)) {
         ReplyError(errorCode);
         return;
     }
-    LogSysEvent(LoginEvent, 0);
-    if (!CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+
+    // Only the rows are written under the write lock, with the other logins of the moment; they check
+    // there that the user is still the one whose password was checked.
+    const std::int64_t timeout = GetSessionTimeout();
+    const std::int64_t now = ClockNow();
+    TNewSessionGuard newSession(session);
+    session.Begin();
+    const TLoginRows rows{login,
+                          storedPassword,
+                          match == TPasswordMatch::Legacy ? HashPassword(password) : std::string(),
+                          userId,
+                          session.Id(),
+                          address,
+                          now,
+                          OldestLiveAccess(timeout, now),
+                          Server().SessionPolicy()};
+    const std::optional<int> refused = WriteWithBatch(
+        Server().LoginWrites(), [&rows](TSqliteConnection& connection) { return WriteLoginRows(connection, rows); },
+        TOnFailure::ReplyError);
+    if (!refused) {
+        return;
+    }
+    if (*refused != 0) {
+        ReplyError(*refused);
         return;
     }
     newSession.Keep();
+
+    session.RemoveVariable(SessionVariables::ExpiredPrivileges);
+    session.SetVariableInt64(SessionVariables::Timeout, timeout);
+    session.SetVariableInt64(SessionVariables::Logged, 1);
+    session.SetVariableInt64(SessionVariables::LogTime, now);
+    session.SetVariableInt64(SessionVariables::Id, userId);
+    session.SetVariable(SessionVariables::Name, user.GetString(Column(UserName)));
+    session.SetVariable(SessionVariables::Login, user.GetString(Column(UserLogin)));
+    session.SetVariable(SessionVariables::Signature, user.GetString(Column(UserSignature)));
+    session.SetVariableInt64(SessionVariables::Privileges, privileges);
+    OnLoginUser(user);
+    const bool passwordExpired = IsPasswordExpired(PasswordExpiration(user), now);
+    session.SetVariableInt64(SessionVariables::PasswordExpired, passwordExpired ? 1 : 0);
 
     std::vector<std::string> lines{
         "id=" + session.GetVariable(SessionVariables::Id),
@@ -355,7 +316,7 @@ void TVelmoServerThread::Login()
     if (!passwordExpired && MayHoldSettingsKey(*FAccessRights)) {
         lines.push_back(SettingsKeyLine());
     }
-    OnLoginReply(lines, *user);
+    OnLoginReply(lines, user);
     SendReply(std::move(lines));
 }
 

@@ -428,7 +428,8 @@ TEST_F(KvServerProcess, LoginsAcknowledgedSideBySideSurviveAKill)
     Start();
     const std::optional<int> port = WaitUntilUp(2);
     ASSERT_TRUE(port) << ServiceLog();
-    // The logins at once share their commits' syncs; each is answered only once its own is on disk.
+    // The logins at once share their batches' commits; each is answered once its rows are in the
+    // write-ahead log, which a kill of the program leaves whole.
     std::vector<std::vector<std::string>> sessions(Clients);
     std::vector<std::thread> clients;
     for (int client = 0; client < Clients; ++client) {

@@ -82,6 +82,24 @@ TEST_F(DataGenerationTest, TheLogIsStillCopiedBackIntoTheDatabase)
     EXPECT_GT(std::filesystem::file_size(DatabasePath()), 2000u * 4096u);
 }
 
+TEST_F(DataGenerationTest, ACheckpointHeldBackAtACommitRunsOnlyOnceReleased)
+{
+    const std::string bigCommit = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                  "INSERT INTO big SELECT zeroblob(4096) FROM n";
+    FConnection->Execute("CREATE TABLE big (data BLOB)");
+    const auto small = std::filesystem::file_size(DatabasePath());
+    FConnection->HoldCheckpoint();
+    FConnection->Execute(bigCommit);
+    // Still all in the log.
+    EXPECT_EQ(std::filesystem::file_size(DatabasePath()), small);
+    FConnection->ReleaseCheckpoint();
+    EXPECT_GT(std::filesystem::file_size(DatabasePath()), 2000u * 4096u);
+
+    // Released, the next commit that makes one due copies the log back at once again.
+    FConnection->Execute(bigCommit);
+    EXPECT_GT(std::filesystem::file_size(DatabasePath()), 4000u * 4096u);
+}
+
 TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
 {
     TSqliteConnection other(DatabasePath());

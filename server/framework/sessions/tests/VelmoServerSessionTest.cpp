@@ -159,6 +159,26 @@ TEST_F(SessionStore, ASaveThatChangesNothingLeavesTheFileAlone)
     EXPECT_TRUE(std::filesystem::exists(fresh.FilePath()));
 }
 
+TEST_F(SessionStore, ANewSessionsFileIsMadeInPlaceAndNeverReplacesAnother)
+{
+    TVelmoServerSession& session = Open("");
+    session.Begin();
+    session.SetVariable("logged", "1");
+    session.Save();
+    EXPECT_EQ(ReadFile(session.FilePath()), "logged=1\r\n");
+    EXPECT_EQ(FileMode(session.FilePath()), 0600u);
+    EXPECT_EQ(FileCount(), 1u);
+
+    // A file that came under a new id's name since the id was drawn stays as it is.
+    TVelmoServerSession& other = Open("");
+    other.Begin();
+    WriteFile(other.FilePath(), "someone else's");
+    other.SetVariable("logged", "1");
+    EXPECT_THROW(other.Save(), Velmocommons::EFileError);
+    EXPECT_EQ(ReadFile(other.FilePath()), "someone else's");
+    EXPECT_EQ(FileCount(), 2u);
+}
+
 TEST_F(SessionStore, ReadsNamesTrimmedFirstOccurrenceFirstAndSkipsLinesWithoutEquals)
 {
     Store("  x =1\r\nX=2\nno equals sign\r\ny= spaced \r\n=nameless\r\nlast=tail");
