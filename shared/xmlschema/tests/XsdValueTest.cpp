@@ -2,6 +2,7 @@
 // enumeration, the digit and range facets of numbers, Coerce, ReadOnly and the structure's events.
 #include "XsdTestSupport.h"
 
+#include "shared/xmlschema/types/XsdByte.h"
 #include "shared/xmlschema/types/XsdDate.h"
 #include "shared/xmlschema/tree/XsdExceptions.h"
 #include "shared/xmlschema/types/XsdInteger.h"
@@ -293,6 +294,22 @@ TEST(XsdValue, RangesClampWithCoerceAndRefuseWithout)
     EXPECT_THROW(year.Value.SetText("2031"), EXsdValueOutOfRange);
     EXPECT_THROW(year.Value.SetValue(1899), EXsdValueOutOfRange);
     EXPECT_EQ(year.Value.GetText(), "2030");
+}
+
+TEST(XsdValue, AValuesOwnBoundLeavesTheSharedBoundOfItsTypeAlone)
+{
+    TLeaf<TXsdByte> narrowed;
+    TLeaf<TXsdByte> plain;
+    narrowed.Value.MaxValue = 100;
+    EXPECT_THROW(narrowed.Value.SetText("101"), EXsdValueOutOfRange);
+    EXPECT_TRUE(plain.Value.SetText("255"));
+    EXPECT_THROW(plain.Value.SetText("256"), EXsdValueOutOfRange);
+    // Shared again, the type's bound is read once more.
+    static const Velmocommons::TMultiVar wide = 200;
+    narrowed.Value.MaxValue.Share(wide);
+    EXPECT_TRUE(narrowed.Value.SetText("200"));
+    EXPECT_THROW(narrowed.Value.SetText("201"), EXsdValueOutOfRange);
+    EXPECT_EQ(TXsdValue::TextOf(plain.Value.MaxValue), "255");
 }
 
 TEST(XsdValue, DatesStartTodayAndWriteTheEmptyDateAsNothing)
