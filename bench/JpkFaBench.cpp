@@ -81,7 +81,7 @@ std::string BuiltFile(int count)
     Invoices(count).FillJpkFa_v4_0(root);
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
-    return lines.Text();
+    return lines.TakeText();
 }
 
 const std::string& FileText(int count)

@@ -62,7 +62,7 @@ std::string BuiltRegister(int rows)
     Documents(rows).FillJpkV7_v3_0(root);
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
-    return lines.Text();
+    return lines.TakeText();
 }
 
 const std::string& RegisterText(int rows)

@@ -1,6 +1,6 @@
 // The sums line of the invoices list's report over 100,000 rows, 10,000 of them repeating the
-// number of the row before in another letter case: three currency columns, the number bans built
-// again for each, beside a plain sum of the same three columns, in the same run.
+// number of the row before in another letter case: three currency columns under the number bans,
+// beside a plain sum of the same three columns, in the same run. Target: within 1.5x the plain sums.
 #include "bench/support/BenchSize.h"
 #include "client/framework/results/SumRules.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"

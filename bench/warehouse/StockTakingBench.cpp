@@ -1,7 +1,7 @@
 // Opening a stored stocktaking of 5,000 counted rows in its window (the load from the server's
 // object XML, the blind-row check, every row with its difference) and sorting it by name, beside
 // the data model reading the same object XML and sorting the 5,000 names alone, in the same run.
-// Target: the window within 2x the data model.
+// Target: the window within 1.5x the data model.
 #include "bench/support/BenchSize.h"
 #include "bench/support/WindowBenchMain.h"
 #include "client/warehouse/stock/StockItemsPickWnd.h"

@@ -408,6 +408,18 @@ def cpp_child(model, child):
     return made if not child.optional or child.kind not in ("element", "sequence") else (made[0], "Xsd::Optional(%s)" % made[1])
 
 
+def enum_items_code(model, child):
+    """The element's list of allowed values, one table for every element made: a large file makes
+    thousands of them."""
+    items = model.lists[child.items]
+    if items.kind == "integer":
+        made = "Edeclaration::IntegerItems({%s})" % ", ".join(value for value, _ in items.items)
+    else:
+        made = "Edeclaration::TextItems({%s})" % ", ".join(cpp_text(value) for value, _ in items.items)
+    return ("        static const Edeclaration::TEdItems %sItems = %s;\n        %s.Value->AddEnumItems(%sItems);\n"
+            % (child.member, made, child.member, child.member))
+
+
 def write_element_class(model, element):
     base = {"element": "Xsd::TXsdElement", "sequence": "Xsd::TXsdSequence", "document": "Xsd::TXsdDocument"}
     base = element.base or base[element.kind]
@@ -429,8 +441,7 @@ def write_element_class(model, element):
              % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
              for c in element.children for name, kind, value in c.fixed]
     body += ["        %s.Value->AddEnumItem(%d);\n" % (c.member, int(c.item)) for c in element.children if c.item]
-    body += ["        %s.Value->AddEnumItem(%s);\n" % (c.member, value if model.lists[c.items].kind == "integer" else cpp_text(value))
-             for c in element.children if c.items for value, _ in model.lists[c.items].items]
+    body += [enum_items_code(model, c) for c in element.children if c.items]
     body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))

@@ -45,16 +45,21 @@ void AppendDigits(QString& text, int value, int digits)
 
 // Seconds matter in event lists; the locale's long form would add a time zone. Written digit by
 // digit: a time pattern is parsed again at every call, which a long list pays for every cell.
-QString ClockText(TDateTime value)
+void AppendClock(QString& text, TDateTime value)
 {
     const TTimeParts parts = DecodeTime(value);
-    QString text;
-    text.reserve(8);
     AppendDigits(text, parts.hour, 2);
     text += u':';
     AppendDigits(text, parts.minute, 2);
     text += u':';
     AppendDigits(text, parts.second, 2);
+}
+
+QString ClockText(TDateTime value)
+{
+    QString text;
+    text.reserve(8);
+    AppendClock(text, value);
     return text;
 }
 
@@ -93,7 +98,8 @@ public:
         if (!FReadable || date.year() < 1 || date.year() > 9999)
             return ShownDate(FLocale, date);
         QString text;
-        text.reserve(12);
+        // Room for a time after the date too (a date-time cell).
+        text.reserve(24);
         for (const TPart& part : FParts) {
             // Two digits whatever the locale: "02.12.2026", and the dates of a column line up.
             if (part.letter == u'd')
@@ -130,6 +136,32 @@ QString ShortDateText(TDateTime value, const QLocale& locale)
     return pattern->Text(ToQDate(value));
 }
 
+// The locale's number symbols, read once: each read of one makes a new string, which a long list
+// would pay several times for every number cell.
+struct TNumberSymbols
+{
+    explicit TNumberSymbols(const QLocale& given)
+        : locale(given), latinDigits(given.zeroDigit() == QStringLiteral("0")), negativeSign(given.negativeSign()),
+          decimalPoint(given.decimalPoint()), groupSeparator(given.groupSeparator())
+    {
+    }
+
+    QLocale locale;
+    bool latinDigits;
+    QString negativeSign;
+    QString decimalPoint;
+    QString groupSeparator;
+};
+
+const TNumberSymbols& NumberSymbolsOf(const QLocale& locale)
+{
+    // As the dates: the list's cells are drawn on the GUI thread, all in one locale.
+    thread_local std::optional<TNumberSymbols> symbols;
+    if (!symbols || symbols->locale != locale)
+        symbols.emplace(locale);
+    return *symbols;
+}
+
 int DecimalsOfText(std::string_view text)
 {
     const auto point = text.find('.');
@@ -148,8 +180,57 @@ QString OneLine(std::string_view text)
 
 } // namespace
 
+namespace {
+
+// A plain decimal text ([-]digits[.digits]) of 15 significant digits at most and no more decimals
+// than shown is its own fixed form: the double read from it is written back with the same digits,
+// zeros added. Written here from the text, grouped as GroupedNumberText groups; none for any other
+// text (a sign of zero among them), which goes through the double.
+std::optional<QString> PlainNumberText(std::string_view text, int decimals, const QLocale& locale)
+{
+    const TNumberSymbols& symbols = NumberSymbolsOf(locale);
+    const bool negative = text.starts_with('-');
+    std::string_view digits = negative ? text.substr(1) : text;
+    const std::size_t point = digits.find('.');
+    std::string_view integer = digits.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!symbols.latinDigits || integer.empty() || !allDigits(integer) || !allDigits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const int shown = decimals >= 0 ? decimals : static_cast<int>(fraction.size());
+    while (integer.size() > 1 && integer.front() == '0')
+        integer.remove_prefix(1);
+    const int integerDigits = integer == "0" ? 1 : static_cast<int>(integer.size());
+    const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string_view::npos;
+    if (static_cast<int>(fraction.size()) > shown || integerDigits + shown > 15 || (negative && zero))
+        return std::nullopt;
+    QString shownText;
+    shownText.reserve(static_cast<qsizetype>(integer.size() + integer.size() / 3 + static_cast<std::size_t>(shown) + 3));
+    if (negative)
+        shownText += symbols.negativeSign;
+    for (std::size_t at = 0; at < integer.size(); ++at) {
+        if (at > 0 && (integer.size() - at) % 3 == 0)
+            shownText += symbols.groupSeparator;
+        shownText += QLatin1Char(integer[at]);
+    }
+    if (shown > 0) {
+        shownText += symbols.decimalPoint;
+        shownText += QLatin1String(fraction.data(), static_cast<qsizetype>(fraction.size()));
+        for (int zeros = shown - static_cast<int>(fraction.size()); zeros > 0; --zeros)
+            shownText += u'0';
+    }
+    return shownText;
+}
+
+} // namespace
+
 QString FormatNumberText(std::string_view text, int decimals, const QLocale& locale)
 {
+    if (std::optional<QString> plain = PlainNumberText(text, decimals, locale))
+        return *std::move(plain);
     const double value = SqlTextToFloat(text);
     int shown = decimals >= 0 ? decimals : DecimalsOfText(text);
     // 15 significant digits at most: the integer digits leave the rest for decimals.
@@ -164,25 +245,26 @@ QString GroupedNumberText(double value, int decimals, const QLocale& locale)
     // Every three integer digits are grouped: the locale's own rule leaves four-digit numbers whole.
     // With Latin digits the C form takes the locale's sign and point: a copy of the locale with
     // other options would cost an allocation at every cell.
+    const TNumberSymbols& symbols = NumberSymbolsOf(locale);
     QString text;
-    if (locale.zeroDigit() == QStringLiteral("0")) {
+    if (symbols.latinDigits) {
         text = QString::number(value, 'f', decimals);
         if (text.startsWith(u'-'))
-            text.replace(0, 1, locale.negativeSign());
+            text.replace(0, 1, symbols.negativeSign);
         if (const qsizetype point = text.indexOf(u'.'); point >= 0)
-            text.replace(point, 1, locale.decimalPoint());
+            text.replace(point, 1, symbols.decimalPoint);
     } else {
         QLocale plain = locale;
         plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
         text = plain.toString(value, 'f', decimals);
     }
-    const qsizetype digitsStart = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 0;
-    qsizetype digitsEnd = text.indexOf(locale.decimalPoint());
+    const qsizetype digitsStart = text.startsWith(symbols.negativeSign) ? symbols.negativeSign.size() : 0;
+    qsizetype digitsEnd = text.indexOf(symbols.decimalPoint);
     if (digitsEnd < 0) {
         digitsEnd = text.size();
     }
     for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3) {
-        text.insert(at, locale.groupSeparator());
+        text.insert(at, symbols.groupSeparator);
     }
     return text;
 }
@@ -205,7 +287,12 @@ QString ValueDisplayText(std::string_view text, std::uint32_t columnType, std::o
         }
         case ctDateTime: {
             const TDateTime moment = SqlTextToDateTime(text);
-            return moment == 0 ? QString() : ShortDateText(moment, locale) + QChar(u' ') + ClockText(moment);
+            if (moment == 0)
+                return QString();
+            QString shown = ShortDateText(moment, locale);
+            shown += u' ';
+            AppendClock(shown, moment);
+            return shown;
         }
         case ctTime: {
             const TDateTime time = SqlTextToTime(text);

@@ -10,17 +10,28 @@ namespace Clientinvoicelists {
 
 namespace {
 
-// The column's sum over the rows, with bans each shared number's first row only; a cell that is no
-// number adds nothing.
-double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInvoiceSumBans* bans)
+// The rows that add to the sums: with bans, each shared number's first row only. The rows of one
+// result carry the same columns, so one pass serves every summed column.
+std::vector<char> CountedRows(std::span<Datacore::TSelectRecord* const> rows, TInvoiceSumBans* bans)
 {
-    if (bans != nullptr) {
-        bans->StartColumn();
+    std::vector<char> counted(rows.size(), 1);
+    if (bans == nullptr) {
+        return counted;
     }
+    bans->StartColumn();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        counted[i] = bans->Counts(*rows[i]) ? 1 : 0;
+    }
+    return counted;
+}
+
+// The column's sum over the counted rows; a cell that is no number adds nothing.
+double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, const std::vector<char>& counted)
+{
     double sum = 0;
-    for (const Datacore::TSelectRecord* row : rows) {
-        const Datacore::TSelectField* field = row->GetField(index);
-        if (field == nullptr || (bans != nullptr && !bans->Counts(*row))) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Datacore::TSelectField* field = rows[i]->GetField(index);
+        if (field == nullptr || counted[i] == 0) {
             continue;
         }
         try {
@@ -31,7 +42,7 @@ double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInv
     return sum;
 }
 
-// The sums line over the rows; rebuild readies the bans before each summed column.
+// The sums line over the rows; rebuild readies the bans once, before the first summed column.
 template <typename TRebuild>
 std::optional<std::vector<std::string>> SumsLine(std::span<Datacore::TSelectRecord* const> rows,
                                                  const std::vector<TReportColumn>& columns,
@@ -42,14 +53,18 @@ std::optional<std::vector<std::string>> SumsLine(std::span<Datacore::TSelectReco
         return std::nullopt;
     }
     std::vector<std::string> cells;
+    std::optional<std::vector<char>> counted;
     for (const TReportColumn& column : columns) {
         if (column.type != Clientcommons::ColumnTypeCurrency || rows.empty()) {
             cells.emplace_back();
             continue;
         }
-        rebuild();
+        if (!counted) {
+            rebuild();
+            counted = CountedRows(rows, bans);
+        }
         const int index = rows.front()->GetOwner()->IndexOfColumn(column.id);
-        const double sum = index < 0 ? 0 : ColumnSum(rows, index, bans);
+        const double sum = index < 0 ? 0 : ColumnSum(rows, index, *counted);
         cells.push_back(
             Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromDouble(sum), 2, format));
     }

@@ -11,8 +11,8 @@
 
 // What the invoices list adds to its reports, free of Qt: the report title's key by view, and the
 // sums line under the rows: a reported currency column gets the sum of the report's rows, a number
-// that several shown rows carry counted once (TInvoiceSumBans, built again for each summed column
-// over the shown rows), formatted with two decimals and thousands grouped; other reported columns
+// that several shown rows carry counted once (TInvoiceSumBans, built once over the shown rows for
+// every summed column), formatted with two decimals and thousands grouped; other reported columns
 // get an empty cell. Rows of more than one currency get no sums line. Any thread.
 namespace Clientinvoicelists {
 

@@ -88,7 +88,7 @@ std::string BuildFaFile(TJpkFaGui& flow, const TJpkFaInvoicesList& list, int ver
     (list.*fill)(schema.Document());
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
-    return lines.Text();
+    return lines.TakeText();
 }
 
 std::string BuildJpkFa(TJpkFaGui& flow, const TJpkFaInvoicesList& list, const TJpkFaParameters& parameters)

@@ -68,7 +68,7 @@ std::string BuildV7File(TJpkV7Gui& flow, const TJpkV7InvoicesList& list, int ver
     (list.*fill)(*schema.Document());
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
-    return lines.Text();
+    return lines.TakeText();
 }
 
 std::string BuildJpkV7(TJpkV7Gui& flow, const TJpkV7InvoicesList& list, int format, const TV7Header& facts)

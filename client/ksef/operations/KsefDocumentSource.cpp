@@ -20,7 +20,7 @@ template <class TDocument, class TGenerator> TKsefGeneratedInvoice Generated(TGe
     TKsefGeneratedInvoice generated;
     Xsd::TXmlLineList lines;
     document->RootDocument->WriteXml(lines);
-    generated.Xml = lines.Text();
+    generated.Xml = lines.TakeText();
     generated.Messages = generator.Messages;
     generated.Document = std::move(document);
     return generated;

@@ -16,7 +16,7 @@ std::vector<int> TSmartListCheckRule::RowsToUncheck(const std::vector<bool>& che
                                                     bool allowMultiCheck)
 {
     std::vector<int> rows;
-    if (allowMultiCheck || !value)
+    if (!UnchecksOthers(value, allowMultiCheck))
         return rows;
     for (int row = 0; row < static_cast<int>(checks.size()); ++row) {
         if (row != index && checks[row])

@@ -13,6 +13,8 @@ class TSmartListCheckRule
 {
 public:
     static THeaderCheck HeaderCheckOf(const std::vector<bool>& checks);
+    // Whether a row taking value may uncheck any other.
+    static bool UnchecksOthers(bool value, bool allowMultiCheck) { return value && !allowMultiCheck; }
     // The rows to uncheck when row index takes value.
     static std::vector<int> RowsToUncheck(const std::vector<bool>& checks, int index, bool value,
                                           bool allowMultiCheck);

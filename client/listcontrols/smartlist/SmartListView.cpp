@@ -242,9 +242,17 @@ void TSmartListView::UpdateHeaderCheckBox()
     const TSmartListColumn* check = FColumns->CheckColumn();
     if (!FHeaderCheckBox || !check)
         return;
+    // Every row is read: a bulk change of many rows counts them once, at its end.
+    if (FUnderUpdate) {
+        FHeaderCheckStale = true;
+        return;
+    }
+    FHeaderCheckStale = false;
+    const int column = check->Index();
     std::vector<bool> checks;
+    checks.reserve(static_cast<std::size_t>(FItems->Count()));
     for (int i = 0; i < FItems->Count(); ++i)
-        checks.push_back(FItems->GetItems(i).Checked());
+        checks.push_back(FItems->GetItems(i).GetValues(column).toBool());
     const QSignalBlocker blocker(FHeaderCheckBox);
     switch (TSmartListCheckRule::HeaderCheckOf(checks)) {
     case THeaderCheck::Off:
@@ -431,13 +439,16 @@ void TSmartListView::RedrawItem(const TSmartListItem& item)
 
 void TSmartListView::ApplySingleCheck(TSmartListItem& checked, int column)
 {
-    if (FColumns->GetColumns(column).DataType() != dtCheck)
+    const bool value = checked.GetValues(column).toBool();
+    // Most values stored uncheck nothing: the rows' checks are read only when one may.
+    if (FColumns->GetColumns(column).DataType() != dtCheck ||
+        !TSmartListCheckRule::UnchecksOthers(value, FAllowMultiCheck))
         return;
     std::vector<bool> checks;
+    checks.reserve(static_cast<std::size_t>(FItems->Count()));
     for (int i = 0; i < FItems->Count(); ++i)
         checks.push_back(FItems->GetItems(i).GetValues(column).toBool());
-    for (int row : TSmartListCheckRule::RowsToUncheck(checks, checked.Index(),
-                                                      checked.GetValues(column).toBool(), FAllowMultiCheck)) {
+    for (int row : TSmartListCheckRule::RowsToUncheck(checks, checked.Index(), value, FAllowMultiCheck)) {
         FItems->GetItems(row).StoreValue(column, false);
         RefreshCell(FItems->GetItems(row), column);
     }
@@ -753,6 +764,8 @@ void TSmartListView::EndUpdate()
 {
     FUnderUpdate = false;
     setUpdatesEnabled(true);
+    if (FHeaderCheckStale)
+        UpdateHeaderCheckBox();
     LayoutBars();
     viewport()->update();
     if (OnScrolled)

@@ -205,6 +205,8 @@ private:
     bool FColumnClick = false;
     bool FAllowMultiCheck = true;
     bool FUnderUpdate = false;
+    // The header's box waits for the end of the bulk change.
+    bool FHeaderCheckStale = false;
     bool FUpdatingHeader = false;
     int FItemHeight = -1;
     int FRowHeight = 22;

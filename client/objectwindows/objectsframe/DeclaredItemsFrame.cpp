@@ -494,13 +494,14 @@ void TDeclaredItemsFrame::SortByName()
 
 void TDeclaredItemsFrame::SortRows()
 {
-    // The buttons and the owner follow the rows also after a failure.
+    // One bulk change of the list; the buttons and the owner follow the rows also after a failure.
+    ListView().BeginUpdate();
     struct TResume
     {
         TDeclaredItemsFrame& frame;
         ~TResume()
         {
-            frame.ListView().setUpdatesEnabled(true);
+            frame.ListView().EndUpdate();
             frame.Changed();
         }
     } resume{*this};
@@ -517,7 +518,6 @@ void TDeclaredItemsFrame::SortRows()
         return collator.compare(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
                                 QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
     };
-    list.setUpdatesEnabled(false);
     for (const auto& [first, second] : SortingExchanges(names, compare))
         SwapItems(list.Items().GetItems(first), list.Items().GetItems(second));
 }

@@ -213,6 +213,46 @@ TEST_F(XsdTree, NamesPrefixesAndPaths)
     EXPECT_EQ(b.SecondCaption(), "Other");
 }
 
+TEST_F(XsdTree, NodesOfTheSameLabelsKeepTheirOwnWhenOneChanges)
+{
+    TXsdElement& first = Root().Add<TXsdElement>("First");
+    TXsdElement& second = Root().Add<TXsdElement>("Second");
+    TXsdElement& third = Root().Add<TXsdElement>("Third");
+    const std::string label = "Label";
+    first.SetCaption(label);
+    second.SetCaption(std::string(label));
+    third.SetSecondCaption("Only the second");
+    second.SetSecondCaption("Other");
+    EXPECT_EQ(first.Caption(), "Label");
+    EXPECT_EQ(first.SecondCaption(), "Label");
+    EXPECT_EQ(second.Caption(), "Label");
+    EXPECT_EQ(second.SecondCaption(), "Other");
+    EXPECT_EQ(third.Caption(), "");
+    EXPECT_EQ(third.SecondCaption(), "Only the second");
+    // Another text at the address of an earlier one is still read as its own.
+    char buffer[] = "Alpha";
+    first.SetCaption(buffer);
+    buffer[0] = 'B';
+    second.SetCaption(buffer);
+    EXPECT_EQ(first.Caption(), "Alpha");
+    EXPECT_EQ(second.Caption(), "Blpha");
+    EXPECT_EQ(second.SecondCaption(), "Blpha");
+}
+
+TEST_F(XsdTree, TakenTextIsTheWholeDocumentAndLeavesTheListEmpty)
+{
+    Leaf(Root(), "A", "a&b");
+    TXmlLineList lines;
+    Root().WriteXml(lines);
+    const std::string written = lines.Text();
+    ASSERT_EQ(lines.Count(), 4);
+    EXPECT_EQ(lines.TakeText(), written);
+    EXPECT_EQ(written.substr(written.find("<A>")), "<A>a&amp;b</A>\r\n</Root>\r\n");
+    EXPECT_EQ(lines.Text(), "");
+    EXPECT_EQ(lines.Count(), 0);
+    EXPECT_TRUE(lines.Lines().empty());
+}
+
 TEST_F(XsdTree, ListsWriteTheirItemsWrappedOrNot)
 {
     auto& unwrapped = Root().Add<TXsdValuesList>("Pos", XsdInteger);

@@ -2,6 +2,7 @@
 // enumeration, the digit and range facets of numbers, Coerce, ReadOnly and the structure's events.
 #include "XsdTestSupport.h"
 
+#include "shared/xmlschema/types/XsdByte.h"
 #include "shared/xmlschema/types/XsdDate.h"
 #include "shared/xmlschema/tree/XsdExceptions.h"
 #include "shared/xmlschema/types/XsdInteger.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace XsdTest;
 using Velmocommons::TMultiVar;
@@ -184,6 +186,50 @@ TEST(XsdValue, ASharedEnumerationIsCopiedOnlyWhenItChanges)
     EXPECT_EQ(table.size(), 2U);
 }
 
+// A table added to a value of no items is read where it stands; to a value with items, its own or
+// a type's shared ones, it adds copies after them, as one AddEnumItem each would.
+TEST(XsdValue, AddedTablesAreSharedOnlyByValuesOfNoItems)
+{
+    const std::vector<TXsdEnumeratedItem> table = {{nullptr, "23", "", ""}, {nullptr, "zw", "Exempt", ""}};
+    const std::vector<TXsdEnumeratedItem> typeItems = {{nullptr, "np", "", ""}};
+    struct TCase
+    {
+        const char* name;
+        std::vector<std::string> ownItems;
+        bool typeTable;
+        bool shared;
+        std::vector<std::string> items;
+    };
+    const std::vector<TCase> cases = {
+        {"no items", {}, false, true, {"23", "zw"}},
+        {"own items", {"8"}, false, false, {"8", "23", "zw"}},
+        {"the type's items", {}, true, false, {"np", "23", "zw"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLeaf<TXsdString> leaf;
+        if (c.typeTable)
+            leaf.Value.UseSharedEnumeration(typeItems);
+        for (const std::string& item : c.ownItems)
+            leaf.Value.AddEnumItem(item);
+        leaf.Value.AddEnumItems(table);
+        EXPECT_EQ(leaf.Value.SharesEnumeration(), c.shared);
+        std::vector<std::string> items;
+        for (int i = 0; i < leaf.Value.EnumCount(); ++i)
+            items.push_back(std::as_const(leaf.Value).EnumItem(i)->Value.AsString());
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(leaf.Value.EnumLabelOf("zw"), "Exempt");
+        EXPECT_TRUE(leaf.Value.SetText("zw"));
+        EXPECT_THROW(leaf.Value.SetText("5"), EXsdValueOutOfRange);
+    }
+    // Changing the items of a value that reads the table leaves the table as it was.
+    TLeaf<TXsdString> leaf;
+    leaf.Value.AddEnumItems(table);
+    EXPECT_TRUE(leaf.Value.RemoveEnumItem("23"));
+    EXPECT_EQ(leaf.Value.EnumCount(), 1);
+    EXPECT_EQ(table.size(), 2U);
+}
+
 TEST(XsdValue, ReadOnlyAndRefusingBeforeSetHandlersStoreNothing)
 {
     TLeaf<TXsdString> leaf;
@@ -293,6 +339,22 @@ TEST(XsdValue, RangesClampWithCoerceAndRefuseWithout)
     EXPECT_THROW(year.Value.SetText("2031"), EXsdValueOutOfRange);
     EXPECT_THROW(year.Value.SetValue(1899), EXsdValueOutOfRange);
     EXPECT_EQ(year.Value.GetText(), "2030");
+}
+
+TEST(XsdValue, AValuesOwnBoundLeavesTheSharedBoundOfItsTypeAlone)
+{
+    TLeaf<TXsdByte> narrowed;
+    TLeaf<TXsdByte> plain;
+    narrowed.Value.MaxValue = 100;
+    EXPECT_THROW(narrowed.Value.SetText("101"), EXsdValueOutOfRange);
+    EXPECT_TRUE(plain.Value.SetText("255"));
+    EXPECT_THROW(plain.Value.SetText("256"), EXsdValueOutOfRange);
+    // Shared again, the type's bound is read once more.
+    static const Velmocommons::TMultiVar wide = 200;
+    narrowed.Value.MaxValue.Share(wide);
+    EXPECT_TRUE(narrowed.Value.SetText("200"));
+    EXPECT_THROW(narrowed.Value.SetText("201"), EXsdValueOutOfRange);
+    EXPECT_EQ(TXsdValue::TextOf(plain.Value.MaxValue), "255");
 }
 
 TEST(XsdValue, DatesStartTodayAndWriteTheEmptyDateAsNothing)

@@ -1,5 +1,7 @@
 #include "shared/xmlschema/tree/XmlLineList.h"
 
+#include <utility>
+
 namespace Xsd {
 
 void TXmlLineList::EndLine()
@@ -12,6 +14,12 @@ void TXmlLineList::Add(std::string_view line)
 {
     Append(line);
     EndLine();
+}
+
+std::string TXmlLineList::TakeText()
+{
+    m_count = 0;
+    return std::exchange(m_text, {});
 }
 
 std::vector<std::string> TXmlLineList::Lines() const

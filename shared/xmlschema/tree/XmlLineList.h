@@ -21,6 +21,9 @@ public:
     std::vector<std::string> Lines() const;
     // Every line followed by CR LF: the stored form of the document.
     const std::string& Text() const { return m_text; }
+    // The text handed over without a copy (a large document's is tens of megabytes); the list is
+    // left empty.
+    std::string TakeText();
 
 private:
     std::string m_text;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 namespace Xsd {
@@ -35,8 +36,15 @@ std::string_view Trimmed(std::string_view text)
 TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure)
     : Name(std::move(name)), Parent(parent),
       Structure(structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr)),
-      TypeCode(typeCode)
+      TypeCode(CheckedTypeCode(typeCode))
 {
+}
+
+std::int16_t TXsdAtom::CheckedTypeCode(int typeCode)
+{
+    if (typeCode < INT16_MIN || typeCode > INT16_MAX)
+        throw std::out_of_range("A node's type code out of range: " + std::to_string(typeCode));
+    return static_cast<std::int16_t>(typeCode);
 }
 
 void TXsdAtom::operator delete(TXsdAtom* node, std::destroying_delete_t, std::size_t size)
@@ -59,23 +67,26 @@ void TXsdAtom::TakeFromPool(TXsdAtom& node)
     node.m_pooled = true;
 }
 
-TXsdValueSlot::~TXsdValueSlot() = default;
-
-TXsdValue* TXsdValueSlot::get() const
+TXsdValueSlot::~TXsdValueSlot()
 {
-    if (!m_made) {
-        m_made = true;
-        TXsdStructure* structure = m_owner.Structure;
-        if (structure != nullptr && structure->ValueFactory != nullptr && m_owner.TypeCode != 0)
-            m_value = structure->ValueFactory->FindValue(m_owner.TypeCode, const_cast<TXsdAtom*>(&m_owner));
-    }
-    return m_value.get();
+    delete Made();
+}
+
+void TXsdValueSlot::Make() const
+{
+    const auto& owner = *reinterpret_cast<const TXsdAtom*>(m_word & ~Unmade);
+    TXsdStructure* structure = owner.Structure;
+    std::unique_ptr<TXsdValue> value;
+    if (structure != nullptr && structure->ValueFactory != nullptr && owner.TypeCode != 0)
+        value = structure->ValueFactory->FindValue(owner.TypeCode, const_cast<TXsdAtom*>(&owner));
+    m_word = reinterpret_cast<std::uintptr_t>(value.release());
 }
 
 TXsdValueSlot& TXsdValueSlot::operator=(std::unique_ptr<TXsdValue> value)
 {
-    m_made = true;
-    m_value = std::move(value);
+    TXsdValue* old = Made();
+    m_word = reinterpret_cast<std::uintptr_t>(value.release());
+    delete old;
     return *this;
 }
 
@@ -97,9 +108,12 @@ void TXsdAtom::AddChild(std::unique_ptr<TXsdAtom> node)
     }
     node->m_owned = true;
     // Complex types have a handful of children, rows of invoices and registers a few dozen: room
-    // for eight, then for 32, then doubling, instead of a growth every few children.
-    if (Children.size() == Children.capacity())
-        Children.reserve(Children.empty() ? 8 : Children.size() == 8 ? 32 : 2 * Children.size());
+    // for eight, then for 32, then half as much again each time, instead of a growth every few
+    // children or a row's room left half empty by doubling.
+    if (Children.size() == Children.capacity()) {
+        const std::size_t size = Children.size();
+        Children.reserve(size == 0 ? 8 : size == 8 ? 32 : size + size / 2);
+    }
     Children.push_back(std::move(node));
 }
 
@@ -150,57 +164,77 @@ std::string TXsdAtom::PrefixOf(std::string_view name) const
 
 namespace {
 
-// The one copy of each label text. Bindings give the same few hundred labels to every tree, so a
-// node points to the shared text instead of owning a copy; trees of different threads share them.
-const std::string* SharedLabelOf(std::string_view text)
+struct TLabelsHash
+{
+    std::size_t operator()(const TXsdLabels& labels) const
+    {
+        const std::hash<std::string> hash;
+        return hash(labels.Caption) * 31 + hash(labels.SecondCaption);
+    }
+};
+
+struct TLabelsEqual
+{
+    bool operator()(const TXsdLabels& a, const TXsdLabels& b) const
+    {
+        return a.Caption == b.Caption && a.SecondCaption == b.SecondCaption;
+    }
+};
+
+// The one copy of each pair of labels. Bindings give the same few hundred labels to every tree, so a
+// node points to the shared pair instead of owning copies; trees of different threads share them.
+const TXsdLabels* SharedLabelsOf(std::string_view caption, std::string_view second)
 {
     static std::mutex guard;
-    static std::unordered_set<std::string> labels;
+    static std::unordered_set<TXsdLabels, TLabelsHash, TLabelsEqual> labels;
     const std::lock_guard<std::mutex> lock(guard);
-    return &*labels.emplace(text).first;
+    return &*labels.insert(TXsdLabels{std::string(caption), std::string(second)}).first;
 }
 
 // The labels come from the bindings' literals, passed again for every node made: the thread keeps
-// the last label found for each address, and compares the text itself before it trusts one.
-const std::string* SharedLabel(std::string_view text)
+// the last pair found for each pair of addresses, and compares the texts themselves before it
+// trusts one.
+const TXsdLabels* SharedLabels(std::string_view caption, std::string_view second)
 {
     struct TSeen
     {
-        const char* Data = nullptr;
-        const std::string* Label = nullptr;
+        const char* Caption = nullptr;
+        const char* Second = nullptr;
+        const TXsdLabels* Labels = nullptr;
     };
     constexpr int SlotBits = 9;
     thread_local std::array<TSeen, std::size_t{1} << SlotBits> seen;
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(caption.data()) * 3 +
+                                  reinterpret_cast<std::uintptr_t>(second.data());
     TSeen& slot = seen[(address * 0x9E3779B97F4A7C15ULL) >> (64 - SlotBits)];
-    if (slot.Label == nullptr || slot.Data != text.data() || *slot.Label != text)
-        slot = {text.data(), SharedLabelOf(text)};
-    return slot.Label;
+    if (slot.Labels == nullptr || slot.Caption != caption.data() || slot.Second != second.data() ||
+        slot.Labels->Caption != caption || slot.Labels->SecondCaption != second)
+        slot = {caption.data(), second.data(), SharedLabelsOf(caption, second)};
+    return slot.Labels;
 }
 
 } // namespace
 
 void TXsdAtom::SetCaption(std::string_view caption)
 {
-    m_caption = SharedLabel(caption);
-    m_secondCaption = m_caption;
+    m_labels = SharedLabels(caption, caption);
 }
 
 void TXsdAtom::SetSecondCaption(std::string_view caption)
 {
-    m_secondCaption = SharedLabel(caption);
+    m_labels = SharedLabels(Caption(), caption);
 }
 
 const std::string& TXsdAtom::Caption() const
 {
     static const std::string none;
-    return m_caption != nullptr ? *m_caption : none;
+    return m_labels != nullptr ? m_labels->Caption : none;
 }
 
 const std::string& TXsdAtom::SecondCaption() const
 {
     static const std::string none;
-    return m_secondCaption != nullptr ? *m_secondCaption : none;
+    return m_labels != nullptr ? m_labels->SecondCaption : none;
 }
 
 int TXsdAtom::IndexOfChild(const TXsdAtom* node) const

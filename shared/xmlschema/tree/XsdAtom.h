@@ -10,6 +10,7 @@
 #include "shared/xmlschema/tree/XsdNodePool.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -39,17 +40,23 @@ enum TXsdKind : int {
 class TXsdAtom;
 
 // A node's typed value, made by the structure's value factory on first use: most nodes of a large
-// tree stay omitted and never need one. Reads like the owning pointer it stands for.
+// tree stay omitted and never need one. Reads like the owning pointer it stands for. One word: the
+// owner's address with the low bit set until the value is made, then the value's address (or null).
 class TXsdValueSlot
 {
 public:
-    explicit TXsdValueSlot(const TXsdAtom& owner) : m_owner(owner) {}
+    explicit TXsdValueSlot(const TXsdAtom& owner) : m_word(reinterpret_cast<std::uintptr_t>(&owner) | Unmade) {}
     TXsdValueSlot(const TXsdValueSlot&) = delete;
     TXsdValueSlot& operator=(const TXsdValueSlot&) = delete;
     ~TXsdValueSlot();
 
     // Null where the type code names no value.
-    TXsdValue* get() const;
+    TXsdValue* get() const
+    {
+        if ((m_word & Unmade) != 0)
+            Make();
+        return reinterpret_cast<TXsdValue*>(m_word);
+    }
     TXsdValue* operator->() const { return get(); }
     TXsdValue& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -59,9 +66,20 @@ public:
     void reset() { *this = nullptr; }
 
 private:
-    const TXsdAtom& m_owner;
-    mutable std::unique_ptr<TXsdValue> m_value;
-    mutable bool m_made = false;
+    static constexpr std::uintptr_t Unmade = 1;
+
+    void Make() const;
+    // The value held: null before it is made, and where the type code names none.
+    TXsdValue* Made() const { return (m_word & Unmade) != 0 ? nullptr : reinterpret_cast<TXsdValue*>(m_word); }
+
+    mutable std::uintptr_t m_word;
+};
+
+// The two labels of a node, kept once for the whole process (see TXsdAtom::SetCaption).
+struct TXsdLabels
+{
+    std::string Caption;
+    std::string SecondCaption;
 };
 
 class TXsdAtom
@@ -149,20 +167,27 @@ public:
     TXsdStructure* const Structure;
     TXsdValueSlot Value{*this};
     std::vector<std::unique_ptr<TXsdAtom>> Children;
+
+private:
+    // Shared labels (see SetCaption); null: no label.
+    const TXsdLabels* m_labels = nullptr;
+
+public:
+    // The type code and the flags come last, packed in one word whose spare bytes the derived
+    // classes fill with their own flags: a large tree is mostly nodes, and every word of one counts.
+    // Type codes are small (std::out_of_range otherwise).
+    const std::int16_t TypeCode;
     bool Omitted = false;
-    const int TypeCode;
     // Set by the parent when it lists this node as an alternative of one of its choice groups.
     bool InParentChoice = false;
 
 private:
-    // Shared texts (see SetCaption); null: no label.
-    const std::string* m_caption = nullptr;
-    const std::string* m_secondCaption = nullptr;
     // Held in a parent's Children: known without searching them, which large lists cannot afford.
     bool m_owned = false;
     // The memory is the structure's pool's (Make), not the heap's.
     bool m_pooled = false;
 
+    static std::int16_t CheckedTypeCode(int typeCode);
     void TakeFromPool(TXsdAtom& node);
 };
 

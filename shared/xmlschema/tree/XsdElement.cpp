@@ -47,7 +47,7 @@ void TXsdElement::WriteXml(TXmlLineList& lines) const
         return;
     lines.Append("<");
     lines.Append(Name);
-    for (const TXsdAttribute* attribute : Attributes) {
+    for (const TXsdAttribute* attribute : Attributes()) {
         const std::string text = attribute->XmlText();
         if (!text.empty()) {
             lines.Append(" ");
@@ -81,7 +81,7 @@ void TXsdElement::WriteChildren(TXmlLineList& lines) const
 
 void TXsdElement::ReadXml(const XmlElement& x)
 {
-    for (TXsdAttribute* attribute : Attributes)
+    for (TXsdAttribute* attribute : Attributes())
         attribute->ReadXml(x);
     if (IsLeaf(*this)) {
         if (Value)
@@ -161,7 +161,7 @@ void TXsdElement::ReadChildren(const XmlElement& x)
 
 void TXsdElement::KeepOneAlternative(const std::vector<TXsdElement*>& chosen)
 {
-    for (const std::vector<TXsdElement*>& group : Choices) {
+    for (const std::vector<TXsdElement*>& group : Choices()) {
         TXsdElement* kept = nullptr;
         for (TXsdElement* alternative : group) {
             if (std::find(chosen.begin(), chosen.end(), alternative) == chosen.end())
@@ -182,11 +182,30 @@ void TXsdElement::KeepOneAlternative(const std::vector<TXsdElement*>& chosen)
     }
 }
 
+TXsdElement::TExtras& TXsdElement::Extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<TExtras>();
+    return *m_extras;
+}
+
+const std::vector<std::vector<TXsdElement*>>& TXsdElement::Choices() const
+{
+    static const std::vector<std::vector<TXsdElement*>> none;
+    return m_extras ? m_extras->Choices : none;
+}
+
+const std::vector<TXsdAttribute*>& TXsdElement::Attributes() const
+{
+    static const std::vector<TXsdAttribute*> none;
+    return m_extras ? m_extras->Attributes : none;
+}
+
 void TXsdElement::AddChoice(std::initializer_list<TXsdElement*> group)
 {
     for (TXsdElement* alternative : group)
         alternative->InParentChoice = true;
-    Choices.emplace_back(group);
+    Extras().Choices.emplace_back(group);
 }
 
 bool TXsdElement::IsInactiveChoice() const
@@ -196,12 +215,12 @@ bool TXsdElement::IsInactiveChoice() const
 
 int TXsdElement::ChoiceSize(int group) const
 {
-    return static_cast<int>(Choices[static_cast<std::size_t>(group)].size());
+    return static_cast<int>(Choices()[static_cast<std::size_t>(group)].size());
 }
 
 TXsdElement* TXsdElement::ChoiceItem(int group, int index) const
 {
-    return Choices[static_cast<std::size_t>(group)][static_cast<std::size_t>(index)];
+    return Choices()[static_cast<std::size_t>(group)][static_cast<std::size_t>(index)];
 }
 
 void TXsdElement::RaiseMissing(TXsdElement& child)
@@ -224,13 +243,13 @@ TXsdAttribute* TXsdElement::AddAttribute(std::string name, int typeCode)
     if (TXsdAttribute* existing = FindAttribute(name))
         return existing;
     TXsdAttribute& attribute = Add<TXsdAttribute>(std::move(name), typeCode, Structure);
-    Attributes.push_back(&attribute);
+    Extras().Attributes.push_back(&attribute);
     return &attribute;
 }
 
 TXsdAttribute* TXsdElement::FindAttribute(std::string_view name) const
 {
-    for (TXsdAttribute* attribute : Attributes)
+    for (TXsdAttribute* attribute : Attributes())
         if (SameIgnoringCase(attribute->Name, name))
             return attribute;
     return nullptr;
@@ -238,8 +257,9 @@ TXsdAttribute* TXsdElement::FindAttribute(std::string_view name) const
 
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
-    const auto found = std::find(Attributes.begin(), Attributes.end(), attribute);
-    return found == Attributes.end() ? -1 : static_cast<int>(found - Attributes.begin());
+    const std::vector<TXsdAttribute*>& attributes = Attributes();
+    const auto found = std::find(attributes.begin(), attributes.end(), attribute);
+    return found == attributes.end() ? -1 : static_cast<int>(found - attributes.begin());
 }
 
 } // namespace Xsd

@@ -44,14 +44,14 @@ public:
 
     // Registers alternatives (children of this element) of which the schema allows one.
     virtual void AddChoice(std::initializer_list<TXsdElement*> group);
-    virtual int AttributeCount() const { return static_cast<int>(Attributes.size()); }
+    virtual int AttributeCount() const { return static_cast<int>(Attributes().size()); }
     virtual TXsdAttribute* AttributeAt(int index) const
     {
-        return Attributes[static_cast<std::size_t>(index)];
+        return Attributes()[static_cast<std::size_t>(index)];
     }
     // An alternative of the parent's choice that is not chosen.
     virtual bool IsInactiveChoice() const;
-    virtual int ChoiceCount() const { return static_cast<int>(Choices.size()); }
+    virtual int ChoiceCount() const { return static_cast<int>(Choices().size()); }
     virtual int ChoiceSize(int group) const;
     virtual TXsdElement* ChoiceItem(int group, int index) const;
     // IgnoreValidation, then OnMissingElement, then ENoXsdElement.
@@ -63,12 +63,13 @@ public:
     virtual TXsdAttribute* FindAttribute(std::string_view name) const;
     virtual int IndexOfAttribute(const TXsdAttribute* attribute) const;
 
+    // Right after the node's own flags, in the room they leave.
     bool Chosen = false;
-    // Non-zero: the element must be present.
-    int Required = 1;
-    int MaxOccurs = -1;
-    std::vector<std::vector<TXsdElement*>> Choices;
-    std::vector<TXsdAttribute*> Attributes;
+    // The element must be present.
+    bool Required = true;
+    // The groups of AddChoice and the attributes of AddAttribute, in order.
+    const std::vector<std::vector<TXsdElement*>>& Choices() const;
+    const std::vector<TXsdAttribute*>& Attributes() const;
 
 protected:
     // The element reader over the children of x; sequences read their members with it too. An
@@ -81,6 +82,17 @@ protected:
     void KeepOneAlternative(const std::vector<TXsdElement*>& chosen);
     // The children that are elements and not unchosen alternatives, in order.
     void WriteChildren(TXmlLineList& lines) const;
+
+private:
+    // Made on first use: most elements of a large tree have neither, and a node's size counts.
+    struct TExtras
+    {
+        std::vector<std::vector<TXsdElement*>> Choices;
+        std::vector<TXsdAttribute*> Attributes;
+    };
+    TExtras& Extras();
+
+    std::unique_ptr<TExtras> m_extras;
 };
 
 // Declarative helpers for bindings: mark a node optional or required where it is created.

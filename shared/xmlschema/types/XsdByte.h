@@ -12,7 +12,8 @@ public:
     explicit TXsdByte(TXsdAtom* owner) : TXsdInteger(owner)
     {
         RangeMode = XsdRangeBoth;
-        MaxValue = 255;
+        static const Velmocommons::TMultiVar largest = 255;
+        MaxValue.Share(largest);
         TotalDigits = 3;
     }
 };

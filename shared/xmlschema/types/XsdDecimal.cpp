@@ -66,9 +66,10 @@ int DecimalsOf(const std::string& number)
 
 TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
+    static const TMultiVar zero = 0.0;
     Value = 0.0;
-    MinValue = 0.0;
-    MaxValue = 0.0;
+    MinValue.Share(zero);
+    MaxValue.Share(zero);
 }
 
 void TXsdDecimal::ParseText(const std::string& text)

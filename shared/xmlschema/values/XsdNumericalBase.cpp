@@ -12,9 +12,10 @@ using Velmocommons::TMultiVar;
 
 void TXsdNumericalBase::SetIntegerDefaults()
 {
+    static const TMultiVar zero = 0;
     Value = 0;
-    MinValue = 0;
-    MaxValue = 0;
+    MinValue.Share(zero);
+    MaxValue.Share(zero);
     Coerce = false;
 }
 

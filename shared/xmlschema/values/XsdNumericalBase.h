@@ -5,6 +5,7 @@
 // (blanks around, an optional sign, decimal digits, at most 64 bits); any other text is an invalid
 // value, never another number.
 
+#include "shared/xmlschema/values/XsdBound.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
 namespace Xsd {
@@ -22,11 +23,11 @@ public:
     using TXsdValue::TXsdValue;
 
     int RangeMode = XsdRangeNone;
-    Velmocommons::TMultiVar MinValue;
-    Velmocommons::TMultiVar MaxValue;
     // -1: unset.
     int TotalDigits = -1;
     int FractionDigits = -1;
+    TXsdBound MinValue;
+    TXsdBound MaxValue;
 
 protected:
     // The defaults of the integer types: value and bounds 0, Coerce clear.

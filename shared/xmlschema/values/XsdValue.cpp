@@ -176,6 +176,16 @@ void TXsdValue::AddEnumItem(TMultiVar value, std::string label, std::string desc
     Enumeration.emplace_back(this, std::move(value), std::move(label), std::move(description));
 }
 
+void TXsdValue::AddEnumItems(const std::vector<TXsdEnumeratedItem>& table)
+{
+    if (Items().empty()) {
+        UseSharedEnumeration(table);
+        return;
+    }
+    for (const TXsdEnumeratedItem& item : table)
+        AddEnumItem(item.Value, item.Label, item.Description);
+}
+
 bool TXsdValue::RemoveEnumItem(const TMultiVar& value)
 {
     const std::vector<TXsdEnumeratedItem>& items = Items();

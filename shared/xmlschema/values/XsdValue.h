@@ -77,6 +77,9 @@ public:
     virtual bool AssignValue(Velmocommons::TMultiVar value) { return SetValue(std::move(value)); }
     virtual void AddEnumItem(Velmocommons::TMultiVar value, std::string label = {},
                              std::string description = {});
+    // The table's items added as AddEnumItem adds each; a value of no items yet reads the table
+    // itself instead (UseSharedEnumeration), so it must outlive the value: a binding's static.
+    void AddEnumItems(const std::vector<TXsdEnumeratedItem>& table);
     // The first item equal to the value (the item on the left of the comparison); true when found.
     virtual bool RemoveEnumItem(const Velmocommons::TMultiVar& value);
     // These compare with the given value on the left.

@@ -217,6 +217,42 @@ TEST(SmartListViewTest, ChecksFollowTheRuleAndTheHeaderBox)
     EXPECT_EQ(list.view.HeaderCheckBox()->checkState(), Qt::PartiallyChecked);
 }
 
+// Inside a bulk change the header's box waits, and at its end it shows the rows as they are then:
+// rows added, checked and unchecked, swapped.
+TEST(SmartListViewTest, TheHeaderBoxShowsTheRowsAfterABulkChange)
+{
+    struct TCase
+    {
+        const char* name;
+        std::vector<int> checked;
+        int added;
+        std::vector<int> unchecked;
+        Qt::CheckState header;
+    };
+    const std::vector<TCase> cases = {
+        {"every row checked", {0, 1, 2}, 0, {}, Qt::Checked},
+        {"a row added after", {0, 1, 2}, 1, {}, Qt::PartiallyChecked},
+        {"every check taken back", {0, 2}, 0, {0, 2}, Qt::Unchecked},
+        {"one of two kept", {1, 2}, 2, {2}, Qt::PartiallyChecked},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TListFixture list(nmGrid, 3);
+        ASSERT_NE(list.view.HeaderCheckBox(), nullptr);
+        list.view.BeginUpdate();
+        for (const int row : c.checked)
+            list.view.Items().GetItems(row).SetChecked(true);
+        for (int i = 0; i < c.added; ++i)
+            list.view.Items().Add();
+        for (const int row : c.unchecked)
+            list.view.Items().GetItems(row).SetChecked(false);
+        list.view.Items().Swap(0, list.view.Items().Count() - 1);
+        EXPECT_EQ(list.view.HeaderCheckBox()->checkState(), Qt::Unchecked) << "not before the end";
+        list.view.EndUpdate();
+        EXPECT_EQ(list.view.HeaderCheckBox()->checkState(), c.header);
+    }
+}
+
 TEST(SmartListViewTest, ControlsModeMakesEditorsForTheRowsInViewOnly)
 {
     TListFixture list(nmControls, 25, 5);

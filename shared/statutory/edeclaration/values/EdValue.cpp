@@ -112,15 +112,17 @@ TEdParsedBounds ParsedBounds(const TEdFacets& facets)
 
 void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets, const TEdParsedBounds& parsed)
 {
-    const auto bound = [](const TEdBound& given, const TMultiVar& read) {
-        return given.Kind == TEdBound::DateTime ? BoundValue(given) : read;
+    // A date-time bound is read for each value (see TEdParsedBounds); any other is the type's own.
+    const auto apply = [](Xsd::TXsdBound& bound, const TEdBound& given, const TMultiVar& read) {
+        if (given.Kind == TEdBound::DateTime)
+            bound = BoundValue(given);
+        else if (given.Kind != TEdBound::None)
+            bound.Share(read);
     };
     if (facets.RangeMode >= 0)
         value.RangeMode = facets.RangeMode;
-    if (facets.MinValue.Kind != TEdBound::None)
-        value.MinValue = bound(facets.MinValue, parsed.MinValue);
-    if (facets.MaxValue.Kind != TEdBound::None)
-        value.MaxValue = bound(facets.MaxValue, parsed.MaxValue);
+    apply(value.MinValue, facets.MinValue, parsed.MinValue);
+    apply(value.MaxValue, facets.MaxValue, parsed.MaxValue);
     if (facets.TotalDigits >= 0)
         value.TotalDigits = facets.TotalDigits;
     if (facets.FractionDigits >= 0)

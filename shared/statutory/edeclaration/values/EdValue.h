@@ -107,7 +107,8 @@ struct TEdParsedBounds
 TEdParsedBounds ParsedBounds(const TEdFacets& facets);
 
 void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets);
-// parsed: ParsedBounds of the same facets, read once per type rather than once per value.
+// parsed: ParsedBounds of the same facets, read once per type rather than once per value; the
+// values share its bounds, so it must outlive them (a static of the type).
 void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets, const TEdParsedBounds& parsed);
 
 template <TEdBase B> struct TBuiltIn;

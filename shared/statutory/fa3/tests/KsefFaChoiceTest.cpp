@@ -28,7 +28,7 @@ struct TChoiceCase
 
 void Unselect(Xsd::TXsdElement& element)
 {
-    for (const auto& group : element.Choices)
+    for (const auto& group : element.Choices())
         for (Xsd::TXsdElement* alternative : group)
             alternative->Chosen = false;
 }

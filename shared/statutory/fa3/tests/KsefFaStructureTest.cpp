@@ -232,7 +232,7 @@ private:
         const std::vector<const Xsd::TXsdElement*> alternatives(children.begin() + static_cast<long>(first),
                                                                 children.begin() + static_cast<long>(next));
         const bool registered =
-            std::any_of(parent.Choices.begin(), parent.Choices.end(), [&](const auto& group) {
+            std::any_of(parent.Choices().begin(), parent.Choices().end(), [&](const auto& group) {
                 return std::vector<const Xsd::TXsdElement*>(group.begin(), group.end()) == alternatives;
             });
         EXPECT_TRUE(registered) << path << ": the choice of " << FirstElement(choice);

@@ -171,9 +171,8 @@ public:
           ZALPodatek(Xsd::Optional(Add<Xsd::TXsdElement>("ZALPodatek", JpkFa_v2_0::TJpkFa_Kwotowy::TypeCode))),
           typ(Xsd::Mandatory(*AddAttribute("typ", Xsd::XsdString)))
     {
-        RodzajFaktury.Value->AddEnumItem("VAT");
-        RodzajFaktury.Value->AddEnumItem("KOREKTA");
-        RodzajFaktury.Value->AddEnumItem("ZAL");
+        static const Edeclaration::TEdItems RodzajFakturyItems = Edeclaration::TextItems({"VAT", "KOREKTA", "ZAL"});
+        RodzajFaktury.Value->AddEnumItems(RodzajFakturyItems);
         P_16.Value->SetText("false");
         P_17.Value->SetText("false");
         P_18.Value->SetText("false");
@@ -303,17 +302,8 @@ public:
           P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", JpkFa_v2_0::TJpkFa_ZnakowyJPK::TypeCode))),
           typ(Xsd::Mandatory(*AddAttribute("typ", Xsd::XsdString)))
     {
-        P_12.Value->AddEnumItem("23");
-        P_12.Value->AddEnumItem("22");
-        P_12.Value->AddEnumItem("8");
-        P_12.Value->AddEnumItem("7");
-        P_12.Value->AddEnumItem("5");
-        P_12.Value->AddEnumItem("4");
-        P_12.Value->AddEnumItem("3");
-        P_12.Value->AddEnumItem("0");
-        P_12.Value->AddEnumItem("zw");
-        P_12.Value->AddEnumItem("oo");
-        P_12.Value->AddEnumItem("np");
+        static const Edeclaration::TEdItems P_12Items = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
+        P_12.Value->AddEnumItems(P_12Items);
         typ.Value->SetText("G");
     }
 

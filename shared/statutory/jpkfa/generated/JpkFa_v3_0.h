@@ -194,9 +194,8 @@ public:
           OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("OkresFaKorygowanej", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
           NrFaZaliczkowej(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaZaliczkowej", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
-        RodzajFaktury.Value->AddEnumItem("VAT");
-        RodzajFaktury.Value->AddEnumItem("KOREKTA");
-        RodzajFaktury.Value->AddEnumItem("ZAL");
+        static const Edeclaration::TEdItems RodzajFakturyItems = Edeclaration::TextItems({"VAT", "KOREKTA", "ZAL"});
+        RodzajFaktury.Value->AddEnumItems(RodzajFakturyItems);
         P_16.Value->SetText("false");
         P_17.Value->SetText("false");
         P_18.Value->SetText("false");
@@ -298,17 +297,8 @@ public:
           P_11A(Xsd::Optional(Add<Xsd::TXsdElement>("P_11A", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
           P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
-        P_12.Value->AddEnumItem("23");
-        P_12.Value->AddEnumItem("22");
-        P_12.Value->AddEnumItem("8");
-        P_12.Value->AddEnumItem("7");
-        P_12.Value->AddEnumItem("5");
-        P_12.Value->AddEnumItem("4");
-        P_12.Value->AddEnumItem("3");
-        P_12.Value->AddEnumItem("0");
-        P_12.Value->AddEnumItem("zw");
-        P_12.Value->AddEnumItem("oo");
-        P_12.Value->AddEnumItem("np");
+        static const Edeclaration::TEdItems P_12Items = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
+        P_12.Value->AddEnumItems(P_12Items);
     }
 
     Xsd::TXsdElement& P_2B;
@@ -350,17 +340,8 @@ public:
           P_11VatZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_11VatZ", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
           P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
-        P_12Z.Value->AddEnumItem("23");
-        P_12Z.Value->AddEnumItem("22");
-        P_12Z.Value->AddEnumItem("8");
-        P_12Z.Value->AddEnumItem("7");
-        P_12Z.Value->AddEnumItem("5");
-        P_12Z.Value->AddEnumItem("4");
-        P_12Z.Value->AddEnumItem("3");
-        P_12Z.Value->AddEnumItem("0");
-        P_12Z.Value->AddEnumItem("zw");
-        P_12Z.Value->AddEnumItem("oo");
-        P_12Z.Value->AddEnumItem("np");
+        static const Edeclaration::TEdItems P_12ZItems = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
+        P_12Z.Value->AddEnumItems(P_12ZItems);
     }
 
     Xsd::TXsdElement& P_7Z;

@@ -199,9 +199,8 @@ public:
           OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("OkresFaKorygowanej", JpkFa_v4_0::TJpkFa_ZnakowyJPK::TypeCode))),
           NrFaZaliczkowej(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaZaliczkowej", JpkFa_v4_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
-        RodzajFaktury.Value->AddEnumItem("VAT");
-        RodzajFaktury.Value->AddEnumItem("KOREKTA");
-        RodzajFaktury.Value->AddEnumItem("ZAL");
+        static const Edeclaration::TEdItems RodzajFakturyItems = Edeclaration::TextItems({"VAT", "KOREKTA", "ZAL"});
+        RodzajFaktury.Value->AddEnumItems(RodzajFakturyItems);
         P_16.Value->SetText("false");
         P_17.Value->SetText("false");
         P_18.Value->SetText("false");
@@ -305,17 +304,8 @@ public:
           P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", JpkFa_v4_0::TJpkFa_ZnakowyJPK::TypeCode))),
           P_12_XII(Xsd::Optional(Add<Xsd::TXsdElement>("P_12_XII", JpkFa_v4_0::TJpkFa_Procentowy::TypeCode)))
     {
-        P_12.Value->AddEnumItem("23");
-        P_12.Value->AddEnumItem("22");
-        P_12.Value->AddEnumItem("8");
-        P_12.Value->AddEnumItem("7");
-        P_12.Value->AddEnumItem("5");
-        P_12.Value->AddEnumItem("4");
-        P_12.Value->AddEnumItem("3");
-        P_12.Value->AddEnumItem("0");
-        P_12.Value->AddEnumItem("zw");
-        P_12.Value->AddEnumItem("oo");
-        P_12.Value->AddEnumItem("np");
+        static const Edeclaration::TEdItems P_12Items = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
+        P_12.Value->AddEnumItems(P_12Items);
     }
 
     Xsd::TXsdElement& P_2B;
@@ -359,17 +349,8 @@ public:
           P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z", JpkFa_v4_0::TJpkFa_ZnakowyJPK::TypeCode))),
           P_12Z_XII(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z_XII", JpkFa_v4_0::TJpkFa_Procentowy::TypeCode)))
     {
-        P_12Z.Value->AddEnumItem("23");
-        P_12Z.Value->AddEnumItem("22");
-        P_12Z.Value->AddEnumItem("8");
-        P_12Z.Value->AddEnumItem("7");
-        P_12Z.Value->AddEnumItem("5");
-        P_12Z.Value->AddEnumItem("4");
-        P_12Z.Value->AddEnumItem("3");
-        P_12Z.Value->AddEnumItem("0");
-        P_12Z.Value->AddEnumItem("zw");
-        P_12Z.Value->AddEnumItem("oo");
-        P_12Z.Value->AddEnumItem("np");
+        static const Edeclaration::TEdItems P_12ZItems = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
+        P_12Z.Value->AddEnumItems(P_12ZItems);
     }
 
     Xsd::TXsdElement& P_7Z;
