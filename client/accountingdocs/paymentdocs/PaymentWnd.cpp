@@ -41,6 +41,8 @@ TPaymentWnd::TPaymentWnd(bool extended, QWidget* parent)
                                                           FUi->LDownpaymentNotice}) {
         part->setVisible(extended);
     }
+    // The date a payment came in is often not the day it is entered.
+    FUi->DateFrame->SetEditable(true);
     connect(FUi->BSave, &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FUi->CBDownpayment, &QCheckBox::toggled, this, [this] { SetFlags(true); });

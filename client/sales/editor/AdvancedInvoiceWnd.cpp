@@ -211,10 +211,8 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
 
 bool TAdvancedInvoiceWnd::AllowExempting(bool checked) const
 {
-    if (FUpdating || FInvoice == nullptr || !AsksBeforeExempting(checked, FLoaded, AdvancedOptionsFactsOf(*FInvoice)))
-        return true;
-    return Velmocommons::AskOrOpen(Velmocommons::GTL_LngStr("ADVANCEDINVOICEWND", "ExemptAllRowsPrompt"), "") ==
-           Velmocommons::TAskOrOpenAnswer::Yes;
+    return FUpdating || FInvoice == nullptr ||
+           ExemptingConfirmed(checked, FLoaded, AdvancedOptionsFactsOf(*FInvoice));
 }
 
 template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)

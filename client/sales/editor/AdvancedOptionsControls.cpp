@@ -4,6 +4,7 @@
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectionFrame.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
@@ -195,6 +196,15 @@ void ConnectAdvancedOptions(const TAdvancedOptionsControls& c, QWidget& owner, c
     c.currencies->OnChange = [shown](Clientdictionaries::TCurrencySelectionFrame&) { shown(); };
     QObject::connect(c.renderRecalc, &QCheckBox::toggled, &owner, shown);
     QObject::connect(c.useLanguage2, &QCheckBox::toggled, &owner, shown);
+}
+
+bool ExemptingConfirmed(bool checked, const TAdvancedOptions& loaded, const TAdvancedOptionsFacts& facts)
+{
+    if (!AsksBeforeExempting(checked, loaded, facts))
+        return true;
+    // Orders and invoices ask the one question.
+    return Velmocommons::AskOrOpen(Velmocommons::GTL_LngStr("ADVANCEDINVOICEWND", "ExemptAllRowsPrompt"), "") ==
+           Velmocommons::TAskOrOpenAnswer::Yes;
 }
 
 void FillRateLists(const TAdvancedOptionsControls& c, const char* section)

@@ -79,6 +79,9 @@ void ConnectAdvancedOptions(const TAdvancedOptionsControls& controls, QWidget& o
                             const TAdvancedOptionsChange& change,
                             const std::function<TAdvancedOptions(TAdvancedOptions, std::uint32_t mode)>& modePicked,
                             const TAdvancedOptionAllowed& allowed = {});
+// Ticking the exemption over the document's taxed rows asks first, No the default: true when the
+// box may change (it always may when nothing is asked).
+bool ExemptingConfirmed(bool checked, const TAdvancedOptions& loaded, const TAdvancedOptionsFacts& facts);
 // The two rate lists' items in the language of the section.
 void FillRateLists(const TAdvancedOptionsControls& controls, const char* section);
 

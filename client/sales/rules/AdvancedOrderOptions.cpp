@@ -1,6 +1,10 @@
 #include "client/sales/rules/AdvancedOrderOptions.h"
 
 #include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Clientsales {
 
@@ -96,6 +100,19 @@ TAdvancedOrderChanges AdvancedOrderChangesOf(const TAdvancedOptions& before, con
                                before.oss != after.oss || before.isg != after.isg;
     changes.ratesFromProducts = before.exempted && !after.exempted;
     return changes;
+}
+
+TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TOrder& order)
+{
+    TAdvancedOptionsFacts facts;
+    const Gxdataspace::TOrderItemsList& items = *order.GetItems();
+    for (int index = 0; index < items.GetItemCount(); ++index) {
+        const bool exempt = items.GetOrderItem(index)->GetProduct()->Prop<"tax_rate">().GetValue() ==
+                            Velmocommons::VatRateExempt;
+        facts.exemptRows = facts.exemptRows || exempt;
+        facts.taxedRows = facts.taxedRows || !exempt;
+    }
+    return facts;
 }
 
 void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TOrder& order)

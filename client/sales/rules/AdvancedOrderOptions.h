@@ -14,6 +14,8 @@ namespace Clientsales {
 
 TAdvancedOptions AdvancedOptionsOf(const Gxdataspace::TOrder& order);
 TAdvancedOptionsEnabling AdvancedOrderOptionsEnablingOf(const TAdvancedOptions& state);
+// What the options ask about an order: its zw items and its taxed ones.
+TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TOrder& order);
 
 // What the order window redoes after the options were applied.
 struct TAdvancedOrderChanges

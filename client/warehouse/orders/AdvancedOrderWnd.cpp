@@ -76,6 +76,10 @@ TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
         [](Clientsales::TAdvancedOptions s, std::uint32_t mode) {
             s.calculationMode = mode;
             return s;
+        },
+        [this](Clientsales::TAdvancedOption option, bool checked) {
+            return FUpdating || FOrder == nullptr || option != Clientsales::TAdvancedOption::Exempted ||
+                   Clientsales::ExemptingConfirmed(checked, FLoaded, Clientsales::AdvancedOptionsFactsOf(*FOrder));
         });
     connect(FUi->BProductGroupsAndProcedures, &QPushButton::clicked, this, &TAdvancedOrderWnd::EditProductGroups);
     Velmocommons::GTL_UpdateMe(*this);

@@ -1,7 +1,7 @@
 // The payment dialogs offscreen: a payment shown and written back with either decimal separator,
-// a text that is no amount refused with a message naming the field, Cancel and Esc changing
-// nothing, the extended form's mode and KSeF flags with the down payment always reported, and the
-// dialogs drawn at 100 % and 200 %.
+// its date typed, a text that is no amount refused with a message naming the field, Cancel and Esc
+// changing nothing, the extended form's mode and KSeF flags with the down payment always reported,
+// and the dialogs drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 
 #include "client/framework/frames/DateFrame.h"
@@ -11,6 +11,7 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,6 +75,24 @@ TEST_F(PaymentWndTest, TheTypedAmountIsReadWithEitherSeparatorAndSavedByEnter)
         EXPECT_EQ(payment.Prop<"remarks">().GetValue(), "Wpłata gotówką – część");
         EXPECT_EQ(payment.Prop<"date">().GetValue(), *Velmocommons::TryEncodeDate(2026, 3, 14));
     }
+}
+
+TEST_F(PaymentWndTest, TheDateIsTypedByShiftTabFromTheAmount)
+{
+    TPaymentWnd window(false);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        auto& date = Part<Velmocommons::TTDateFrame>(modal, "DateFrame").EDate();
+        ASSERT_TRUE(date.hasFocus());
+        date.selectAll();
+        GuiTest::TypeText(&date, QStringLiteral("02.04.2026"));
+        QTest::keyClick(&date, Qt::Key_Return);
+    }});
+    ASSERT_TRUE(window.Edit(payment));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(payment.Prop<"date">().GetValue(), *Velmocommons::TryEncodeDate(2026, 4, 2));
+    EXPECT_EQ(payment.Prop<"amount">().GetValue(), Currency::FromDouble(1234.5));
 }
 
 TEST_F(PaymentWndTest, ATextThatIsNoAmountKeepsTheDialogOpenAndCancelChangesNothing)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace Clientsales;
@@ -90,6 +92,34 @@ TEST_F(AdvancedOrderOptionsTest, ExemptionMakesTheOrderLocalAndItsItemsExempt)
     EXPECT_TRUE(changes.transactionRates);
     EXPECT_FALSE(changes.ratesFromProducts);
     EXPECT_FALSE(changes.baseCurrency);
+}
+
+// Exempting an order is asked about when it would make a taxed item zw, as for an invoice.
+TEST_F(AdvancedOrderOptionsTest, ExemptingIsAskedAboutOnlyOverTaxedItems)
+{
+    const struct
+    {
+        std::vector<double> rates;
+        bool loadedExempted;
+        bool asked;
+    } cases[] = {{{23.0}, false, true},
+                 {{Velmocommons::VatRateExempt}, false, false},
+                 {{Velmocommons::VatRateExempt, 8.0}, false, true},
+                 {{}, false, false},
+                 {{23.0}, true, false}};
+    for (const auto& c : cases) {
+        TOrder other;
+        for (const double rate : c.rates) {
+            auto* item = static_cast<Gxdataspace::TOrderItem*>(other.GetItems()->AddNew());
+            item->GetProduct()->Prop<"tax_rate">().SetValue(rate);
+        }
+        TAdvancedOptions loaded = AdvancedOptionsOf(other);
+        loaded.exempted = c.loadedExempted;
+        const TAdvancedOptionsFacts facts = AdvancedOptionsFactsOf(other);
+        SCOPED_TRACE(testing::Message() << c.rates.size() << " items, exempted " << c.loadedExempted);
+        EXPECT_EQ(AsksBeforeExempting(true, loaded, facts), c.asked);
+        EXPECT_FALSE(AsksBeforeExempting(false, loaded, facts)) << "unticking asks nothing";
+    }
 }
 
 TEST_F(AdvancedOrderOptionsTest, AClearedExemptionTakesTheProductsRatesAgain)

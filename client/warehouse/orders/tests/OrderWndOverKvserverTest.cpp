@@ -5,7 +5,8 @@
 // saves and opens the general tab; a date of issue the server refuses keeps the typed order
 // unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open; Save
 // of a stored order lets its edit lock go.
-// The advanced options exempt the order's items. A draft that
+// The advanced options exempt the order's items once the question is answered Yes (Enter, its
+// default, answers No). A draft that
 // saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
 // of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
 // PDF and the typed address is stored into the purchaser. A purchaser completed from the customers
@@ -282,7 +283,22 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& exempted = GuiTest::Child<QCheckBox>(modal, "CBExempted");
             exempted.setFocus();
+            QString question;
+            GuiTest::AnswerModals({[&question](QWidget& box) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(box));
+                question = dynamic_cast<QMessageBox&>(box).text();
+                QTest::keyClick(&box, Qt::Key_Return);
+            }});
             QTest::keyClick(&exempted, Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "exempting taxed items is asked about";
+            EXPECT_EQ(question, QStringLiteral("Zwolnienie z podatku zmieni stawkę VAT każdej pozycji dokumentu na "
+                                               "„zw”, bez zmiany kwot brutto. Czy zwolnić cały dokument z podatku?"));
+            EXPECT_FALSE(exempted.isChecked()) << "No is the default";
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+            QTest::keyClick(&exempted, Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(exempted.isChecked());
             EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
             GuiTest::Child<Clientsales::TExemptionTitleFrame>(modal, "ExemptionTitleFrame").SelectValue(1);
             auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
