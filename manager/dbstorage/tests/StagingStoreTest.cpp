@@ -25,7 +25,17 @@ using TestSupport::TPredecessorArchive;
 
 constexpr const char* Newest = "GX410ORV26_BCK";
 
-// Each record as its id and column texts, type by type in container order.
+// The record's id and column texts.
+std::string RowOf(const TBasicDataObject& record)
+{
+    std::string row = std::to_string(record.GetId());
+    for (const auto& [column, text] : TestSupport::PropertyTexts(record)) {
+        row += " " + std::to_string(column) + "=" + text;
+    }
+    return row;
+}
+
+// Each record as its row, type by type in container order.
 std::vector<std::string> RecordsOf(const Dbstorage::TDBStorage& storage)
 {
     std::vector<std::string> rows;
@@ -33,11 +43,7 @@ std::vector<std::string> RecordsOf(const Dbstorage::TDBStorage& storage)
         const Dbstorage::TGlobalContainer& container = *storage.GetContainer(type);
         rows.push_back("type " + std::to_string(container.TypeId()) + ": " + std::to_string(container.GetCount()));
         for (std::uint32_t i = 0; i < container.GetCount(); ++i) {
-            std::string row = std::to_string(container.GetObject(i)->GetId());
-            for (const auto& [column, text] : TestSupport::PropertyTexts(*container.GetObject(i))) {
-                row += " " + std::to_string(column) + "=" + text;
-            }
-            rows.push_back(row);
+            rows.push_back(RowOf(*container.GetObject(i)));
         }
     }
     return rows;
@@ -50,12 +56,7 @@ std::vector<std::string> RecordsOf(Dbstorage::TStagingStore& store)
         rows.push_back("type " + std::to_string(store.GetTypeId(type)) + ": " +
                        std::to_string(store.GetRecordCount(type)));
         for (std::uint32_t i = 0; i < store.GetRecordCount(type); ++i) {
-            const TBasicDataObject& record = store.RecordAt(type, i);
-            std::string row = std::to_string(record.GetId());
-            for (const auto& [column, text] : TestSupport::PropertyTexts(record)) {
-                row += " " + std::to_string(column) + "=" + text;
-            }
-            rows.push_back(row);
+            rows.push_back(RowOf(store.RecordAt(type, i)));
         }
     }
     return rows;
