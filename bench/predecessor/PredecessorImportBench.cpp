@@ -1,8 +1,9 @@
 // The predecessor import of a zipped archive of 200,000 records (customers and products, half each).
-// Reading: the storage's LoadArchiveFromFile (unzip, every count and id checked, indices, conversion)
-// beside the bare work of unzipping and reading the same records with the data core's stream reader
-// in a loop; counter ratio_to_stream_loop. Importing: ImportObjectList into kv.dat beside the
-// server's restore of an archive of the same rows; counter ratio_to_restore. Peak heap: the whole
+// Reading: the storage's LoadArchiveFromFile into memory (unzip, every count and id checked,
+// indices, conversion) and the import's staging of the same archive on disk, each beside the bare
+// work of unzipping and reading the same records with the data core's stream reader in a loop;
+// counter ratio_to_stream_loop. Importing: ImportObjectList of the staged records into kv.dat beside
+// the server's restore of an archive of the same rows; counter ratio_to_restore. Peak heap: the whole
 // import as the manager runs it (staging, conversion, import, defragmenting) at two archive sizes,
 // peak_heap_MiB above the level before it, which must not grow with the size: ratio_to_smallest, the
 // peak over the smallest size's, stays near 1.
@@ -10,7 +11,7 @@
 #include "bench/support/HeapPeak.h"
 #include "manager/DatabaseOperations.h"
 #include "manager/InProcessServer.h"
-#include "manager/StorageImportList.h"
+#include "manager/StagingImportList.h"
 #include "manager/dbstorage/ArchiveFile.h"
 #include "manager/dbstorage/Gxdbstorage.h"
 #include "manager/dbstorage/tests/ArchiveSections.h"
@@ -118,13 +119,26 @@ void BM_PredecessorLoadArchive(benchmark::State& state)
     }
 }
 
+void BM_PredecessorStageArchive(benchmark::State& state)
+{
+    const std::filesystem::path path = Bench().Archive();
+    const double seconds = Measure(state, [&] {
+        Dbstorage::TStagingStore staged;
+        staged.LoadArchiveFromFile(path, {});
+        benchmark::DoNotOptimize(staged.GetRecordCount(0));
+    });
+    if (g_streamLoopSeconds > 0) {
+        state.counters["ratio_to_stream_loop"] = seconds / g_streamLoopSeconds;
+    }
+}
+
 // The server's restore of an archive that holds the imported rows.
 void BM_PredecessorServerRestore(benchmark::State& state)
 {
-    Dbstorage::TDBStorage storage;
-    storage.LoadArchiveFromFile(Bench().Archive());
+    Dbstorage::TStagingStore staged;
+    staged.LoadArchiveFromFile(Bench().Archive(), {});
     Kvmanager::TInProcessServer server(Bench().Data(), {});
-    server.ImportObjectList(Kvmanager::TStorageImportList(storage));
+    server.ImportObjectList(Kvmanager::TStagingImportList(staged));
     const std::filesystem::path archive = Bench().Folder / "kv.bck";
     server.WriteArchiveToFile(archive);
     g_restoreSeconds = Measure(state, [&] { server.ReadArchiveFromFile(archive); });
@@ -132,10 +146,10 @@ void BM_PredecessorServerRestore(benchmark::State& state)
 
 void BM_PredecessorImportObjectList(benchmark::State& state)
 {
-    Dbstorage::TDBStorage storage;
-    storage.LoadArchiveFromFile(Bench().Archive());
+    Dbstorage::TStagingStore staged;
+    staged.LoadArchiveFromFile(Bench().Archive(), {});
     Kvmanager::TInProcessServer server(Bench().Data(), {});
-    const double seconds = Measure(state, [&] { server.ImportObjectList(Kvmanager::TStorageImportList(storage)); });
+    const double seconds = Measure(state, [&] { server.ImportObjectList(Kvmanager::TStagingImportList(staged)); });
     if (g_restoreSeconds > 0) {
         state.counters["ratio_to_restore"] = seconds / g_restoreSeconds;
     }
@@ -187,5 +201,6 @@ void BM_PredecessorImportPeakHeap(benchmark::State& state)
 BENCHMARK(BM_PredecessorImportPeakHeap)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorStreamReaderLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorLoadArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PredecessorStageArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorServerRestore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorImportObjectList)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -222,19 +222,44 @@ std::vector<std::string> OpenFilesIn(const std::filesystem::path& folder)
     return open;
 }
 
+// Customers of names of 1,000 letters, twice the staging cache of them, so that the pages reach the
+// staging file.
+constexpr std::uint32_t SpillingRecords = 2 * Dbstorage::TStagingStore::CacheKiB;
+
+TPredecessorArchive Spilling()
+{
+    TPredecessorArchive archive(Newest, 46000, ArchiveSectionsSupport::ArchivedTypes(Newest));
+    const std::string name(1000, 'x');
+    for (std::uint32_t id = 1; id <= SpillingRecords; ++id) {
+        archive.Add(16, id).FindProperty(422)->SetAsString(name);
+    }
+    return archive;
+}
+
+// SQLite's temporary files go to the folder while it lives.
+class TTemporaryFolder
+{
+public:
+    explicit TTemporaryFolder(const std::filesystem::path& folder)
+    {
+        sqlite3_temp_directory = sqlite3_mprintf("%s", folder.c_str());
+    }
+    TTemporaryFolder(const TTemporaryFolder&) = delete;
+    TTemporaryFolder& operator=(const TTemporaryFolder&) = delete;
+    ~TTemporaryFolder()
+    {
+        sqlite3_free(sqlite3_temp_directory);
+        sqlite3_temp_directory = nullptr;
+    }
+};
+
 TEST_F(StagingStore, TheStagingFileIsListedNowhereAndGoesWithTheStore)
 {
     const std::filesystem::path temporary = FFolder / "tmp";
     std::filesystem::create_directories(temporary);
-    sqlite3_temp_directory = sqlite3_mprintf("%s", temporary.c_str());
-    // Twice the staging cache of records, so that the pages reach the file.
-    TPredecessorArchive archive(Newest, 46000, ArchiveSectionsSupport::ArchivedTypes(Newest));
-    const std::string name(1000, 'x');
-    const std::uint32_t records = 2 * Dbstorage::TStagingStore::CacheKiB;
-    for (std::uint32_t id = 1; id <= records; ++id) {
-        archive.Add(16, id).FindProperty(422)->SetAsString(name);
-    }
-    const std::filesystem::path path = Saved(archive, true);
+    const TTemporaryFolder staging(temporary);
+    const std::filesystem::path path = Saved(Spilling(), true);
+    const std::uint32_t records = SpillingRecords;
     {
         Dbstorage::TStagingStore staged;
         staged.LoadArchiveFromFile(path, {});
@@ -246,8 +271,6 @@ TEST_F(StagingStore, TheStagingFileIsListedNowhereAndGoesWithTheStore)
         EXPECT_TRUE(std::filesystem::is_empty(temporary));
     }
     EXPECT_TRUE(OpenFilesIn(temporary).empty());
-    sqlite3_free(sqlite3_temp_directory);
-    sqlite3_temp_directory = nullptr;
 }
 
 } // namespace
