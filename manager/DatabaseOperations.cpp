@@ -1,16 +1,16 @@
 #include "manager/DatabaseOperations.h"
 
 #include "manager/InProcessServer.h"
-#include "manager/StorageImportList.h"
+#include "manager/StagingImportList.h"
 #include "manager/dbstorage/CurrencyMapping.h"
-#include "manager/dbstorage/Gxdbstorage.h"
+#include "manager/dbstorage/StagingStore.h"
 #include "server/framework/backup/StorageErrors.h"
-#include "shared/datamodel/core/DataVersions.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace Kvmanager {
@@ -217,12 +217,11 @@ TOperationResult TDatabaseOperations::ImportPredecessorData(const std::filesyste
         return {.Message = std::move(missing)};
     }
     Status("Wczytywanie danych źródłowych...");
-    Dbstorage::TDBStorage storage;
-    storage.SetDataVersionTag(std::string(Gxdataspace::CurrentGxDataVersion));
-    storage.SetArchiveSignature(std::string(Gxdataspace::CurrentGxBackupVersion));
-    storage.Limits = PredecessorLimits;
+    // The records wait in a staging file, not in memory, until the import has taken them.
+    std::unique_ptr<Dbstorage::TStagingStore> staging;
     try {
-        storage.LoadArchiveFromFile(source);
+        staging = std::make_unique<Dbstorage::TStagingStore>();
+        staging->LoadArchiveFromFile(source, PredecessorLimits);
     } catch (const std::exception& failure) {
         return {.Message = std::string(LoadingFailed) + failure.what()};
     }
@@ -234,9 +233,9 @@ TOperationResult TDatabaseOperations::ImportPredecessorData(const std::filesyste
     return RunWithServiceStopped(
         [&](TInProcessServer& server) {
             // The import keeps this system's currency table: the documents follow it by ISO code.
-            Dbstorage::MapCurrenciesByIso(storage, server.CurrencyIdsByIso());
+            Dbstorage::MapCurrenciesByIso(*staging, server.CurrencyIdsByIso());
             Status("Importowanie rekordów...");
-            server.ImportObjectList(TStorageImportList(storage));
+            server.ImportObjectList(TStagingImportList(*staging));
             Status("Defragmentowanie bazy danych...");
             server.Vacuum();
             return std::string("Import danych z programu Lumeo zakończony pomyślnie.");

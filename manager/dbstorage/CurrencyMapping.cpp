@@ -1,6 +1,6 @@
 #include "manager/dbstorage/CurrencyMapping.h"
 
-#include "manager/dbstorage/DBStorageCore.h"
+#include "manager/dbstorage/RecordStore.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -8,8 +8,7 @@
 #include "shared/foundation/text/StrUtils.h"
 
 #include <array>
-#include <utility>
-#include <vector>
+#include <functional>
 
 namespace Dbstorage {
 
@@ -29,11 +28,10 @@ std::string CurrencyText(const Datacore::TBasicDataObject& record, std::uint16_t
 }
 
 // The target id of the archive's currency, or the refusal naming it.
-std::uint32_t TargetId(const TGlobalContainer* currencies, const std::string& archiveId,
-                       const TCurrencyIdsByIso& targetIds)
+std::uint32_t TargetId(TRecordStore& storage, const std::string& archiveId, const TCurrencyIdsByIso& targetIds)
 {
     const Datacore::TBasicDataObject* currency =
-        currencies == nullptr ? nullptr : currencies->GetObjectById(static_cast<std::uint32_t>(std::stoul(archiveId)));
+        storage.FindRecord(TCurrency::TypeId, static_cast<std::uint32_t>(std::stoul(archiveId)));
     if (currency == nullptr) {
         throw Velmocommons::Exception("Importowany dokument wskazuje walutę o identyfikatorze " + archiveId +
                                       ", której nie ma w tabeli walut archiwum. Import nie został wykonany.");
@@ -49,29 +47,34 @@ std::uint32_t TargetId(const TGlobalContainer* currencies, const std::string& ar
     return target->second;
 }
 
+// Each currency link of the documents, with what it holds; links of 0 (no currency) are left out.
+void ForEachLink(TRecordStore& storage, const std::function<void(TObjectProperty&)>& visit)
+{
+    storage.ForEachRecord(TBasicDocumentData::TypeId, [&](Datacore::TBasicDataObject& document) {
+        for (const std::uint16_t column : CurrencyLinks) {
+            TObjectProperty* link = document.FindProperty(column);
+            if (link != nullptr && !link->AsString().empty() && link->AsString() != "0") {
+                visit(*link);
+            }
+        }
+    });
+}
+
 } // namespace
+
+void MapCurrenciesByIso(TRecordStore& storage, const TCurrencyIdsByIso& targetIds)
+{
+    // Every link is resolved before the first one changes.
+    ForEachLink(storage, [&](TObjectProperty& link) { TargetId(storage, link.AsString(), targetIds); });
+    ForEachLink(storage, [&](TObjectProperty& link) {
+        link.SetAsString(std::to_string(TargetId(storage, link.AsString(), targetIds)));
+    });
+}
 
 void MapCurrenciesByIso(TDBStorageCore& storage, const TCurrencyIdsByIso& targetIds)
 {
-    TGlobalContainer* documents = storage.FindContainer(TBasicDocumentData::TypeId);
-    if (documents == nullptr) {
-        return;
-    }
-    const TGlobalContainer* currencies = storage.FindContainer(TCurrency::TypeId);
-    // Every link is resolved before the first one changes.
-    std::vector<std::pair<TObjectProperty*, std::uint32_t>> changes;
-    for (std::uint32_t i = 0; i < documents->GetCount(); ++i) {
-        for (const std::uint16_t column : CurrencyLinks) {
-            TObjectProperty* link = documents->GetObject(i)->FindProperty(column);
-            if (link == nullptr || link->AsString().empty() || link->AsString() == "0") {
-                continue;
-            }
-            changes.emplace_back(link, TargetId(currencies, link->AsString(), targetIds));
-        }
-    }
-    for (const auto& [link, id] : changes) {
-        link->SetAsString(std::to_string(id));
-    }
+    TContainerRecordStore records(storage);
+    MapCurrenciesByIso(records, targetIds);
 }
 
 } // namespace Dbstorage

@@ -7,6 +7,7 @@
 namespace Dbstorage {
 
 class TDBStorageCore;
+class TRecordStore;
 
 // This system's currencies by ISO code (upper case), as the target database holds them.
 using TCurrencyIdsByIso = std::map<std::string, std::uint32_t>;
@@ -16,6 +17,8 @@ using TCurrencyIdsByIso = std::map<std::string, std::uint32_t>;
 // of the archive's currency. Velmocommons::Exception naming the first currency that no row of
 // this system's table matches (or a link to a currency the archive lacks); nothing is changed then.
 // A link of 0 (no currency) stays.
+void MapCurrenciesByIso(TRecordStore& storage, const TCurrencyIdsByIso& targetIds);
+// The same over the storage's containers.
 void MapCurrenciesByIso(TDBStorageCore& storage, const TCurrencyIdsByIso& targetIds);
 
 } // namespace Dbstorage

@@ -180,7 +180,8 @@ void TDBStorageCore::ReplaceContainers(TContainerList clones)
     }
 }
 
-void TDBStorageCore::ReadArchive(Datacore::TStreamReader& stream)
+TArchiveInformation TDBStorageCore::ReadSections(Datacore::TStreamReader& stream, const TContainerList& containers,
+                                                 const TRecordSink* sink)
 {
     // An empty file holds no archive: taken as one, it would empty the storage and then the
     // database it is imported into.
@@ -189,15 +190,23 @@ void TDBStorageCore::ReadArchive(Datacore::TStreamReader& stream)
     }
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
-    TContainerList clones = CloneContainers();
     TRecordBudget records{Limits.MaxRecords, Limits.MaxRecords};
-    for (const auto& clone : clones) {
-        clone->ReadFromStream(stream, information.Signature, &records);
+    for (const auto& container : containers) {
+        if (!container->FileName().empty()) {
+            container->ReadFromStream(stream, information.Signature, &records, sink);
+        }
     }
     // Whatever follows the sections is read too, so that a zipped archive's check is made.
     while (stream.Remaining() > 0) {
         stream.ReadBytes(std::min(stream.Remaining(), ReadWindowBytes));
     }
+    return information;
+}
+
+void TDBStorageCore::ReadArchive(Datacore::TStreamReader& stream)
+{
+    TContainerList clones = CloneContainers();
+    const TArchiveInformation information = ReadSections(stream, clones, nullptr);
     ReplaceContainers(std::move(clones));
     AfterArchiveRead(information);
 }
@@ -207,6 +216,13 @@ void TDBStorageCore::LoadArchiveFromFile(const std::filesystem::path& path)
     TArchiveFileSource source(path, Limits.MaxBytes);
     Datacore::TStreamReader stream(SourceOf(source), source.Size(), ReadWindowBytes);
     ReadArchive(stream);
+}
+
+void TDBStorageCore::PassArchiveFromFile(const std::filesystem::path& path, const TRecordSink& sink)
+{
+    TArchiveFileSource source(path, Limits.MaxBytes);
+    Datacore::TStreamReader stream(SourceOf(source), source.Size(), ReadWindowBytes);
+    ReadSections(stream, FContainers, &sink);
 }
 
 void TDBStorageCore::AfterArchiveRead(const TArchiveInformation&) {}

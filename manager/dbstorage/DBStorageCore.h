@@ -99,6 +99,10 @@ public:
     // The archive read from the file in pieces; EStorageTooLarge for one beyond the limits,
     // before the bytes or records beyond them are read.
     void LoadArchiveFromFile(const std::filesystem::path& path);
+    // The same walk and refusals, but every record goes to the sink once read and checked, and the
+    // containers keep only what their headers said; no AfterArchiveRead. Records handed over before
+    // a refusal are the sink's to drop.
+    void PassArchiveFromFile(const std::filesystem::path& path, const TRecordSink& sink);
 
     // Whether the storage reads archives of this signature.
     virtual bool IsKnownArchiveSignature(std::string_view signature) const = 0;
@@ -155,6 +159,9 @@ private:
     using TContainerList = std::vector<std::unique_ptr<TGlobalContainer>>;
 
     TContainerList CloneContainers() const;
+    // The header, then the sections of the containers that have a file name, into them or the sink.
+    TArchiveInformation ReadSections(Datacore::TStreamReader& stream, const TContainerList& containers,
+                                     const TRecordSink* sink);
     void ReplaceContainers(TContainerList clones);
 
     std::string FDataVersionTag;

@@ -102,10 +102,10 @@ void TGlobalContainer::WriteToStream(Datacore::TStreamWriter& stream) const
 }
 
 void TGlobalContainer::ReadFromStream(Datacore::TStreamReader& stream, std::string_view version,
-                                      TRecordBudget* budget)
+                                      TRecordBudget* budget, const TRecordSink* sink)
 {
     if (FOwner->IsContainerInVersion(FSinceVersion, version) && ReadHeader(stream, FInformation, budget)) {
-        ReadObjects(stream, FInformation);
+        ReadObjects(stream, FInformation, sink);
     }
 }
 
@@ -140,7 +140,8 @@ bool TGlobalContainer::ReadHeader(Datacore::TStreamReader& stream, TContainerInf
     return true;
 }
 
-void TGlobalContainer::ReadObjects(Datacore::TStreamReader& stream, const TContainerInformation& information)
+void TGlobalContainer::ReadObjects(Datacore::TStreamReader& stream, const TContainerInformation& information,
+                                   const TRecordSink* sink)
 {
     for (std::uint32_t i = 0; i < information.Count; ++i) {
         std::unique_ptr<Datacore::TBasicDataObject> record = CreateRecord(FTypeId);
@@ -152,7 +153,27 @@ void TGlobalContainer::ReadObjects(Datacore::TStreamReader& stream, const TConta
         if (record->GetId() == 0 || record->GetId() > FLastId) {
             RaiseCorrupted();
         }
-        AppendRead(std::move(record));
+        if (sink == nullptr) {
+            AppendRead(std::move(record));
+        } else {
+            CheckIndexKeys(*record);
+            (*sink)(std::move(record));
+        }
+    }
+}
+
+void TGlobalContainer::CheckIndexKeys(const Datacore::TBasicDataObject& record) const
+{
+    for (const auto& index : FIndices) {
+        for (int i = 0; i < record.GetPropertyCount(); ++i) {
+            const Datacore::TObjectProperty& property = *record.GetProperty(i);
+            if (property.GetColumnId() != index->GetKeyColumn()) {
+                continue;
+            }
+            if (const std::optional<std::uint32_t> key = IndexKeyOf(property); key && *key > MaxIndexKey) {
+                RaiseCorrupted();
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ class TDBStorageCore;
 
 using TDataObjectsMultiIndex = TMultiIndex<Datacore::TBasicDataObject>;
 using TColumnSet = Datacore::TLargeSet<unsigned int, 0, 4096>;
+
+// Takes each record read, instead of the container.
+using TRecordSink = std::function<void(std::unique_ptr<Datacore::TBasicDataObject>)>;
 
 // The records an archive may still bring, of the Limit it may hold in all.
 struct TRecordBudget
@@ -82,8 +86,10 @@ public:
     // Reads a header and its records when the owner says that data of the version holds this
     // container; otherwise the stream does not move. An empty stream leaves the container as it is.
     // With a budget, a header announcing more records than it has left is refused
-    // (EStorageTooLarge) before a record is read.
-    void ReadFromStream(Datacore::TStreamReader& stream, std::string_view version, TRecordBudget* budget = nullptr);
+    // (EStorageTooLarge) before a record is read. With a sink each record goes there once read and
+    // checked (its indexed values too), and the container keeps only the header's information.
+    void ReadFromStream(Datacore::TStreamReader& stream, std::string_view version, TRecordBudget* budget = nullptr,
+                        const TRecordSink* sink = nullptr);
     const TContainerInformation& GetInformation() const { return FInformation; }
 
     // The container's own file under the folder; a missing file changes nothing.
@@ -114,7 +120,10 @@ public:
 private:
     // False for an empty stream, which leaves the container as it is.
     bool ReadHeader(Datacore::TStreamReader& stream, TContainerInformation& information, TRecordBudget* budget);
-    void ReadObjects(Datacore::TStreamReader& stream, const TContainerInformation& information);
+    void ReadObjects(Datacore::TStreamReader& stream, const TContainerInformation& information,
+                     const TRecordSink* sink);
+    // ECorruptedStorage for a value of an indexed column that no index could take.
+    void CheckIndexKeys(const Datacore::TBasicDataObject& record) const;
     void RemoveRecordAt(std::size_t position);
     void AppendRead(std::unique_ptr<Datacore::TBasicDataObject> record);
 

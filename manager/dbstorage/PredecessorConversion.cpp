@@ -1,6 +1,6 @@
 #include "manager/dbstorage/PredecessorConversion.h"
 
-#include "manager/dbstorage/DBStorageCore.h"
+#include "manager/dbstorage/RecordStore.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <array>
@@ -50,29 +50,22 @@ void SetText(TBasicDataObject& object, std::uint16_t column, const std::string& 
     }
 }
 
-// The container when the step is due for it: its data version is older than the tag.
-TGlobalContainer* DueContainer(TDBStorageCore& storage, std::uint32_t typeId, std::string_view tag)
+// Whether the step is due for the type's records: their data version is older than the tag.
+bool IsDue(const TRecordStore& storage, std::uint32_t typeId, std::string_view tag)
 {
-    TGlobalContainer* container = storage.FindContainer(typeId);
-    if (container == nullptr || Datacore::IsDataVersionAtLeast(tag, container->GetInformation().Tag)) {
-        return nullptr;
-    }
-    return container;
+    return storage.HasType(typeId) && !Datacore::IsDataVersionAtLeast(tag, storage.DataVersion(typeId));
 }
 
 // Makes a new record of the type, lets the caller fill it, and inserts it; its id.
-std::uint32_t InsertNew(TDBStorageCore& storage, std::uint32_t typeId,
+std::uint32_t InsertNew(TRecordStore& storage, std::uint32_t typeId,
                         const std::function<void(TBasicDataObject&)>& fill)
 {
-    TGlobalContainer* container = storage.FindContainer(typeId);
     std::unique_ptr<TBasicDataObject> record = Datacore::CreateDataObject(typeId, true);
-    if (container == nullptr || !record) {
+    if (!storage.HasType(typeId) || !record) {
         return 0;
     }
     fill(*record);
-    TBasicDataObject& inserted = *record;
-    container->Insert(std::move(record));
-    return inserted.GetId();
+    return storage.InsertRecord(std::move(record));
 }
 
 // A link column holding 0 gets a new record of its own type.
@@ -100,14 +93,12 @@ constexpr TLinkStep ItemOptionsSteps[] = {
     {40, {585}, PartiesTag, ItemOptionsType, {2667, 2668}},  {93, {2108}, PartiesTag, ItemOptionsType, {2667, 2668}},
 };
 
-void RunLinkStep(TDBStorageCore& storage, const TLinkStep& step)
+void RunLinkStep(TRecordStore& storage, const TLinkStep& step)
 {
-    TGlobalContainer* container = DueContainer(storage, step.container, step.tag);
-    if (container == nullptr) {
+    if (!IsDue(storage, step.container, step.tag)) {
         return;
     }
-    for (std::uint32_t i = 0; i < container->GetCount(); ++i) {
-        TBasicDataObject& record = *container->GetObject(i);
+    storage.ForEachRecord(step.container, [&](TBasicDataObject& record) {
         for (const std::uint16_t column : step.columns) {
             if (column == 0 || record.FindProperty(column) == nullptr || IdIn(record, column) != 0) {
                 continue;
@@ -121,7 +112,7 @@ void RunLinkStep(TDBStorageCore& storage, const TLinkStep& step)
             });
             SetText(record, column, std::to_string(id));
         }
-    }
+    });
 }
 
 // Columns set to true in every record, in order.
@@ -142,23 +133,22 @@ constexpr TFlagStep LegacySteps[] = {
     {22, {1914}, AccountsTag},
 };
 
-void RunFlagStep(TDBStorageCore& storage, const TFlagStep& step)
+void RunFlagStep(TRecordStore& storage, const TFlagStep& step)
 {
-    TGlobalContainer* container = DueContainer(storage, step.container, step.tag);
-    if (container == nullptr) {
+    if (!IsDue(storage, step.container, step.tag)) {
         return;
     }
-    for (std::uint32_t i = 0; i < container->GetCount(); ++i) {
+    storage.ForEachRecord(step.container, [&](TBasicDataObject& record) {
         for (const std::uint16_t column : step.columns) {
             if (column != 0) {
-                SetText(*container->GetObject(i), column, "1");
+                SetText(record, column, "1");
             }
         }
-    }
+    });
 }
 
 // A copy of the customer's name, address and NIP, inserted as a customer of its own; its id.
-std::uint32_t InsertCustomerCopy(TDBStorageCore& storage, const TBasicDataObject& customer)
+std::uint32_t InsertCustomerCopy(TRecordStore& storage, const TBasicDataObject& customer)
 {
     return InsertNew(storage, CustomerType, [&](TBasicDataObject& copy) {
         for (const std::uint16_t column : CustomerCopyColumns) {
@@ -177,7 +167,7 @@ struct TThirdPartyValues
     std::uint32_t entity = 0;
 };
 
-void InsertThirdParty(TDBStorageCore& storage, const TThirdPartyValues& values)
+void InsertThirdParty(TRecordStore& storage, const TThirdPartyValues& values)
 {
     InsertNew(storage, ThirdPartyType, [&](TBasicDataObject& party) {
         if (!values.role.empty()) {
@@ -195,18 +185,15 @@ void InsertThirdParty(TDBStorageCore& storage, const TThirdPartyValues& values)
 }
 
 // Each actual recipient becomes a third party of its customer, with a copy of the recipient.
-void ConvertActualRecipients(TDBStorageCore& storage)
+void ConvertActualRecipients(TRecordStore& storage)
 {
-    TGlobalContainer* recipients = DueContainer(storage, 92, PartiesTag);
-    TGlobalContainer* customers = storage.FindContainer(CustomerType);
-    if (recipients == nullptr || customers == nullptr) {
+    if (!IsDue(storage, 92, PartiesTag) || !storage.HasType(CustomerType)) {
         return;
     }
-    for (std::uint32_t i = 0; i < recipients->GetCount(); ++i) {
-        const TBasicDataObject& recipient = *recipients->GetObject(i);
-        const TBasicDataObject* customer = customers->GetObjectById(IdIn(recipient, 2083));
+    storage.ForEachRecord(92, [&](const TBasicDataObject& recipient) {
+        const TBasicDataObject* customer = storage.FindRecord(CustomerType, IdIn(recipient, 2083));
         if (customer == nullptr) {
-            continue;
+            return;
         }
         const std::uint32_t type = IdIn(recipient, 2084);
         TThirdPartyValues values;
@@ -216,24 +203,20 @@ void ConvertActualRecipients(TDBStorageCore& storage)
         values.parentId = IdIn(recipient, 2082);
         values.entity = InsertCustomerCopy(storage, *customer);
         InsertThirdParty(storage, values);
-    }
+    });
 }
 
 // Each actual issuer becomes a third party of its document, "Inny wystawca".
-void ConvertActualIssuers(TDBStorageCore& storage)
+void ConvertActualIssuers(TRecordStore& storage)
 {
-    TGlobalContainer* issuers = DueContainer(storage, 91, PartiesTag);
-    TGlobalContainer* customers = storage.FindContainer(CustomerType);
-    TGlobalContainer* documents = storage.FindContainer(DocumentHeaderType);
-    if (issuers == nullptr || customers == nullptr || documents == nullptr) {
+    if (!IsDue(storage, 91, PartiesTag) || !storage.HasType(CustomerType) || !storage.HasType(DocumentHeaderType)) {
         return;
     }
-    for (std::uint32_t i = 0; i < issuers->GetCount(); ++i) {
-        const TBasicDataObject& issuer = *issuers->GetObject(i);
-        const TBasicDataObject* customer = customers->GetObjectById(IdIn(issuer, 2063));
-        const TBasicDataObject* document = documents->GetObjectById(IdIn(issuer, 2062));
+    storage.ForEachRecord(91, [&](const TBasicDataObject& issuer) {
+        const TBasicDataObject* customer = storage.FindRecord(CustomerType, IdIn(issuer, 2063));
+        const TBasicDataObject* document = storage.FindRecord(DocumentHeaderType, IdIn(issuer, 2062));
         if (customer == nullptr || document == nullptr) {
-            continue;
+            return;
         }
         TThirdPartyValues values;
         values.role = "12";
@@ -243,12 +226,18 @@ void ConvertActualIssuers(TDBStorageCore& storage)
         values.parentId = IdIn(issuer, 2062);
         values.entity = InsertCustomerCopy(storage, *customer);
         InsertThirdParty(storage, values);
-    }
+    });
 }
 
 } // namespace
 
 void ConvertToCurrentModel(TDBStorageCore& storage)
+{
+    TContainerRecordStore records(storage);
+    ConvertToCurrentModel(records);
+}
+
+void ConvertToCurrentModel(TRecordStore& storage)
 {
     for (const TLinkStep& step : QuantitySteps) {
         RunLinkStep(storage, step);

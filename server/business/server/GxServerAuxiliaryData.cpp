@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace Gxserver {
 
@@ -47,25 +45,14 @@ template <typename Object, Gxdataspace::TColumnName Name> std::string Qualified(
     return TableName<Object>() + "." + ColumnName<Object, Name>();
 }
 
-struct TProductRow
-{
-    std::int64_t Id;
-    std::string Name;
-};
+constexpr const char* NameKeyFunction = "kv_product_name_key";
 
-std::vector<TProductRow> Products(Velmoserver::TSqliteConnection& connection, const std::string& sql)
+// The name key of the text, as SQL: NULL has the empty name's key.
+void NameKeyOf(sqlite3_context* context, int, sqlite3_value** values)
 {
-    std::vector<TProductRow> rows;
-    const Velmoserver::TSqliteStatement statement = connection.Prepare(sql);
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
-        rows.push_back({sqlite3_column_int64(statement.get(), 0), name != nullptr ? name : ""});
-    }
-    if (step != SQLITE_DONE) {
-        throw Velmoserver::EServerDatabaseError::FromSqlite(connection.LastError());
-    }
-    return rows;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const std::string key = ProductNameKey(name != nullptr ? name : "");
+    sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -79,26 +66,27 @@ void UpdateProductDictionaryLinks(Velmoserver::TSqliteConnection& connection)
     const std::string object = Qualified<TProductsDirItem, "object">();
     const std::string dictionaryRef = ColumnName<TProduct, "dictionary_ref">();
 
+    if (sqlite3_create_function_v2(connection.Handle(), NameKeyFunction, 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, NameKeyOf, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK) {
+        throw Velmoserver::EServerDatabaseError::FromSqlite(connection.LastError());
+    }
+    // The dictionary's keys wait in a temporary table, in the directory's order, rather than in
+    // memory: a database of a million products links within SQLite's cache.
+    const std::string keys = "temp.kv_dictionary_keys";
+    const std::string key = std::string(NameKeyFunction) + "(" + name + ")";
+    connection.Execute("DROP TABLE IF EXISTS " + keys + "; CREATE TABLE " + keys + " (product INTEGER, key TEXT);");
+    connection.Execute("INSERT INTO " + keys + " SELECT " + id + ", " + key + " FROM " + directory + " LEFT JOIN " +
+                       products + " ON " + object + " = " + id + " WHERE EXISTS (SELECT " + id + " FROM " + products +
+                       " WHERE " + id + " = " + object + ")");
+    connection.Execute("CREATE INDEX temp.kv_dictionary_keys_by_key ON kv_dictionary_keys (key)");
     connection.Execute("UPDATE " + products + " SET " + dictionaryRef + " = 0");
-    const std::vector<TProductRow> dictionary =
-        Products(connection, "SELECT " + id + ", " + name + " FROM " + directory + " LEFT JOIN " + products + " ON " +
-                                 object + " = " + id + " WHERE EXISTS (SELECT " + id + " FROM " + products +
-                                 " WHERE " + id + " = " + object + ")");
-    const std::vector<TProductRow> others =
-        Products(connection, "SELECT " + id + ", " + name + " FROM " + products + " WHERE NOT EXISTS (SELECT * FROM " +
-                                 directory + " WHERE " + object + " = " + id + ")");
-
-    std::multimap<std::string, std::int64_t> othersByName;
-    for (const TProductRow& row : others) {
-        othersByName.emplace(ProductNameKey(row.Name), row.Id);
-    }
-    const std::string update = "UPDATE " + products + " SET " + dictionaryRef + " = ?1 WHERE " + id + " = ?2";
-    for (const TProductRow& entry : dictionary) {
-        const auto [first, last] = othersByName.equal_range(ProductNameKey(entry.Name));
-        for (auto other = first; other != last; ++other) {
-            connection.Execute(update, {entry.Id, other->second});
-        }
-    }
+    // The directory's later product of a key wins.
+    const std::string match = " FROM " + keys + " WHERE key = " + key;
+    connection.Execute("UPDATE " + products + " SET " + dictionaryRef + " = (SELECT product" + match +
+                       " ORDER BY rowid DESC LIMIT 1) WHERE NOT EXISTS (SELECT * FROM " + directory + " WHERE " +
+                       object + " = " + id + ") AND EXISTS (SELECT *" + match + ")");
+    connection.Execute("DROP TABLE " + keys);
 }
 
 } // namespace Gxserver

@@ -1,0 +1,260 @@
+#include "manager/dbstorage/StagingStore.h"
+
+#include "manager/dbstorage/Gxdbstorage.h"
+#include "manager/dbstorage/PredecessorConversion.h"
+#include "manager/dbstorage/StorageIndex.h"
+#include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DatabaseErrors.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+
+#include <utility>
+
+namespace Dbstorage {
+
+namespace {
+
+// A record's id and every column but the temporary ones; read back with no data version.
+std::string Encode(const Datacore::TBasicDataObject& record)
+{
+    std::string body;
+    Datacore::TStreamWriter stream(body);
+    record.SaveToStream(stream);
+    return body;
+}
+
+std::string_view BlobColumn(sqlite3_stmt* statement, int column)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+} // namespace
+
+TStagingStore::TStagingStore()
+{
+    // An empty name is SQLite's private temporary file, deleted with the connection.
+    if (sqlite3_open_v2("", &FDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const std::string message = FDatabase == nullptr ? "out of memory" : sqlite3_errmsg(FDatabase);
+        sqlite3_close(FDatabase);
+        throw Velmoserver::EServerDatabaseError::FromSqlite(message);
+    }
+    // Nothing here outlives the process, so nothing is journalled or synced; one transaction
+    // throughout keeps the writes in the page cache until it overflows to the file.
+    Execute(("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA temp_store=FILE; PRAGMA cache_size=-" +
+             std::to_string(CacheKiB) + ";")
+                .c_str());
+    Execute("CREATE TABLE records(type INTEGER NOT NULL, position INTEGER NOT NULL, id INTEGER NOT NULL, "
+            "body BLOB NOT NULL); BEGIN;");
+    FInsert = Prepare("INSERT INTO records VALUES (?, ?, ?, ?)");
+}
+
+TStagingStore::~TStagingStore()
+{
+    // Closes once the statements, members yet, are finalized.
+    sqlite3_close_v2(FDatabase);
+}
+
+void TStagingStore::RaiseFailure() const
+{
+    throw Velmoserver::EServerDatabaseError::FromSqlite(sqlite3_errmsg(FDatabase));
+}
+
+void TStagingStore::Execute(const char* sql)
+{
+    if (sqlite3_exec(FDatabase, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        RaiseFailure();
+    }
+}
+
+Velmoserver::TSqliteStatement TStagingStore::Prepare(const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(FDatabase, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        RaiseFailure();
+    }
+    return Velmoserver::TSqliteStatement(statement);
+}
+
+void TStagingStore::Step(sqlite3_stmt* statement, int expected)
+{
+    if (sqlite3_step(statement) != expected) {
+        RaiseFailure();
+    }
+}
+
+TStagingStore::TStagedType* TStagingStore::Find(std::uint32_t typeId)
+{
+    const auto found = FTypeIndex.find(typeId);
+    return found == FTypeIndex.end() ? nullptr : &FTypes[found->second];
+}
+
+const TStagingStore::TStagedType* TStagingStore::Find(std::uint32_t typeId) const
+{
+    const auto found = FTypeIndex.find(typeId);
+    return found == FTypeIndex.end() ? nullptr : &FTypes[found->second];
+}
+
+void TStagingStore::Stage(TStagedType& type, const Datacore::TBasicDataObject& record)
+{
+    const std::string body = Encode(record);
+    sqlite3_stmt* insert = FInsert.get();
+    sqlite3_reset(insert);
+    sqlite3_bind_int64(insert, 1, type.TypeId);
+    sqlite3_bind_int64(insert, 2, type.Count);
+    sqlite3_bind_int64(insert, 3, record.GetId());
+    sqlite3_bind_blob64(insert, 4, body.data(), body.size(), SQLITE_STATIC);
+    Step(insert, SQLITE_DONE);
+    ++type.Count;
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TStagingStore::Decode(std::uint32_t typeId, std::string_view body) const
+{
+    std::unique_ptr<Datacore::TBasicDataObject> record = Datacore::CreateDataObject(typeId, true);
+    if (!record) {
+        throw Velmoserver::ECorruptedStorage();
+    }
+    Datacore::TStreamReader stream(body);
+    record->LoadFromStream(stream, "");
+    return record;
+}
+
+void TStagingStore::LoadArchiveFromFile(const std::filesystem::path& path, const TArchiveLimits& limits)
+{
+    TDBStorage storage;
+    storage.Limits = limits;
+    for (std::uint32_t i = 0; i < storage.GetContainerCount(); ++i) {
+        FTypeIndex[storage.GetContainer(i)->TypeId()] = FTypes.size();
+        FTypes.emplace_back().TypeId = storage.GetContainer(i)->TypeId();
+    }
+    storage.PassArchiveFromFile(path, [this](std::unique_ptr<Datacore::TBasicDataObject> record) {
+        TStagedType* type = Find(record->GetTypeId());
+        if (type == nullptr) {
+            throw Velmoserver::ECorruptedStorage();
+        }
+        Stage(*type, *record);
+    });
+    for (TStagedType& type : FTypes) {
+        const TGlobalContainer* container = storage.FindContainer(type.TypeId);
+        type.Tag = container->GetInformation().Tag;
+        type.LastId = container->LastId();
+    }
+    Execute("CREATE UNIQUE INDEX records_by_position ON records(type, position); "
+            "CREATE INDEX records_by_id ON records(type, id, position);");
+    FUpdate = Prepare("UPDATE records SET body = ? WHERE type = ? AND position = ?");
+    FBatch = Prepare("SELECT position, body FROM records WHERE type = ? AND position >= ? ORDER BY position LIMIT ?");
+    FLookUp = Prepare("SELECT body FROM records WHERE type = ? AND id = ? ORDER BY position DESC LIMIT 1");
+    ConvertToCurrentModel(*this);
+}
+
+bool TStagingStore::HasType(std::uint32_t typeId) const
+{
+    return Find(typeId) != nullptr;
+}
+
+std::string TStagingStore::DataVersion(std::uint32_t typeId) const
+{
+    const TStagedType* type = Find(typeId);
+    return type == nullptr ? std::string() : type->Tag;
+}
+
+void TStagingStore::ForEachRecord(std::uint32_t typeId, const TVisit& visit)
+{
+    const TStagedType* type = Find(typeId);
+    if (type == nullptr) {
+        return;
+    }
+    std::vector<std::pair<std::uint32_t, std::string>> batch;
+    for (std::uint32_t from = 0; from < type->Count; from = batch.back().first + 1) {
+        // The batch is read whole before its visits, which may look records up and insert others.
+        batch.clear();
+        sqlite3_stmt* select = FBatch.get();
+        sqlite3_reset(select);
+        sqlite3_bind_int64(select, 1, typeId);
+        sqlite3_bind_int64(select, 2, from);
+        sqlite3_bind_int(select, 3, BatchRecords);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            batch.emplace_back(static_cast<std::uint32_t>(sqlite3_column_int64(select, 0)), BlobColumn(select, 1));
+        }
+        sqlite3_reset(select);
+        if (step != SQLITE_DONE) {
+            RaiseFailure();
+        }
+        if (batch.empty()) {
+            return;
+        }
+        for (const auto& [position, body] : batch) {
+            const std::unique_ptr<Datacore::TBasicDataObject> record = Decode(typeId, body);
+            visit(*record);
+            const std::string changed = Encode(*record);
+            if (changed == body) {
+                continue;
+            }
+            sqlite3_stmt* update = FUpdate.get();
+            sqlite3_reset(update);
+            sqlite3_bind_blob64(update, 1, changed.data(), changed.size(), SQLITE_STATIC);
+            sqlite3_bind_int64(update, 2, typeId);
+            sqlite3_bind_int64(update, 3, position);
+            Step(update, SQLITE_DONE);
+        }
+    }
+}
+
+const Datacore::TBasicDataObject* TStagingStore::FindRecord(std::uint32_t typeId, std::uint32_t id)
+{
+    if (Find(typeId) == nullptr) {
+        return nullptr;
+    }
+    sqlite3_stmt* lookUp = FLookUp.get();
+    sqlite3_reset(lookUp);
+    sqlite3_bind_int64(lookUp, 1, typeId);
+    sqlite3_bind_int64(lookUp, 2, id);
+    const int step = sqlite3_step(lookUp);
+    if (step == SQLITE_DONE) {
+        sqlite3_reset(lookUp);
+        return nullptr;
+    }
+    if (step != SQLITE_ROW) {
+        RaiseFailure();
+    }
+    std::unique_ptr<Datacore::TBasicDataObject>& found = FFound[typeId];
+    found = Decode(typeId, BlobColumn(lookUp, 0));
+    sqlite3_reset(lookUp);
+    return found.get();
+}
+
+std::uint32_t TStagingStore::InsertRecord(std::unique_ptr<Datacore::TBasicDataObject> record)
+{
+    TStagedType* type = Find(record->GetTypeId());
+    if (type == nullptr) {
+        return 0;
+    }
+    // The ids stay within what the storage's id index takes, as they do in memory.
+    const std::uint32_t id = type->LastId + 1;
+    if (id > MaxIndexKey) {
+        throw EMaxIndexSizeExceeded();
+    }
+    record->SetId(id);
+    type->LastId = id;
+    Stage(*type, *record);
+    return id;
+}
+
+const Datacore::TBasicDataObject& TStagingStore::RecordAt(std::size_t type, std::uint32_t position)
+{
+    if (!FCursor || type != FCursorType || position != FCursorNext) {
+        FCursor = Prepare("SELECT position, body FROM records WHERE type = ? AND position >= ? ORDER BY position");
+        sqlite3_bind_int64(FCursor.get(), 1, FTypes[type].TypeId);
+        sqlite3_bind_int64(FCursor.get(), 2, position);
+        FCursorType = type;
+    }
+    Step(FCursor.get(), SQLITE_ROW);
+    if (sqlite3_column_int64(FCursor.get(), 0) != position) {
+        throw Velmoserver::ECorruptedStorage();
+    }
+    FCursorRecord = Decode(FTypes[type].TypeId, BlobColumn(FCursor.get(), 1));
+    FCursorNext = position + 1;
+    return *FCursorRecord;
+}
+
+} // namespace Dbstorage
