@@ -83,7 +83,7 @@ TEST_F(PaymentWndTest, TheDateIsTypedByShiftTabFromTheAmount)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        auto& date = Part<Velmocommons::TTDateFrame>(modal, "DateFrame").EDate();
+        auto& date = GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>(modal, "DateFrame"), "EDate");
         ASSERT_TRUE(date.hasFocus());
         date.selectAll();
         GuiTest::TypeText(&date, QStringLiteral("02.04.2026"));
