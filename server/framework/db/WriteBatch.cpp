@@ -4,7 +4,6 @@
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/db/Transaction.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
