@@ -277,6 +277,37 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
+// A new correction saved by Alt+Z from its reason says its number, the one the server stored, and
+// the letter types nothing into the reason.
+TEST_F(CrtInvoiceWndOverKvserver, SavingANewCorrectionByAltZSaysItsStoredNumber)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    QString said;
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        TypeIntoCell(3, TGridColumn::Quantity, QStringLiteral("1"));
+        auto& reason = Part<QLineEdit>("EReason");
+        TypeInto(&reason, QStringLiteral("Zwrot towaru"));
+        QTest::keyClick(&reason, Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "not saved";
+        said = Part<QLabel>("LSavedNote").text();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    ConnectionTest::Seed().Load(stored);
+    const std::string number = stored.Header<"serial_no">().GetValue();
+    ASSERT_FALSE(number.empty());
+    EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + number + "."));
+    EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Zwrot towaru");
+    EXPECT_DOUBLE_EQ(stored.GetRecords()->GetCrtRecord(1)->GetAfter()->GetQuantity(), 1.0);
+}
+
 TEST_F(CrtInvoiceWndOverKvserver, AnExemptAfterRowAsksForTheBasisOnSaveAndStoresIt)
 {
     settings.SeqNoMode = 2;
