@@ -308,6 +308,40 @@ TEST_F(CrtInvoiceWndOverKvserver, SavingANewCorrectionByAltZSaysItsStoredNumber)
     EXPECT_DOUBLE_EQ(stored.GetRecords()->GetCrtRecord(1)->GetAfter()->GetQuantity(), 1.0);
 }
 
+// The before row is the corrected invoice as it was: Right from its name passes its unit, quantity,
+// prices and rate to its first amount, Left goes back, and the amount takes what is typed.
+TEST_F(CrtInvoiceWndOverKvserver, TheBeforeRowTakesTypingOnlyInItsNameAndAmounts)
+{
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        const Clientsales::TGridColumnSet& columns = Grid().Rules().Columns();
+        List().Items().Select(List().Items().GetItems(0), columns.IndexOf(TGridColumn::Name));
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::NetValue));
+        QTest::keyClick(&List(), Qt::Key_Left);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::Name));
+        // In the after row Right goes to the quantity, as ever.
+        List().Items().Select(List().Items().GetItems(1), columns.IndexOf(TGridColumn::Name));
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::Unit));
+
+        TypeIntoCell(0, TGridColumn::NetValue, QStringLiteral("25"));
+        const Gxdataspace::TCrtSubrecord& before = *Shown().GetRecords()->GetCrtRecord(0)->GetBefore();
+        EXPECT_EQ(before.Prop<"net_value">().GetValue(), Currency::FromDouble(25));
+        EXPECT_DOUBLE_EQ(before.GetQuantity(), 3.0);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    EXPECT_EQ(made, 0u) << "nothing saved";
+}
+
 TEST_F(CrtInvoiceWndOverKvserver, AnExemptAfterRowAsksForTheBasisOnSaveAndStoresIt)
 {
     settings.SeqNoMode = 2;
