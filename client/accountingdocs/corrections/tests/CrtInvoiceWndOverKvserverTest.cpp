@@ -175,6 +175,13 @@ protected:
         GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    // The new correction closed unsaved, its discard question answered.
+    void CloseDiscarding()
+    {
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
     static void TypeInto(QLineEdit* edit, const QString& text)
     {
         edit->setFocus();
@@ -333,9 +340,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheBeforeRowTakesTypingOnlyInItsNameAndAmounts
         const Gxdataspace::TCrtSubrecord& before = *Shown().GetRecords()->GetCrtRecord(0)->GetBefore();
         EXPECT_EQ(before.Prop<"net_value">().GetValue(), Currency::FromDouble(25));
         EXPECT_DOUBLE_EQ(before.GetQuantity(), 3.0);
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-        window->reject();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        CloseDiscarding();
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
@@ -472,9 +477,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot"));
         ASSERT_EQ(refusing.asked.size(), 1u);
         EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "5");
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-        window->reject();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        CloseDiscarding();
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
@@ -535,9 +538,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheSearchRefillsTheCorrectionFromThePickedInvo
         ASSERT_EQ(Shown().GetRecords()->GetItemCount(), 1);
         EXPECT_EQ(Grid().GetItemCount(), 2) << "the picked invoice's one item, before and after";
         EXPECT_DOUBLE_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetBefore()->GetQuantity(), 4.0);
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-        window->reject();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        CloseDiscarding();
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
