@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Velmocommons {
@@ -76,54 +77,10 @@ QString WithoutMarker(const QString& text)
     return at < 0 ? text : QString(text).remove(at - 1, 1);
 }
 
-// The letters the window's labels, group boxes and tabs take.
-QString TakenByTexts(QWidget& window)
-{
-    QString taken;
-    for (const QLabel* label : OwnChildren<QLabel>(window)) {
-        Take(label->text(), taken);
-    }
-    for (const QGroupBox* box : OwnChildren<QGroupBox>(window)) {
-        Take(box->title(), taken);
-    }
-    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            Take(tabs->tabText(tab), taken);
-        }
-    }
-    return taken;
-}
-
 // The text with its marker before the letter at the position; any marker it had goes.
 QString MarkedAt(const QString& plain, qsizetype at)
 {
     return QString(plain).insert(at, QLatin1Char('&'));
-}
-
-// A button whose letters are all taken gets one from a shown button that moves to another free
-// letter of its own text ("WZ" beside "Zapisz" and "Zaawansowane..."); false when none can move.
-bool TakeFromMovable(QAbstractButton& button, const std::vector<QAbstractButton*>& movable, QString& taken)
-{
-    const QString plain = WithoutMarker(button.text());
-    for (qsizetype at = 0; at < plain.size(); ++at) {
-        if (!plain[at].isLetter()) {
-            continue;
-        }
-        for (QAbstractButton* other : movable) {
-            const qsizetype its = MnemonicAt(other->text());
-            if (its < 0 || other->text()[its].toLower() != plain[at].toLower()) {
-                continue;
-            }
-            // The letter stays taken, now by the button.
-            const QString moved = WithMnemonic(WithoutMarker(other->text()), taken);
-            if (MnemonicAt(moved) >= 0) {
-                other->setText(moved);
-                button.setText(MarkedAt(plain, at));
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // A frame that takes no focus itself hands it on to its proxy: that field is what its label names,
@@ -142,12 +99,27 @@ bool IsFieldBox(const QAbstractButton& button)
     return qobject_cast<const QCheckBox*>(&button) != nullptr || qobject_cast<const QRadioButton*>(&button) != nullptr;
 }
 
-// A field's text, and how it takes its text with a marker.
+// A text the pass hands a letter to: the text without a marker, and how its widget takes it.
 struct TField
 {
+    QWidget* widget = nullptr;
     QString plain;
     std::function<void(const QString&)> set;
 };
+
+// The text a pass gave the widget; a marker in any other text is the text's own and stays.
+const char* const GivenProperty = "kvGivenMnemonicText";
+
+void SetGiven(const TField& field, const QString& text)
+{
+    field.set(text);
+    field.widget->setProperty(GivenProperty, text);
+}
+
+bool IsGiven(const QWidget& widget, const QString& text)
+{
+    return MnemonicAt(text) >= 0 && widget.property(GivenProperty).toString() == text;
+}
 
 // The letters a-z of the text that may mark it, those that begin a word first.
 QString CandidateLetters(const QString& text)
@@ -229,7 +201,7 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
         FindLetter(field, candidates, taken, owners, seen);
     }
     for (const auto& [letter, field] : owners) {
-        fields[field].set(MarkedLetter(fields[field].plain, letter));
+        SetGiven(fields[field], MarkedLetter(fields[field].plain, letter));
     }
 }
 
@@ -260,58 +232,81 @@ QString WithMnemonic(const QString& text, QString& taken)
     return QString(text).insert(chosen, QLatin1Char('&'));
 }
 
-void GiveButtonsMnemonics(QWidget& window)
-{
-    QString taken = TakenByTexts(window);
-    std::vector<QAbstractButton*> plain;
-    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        if (ShowsText(*button) && MnemonicAt(button->text()) < 0) {
-            plain.push_back(button);
-        } else {
-            Take(button->text(), taken);
-        }
-    }
-    for (QAbstractButton* button : plain) {
-        button->setText(WithMnemonic(button->text(), taken));
-    }
-}
-
-void GiveFieldsMnemonics(QWidget& window)
+void GiveMnemonics(QWidget& window)
 {
     for (QLabel* label : OwnChildren<QLabel>(window)) {
         if (label->buddy() != nullptr) {
             label->setBuddy(FocusTaker(label->buddy()));
         }
     }
-    // Letters the shown texts hold stay theirs; those of hidden buttons are lent only when a field
-    // finds no other.
-    QString taken = TakenByTexts(window);
-    QString hidden;
-    for (const QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        Take(button->text(), button->isVisibleTo(&window) ? taken : hidden);
+    // The letters the texts hold of their own: a shown text's are taken, a hidden one's lent only
+    // when a field finds no other.
+    QString taken;
+    QString lent;
+    enum TRank { DefaultButton, ShownField, PushButton, ToolButton, HiddenField, Ranks };
+    std::vector<TField> ranked[Ranks];
+    const auto consider = [&](QWidget& widget, const QString& text, std::function<void(const QString&)> set,
+                              std::optional<TRank> rank) {
+        const bool shown = widget.isVisibleTo(&window);
+        if (IsGiven(widget, text)) {
+            set(WithoutMarker(text));
+        } else if (MnemonicAt(text) >= 0) {
+            Take(text, shown ? taken : lent);
+            return;
+        }
+        if (rank) {
+            ranked[*rank].push_back({&widget, WithoutMarker(text), std::move(set)});
+        }
+    };
+    const auto field = [&window](const QWidget& widget) {
+        return widget.isVisibleTo(&window) ? std::optional(ShownField) : std::optional(HiddenField);
+    };
+    for (QGroupBox* box : OwnChildren<QGroupBox>(window)) {
+        consider(
+            *box, box->title(), [box](const QString& text) { box->setTitle(text); }, std::nullopt);
+    }
+    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            Take(tabs->tabText(tab), tabs->isVisibleTo(&window) ? taken : lent);
+        }
+    }
+    for (QLabel* label : OwnChildren<QLabel>(window)) {
+        consider(
+            *label, label->text(), [label](const QString& text) { label->setText(text); },
+            label->buddy() != nullptr ? field(*label) : std::nullopt);
+    }
+    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
+        std::optional<TRank> rank;
+        if (IsFieldBox(*button)) {
+            rank = field(*button);
+        } else if (ShowsText(*button) && button->isVisibleTo(&window)) {
+            const auto* push = qobject_cast<QPushButton*>(button);
+            // The default button (Zapisz, OK) keeps the letter a user presses in every window.
+            rank = push == nullptr ? ToolButton : push->isDefault() ? DefaultButton : PushButton;
+        }
+        consider(
+            *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);
+    }
+    // Among the buttons, a short text ("WZ") first: a longer one finds another letter more easily.
+    for (const TRank buttons : {PushButton, ToolButton}) {
+        std::stable_sort(ranked[buttons].begin(), ranked[buttons].end(),
+                         [](const TField& a, const TField& b) {
+                             return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
+                         });
     }
     std::vector<TField> fields;
-    // The shown fields first: a full window runs out of letters, and a hidden row may stay hidden.
-    for (const bool shown : {true, false}) {
-        for (QLabel* label : OwnChildren<QLabel>(window)) {
-            if (label->buddy() != nullptr && label->isVisibleTo(&window) == shown && MnemonicAt(label->text()) < 0) {
-                fields.push_back({label->text(), [label](const QString& text) { label->setText(text); }});
-            }
-        }
-        for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-            if (IsFieldBox(*button) && button->isVisibleTo(&window) == shown && MnemonicAt(button->text()) < 0) {
-                fields.push_back({button->text(), [button](const QString& text) { button->setText(text); }});
-            }
-        }
+    for (std::vector<TField>& rank : ranked) {
+        fields.insert(fields.end(), rank.begin(), rank.end());
     }
-    MatchLetters(fields, taken, hidden);
+    MatchLetters(fields, taken, lent);
 }
 
 void SetLabelText(QLabel& label, const QString& text)
 {
+    const TField field{&label, text, [&label](const QString& marked) { label.setText(marked); }};
     const qsizetype old = MnemonicAt(label.text());
     if (old >= 0 && CandidateLetters(text).contains(label.text()[old].toLower())) {
-        label.setText(MarkedLetter(text, label.text()[old].toLower()));
+        SetGiven(field, MarkedLetter(text, label.text()[old].toLower()));
         return;
     }
     label.setText(text);
@@ -336,43 +331,7 @@ void SetLabelText(QLabel& label, const QString& text)
             Take(button->text(), taken);
         }
     }
-    label.setText(WithMnemonic(text, taken));
-}
-
-void GiveLateButtonsMnemonics(QWidget& window, const std::vector<QAbstractButton*>& buttons)
-{
-    // The fields take what the commands leave: their letters are given again after the buttons'.
-    for (QLabel* label : OwnChildren<QLabel>(window)) {
-        if (label->buddy() != nullptr) {
-            label->setText(WithoutMarker(label->text()));
-        }
-    }
-    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        if (IsFieldBox(*button)) {
-            button->setText(WithoutMarker(button->text()));
-        }
-    }
-    QString taken = TakenByTexts(window);
-    std::vector<QAbstractButton*> movable;
-    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        // A hidden button's letter is free for them: a full window leaves few.
-        if (button->isVisibleTo(&window) && std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
-            Take(button->text(), taken);
-            movable.push_back(button);
-        }
-    }
-    for (QAbstractButton* button : buttons) {
-        const QString plain = WithoutMarker(button->text());
-        if (!button->isVisibleTo(&window)) {
-            button->setText(plain);
-            continue;
-        }
-        button->setText(WithMnemonic(plain, taken));
-        if (MnemonicAt(button->text()) >= 0 || TakeFromMovable(*button, movable, taken)) {
-            movable.push_back(button);
-        }
-    }
-    GiveFieldsMnemonics(window);
+    SetGiven(field, WithMnemonic(text, taken));
 }
 
 } // namespace Velmocommons

@@ -146,8 +146,7 @@ bool GTL_UpdateMe(QWidget& window)
     ApplyToChildren(section, window);
     translated->OnShellLoaded();
     if (qobject_cast<QDialog*>(&window) != nullptr) {
-        GiveButtonsMnemonics(window);
-        GiveFieldsMnemonics(window);
+        GiveMnemonics(window);
         KeepAltLettersOutOfFields();
     }
     return true;

@@ -8,6 +8,7 @@
 #include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/frames/DateFrame.h"
@@ -154,7 +155,9 @@ void TDocumentEditorBase::UpdateCaption()
 void TDocumentEditorBase::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
-    FSave->setText(ToQString(Text("BSave")));
+    // Save keeps its first letter in every document, the one letter a user learns for all of them.
+    const QString save = ToQString(Text("BSave"));
+    FSave->setText(save.contains(QLatin1Char('&')) ? save : QLatin1Char('&') + save);
     FCancel->setText(ToQString(Text("BCancel")));
     FStandardOutputs.ShowTexts([this](const char* key) { return Text(key); });
     if (FIssuer != nullptr)
@@ -289,6 +292,8 @@ void TDocumentEditorBase::ObjectToControls(bool firstTime)
         ShowDocument(firstTime);
     }
     UpdateControls();
+    // What the window shows follows the document: the letters go to what is shown now.
+    Velmocommons::GiveMnemonics(*this);
 }
 
 bool TDocumentEditorBase::ApplyControls(bool validate)

@@ -859,11 +859,9 @@ void TProductsGridFrame::UpdateControls()
     popKad->setVisible(states.ksefDescriptionsShown);
     BFunds->setVisible(states.fundsShown);
     BFunds->setEnabled(states.fundsEnabled);
-    // The buttons shown and the remarks caption change after the window gave its buttons their
-    // mnemonics: the grid's take theirs again among the window's.
-    Velmocommons::GiveLateButtonsMnemonics(*window(), {BAddEmpty, BAddFromList, BAddFiscal, BInventory, BGDN, BGRN,
-                                                       BDispatchAndReturn, BPlannedStocks, BDiscounts, BComment,
-                                                       BFunds});
+    // The buttons shown and the remarks caption change after the window gave its texts their
+    // mnemonics: the window gives them again among what it shows now.
+    Velmocommons::GiveMnemonics(*window());
     PlaceSummary();
 }
 

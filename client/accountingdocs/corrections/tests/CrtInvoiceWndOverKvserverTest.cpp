@@ -175,6 +175,13 @@ protected:
         GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    // The new correction closed unsaved, its discard question answered.
+    void CloseDiscarding()
+    {
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
     static void TypeInto(QLineEdit* edit, const QString& text)
     {
         edit->setFocus();
@@ -275,6 +282,69 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
     }});
     EXPECT_FALSE(window->EditObject(list, stored.GetId())) << "closed without a save";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+// A new correction saved by Alt+Z from its reason says its number, the one the server stored, and
+// the letter types nothing into the reason.
+TEST_F(CrtInvoiceWndOverKvserver, SavingANewCorrectionByAltZSaysItsStoredNumber)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    QString said;
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        TypeIntoCell(3, TGridColumn::Quantity, QStringLiteral("1"));
+        auto& reason = Part<QLineEdit>("EReason");
+        TypeInto(&reason, QStringLiteral("Zwrot towaru"));
+        QTest::keyClick(&reason, Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "not saved";
+        said = Part<QLabel>("LSavedNote").text();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    ConnectionTest::Seed().Load(stored);
+    const std::string number = stored.Header<"serial_no">().GetValue();
+    ASSERT_FALSE(number.empty());
+    EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + number + "."));
+    EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Zwrot towaru");
+    EXPECT_DOUBLE_EQ(stored.GetRecords()->GetCrtRecord(1)->GetAfter()->GetQuantity(), 1.0);
+}
+
+// The before row is the corrected invoice as it was: Right from its name passes its unit, quantity,
+// prices and rate to its first amount, Left goes back, and the amount takes what is typed.
+TEST_F(CrtInvoiceWndOverKvserver, TheBeforeRowTakesTypingOnlyInItsNameAndAmounts)
+{
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        const Clientsales::TGridColumnSet& columns = Grid().Rules().Columns();
+        List().Items().Select(List().Items().GetItems(0), columns.IndexOf(TGridColumn::Name));
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::NetValue));
+        QTest::keyClick(&List(), Qt::Key_Left);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::Name));
+        // In the after row Right goes to the quantity, as ever.
+        List().Items().Select(List().Items().GetItems(1), columns.IndexOf(TGridColumn::Name));
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_EQ(List().Items().SelectedCell().column, columns.IndexOf(TGridColumn::Unit));
+
+        TypeIntoCell(0, TGridColumn::NetValue, QStringLiteral("25"));
+        const Gxdataspace::TCrtSubrecord& before = *Shown().GetRecords()->GetCrtRecord(0)->GetBefore();
+        EXPECT_EQ(before.Prop<"net_value">().GetValue(), Currency::FromDouble(25));
+        EXPECT_DOUBLE_EQ(before.GetQuantity(), 3.0);
+        CloseDiscarding();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    EXPECT_EQ(made, 0u) << "nothing saved";
 }
 
 TEST_F(CrtInvoiceWndOverKvserver, AnExemptAfterRowAsksForTheBasisOnSaveAndStoresIt)
@@ -407,9 +477,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot"));
         ASSERT_EQ(refusing.asked.size(), 1u);
         EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "5");
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-        window->reject();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        CloseDiscarding();
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();
@@ -470,9 +538,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheSearchRefillsTheCorrectionFromThePickedInvo
         ASSERT_EQ(Shown().GetRecords()->GetItemCount(), 1);
         EXPECT_EQ(Grid().GetItemCount(), 2) << "the picked invoice's one item, before and after";
         EXPECT_DOUBLE_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetBefore()->GetQuantity(), 4.0);
-        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-        window->reject();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        CloseDiscarding();
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();

@@ -267,7 +267,7 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
         ASSERT_NO_FATAL_FAILURE(VindicationTest::TypeRecipient(
             *window, Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"),
             QString::fromUtf8(CustomerName)));
-        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(Records().BRemarks->text()), QStringLiteral("Uwagi"));
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(modal.objectName(), QStringLiteral("InterestNoteRemarksWnd"));

@@ -1,11 +1,14 @@
 // Every document editor opened by its main window command over a real kvserver, a new document of
 // each family: Alt with each shown label's letter puts the focus on the label's field from wherever
-// it is, every shown check box has a letter, and no two shown texts of the window share one.
+// it is, every shown check box has a letter, no two shown texts of the window share one, and Save
+// is Alt+Z in all of them.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,25 +22,42 @@ class DocumentMnemonicsOverKvserver : public TWindowsOverKvserver, public testin
 {
 };
 
+// Checks the modal's letters; a window before the editor (the correction's kind) is passed by
+// Enter, and the editor's Save is Alt+Z.
+struct TCheckLetters
+{
+    bool& editorChecked;
+
+    void operator()(QWidget& modal) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::ExpectNoSharedMnemonic(modal);
+        GuiTest::ExpectLabelsReachTheirFields(modal);
+        const auto* save = modal.findChild<QPushButton*>(QStringLiteral("BSave"));
+        if (save == nullptr) {
+            GuiTest::AnswerModals({*this});
+            QTest::keyClick(&modal, Qt::Key_Return);
+            return;
+        }
+        editorChecked = true;
+        EXPECT_EQ(GuiTest::MnemonicOf(save->text()), QLatin1Char('z')) << save->text().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->reject();
+    }
+};
+
 TEST_P(DocumentMnemonicsOverKvserver, EveryLabelsLetterReachesItsFieldAndNoLetterRepeats)
 {
     bool checked = false;
-    GuiTest::AnswerModals({[&checked](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        checked = true;
-        GuiTest::ExpectNoSharedMnemonic(modal);
-        GuiTest::ExpectLabelsReachTheirFields(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(&modal))
-            dialog->reject();
-    }});
+    GuiTest::AnswerModals({TCheckLetters{checked}});
     mainWindow->Action(GetParam())->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_TRUE(checked);
+    EXPECT_TRUE(checked) << "no editor opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DocumentMnemonicsOverKvserver,
-                         testing::Values("ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP", "ANewKW", "ANewReminder",
-                                         "ANewAccountingNote"));
+                         testing::Values("ANewVAT", "ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP",
+                                         "ANewKW", "ANewReminder", "ANewInterestNote", "ANewAccountingNote"));
 
 } // namespace
 } // namespace DocumentMnemonics

@@ -34,7 +34,7 @@ protected:
         combo->setEditable(true);
         for (QWidget* widget : std::initializer_list<QWidget*>{line, plain, combo, spin, save})
             layout->addWidget(widget);
-        GiveButtonsMnemonics(window);
+        GiveMnemonics(window);
         KeepAltLettersOutOfFields();
         window.show();
         ASSERT_TRUE(GuiTest::ActivateWindow(window));

@@ -1,6 +1,7 @@
-// Mnemonics for the push buttons of a dialog: chosen by table, and pressed with Alt.
+// Mnemonics for the texts of a dialog: chosen by table, handed out over a window, and pressed with Alt.
 #include "client/framework/forms/Mnemonics.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -66,7 +67,7 @@ TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
     QDialog inner(&window); // another window: its buttons are its own
     auto* innerButton = new QPushButton(QStringLiteral("Drukuj"), &inner);
 
-    GiveButtonsMnemonics(window);
+    GiveMnemonics(window);
     EXPECT_EQ(save->text(), QStringLiteral("N&owy"));
     EXPECT_EQ(cancel->text(), QStringLiteral("&Anuluj"));
     EXPECT_EQ(print->text(), QStringLiteral("&Drukuj"));
@@ -81,36 +82,48 @@ TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
     EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == 1; })) << "a mnemonic clicks after a moment";
 }
 
-TEST(ButtonsMnemonics, LateButtonsTakeNewOnesWhenShownAndNoneWhenHidden)
+// A hidden button holds no letter; shown, it takes one, and the pass gives the same letters to
+// the same texts each time. A hidden text's own letter is lent only when nothing else is free.
+TEST(ButtonsMnemonics, AShownButtonTakesALetterAndAHiddenOneNone)
 {
     QDialog window;
     auto* layout = new QVBoxLayout(&window);
     auto* label = new QLabel(QStringLiteral("&Uwagi:"));
     auto* save = new QPushButton(QStringLiteral("&Dodaj"));
-    auto* remarks = new QPushButton(QStringLiteral("Uw&agi && druk"));
-    auto* add = new QPushButton(QStringLiteral("&Dodaj wiersz"));
-    auto* hidden = new QPushButton(QStringLiteral("&Wiersz"));
+    auto* remarks = new QPushButton(QStringLiteral("Uwagi && druk"));
+    auto* add = new QPushButton(QStringLiteral("Dodaj wiersz"));
+    auto* row = new QPushButton(QStringLiteral("Wiersz"));
     auto* hiddenOther = new QPushButton(QStringLiteral("&Odśwież"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{label, save, remarks, add, hidden, hiddenOther}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, save, remarks, add, row, hiddenOther}) {
         layout->addWidget(widget);
     }
-    hidden->hide();
+    row->hide();
     hiddenOther->hide();
 
-    GiveLateButtonsMnemonics(window, {remarks, add, hidden});
-    EXPECT_EQ(save->text(), QStringLiteral("&Dodaj")) << "not one of the late buttons";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        GiveMnemonics(window);
+        EXPECT_EQ(save->text(), QStringLiteral("&Dodaj")) << "its own letter";
+        EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
+        EXPECT_EQ(add->text(), QStringLiteral("Dod&aj wiersz")) << "O is the hidden button's own";
+        EXPECT_EQ(row->text(), QStringLiteral("Wiersz"));
+        EXPECT_EQ(hiddenOther->text(), QStringLiteral("&Odśwież"));
+    }
+
+    row->show();
+    GiveMnemonics(window);
+    EXPECT_FALSE(GuiTest::MnemonicOf(row->text()).isNull()) << row->text().toStdString();
+    GuiTest::ExpectNoSharedMnemonic(window);
+    row->hide();
+    GiveMnemonics(window);
+    EXPECT_EQ(row->text(), QStringLiteral("Wiersz")) << "hidden again, it gives its letter back";
     EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
-    EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
-    EXPECT_EQ(hidden->text(), QStringLiteral("Wiersz"));
-    // Again, with the same texts: the same letters.
-    GiveLateButtonsMnemonics(window, {remarks, add, hidden});
-    EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
-    EXPECT_EQ(add->text(), QStringLiteral("D&odaj wiersz"));
+    EXPECT_EQ(add->text(), QStringLiteral("Dod&aj wiersz"));
 }
 
-// After the buttons, the labels that name a field and the check boxes take what is left; a label's
+// The labels that name a field and the check boxes take their letters before the buttons; a label's
 // letter puts the focus on its field, and on a frame's proxy when the frame takes no focus itself.
-TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheLettersTheButtonsLeave)
+TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheirLettersBeforeTheButtons)
 {
     QDialog window;
     auto* layout = new QVBoxLayout(&window);
@@ -128,12 +141,16 @@ TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheLettersTheButtonsLeave)
     for (QWidget* widget : std::initializer_list<QWidget*>{name, nameEdit, nip, frame, caption, exempted, save})
         layout->addWidget(widget);
 
-    GiveButtonsMnemonics(window);
-    GiveFieldsMnemonics(window);
-    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
+    GiveMnemonics(window);
     EXPECT_EQ(name->text(), QStringLiteral("&Nazwa:"));
     EXPECT_EQ(nip->text(), QStringLiteral("N&IP:"));
     EXPECT_EQ(caption->text(), QStringLiteral("Nota")) << "names no field";
+    EXPECT_EQ(exempted->text(), QStringLiteral("&Zwolnienie z podatku"));
+    EXPECT_EQ(save->text(), QStringLiteral("Z&apisz")) << "after the fields";
+    // The default button comes first: it keeps the letter a user presses in every window.
+    save->setDefault(true);
+    GiveMnemonics(window);
+    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
     EXPECT_EQ(exempted->text(), QStringLiteral("Zwolnienie z &podatku"));
     EXPECT_EQ(nip->buddy(), nipEdit);
 
@@ -180,28 +197,28 @@ TEST(FieldsMnemonics, ALabelsNewTextKeepsItsLetterOrTakesAFreeOne)
     EXPECT_EQ(plain->text(), QStringLiteral("Adres &i kraj:")) << "a field's label takes a free letter (A is Zakład's)";
 }
 
-// "WZ" beside "Zapisz" and "Zaawansowane...": Zaawansowane... moves on, so WZ gets its W.
-TEST(ButtonsMnemonics, ALateButtonWithEveryLetterTakenGetsOneThatMovesOn)
+// "WZ" beside "&Zapisz" and "Zaawansowane...": Zaawansowane... moves on, so WZ gets its W.
+TEST(ButtonsMnemonics, AButtonWithEveryLetterTakenGetsOneThatMovesOn)
 {
     QDialog window;
     auto* layout = new QVBoxLayout(&window);
     auto* label = new QLabel(QStringLiteral("&Adres:"));
     auto* save = new QPushButton(QStringLiteral("&Zapisz"));
-    auto* advanced = new QPushButton(QStringLiteral("Zaa&wansowane..."));
+    auto* advanced = new QPushButton(QStringLiteral("Zaawansowane..."));
     auto* gdn = new QPushButton(QStringLiteral("WZ"));
     auto* stuck = new QPushButton(QStringLiteral("A"));
     for (QWidget* widget : std::initializer_list<QWidget*>{label, save, advanced, gdn, stuck}) {
         layout->addWidget(widget);
     }
 
-    GiveLateButtonsMnemonics(window, {gdn, stuck});
+    GiveMnemonics(window);
     EXPECT_EQ(gdn->text(), QStringLiteral("&WZ"));
     EXPECT_EQ(advanced->text(), QStringLiteral("Zaawa&nsowane..."));
     EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
     // A label's letter does not move.
     EXPECT_EQ(stuck->text(), QStringLiteral("A"));
     // Again: the same letters, nothing moves further.
-    GiveLateButtonsMnemonics(window, {gdn, stuck});
+    GiveMnemonics(window);
     EXPECT_EQ(gdn->text(), QStringLiteral("&WZ"));
     EXPECT_EQ(advanced->text(), QStringLiteral("Zaawa&nsowane..."));
 }

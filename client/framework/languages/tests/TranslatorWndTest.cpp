@@ -118,7 +118,7 @@ TEST_F(TranslatorWndTest, ShowsOneTabPerLanguageWithTheShellsTexts)
     for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(TabText(i), tabs[i]);
     }
-    EXPECT_EQ(Frame(0).BSave->text(), QStringLiteral("Zapisz zmiany"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Frame(0).BSave->text()), QStringLiteral("Zapisz zmiany"));
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Wartość"));
     EXPECT_EQ(GTL_GetActiveShell(), 0u); // filling the grids went back to the interface shell
     EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("TranslatorWnd")));

@@ -102,7 +102,8 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
         EXPECT_FALSE(Part<QComboBox>("CBInvoiceType").isVisible());
         EXPECT_FALSE(Part<QLabel>("LDocumentType").isVisible());
         EXPECT_TRUE(Part<QLabel>("LMarginProcedure").isVisible());
-        EXPECT_EQ(Part<QLabel>("LMarginProcedure").text(), QStringLiteral("Procedura:"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QLabel>("LMarginProcedure").text()),
+                  QStringLiteral("Procedura:"));
         ASSERT_EQ(ProcedureCombo().count(), 5);
         EXPECT_EQ(ProcedureCombo().itemText(0), QStringLiteral("marża (do 31-12-2012)"));
         EXPECT_EQ(ProcedureCombo().currentIndex(), 0);

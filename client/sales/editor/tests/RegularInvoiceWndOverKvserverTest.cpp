@@ -343,6 +343,46 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     Grid().SetObjectList(nullptr);
 }
 
+// A new invoice saved by keys says its number in the row of buttons, the one the server stored:
+// Alt+Z from a field (which types nothing into it), or Tab to Save and Space.
+TEST_F(RegularInvoiceWndOverKvserver, SavingANewInvoiceByKeysSaysItsStoredNumber)
+{
+    settings.SeqNoMode = 2;
+    for (const bool altZ : {true, false}) {
+        SCOPED_TRACE(altZ ? "Alt+Z" : "Tab to Save, Space");
+        // A window of its own and a purchaser of its own each time: nothing typed before completes.
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        TWindowHostEditor host(*window);
+        QString said;
+        host.drive = [&] {
+            TypeHeader(altZ ? QStringLiteral("Piekarnia „Kłos” s.c.")
+                            : QStringLiteral("Młyn „Żarna” sp. j."));
+            ASSERT_NO_FATAL_FAILURE(PickProducts());
+            ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+            auto& agreement = Part<QLineEdit>("EAgreement");
+            agreement.setFocus();
+            if (altZ) {
+                QTest::keyClick(&agreement, Qt::Key_Z, Qt::AltModifier);
+            } else {
+                ASSERT_TRUE(GuiTest::TabTo(Part<QPushButton>("BSave")));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "not saved";
+            said = Part<QLabel>("LSavedNote").text();
+        };
+        const std::uint32_t id = NewVatInvoice(host);
+        ASSERT_GT(id, 0u);
+        TRegularInvoice loaded;
+        loaded.SetId(id);
+        ConnectionTest::Seed().Load(loaded);
+        const std::string number = loaded.Header<"serial_no">().GetValue();
+        ASSERT_FALSE(number.empty());
+        EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + number + "."));
+        EXPECT_EQ(loaded.Header<"agreement">().GetValue(), "UM/7/2024");
+        EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+    }
+}
+
 // Tab walks the form as it is laid out: the invoice box top to bottom, the purchaser, the payment
 // terms, the items and then the action bar; the frames put into the form take their places.
 TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)

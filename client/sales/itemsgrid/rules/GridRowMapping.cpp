@@ -262,7 +262,7 @@ void TGridRowMapping::FillCorrectionRow(const TGridRow& row, std::vector<TGridCe
     if (TGridCell* gross = Cell(cells, C::GrossPrice)) {
         gross->text = before && !grossMethod ? std::string()
                                              : PriceText(product.Prop<"gross_price">().GetValue(), Resolution(product));
-        gross->editable = !before || grossMethod;
+        gross->editable = true;
     }
     if (TGridCell* unit = Cell(cells, C::Unit))
         unit->text = product.Prop<"unit_type">().GetValue();
@@ -283,11 +283,15 @@ void TGridRowMapping::FillCorrectionRow(const TGridRow& row, std::vector<TGridCe
             cell->editable = before;
         }
     }
-    if (TGridCell* discount = Cell(cells, C::Discount)) {
+    if (TGridCell* discount = Cell(cells, C::Discount))
         discount->text = DiscountText(side.GetDiscount());
-        if (before)
-            discount->editable = true;
-    }
+    // The before row is the corrected invoice as it was: its amounts are typed, never worked out, so
+    // a typed unit, quantity, price, rate or discount would change nothing the row shows. Only its
+    // name and amounts take typing.
+    if (before)
+        for (const C column : {C::Unit, C::Quantity, C::NetPrice, C::GrossPrice, C::Rate, C::Discount})
+            if (TGridCell* cell = Cell(cells, column))
+                cell->editable = false;
 }
 
 void TGridRowMapping::WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells,

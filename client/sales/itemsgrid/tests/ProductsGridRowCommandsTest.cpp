@@ -34,7 +34,10 @@ protected:
         grid.RefreshItems();
     }
     Listcontrols::TSmartListItems& Items() { return grid.ListView().Items(); }
-    void Select(int row) { Items().Select(Items().GetItems(row), grid.Rules().Columns().IndexOf(TGridColumn::Quantity)); }
+    void Select(int row, TGridColumn column = TGridColumn::Quantity)
+    {
+        Items().Select(Items().GetItems(row), grid.Rules().Columns().IndexOf(column));
+    }
     QString Name(int row) { return Items().GetItems(row).GetValues(grid.Rules().Columns().IndexOf(TGridColumn::Name)).toString(); }
     Gxdataspace::TCrtInvoiceRecord& AddCorrection(const char* name)
     {
@@ -92,8 +95,9 @@ TEST_F(ProductsGridRowCommands, EitherRowOfACorrectionPairTakesThePairAlong)
     AddCorrection("c");
     Show(correction.GetRecords());
     ASSERT_EQ(grid.GetItemCount(), 6);
-    // The before row of the stored item: it stays in the list, marked deleted.
-    Select(2);
+    // The before row of the stored item (by its name: its quantity takes no typing): it stays in the
+    // list, marked deleted.
+    Select(2, TGridColumn::Name);
     grid.DeleteSelectedRow();
     EXPECT_EQ(grid.GetItemCount(), 4);
     EXPECT_TRUE(stored.IsDeleted());

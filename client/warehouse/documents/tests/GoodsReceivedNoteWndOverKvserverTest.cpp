@@ -453,17 +453,21 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesA
     ASSERT_NO_FATAL_FAILURE(OpenStored(id));
     auto& reopened = Part<Clientdictionaries::TCustomerFrame>("SupplierFrame");
     ASSERT_FALSE(Part<QPushButton>("BAccept").isEnabled());
-    EXPECT_EQ(GuiTest::MnemonicOf(Part<QPushButton>("BAccept").text()), QLatin1Char('t'));
     QString taken;
     for (const auto& [letter, owner] : GuiTest::ShownMnemonics(*window))
         taken += letter;
+    // The disabled Zatwierdź's letter, when it keeps one, and letters no text takes.
+    const QChar accept = GuiTest::MnemonicOf(Part<QPushButton>("BAccept").text());
+    QString letters = accept.isNull() ? QString() : QString(accept);
+    for (const QChar letter : QStringLiteral("qy"))
+        if (!taken.contains(letter))
+            letters += letter;
+    ASSERT_FALSE(letters.isEmpty());
     GuiTest::Child<QLineEdit>(reopened, "ENIP").setFocus();
     GuiTest::Child<QLineEdit>(reopened, "ENIP").end(false);
-    for (const char letter : {'t', 'q', 'y'}) {
-        if (letter != 't' && taken.contains(QLatin1Char(letter)))
-            continue;
-        QTest::keyClick(&GuiTest::Child<QLineEdit>(reopened, "ENIP"), letter, Qt::AltModifier);
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(reopened, "ENIP").text(), QStringLiteral("9512345675")) << letter;
+    for (const QChar letter : letters) {
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(reopened, "ENIP"), letter.toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(reopened, "ENIP").text(), QStringLiteral("9512345675")) << letter.toLatin1();
     }
     EXPECT_TRUE(window->isVisible());
     window->reject();

@@ -81,7 +81,6 @@ TEST_F(NotePartiesOverKvserver, AReceivedNotesSupplierCompletesFromTypedLettersA
     std::uint32_t savedId = 0;
     host.drive = [&] {
         auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
-        for (QLabel* l : window.findChildren<QLabel*>()) fprintf(stderr, "DBG %s=%s buddy=%p win=%d\n", qPrintable(l->objectName()), qPrintable(l->text()), (void*)l->buddy(), l->window()==&window);
         ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QLineEdit>(supplier, "EName")));
         GuiTest::TypeText(&GuiTest::Child<QLineEdit>(supplier, "EName"), QStringLiteral("gwint"));
         QAbstractItemView* popup = GuiTest::Child<QLineEdit>(supplier, "EName").completer()->popup();

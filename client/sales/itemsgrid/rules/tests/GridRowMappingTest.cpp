@@ -334,12 +334,27 @@ TEST_F(CorrectionRows, ACorrectionItemGivesABeforeAndAnAfterRow)
     EXPECT_EQ(cell(1, C::Name).text, "");
     EXPECT_EQ(cell(1, C::Name).placeholder, "przyczyna korekty (opcjonalnie)");
     EXPECT_EQ(cell(0, C::Name).placeholder, "");
-    // Under the gross method the before row's gross price shows and can be edited; amounts are
-    // typed in the before row only.
-    EXPECT_TRUE(cell(0, C::GrossPrice).editable);
-    EXPECT_TRUE(cell(0, C::GrossValue).editable);
-    EXPECT_FALSE(cell(1, C::GrossValue).editable);
+    // Under the gross method the before row's gross price shows. Amounts are typed in the before row
+    // only; its unit, quantity, prices, rate and discount feed none of them and take no typing.
     EXPECT_EQ(cell(0, C::GrossValue).text, "12.30");
+    const struct
+    {
+        C column;
+        bool before;
+        bool after;
+    } editable[] = {{C::Name, true, true},        {C::Unit, false, true},       {C::Quantity, false, true},
+                    {C::NetPrice, false, true},   {C::GrossPrice, false, true}, {C::Rate, false, true},
+                    {C::Discount, false, false},  {C::NetValue, true, false},   {C::TaxValue, true, false},
+                    {C::GrossValue, true, false}, {C::CrtStage, false, false}};
+    for (const C shown : {C::Name, C::Unit, C::Quantity, C::GrossPrice, C::Rate, C::GrossValue})
+        ASSERT_TRUE(columns.Has(shown)) << static_cast<int>(shown);
+    for (const auto& e : editable) {
+        if (!columns.Has(e.column))
+            continue;
+        SCOPED_TRACE(columns.IndexOf(e.column));
+        EXPECT_EQ(cell(0, e.column).editable, e.before);
+        EXPECT_EQ(cell(1, e.column).editable, e.after);
+    }
 }
 
 TEST_F(CorrectionRows, EachSideResolvesToItsCorrectionItemAndProduct)
