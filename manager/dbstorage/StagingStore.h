@@ -69,7 +69,9 @@ private:
     [[noreturn]] void RaiseFailure() const;
     void Stage(TStagedType& type, const Datacore::TBasicDataObject& record);
     void Step(sqlite3_stmt* statement, int expected);
-    std::unique_ptr<Datacore::TBasicDataObject> Decode(std::uint32_t typeId, std::string_view body) const;
+    std::size_t IndexOf(const TStagedType& type) const;
+    // The body read into the record, made anew unless it is one of the type already.
+    void Decode(std::uint32_t typeId, std::string_view body, std::unique_ptr<Datacore::TBasicDataObject>& record) const;
 
     sqlite3* FDatabase = nullptr;
     std::vector<TStagedType> FTypes;
