@@ -316,6 +316,33 @@ TEST_F(PredecessorImport, AnAbortDuringTheImportRollsBackAndTheServiceComesBack)
     EXPECT_EQ(DatabaseRows("AND name != 'tb_sessions'"), before);
 }
 
+TEST_F(PredecessorImport, AFailureAmidTheImportRollsBackAndTheServiceComesBack)
+{
+    TPidFileServiceController service(KVSERVER_PATH, Data());
+    StartFresh(service);
+    // The second customer of id 8 comes after rows already imported, and the table refuses it.
+    TestSupport::TPredecessorArchive archive = Archive();
+    archive.Add(16, 8).FindProperty(422)->SetAsString("Sklep Gęś drugi");
+    archive.Save(FFolder / "lm.bck", true);
+    service.Stop();
+    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
+    const std::string before = DatabaseRows("AND name != 'tb_sessions'");
+    service.Start();
+    ASSERT_NE(WaitUntilUp(++FStarts), 0);
+
+    TDatabaseOperations operations(Data(), &service);
+    const TOperationResult result = operations.ImportPredecessorData(FFolder / "lm.bck");
+    EXPECT_FALSE(result.Succeeded);
+    EXPECT_FALSE(result.Aborted);
+    EXPECT_EQ(result.Message,
+              "Błąd podczas wykonywania operacji. Komunikat błędu: Database error UNIQUE constraint failed: tb_customers.id");
+    ASSERT_NE(WaitUntilUp(++FStarts), 0);
+    EXPECT_EQ(service.GetState(), ServiceRunning);
+    service.Stop();
+    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
+    EXPECT_EQ(DatabaseRows("AND name != 'tb_sessions'"), before);
+}
+
 TEST_F(PredecessorImport, InterestRatesFromCsvAndTheShippedTable)
 {
     TPidFileServiceController service(KVSERVER_PATH, Data());
