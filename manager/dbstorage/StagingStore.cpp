@@ -45,10 +45,12 @@ std::string_view BlobColumn(sqlite3_stmt* statement, int column)
 TStagingStore::TStagingStore()
 {
     // An empty name is SQLite's private temporary file, deleted with the connection.
-    if (sqlite3_open_v2("", &FDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const std::string message = FDatabase == nullptr ? "out of memory" : sqlite3_errmsg(FDatabase);
-        sqlite3_close(FDatabase);
-        throw Velmoserver::EServerDatabaseError::FromSqlite(message);
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2("", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    FDatabase.reset(connection);
+    if (opened != SQLITE_OK) {
+        throw Velmoserver::EServerDatabaseError::FromSqlite(connection == nullptr ? "out of memory"
+                                                                                 : sqlite3_errmsg(connection));
     }
     // Nothing here outlives the process, so nothing is journalled or synced; one transaction
     // throughout keeps the writes in the page cache until it overflows to the file.
@@ -59,20 +61,14 @@ TStagingStore::TStagingStore()
     FInsert = Prepare("INSERT INTO records VALUES (?, ?, ?)");
 }
 
-TStagingStore::~TStagingStore()
-{
-    // Closes once the statements, members yet, are finalized.
-    sqlite3_close_v2(FDatabase);
-}
-
 void TStagingStore::RaiseFailure() const
 {
-    throw Velmoserver::EServerDatabaseError::FromSqlite(sqlite3_errmsg(FDatabase));
+    throw Velmoserver::EServerDatabaseError::FromSqlite(sqlite3_errmsg(FDatabase.get()));
 }
 
 void TStagingStore::Execute(const char* sql)
 {
-    if (sqlite3_exec(FDatabase, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(FDatabase.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         RaiseFailure();
     }
 }
@@ -80,7 +76,7 @@ void TStagingStore::Execute(const char* sql)
 Velmoserver::TSqliteStatement TStagingStore::Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(FDatabase, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(FDatabase.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
         RaiseFailure();
     }
     return Velmoserver::TSqliteStatement(statement);
