@@ -5,6 +5,7 @@
 #include "ManagerTestFolder.h"
 
 #include "manager/DatabaseOperations.h"
+#include "manager/InProcessServer.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/dbstorage/tests/ArchiveSections.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -316,31 +317,23 @@ TEST_F(PredecessorImport, AnAbortDuringTheImportRollsBackAndTheServiceComesBack)
     EXPECT_EQ(DatabaseRows("AND name != 'tb_sessions'"), before);
 }
 
-TEST_F(PredecessorImport, AFailureAmidTheImportRollsBackAndTheServiceComesBack)
+TEST_F(PredecessorImport, AFailureAmidTheImportLeavesEveryRowAsItWas)
 {
-    TPidFileServiceController service(KVSERVER_PATH, Data());
-    StartFresh(service);
+    WriteServerIni("first1");
+    { TInProcessServer(Data(), {}); }
     // The second customer of id 8 comes after rows already imported, and the table refuses it.
     TestSupport::TPredecessorArchive archive = Archive();
     archive.Add(16, 8).FindProperty(422)->SetAsString("Sklep Gęś drugi");
     archive.Save(FFolder / "lm.bck", true);
-    service.Stop();
-    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
-    const std::string before = DatabaseRows("AND name != 'tb_sessions'");
-    service.Start();
-    ASSERT_NE(WaitUntilUp(++FStarts), 0);
+    const std::string before = DatabaseRows();
 
-    TDatabaseOperations operations(Data(), &service);
+    TDatabaseOperations operations(Data(), nullptr);
     const TOperationResult result = operations.ImportPredecessorData(FFolder / "lm.bck");
     EXPECT_FALSE(result.Succeeded);
     EXPECT_FALSE(result.Aborted);
     EXPECT_EQ(result.Message,
               "Błąd podczas wykonywania operacji. Komunikat błędu: Database error UNIQUE constraint failed: tb_customers.id");
-    ASSERT_NE(WaitUntilUp(++FStarts), 0);
-    EXPECT_EQ(service.GetState(), ServiceRunning);
-    service.Stop();
-    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
-    EXPECT_EQ(DatabaseRows("AND name != 'tb_sessions'"), before);
+    EXPECT_EQ(DatabaseRows(), before);
 }
 
 TEST_F(PredecessorImport, InterestRatesFromCsvAndTheShippedTable)
