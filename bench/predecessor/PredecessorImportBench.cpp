@@ -198,7 +198,7 @@ void BM_PredecessorImportPeakHeap(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PredecessorImportPeakHeap)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PredecessorImportPeakHeap)->Arg(200000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorStreamReaderLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorLoadArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PredecessorStageArchive)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,9 +11,9 @@
 
 namespace Dbstorage {
 
-// What a predecessor archive may hold. Its records are held as objects many times their size in the
-// archive (from 0.4 to 4 KiB each), so an archive beyond these is refused before its bytes or its
-// records are read. Besides the records the reader holds a window of the archive: the predecessor's
+// What a predecessor archive may hold. The storage in memory holds its records as objects many times
+// their size in the archive (from 0.4 to 4 KiB each), so an archive beyond these is refused before
+// its bytes or its records are read; the import, which stages them on disk, keeps the same limits. Besides the records the reader holds a window of the archive: the predecessor's
 // values are short (a text's length has two bytes).
 struct TArchiveLimits
 {

@@ -1,6 +1,6 @@
 #include "manager/dbstorage/CurrencyMapping.h"
 
-#include "manager/dbstorage/RecordStore.h"
+#include "manager/dbstorage/ContainerRecordStore.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/foundation/application/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "manager/dbstorage/PredecessorConversion.h"
 
-#include "manager/dbstorage/RecordStore.h"
+#include "manager/dbstorage/ContainerRecordStore.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <array>

@@ -9,8 +9,6 @@
 
 namespace Dbstorage {
 
-class TDBStorageCore;
-
 // The flat records of an archive by object type, as the conversion and the currency mapping walk and
 // change them: in memory (the storage's containers) or on disk (the import's staging file).
 class TRecordStore
@@ -30,22 +28,6 @@ public:
     virtual const Datacore::TBasicDataObject* FindRecord(std::uint32_t typeId, std::uint32_t id) = 0;
     // The record, of a type the store keeps, under the next id of its type; the id.
     virtual std::uint32_t InsertRecord(std::unique_ptr<Datacore::TBasicDataObject> record) = 0;
-};
-
-// The store over the containers of a storage in memory.
-class TContainerRecordStore : public TRecordStore
-{
-public:
-    explicit TContainerRecordStore(TDBStorageCore& storage) : FStorage(storage) {}
-
-    bool HasType(std::uint32_t typeId) const override;
-    std::string DataVersion(std::uint32_t typeId) const override;
-    void ForEachRecord(std::uint32_t typeId, const TVisit& visit) override;
-    const Datacore::TBasicDataObject* FindRecord(std::uint32_t typeId, std::uint32_t id) override;
-    std::uint32_t InsertRecord(std::unique_ptr<Datacore::TBasicDataObject> record) override;
-
-private:
-    TDBStorageCore& FStorage;
 };
 
 } // namespace Dbstorage

@@ -22,6 +22,18 @@ std::string Encode(const Datacore::TBasicDataObject& record)
     return body;
 }
 
+// The row's key: the type's place in container order, then the record's position among the type's
+// records, so that a type's records lie together in their order and come in archive order.
+std::int64_t KeyOf(std::size_t type, std::uint32_t position)
+{
+    return static_cast<std::int64_t>(type) << 32 | position;
+}
+
+std::uint32_t PositionOf(std::int64_t key)
+{
+    return static_cast<std::uint32_t>(key & 0xFFFFFFFF);
+}
+
 std::string_view BlobColumn(sqlite3_stmt* statement, int column)
 {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
@@ -33,35 +45,30 @@ std::string_view BlobColumn(sqlite3_stmt* statement, int column)
 TStagingStore::TStagingStore()
 {
     // An empty name is SQLite's private temporary file, deleted with the connection.
-    if (sqlite3_open_v2("", &FDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const std::string message = FDatabase == nullptr ? "out of memory" : sqlite3_errmsg(FDatabase);
-        sqlite3_close(FDatabase);
-        throw Velmoserver::EServerDatabaseError::FromSqlite(message);
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2("", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    FDatabase.reset(connection);
+    if (opened != SQLITE_OK) {
+        throw Velmoserver::EServerDatabaseError::FromSqlite(connection == nullptr ? "out of memory"
+                                                                                 : sqlite3_errmsg(connection));
     }
     // Nothing here outlives the process, so nothing is journalled or synced; one transaction
     // throughout keeps the writes in the page cache until it overflows to the file.
     Execute(("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA temp_store=FILE; PRAGMA cache_size=-" +
              std::to_string(CacheKiB) + ";")
                 .c_str());
-    Execute("CREATE TABLE records(type INTEGER NOT NULL, position INTEGER NOT NULL, id INTEGER NOT NULL, "
-            "body BLOB NOT NULL); BEGIN;");
-    FInsert = Prepare("INSERT INTO records VALUES (?, ?, ?, ?)");
-}
-
-TStagingStore::~TStagingStore()
-{
-    // Closes once the statements, members yet, are finalized.
-    sqlite3_close_v2(FDatabase);
+    Execute("CREATE TABLE records(key INTEGER PRIMARY KEY, id INTEGER NOT NULL, body BLOB NOT NULL); BEGIN;");
+    FInsert = Prepare("INSERT INTO records VALUES (?, ?, ?)");
 }
 
 void TStagingStore::RaiseFailure() const
 {
-    throw Velmoserver::EServerDatabaseError::FromSqlite(sqlite3_errmsg(FDatabase));
+    throw Velmoserver::EServerDatabaseError::FromSqlite(sqlite3_errmsg(FDatabase.get()));
 }
 
 void TStagingStore::Execute(const char* sql)
 {
-    if (sqlite3_exec(FDatabase, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(FDatabase.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         RaiseFailure();
     }
 }
@@ -69,7 +76,7 @@ void TStagingStore::Execute(const char* sql)
 Velmoserver::TSqliteStatement TStagingStore::Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(FDatabase, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(FDatabase.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
         RaiseFailure();
     }
     return Velmoserver::TSqliteStatement(statement);
@@ -99,23 +106,30 @@ void TStagingStore::Stage(TStagedType& type, const Datacore::TBasicDataObject& r
     const std::string body = Encode(record);
     sqlite3_stmt* insert = FInsert.get();
     sqlite3_reset(insert);
-    sqlite3_bind_int64(insert, 1, type.TypeId);
-    sqlite3_bind_int64(insert, 2, type.Count);
-    sqlite3_bind_int64(insert, 3, record.GetId());
-    sqlite3_bind_blob64(insert, 4, body.data(), body.size(), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 1, KeyOf(IndexOf(type), type.Count));
+    sqlite3_bind_int64(insert, 2, record.GetId());
+    sqlite3_bind_blob64(insert, 3, body.data(), body.size(), SQLITE_STATIC);
     Step(insert, SQLITE_DONE);
     ++type.Count;
 }
 
-std::unique_ptr<Datacore::TBasicDataObject> TStagingStore::Decode(std::uint32_t typeId, std::string_view body) const
+std::size_t TStagingStore::IndexOf(const TStagedType& type) const
 {
-    std::unique_ptr<Datacore::TBasicDataObject> record = Datacore::CreateDataObject(typeId, true);
+    return static_cast<std::size_t>(&type - FTypes.data());
+}
+
+void TStagingStore::Decode(std::uint32_t typeId, std::string_view body,
+                           std::unique_ptr<Datacore::TBasicDataObject>& record) const
+{
+    // Every column but the temporary ones is read, so a record of the type is reused as it is.
+    if (!record || record->GetTypeId() != typeId) {
+        record = Datacore::CreateDataObject(typeId, true);
+    }
     if (!record) {
         throw Velmoserver::ECorruptedStorage();
     }
     Datacore::TStreamReader stream(body);
     record->LoadFromStream(stream, "");
-    return record;
 }
 
 void TStagingStore::LoadArchiveFromFile(const std::filesystem::path& path, const TArchiveLimits& limits)
@@ -138,11 +152,11 @@ void TStagingStore::LoadArchiveFromFile(const std::filesystem::path& path, const
         type.Tag = container->GetInformation().Tag;
         type.LastId = container->LastId();
     }
-    Execute("CREATE UNIQUE INDEX records_by_position ON records(type, position); "
-            "CREATE INDEX records_by_id ON records(type, id, position);");
-    FUpdate = Prepare("UPDATE records SET body = ? WHERE type = ? AND position = ?");
-    FBatch = Prepare("SELECT position, body FROM records WHERE type = ? AND position >= ? ORDER BY position LIMIT ?");
-    FLookUp = Prepare("SELECT body FROM records WHERE type = ? AND id = ? ORDER BY position DESC LIMIT 1");
+    // The index holds the key too: a look-up finds the type's last record of the id in it.
+    Execute("CREATE INDEX records_by_id ON records(id)");
+    FUpdate = Prepare("UPDATE records SET body = ? WHERE key = ?");
+    FBatch = Prepare("SELECT key, body FROM records WHERE key >= ? AND key < ? ORDER BY key LIMIT ?");
+    FLookUp = Prepare("SELECT body FROM records WHERE id = ? AND key >= ? AND key < ? ORDER BY key DESC LIMIT 1");
     ConvertToCurrentModel(*this);
 }
 
@@ -163,18 +177,20 @@ void TStagingStore::ForEachRecord(std::uint32_t typeId, const TVisit& visit)
     if (type == nullptr) {
         return;
     }
-    std::vector<std::pair<std::uint32_t, std::string>> batch;
-    for (std::uint32_t from = 0; from < type->Count; from = batch.back().first + 1) {
+    const std::size_t index = IndexOf(*type);
+    std::vector<std::pair<std::int64_t, std::string>> batch;
+    std::unique_ptr<Datacore::TBasicDataObject> record;
+    for (std::uint32_t from = 0; from < type->Count; from = PositionOf(batch.back().first) + 1) {
         // The batch is read whole before its visits, which may look records up and insert others.
         batch.clear();
         sqlite3_stmt* select = FBatch.get();
         sqlite3_reset(select);
-        sqlite3_bind_int64(select, 1, typeId);
-        sqlite3_bind_int64(select, 2, from);
+        sqlite3_bind_int64(select, 1, KeyOf(index, from));
+        sqlite3_bind_int64(select, 2, KeyOf(index + 1, 0));
         sqlite3_bind_int(select, 3, BatchRecords);
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-            batch.emplace_back(static_cast<std::uint32_t>(sqlite3_column_int64(select, 0)), BlobColumn(select, 1));
+            batch.emplace_back(sqlite3_column_int64(select, 0), BlobColumn(select, 1));
         }
         sqlite3_reset(select);
         if (step != SQLITE_DONE) {
@@ -183,8 +199,8 @@ void TStagingStore::ForEachRecord(std::uint32_t typeId, const TVisit& visit)
         if (batch.empty()) {
             return;
         }
-        for (const auto& [position, body] : batch) {
-            const std::unique_ptr<Datacore::TBasicDataObject> record = Decode(typeId, body);
+        for (const auto& [key, body] : batch) {
+            Decode(typeId, body, record);
             visit(*record);
             const std::string changed = Encode(*record);
             if (changed == body) {
@@ -193,8 +209,7 @@ void TStagingStore::ForEachRecord(std::uint32_t typeId, const TVisit& visit)
             sqlite3_stmt* update = FUpdate.get();
             sqlite3_reset(update);
             sqlite3_bind_blob64(update, 1, changed.data(), changed.size(), SQLITE_STATIC);
-            sqlite3_bind_int64(update, 2, typeId);
-            sqlite3_bind_int64(update, 3, position);
+            sqlite3_bind_int64(update, 2, key);
             Step(update, SQLITE_DONE);
         }
     }
@@ -202,13 +217,15 @@ void TStagingStore::ForEachRecord(std::uint32_t typeId, const TVisit& visit)
 
 const Datacore::TBasicDataObject* TStagingStore::FindRecord(std::uint32_t typeId, std::uint32_t id)
 {
-    if (Find(typeId) == nullptr) {
+    const TStagedType* type = Find(typeId);
+    if (type == nullptr) {
         return nullptr;
     }
     sqlite3_stmt* lookUp = FLookUp.get();
     sqlite3_reset(lookUp);
-    sqlite3_bind_int64(lookUp, 1, typeId);
-    sqlite3_bind_int64(lookUp, 2, id);
+    sqlite3_bind_int64(lookUp, 1, id);
+    sqlite3_bind_int64(lookUp, 2, KeyOf(IndexOf(*type), 0));
+    sqlite3_bind_int64(lookUp, 3, KeyOf(IndexOf(*type) + 1, 0));
     const int step = sqlite3_step(lookUp);
     if (step == SQLITE_DONE) {
         sqlite3_reset(lookUp);
@@ -218,7 +235,7 @@ const Datacore::TBasicDataObject* TStagingStore::FindRecord(std::uint32_t typeId
         RaiseFailure();
     }
     std::unique_ptr<Datacore::TBasicDataObject>& found = FFound[typeId];
-    found = Decode(typeId, BlobColumn(lookUp, 0));
+    Decode(typeId, BlobColumn(lookUp, 0), found);
     sqlite3_reset(lookUp);
     return found.get();
 }
@@ -243,16 +260,16 @@ std::uint32_t TStagingStore::InsertRecord(std::unique_ptr<Datacore::TBasicDataOb
 const Datacore::TBasicDataObject& TStagingStore::RecordAt(std::size_t type, std::uint32_t position)
 {
     if (!FCursor || type != FCursorType || position != FCursorNext) {
-        FCursor = Prepare("SELECT position, body FROM records WHERE type = ? AND position >= ? ORDER BY position");
-        sqlite3_bind_int64(FCursor.get(), 1, FTypes[type].TypeId);
-        sqlite3_bind_int64(FCursor.get(), 2, position);
+        FCursor = Prepare("SELECT key, body FROM records WHERE key >= ? AND key < ? ORDER BY key");
+        sqlite3_bind_int64(FCursor.get(), 1, KeyOf(type, position));
+        sqlite3_bind_int64(FCursor.get(), 2, KeyOf(type + 1, 0));
         FCursorType = type;
     }
     Step(FCursor.get(), SQLITE_ROW);
-    if (sqlite3_column_int64(FCursor.get(), 0) != position) {
+    if (sqlite3_column_int64(FCursor.get(), 0) != KeyOf(type, position)) {
         throw Velmoserver::ECorruptedStorage();
     }
-    FCursorRecord = Decode(FTypes[type].TypeId, BlobColumn(FCursor.get(), 1));
+    Decode(FTypes[type].TypeId, BlobColumn(FCursor.get(), 1), FCursorRecord);
     FCursorNext = position + 1;
     return *FCursorRecord;
 }

@@ -34,7 +34,7 @@ public:
     TStagingStore();
     TStagingStore(const TStagingStore&) = delete;
     TStagingStore& operator=(const TStagingStore&) = delete;
-    ~TStagingStore() override;
+    ~TStagingStore() override = default;
 
     // The archive's records staged with the refusals of TDBStorage::LoadArchiveFromFile, then
     // brought up to the current data model. Once, on a new store.
@@ -69,9 +69,16 @@ private:
     [[noreturn]] void RaiseFailure() const;
     void Stage(TStagedType& type, const Datacore::TBasicDataObject& record);
     void Step(sqlite3_stmt* statement, int expected);
-    std::unique_ptr<Datacore::TBasicDataObject> Decode(std::uint32_t typeId, std::string_view body) const;
+    std::size_t IndexOf(const TStagedType& type) const;
+    // The body read into the record, made anew unless it is one of the type already.
+    void Decode(std::uint32_t typeId, std::string_view body, std::unique_ptr<Datacore::TBasicDataObject>& record) const;
 
-    sqlite3* FDatabase = nullptr;
+    // Closed last, once the statements are finalized, whatever step of the constructor failed.
+    struct TCloser
+    {
+        void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+    };
+    std::unique_ptr<sqlite3, TCloser> FDatabase;
     std::vector<TStagedType> FTypes;
     std::map<std::uint32_t, std::size_t> FTypeIndex;
     Velmoserver::TSqliteStatement FInsert;

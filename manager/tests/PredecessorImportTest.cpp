@@ -5,6 +5,7 @@
 #include "ManagerTestFolder.h"
 
 #include "manager/DatabaseOperations.h"
+#include "manager/InProcessServer.h"
 #include "manager/PidFileServiceController.h"
 #include "manager/dbstorage/tests/ArchiveSections.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -314,6 +315,25 @@ TEST_F(PredecessorImport, AnAbortDuringTheImportRollsBackAndTheServiceComesBack)
     service.Stop();
     ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
     EXPECT_EQ(DatabaseRows("AND name != 'tb_sessions'"), before);
+}
+
+TEST_F(PredecessorImport, AFailureAmidTheImportLeavesEveryRowAsItWas)
+{
+    WriteServerIni("first1");
+    { TInProcessServer(Data(), {}); }
+    // The second customer of id 8 comes after rows already imported, and the table refuses it.
+    TestSupport::TPredecessorArchive archive = Archive();
+    archive.Add(16, 8).FindProperty(422)->SetAsString("Sklep Gęś drugi");
+    archive.Save(FFolder / "lm.bck", true);
+    const std::string before = DatabaseRows();
+
+    TDatabaseOperations operations(Data(), nullptr);
+    const TOperationResult result = operations.ImportPredecessorData(FFolder / "lm.bck");
+    EXPECT_FALSE(result.Succeeded);
+    EXPECT_FALSE(result.Aborted);
+    EXPECT_EQ(result.Message,
+              "Błąd podczas wykonywania operacji. Komunikat błędu: Database error UNIQUE constraint failed: tb_customers.id");
+    EXPECT_EQ(DatabaseRows(), before);
 }
 
 TEST_F(PredecessorImport, InterestRatesFromCsvAndTheShippedTable)

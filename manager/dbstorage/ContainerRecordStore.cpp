@@ -1,4 +1,4 @@
-#include "manager/dbstorage/RecordStore.h"
+#include "manager/dbstorage/ContainerRecordStore.h"
 
 #include "manager/dbstorage/DBStorageCore.h"
 
