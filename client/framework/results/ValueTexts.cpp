@@ -141,8 +141,9 @@ QString ShortDateText(TDateTime value, const QLocale& locale)
 struct TNumberSymbols
 {
     explicit TNumberSymbols(const QLocale& given)
-        : locale(given), latinDigits(given.zeroDigit() == QStringLiteral("0")), negativeSign(given.negativeSign()),
-          decimalPoint(given.decimalPoint()), groupSeparator(given.groupSeparator())
+        : locale(given), latinDigits(given.zeroDigit() == QStringLiteral("0")),
+          negativeSign(given.negativeSign()), decimalPoint(given.decimalPoint()),
+          groupSeparator(given.groupSeparator())
     {
     }
 
@@ -193,7 +194,8 @@ std::optional<QString> PlainNumberText(std::string_view text, int decimals, cons
     std::string_view digits = negative ? text.substr(1) : text;
     const std::size_t point = digits.find('.');
     std::string_view integer = digits.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
     const auto allDigits = [](std::string_view part) {
         return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
@@ -208,7 +210,8 @@ std::optional<QString> PlainNumberText(std::string_view text, int decimals, cons
     if (static_cast<int>(fraction.size()) > shown || integerDigits + shown > 15 || (negative && zero))
         return std::nullopt;
     QString shownText;
-    shownText.reserve(static_cast<qsizetype>(integer.size() + integer.size() / 3 + static_cast<std::size_t>(shown) + 3));
+    shownText.reserve(
+        static_cast<qsizetype>(integer.size() + integer.size() / 3 + static_cast<std::size_t>(shown) + 3));
     if (negative)
         shownText += symbols.negativeSign;
     for (std::size_t at = 0; at < integer.size(); ++at) {

@@ -45,7 +45,9 @@ class TXsdAtom;
 class TXsdValueSlot
 {
 public:
-    explicit TXsdValueSlot(const TXsdAtom& owner) : m_word(reinterpret_cast<std::uintptr_t>(&owner) | Unmade) {}
+    explicit TXsdValueSlot(const TXsdAtom& owner) : m_word(reinterpret_cast<std::uintptr_t>(&owner) | Unmade)
+    {
+    }
     TXsdValueSlot(const TXsdValueSlot&) = delete;
     TXsdValueSlot& operator=(const TXsdValueSlot&) = delete;
     ~TXsdValueSlot();
@@ -70,7 +72,10 @@ private:
 
     void Make() const;
     // The value held: null before it is made, and where the type code names none.
-    TXsdValue* Made() const { return (m_word & Unmade) != 0 ? nullptr : reinterpret_cast<TXsdValue*>(m_word); }
+    TXsdValue* Made() const
+    {
+        return (m_word & Unmade) != 0 ? nullptr : reinterpret_cast<TXsdValue*>(m_word);
+    }
 
     mutable std::uintptr_t m_word;
 };

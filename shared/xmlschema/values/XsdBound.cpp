@@ -6,20 +6,32 @@ namespace Xsd {
 
 using Velmocommons::TMultiVar;
 
+TXsdBound::~TXsdBound()
+{
+    Release();
+}
+
 TXsdBound& TXsdBound::operator=(TMultiVar value)
 {
-    if (m_own)
-        *m_own = std::move(value);
-    else
-        m_own = std::make_unique<TMultiVar>(std::move(value));
-    m_value = m_own.get();
+    if ((m_word & Own) != 0) {
+        *reinterpret_cast<TMultiVar*>(m_word & ~Own) = std::move(value);
+        return *this;
+    }
+    m_word = reinterpret_cast<std::uintptr_t>(new TMultiVar(std::move(value))) | Own;
     return *this;
 }
 
 void TXsdBound::Share(const TMultiVar& value)
 {
-    m_value = &value;
-    m_own.reset();
+    Release();
+    m_word = reinterpret_cast<std::uintptr_t>(&value);
+}
+
+void TXsdBound::Release()
+{
+    if ((m_word & Own) != 0)
+        delete reinterpret_cast<TMultiVar*>(m_word & ~Own);
+    m_word = reinterpret_cast<std::uintptr_t>(&None());
 }
 
 const TMultiVar& TXsdBound::None()

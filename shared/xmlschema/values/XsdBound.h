@@ -6,7 +6,7 @@
 
 #include "shared/foundation/values/Multivar.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace Xsd {
 
@@ -16,20 +16,26 @@ public:
     TXsdBound() = default;
     TXsdBound(const TXsdBound&) = delete;
     TXsdBound& operator=(const TXsdBound&) = delete;
+    ~TXsdBound();
 
     // A value of the bound's own.
     TXsdBound& operator=(Velmocommons::TMultiVar value);
     // Reads value, which must outlive the bound (a type's constant).
     void Share(const Velmocommons::TMultiVar& value);
 
-    const Velmocommons::TMultiVar& Get() const { return *m_value; }
-    operator const Velmocommons::TMultiVar&() const { return *m_value; }
+    const Velmocommons::TMultiVar& Get() const
+    {
+        return *reinterpret_cast<const Velmocommons::TMultiVar*>(m_word & ~Own);
+    }
+    operator const Velmocommons::TMultiVar&() const { return Get(); }
 
 private:
+    // One word, as a value's other fields: the address read, its low bit set when the bound owns it.
+    static constexpr std::uintptr_t Own = 1;
     static const Velmocommons::TMultiVar& None();
+    void Release();
 
-    const Velmocommons::TMultiVar* m_value = &None();
-    std::unique_ptr<Velmocommons::TMultiVar> m_own;
+    std::uintptr_t m_word = reinterpret_cast<std::uintptr_t>(&None());
 };
 
 } // namespace Xsd

@@ -19,7 +19,9 @@ TXsdValue::~TXsdValue() = default;
 
 void TXsdValue::operator delete(TXsdValue* value, std::destroying_delete_t, std::size_t size)
 {
-    TXsdNodePool* pool = value->m_pool;
+    // The owner outlives its value (its tree's nodes destroy their values first), and so does its
+    // structure's pool.
+    TXsdNodePool* pool = value->m_pooled ? PoolOf(value->Owner) : nullptr;
     value->~TXsdValue();
     if (pool != nullptr)
         pool->Free(value, size);

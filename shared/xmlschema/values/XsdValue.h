@@ -13,7 +13,7 @@
 // still behaves as owning its items while thousands of values of one type build no strings.
 //
 // Values made through Make for a node of a structure live in the structure's node pool, as the
-// nodes do, and must not outlive the structure.
+// nodes do, and must not outlive the structure nor their node.
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 #include "shared/xmlschema/values/XsdEnumeratedItem.h"
@@ -52,7 +52,7 @@ public:
         if (pool == nullptr)
             return std::make_unique<T>(owner);
         T* value = new (*pool) T(owner);
-        static_cast<TXsdValue*>(value)->m_pool = pool;
+        static_cast<TXsdValue*>(value)->m_pooled = true;
         return std::unique_ptr<T>(value);
     }
     virtual ~TXsdValue();
@@ -97,6 +97,14 @@ public:
     std::string Pattern;
     bool Coerce = true;
     bool ReadOnly = false;
+
+private:
+    // The memory is the owner's structure's pool's (Make), not the heap's. Beside the flags above,
+    // as the shared table below sits in the room Value's alignment leaves: a value's words count in
+    // a large tree.
+    bool m_pooled = false;
+
+public:
     // The schema's whiteSpace facet as recorded (0 preserve, 1 replace, 2 collapse); the class fixes
     // the whitespace rule.
     int WhiteSpace = 0;
@@ -123,6 +131,10 @@ protected:
     void StoreCheckedText(std::string text);
     TXsdStructure* OwnerStructure() const;
 
+private:
+    const std::vector<TXsdEnumeratedItem>* m_shared = nullptr;
+
+protected:
     Velmocommons::TMultiVar Value;
 
 private:
@@ -135,10 +147,6 @@ private:
     int FindEnumItem(const Velmocommons::TMultiVar& value) const;
 
     static TXsdNodePool* PoolOf(const TXsdAtom* owner);
-
-    const std::vector<TXsdEnumeratedItem>* m_shared = nullptr;
-    // Where the value's memory came from (Make); null: the heap.
-    TXsdNodePool* m_pool = nullptr;
 };
 
 } // namespace Xsd

@@ -104,13 +104,33 @@ TEST(ValueTextsTest, DatesTimesAndNumbersAreWrittenAsTheLocaleWritesThem)
 // (more decimals than shown, too many digits, a negative zero, other forms) or shown as they came.
 TEST(ValueTextsTest, NumberTextsReadAsTheNumberWrittenBack)
 {
-    const char* texts[] = {"0",      "7",        "-7",          "10.5",   "10.50",  "-1234.5",
-                           "00.50",  "-0.00",    "-0",          "0.000",  "12.",    ".5",
-                           "+5",     "1e3",      " 12.5",       "1.2.3",  "-",      "99.995",
-                           "1234567.125",        "999999999999.99",     "123456789012345",
-                           "1234567890123456",   "-9876543210.5",       "not a number"};
+    const char* texts[] = {"0",
+                           "7",
+                           "-7",
+                           "10.5",
+                           "10.50",
+                           "-1234.5",
+                           "00.50",
+                           "-0.00",
+                           "-0",
+                           "0.000",
+                           "12.",
+                           ".5",
+                           "+5",
+                           "1e3",
+                           " 12.5",
+                           "1.2.3",
+                           "-",
+                           "99.995",
+                           "1234567.125",
+                           "999999999999.99",
+                           "123456789012345",
+                           "1234567890123456",
+                           "-9876543210.5",
+                           "not a number"};
     const QLocale locales[] = {Polish, QLocale(QLocale::English, QLocale::UnitedStates),
-                               QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)};
+                               QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Arabic, QLocale::Egypt)};
     for (const QLocale& locale : locales) {
         for (const char* text : texts) {
             for (const int decimals : {0, 2, 4, -1}) {
@@ -121,8 +141,9 @@ TEST(ValueTextsTest, NumberTextsReadAsTheNumberWrittenBack)
                     const std::string_view given(text);
                     const std::size_t point = given.find('.');
                     int shown = decimals >= 0 ? decimals
-                                              : point == std::string_view::npos ? 0
-                                                                                : static_cast<int>(given.size() - point - 1);
+                                : point == std::string_view::npos
+                                    ? 0
+                                    : static_cast<int>(given.size() - point - 1);
                     const double magnitude = std::fabs(value);
                     const int integerDigits =
                         magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
