@@ -72,7 +72,7 @@ protected:
             QTest::keyClick(&printed, Qt::Key_Home);
             for (int step = 0; step < printedBy; ++step)
                 QTest::keyClick(&printed, Qt::Key_Down);
-            auto& mode = *GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame").CBInvoiceMode;
+            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
             mode.setFocus();
             QTest::keyClick(&mode, Qt::Key_Home);
             for (int step = 0; step < modeEntry; ++step)
