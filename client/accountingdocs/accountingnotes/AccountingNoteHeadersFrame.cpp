@@ -13,42 +13,42 @@ namespace Clientaccountingdocs {
 TAccountingNoteHeadersFrame::TAccountingNoteHeadersFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccountingNoteHeadersFrame"));
-    CBAccountingNoteHeaders = new QComboBox(this);
-    CBAccountingNoteHeaders->setObjectName(QStringLiteral("CBAccountingNoteHeaders"));
+    FHeaders = new QComboBox(this);
+    FHeaders->setObjectName(QStringLiteral("CBAccountingNoteHeaders"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CBAccountingNoteHeaders);
-    setFocusProxy(CBAccountingNoteHeaders);
-    connect(CBAccountingNoteHeaders, &QComboBox::activated, this, [this] {
+    layout->addWidget(FHeaders);
+    setFocusProxy(FHeaders);
+    connect(FHeaders, &QComboBox::activated, this, [this] {
         if (OnHeadersChange) {
             OnHeadersChange(*this);
         }
     });
     ApplyTexts();
-    CBAccountingNoteHeaders->setCurrentIndex(0);
+    FHeaders->setCurrentIndex(0);
 }
 
 int TAccountingNoteHeadersFrame::GetHeaders() const
 {
-    return HeadersOfIndex(CBAccountingNoteHeaders->currentIndex());
+    return HeadersOfIndex(FHeaders->currentIndex());
 }
 
 void TAccountingNoteHeadersFrame::SetHeaders(int mode)
 {
     if (const std::optional<int> index = IndexOfHeaders(mode)) {
-        CBAccountingNoteHeaders->setCurrentIndex(*index);
+        FHeaders->setCurrentIndex(*index);
     }
 }
 
 void TAccountingNoteHeadersFrame::ApplyTexts()
 {
-    const QSignalBlocker blocker(CBAccountingNoteHeaders);
-    const int chosen = CBAccountingNoteHeaders->currentIndex();
-    CBAccountingNoteHeaders->clear();
+    const QSignalBlocker blocker(FHeaders);
+    const int chosen = FHeaders->currentIndex();
+    FHeaders->clear();
     const QString items = Velmocommons::ToQString(
         Velmocommons::GTL_LngStr("ACCOUNTINGNOTEHEADERSFRAME", "CBAccountingNoteHeaders"));
-    CBAccountingNoteHeaders->addItems(items.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    CBAccountingNoteHeaders->setCurrentIndex(chosen < CBAccountingNoteHeaders->count() ? chosen : 0);
+    FHeaders->addItems(items.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    FHeaders->setCurrentIndex(chosen < FHeaders->count() ? chosen : 0);
 }
 
 } // namespace Clientaccountingdocs

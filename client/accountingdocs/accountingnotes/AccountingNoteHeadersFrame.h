@@ -18,12 +18,14 @@ class TAccountingNoteHeadersFrame : public QWidget
 public:
     explicit TAccountingNoteHeadersFrame(QWidget* parent = nullptr);
 
-    QComboBox* CBAccountingNoteHeaders = nullptr;
     std::function<void(TAccountingNoteHeadersFrame& sender)> OnHeadersChange;
 
     int GetHeaders() const;
     void SetHeaders(int mode);
     void ApplyTexts();
+
+private:
+    QComboBox* FHeaders = nullptr;
 };
 
 } // namespace Clientaccountingdocs

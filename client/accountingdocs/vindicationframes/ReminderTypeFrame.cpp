@@ -13,11 +13,11 @@ TReminderTypeFrame::TReminderTypeFrame(QWidget* parent) : TReminderTypeFrame("RE
 }
 
 TReminderTypeFrame::TReminderTypeFrame(const char* section, QWidget* parent)
-    : QWidget(parent), CBReminderType(Velmocommons::AddChoiceCombo(*this, "CBReminderType", 8)), FSection(section)
+    : QWidget(parent), FKinds(Velmocommons::AddChoiceCombo(*this, "CBReminderType", 8)), FSection(section)
 {
     setObjectName(QStringLiteral("ReminderTypeFrame"));
     ApplyTexts();
-    connect(CBReminderType, &QComboBox::activated, this, [this] {
+    connect(FKinds, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(*this);
     });
@@ -25,34 +25,39 @@ TReminderTypeFrame::TReminderTypeFrame(const char* section, QWidget* parent)
 
 std::uint32_t TReminderTypeFrame::GetType() const
 {
-    return ReminderKindAt(CBReminderType->currentIndex());
+    return ReminderKindAt(FKinds->currentIndex());
 }
 
 void TReminderTypeFrame::SetType(std::uint32_t kind)
 {
     if (const std::optional<int> index = ReminderKindIndex(kind))
-        CBReminderType->setCurrentIndex(*index);
+        FKinds->setCurrentIndex(*index);
 }
 
 void TReminderTypeFrame::ApplyTexts()
 {
-    Clientsales::FillComboFromList(*CBReminderType, FSection, "CBReminderType");
+    Clientsales::FillComboFromList(*FKinds, FSection, "CBReminderType");
 }
 
 TReminderTypeFrameEx::TReminderTypeFrameEx(QWidget* parent) : TReminderTypeFrame("REMINDERTYPEFRAMEEX", parent)
 {
-    CBReminderType->setCurrentIndex(0);
+    FKinds->setCurrentIndex(0);
 }
 
 std::uint32_t TReminderTypeFrameEx::GetType() const
 {
-    return ReminderFilterKindAt(CBReminderType->currentIndex());
+    return ReminderFilterKindAt(FKinds->currentIndex());
 }
 
 void TReminderTypeFrameEx::SetType(std::uint32_t kind)
 {
     if (const std::optional<int> index = ReminderFilterKindIndex(kind))
-        CBReminderType->setCurrentIndex(*index);
+        FKinds->setCurrentIndex(*index);
+}
+
+QWidget& TReminderTypeFrame::Field() const
+{
+    return *FKinds;
 }
 
 } // namespace Clientaccountingdocs

@@ -23,12 +23,15 @@ public:
     virtual std::uint32_t GetType() const;
     virtual void SetType(std::uint32_t kind);
     void ApplyTexts();
+    // The list: a label's buddy and a step of the owner's tab order.
+    QWidget& Field() const;
 
     std::function<void(TReminderTypeFrame& sender)> OnChange;
-    QComboBox* CBReminderType;
 
 protected:
     TReminderTypeFrame(const char* section, QWidget* parent);
+
+    QComboBox* FKinds = nullptr;
 
 private:
     const char* FSection;

@@ -144,7 +144,7 @@ QWidget* TRemindersListWnd::MakeKindChoice(QWidget& panel)
     label->setObjectName(QStringLiteral("LDocumentType"));
     FKindFrame = new TReminderTypeFrameEx(frame);
     FKindFrame->setObjectName(QStringLiteral("DocumentTypeFrame"));
-    label->setBuddy(FKindFrame->CBReminderType);
+    label->setBuddy(&FKindFrame->Field());
     row->addWidget(label);
     row->addWidget(FKindFrame);
     FKindFrame->OnChange = [this](TReminderTypeFrame&) { ChoiceChanged(); };

@@ -96,7 +96,7 @@ TSaveDocsWnd::TSaveDocsWnd(Companysettings::TMySettings& settings, QWidget* pare
     connect(BPrinter, &QPushButton::clicked, this, &TSaveDocsWnd::PrinterClick);
     connect(BStart, &QPushButton::clicked, this, &TSaveDocsWnd::StartClick);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
-    setTabOrder(CopyHeadersFrame->ECopyCount, RBAll);
+    setTabOrder(&CopyHeadersFrame->LastField(), RBAll);
 
     EDirectory->setText(ToQString(InitialSaveFolder(
         settings.PDFMultipleSaveDirectory,

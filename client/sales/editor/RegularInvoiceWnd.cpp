@@ -95,7 +95,7 @@ void TRegularInvoiceWnd::BuildControls(const TSalePickers& pickers)
     CommandButtons().insertWidget(0, FFiscalReceipt);
     // The frames made here take their places in the tab order of the form.
     FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
-    FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
+    FollowInTabOrder(&FUi->MarginProcedureFrame->Field(), FSerialNoFrame);
 }
 
 void TRegularInvoiceWnd::ConnectControls()

@@ -9,11 +9,11 @@
 namespace Clientsales {
 
 TMarginProcedureFrame::TMarginProcedureFrame(QWidget* parent)
-    : QWidget(parent), CBMargin(Velmocommons::AddChoiceCombo(*this, "CBMargin", MarginProcedureItemCount))
+    : QWidget(parent), FProcedures(Velmocommons::AddChoiceCombo(*this, "CBMargin", MarginProcedureItemCount))
 {
     setObjectName(QStringLiteral("MarginProcedureFrame"));
     ApplyTexts();
-    connect(CBMargin, &QComboBox::activated, this, [this] {
+    connect(FProcedures, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(*this);
     });
@@ -21,19 +21,24 @@ TMarginProcedureFrame::TMarginProcedureFrame(QWidget* parent)
 
 std::uint32_t TMarginProcedureFrame::GetProcedure() const
 {
-    return MarginProcedureOfItem(CBMargin->currentIndex());
+    return MarginProcedureOfItem(FProcedures->currentIndex());
 }
 
 void TMarginProcedureFrame::SetProcedure(std::uint32_t procedure)
 {
-    CBMargin->setCurrentIndex(MarginProcedureItem(procedure));
+    FProcedures->setCurrentIndex(MarginProcedureItem(procedure));
 }
 
 void TMarginProcedureFrame::ApplyTexts()
 {
-    FillComboFromList(*CBMargin, "MARGINPROCEDUREFRAME", "CBMargin");
-    if (CBMargin->currentIndex() < 0 && CBMargin->count() > 0)
-        CBMargin->setCurrentIndex(0);
+    FillComboFromList(*FProcedures, "MARGINPROCEDUREFRAME", "CBMargin");
+    if (FProcedures->currentIndex() < 0 && FProcedures->count() > 0)
+        FProcedures->setCurrentIndex(0);
+}
+
+QWidget& TMarginProcedureFrame::Field() const
+{
+    return *FProcedures;
 }
 
 } // namespace Clientsales

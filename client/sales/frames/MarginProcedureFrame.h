@@ -22,9 +22,13 @@ public:
     std::uint32_t GetProcedure() const;
     void SetProcedure(std::uint32_t procedure);
     void ApplyTexts();
+    // The list: a label's buddy and a step of the owner's tab order.
+    QWidget& Field() const;
 
-    QComboBox* CBMargin;
     std::function<void(TMarginProcedureFrame&)> OnChange;
+
+private:
+    QComboBox* FProcedures = nullptr;
 };
 
 } // namespace Clientsales

@@ -9,11 +9,11 @@
 namespace Clientsales {
 
 TPaymentModeFrame::TPaymentModeFrame(QWidget* parent)
-    : QWidget(parent), CBPaymentMode(Velmocommons::AddChoiceCombo(*this, "CBPaymentMode", 13))
+    : QWidget(parent), FModes(Velmocommons::AddChoiceCombo(*this, "CBPaymentMode", 13))
 {
     setObjectName(QStringLiteral("PaymentModeFrame"));
     ApplyTexts();
-    connect(CBPaymentMode, &QComboBox::activated, this, [this] {
+    connect(FModes, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(*this);
     });
@@ -21,18 +21,18 @@ TPaymentModeFrame::TPaymentModeFrame(QWidget* parent)
 
 std::uint32_t TPaymentModeFrame::GetPaymentMode() const
 {
-    return PaymentModeOfEntry(CBPaymentMode->currentIndex());
+    return PaymentModeOfEntry(FModes->currentIndex());
 }
 
 void TPaymentModeFrame::SetPaymentMode(std::uint32_t mode)
 {
     if (const std::optional<int> entry = EntryOfPaymentMode(mode))
-        CBPaymentMode->setCurrentIndex(*entry);
+        FModes->setCurrentIndex(*entry);
 }
 
 void TPaymentModeFrame::ApplyTexts()
 {
-    FillComboFromList(*CBPaymentMode, "PAYMENTMODEFRAME", "CBPaymentMode");
+    FillComboFromList(*FModes, "PAYMENTMODEFRAME", "CBPaymentMode");
 }
 
 } // namespace Clientsales

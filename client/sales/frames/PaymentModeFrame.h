@@ -26,7 +26,9 @@ public:
     void ApplyTexts();
 
     std::function<void(TPaymentModeFrame& sender)> OnChange;
-    QComboBox* CBPaymentMode;
+
+private:
+    QComboBox* FModes = nullptr;
 };
 
 } // namespace Clientsales

@@ -46,7 +46,7 @@ TInventoryDocumentAdvancedWnd::TInventoryDocumentAdvancedWnd(Clientdictionaries:
     FUi->GBCurrency->setVisible(currencies != nullptr);
     FUi->GBAccountance->setVisible(currencies != nullptr);
     // No window explains the methods here.
-    FUi->InvoiceModeFrame->SBHint->setVisible(false);
+    FUi->InvoiceModeFrame->SetHintShown(false);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);

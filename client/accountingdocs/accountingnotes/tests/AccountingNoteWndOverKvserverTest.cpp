@@ -314,14 +314,14 @@ TEST_F(AccountingNoteWndOverKvserver, TheHeadersChoiceStaysForTheNextNoteAndCanc
             << "no recalculation: nothing of it shows";
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(advanced, QStringLiteral("AccountingNoteAdvancedWnd")));
-        QComboBox& headers = *advanced.HeadersFrame().CBAccountingNoteHeaders;
+        QComboBox& headers = GuiTest::Child<QComboBox>(advanced.HeadersFrame(), "CBAccountingNoteHeaders");
         headers.setFocus();
         QTest::keyClick(&headers, Qt::Key_Down);
         QTest::keyClick(&GuiTest::Child<QPushButton>(advanced, "BOK"), Qt::Key_Space);
     };
     const auto cancelLanguage = [&](QWidget& modal) {
         ASSERT_EQ(&modal, &advanced);
-        QComboBox& headers = *advanced.HeadersFrame().CBAccountingNoteHeaders;
+        QComboBox& headers = GuiTest::Child<QComboBox>(advanced.HeadersFrame(), "CBAccountingNoteHeaders");
         EXPECT_EQ(headers.currentIndex(), 1) << "copy, as left";
         QTest::keyClick(&GuiTest::Child<QPushButton>(advanced, "BCancel"), Qt::Key_Space);
     };

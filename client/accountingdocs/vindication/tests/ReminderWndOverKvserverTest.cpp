@@ -312,7 +312,7 @@ TEST_F(ReminderWndOverKvserver, AReminderHasNoInterestColumnsAndTheKindSwitchBri
         EXPECT_EQ(Cell(0, 9).toString(), QStringLiteral("6,23"));
         EXPECT_TRUE(Part<QLabel>("LSummary").text().contains(QStringLiteral("Razem do zapłaty: 506,23")))
             << Part<QLabel>("LSummary").text().toStdString();
-        auto& kind = *Part<TReminderTypeFrame>("ReminderTypeFrame").CBReminderType;
+        auto& kind = GuiTest::Child<QComboBox>(Part<TReminderTypeFrame>("ReminderTypeFrame"), "CBReminderType");
         kind.setFocus();
         QTest::keyClick(&kind, Qt::Key_Up);
         ASSERT_EQ(Part<TReminderTypeFrame>("ReminderTypeFrame").GetType(), Gxdataspace::KindReminder);

@@ -139,21 +139,21 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
 TEST_F(VindicationFramesTest, TheKindCombosKeepTheirSelectionForAKindWithoutAnEntry)
 {
     TReminderTypeFrame kinds;
-    ASSERT_EQ(kinds.CBReminderType->count(), 2);
-    EXPECT_EQ(kinds.CBReminderType->itemText(1), QStringLiteral("wezwanie do zapłaty"));
+    ASSERT_EQ(GuiTest::Child<QComboBox>(kinds, "CBReminderType").count(), 2);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(kinds, "CBReminderType").itemText(1), QStringLiteral("wezwanie do zapłaty"));
     kinds.SetType(15);
     EXPECT_EQ(kinds.GetType(), 15u);
     kinds.SetType(13);
     EXPECT_EQ(kinds.GetType(), 15u);
     kinds.SetType(14);
-    EXPECT_EQ(kinds.CBReminderType->currentIndex(), 0);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(kinds, "CBReminderType").currentIndex(), 0);
 
     TReminderTypeFrameEx filter;
-    ASSERT_EQ(filter.CBReminderType->count(), 3);
+    ASSERT_EQ(GuiTest::Child<QComboBox>(filter, "CBReminderType").count(), 3);
     EXPECT_EQ(filter.GetType(), 0u);
-    EXPECT_EQ(filter.CBReminderType->currentText(), QStringLiteral("wszystkie"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(filter, "CBReminderType").currentText(), QStringLiteral("wszystkie"));
     filter.SetType(15);
-    EXPECT_EQ(filter.CBReminderType->currentIndex(), 2);
+    EXPECT_EQ(GuiTest::Child<QComboBox>(filter, "CBReminderType").currentIndex(), 2);
     filter.SetType(13);
     EXPECT_EQ(filter.GetType(), 15u);
     filter.SetType(0);

@@ -91,7 +91,7 @@ TEST_F(RemindersListWndOverKvserver, TheKindComboListsAllRemindersOrDemandsWithT
     };
     EXPECT_EQ(list.Frame().GetRecordCount(), 3);
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("RemindersListWnd")));
-    QComboBox& kind = *list.KindFrame().CBReminderType;
+    QComboBox& kind = GuiTest::Child<QComboBox>(list.KindFrame(), "CBReminderType");
     for (const TCase& c : cases) {
         kind.setFocus();
         QTest::keyClick(&kind, static_cast<Qt::Key>(c.key));
@@ -181,7 +181,7 @@ TEST_F(RemindersListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePeriodTo
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Home);
     EXPECT_EQ(list.Frame().GetRecordCount(), 3) << "all documents";
-    QComboBox& kind = *list.KindFrame().CBReminderType;
+    QComboBox& kind = GuiTest::Child<QComboBox>(list.KindFrame(), "CBReminderType");
     kind.setFocus();
     QTest::keyClick(&kind, Qt::Key_End);
     EXPECT_EQ(list.Frame().GetRecordCount(), 2) << "the demands of all periods";

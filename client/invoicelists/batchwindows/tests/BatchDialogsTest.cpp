@@ -68,7 +68,7 @@ TEST_F(BatchDialogs, PrintDocsStartsFromTheSettingsAndPrintsOnlyOnInvoicePaper)
         EXPECT_TRUE(window.SkipIncomingReceipts() && window.SkipOutgoingReceipts() && window.SkipRemittances());
         EXPECT_EQ(window.GetCopyHeaders(), 0);
         EXPECT_EQ(window.GetCopyCount(), 3);
-        EXPECT_TRUE(window.CopyHeadersFrame->ECopyCount->isVisible());
+        EXPECT_TRUE(GuiTest::Child<QSpinBox>(*window.CopyHeadersFrame, "ECopyCount").isVisible());
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("PrintDocsWnd")));
         window.RBAll->setFocus();
         QTest::keyClick(window.RBAll, Qt::Key_Space);

@@ -55,7 +55,7 @@ protected:
 
     QComboBox& ProcedureCombo() const
     {
-        return *Part<TMarginProcedureFrame>("MarginProcedureFrame").CBMargin;
+        return GuiTest::Child<QComboBox>(Part<TMarginProcedureFrame>("MarginProcedureFrame"), "CBMargin");
     }
 
     // The purchaser, both products and three clocks.

@@ -72,7 +72,7 @@ protected:
             QTest::keyClick(&printed, Qt::Key_Home);
             for (int step = 0; step < printedBy; ++step)
                 QTest::keyClick(&printed, Qt::Key_Down);
-            auto& mode = *GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame").CBInvoiceMode;
+            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
             mode.setFocus();
             QTest::keyClick(&mode, Qt::Key_Home);
             for (int step = 0; step < modeEntry; ++step)
@@ -226,18 +226,20 @@ TEST_F(RRInvoiceWndOverKvserver, TheAdvancedDialogsCopiesArePrintedAndCancelKeep
         GuiTest::AnswerModals({[=](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& frame = GuiTest::Child<TCopyHeadersFrame>(modal, "CopyHeadersFrame");
-            EXPECT_EQ(frame.CBCopies->currentText(), shown);
-            frame.CBCopies->setFocus();
-            QTest::keyClick(frame.CBCopies, Qt::Key_Home);
+            auto& modes = GuiTest::Child<QComboBox>(frame, "CBCopies");
+            auto& copyCount = GuiTest::Child<QSpinBox>(frame, "ECopyCount");
+            EXPECT_EQ(modes.currentText(), shown);
+            modes.setFocus();
+            QTest::keyClick(&modes, Qt::Key_Home);
             for (int step = 0; step < entry; ++step)
-                QTest::keyClick(frame.CBCopies, Qt::Key_Down);
+                QTest::keyClick(&modes, Qt::Key_Down);
             if (!count.isEmpty()) {
-                ASSERT_TRUE(frame.ECopyCount->isEnabled());
-                frame.ECopyCount->setFocus();
-                frame.ECopyCount->selectAll();
-                GuiTest::TypeText(frame.ECopyCount, count);
+                ASSERT_TRUE(copyCount.isEnabled());
+                copyCount.setFocus();
+                copyCount.selectAll();
+                GuiTest::TypeText(&copyCount, count);
             }
-            QTest::keyClick(frame.CBCopies, ok ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(&modes, ok ? Qt::Key_Return : Qt::Key_Escape);
         }});
         QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());

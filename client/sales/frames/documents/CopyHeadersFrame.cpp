@@ -2,12 +2,9 @@
 
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/PrintChoices.h"
+#include "ui_CopyHeadersFrame.h" // made by uic from CopyHeadersFrame.ui
 
-#include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSpinBox>
 
 namespace Clientsales {
 
@@ -18,54 +15,45 @@ constexpr std::string_view CopyHeadersSection = "COPYHEADERSFRAME";
 } // namespace
 
 TCopyHeadersFrame::TCopyHeadersFrame(QWidget* parent)
-    : QWidget(parent)
-    , LPrint(new QLabel(this))
-    , CBCopies(new QComboBox(this))
-    , LCopyCount(new QLabel(this))
-    , ECopyCount(new QSpinBox(this))
+    : QWidget(parent), FUi(std::make_unique<Ui::TCopyHeadersFrame>())
 {
-    setObjectName(QStringLiteral("CopyHeadersFrame"));
-    LPrint->setObjectName(QStringLiteral("LPrint"));
-    CBCopies->setObjectName(QStringLiteral("CBCopies"));
-    LCopyCount->setObjectName(QStringLiteral("LCopyCount"));
-    ECopyCount->setObjectName(QStringLiteral("ECopyCount"));
-    ECopyCount->setRange(MinCopyCount, MaxCopyCount);
-    ECopyCount->setValue(MinCopyCount);
-    LPrint->setBuddy(CBCopies);
-    LCopyCount->setBuddy(ECopyCount);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LPrint);
-    layout->addWidget(CBCopies, 1);
-    layout->addWidget(LCopyCount);
-    layout->addWidget(ECopyCount);
-    setFocusProxy(CBCopies);
+    FUi->setupUi(this);
+    FUi->ECopyCount->setRange(MinCopyCount, MaxCopyCount);
+    FUi->ECopyCount->setValue(MinCopyCount);
+    setFocusProxy(FUi->CBCopies);
     ApplyTexts();
-    CBCopies->setCurrentIndex(0);
-    connect(CBCopies, &QComboBox::activated, this, &TCopyHeadersFrame::UpdateControls);
+    FUi->CBCopies->setCurrentIndex(0);
+    connect(FUi->CBCopies, &QComboBox::activated, this, &TCopyHeadersFrame::UpdateControls);
     UpdateControls();
+}
+
+TCopyHeadersFrame::~TCopyHeadersFrame() = default;
+
+QWidget& TCopyHeadersFrame::LastField() const
+{
+    return *FUi->ECopyCount;
 }
 
 int TCopyHeadersFrame::GetCopyHeaders() const
 {
-    return CopyHeadersOfEntry(CBCopies->currentIndex());
+    return CopyHeadersOfEntry(FUi->CBCopies->currentIndex());
 }
 
 void TCopyHeadersFrame::SetCopyHeaders(int mode)
 {
     if (IsCopyHeadersMode(mode))
-        CBCopies->setCurrentIndex(mode);
+        FUi->CBCopies->setCurrentIndex(mode);
     UpdateControls();
 }
 
 int TCopyHeadersFrame::GetCopyCount() const
 {
-    return ECopyCount->value();
+    return FUi->ECopyCount->value();
 }
 
 void TCopyHeadersFrame::SetCopyCount(int count)
 {
-    ECopyCount->setValue(count);
+    FUi->ECopyCount->setValue(count);
     UpdateControls();
 }
 
@@ -77,17 +65,17 @@ void TCopyHeadersFrame::SetShowCopyCount(bool show)
 
 void TCopyHeadersFrame::UpdateControls()
 {
-    LCopyCount->setVisible(FShowCopyCount);
-    ECopyCount->setVisible(FShowCopyCount);
-    const bool count = isEnabled() && CopyCountApplies(CBCopies->currentIndex());
-    LCopyCount->setEnabled(count);
-    ECopyCount->setEnabled(count);
+    FUi->LCopyCount->setVisible(FShowCopyCount);
+    FUi->ECopyCount->setVisible(FShowCopyCount);
+    const bool count = isEnabled() && CopyCountApplies(FUi->CBCopies->currentIndex());
+    FUi->LCopyCount->setEnabled(count);
+    FUi->ECopyCount->setEnabled(count);
 }
 
 void TCopyHeadersFrame::ApplyTexts()
 {
     ApplyFrameTexts(*this, CopyHeadersSection);
-    FillComboFromList(*CBCopies, CopyHeadersSection, "CBCopies");
+    FillComboFromList(*FUi->CBCopies, CopyHeadersSection, "CBCopies");
 }
 
 void TCopyHeadersFrame::changeEvent(QEvent* event)

@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QSpinBox;
+#include <memory>
 
-// How a printed invoice is multiplied and labelled: the copy headers mode 0-6 (section
+namespace Ui {
+class TCopyHeadersFrame;
+}
+
+// How a printed invoice is multiplied and labelled (CopyHeadersFrame.ui): the copy headers mode 0-6 (section
 // COPYHEADERSFRAME, key CBCopies) and the copy count 1-100, which only mode 0 takes (the count
 // controls are disabled otherwise but keep their value). The owner may hide the count. Disabling
-// the frame disables all of it. GUI thread only.
+// the frame disables all of it. Tests find the widgets by name (CBCopies, ECopyCount). GUI thread
+// only.
 namespace Clientsales {
 
 class TCopyHeadersFrame : public QWidget
@@ -18,6 +21,7 @@ class TCopyHeadersFrame : public QWidget
 
 public:
     explicit TCopyHeadersFrame(QWidget* parent = nullptr);
+    ~TCopyHeadersFrame() override;
 
     // The chosen mode 1-6, else 0 (also with no choice).
     int GetCopyHeaders() const;
@@ -30,16 +34,14 @@ public:
     bool GetShowCopyCount() const { return FShowCopyCount; }
     void UpdateControls();
     void ApplyTexts();
-
-    QLabel* LPrint;
-    QComboBox* CBCopies;
-    QLabel* LCopyCount;
-    QSpinBox* ECopyCount;
+    // The copy count, the frame's last tab stop, where the owner's tab order goes on.
+    QWidget& LastField() const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TCopyHeadersFrame> FUi;
     bool FShowCopyCount = true;
 };
 

@@ -2,55 +2,51 @@
 
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"
+#include "ui_InvoiceModeFrame.h" // made by uic from InvoiceModeFrame.ui
 
-#include <QComboBox>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QToolButton>
 
 namespace Clientsales {
 
 TInvoiceModeFrame::TInvoiceModeFrame(QWidget* parent)
-    : QWidget(parent), CBInvoiceMode(new QComboBox(this)), SBHint(new QToolButton(this))
+    : QWidget(parent), FUi(std::make_unique<Ui::TInvoiceModeFrame>())
 {
-    setObjectName(QStringLiteral("InvoiceModeFrame"));
-    CBInvoiceMode->setObjectName(QStringLiteral("CBInvoiceMode"));
-    SBHint->setObjectName(QStringLiteral("SBHint"));
-    SBHint->setText(QStringLiteral("?"));
-    SBHint->setAutoRaise(true);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(CBInvoiceMode, 1);
-    layout->addWidget(SBHint);
-    setFocusProxy(CBInvoiceMode);
+    FUi->setupUi(this);
+    setFocusProxy(FUi->CBInvoiceMode);
     ApplyTexts();
-    CBInvoiceMode->setCurrentIndex(0);
-    connect(CBInvoiceMode, &QComboBox::activated, this, [this] {
+    FUi->CBInvoiceMode->setCurrentIndex(0);
+    connect(FUi->CBInvoiceMode, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(*this);
     });
-    connect(SBHint, &QToolButton::clicked, this, [this] {
+    connect(FUi->SBHint, &QToolButton::clicked, this, [this] {
         if (FInfoWindow != nullptr)
             FInfoWindow->exec();
     });
 }
 
+TInvoiceModeFrame::~TInvoiceModeFrame() = default;
+
+void TInvoiceModeFrame::SetHintShown(bool shown)
+{
+    FUi->SBHint->setVisible(shown);
+}
+
 std::uint32_t TInvoiceModeFrame::GetInvoiceMode() const
 {
-    return InvoiceModeOfEntry(CBInvoiceMode->currentIndex());
+    return InvoiceModeOfEntry(FUi->CBInvoiceMode->currentIndex());
 }
 
 void TInvoiceModeFrame::SetInvoiceMode(std::uint32_t mode)
 {
     if (const std::optional<int> entry = EntryOfInvoiceMode(mode))
-        CBInvoiceMode->setCurrentIndex(*entry);
+        FUi->CBInvoiceMode->setCurrentIndex(*entry);
 }
 
 void TInvoiceModeFrame::ApplyTexts()
 {
-    FillComboFromList(*CBInvoiceMode, "INVOICEMODEFRAME", "CBInvoiceMode");
-    SBHint->setToolTip(SalesText("INVOICEMODEFRAME", "SBHint"));
+    FillComboFromList(*FUi->CBInvoiceMode, "INVOICEMODEFRAME", "CBInvoiceMode");
+    FUi->SBHint->setToolTip(SalesText("INVOICEMODEFRAME", "SBHint"));
 }
 
 } // namespace Clientsales

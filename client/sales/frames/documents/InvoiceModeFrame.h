@@ -4,15 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-class QComboBox;
 class QDialog;
-class QToolButton;
 
-// The calculation method of a document or of the settings' default: 1 net, 2 gross, 3 mixed
-// (section INVOICEMODEFRAME). A method outside 1-3 keeps the choice, so reading then gives the
-// method chosen before (net when never set). The hint button shows the owner's information window
-// modally. OnChange fires when the user picks a method. GUI thread only.
+namespace Ui {
+class TInvoiceModeFrame;
+}
+
+// The calculation method of a document or of the settings' default (InvoiceModeFrame.ui): 1 net, 2 gross, 3
+// mixed (section INVOICEMODEFRAME). A method outside 1-3 keeps the choice, so reading then gives the method
+// chosen before (net when never set). The hint button shows the owner's information window modally. OnChange
+// fires when the user picks a method. Tests find the widgets by name (CBInvoiceMode, SBHint). GUI thread
+// only.
 namespace Clientsales {
 
 class TInvoiceModeFrame : public QWidget
@@ -21,6 +25,7 @@ class TInvoiceModeFrame : public QWidget
 
 public:
     explicit TInvoiceModeFrame(QWidget* parent = nullptr);
+    ~TInvoiceModeFrame() override;
 
     // 0 with no choice.
     std::uint32_t GetInvoiceMode() const;
@@ -28,12 +33,13 @@ public:
     void ApplyTexts();
     // Not owned; null: the hint button does nothing.
     void SetInfoWindow(QDialog* window) { FInfoWindow = window; }
+    // Owners without an information window hide the hint button.
+    void SetHintShown(bool shown);
 
     std::function<void(TInvoiceModeFrame& sender)> OnChange;
-    QComboBox* CBInvoiceMode;
-    QToolButton* SBHint;
 
 private:
+    std::unique_ptr<Ui::TInvoiceModeFrame> FUi;
     QDialog* FInfoWindow = nullptr;
 };
 

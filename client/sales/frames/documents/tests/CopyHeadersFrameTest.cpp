@@ -17,11 +17,22 @@ namespace {
 
 using Clientsales::TCopyHeadersFrame;
 
+// The frame's mode list and copy count, found by their names.
+QComboBox& Copies(const Clientsales::TCopyHeadersFrame& frame)
+{
+    return GuiTest::Child<QComboBox>(frame, "CBCopies");
+}
+
+QSpinBox& Count(const Clientsales::TCopyHeadersFrame& frame)
+{
+    return GuiTest::Child<QSpinBox>(frame, "ECopyCount");
+}
+
 TEST(CopyHeadersFrame, ModesAndCountsComeBackAsSet)
 {
     GuiTest::UseClientLanguages(0);
     TCopyHeadersFrame frame;
-    ASSERT_EQ(frame.CBCopies->count(), 7);
+    ASSERT_EQ(Copies(frame).count(), 7);
     EXPECT_EQ(frame.GetCopyHeaders(), 0);
     EXPECT_EQ(frame.GetCopyCount(), 1);
     for (int mode = 0; mode <= 6; ++mode) {
@@ -29,14 +40,14 @@ TEST(CopyHeadersFrame, ModesAndCountsComeBackAsSet)
         frame.SetCopyCount(mode + 2);
         EXPECT_EQ(frame.GetCopyHeaders(), mode);
         EXPECT_EQ(frame.GetCopyCount(), mode + 2) << "the count stays, even when not taken";
-        EXPECT_EQ(frame.ECopyCount->isEnabled(), mode == 0) << mode;
-        EXPECT_EQ(frame.LCopyCount->isEnabled(), mode == 0) << mode;
+        EXPECT_EQ(Count(frame).isEnabled(), mode == 0) << mode;
+        EXPECT_EQ(GuiTest::Child<QLabel>(frame, "LCopyCount").isEnabled(), mode == 0) << mode;
     }
     for (const int outside : {7, -1}) {
         frame.SetCopyHeaders(outside);
         EXPECT_EQ(frame.GetCopyHeaders(), 6) << outside;
     }
-    frame.CBCopies->setCurrentIndex(-1);
+    Copies(frame).setCurrentIndex(-1);
     EXPECT_EQ(frame.GetCopyHeaders(), 0);
 }
 
@@ -55,20 +66,20 @@ TEST(CopyHeadersFrame, TypedCountsStayWithinOneToAHundred)
         int count;
     };
     for (const TCase& c : {TCase{"3", 3}, TCase{"100", 100}, TCase{"150", 15}, TCase{"0", 15}}) {
-        frame.ECopyCount->setFocus();
-        frame.ECopyCount->selectAll();
-        QTest::keyClicks(frame.ECopyCount, QString::fromLatin1(c.typed));
-        QTest::keyClick(frame.ECopyCount, Qt::Key_Tab);
+        Count(frame).setFocus();
+        Count(frame).selectAll();
+        QTest::keyClicks(&Count(frame), QString::fromLatin1(c.typed));
+        QTest::keyClick(&Count(frame), Qt::Key_Tab);
         EXPECT_EQ(frame.GetCopyCount(), c.count) << c.typed;
     }
     frame.SetCopyCount(250);
     EXPECT_EQ(frame.GetCopyCount(), 100);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("CopyHeadersFrame")));
 
-    frame.CBCopies->setFocus();
-    QTest::keyClick(frame.CBCopies, Qt::Key_Down);
+    Copies(frame).setFocus();
+    QTest::keyClick(&Copies(frame), Qt::Key_Down);
     EXPECT_EQ(frame.GetCopyHeaders(), 1);
-    EXPECT_FALSE(frame.ECopyCount->isEnabled());
+    EXPECT_FALSE(Count(frame).isEnabled());
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("CopyHeadersFrame_OriginalOnly")));
 }
 
@@ -78,20 +89,20 @@ TEST(CopyHeadersFrame, HidingTheCountAndDisablingTheFrame)
     TCopyHeadersFrame frame;
     frame.resize(420, frame.sizeHint().height());
     frame.show();
-    const int narrow = frame.CBCopies->width();
+    const int narrow = Copies(frame).width();
     frame.SetShowCopyCount(false);
     QTest::qWait(0);
     frame.layout()->activate();
-    EXPECT_FALSE(frame.ECopyCount->isVisible());
-    EXPECT_GT(frame.CBCopies->width(), narrow);
+    EXPECT_FALSE(Count(frame).isVisible());
+    EXPECT_GT(Copies(frame).width(), narrow);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("CopyHeadersFrame_NoCount")));
     frame.SetShowCopyCount(true);
     frame.setEnabled(false);
-    EXPECT_FALSE(frame.CBCopies->isEnabled());
-    EXPECT_FALSE(frame.LPrint->isEnabled());
-    EXPECT_FALSE(frame.ECopyCount->isEnabled());
+    EXPECT_FALSE(Copies(frame).isEnabled());
+    EXPECT_FALSE(GuiTest::Child<QLabel>(frame, "LPrint").isEnabled());
+    EXPECT_FALSE(Count(frame).isEnabled());
     frame.setEnabled(true);
-    EXPECT_TRUE(frame.ECopyCount->isEnabled());
+    EXPECT_TRUE(Count(frame).isEnabled());
 }
 
 } // namespace

@@ -87,25 +87,25 @@ TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
     EXPECT_EQ(frame.GetInvoiceMode(), 1u);
     for (std::uint32_t mode = 1; mode <= 3; ++mode) {
         frame.SetInvoiceMode(mode);
-        EXPECT_EQ(frame.CBInvoiceMode->currentIndex(), static_cast<int>(mode) - 1);
+        EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBInvoiceMode").currentIndex(), static_cast<int>(mode) - 1);
         EXPECT_EQ(frame.GetInvoiceMode(), mode);
     }
     for (const std::uint32_t outside : {0u, 4u, 99u}) {
         frame.SetInvoiceMode(outside);
         EXPECT_EQ(frame.GetInvoiceMode(), 3u) << outside;
     }
-    frame.CBInvoiceMode->setCurrentIndex(-1);
+    GuiTest::Child<QComboBox>(frame, "CBInvoiceMode").setCurrentIndex(-1);
     EXPECT_EQ(frame.GetInvoiceMode(), 0u);
 
     frame.SetInvoiceMode(2);
     frame.resize(220, frame.sizeHint().height());
     frame.show();
-    frame.CBInvoiceMode->setFocus();
-    QTest::keyClick(frame.CBInvoiceMode, Qt::Key_Up);
+    GuiTest::Child<QComboBox>(frame, "CBInvoiceMode").setFocus();
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBInvoiceMode"), Qt::Key_Up);
     EXPECT_EQ(frame.GetInvoiceMode(), 1u) << "without a handler the choice alone changes";
     int changes = 0;
     frame.OnChange = [&](TInvoiceModeFrame&) { ++changes; };
-    QTest::keyClick(frame.CBInvoiceMode, Qt::Key_Down);
+    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBInvoiceMode"), Qt::Key_Down);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("InvoiceModeFrame")));
 
@@ -116,7 +116,7 @@ TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
         shown = &modal == &info;
         info.reject();
     }});
-    QTest::mouseClick(frame.SBHint, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "SBHint"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
