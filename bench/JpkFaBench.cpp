@@ -27,13 +27,13 @@ namespace {
 
 using JpkFa_v4_0::TJpkFa;
 
-const Gxdataspace::TJpkFaInvoicesList& Invoices(int count)
+const JpkBuilders::TJpkFaInvoicesList& Invoices(int count)
 {
-    static std::map<int, std::unique_ptr<Gxdataspace::TJpkFaInvoicesList>> lists;
+    static std::map<int, std::unique_ptr<JpkBuilders::TJpkFaInvoicesList>> lists;
     auto& list = lists[count];
     if (!list) {
         Gxdataspace::RegisterDataModel();
-        list = std::make_unique<Gxdataspace::TJpkFaInvoicesList>();
+        list = std::make_unique<JpkBuilders::TJpkFaInvoicesList>();
         const double rates[] = {23, 8, 5, 0};
         for (int i = 0; i < count; ++i) {
             auto invoice = std::make_unique<Gxdataspace::TRegularInvoice>();

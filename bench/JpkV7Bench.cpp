@@ -25,13 +25,13 @@ namespace {
 using GxdataspaceTest::Pln;
 using JpkV7_v3_0::TJpkV7;
 
-const Gxdataspace::TJpkV7InvoicesList& Documents(int rows)
+const JpkBuilders::TJpkV7InvoicesList& Documents(int rows)
 {
-    static std::map<int, std::unique_ptr<Gxdataspace::TJpkV7InvoicesList>> lists;
+    static std::map<int, std::unique_ptr<JpkBuilders::TJpkV7InvoicesList>> lists;
     auto& list = lists[rows];
     if (!list) {
-        list = std::make_unique<Gxdataspace::TJpkV7InvoicesList>();
-        list->DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
+        list = std::make_unique<JpkBuilders::TJpkV7InvoicesList>();
+        list->DomesticVatQualification = JpkBuilders::VatQualificationDomestic;
         for (int i = 0; i < rows; ++i)
             list->Add(GxdataspaceTest::Sale(
                 1, "FV " + std::to_string(i + 1) + "/03/2026",

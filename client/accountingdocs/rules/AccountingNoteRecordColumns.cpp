@@ -8,7 +8,15 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
+using Clientcommons::TRowChoice;
+using Clientcommons::TRowShading;
 using NoteRecordCells = TRowCells<Gxdataspace::TAccountingNoteRecord>;
 
 const TItemColumn NoteRecordColumns[] = {

@@ -14,7 +14,7 @@ namespace Clientaccountingdocs {
 
 enum TAccountingNoteColumn : int { TitleColumn, DebitColumn, CreditColumn };
 
-const Velmocommons::TItemsFrameSpec& AccountingNoteRecordsSpec();
+const Clientcommons::TItemsFrameSpec& AccountingNoteRecordsSpec();
 
 // Money as the notes' rows show it: two decimals, grouped by the user's regional settings.
 std::string RecordAmountText(Velmocommons::Currency amount);

@@ -35,7 +35,7 @@ struct TNoteAdvancedVisibility
 TNoteAdvancedVisibility NoteAdvancedVisibility(bool recalcActive, bool renderRecalcTicked);
 
 // A note keeps at least one row, as every items frame that keeps one.
-using Velmocommons::MayDeleteRecords;
+using Clientcommons::MayDeleteRecords;
 
 // The automatic payment runs only for a note never stored whose payments the user left alone.
 bool RunsAutomaticPayment(bool stored, bool paymentsChanged);

@@ -18,7 +18,7 @@ struct TInterestNoteColumnIndexes
     enum : int { check, number, date, amount, maturity, paymentDate, delay, interestRate, interestAmount };
 };
 
-const Velmocommons::TItemsFrameSpec& InterestNoteRecordsSpec();
+const Clientcommons::TItemsFrameSpec& InterestNoteRecordsSpec();
 
 enum class TInterestSortKey {
     Number,

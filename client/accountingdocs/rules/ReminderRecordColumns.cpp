@@ -9,7 +9,14 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
+using Clientcommons::TRowShading;
 using Gxdataspace::TReminderRecord;
 using ReminderCells = TRowCells<TReminderRecord>;
 

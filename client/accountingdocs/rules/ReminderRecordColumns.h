@@ -27,7 +27,7 @@ struct TReminderColumnIndexes
 };
 
 // A demand's columns; a reminder shows the first ReminderColumnCount.
-const Velmocommons::TItemsFrameSpec& ReminderRecordsSpec();
+const Clientcommons::TItemsFrameSpec& ReminderRecordsSpec();
 // Eight columns, ten for a demand.
 int ReminderColumnCount(std::uint32_t kind);
 

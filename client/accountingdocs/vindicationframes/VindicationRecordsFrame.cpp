@@ -18,7 +18,7 @@
 
 namespace Clientaccountingdocs {
 
-TVindicationRecordsFrame::TVindicationRecordsFrame(const Velmocommons::TItemsFrameSpec& spec,
+TVindicationRecordsFrame::TVindicationRecordsFrame(const Clientcommons::TItemsFrameSpec& spec,
                                                    const TRecordSortMenu& sortMenu, TOverduePickMode pickMode,
                                                    TOverdueInvoicesPickWnd& pickWindow, QWidget* parent)
     : TDeclaredItemsFrame(spec, parent), SortMenu(new QMenu(this)), FSortMenu(sortMenu), FPickMode(pickMode),

@@ -37,7 +37,7 @@ class TVindicationRecordsFrame : public Velmocommons::TDeclaredItemsFrame
 
 public:
     // spec, sortMenu: constant data that outlive the frame.
-    TVindicationRecordsFrame(const Velmocommons::TItemsFrameSpec& spec, const TRecordSortMenu& sortMenu,
+    TVindicationRecordsFrame(const Clientcommons::TItemsFrameSpec& spec, const TRecordSortMenu& sortMenu,
                              TOverduePickMode pickMode, TOverdueInvoicesPickWnd& pickWindow, QWidget* parent);
     ~TVindicationRecordsFrame() override;
 

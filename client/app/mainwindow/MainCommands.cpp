@@ -10,8 +10,10 @@ namespace Velmocommons {
 
 namespace {
 
-using K = TCommandKind;
-using R = TRight;
+using Clientcommons::TButtonPopup;
+using Clientcommons::TCommand;
+using K = Clientcommons::TCommandKind;
+using R = Clientcommons::TRight;
 using std::string_view;
 
 TCommand Menu(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone)

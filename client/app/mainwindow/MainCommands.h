@@ -10,8 +10,8 @@
 namespace Velmocommons {
 
 // The whole table, in the order of building: containers before what they hold.
-const std::vector<TCommand>& MainCommands();
+const std::vector<Clientcommons::TCommand>& MainCommands();
 // The row of name; nullptr when there is none.
-const TCommand* FindMainCommand(std::string_view name);
+const Clientcommons::TCommand* FindMainCommand(std::string_view name);
 
 } // namespace Velmocommons

@@ -83,6 +83,10 @@ namespace Velmocommons {
 
 namespace {
 
+using Clientcommons::TButtonPopup;
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
+
 constexpr const char* Section = "KV220ORV26";
 
 // The tool bars' buttons: the picture's size is the tool bar's icon size, the button a little more.

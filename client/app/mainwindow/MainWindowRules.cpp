@@ -7,7 +7,10 @@ namespace Velmocommons {
 
 namespace {
 
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
 using Clientcommons::TDepartment;
+using Clientcommons::TRight;
 using Clientcommons::TSessionUser;
 
 // The new-invoice actions that may carry Ctrl+F, by the invoice kind.

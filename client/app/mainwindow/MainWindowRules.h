@@ -26,7 +26,8 @@ class TMainWindowRules
 {
 public:
     // Whether the user passes the right's check; nobody without a session.
-    static bool Allowed(TRight right, bool write, const std::optional<Clientcommons::TSessionUser>& user);
+    static bool Allowed(Clientcommons::TRight right, bool write,
+                        const std::optional<Clientcommons::TSessionUser>& user);
     // One state per row of MainCommands(), in its order. Menus are shown by their right, actions
     // enabled by theirs once they have a body, tool buttons as their action (or by their own
     // right), and Ctrl+F goes to the new invoice of the default kind.
@@ -35,7 +36,7 @@ public:
     // The action that Ctrl+F runs for the default invoice kind; empty for kinds that get none.
     static std::string_view DefaultInvoiceAction(int defaultInvoiceKind);
     // The caption in the interface language (1 English, Polish otherwise).
-    static std::string_view Caption(const TCommand& command, int guiLanguage);
+    static std::string_view Caption(const Clientcommons::TCommand& command, int guiLanguage);
     // The user's name for the status line: the login when he has no name; empty without a session.
     static std::string UserName(const std::optional<Clientcommons::TSessionUser>& user);
     // The window manager's mode of the settings' view: 1 advanced, 0 for any other value.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Velmocommons {
+namespace Clientcommons {
 
 const TCommand* FindCommand(std::span<const TCommand> table, std::string_view name)
 {
@@ -12,4 +12,4 @@ const TCommand* FindCommand(std::span<const TCommand> table, std::string_view na
     return row == table.end() ? nullptr : &*row;
 }
 
-} // namespace Velmocommons
+} // namespace Clientcommons

@@ -8,7 +8,7 @@
 // panel), action, placement, separator or button. A window builds its widgets from its table in
 // order and decides from it what a user sees and may run. Names are the object names and the keys
 // of the window's language section; a row without captions takes its text from that section.
-namespace Velmocommons {
+namespace Clientcommons {
 
 enum class TCommandKind {
     Menu,       // a menu of the menu bar or a submenu (Parent "MainMenu" or another menu)
@@ -76,4 +76,4 @@ struct TCommand
 // The row that declares name in a window's table (never a placement); nullptr when there is none.
 const TCommand* FindCommand(std::span<const TCommand> table, std::string_view name);
 
-} // namespace Velmocommons
+} // namespace Clientcommons

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace Velmocommons {
+namespace Clientcommons {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::optional<std::size_t> CheckColumnOf(std::span<const TItemColumn> columns)
     return std::nullopt;
 }
 
-} // namespace Velmocommons
+} // namespace Clientcommons

@@ -25,7 +25,7 @@ class TBasicDataObject;
 //   {"DEBIT_COL", Cells::Property<"debit", &AmountText, &ReadAmount>(), TCellEditor::Text, 0.15, Right},
 //
 // Constant data and pure functions, any thread.
-namespace Velmocommons {
+namespace Clientcommons {
 
 enum class TCellEditor {
     None,  // shown only; it follows its row
@@ -167,4 +167,4 @@ std::vector<double> ItemColumnShares(std::span<const TItemColumn> columns, std::
 // The check column's index; none without one.
 std::optional<std::size_t> CheckColumnOf(std::span<const TItemColumn> columns);
 
-} // namespace Velmocommons
+} // namespace Clientcommons

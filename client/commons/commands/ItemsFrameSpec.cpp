@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace Velmocommons {
+namespace Clientcommons {
 
 namespace {
 
@@ -122,4 +122,4 @@ const char* RemarksCaptionKey(std::string_view remarks)
     return blank ? "BCommentEmpty" : "BCommentEdit";
 }
 
-} // namespace Velmocommons
+} // namespace Clientcommons

@@ -20,7 +20,7 @@ namespace Datacore {
 class TBasicObjectList;
 } // namespace Datacore
 
-namespace Velmocommons {
+namespace Clientcommons {
 
 enum class TItemButtonKind {
     Add,     // the base frame's "Add": a new empty row
@@ -122,4 +122,4 @@ std::vector<std::pair<int, int>> SortingExchanges(const std::vector<std::string>
 // "BCommentEdit".
 const char* RemarksCaptionKey(std::string_view remarks);
 
-} // namespace Velmocommons
+} // namespace Clientcommons

@@ -14,7 +14,7 @@ using namespace Velmocommons::ListCommands;
 
 constexpr std::uint32_t AssistantActiveColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "active">();
 
-constexpr Velmocommons::TCommand AssistantsListCommands[] = {
+constexpr Clientcommons::TCommand AssistantsListCommands[] = {
     Menu("PopupMenu"),     Put("AOpen", "PopupMenu"),          Gap("PopupMenu"),
     Put("ASelectAll", "PopupMenu"), Put("ADelete", "PopupMenu"),
     Panel("Panel1", "Bottom"), Button("BNew", "Panel1", "AAdd"), MenuButton("BMenu", "Panel1", "PopupMenu"),

@@ -22,7 +22,7 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr Velmocommons::TCommand CurrenciesListCommands[] = {
+constexpr Clientcommons::TCommand CurrenciesListCommands[] = {
     OwnAction("AUpdate"),         OwnAction("ARestore"),
     Menu("PopupMenu"),            Put("AOpen", "PopupMenu"),   Put("ASelectAll", "PopupMenu"),
     Gap("PopupMenu"),             Put("ARestore", "PopupMenu"), Put("AUpdate", "PopupMenu"),

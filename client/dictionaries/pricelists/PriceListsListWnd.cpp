@@ -18,7 +18,7 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr Velmocommons::TCommand PriceListsCommands[] = {
+constexpr Clientcommons::TCommand PriceListsCommands[] = {
     OwnAction("AClone"),
     Menu("PopupMenu"),        Put("AOpen", "PopupMenu"),          Put("AClone", "PopupMenu"),
     Gap("PopupMenu"),         Put("ASelectAll", "PopupMenu"),     Put("ADelete", "PopupMenu"),

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr Velmocommons::TCommand PriceListsPickCommands[] = {
+constexpr Clientcommons::TCommand PriceListsPickCommands[] = {
     Panel("Panel2", "Bottom"),
     Gap("Panel2"),
     Button("BPick", "Panel2", "APick", true),

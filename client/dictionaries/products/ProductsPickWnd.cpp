@@ -38,7 +38,7 @@ constexpr Velmocommons::TListFilter ProductsPickFilters[] = {
     {TListFilterKind::Own, "ProductsRangeFrame"},
     {TListFilterKind::Own, "SuppliersFilter", 0, 2},
 };
-constexpr Velmocommons::TCommand ProductsPickCommands[] = {
+constexpr Clientcommons::TCommand ProductsPickCommands[] = {
     Panel("Panel1", "Top"),          Put("NameFilter", "Panel1"),      Put("LRange", "Panel1"),
     Put("ProductsRangeFrame", "Panel1"), Put("SuppliersFilter", "Panel1"),
     Panel("Panel2", "Bottom"),       Button("Button2", "Panel2", "AAdd"), Button("Button1", "Panel2", "ARefresh"),

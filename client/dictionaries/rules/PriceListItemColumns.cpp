@@ -11,6 +11,13 @@ namespace Clientdictionaries {
 namespace {
 
 using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
 using Gxdataspace::TPriceListItem;
 using EntryCells = TRowCells<TPriceListItem>;
 

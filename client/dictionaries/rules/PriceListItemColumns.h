@@ -27,6 +27,6 @@ struct TPriceListItemColumns
     };
 };
 
-const Velmocommons::TItemsFrameSpec& PriceListItemsSpec();
+const Clientcommons::TItemsFrameSpec& PriceListItemsSpec();
 
 } // namespace Clientdictionaries

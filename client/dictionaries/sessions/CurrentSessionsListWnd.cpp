@@ -25,7 +25,7 @@ using namespace Velmocommons::ListCommands;
 constexpr std::uint32_t LastAccessColumn = Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess");
 constexpr std::uint32_t OpenedObjectsColumn = Fieldnames::ComputedFieldId<"sessions_has_opened_objects">();
 
-constexpr Velmocommons::TCommand SessionsListCommands[] = {
+constexpr Clientcommons::TCommand SessionsListCommands[] = {
     OwnAction("AAdminLogout"),
     Panel("Panel3", "Bottom"),
     Button("BAdminLogout", "Panel3", "AAdminLogout"),

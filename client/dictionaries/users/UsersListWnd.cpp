@@ -19,7 +19,7 @@ constexpr std::uint32_t UserActiveColumn = Kvschema::ColumnId(Kvschema::Core::Us
 constexpr std::uint32_t ObjectsHistoryColumn =
     Fieldnames::ColumnId<Gxdataspace::TSystemUser, "provide_objects_history">();
 
-constexpr Velmocommons::TCommand UsersListCommands[] = {
+constexpr Clientcommons::TCommand UsersListCommands[] = {
     Panel("Panel3", "Bottom"),           Button("BAdd", "Panel3", "AAdd"), Button("BOpen", "Panel3", "AOpen"),
     Button("BDelete", "Panel3", "ADelete"), Gap("Panel3"),                  Button("BRefresh", "Panel3", "ARefresh"),
 };

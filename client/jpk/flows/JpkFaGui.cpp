@@ -18,7 +18,7 @@
 
 namespace Clientjpk {
 
-using Gxdataspace::TJpkFaInvoicesList;
+using JpkBuilders::TJpkFaInvoicesList;
 using Velmocommons::TMultiVar;
 
 namespace {
@@ -147,7 +147,7 @@ bool TJpkFaGui::Execute()
             const Gxdataspace::TBasicInvoice* invoice = list.GetInvoice(i);
             if (invoice == nullptr)
                 continue;
-            if (list.PlnOnly && !Gxdataspace::JpkFacts::HasPlnValues(*invoice))
+            if (list.PlnOnly && !JpkBuilders::JpkFacts::HasPlnValues(*invoice))
                 AddLine(NoPlnValuesLine(DocumentNumber(*invoice)));
             else if (!list.PlnOnly && list.CurrencyId != 0 &&
                      invoice->Header<"base_currency">().GetValue() != list.CurrencyId)

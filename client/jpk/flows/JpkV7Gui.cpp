@@ -15,7 +15,7 @@
 
 namespace Clientjpk {
 
-using Gxdataspace::TJpkV7InvoicesList;
+using JpkBuilders::TJpkV7InvoicesList;
 using Velmocommons::TMultiVar;
 
 namespace {
@@ -151,7 +151,7 @@ TJpkV7Gui::TPassEnd TJpkV7Gui::RunPass(const TJpkV7Parameters& parameters)
         CopyOptions(parameters, list);
         for (int i = 0; i < list.Count(); ++i)
             if (const auto* document = list.GetDocument(i);
-                document != nullptr && !Gxdataspace::JpkFacts::HasPlnValues(*document))
+                document != nullptr && !JpkBuilders::JpkFacts::HasPlnValues(*document))
                 AddLine(NoPlnValuesLine(DocumentNumber(*document)));
         xml = BuildJpkV7(*this, list, JpkV7Format(parameters), facts);
         SetCurrentDocument(nullptr);

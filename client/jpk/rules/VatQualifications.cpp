@@ -6,7 +6,7 @@ namespace Clientjpk {
 
 namespace {
 
-using namespace Gxdataspace;
+using namespace JpkBuilders;
 
 constexpr TVatQualificationItem Items[] = {
     {VatQualificationDomestic, "VATQUALIFICATION_KRAJ", "sprzedaż krajowa", "domestic sales"},

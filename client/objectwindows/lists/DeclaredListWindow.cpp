@@ -33,6 +33,9 @@ namespace Velmocommons {
 
 namespace {
 
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
+
 QString ListPartName(std::string_view name)
 {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

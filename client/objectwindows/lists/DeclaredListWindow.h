@@ -65,14 +65,14 @@ protected:
     void ShowOnlyViewColumns(std::function<const Protocol::TListView&()> view);
 
 private:
-    void BuildMenu(const TCommand& menu);
+    void BuildMenu(const Clientcommons::TCommand& menu);
     // The report actions in a submenu of the pop-up menu (one is made when none is declared).
     void AddReportMenu();
     // Insert, Delete and Enter in the list, Enter on the buttons (TListWindowKeys).
     void BindKeys();
     // Whether a row of the declaration names the action.
     bool Declares(std::string_view action) const;
-    QWidget* BuildPanel(const TCommand& panel);
+    QWidget* BuildPanel(const Clientcommons::TCommand& panel);
     QWidget* PlaceFilter(const TListFilter& filter, QWidget& panel);
     QAction* ActionNamed(std::string_view name) const;
 

@@ -11,6 +11,9 @@
 // expressions; any thread.
 namespace Velmocommons::ListCommands {
 
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
+
 // A panel above ("Top") or below ("Bottom") the list, or left of it under a splitter ("Left"), which
 // shows in the advanced view only.
 constexpr TCommand Panel(std::string_view name, std::string_view where)

@@ -54,7 +54,7 @@ struct TListWindowSpec
     std::string_view Section;
     Protocol::TListView View;
     std::span<const TListFilter> Filters;
-    std::span<const TCommand> Commands;
+    std::span<const Clientcommons::TCommand> Commands;
     // Enter and double click choose the selected rows.
     bool Pick = false;
     // The advanced view filters in the column headers, but for the columns the window's own filters

@@ -29,6 +29,21 @@ namespace Velmocommons {
 
 namespace {
 
+using Clientcommons::ItemColumnShares;
+using Clientcommons::MayDeleteRecords;
+using Clientcommons::RemarksCaptionKey;
+using Clientcommons::RowButtonEnabled;
+using Clientcommons::SortingExchanges;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TCellValue;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowChoice;
+using Clientcommons::TRowShading;
+using Clientcommons::TRowsState;
 using Listcontrols::TSmartListItem;
 
 const QColor CheckedRowColour(251, 224, 117);

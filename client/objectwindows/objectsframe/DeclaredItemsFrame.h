@@ -33,7 +33,7 @@ class TDeclaredItemsFrame : public TObjectsFrame
 
 public:
     // spec: constant data that outlives the frame.
-    explicit TDeclaredItemsFrame(const TItemsFrameSpec& spec, QWidget* parent = nullptr);
+    explicit TDeclaredItemsFrame(const Clientcommons::TItemsFrameSpec& spec, QWidget* parent = nullptr);
     ~TDeclaredItemsFrame() override;
 
     // The declared row buttons of these kinds; null where none is declared.
@@ -43,7 +43,7 @@ public:
     QAbstractButton* BSort = nullptr;
     QAbstractButton* BRemarks = nullptr;
 
-    const TItemsFrameSpec& Spec() const { return FSpec; }
+    const Clientcommons::TItemsFrameSpec& Spec() const { return FSpec; }
     // The declared button of that name (the base frame's by "BAdd" and "SBPick"); null for none.
     QAbstractButton* Button(std::string_view name) const;
 
@@ -103,9 +103,9 @@ protected:
 
 private:
     void BuildButtons();
-    QAbstractButton* MakeButton(const TItemButton& button);
-    QAbstractButton* FirstOfKind(TItemButtonKind kind) const;
-    void RunButton(TItemButtonKind kind);
+    QAbstractButton* MakeButton(const Clientcommons::TItemButton& button);
+    QAbstractButton* FirstOfKind(Clientcommons::TItemButtonKind kind) const;
+    void RunButton(Clientcommons::TItemButtonKind kind);
     void MoveRows(int direction);
     void DeleteRows();
     enum class TTaken { All, SomeKeptBack, Stopped };
@@ -118,10 +118,10 @@ private:
     void ShadeRows();
     void Changed();
 
-    const TItemsFrameSpec& FSpec;
+    const Clientcommons::TItemsFrameSpec& FSpec;
     QHBoxLayout* FButtonRow = nullptr;
     // The declared buttons in their order, with their kinds.
-    std::vector<std::pair<TItemButtonKind, QAbstractButton*>> FButtons;
+    std::vector<std::pair<Clientcommons::TItemButtonKind, QAbstractButton*>> FButtons;
     // Made at the first edit of the remarks.
     TRemarksWnd* FRemarksWnd = nullptr;
 };

@@ -9,6 +9,14 @@ namespace Clientwarehouse {
 namespace {
 
 using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
+using Clientcommons::TRowChoice;
 using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
 using ReceivedCells = TRowCells<TGoodsReceivedNoteSimpleRecord>;
 

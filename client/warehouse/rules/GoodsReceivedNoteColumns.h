@@ -15,7 +15,7 @@ struct TGoodsReceivedNoteColumns
     enum TColumn : int { MarkerColumn, NameColumn, UnitColumn, QuantityColumn, PriceColumn, ValueColumn };
 };
 
-const Velmocommons::TItemsFrameSpec& GoodsReceivedNoteRecordsSpec();
+const Clientcommons::TItemsFrameSpec& GoodsReceivedNoteRecordsSpec();
 // The first four columns, or all six with purchase prices.
 int GoodsReceivedNoteColumnCount(bool purchasePrices);
 

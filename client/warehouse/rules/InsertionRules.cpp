@@ -9,9 +9,9 @@ namespace Clientwarehouse {
 namespace {
 
 using Gxdataspace::TInventoryInsertion;
-using InsertedCells = Velmocommons::TRowCells<TInventoryInsertion>;
-using Velmocommons::TCellAlignment;
-using Velmocommons::TCellEditor;
+using InsertedCells = Clientcommons::TRowCells<TInventoryInsertion>;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
 
 std::string EanText(const TInventoryInsertion& insertion)
 {
@@ -23,7 +23,7 @@ bool PriceAccepted(const Datacore::TBasicDataObject& row)
     return InsertionPriceAccepted(static_cast<const TInventoryInsertion&>(row));
 }
 
-const Velmocommons::TItemColumn InsertedColumns[] = {
+const Clientcommons::TItemColumn InsertedColumns[] = {
     {"NameCol", InsertedCells::Computed<&ProductNameText<TInventoryInsertion>>(), TCellEditor::None, 0.35},
     {"EanCol", InsertedCells::Computed<&EanText>(), TCellEditor::None, 0.18},
     {"QtyCol", InsertedCells::Typed<&QuantityText<TInventoryInsertion>, &TakeQuantity<TInventoryInsertion>>(),
@@ -39,16 +39,16 @@ static_assert(std::size(InsertedColumns) == TInsertionColumns::ActionsColumn + 1
 
 } // namespace
 
-const Velmocommons::TItemsFrameSpec& InventoryInsertionsSpec()
+const Clientcommons::TItemsFrameSpec& InventoryInsertionsSpec()
 {
-    static const Velmocommons::TItemsFrameSpec spec{.Name = "InventoryInsertionsFrame",
-                                                    .Section = "INVENTORYINSERTIONSFRAME",
-                                                    .RowType = TInventoryInsertion::TypeId,
-                                                    .Columns = InsertedColumns,
-                                                    .Rows = Velmocommons::TRowChoice::Selected,
-                                                    .ShowRowAfterEdit = true,
-                                                    .RowAccepted = &PriceAccepted,
-                                                    .RowRefusedKey = "ErrorNegativePrices"};
+    static const Clientcommons::TItemsFrameSpec spec{.Name = "InventoryInsertionsFrame",
+                                                     .Section = "INVENTORYINSERTIONSFRAME",
+                                                     .RowType = TInventoryInsertion::TypeId,
+                                                     .Columns = InsertedColumns,
+                                                     .Rows = Clientcommons::TRowChoice::Selected,
+                                                     .ShowRowAfterEdit = true,
+                                                     .RowAccepted = &PriceAccepted,
+                                                     .RowRefusedKey = "ErrorNegativePrices"};
     return spec;
 }
 

@@ -20,7 +20,7 @@ struct TInsertionColumns
 {
     enum TColumn : int { NameColumn, EanColumn, QuantityColumn, PriceColumn, ValueColumn, ActionsColumn };
 };
-const Velmocommons::TItemsFrameSpec& InventoryInsertionsSpec();
+const Clientcommons::TItemsFrameSpec& InventoryInsertionsSpec();
 
 bool InsertionPriceAccepted(const Gxdataspace::TInventoryInsertion& insertion);
 bool AddToInventoryEnabled(const Gxdataspace::TInventoryInsertionsList& insertions);

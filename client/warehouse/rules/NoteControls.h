@@ -45,6 +45,6 @@ struct TNoteControls
 TNoteControls NoteControlsOf(const TNoteControlFacts& facts);
 
 // The remarks button's caption key, as every items frame words it.
-using Velmocommons::RemarksCaptionKey;
+using Clientcommons::RemarksCaptionKey;
 
 } // namespace Clientwarehouse

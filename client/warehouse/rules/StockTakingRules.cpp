@@ -16,6 +16,13 @@ namespace Clientwarehouse {
 namespace {
 
 using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
 using Gxdataspace::TStockTakingItem;
 using CountedCells = TRowCells<TStockTakingItem>;
 

@@ -39,7 +39,7 @@ struct TStockTakingColumns
         DifferenceColumn
     };
 };
-const Velmocommons::TItemsFrameSpec& StockTakingItemsSpec();
+const Clientcommons::TItemsFrameSpec& StockTakingItemsSpec();
 
 // A number in the user's regional format: that many decimals with grouping, or the shortest form
 // for decimals < 0.
@@ -53,8 +53,8 @@ bool StockItemAlreadyListed(const Gxdataspace::TStockTakingItemsList& items, int
                             std::uint32_t stockItemId);
 
 // The order a sort by name reaches, as every items frame sorts.
-using Velmocommons::SortingExchanges;
-using Velmocommons::TNameCompare;
+using Clientcommons::SortingExchanges;
+using Clientcommons::TNameCompare;
 
 // The rows whose stock item has gone are taken out of an unfinalised stocktaking (marked deleted,
 // or removed when never saved); a finalised one keeps every row, so a later save deletes nothing of

@@ -10,6 +10,14 @@ namespace Clientwarehouse {
 namespace {
 
 using namespace Velmocommons;
+using Clientcommons::TCellAlignment;
+using Clientcommons::TCellEditor;
+using Clientcommons::TItemButton;
+using Clientcommons::TItemButtonKind;
+using Clientcommons::TItemColumn;
+using Clientcommons::TItemsFrameSpec;
+using Clientcommons::TRowCells;
+using Clientcommons::TRowShading;
 using Gxdataspace::TSupplyItem;
 using SupplyCells = TRowCells<TSupplyItem>;
 

@@ -24,6 +24,6 @@ struct TSupplyItemColumns
     };
 };
 
-const Velmocommons::TItemsFrameSpec& SupplyItemsSpec();
+const Clientcommons::TItemsFrameSpec& SupplyItemsSpec();
 
 } // namespace Clientwarehouse

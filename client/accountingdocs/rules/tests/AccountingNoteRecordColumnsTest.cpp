@@ -10,19 +10,19 @@
 namespace {
 
 using namespace Clientaccountingdocs;
+using Clientcommons::TCellValue;
 using Velmocommons::Currency;
-using Velmocommons::TCellValue;
 
 TEST(AccountingNoteRecordColumnsTest, TheDeclarationIsSoundAndNamesItsColumnsWhereTheFrameWritesThem)
 {
-    const Velmocommons::TItemsFrameSpec& spec = AccountingNoteRecordsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = AccountingNoteRecordsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     ASSERT_EQ(spec.Columns.size(), 3u);
     EXPECT_EQ(spec.Columns[TitleColumn].Caption, "TITLE_COL");
     EXPECT_EQ(spec.Columns[DebitColumn].Caption, "DEBIT_COL");
     EXPECT_EQ(spec.Columns[CreditColumn].Caption, "CREDIT_COL");
     EXPECT_EQ(spec.Columns[DebitColumn].Cell.Property, "debit");
-    EXPECT_EQ(Velmocommons::ItemColumnShares(spec.Columns, 3, spec.RelativeWidths),
+    EXPECT_EQ(Clientcommons::ItemColumnShares(spec.Columns, 3, spec.RelativeWidths),
               (std::vector<double>{0.7, 0.15, 0.15}));
 }
 
@@ -46,7 +46,7 @@ TEST(AccountingNoteRecordColumnsTest, ATypedValueIsRoundedIntoItsRowOrRefusedWit
     for (const TCase& c : cases) {
         Gxdataspace::TAccountingNoteRecord record;
         record.Prop<"debit">().SetValue(Currency::FromScaled(50000));
-        const Velmocommons::TItemCell& cell =
+        const Clientcommons::TItemCell& cell =
             AccountingNoteRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
         EXPECT_EQ(cell.Take(record, TCellValue(std::string(c.typed))), c.taken) << c.typed;
         EXPECT_EQ(record.Prop<"debit">().GetValue().Scaled(), c.debit) << c.typed;

@@ -18,12 +18,12 @@ using C = TInterestNoteColumnIndexes;
 
 TEST(InterestNoteRecordColumnsTest, NineColumnsWithTheirTitlesWhereTheFrameWritesThem)
 {
-    const Velmocommons::TItemsFrameSpec& spec = InterestNoteRecordsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = InterestNoteRecordsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     ASSERT_EQ(spec.Columns.size(), 9u);
-    const std::vector<double> shares = Velmocommons::ItemColumnShares(spec.Columns, 9, spec.RelativeWidths);
+    const std::vector<double> shares = Clientcommons::ItemColumnShares(spec.Columns, 9, spec.RelativeWidths);
     EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
-    using A = Velmocommons::TCellAlignment;
+    using A = Clientcommons::TCellAlignment;
     struct TCase
     {
         int index;
@@ -41,7 +41,7 @@ TEST(InterestNoteRecordColumnsTest, NineColumnsWithTheirTitlesWhereTheFrameWrite
         {C::interestAmount, "INTERESTAMOUNT_COL", A::Right},
     };
     for (const TCase& c : cases) {
-        const Velmocommons::TItemColumn& column = spec.Columns[static_cast<std::size_t>(c.index)];
+        const Clientcommons::TItemColumn& column = spec.Columns[static_cast<std::size_t>(c.index)];
         EXPECT_EQ(column.Caption, c.key) << c.index;
         EXPECT_EQ(column.Alignment, c.alignment) << c.index;
     }
@@ -67,8 +67,8 @@ TEST(InterestNoteRecordColumnsTest, TheRateIsTypedOnlyInTheModeOfARatePerRow)
         note.GetVindicationData()->Prop<"interest_mode">().SetValue(c.mode);
         Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
         record.Prop<"interest_rate">().SetValue(0.05);
-        const Velmocommons::TItemCell& cell = InterestNoteRecordsSpec().Columns[C::interestRate].Cell;
-        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken)
+        const Clientcommons::TItemCell& cell = InterestNoteRecordsSpec().Columns[C::interestRate].Cell;
+        EXPECT_EQ(cell.Take(record, Clientcommons::TCellValue(std::string(c.typed))), c.taken)
             << c.mode << c.typed;
         EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.mode << c.typed;
         EXPECT_EQ(cell.Typable(record), c.mode == 2) << c.mode;
@@ -76,8 +76,8 @@ TEST(InterestNoteRecordColumnsTest, TheRateIsTypedOnlyInTheModeOfARatePerRow)
     // A payment's date is the day as a number.
     Gxdataspace::TInterestNote note;
     Gxdataspace::TInterestNoteRecord& record = *note.GetRecords()->AddNew();
-    const Velmocommons::TItemCell& paid = InterestNoteRecordsSpec().Columns[C::paymentDate].Cell;
-    ASSERT_TRUE(paid.Take(record, Velmocommons::TCellValue(45322.0)));
+    const Clientcommons::TItemCell& paid = InterestNoteRecordsSpec().Columns[C::paymentDate].Cell;
+    ASSERT_TRUE(paid.Take(record, Clientcommons::TCellValue(45322.0)));
     EXPECT_EQ(record.Prop<"payment_date">().GetValue(), 45322.0);
 }
 

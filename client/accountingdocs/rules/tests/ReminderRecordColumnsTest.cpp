@@ -22,8 +22,8 @@ using Column = TReminderColumnIndexes;
 
 TEST(ReminderRecordColumnsTest, ADemandAddsTheInterestColumns)
 {
-    const Velmocommons::TItemsFrameSpec& spec = ReminderRecordsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = ReminderRecordsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     struct TCase
     {
         std::uint32_t kind;
@@ -31,7 +31,7 @@ TEST(ReminderRecordColumnsTest, ADemandAddsTheInterestColumns)
     } const cases[] = {{14, 8}, {15, 10}};
     for (const TCase& c : cases) {
         ASSERT_EQ(ReminderColumnCount(c.kind), c.count);
-        const std::vector<double> shares = Velmocommons::ItemColumnShares(
+        const std::vector<double> shares = Clientcommons::ItemColumnShares(
             spec.Columns, static_cast<std::size_t>(c.count), spec.RelativeWidths);
         ASSERT_EQ(shares.size(), static_cast<std::size_t>(c.count));
         EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
@@ -42,8 +42,8 @@ TEST(ReminderRecordColumnsTest, ADemandAddsTheInterestColumns)
     EXPECT_EQ(spec.Columns[Column::interestRate].Caption, "INTERESTRATE_COL");
     EXPECT_EQ(spec.Columns[Column::interestAmount].Caption, "INTERESTAMOUNT_COL");
     // The shares of the table, scaled to the shown columns.
-    EXPECT_NEAR(Velmocommons::ItemColumnShares(spec.Columns, 8, true)[1], 0.11 / 0.70, 1e-12);
-    EXPECT_NEAR(Velmocommons::ItemColumnShares(spec.Columns, 10, true)[1], 0.11 / 0.86, 1e-12);
+    EXPECT_NEAR(Clientcommons::ItemColumnShares(spec.Columns, 8, true)[1], 0.11 / 0.70, 1e-12);
+    EXPECT_NEAR(Clientcommons::ItemColumnShares(spec.Columns, 10, true)[1], 0.11 / 0.86, 1e-12);
 }
 
 TEST(ReminderRecordColumnsTest, ATypedValueGoesIntoTheRecordAsTheLinkAndTheModeAllow)
@@ -83,9 +83,9 @@ TEST(ReminderRecordColumnsTest, ATypedValueGoesIntoTheRecordAsTheLinkAndTheModeA
             record.Prop<"document_id">().SetValue(31u);
             record.Prop<"document_type">().SetValue(1u);
         }
-        const Velmocommons::TItemCell& cell =
+        const Clientcommons::TItemCell& cell =
             ReminderRecordsSpec().Columns[static_cast<std::size_t>(c.column)].Cell;
-        EXPECT_EQ(cell.Take(record, Velmocommons::TCellValue(std::string(c.typed))), c.taken) << c.typed;
+        EXPECT_EQ(cell.Take(record, Clientcommons::TCellValue(std::string(c.typed))), c.taken) << c.typed;
         EXPECT_EQ(record.Prop<"document_seq_no">().GetValue(), c.number) << c.typed;
         EXPECT_DOUBLE_EQ(record.Prop<"interest_rate">().GetValue(), c.rate) << c.typed;
         EXPECT_EQ(record.Prop<"paid_amount">().GetValue().Scaled(), c.paid) << c.typed;

@@ -27,9 +27,9 @@
 
 namespace {
 
+using Clientcommons::TCommand;
 using Velmocommons::InvoiceEditorOfKind;
 using Velmocommons::InvoiceEditors;
-using Velmocommons::TCommand;
 using Velmocommons::TInvoiceEditorRow;
 
 // The kinds the menu's wired commands make, new ones and duplicates apart.

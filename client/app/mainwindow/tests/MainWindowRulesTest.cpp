@@ -12,6 +12,8 @@
 
 namespace {
 
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
 using Clientcommons::TSessionUser;
 using namespace Velmocommons;
 

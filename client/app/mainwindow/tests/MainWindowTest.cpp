@@ -41,6 +41,8 @@
 
 namespace {
 
+using Clientcommons::TCommand;
+using Clientcommons::TCommandKind;
 using Clientcommons::TSessionUser;
 using namespace Velmocommons;
 

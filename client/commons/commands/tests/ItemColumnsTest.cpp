@@ -11,9 +11,10 @@
 
 namespace {
 
-using namespace Velmocommons;
+using namespace Clientcommons;
 using Gxdataspace::TAccountingNoteRecord;
 using Gxdataspace::TReminderRecord;
+using Velmocommons::Currency;
 using Cells = TRowCells<TAccountingNoteRecord>;
 
 // Whole units of money, or nothing for a text that is no whole number.

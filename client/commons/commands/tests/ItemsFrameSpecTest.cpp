@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace Velmocommons;
+using namespace Clientcommons;
 using Cells = TRowCells<Gxdataspace::TAccountingNoteRecord>;
 using K = TItemButtonKind;
 

@@ -11,18 +11,18 @@
 namespace {
 
 using namespace Clientdictionaries;
-using Velmocommons::TCellValue;
+using Clientcommons::TCellValue;
 using EntryColumn = TPriceListItemColumns;
 
-const Velmocommons::TItemCell& Cell(int column)
+const Clientcommons::TItemCell& Cell(int column)
 {
     return PriceListItemsSpec().Columns[static_cast<std::size_t>(column)].Cell;
 }
 
 TEST(PriceListItemColumns, TheDeclarationIsSoundAndItsPricesNameTheirRefusal)
 {
-    const Velmocommons::TItemsFrameSpec& spec = PriceListItemsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = PriceListItemsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     EXPECT_TRUE(spec.TakeChangedCellsOnly) << "one price follows the other";
     for (const int column : {EntryColumn::NetColumn, EntryColumn::GrossColumn})
         EXPECT_EQ(spec.Columns[static_cast<std::size_t>(column)].RefusedKey, "ErrorPriceNotNumber") << column;

@@ -25,6 +25,7 @@
 
 namespace {
 
+using namespace Clientcommons;
 using namespace Velmocommons;
 using Gxdataspace::TAccountingNoteRecord;
 using Cells = TRowCells<TAccountingNoteRecord>;

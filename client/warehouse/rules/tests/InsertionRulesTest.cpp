@@ -72,14 +72,14 @@ TEST_F(InsertionRulesTest, RowsShowTheirPriceAndValue)
 
 TEST_F(InsertionRulesTest, TheInsertionsFrameIsDeclaredSoundAndRefusesANegativePriceAsAWhole)
 {
-    const Velmocommons::TItemsFrameSpec& spec = InventoryInsertionsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
-    EXPECT_EQ(spec.Columns[TInsertionColumns::ActionsColumn].Editor, Velmocommons::TCellEditor::Actions);
+    const Clientcommons::TItemsFrameSpec& spec = InventoryInsertionsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
+    EXPECT_EQ(spec.Columns[TInsertionColumns::ActionsColumn].Editor, Clientcommons::TCellEditor::Actions);
     Gxdataspace::TInventoryInsertion insertion;
-    const Velmocommons::TItemCell& price = spec.Columns[TInsertionColumns::PriceColumn].Cell;
-    ASSERT_TRUE(price.Take(insertion, Velmocommons::TCellValue(std::string("-1"))));
+    const Clientcommons::TItemCell& price = spec.Columns[TInsertionColumns::PriceColumn].Cell;
+    ASSERT_TRUE(price.Take(insertion, Clientcommons::TCellValue(std::string("-1"))));
     EXPECT_FALSE(spec.RowAccepted(insertion)) << "typed, but refused when the rows are added";
-    ASSERT_TRUE(price.Take(insertion, Velmocommons::TCellValue(std::string("0"))));
+    ASSERT_TRUE(price.Take(insertion, Clientcommons::TCellValue(std::string("0"))));
     EXPECT_TRUE(spec.RowAccepted(insertion));
     EXPECT_EQ(spec.RowRefusedKey, "ErrorNegativePrices");
 }

@@ -20,8 +20,8 @@
 namespace {
 
 using namespace Clientwarehouse;
+using Clientcommons::TCellValue;
 using Velmocommons::Currency;
-using Velmocommons::TCellValue;
 using ReceivedColumn = TGoodsReceivedNoteColumns;
 using SuppliedColumn = TSupplyItemColumns;
 
@@ -38,12 +38,12 @@ protected:
     }
     void TearDown() override { Velmocommons::SetUserFormatSettings(saved); }
 
-    static const Velmocommons::TItemCell& Cell(const Velmocommons::TItemsFrameSpec& spec, int column)
+    static const Clientcommons::TItemCell& Cell(const Clientcommons::TItemsFrameSpec& spec, int column)
     {
         return spec.Columns[static_cast<std::size_t>(column)].Cell;
     }
-    static std::string Shown(const Velmocommons::TItemsFrameSpec& spec, const Datacore::TBasicDataObject& row,
-                             int column)
+    static std::string Shown(const Clientcommons::TItemsFrameSpec& spec,
+                             const Datacore::TBasicDataObject& row, int column)
     {
         return std::get<std::string>(Cell(spec, column).Show(row));
     }
@@ -53,18 +53,18 @@ protected:
 
 TEST_F(WarehouseItemColumnsTest, ReceivedNoteFourColumnsOrSixWithPricesShareTheWholeWidth)
 {
-    const Velmocommons::TItemsFrameSpec& spec = GoodsReceivedNoteRecordsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = GoodsReceivedNoteRecordsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     EXPECT_EQ(spec.Columns[ReceivedColumn::NameColumn].Caption, "PRODUCT_COL");
     EXPECT_EQ(spec.Columns[ReceivedColumn::ValueColumn].Caption, "VALUE_COL");
     for (const bool prices : {false, true}) {
         const int count = GoodsReceivedNoteColumnCount(prices);
         EXPECT_EQ(count, prices ? 6 : 4);
-        const std::vector<double> shares = Velmocommons::ItemColumnShares(
+        const std::vector<double> shares = Clientcommons::ItemColumnShares(
             spec.Columns, static_cast<std::size_t>(count), spec.RelativeWidths);
         EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12) << prices;
     }
-    EXPECT_NEAR(Velmocommons::ItemColumnShares(spec.Columns, 6, true)[1], 0.65 / 1.3, 1e-12);
+    EXPECT_NEAR(Clientcommons::ItemColumnShares(spec.Columns, 6, true)[1], 0.65 / 1.3, 1e-12);
 }
 
 TEST_F(WarehouseItemColumnsTest, ReceivedNoteTypedValuesGoIntoTheRowAndItsValueFollows)
@@ -96,11 +96,11 @@ TEST_F(WarehouseItemColumnsTest, ReceivedNoteTypedValuesGoIntoTheRowAndItsValueF
 
 TEST_F(WarehouseItemColumnsTest, SupplyTheDeclarationIsSoundAndKeepsItsShares)
 {
-    const Velmocommons::TItemsFrameSpec& spec = SupplyItemsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = SupplyItemsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     EXPECT_EQ(spec.Columns[SuppliedColumn::QuantityColumn].Caption, "QtyCol");
     EXPECT_EQ(spec.Columns[SuppliedColumn::ReceivedColumn].Caption, "AcceptedCol");
-    const std::vector<double> shares = Velmocommons::ItemColumnShares(spec.Columns, 8, spec.RelativeWidths);
+    const std::vector<double> shares = Clientcommons::ItemColumnShares(spec.Columns, 8, spec.RelativeWidths);
     EXPECT_EQ(shares, (std::vector<double>{0.05, 0.05, 0.39, 0.09, 0.10, 0.09, 0.11, 0.10}));
 }
 

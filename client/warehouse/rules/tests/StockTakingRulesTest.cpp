@@ -114,16 +114,16 @@ TEST_F(StockTakingRulesTest, AFinalisedStocktakingShowsTheFrozenBookQuantity)
 
 TEST_F(StockTakingRulesTest, TheItemsFrameIsDeclaredSoundAndTakesATypedCount)
 {
-    const Velmocommons::TItemsFrameSpec& spec = StockTakingItemsSpec();
-    EXPECT_TRUE(Velmocommons::ItemsFrameFaults(spec).empty());
+    const Clientcommons::TItemsFrameSpec& spec = StockTakingItemsSpec();
+    EXPECT_TRUE(Clientcommons::ItemsFrameFaults(spec).empty());
     EXPECT_EQ(spec.Columns[CountColumn::ActualColumn].Caption, "ActualQuantityCol");
-    EXPECT_EQ(spec.Columns[CountColumn::CheckColumn].Editor, Velmocommons::TCellEditor::Check);
+    EXPECT_EQ(spec.Columns[CountColumn::CheckColumn].Editor, Clientcommons::TCellEditor::Check);
     TStockTakingItem& item = AddItem("A", "10", "10");
-    const Velmocommons::TItemCell& actual = spec.Columns[CountColumn::ActualColumn].Cell;
-    EXPECT_TRUE(actual.Take(item, Velmocommons::TCellValue(std::string(" 1:30 "))));
+    const Clientcommons::TItemCell& actual = spec.Columns[CountColumn::ActualColumn].Cell;
+    EXPECT_TRUE(actual.Take(item, Clientcommons::TCellValue(std::string(" 1:30 "))));
     EXPECT_FALSE(item.GetActualQuantity()->Prop<"is_decimal">().GetValue()) << "hours and minutes";
     EXPECT_EQ(Shown(item, CountColumn::ActualColumn), "1:30");
-    EXPECT_TRUE(actual.Take(item, Velmocommons::TCellValue(std::string("12,50"))));
+    EXPECT_TRUE(actual.Take(item, Clientcommons::TCellValue(std::string("12,50"))));
     EXPECT_EQ(Shown(item, CountColumn::DifferenceColumn), "2,50") << "the typed decimals kept";
 }
 

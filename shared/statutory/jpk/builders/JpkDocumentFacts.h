@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Gxdataspace::JpkFacts {
+namespace JpkBuilders::JpkFacts {
 
 inline constexpr std::uint32_t PlnCurrency = 1;
 
@@ -24,15 +24,15 @@ inline std::string Trim(std::string_view text)
     return std::string(text);
 }
 
-inline bool RecalculatedIntoPln(const TBasicInvoice& invoice)
+inline bool RecalculatedIntoPln(const Gxdataspace::TBasicInvoice& invoice)
 {
     return invoice.Header<"recalc_between_currencies">().GetValue() &&
            invoice.Header<"recalc_currency">().GetValue() == PlnCurrency;
 }
 
-inline bool HasPlnValues(const TBasicInvoice& invoice)
+inline bool HasPlnValues(const Gxdataspace::TBasicInvoice& invoice)
 {
     return invoice.Header<"base_currency">().GetValue() == PlnCurrency || RecalculatedIntoPln(invoice);
 }
 
-} // namespace Gxdataspace::JpkFacts
+} // namespace JpkBuilders::JpkFacts

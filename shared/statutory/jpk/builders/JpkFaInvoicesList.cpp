@@ -32,12 +32,30 @@
 #include <span>
 #include <string>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 namespace {
 
 namespace Fa {
 
+using Gxdataspace::Currencies;
+using Gxdataspace::TBasicInvoice;
+using Gxdataspace::TCrtInvoice;
+using Gxdataspace::TCrtInvoiceRecord;
+using Gxdataspace::TCrtSubrecord;
+using Gxdataspace::TCurrency;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TInvoiceChainItemsList;
+using Gxdataspace::TMarginInvoice;
+using Gxdataspace::TOrderSpecificationItemsList;
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductQuantity;
+using Gxdataspace::TRegInvoiceRecordBase;
+using Gxdataspace::TSaleDocument;
+using Gxdataspace::TStockManagingRecordBase;
+using Gxdataspace::VatRateExempt;
+using Gxdataspace::VatRateNotApplicable;
+using Gxdataspace::VatRateUndefined;
 using JpkFacts::HasPlnValues;
 using JpkFacts::PlnCurrency;
 using JpkFacts::RecalculatedIntoPln;
@@ -608,9 +626,9 @@ void TJpkFaInvoicesList::Add(std::unique_ptr<Datacore::TBasicDataObject> documen
     m_items.push_back(std::move(document));
 }
 
-TBasicInvoice* TJpkFaInvoicesList::GetInvoice(int index) const
+Gxdataspace::TBasicInvoice* TJpkFaInvoicesList::GetInvoice(int index) const
 {
-    return dynamic_cast<TBasicInvoice*>(m_items[static_cast<std::size_t>(index)].get());
+    return dynamic_cast<Gxdataspace::TBasicInvoice*>(m_items[static_cast<std::size_t>(index)].get());
 }
 
 void TJpkFaInvoicesList::FillJpkFa_v1_0(JpkFa_v1_0::TJpkFa_JPK& root) const
@@ -633,4 +651,4 @@ void TJpkFaInvoicesList::FillJpkFa_v4_0(JpkFa_v4_0::TJpkFa_JPK& root) const
     Fa::FillJpkFa(*this, root);
 }
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

@@ -29,7 +29,7 @@ namespace JpkFa_v4_0 {
 class TJpkFa_JPK;
 }
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 class TJpkFaInvoicesList
 {
@@ -37,7 +37,7 @@ public:
     void Add(std::unique_ptr<Datacore::TBasicDataObject> document);
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // The item as an invoice; null when it is none.
-    TBasicInvoice* GetInvoice(int index) const;
+    Gxdataspace::TBasicInvoice* GetInvoice(int index) const;
 
     void FillJpkFa_v1_0(JpkFa_v1_0::TJpkFa_JPK& root) const;
     void FillJpkFa_v2_0(JpkFa_v2_0::TJpkFa_JPK& root) const;
@@ -45,7 +45,7 @@ public:
     void FillJpkFa_v4_0(JpkFa_v4_0::TJpkFa_JPK& root) const;
 
     // Called with each invoice before it is written, so that reports name it.
-    std::function<void(const TJpkFaInvoicesList&, const TBasicInvoice&)> OnCurrentDocument;
+    std::function<void(const TJpkFaInvoicesList&, const Gxdataspace::TBasicInvoice&)> OnCurrentDocument;
     // True: documents in PLN or recalculated into PLN. False: documents whose base currency is
     // CurrencyId (0: any currency). A scope only chooses: each invoice is written in its own
     // currency with its VAT in PLN beside, except in versions 1 and 2, whose file has one currency
@@ -57,4 +57,4 @@ private:
     std::vector<std::unique_ptr<Datacore::TBasicDataObject>> m_items;
 };
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

@@ -7,7 +7,7 @@
 #include "shared/statutory/jpkv7/generated/JpkV7_v2_0.h"
 #include "shared/statutory/jpkv7/generated/JpkV7_v3_0.h"
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 namespace {
 
@@ -44,4 +44,4 @@ void TJpkV7InvoicesList::FillJpkV7_v3_0(JpkV7_v3_0::TJpkV7_JPK& root) const
     WriteJpkV7Register(Collect(Version3Rules), JpkV7RowLayout(3), SectionOf(root));
 }
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

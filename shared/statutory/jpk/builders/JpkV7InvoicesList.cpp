@@ -8,12 +8,16 @@
 
 #include <cctype>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 namespace {
 
 using Velmocommons::Currency;
 
+using Gxdataspace::TBasicInvoice;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TDailyReport;
+using Gxdataspace::TSaleDocument;
 using JpkFacts::HasPlnValues;
 using JpkFacts::PlnCurrency;
 using JpkFacts::Trim;
@@ -262,4 +266,4 @@ TJpkV7Register TJpkV7InvoicesList::Collect(const TJpkV7BuildRules& rules) const
     return result;
 }
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

@@ -26,7 +26,7 @@ namespace JpkV7_v3_0 {
 class TJpkV7_JPK;
 }
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 // What differs between the builders of the structure versions.
 struct TJpkV7BuildRules
@@ -51,7 +51,7 @@ public:
     void Add(std::unique_ptr<Datacore::TBasicDataObject> document, bool fiscalReceipt = false);
     int Count() const { return static_cast<int>(m_items.size()); }
     // The item as an invoice; null when it is none.
-    TBasicInvoice* GetDocument(int index) const;
+    Gxdataspace::TBasicInvoice* GetDocument(int index) const;
 
     // The records and totals of the documents by a version's rules.
     TJpkV7Register Collect(const TJpkV7BuildRules& rules) const;
@@ -76,4 +76,4 @@ private:
     std::vector<TItem> m_items;
 };
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

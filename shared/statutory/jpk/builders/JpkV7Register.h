@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 // The party, its number split from a two-letter country prefix; empty texts are written "BRAK".
 struct TRegisterParty
@@ -71,4 +71,4 @@ struct TJpkV7Register
     Velmocommons::Currency PodatekNaliczony;
 };
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 namespace {
 
@@ -223,4 +223,4 @@ void WriteJpkV7Register(const TJpkV7Register& records, const TJpkV7RowLayout& la
     section.InputTax.Value->SetValue(TMultiVar(records.PodatekNaliczony));
 }
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

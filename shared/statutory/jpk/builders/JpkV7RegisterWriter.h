@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 struct TJpkV7Marker
 {
@@ -48,4 +48,4 @@ struct TJpkV7Section
 void WriteJpkV7Register(const TJpkV7Register& records, const TJpkV7RowLayout& layout,
                         const TJpkV7Section& section);
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

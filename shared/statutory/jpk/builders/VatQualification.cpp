@@ -1,6 +1,6 @@
 #include "shared/statutory/jpk/builders/VatQualification.h"
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, doub
     return std::nullopt;
 }
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

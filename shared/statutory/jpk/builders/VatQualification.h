@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Gxdataspace {
+namespace JpkBuilders {
 
 enum TVatQualification : std::int32_t {
     VatQualificationNone = 0,
@@ -41,4 +41,4 @@ struct TRegisterColumns
 std::optional<TRegisterColumns> RegisterColumns(std::int32_t qualification, double rate,
                                                 bool fromMemberStateVatPayer = false);
 
-} // namespace Gxdataspace
+} // namespace JpkBuilders

@@ -34,7 +34,7 @@
 namespace JpkFaBuilderTest {
 
 using namespace GxdataspaceTest;
-using Gxdataspace::TJpkFaInvoicesList;
+using JpkBuilders::TJpkFaInvoicesList;
 
 // The written children of an element with their texts; required flags that are false, rate amounts
 // of 0.00, the row's P_10 (always 0) and the seller's name and address (the same on every invoice)

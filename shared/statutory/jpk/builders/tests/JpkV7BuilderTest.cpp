@@ -18,7 +18,7 @@
 namespace {
 
 using namespace GxdataspaceTest;
-using Gxdataspace::TJpkV7InvoicesList;
+using JpkBuilders::TJpkV7InvoicesList;
 using JpkV7_v3_0::TJpkV7;
 
 // The written children of a row with their texts, amounts of 0.00 left out.
@@ -135,7 +135,7 @@ const std::string Head = "NrKontrahenta=5265877635 NazwaKontrahenta=Kontrahent";
 
 TEST(JpkV7Builder, EachDocumentSetGivesItsRowsAndControlSums)
 {
-    using Gxdataspace::TVatQualification;
+    using JpkBuilders::TVatQualification;
     const TBuildCase cases[] = {
         {"no documents", [](TJpkV7InvoicesList&) {}, {}, {}, "0.00", "0.00"},
         {"domestic sales at each rate",

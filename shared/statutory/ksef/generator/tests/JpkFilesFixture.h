@@ -35,7 +35,7 @@ inline void SetJpkText(Xsd::TXsdElement& element, const char* text)
     element.Value->SetText(text);
 }
 
-inline TJpkFile JpkFaFile(const Gxdataspace::TJpkFaInvoicesList& list)
+inline TJpkFile JpkFaFile(const JpkBuilders::TJpkFaInvoicesList& list)
 {
     JpkFa_v4_0::TJpkFa schema;
     schema.Initialize();
@@ -66,7 +66,7 @@ inline TJpkFile JpkFaFile(const Gxdataspace::TJpkFaInvoicesList& list)
     return file;
 }
 
-inline TJpkFile JpkV7File(const Gxdataspace::TJpkV7InvoicesList& list)
+inline TJpkFile JpkV7File(const JpkBuilders::TJpkV7InvoicesList& list)
 {
     JpkV7_v3_0::TJpkV7 schema;
     schema.Initialize();

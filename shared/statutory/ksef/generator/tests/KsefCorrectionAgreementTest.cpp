@@ -260,7 +260,7 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     // JPK_FA in the invoice's own currency, the VAT in złoty beside it, as FA(3) has them.
     DatacoreTest::TRecordingConnection connection;
     GxdataspaceTest::LoadTwoCurrencies(connection);
-    Gxdataspace::TJpkFaInvoicesList jpkFa;
+    JpkBuilders::TJpkFaInvoicesList jpkFa;
     jpkFa.Add(CorrectionOf(invoice, c));
     const TJpkFile fileFa = JpkFaFile(jpkFa);
     EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
@@ -270,8 +270,8 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     std::erase_if(faVatShown, [](const auto& amount) { return amount.second == 0; });
     EXPECT_EQ(jpkFaVat, faVatShown) << fileFa.Xml;
 
-    Gxdataspace::TJpkV7InvoicesList jpkV7;
-    jpkV7.DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
+    JpkBuilders::TJpkV7InvoicesList jpkV7;
+    jpkV7.DomesticVatQualification = JpkBuilders::VatQualificationDomestic;
     jpkV7.Add(CorrectionOf(invoice, c));
     const TJpkFile fileV7 = JpkV7File(jpkV7);
     EXPECT_EQ(fileV7.SchemaErrors, std::vector<std::string>()) << fileV7.Xml;
@@ -311,7 +311,7 @@ TEST_F(KsefCorrectionAgreement, AForeignCurrencyCorrectionKeepsTheCorrectedInvoi
 
     DatacoreTest::TRecordingConnection connection;
     GxdataspaceTest::LoadTwoCurrencies(connection);
-    Gxdataspace::TJpkFaInvoicesList jpkFa;
+    JpkBuilders::TJpkFaInvoicesList jpkFa;
     jpkFa.Add(CorrectionOf(invoice, c));
     const TJpkFile fileFa = JpkFaFile(jpkFa);
     EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;

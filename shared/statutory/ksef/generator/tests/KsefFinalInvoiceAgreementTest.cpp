@@ -241,8 +241,8 @@ TEST_P(KsefFinalInvoiceAgreement, EveryFileTakesOffTheTaxTheAdvancesShowed)
     EXPECT_EQ(AmountsNamed(fa.Xml, "P_13_[0-9]|P_14_[0-9]|P_15"), expected) << fa.Xml;
     EXPECT_EQ(final->GetGrossTotal(), Grosze(gross));
 
-    Gxdataspace::TJpkV7InvoicesList jpkV7;
-    jpkV7.DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
+    JpkBuilders::TJpkV7InvoicesList jpkV7;
+    jpkV7.DomesticVatQualification = JpkBuilders::VatQualificationDomestic;
     jpkV7.Add(finalInvoice());
     const TJpkFile fileV7 = JpkV7File(jpkV7);
     EXPECT_EQ(fileV7.SchemaErrors, std::vector<std::string>()) << fileV7.Xml;
@@ -250,7 +250,7 @@ TEST_P(KsefFinalInvoiceAgreement, EveryFileTakesOffTheTaxTheAdvancesShowed)
     std::erase_if(v7, [&](const auto& amount) { return amount.second == 0 && !expectedV7.contains(amount.first); });
     EXPECT_EQ(v7, expectedV7) << fileV7.Xml;
 
-    Gxdataspace::TJpkFaInvoicesList jpkFa;
+    JpkBuilders::TJpkFaInvoicesList jpkFa;
     jpkFa.Add(finalInvoice());
     const TJpkFile fileFa = JpkFaFile(jpkFa);
     EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
