@@ -35,6 +35,7 @@ namespace {
 
 using Clientcommons::TCommand;
 using Clientcommons::TCommandKind;
+using Clientcommons::TButtonPopup;
 
 QString ListPartName(std::string_view name)
 {

@@ -44,7 +44,7 @@ constexpr TCommand MenuButton(std::string_view name, std::string_view panel, std
 constexpr TCommand ButtonMenu(std::string_view name, std::string_view panel, std::string_view menu)
 {
     return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu,
-            .PopupMode = TButtonPopup::Instant};
+            .PopupMode = Clientcommons::TButtonPopup::Instant};
 }
 
 // A stretch in a panel, a separator in a menu.
