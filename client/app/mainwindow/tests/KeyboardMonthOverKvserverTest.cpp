@@ -3,14 +3,18 @@
 // every question answered by keys. Goods are received from a supplier on a PZ, picked from the
 // stock and accepted; an invoice of services at 23 %, 8 % and zw is paid in part and saved with the
 // exemption's basis it asks for, then corrected from the invoices list; cash comes in on a KP and
-// goes out on a KW; the month's JPK_V7M is written to a file valid by the official schema. After
-// each step the test reads back what the server stored. The dictionaries and the stock the month
-// starts from are seeded.
+// goes out on a KW; the customer is reminded of the invoice, what is left netting the correction;
+// the month's sales register is saved as a PDF to the typed file; the month's JPK_V7M and JPK_FA
+// are written to files valid by the official schemas. After each step the test reads back what
+// the server stored. The dictionaries and the stock the month starts from are seeded.
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/accountingdocs/vindication/ReminderWnd.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
@@ -23,6 +27,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/sales/salesregister/SalesRegisterWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -33,11 +38,14 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
@@ -50,11 +58,13 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -66,6 +76,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -86,6 +97,8 @@ const std::vector<const char*> Goods{"Łożysko kulkowe 6204", "Smar litowy ŁT-
 const QString Service = QStringLiteral("Przegląd instalacji");
 const QString Assembly = QStringLiteral("Montaż stolarki w lokalu mieszkalnym");
 const QString Training = QStringLiteral("Szkolenie okresowe BHP");
+// The reminder's column of what is left to pay.
+constexpr int RemainingColumn = 5;
 constexpr const char* Provision = "art. 132 ust. 1 lit. i dyrektywy 2006/112/WE";
 
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
@@ -103,18 +116,66 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
     return texts;
 }
 
-// A menu that a button's Space opens runs its own loop: Down to the item, Enter, once it shows.
-void ChooseWhenMenuShows(const QString& objectName)
+// A menu that a button's Space opens runs its own loop: Down to each entry of the path once it
+// shows, Right into a submenu (named by its menu's object name), Enter on the last.
+void ChooseWhenMenuShows(std::vector<QString> path)
 {
-    QTimer::singleShot(0, [objectName] {
+    QTimer::singleShot(0, [path] {
         ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (int down = 0; down < 10 && (menu->activeAction() == nullptr || menu->activeAction()->objectName() != objectName);
-             ++down)
-            QTest::keyClick(menu, Qt::Key_Down);
-        EXPECT_EQ(menu->activeAction() != nullptr ? menu->activeAction()->objectName() : QString(), objectName);
-        QTest::keyClick(menu, Qt::Key_Return);
+        for (std::size_t step = 0; step < path.size(); ++step) {
+            const bool last = step + 1 == path.size();
+            const auto named = [&](QAction* action) {
+                if (action == nullptr)
+                    return false;
+                return last ? action->objectName() == path[step]
+                            : action->menu() != nullptr && action->menu()->objectName() == path[step];
+            };
+            for (int down = 0; down < 20 && !named(menu->activeAction()); ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!named(menu->activeAction())) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                FAIL() << "no " << path[step].toStdString() << " in the menu";
+            }
+            if (last) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            QMenu* submenu = menu->activeAction()->menu();
+            QTest::keyClick(menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; }));
+            menu = submenu;
+        }
     });
+}
+
+void ChooseWhenMenuShows(const QString& objectName)
+{
+    ChooseWhenMenuShows(std::vector<QString>{objectName});
+}
+
+// A PDF's progress window may come first when the machine is slow: the answer waits for the
+// window after it.
+GuiTest::TModalAction AfterProgress(GuiTest::TModalAction answer)
+{
+    return [answer](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            GuiTest::AnswerModals({AfterProgress(answer)});
+            return;
+        }
+        answer(modal);
+    };
+}
+
+// Runs the step on a modal and closes the modal when the step left it open, so that a failed step
+// is reported rather than waited on.
+template <typename TStep> void InModal(QWidget& modal, TStep step)
+{
+    step();
+    if (modal.isVisible()) {
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        modal.close();
+    }
 }
 
 // A message box answered by Tab to the wanted button and Space; a box of other buttons is closed
@@ -653,6 +714,212 @@ protected:
         EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty()) << "numbered";
     }
 
+    // Windykacja > Nowy dokument > Przypomnienie o zapłacie: the customer picked as the recipient,
+    // the overdue pick opened by Space on its button, the invoice taken from it, Ctrl+S. What the
+    // window shows left to pay comes back in left.
+    std::uint32_t RemindOfInvoice(std::uint32_t invoiceId, QString& left)
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        const QString invoiceNumber = QString::fromStdString(invoice.Header<"serial_no">().GetValue());
+        std::uint32_t reminderId = 0;
+        GuiTest::AnswerModals({[&reminderId, &left, invoiceNumber](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<Clientaccountingdocs::TReminderWnd*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the reminder: " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteReminder(*window, invoiceNumber, left)); });
+            reminderId = window->Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", "ANewReminder"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return reminderId;
+    }
+
+    // The recipient picked, the invoice taken from the overdue pick, Ctrl+S.
+    static void WriteReminder(Clientaccountingdocs::TReminderWnd& window, const QString& invoiceNumber, QString& left)
+    {
+        ASSERT_NO_FATAL_FAILURE(KeySteps::PickParty(window, "RecipientFrame", Customer));
+        auto& records = GuiTest::Child<Clientaccountingdocs::TReminderRecordsFrame>(window, "ReminderRecordsFrame");
+        GuiTest::AnswerModals({[invoiceNumber](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &invoiceNumber] {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientaccountingdocs::TOverdueInvoicesPickWnd*>();
+                ASSERT_NE(pick, nullptr) << "not the overdue pick: " << pickModal.metaObject()->className();
+                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
+                TAB_TO(pick->StatusBox());
+                Press(Qt::Key_Space);
+                ASSERT_FALSE(pick->StatusBox().isChecked());
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {invoiceNumber}));
+                Press(Qt::Key_Return);
+            });
+        }});
+        TAB_TO(*records.SBPick);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(records.GetItemCount(), 1);
+        left = records.ListView().Items().GetItems(0).GetValues(RemainingColumn).toString();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+    }
+
+    // The reminder names the invoice with its gross net of the correction (858.00 - 123.00), what
+    // was paid, and what is left: 335.00.
+    void CheckStoredReminder(std::uint32_t id, std::uint32_t invoiceId, const QString& left)
+    {
+        ASSERT_GT(id, 0u);
+        EXPECT_EQ(left, QStringLiteral("335,00"));
+        Gxdataspace::TReminder stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindReminder);
+        EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), Customer.toStdString());
+        const Gxdataspace::TReminderRecordsList& records = *stored.GetRecords();
+        ASSERT_EQ(records.GetItemCount(), 1);
+        const Gxdataspace::TReminderRecord& record = *records.GetItem(0);
+        EXPECT_EQ(record.Prop<"document_id">().GetValue(), invoiceId);
+        EXPECT_EQ(record.Prop<"total_amount">().GetValue(), Velmocommons::Currency::FromDouble(735));
+        EXPECT_EQ(record.Prop<"paid_amount">().GetValue(), Velmocommons::Currency::FromDouble(400));
+        EXPECT_EQ(record.GetOutstandingAmount(), Velmocommons::Currency::FromDouble(335));
+    }
+
+    // Księgowość > Rejestr sprzedaży VAT: this month by keys, Enter; then the register's Menu... >
+    // Zestawienia > PDF, the file typed into the field its box's letter reaches, Enter.
+    QString SalesRegisterPdf()
+    {
+        const QString path = QString::fromStdString((files / "rejestr.pdf").string());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            TAB_TO(GuiTest::Child<QRadioButton>(modal, "RBMonth"));
+            Press(Qt::Key_Space);
+            TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
+            Press(Qt::Key_Home);
+            for (int month = 1; month < QDate::currentDate().month(); ++month)
+                Press(Qt::Key_Down);
+            TAB_TO(GuiTest::Child<QSpinBox>(modal, "EYearM"));
+            ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+            Press(Qt::Key_Return);
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "ASalesRegister"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        auto* shown = Shown<Clientsales::TSalesRegisterWnd>();
+        EXPECT_NE(shown, nullptr) << "the register opens";
+        if (shown == nullptr)
+            return path;
+        Clientsales::TSalesRegisterWnd& salesRegister = *shown;
+        [&] {
+            ASSERT_TRUE(GuiTest::ActivateWindow(*salesRegister.window()));
+            GuiTest::AnswerModals({[path](QWidget& modal) {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                       const QKeySequence letter = QKeySequence::mnemonic(
+                                           GuiTest::Child<QGroupBox>(modal, "GBFile").title());
+                                       ASSERT_FALSE(letter.isEmpty()) << "the file's box has a letter";
+                                       QTest::keySequence(QApplication::focusWidget(), letter);
+                                       auto& file = GuiTest::Child<QLineEdit>(modal, "EFile");
+                                       ASSERT_EQ(QApplication::focusWidget(), &file);
+                                       ASSERT_NO_FATAL_FAILURE(Retype(path));
+                                       Press(Qt::Key_Return);
+                                   },
+                                   AfterProgress(AnswerByKeys(QMessageBox::Ok))});
+            ChooseWhenMenuShows(std::vector<QString>{QStringLiteral("popReports"), QStringLiteral("APdf")});
+            TAB_TO(GuiTest::Child<QPushButton>(salesRegister, "BMenu"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        }();
+        return path;
+    }
+
+    // The PDF names the month's sales documents and totals their net: 200.00 + 150.00 + 450.00 -
+    // 100.00 of the invoice and its correction.
+    void CheckRegisterPdf(const QString& path, std::uint32_t invoiceId, std::uint32_t correctionId)
+    {
+        std::optional<QString> text = GuiTest::PdfText(path);
+        ASSERT_TRUE(text.has_value()) << path.toStdString();
+        text->replace(QChar(0xA0), QLatin1Char(' '));
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice correction;
+        correction.SetId(correctionId);
+        seed.Load(correction);
+        for (const std::string& whole : {invoice.Header<"serial_no">().GetValue(), correction.Header<"serial_no">().GetValue(),
+                                         std::string("Podsumowanie wg stawek:"), std::string("700,00")})
+            EXPECT_TRUE(text->contains(QString::fromStdString(whole))) << whole << " in\n" << text->toStdString();
+    }
+
+    // Księgowość > Jednolity Plik Kontrolny > JPK-FA: the office typed into its combo, the taxpayer's
+    // page by its letter and its fields typed, Enter; every invoice listed taken, confirmed, saved.
+    std::string JpkFaOfThisMonth()
+    {
+        const QString path = QString::fromStdString((files / "JPK_FA.xml").string());
+        GuiTest::AnswerModals(
+            {[](QWidget& modal) { InModal(modal, [&modal] { ASSERT_NO_FATAL_FAILURE(TypeJpkFaParameters(modal)); }); },
+             [](QWidget& modal) {
+                 InModal(modal, [&modal] {
+                     ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                     TAB_TO(GuiTest::Child<QTableView>(modal, "SelectionView"));
+                     Press(Qt::Key_Return);
+                 });
+             },
+             [](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 GuiTest::Child<QPlainTextEdit>(modal, "XmlText");
+                 QTest::keyClick(&modal, Qt::Key_Return);
+             },
+             GuiTest::ChooseFile(path), AnswerByKeys(QMessageBox::Ok)});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "MMJpk", "AJpkFa"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return TestSupport::ReadFile(path.toStdString());
+    }
+
+    // The office typed into its combo, the taxpayer's page by its tab's letter, its fields typed,
+    // Enter.
+    static void TypeJpkFaParameters(QWidget& modal)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
+        GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("1471"));
+        auto& pages = GuiTest::Child<QTabWidget>(modal, "PageControl");
+        const QKeySequence letter = QKeySequence::mnemonic(pages.tabText(pages.indexOf(
+            &GuiTest::Child<QWidget>(modal, "TSCompany"))));
+        ASSERT_FALSE(letter.isEmpty()) << "the taxpayer's page has a letter";
+        QTest::keySequence(QApplication::focusWidget(), letter);
+        ASSERT_EQ(pages.currentWidget(), &GuiTest::Child<QWidget>(modal, "TSCompany"));
+        for (const auto& [field, text] :
+             {std::pair{"EFullName", Seller}, std::pair{"ENIP", QStringLiteral("5261040828")},
+              std::pair{"EVoivodship", QStringLiteral("mazowieckie")}, std::pair{"ECounty", QStringLiteral("Warszawa")},
+              std::pair{"ECommune", QStringLiteral("Warszawa")}, std::pair{"EStreet", QStringLiteral("Żółkiewskiego")},
+              std::pair{"EHouse", QStringLiteral("12")}, std::pair{"ECity", QStringLiteral("Warszawa")},
+              std::pair{"EZip", QStringLiteral("00-950")}, std::pair{"EPost", QStringLiteral("Warszawa")}}) {
+            TAB_TO(GuiTest::Child<QLineEdit>(modal, field));
+            ASSERT_NO_FATAL_FAILURE(Retype(text));
+        }
+        Press(Qt::Key_Return);
+    }
+
+    // Valid by the official schema, with the office and both documents: the invoice's gross and
+    // the correction's.
+    void CheckJpkFa(const std::string& saved, std::uint32_t invoiceId, std::uint32_t correctionId)
+    {
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+                  std::vector<std::string>())
+            << saved;
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        Gxdataspace::TCrtInvoice correction;
+        correction.SetId(correctionId);
+        seed.Load(correction);
+        EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
+        EXPECT_EQ(Elements(saved, "P_2A"), (std::vector<std::string>{invoice.Header<"serial_no">().GetValue(),
+                                                                     correction.Header<"serial_no">().GetValue()}));
+        EXPECT_EQ(Elements(saved, "P_15"), (std::vector<std::string>{"858.00", "-123.00"}));
+    }
+
     ConnectionTest::TSeedStore seed{connection};
     std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
 };
@@ -670,7 +937,13 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
     const std::uint32_t kw = CashSlip("ANewKW", Seller, Supplier, QStringLiteral("194,50"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kw, Gxdataspace::KindCashPaidOut, Seller, Supplier, 194.5));
 
+    QString left;
+    const std::uint32_t reminder = RemindOfInvoice(invoice, left);
+    ASSERT_NO_FATAL_FAILURE(CheckStoredReminder(reminder, invoice, left));
+
+    ASSERT_NO_FATAL_FAILURE(CheckRegisterPdf(SalesRegisterPdf(), invoice, correction));
     ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), invoice, correction));
+    ASSERT_NO_FATAL_FAILURE(CheckJpkFa(JpkFaOfThisMonth(), invoice, correction));
 }
 
 } // namespace
