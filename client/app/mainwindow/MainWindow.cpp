@@ -139,8 +139,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry, drawSaleDocument, [this](std::uint32_t kind, std::uint32_t id) {
         SaleDocumentStored(kind, id);
     });
+    // An open invoices list lists the invoice an order made, as it does one drawn from a note.
     Clientwarehouse::RegisterOrderWindows(*FRegistry, [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
-        return InvoiceWindows().EditNewDocument(invoice, caller);
+        const std::uint32_t id = InvoiceWindows().EditNewDocument(invoice, caller);
+        if (id != 0)
+            SaleDocumentStored(invoice.Header<"document_type">().GetValue(), id);
+        return id;
     });
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterSupplyWindows(*FRegistry);

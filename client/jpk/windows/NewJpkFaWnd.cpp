@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 
+#include <vector>
+
 namespace Clientjpk {
 
 using Velmocommons::ToQString;
@@ -70,11 +72,17 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
     FUi->CurrencyLayout->addWidget(FCurrency);
     for (const TJpkTaxOffice& office : JpkTaxOffices())
         FUi->JpkTaxOfficeFrame->addItem(ToQString(JpkTaxOfficeText(office)), ToQString(office.Code));
-    setTabOrder(FUi->PageControl, &FBeginDate->Field());
-    setTabOrder(&FBeginDate->Field(), &FEndDate->Field());
-    setTabOrder(&FEndDate->Field(), FUi->CBDateType);
-    setTabOrder(FUi->RBCurrency, FCurrency->EISO);
-    setTabOrder(FCurrency->EISO, FUi->RBAnyCurrency);
+    // The whole order, pair by pair: moving a field after the pages' widget would put it after
+    // every field the pages hold, and Tab would then skip all from the date type on.
+    const std::vector<QWidget*> order{&FBeginDate->Field(), &FEndDate->Field(), FUi->CBDateType,  FUi->CBVat,
+                                      FUi->CBVatMp,         FUi->CBCrt,         FUi->CBMargin,    FUi->JpkTaxOfficeFrame,
+                                      FUi->CBFormat,        FUi->RBPLNOnly,     FUi->RBCurrency,  FCurrency->EISO,
+                                      FUi->RBAnyCurrency,   FUi->EFullName,     FUi->ENIP,        FUi->EREGON,
+                                      FUi->EVoivodship,     FUi->ECounty,       FUi->ECommune,    FUi->EStreet,
+                                      FUi->EHouse,          FUi->EFlat,         FUi->ECity,       FUi->EZip,
+                                      FUi->EPost,           FUi->BNext,         FUi->BCancel};
+    for (std::size_t next = 1; next < order.size(); ++next)
+        setTabOrder(order[next - 1], order[next]);
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
     connect(FUi->CBFormat, &QComboBox::activated, this, &TNewJpkFaWnd::FormatActivated);
     for (QRadioButton* scope : {FUi->RBPLNOnly, FUi->RBCurrency, FUi->RBAnyCurrency})

@@ -882,7 +882,10 @@ void TProductsGridFrame::UpdateSummary()
 void TProductsGridFrame::changeEvent(QEvent* event)
 {
     TObjectsFrame::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    // A hidden window's grid may still name the rows of a document its editor has freed (a
+    // progress window disables every window, the hidden kept ones too); it updates its controls
+    // when it shows a document again.
+    if (event->type() == QEvent::EnabledChange && isVisible())
         UpdateControls();
 }
 

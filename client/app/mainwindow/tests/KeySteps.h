@@ -32,11 +32,11 @@ inline void Retype(const QString& text)
     GuiTest::TypeText(QApplication::focusWidget(), text);
 }
 
-// Tab to the frame's pick button, Space, and Enter on the pick's first customer; the frame then
-// names the customer.
-inline void PickPurchaser(QWidget& window, const QString& customer)
+// Tab to the named party frame's pick button, Space, and Enter on the pick's first customer; the
+// frame then names the customer.
+inline void PickParty(QWidget& window, const char* frameName, const QString& customer)
 {
-    auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame");
+    auto& party = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, frameName);
     GuiTest::AnswerModals({[](QWidget& pickModal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
         auto* pick = pickModal.findChild<Clientdictionaries::TCustomersPickWnd*>();
@@ -44,11 +44,16 @@ inline void PickPurchaser(QWidget& window, const QString& customer)
         ASSERT_TRUE(GuiTest::TabTo(pick->Frame().List()));
         Press(Qt::Key_Return);
     }});
-    ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QToolButton>(purchaser, "SBName")));
+    ASSERT_TRUE(GuiTest::TabTo(GuiTest::Child<QToolButton>(party, "SBName")));
     Press(Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
-    ASSERT_EQ(GuiTest::Child<QLineEdit>(purchaser, "EName").text(), customer);
+    ASSERT_EQ(GuiTest::Child<QLineEdit>(party, "EName").text(), customer);
+}
+
+inline void PickPurchaser(QWidget& window, const QString& customer)
+{
+    PickParty(window, "PurchaserFrame", customer);
 }
 
 } // namespace KeySteps

@@ -3,18 +3,24 @@
 // every question answered by keys. Goods are received from a supplier on a PZ, picked from the
 // stock and accepted; an invoice of services at 23 %, 8 % and zw is paid in part and saved with the
 // exemption's basis it asks for, then corrected from the invoices list; cash comes in on a KP and
-// goes out on a KW; the month's JPK_V7M is written to a file valid by the official schema. After
-// each step the test reads back what the server stored. The dictionaries and the stock the month
-// starts from are seeded.
+// goes out on a KW; an order of goods is dispatched on a WZ and invoiced, the invoice naming the
+// order and its WZ; the customer is reminded of the invoice, what is left netting the correction;
+// the month's sales register is saved as a PDF to the typed file; the month's JPK_V7M and JPK_FA
+// are written to files valid by the official schemas. After each step the test reads back what
+// the server stored. The dictionaries and the stock the month starts from are seeded.
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/accountingdocs/vindication/ReminderWnd.h"
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -23,8 +29,11 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/sales/salesregister/SalesRegisterWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/orders/OrderWnd.h"
+#include "client/sales/groups/InvoiceGroupFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
@@ -33,11 +42,15 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
@@ -45,27 +58,31 @@
 #include "testsupport/files/TestFiles.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QDate>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTableView>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -86,6 +103,8 @@ const std::vector<const char*> Goods{"Łożysko kulkowe 6204", "Smar litowy ŁT-
 const QString Service = QStringLiteral("Przegląd instalacji");
 const QString Assembly = QStringLiteral("Montaż stolarki w lokalu mieszkalnym");
 const QString Training = QStringLiteral("Szkolenie okresowe BHP");
+// The reminder's column of what is left to pay.
+constexpr int RemainingColumn = 5;
 constexpr const char* Provision = "art. 132 ust. 1 lit. i dyrektywy 2006/112/WE";
 
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
@@ -103,18 +122,66 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
     return texts;
 }
 
-// A menu that a button's Space opens runs its own loop: Down to the item, Enter, once it shows.
-void ChooseWhenMenuShows(const QString& objectName)
+// A menu that a button's Space opens runs its own loop: Down to each entry of the path once it
+// shows, Right into a submenu (named by its menu's object name), Enter on the last.
+void ChooseWhenMenuShows(std::vector<QString> path)
 {
-    QTimer::singleShot(0, [objectName] {
+    QTimer::singleShot(0, [path] {
         ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (int down = 0; down < 10 && (menu->activeAction() == nullptr || menu->activeAction()->objectName() != objectName);
-             ++down)
-            QTest::keyClick(menu, Qt::Key_Down);
-        EXPECT_EQ(menu->activeAction() != nullptr ? menu->activeAction()->objectName() : QString(), objectName);
-        QTest::keyClick(menu, Qt::Key_Return);
+        for (std::size_t step = 0; step < path.size(); ++step) {
+            const bool last = step + 1 == path.size();
+            const auto named = [&](QAction* action) {
+                if (action == nullptr)
+                    return false;
+                return last ? action->objectName() == path[step]
+                            : action->menu() != nullptr && action->menu()->objectName() == path[step];
+            };
+            for (int down = 0; down < 20 && !named(menu->activeAction()); ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!named(menu->activeAction())) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                FAIL() << "no " << path[step].toStdString() << " in the menu";
+            }
+            if (last) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            QMenu* submenu = menu->activeAction()->menu();
+            QTest::keyClick(menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; }));
+            menu = submenu;
+        }
     });
+}
+
+void ChooseWhenMenuShows(const QString& objectName)
+{
+    ChooseWhenMenuShows(std::vector<QString>{objectName});
+}
+
+// A PDF's progress window may come first when the machine is slow: the answer waits for the
+// window after it.
+GuiTest::TModalAction AfterProgress(GuiTest::TModalAction answer)
+{
+    return [answer](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            GuiTest::AnswerModals({AfterProgress(answer)});
+            return;
+        }
+        answer(modal);
+    };
+}
+
+// Runs the step on a modal and closes the modal when the step left it open, so that a failed step
+// is reported rather than waited on.
+template <typename TStep> void InModal(QWidget& modal, TStep step)
+{
+    step();
+    if (modal.isVisible()) {
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        modal.close();
+    }
 }
 
 // A message box answered by Tab to the wanted button and Space; a box of other buttons is closed
@@ -126,7 +193,8 @@ GuiTest::TModalAction AnswerByKeys(QMessageBox::StandardButton wanted)
         QAbstractButton* button = box == nullptr ? nullptr : box->button(wanted);
         if (button == nullptr || !GuiTest::ActivateWindow(modal)) {
             modal.close();
-            FAIL() << "not the question expected: " << modal.metaObject()->className();
+            FAIL() << "not the question expected: " << modal.metaObject()->className() << " "
+                   << (box != nullptr ? box->text().toStdString() : std::string());
         }
         for (int step = 0; step < 8 && QApplication::focusWidget() != button; ++step)
             QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &modal, Qt::Key_Tab);
@@ -561,32 +629,20 @@ protected:
         EXPECT_EQ(stored.GetVatTotal(), Velmocommons::Currency::FromDouble(-23));
     }
 
-    // Księgowość > Jednolity Plik Kontrolny > JPK-V7M/K: this month by Tab, Space and the arrows,
-    // the tax office by its code, every document listed taken with Enter, the document confirmed
-    // with Enter, saved to a file.
-    std::string JpkV7OfThisMonth()
+    // A command of Księgowość > Jednolity Plik Kontrolny: its parameters typed, every document
+    // listed taken with Enter, the document confirmed with Enter, saved to the file.
+    std::string WriteJpk(const char* command, void (*typeParameters)(QWidget&), const QString& path)
     {
-        const QString path = QString::fromStdString((files / "JPK_V7M.xml").string());
         GuiTest::AnswerModals(
-            {[](QWidget& modal) {
-                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                 TAB_TO(GuiTest::Child<QRadioButton>(modal, "RBMonthly"));
-                 Press(Qt::Key_Space);
-                 TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
-                 Press(Qt::Key_Home);
-                 for (int month = 1; month < QDate::currentDate().month(); ++month)
-                     Press(Qt::Key_Down);
-                 TAB_TO(GuiTest::Child<QSpinBox>(modal, "SEYear"));
-                 ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
-                 // The company's tax office, none stored yet: picked by its code's digits.
-                 TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
-                 QTest::keyClicks(QApplication::focusWidget(), "1471");
-                 Press(Qt::Key_Return);
+            {[typeParameters](QWidget& modal) {
+                 InModal(modal, [&] { ASSERT_NO_FATAL_FAILURE(typeParameters(modal)); });
              },
              [](QWidget& modal) {
-                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                 TAB_TO(GuiTest::Child<QTableView>(modal, "SelectionView"));
-                 Press(Qt::Key_Return);
+                 InModal(modal, [&modal] {
+                     ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                     TAB_TO(GuiTest::Child<QTableView>(modal, "SelectionView"));
+                     Press(Qt::Key_Return);
+                 });
              },
              [](QWidget& modal) {
                  ASSERT_TRUE(GuiTest::ActivateWindow(modal));
@@ -594,29 +650,55 @@ protected:
                  QTest::keyClick(&modal, Qt::Key_Return);
              },
              GuiTest::ChooseFile(path), AnswerByKeys(QMessageBox::Ok)});
-        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "MMJpk", "AJpkV7"})); }();
+        [this, command] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "MMJpk", command})); }();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         return TestSupport::ReadFile(path.toStdString());
     }
 
-    // The file valid by the official schema, with the invoice and its correction and their VAT:
-    // 46.00 + 12.00 - 23.00.
-    void CheckJpkV7(const std::string& saved, std::uint32_t invoiceId, std::uint32_t correctionId)
+    // JPK-V7M/K of this month, by Tab, Space and the arrows.
+    std::string JpkV7OfThisMonth()
+    {
+        return WriteJpk("AJpkV7", TypeJpkV7Parameters, QString::fromStdString((files / "JPK_V7M.xml").string()));
+    }
+
+    // This month, and the company's tax office (none stored yet) picked by its code's digits.
+    static void TypeJpkV7Parameters(QWidget& modal)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseThisMonth(modal, "RBMonthly", "SEYear", [&modal] {
+            TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
+            QTest::keyClicks(QApplication::focusWidget(), "1471");
+        }));
+    }
+
+    // A period dialog on this month: Space on its monthly choice, Home and Down to the month, the
+    // year typed, what the dialog asks besides, Enter.
+    static void ChooseThisMonth(QWidget& modal, const char* monthly, const char* year,
+                                const std::function<void()>& typeTheRest = {})
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TAB_TO(GuiTest::Child<QRadioButton>(modal, monthly));
+        Press(Qt::Key_Space);
+        TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
+        Press(Qt::Key_Home);
+        for (int month = 1; month < QDate::currentDate().month(); ++month)
+            Press(Qt::Key_Down);
+        TAB_TO(GuiTest::Child<QSpinBox>(modal, year));
+        ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+        if (typeTheRest)
+            ASSERT_NO_FATAL_FAILURE(typeTheRest());
+        Press(Qt::Key_Return);
+    }
+
+    // The file valid by the official schema, with the month's sales documents and their VAT:
+    // 46.00 + 12.00 of the invoice, 27.60 of the order's, -23.00 of the correction.
+    void CheckJpkV7(const std::string& saved, const std::vector<std::string>& numbers)
     {
         EXPECT_EQ(TestSupport::OfficialXsdErrors(
                       saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
                   std::vector<std::string>())
             << saved;
-        Gxdataspace::TRegularInvoice invoice;
-        invoice.SetId(invoiceId);
-        seed.Load(invoice);
-        Gxdataspace::TCrtInvoice correction;
-        correction.SetId(correctionId);
-        seed.Load(correction);
-        EXPECT_EQ(Elements(saved, "DowodSprzedazy"),
-                  (std::vector<std::string>{invoice.Header<"serial_no">().GetValue(),
-                                            correction.Header<"serial_no">().GetValue()}));
-        EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"35.00"});
+        EXPECT_EQ(Elements(saved, "DowodSprzedazy"), numbers);
+        EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"62.60"});
         EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
     }
 
@@ -658,6 +740,339 @@ protected:
         EXPECT_FALSE(stored.Header<"serial_no">().GetValue().empty()) << "numbered";
     }
 
+    // Tab into the radio buttons' group (to its checked one), the arrows to the named one.
+    static void ChooseRadio(QWidget& window, const char* name)
+    {
+        auto& wanted = GuiTest::Child<QRadioButton>(window, name);
+        const auto inGroup = [&wanted] {
+            auto* focus = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            return focus != nullptr && focus->parentWidget() == wanted.parentWidget();
+        };
+        for (int step = 0; step < 40 && !inGroup(); ++step)
+            Press(Qt::Key_Tab);
+        ASSERT_TRUE(inGroup()) << "Tab never reaches the group of " << name;
+        for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+            for (int step = 0; step < 8 && QApplication::focusWidget() != &wanted; ++step)
+                Press(arrow);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), &wanted);
+        ASSERT_TRUE(wanted.isChecked());
+    }
+
+    // Ctrl+Tab from the focus until the page of that name is shown.
+    static void ShowPage(QWidget& window, const char* page)
+    {
+        auto& pages = GuiTest::Child<QTabWidget>(window, "PageControl");
+        QWidget& wanted = GuiTest::Child<QWidget>(window, page);
+        for (int step = 0; step < pages.count() && pages.currentWidget() != &wanted; ++step)
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(pages.currentWidget(), &wanted) << "Ctrl+Tab never shows " << page;
+    }
+
+    // Zamówienia > Nowe zamówienie: the customer picked, three of the first goods picked, dispatched
+    // in full on a WZ (the order saved first), then invoiced whole from its invoices' page, the
+    // invoice saved by Ctrl+S; Ctrl+S saves the order. The ids of the order and the invoice.
+    std::pair<std::uint32_t, std::uint32_t> OrderDispatchedAndInvoiced()
+    {
+        std::pair<std::uint32_t, std::uint32_t> ids;
+        GuiTest::AnswerModals({[&ids](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<Clientwarehouse::TOrderWnd*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the order: " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteOrder(*window, ids.second)); });
+            ids.first = window->Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMOrders", "ANewOrder"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return ids;
+    }
+
+    // The order typed, dispatched and invoiced by keys; the invoice's id comes back in invoiceId.
+    static void WriteOrder(Clientwarehouse::TOrderWnd& window, std::uint32_t& invoiceId)
+    {
+        ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(window, "TSProducts"));
+        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        GuiTest::AnswerModals({[](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal] {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {QString::fromUtf8(Goods[0])}));
+                Press(Qt::Key_Return);
+            });
+        }});
+        TAB_TO(*grid.BAddFromList);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(grid.GetItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, QString::fromUtf8(Goods[0]), QStringLiteral("3")));
+
+        // The order is saved first; the dispatch moves every item and makes a WZ.
+        GuiTest::AnswerModals({AnswerByKeys(QMessageBox::Yes), [](QWidget& modal) {
+                                   InModal(modal, [&modal] {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                       TAB_TO(GuiTest::Child<QPushButton>(modal, "BFullMove"));
+                                       Press(Qt::Key_Space);
+                                       ASSERT_NO_FATAL_FAILURE(ChooseRadio(modal, "RBAcceptAndMakeDocument"));
+                                       // OK asks before it moves the goods; once the window
+                                       // closed, the order says the WZ is made.
+                                       GuiTest::AnswerModals({AnswerByKeys(QMessageBox::Yes), AnswerByKeys(QMessageBox::Ok)});
+                                       TAB_TO(GuiTest::Child<QPushButton>(modal, "BOK"));
+                                       Press(Qt::Key_Space);
+                                   });
+                               }});
+        ChooseWhenMenuShows(QStringLiteral("popDispatch"));
+        TAB_TO(*grid.BDispatchAndReturn);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+
+        // The whole order on one invoice, saved as it opens.
+        ASSERT_NO_FATAL_FAILURE(ShowPage(window, "TSInvoices"));
+        GuiTest::AnswerModals({[](QWidget& modal) {
+                                   InModal(modal, [&modal] {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                       Press(Qt::Key_Return);
+                                   });
+                               },
+                               [&invoiceId](QWidget& modal) {
+                                   InModal(modal, [&] {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                       auto& invoice = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+                                       Press(Qt::Key_S, Qt::ControlModifier);
+                                       EXPECT_FALSE(invoice.isVisible()) << "Ctrl+S saved and closed it";
+                                       invoiceId = invoice.Object()->GetId();
+                                   });
+                               }});
+        TAB_TO(*window.InvoiceGroupFrame().BAddNewInvoice);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+    }
+
+    // The invoice names the order and its one WZ, which the invoices list's WZ column shows (the
+    // list open since the correction lists the new invoice); the three dispatched left the stock.
+    void CheckOrderInvoice(std::uint32_t orderId, std::uint32_t invoiceId)
+    {
+        ASSERT_GT(orderId, 0u);
+        ASSERT_GT(invoiceId, 0u);
+        Gxdataspace::TRegularInvoice stored;
+        stored.SetId(invoiceId);
+        seed.Load(stored);
+        EXPECT_EQ(stored.InvoiceData<"order_id">().GetValue(), orderId);
+        EXPECT_EQ(stored.InvoiceData<"inventory_parent_type">().GetValue(), Gxdataspace::TGoodsDispatchedNote::Kind);
+        const std::uint32_t noteId = stored.InvoiceData<"inventory_parent_id">().GetValue();
+        ASSERT_GT(noteId, 0u);
+        Gxdataspace::TGoodsDispatchedNote note;
+        note.SetId(noteId);
+        seed.Load(note);
+        EXPECT_EQ(note.GetNoteRecords()->CountNotDeleted(), 1);
+        EXPECT_EQ(stored.GetGrossTotal(), Velmocommons::Currency::FromDouble(147.6));
+        EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{Goods[0], 12}, {Goods[1], 18}}));
+
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+        Press(Qt::Key_L, Qt::ControlModifier);
+        auto* list = Shown<Clientinvoicelists::TInvoicesListWnd>();
+        ASSERT_NE(list, nullptr);
+        Velmocommons::TSelectResultFrame& frame = list->Frame();
+        const int wzColumn = frame.Model().ColumnOfId(Fieldnames::ComputedFieldId<"regularinvoice_gdn">());
+        ASSERT_GE(wzColumn, 0) << "the list has the WZ column";
+        EXPECT_FALSE(frame.List().isColumnHidden(wzColumn));
+        // What the WZ column shows in the invoice's row, once the list lists it.
+        const auto listedWz = [&frame, invoiceId, wzColumn]() -> std::optional<QString> {
+            for (int row = 0; row < frame.Model().rowCount(); ++row) {
+                if (frame.KeyOf(*frame.Model().RecordAt(row)) == static_cast<std::int64_t>(invoiceId))
+                    return frame.Model().index(row, wzColumn).data().toString();
+            }
+            return std::nullopt;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&listedWz] { return listedWz().has_value(); })) << "the list shows the invoice";
+        EXPECT_EQ(listedWz(), QString::fromStdString(note.Header<"serial_no">().GetValue()));
+        EXPECT_FALSE(note.Header<"serial_no">().GetValue().empty());
+    }
+
+    // Windykacja > Nowy dokument > Przypomnienie o zapłacie: the customer picked as the recipient,
+    // the overdue pick opened by Space on its button, the invoice taken from it, Ctrl+S. What the
+    // window shows left to pay comes back in left.
+    std::uint32_t RemindOfInvoice(std::uint32_t invoiceId, QString& left)
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        const QString invoiceNumber = QString::fromStdString(invoice.Header<"serial_no">().GetValue());
+        std::uint32_t reminderId = 0;
+        GuiTest::AnswerModals({[&reminderId, &left, invoiceNumber](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<Clientaccountingdocs::TReminderWnd*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the reminder: " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteReminder(*window, invoiceNumber, left)); });
+            reminderId = window->Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", "ANewReminder"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return reminderId;
+    }
+
+    // The recipient picked, the invoice taken from the overdue pick, Ctrl+S.
+    static void WriteReminder(Clientaccountingdocs::TReminderWnd& window, const QString& invoiceNumber, QString& left)
+    {
+        ASSERT_NO_FATAL_FAILURE(KeySteps::PickParty(window, "RecipientFrame", Customer));
+        auto& records = GuiTest::Child<Clientaccountingdocs::TReminderRecordsFrame>(window, "ReminderRecordsFrame");
+        GuiTest::AnswerModals({[invoiceNumber](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &invoiceNumber] {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientaccountingdocs::TOverdueInvoicesPickWnd*>();
+                ASSERT_NE(pick, nullptr) << "not the overdue pick: " << pickModal.metaObject()->className();
+                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
+                TAB_TO(pick->StatusBox());
+                Press(Qt::Key_Space);
+                ASSERT_FALSE(pick->StatusBox().isChecked());
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {invoiceNumber}));
+                Press(Qt::Key_Return);
+            });
+        }});
+        TAB_TO(*records.SBPick);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(records.GetItemCount(), 1);
+        left = records.ListView().Items().GetItems(0).GetValues(RemainingColumn).toString();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+    }
+
+    // The reminder names the invoice with its gross net of the correction (858.00 - 123.00), what
+    // was paid, and what is left: 335.00.
+    void CheckStoredReminder(std::uint32_t id, std::uint32_t invoiceId, const QString& left)
+    {
+        ASSERT_GT(id, 0u);
+        EXPECT_EQ(left, QStringLiteral("335,00"));
+        Gxdataspace::TReminder stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.Header<"document_type">().GetValue(), Gxdataspace::KindReminder);
+        EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), Customer.toStdString());
+        const Gxdataspace::TReminderRecordsList& records = *stored.GetRecords();
+        ASSERT_EQ(records.GetItemCount(), 1);
+        const Gxdataspace::TReminderRecord& record = *records.GetItem(0);
+        EXPECT_EQ(record.Prop<"document_id">().GetValue(), invoiceId);
+        EXPECT_EQ(record.Prop<"total_amount">().GetValue(), Velmocommons::Currency::FromDouble(735));
+        EXPECT_EQ(record.Prop<"paid_amount">().GetValue(), Velmocommons::Currency::FromDouble(400));
+        EXPECT_EQ(record.GetOutstandingAmount(), Velmocommons::Currency::FromDouble(335));
+    }
+
+    // Księgowość > Rejestr sprzedaży VAT: this month by keys, Enter; then the register's Menu... >
+    // Zestawienia > PDF, the file typed into the field its box's letter reaches, Enter.
+    QString SalesRegisterPdf()
+    {
+        const QString path = QString::fromStdString((files / "rejestr.pdf").string());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            InModal(modal, [&modal] { ASSERT_NO_FATAL_FAILURE(ChooseThisMonth(modal, "RBMonth", "EYearM")); });
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMAccountance", "ASalesRegister"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        auto* shown = Shown<Clientsales::TSalesRegisterWnd>();
+        EXPECT_NE(shown, nullptr) << "the register opens";
+        if (shown == nullptr)
+            return path;
+        Clientsales::TSalesRegisterWnd& salesRegister = *shown;
+        [&] {
+            ASSERT_TRUE(GuiTest::ActivateWindow(*salesRegister.window()));
+            GuiTest::AnswerModals({[path](QWidget& modal) {
+                                       ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                       const QKeySequence letter = QKeySequence::mnemonic(
+                                           GuiTest::Child<QGroupBox>(modal, "GBFile").title());
+                                       ASSERT_FALSE(letter.isEmpty()) << "the file's box has a letter";
+                                       QTest::keySequence(QApplication::focusWidget(), letter);
+                                       auto& file = GuiTest::Child<QLineEdit>(modal, "EFile");
+                                       ASSERT_EQ(QApplication::focusWidget(), &file);
+                                       ASSERT_NO_FATAL_FAILURE(Retype(path));
+                                       Press(Qt::Key_Return);
+                                   },
+                                   AfterProgress(AnswerByKeys(QMessageBox::Ok))});
+            ChooseWhenMenuShows(std::vector<QString>{QStringLiteral("popReports"), QStringLiteral("APdf")});
+            TAB_TO(GuiTest::Child<QPushButton>(salesRegister, "BMenu"));
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+        }();
+        return path;
+    }
+
+    // The PDF names the month's sales documents and totals their net: 200.00 + 150.00 + 450.00 -
+    // 100.00 of the invoice and its correction, and 120.00 of the order's invoice.
+    void CheckRegisterPdf(const QString& path, const std::vector<std::string>& numbers)
+    {
+        std::optional<QString> text = GuiTest::PdfText(path);
+        ASSERT_TRUE(text.has_value()) << path.toStdString();
+        text->replace(QChar(0xA0), QLatin1Char(' '));
+        std::vector<std::string> wholes = numbers;
+        wholes.insert(wholes.end(), {"Podsumowanie wg stawek:", "820,00"});
+        for (const std::string& whole : wholes)
+            EXPECT_TRUE(text->contains(QString::fromStdString(whole))) << whole << " in\n" << text->toStdString();
+    }
+
+    // JPK-FA of the month's invoices.
+    std::string JpkFaOfThisMonth()
+    {
+        return WriteJpk("AJpkFa", TypeJpkFaParameters, QString::fromStdString((files / "JPK_FA.xml").string()));
+    }
+
+    // The office typed into its combo, the taxpayer's page by its tab's letter, its fields typed,
+    // Enter.
+    static void TypeJpkFaParameters(QWidget& modal)
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
+        GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("1471"));
+        auto& pages = GuiTest::Child<QTabWidget>(modal, "PageControl");
+        const QKeySequence letter = QKeySequence::mnemonic(pages.tabText(pages.indexOf(
+            &GuiTest::Child<QWidget>(modal, "TSCompany"))));
+        ASSERT_FALSE(letter.isEmpty()) << "the taxpayer's page has a letter";
+        QTest::keySequence(QApplication::focusWidget(), letter);
+        ASSERT_EQ(pages.currentWidget(), &GuiTest::Child<QWidget>(modal, "TSCompany"));
+        for (const auto& [field, text] :
+             {std::pair{"EFullName", Seller}, std::pair{"ENIP", QStringLiteral("5261040828")},
+              std::pair{"EVoivodship", QStringLiteral("mazowieckie")}, std::pair{"ECounty", QStringLiteral("Warszawa")},
+              std::pair{"ECommune", QStringLiteral("Warszawa")}, std::pair{"EStreet", QStringLiteral("Żółkiewskiego")},
+              std::pair{"EHouse", QStringLiteral("12")}, std::pair{"ECity", QStringLiteral("Warszawa")},
+              std::pair{"EZip", QStringLiteral("00-950")}, std::pair{"EPost", QStringLiteral("Warszawa")}}) {
+            TAB_TO(GuiTest::Child<QLineEdit>(modal, field));
+            ASSERT_NO_FATAL_FAILURE(Retype(text));
+        }
+        Press(Qt::Key_Return);
+    }
+
+    // Valid by the official schema, with the office and the month's sales documents: their
+    // numbers and gross.
+    void CheckJpkFa(const std::string& saved, const std::vector<std::string>& numbers)
+    {
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+                  std::vector<std::string>())
+            << saved;
+        EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
+        EXPECT_EQ(Elements(saved, "P_2A"), numbers);
+        EXPECT_EQ(Elements(saved, "P_15"), (std::vector<std::string>{"858.00", "147.60", "-123.00"}));
+    }
+
+    // The stored number of the document of that kind and id.
+    template <typename TDocument> std::string Number(std::uint32_t id)
+    {
+        TDocument stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        return stored.template Header<"serial_no">().GetValue();
+    }
+
     ConnectionTest::TSeedStore seed{connection};
     std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
 };
@@ -675,7 +1090,20 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
     const std::uint32_t kw = CashSlip("ANewKW", Seller, Supplier, QStringLiteral("194,50"));
     ASSERT_NO_FATAL_FAILURE(CheckStoredSlip(kw, Gxdataspace::KindCashPaidOut, Seller, Supplier, 194.5));
 
-    ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), invoice, correction));
+    const auto [order, orderInvoice] = OrderDispatchedAndInvoiced();
+    ASSERT_NO_FATAL_FAILURE(CheckOrderInvoice(order, orderInvoice));
+
+    QString left;
+    const std::uint32_t reminder = RemindOfInvoice(invoice, left);
+    ASSERT_NO_FATAL_FAILURE(CheckStoredReminder(reminder, invoice, left));
+
+    // The month's sales documents as the registers list them: invoices, then corrections.
+    const std::vector<std::string> sales{Number<Gxdataspace::TRegularInvoice>(invoice),
+                                         Number<Gxdataspace::TRegularInvoice>(orderInvoice),
+                                         Number<Gxdataspace::TCrtInvoice>(correction)};
+    ASSERT_NO_FATAL_FAILURE(CheckRegisterPdf(SalesRegisterPdf(), sales));
+    ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), sales));
+    ASSERT_NO_FATAL_FAILURE(CheckJpkFa(JpkFaOfThisMonth(), sales));
 }
 
 } // namespace

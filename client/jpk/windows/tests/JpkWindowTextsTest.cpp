@@ -53,7 +53,7 @@ QString ShownText(QWidget& window, const TShown& shown)
     if (auto* group = qobject_cast<QGroupBox*>(&part))
         return group->title();
     auto& tabs = *window.findChild<QTabWidget*>();
-    return tabs.tabText(tabs.indexOf(&part));
+    return GuiTest::WithoutMnemonic(tabs.tabText(tabs.indexOf(&part)));
 }
 
 // The English texts are longer than the Polish ones the windows are designed with: each page pictured.

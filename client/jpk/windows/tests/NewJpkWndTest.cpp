@@ -9,6 +9,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/ShownMnemonics.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace NewJpkWndTest {
 
@@ -124,6 +128,71 @@ TEST(NewJpkFaWnd, TheTaxOfficeIsReachedByItsLabelsLetter)
         EXPECT_TRUE(office.hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "1471");
         EXPECT_EQ(office.currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+// Each page is reached by its tab's letter, from the office too, whose search takes Ctrl+Tab.
+TEST(NewJpkFaWnd, EachPageIsReachedByItsTabsLetter)
+{
+    Gxdataspace::RegisterDataModel();
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
+    TNewJpkFaWnd window;
+    Companysettings::TMySettings settings;
+    window.LoadFromSettings(settings);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& pages = Child<QTabWidget>(modal, "PageControl");
+        const auto letterOf = [&](const char* page) {
+            return QKeySequence::mnemonic(pages.tabText(pages.indexOf(&Child<QWidget>(modal, page))));
+        };
+        ASSERT_FALSE(letterOf("TSCompany").isEmpty()) << pages.tabText(1).toStdString();
+        ASSERT_FALSE(letterOf("TSGeneral").isEmpty()) << pages.tabText(0).toStdString();
+        auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+        office.setFocus();
+        QTest::keySequence(&office, letterOf("TSCompany"));
+        EXPECT_EQ(pages.currentWidget(), &Child<QWidget>(modal, "TSCompany"));
+        QTest::keySequence(QApplication::focusWidget(), letterOf("TSGeneral"));
+        EXPECT_EQ(pages.currentWidget(), &Child<QWidget>(modal, "TSGeneral"));
+        // No label, group or button takes a tab's letter.
+        GuiTest::ExpectNoSharedMnemonic(modal);
+        for (const char* page : {"TSGeneral", "TSCompany"}) {
+            const QChar tabLetter = GuiTest::MnemonicOf(pages.tabText(pages.indexOf(&Child<QWidget>(modal, page))));
+            for (const auto& [letter, who] : GuiTest::ShownMnemonics(modal))
+                EXPECT_NE(letter, tabLetter) << who.toStdString();
+        }
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+// Tab from the period's start goes round every field of the general page, the office among them,
+// and comes back: the date fields made after the form once cut the others out of the round.
+TEST(NewJpkFaWnd, TabGoesRoundEveryFieldOfTheGeneralPage)
+{
+    Gxdataspace::RegisterDataModel();
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
+    TNewJpkFaWnd window;
+    Companysettings::TMySettings settings;
+    window.LoadFromSettings(settings);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QLineEdit& begin = Child<QLineEdit>(Child<QWidget>(modal, "BeginDateFrame"), "EDate");
+        begin.setFocus();
+        const GuiTest::TTabRound round = GuiTest::PressTabRound(begin);
+        EXPECT_EQ(round.ReturnedTo, &begin) << GuiTest::WidgetPaths(round.Visited).toStdString();
+        EXPECT_EQ(GuiTest::UnreachedStops(modal, round), std::vector<QWidget*>())
+            << GuiTest::WidgetPaths(GuiTest::UnreachedStops(modal, round)).toStdString();
+        const auto at = [&round](QWidget& widget) {
+            return std::find(round.Visited.begin(), round.Visited.end(), &widget) - round.Visited.begin();
+        };
+        EXPECT_LT(at(Child<QComboBox>(modal, "CBDateType")), at(Child<QComboBox>(modal, "JpkTaxOfficeFrame")));
+        EXPECT_LT(at(Child<QComboBox>(modal, "JpkTaxOfficeFrame")), at(Child<QPushButton>(modal, "BNext")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_FALSE(window.ShowModal());

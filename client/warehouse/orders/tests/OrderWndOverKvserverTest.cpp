@@ -246,6 +246,34 @@ TEST_F(OrderWndOverKvserver, ACancelledOrderStaysCancelled)
     EXPECT_EQ(Order().GetOrderData()->Prop<"status">().GetValue(), 256u);
 }
 
+// A progress window disables every window, the hidden kept ones too, after their documents were
+// freed: the hidden grid reads no rows then, and the next order's grid offers its own commands.
+TEST_F(OrderWndOverKvserver, AHiddenWindowDisabledAfterItsOrderWasFreedReadsNoRows)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    ASSERT_GT(NewOrder(host, 8), 0u);
+    ASSERT_FALSE(window->isVisible());
+    window->setEnabled(false);
+    window->setEnabled(true);
+
+    bool dispatchEnabled = false;
+    int rows = 0;
+    TOrderWindowHost next(*window);
+    next.drive = [&] {
+        OpenTab("TSProducts");
+        rows = Grid().GetItemCount();
+        dispatchEnabled = Grid().BDispatchAndReturn->isEnabled();
+        window->reject();
+    };
+    NewOrder(next, 8);
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(dispatchEnabled);
+}
+
 TEST_F(OrderWndOverKvserver, SavingAStoredOrderWithSaveLetsItsEditLockGo)
 {
     TOrderWindowHost host(*window);
