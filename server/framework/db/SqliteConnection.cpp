@@ -173,10 +173,10 @@ bool TSqliteConnection::InTransaction() const
     return sqlite3_get_autocommit(FHandle) == 0;
 }
 
-void TSqliteConnection::ReleaseCheckpoint() noexcept
+void TSqliteConnection::ReleaseCheckpoint(TCheckpointPace* pace) noexcept
 {
     FWatch.HoldCheckpoint = false;
-    RunDueCheckpoint(FHandle, FWatch);
+    RunDueCheckpoint(FHandle, FWatch, pace);
 }
 
 void TSqliteConnection::RollbackOpenTransaction() noexcept

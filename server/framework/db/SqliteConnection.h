@@ -103,9 +103,9 @@ public:
     };
 
     // While a writer's turn is held, a checkpoint due at its commit waits for ReleaseCheckpoint, which
-    // runs it then.
+    // runs it then (with a pace, only when the pace of the file's writers says it is due).
     void HoldCheckpoint() { FWatch.HoldCheckpoint = true; }
-    void ReleaseCheckpoint() noexcept;
+    void ReleaseCheckpoint(TCheckpointPace* pace = nullptr) noexcept;
 
 private:
     sqlite3* FHandle = nullptr;

@@ -23,7 +23,7 @@ void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
     std::string ignored;
     connection.TryExecute(SyncAtCommit, ignored);
     group.LeaveWriter();
-    connection.ReleaseCheckpoint();
+    connection.ReleaseCheckpoint(&group.Checkpoints());
 }
 
 } // namespace

@@ -193,4 +193,34 @@ TEST_F(CommitGroupTest, AWriterThatGivesUpLeavesTheQueueToTheOthers)
     EXPECT_EQ(turns, (std::vector<int>{0, 1}));
 }
 
+TEST_F(CommitGroupTest, ALogKeptByAReaderIsCopiedBackOncePerThresholdNotAtEveryCommit)
+{
+    TSqliteConnection writer(DatabasePath());
+    writer.Execute("CREATE TABLE big (data BLOB)");
+    const auto commitInTurn = [&](const std::string& sql) {
+        TTransaction transaction(writer, &FGroup);
+        writer.Execute(sql);
+        transaction.Commit();
+    };
+    const std::string bigCommit =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        "INSERT INTO big SELECT zeroblob(4096) FROM n";
+    // A reader in the log from before the big commits: the log cannot start over while it reads.
+    TSqliteConnection reader(DatabasePath());
+    reader.Execute("BEGIN; SELECT COUNT(*) FROM t");
+    commitInTurn(bigCommit);
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 1u);
+    // Each of these commits ends with the log past the threshold.
+    constexpr int SmallCommits = 50;
+    for (int commit = 0; commit < SmallCommits; ++commit) {
+        commitInTurn("INSERT INTO t (value) VALUES ('small')");
+    }
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 1u);
+    commitInTurn(bigCommit);
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 2u);
+    reader.Execute("COMMIT");
+    EXPECT_EQ(CountRows(), std::to_string(SmallCommits));
+    EXPECT_EQ(QueryText(reader.Handle(), "SELECT COUNT(*) FROM big"), "2400");
+}
+
 } // namespace
