@@ -4,16 +4,27 @@ namespace Velmoserver {
 
 bool TCheckpointPace::Claim(int logPages)
 {
+    return Take(logPages, FLastLog, CheckpointPages);
+}
+
+bool TCheckpointPace::ClaimRestart(int logPages)
+{
+    return Take(logPages, FLastRestart, RestartPages);
+}
+
+bool TCheckpointPace::Take(int logPages, int& lastTaken, int leastPages)
+{
     const std::lock_guard lock(FLock);
     if (FRunning) {
         return false;
     }
-    if (logPages < FLastLog) {
-        FLastLog = 0;
+    if (logPages < lastTaken) {
+        lastTaken = 0;
     }
-    if (logPages - FLastLog < CheckpointPages) {
+    if (logPages < leastPages || logPages - lastTaken < CheckpointPages) {
         return false;
     }
+    lastTaken = logPages;
     FLastLog = logPages;
     FRunning = true;
     ++FCount;

@@ -36,3 +36,36 @@ TEST(CheckpointPaceTest, ACheckpointIsDueOnceTheLogHasGrownByTheThresholdSinceTh
     }
     EXPECT_EQ(pace.Count(), 3u);
 }
+
+TEST(CheckpointPaceTest, ALongLogIsStartedOverPastTheBoundAndARefusedStartTriedAgainLater)
+{
+    struct Step
+    {
+        const char* name;
+        bool restart;
+        int logPages;
+        bool due;
+        bool finish;
+    };
+    constexpr int Bound = TCheckpointPace::RestartPages;
+    constexpr int Threshold = TCheckpointPace::CheckpointPages;
+    const Step steps[] = {
+        {"below the bound", true, Bound - 1, false, false},
+        {"at the bound", true, Bound, true, true},
+        {"refused, grown by less than the threshold", true, Bound + Threshold - 1, false, false},
+        {"refused, grown by the threshold", true, Bound + Threshold, true, true},
+        {"a checkpoint right after it", false, Bound + Threshold + 1, false, false},
+        {"a log that started over", true, 200, false, false},
+        {"past the bound again", true, Bound, true, false},
+        {"a checkpoint while it runs", false, Bound + 2 * Threshold, false, true},
+    };
+    TCheckpointPace pace;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(step.restart ? pace.ClaimRestart(step.logPages) : pace.Claim(step.logPages), step.due);
+        if (step.finish) {
+            pace.Finish();
+        }
+    }
+    EXPECT_EQ(pace.Count(), 3u);
+}
