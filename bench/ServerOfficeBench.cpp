@@ -4,7 +4,8 @@
 // thirty, in one run: the thirty-client case puts its figures beside the two-client ones.
 //
 // Counters (ms): save, load and count p50 and p99, save_mean and save_max; in the thirty-client case
-// load_p99_to_two and count_p99_to_two (the p99 against the two-client case's) and save_p99_to_mean.
+// load_p99_to_two and count_p99_to_two (the p99 against the two-client case's) and save_p99_to_mean;
+// log_mb, the write-ahead log's size at the spell's end (its file only grows until it starts over).
 // At the end every acknowledged save must be stored and each client's numbers must run from 1
 // without a gap; the run fails otherwise.
 #include "bench/support/BenchKvServer.h"
@@ -23,10 +24,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -84,6 +87,14 @@ struct TOfficeServer
     {
         Server.SetActive(false);
         std::filesystem::remove_all(Folder);
+    }
+
+    // The write-ahead log file's size in MB, 0 when there is none.
+    double LogMegabytes() const
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(Folder / "kv.dat-wal", error);
+        return error ? 0 : static_cast<double>(size) / (1024 * 1024);
     }
 
     // The stored numbers of the invoices.
@@ -212,6 +223,7 @@ void BM_BusyOffice(benchmark::State& state)
                 [&, client] { clerks[static_cast<std::size_t>(client)].Work(server.Port, client, done); });
         }
         std::this_thread::sleep_for(spell);
+        state.counters["log_mb"] = server.LogMegabytes();
         done = true;
         for (std::thread& thread : threads) {
             thread.join();

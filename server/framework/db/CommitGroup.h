@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/framework/db/CheckpointPace.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -47,6 +49,9 @@ public:
     // Syncs of the log so far (for tests: fewer than commits when commits shared them).
     std::uint64_t SyncCount() const;
 
+    // When the group's writers copy the log back into the file, each after its turn.
+    TCheckpointPace& Checkpoints() { return FCheckpoints; }
+
 private:
     // A writer waiting for its turn; the one who leaves sets Granted and wakes it.
     struct TWaiter
@@ -68,6 +73,7 @@ private:
     std::uint64_t FDurable = 0;
     std::uint64_t FSyncs = 0;
     bool FSyncing = false;
+    TCheckpointPace FCheckpoints;
 };
 
 } // namespace Velmoserver

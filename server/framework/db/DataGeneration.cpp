@@ -1,13 +1,12 @@
 #include "server/framework/db/DataGeneration.h"
 
+#include "server/framework/db/CheckpointPace.h"
+
 #include <atomic>
 
 namespace Velmoserver {
 
 namespace {
-
-// SQLite's own default: the log is copied back into the database once it holds this many pages.
-constexpr int CheckpointPages = 1000;
 
 std::atomic<std::uint64_t> g_generation{0};
 
@@ -30,8 +29,10 @@ int AfterCommit(void* argument, sqlite3* connection, const char* database, int p
     if (!watch->Bookkeeping) {
         Bump();
     }
+    constexpr int CheckpointPages = TCheckpointPace::CheckpointPages;
     if (pages >= CheckpointPages && watch->HoldCheckpoint) {
         watch->CheckpointDue = true;
+        watch->LogPages = pages;
     } else if (pages >= CheckpointPages) {
         sqlite3_wal_checkpoint(connection, database);
     }
@@ -56,11 +57,17 @@ void WatchCommits(sqlite3* connection, TCommitWatch* watch)
     sqlite3_wal_hook(connection, AfterCommit, watch);
 }
 
-void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch)
+void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch, TCheckpointPace* pace)
 {
-    if (watch.CheckpointDue) {
-        watch.CheckpointDue = false;
+    if (!watch.CheckpointDue) {
+        return;
+    }
+    watch.CheckpointDue = false;
+    if (pace == nullptr) {
         sqlite3_wal_checkpoint(connection, "main");
+    } else if (pace->Claim(watch.LogPages)) {
+        sqlite3_wal_checkpoint(connection, "main");
+        pace->Finish();
     }
 }
 

@@ -16,6 +16,8 @@
 
 namespace Velmoserver {
 
+class TCheckpointPace;
+
 // The count now; read it before the snapshot whose results it is to stamp.
 std::uint64_t CurrentDataGeneration();
 
@@ -32,6 +34,8 @@ struct TCommitWatch
     // hold the other writers up.
     bool HoldCheckpoint = false;
     bool CheckpointDue = false;
+    // The log's pages at the commit that made it due.
+    int LogPages = 0;
 };
 
 // Bumps the count on every commit of the connection, before and after it, unless watch says it is
@@ -39,7 +43,8 @@ struct TCommitWatch
 // otherwise replace).
 void WatchCommits(sqlite3* connection, TCommitWatch* watch);
 
-// The checkpoint held back from a commit of the connection, if one is due.
-void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch);
+// The checkpoint held back from a commit of the connection, if one is due (and, with a pace, when
+// the pace says it is due).
+void RunDueCheckpoint(sqlite3* connection, TCommitWatch& watch, TCheckpointPace* pace);
 
 } // namespace Velmoserver

@@ -1,5 +1,6 @@
 #include "server/framework/db/SqliteConnection.h"
 
+#include "server/framework/db/CheckpointPace.h"
 #include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/StatementCache.h"
@@ -173,10 +174,24 @@ bool TSqliteConnection::InTransaction() const
     return sqlite3_get_autocommit(FHandle) == 0;
 }
 
-void TSqliteConnection::ReleaseCheckpoint() noexcept
+void TSqliteConnection::ReleaseCheckpoint(TCheckpointPace* pace) noexcept
 {
     FWatch.HoldCheckpoint = false;
-    RunDueCheckpoint(FHandle, FWatch);
+    RunDueCheckpoint(FHandle, FWatch, pace);
+}
+
+void TSqliteConnection::RestartLongLog(TCheckpointPace& pace) noexcept
+{
+    if (!FWatch.CheckpointDue || !pace.ClaimRestart(FWatch.LogPages)) {
+        return;
+    }
+    FWatch.CheckpointDue = false;
+    // Once the log is copied back and no reader is left in it, the next writer starts it over.
+    // Refused (SQLITE_BUSY) when a reader stays in it; what could be copied back is copied.
+    sqlite3_busy_timeout(FHandle, RestartWait);
+    sqlite3_wal_checkpoint_v2(FHandle, "main", SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(FHandle, BusyTimeout);
+    pace.Finish();
 }
 
 void TSqliteConnection::RollbackOpenTransaction() noexcept

@@ -44,6 +44,8 @@ class TSqliteConnection
 {
 public:
     static constexpr int BusyTimeout = 10000; // milliseconds
+    // How long the start of a log anew waits for the readers still in it, while the writers wait.
+    static constexpr int RestartWait = 100; // milliseconds
 
     enum class TJournal {
         WriteAheadLog,
@@ -103,9 +105,12 @@ public:
     };
 
     // While a writer's turn is held, a checkpoint due at its commit waits for ReleaseCheckpoint, which
-    // runs it then.
+    // runs it then (with a pace, only when the pace of the file's writers says it is due).
     void HoldCheckpoint() { FWatch.HoldCheckpoint = true; }
-    void ReleaseCheckpoint() noexcept;
+    void ReleaseCheckpoint(TCheckpointPace* pace = nullptr) noexcept;
+    // Still in the turn, after its commit: starts the log over when the pace finds it too long
+    // (TCheckpointPace::ClaimRestart); the checkpoint due, if any, is then done.
+    void RestartLongLog(TCheckpointPace& pace) noexcept;
 
 private:
     sqlite3* FHandle = nullptr;

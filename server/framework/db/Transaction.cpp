@@ -16,14 +16,16 @@ namespace {
 const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
 const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
 
-// Back to full syncs, and the turn to the next writer of the group; then the checkpoint that the
-// commit may have made due, which the next writer need not wait for.
+// Back to full syncs, a log grown too long started over while no other writer may write, and the
+// turn to the next writer of the group; then the checkpoint that the commit may have made due,
+// which the next writer need not wait for.
 void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
 {
     std::string ignored;
     connection.TryExecute(SyncAtCommit, ignored);
+    connection.RestartLongLog(group.Checkpoints());
     group.LeaveWriter();
-    connection.ReleaseCheckpoint();
+    connection.ReleaseCheckpoint(&group.Checkpoints());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "testsupport/files/DatabaseTestFolder.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -191,6 +192,95 @@ TEST_F(CommitGroupTest, AWriterThatGivesUpLeavesTheQueueToTheOthers)
         writer.join();
     }
     EXPECT_EQ(turns, (std::vector<int>{0, 1}));
+}
+
+TEST_F(CommitGroupTest, ALogKeptByAReaderIsCopiedBackOncePerThresholdNotAtEveryCommit)
+{
+    TSqliteConnection writer(DatabasePath());
+    writer.Execute("CREATE TABLE big (data BLOB)");
+    const auto commitInTurn = [&](const std::string& sql) {
+        TTransaction transaction(writer, &FGroup);
+        writer.Execute(sql);
+        transaction.Commit();
+    };
+    const std::string bigCommit =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        "INSERT INTO big SELECT zeroblob(4096) FROM n";
+    // A reader in the log from before the big commits: the log cannot start over while it reads.
+    TSqliteConnection reader(DatabasePath());
+    reader.Execute("BEGIN; SELECT COUNT(*) FROM t");
+    commitInTurn(bigCommit);
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 1u);
+    // Each of these commits ends with the log past the threshold.
+    constexpr int SmallCommits = 50;
+    for (int commit = 0; commit < SmallCommits; ++commit) {
+        commitInTurn("INSERT INTO t (value) VALUES ('small')");
+    }
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 1u);
+    commitInTurn(bigCommit);
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 2u);
+    reader.Execute("COMMIT");
+    EXPECT_EQ(CountRows(), std::to_string(SmallCommits));
+    EXPECT_EQ(QueryText(reader.Handle(), "SELECT COUNT(*) FROM big"), "2400");
+}
+
+TEST_F(CommitGroupTest, ALogGrownTooLongStartsOverEvenWhenTheNextWriterComesAtOnce)
+{
+    TSqliteConnection writer(DatabasePath());
+    writer.Execute("CREATE TABLE big (data BLOB)");
+    // One row a page.
+    const std::string longCommit = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                                   "INSERT INTO big SELECT zeroblob(3000) FROM n";
+    const auto commitInTurn = [&](int rows) {
+        TTransaction transaction(writer, &FGroup);
+        writer.Execute(longCommit, {std::int64_t{rows}});
+        transaction.Commit();
+    };
+    // The pages in the log, as another connection finds them.
+    TSqliteConnection checker(DatabasePath());
+    const auto logPages = [&] {
+        int log = -1;
+        int copied = -1;
+        EXPECT_EQ(sqlite3_wal_checkpoint_v2(checker.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copied),
+                  SQLITE_OK);
+        return log;
+    };
+    constexpr int LongLog = TCheckpointPace::RestartPages + 500;
+
+    // A reader still in the log keeps it from starting over; nothing waits for it long.
+    TSqliteConnection reader(DatabasePath());
+    reader.Execute("BEGIN; SELECT COUNT(*) FROM t");
+    commitInTurn(LongLog);
+    EXPECT_GE(logPages(), LongLog);
+    reader.Execute("COMMIT");
+
+    // Gone, the log starts over at the next write, though that writer waited for the turn.
+    std::string nextWriterFailure;
+    std::thread next;
+    {
+        TTransaction transaction(writer, &FGroup);
+        writer.Execute(longCommit, {std::int64_t{TCheckpointPace::CheckpointPages}});
+        next = std::thread([&] {
+            try {
+                TSqliteConnection connection(DatabasePath());
+                TTransaction waiting(connection, &FGroup);
+                connection.Execute("INSERT INTO t (value) VALUES ('next')");
+                waiting.Commit();
+            } catch (const EServerDatabaseError& error) {
+                nextWriterFailure = error.what();
+            }
+        });
+        while (FGroup.WaitingWriters() == 0) {
+            std::this_thread::yield();
+        }
+        transaction.Commit();
+    }
+    next.join();
+    EXPECT_EQ(nextWriterFailure, "");
+    EXPECT_LT(logPages(), TCheckpointPace::CheckpointPages);
+    EXPECT_EQ(QueryText(checker.Handle(), "SELECT COUNT(*) FROM big"),
+              std::to_string(LongLog + TCheckpointPace::CheckpointPages));
+    EXPECT_EQ(CountRows(), "1");
 }
 
 } // namespace
