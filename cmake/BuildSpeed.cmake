@@ -9,6 +9,12 @@ option(KV_PRECOMPILED_HEADERS "Precompile the standard, GoogleTest and Qt header
 # made at this level too (kv_pch_host), so that __OPTIMIZE__ matches their users'.
 set(KV_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation level of the test programs' own sources")
 
+# GCC collects its garbage whenever its memory has grown a little, about a twentieth of a unit's
+# time; past a first gibibyte only, it hardly collects (a heavy unit takes a sixth more memory).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
+
 # ccache caches sources that use a precompiled header only when told that this is safe.
 if(KV_PRECOMPILED_HEADERS AND CCACHE_PROGRAM)
   set(launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})

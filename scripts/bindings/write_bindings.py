@@ -16,6 +16,7 @@ they are missing. The build never runs this script: its output is committed.
 """
 
 import argparse
+import functools
 import os
 import shlex
 import sys
@@ -134,9 +135,15 @@ def schema_path(relative):
     return path
 
 
+@functools.lru_cache(maxsize=None)
+def parsed(path):
+    """The root of the official file, read once: the checks only read the trees."""
+    return ET.parse(path).getroot()
+
+
 def catalog_target(address):
     """The file the schemas folder's catalog maps an address to (the longest prefix wins)."""
-    catalog = ET.parse(schema_path("catalog.xml")).getroot()
+    catalog = parsed(schema_path("catalog.xml"))
     best = None
     for entry in catalog:
         prefix = entry.get("uriStartString")
@@ -150,7 +157,7 @@ def catalog_target(address):
 def simple_types(relative):
     """The named simple types of a file and of the files it includes."""
     path = schema_path(relative)
-    root = ET.parse(path).getroot()
+    root = parsed(path)
     types = {}
     for include in root.findall(XS + "include"):
         location = include.get("schemaLocation")
@@ -174,6 +181,13 @@ def official_items(reference):
     return items
 
 
+@functools.lru_cache(maxsize=None)
+def split_words(line):
+    """The line's words as the shell splits them: the tests read the tables many times over, and
+    splitting was most of the reading."""
+    return tuple(shlex.split(line))
+
+
 def read_table(path, model=None):
     model = model or Model()
     lists, namespaces, units = model.lists, model.namespaces, model.units
@@ -187,7 +201,7 @@ def read_table(path, model=None):
                 current_list = None
             elif line.strip():
                 if current_list.kind.endswith("-described"):
-                    value, label, description = shlex.split(line)
+                    value, label, description = split_words(line)
                     current_list.items.append((value, (label, description)))
                 elif current_list.kind == "labelled":
                     code, _, label = line.strip().partition(" ")
@@ -197,7 +211,7 @@ def read_table(path, model=None):
             continue
         if not line.strip():
             continue
-        words = shlex.split(line)
+        words = list(split_words(line))
         try:
             if words[0] == "list":
                 options = dict(word.split("=", 1) for word in words[3:] if "=" in word and word != "=")
@@ -542,7 +556,7 @@ def write_official(namespaces, units):
 
 def official_address(relative):
     """The address a schema imports an official file by: the catalog's mapping read backwards."""
-    catalog = ET.parse(schema_path("catalog.xml")).getroot()
+    catalog = parsed(schema_path("catalog.xml"))
     best = None
     for entry in catalog:
         target, prefix = entry.get("rewritePrefix"), entry.get("uriStartString")
@@ -557,7 +571,7 @@ def official_address(relative):
 def write_test_schema(ns):
     """A schema that imports the version's official file by its address and declares one optional
     element per bound type, named as the type."""
-    target = ET.parse(schema_path(ns.xsd)).getroot().get("targetNamespace")
+    target = parsed(schema_path(ns.xsd)).get("targetNamespace")
     rows = sorted(ns.rows.values(), key=lambda r: r.code)
     elements = "".join('        <xs:element name="%s" type="o:%s" minOccurs="0"/>\n' % (row.xsd_name, row.xsd_name)
                        for row in rows)
@@ -640,7 +654,7 @@ def table_facets(row):
 def check_namespace(ns, lists, model_namespaces):
     differences = []
     types = simple_types(ns.xsd)
-    own = {simple.get("name") for simple in ET.parse(schema_path(ns.xsd)).getroot().findall(XS + "simpleType")}
+    own = {simple.get("name") for simple in parsed(schema_path(ns.xsd)).findall(XS + "simpleType")}
     def differ(cls, facet, text):
         if (cls, facet) not in ns.deviations:
             differences.append("%s %s %s: %s" % (ns.name, cls, facet, text))
@@ -781,7 +795,7 @@ def table_content(model, element):
 
 def complex_types(path):
     """The schema's named complex types and its top-level elements' types, by name."""
-    root = ET.parse(path).getroot()
+    root = parsed(path)
     types = {node.get("name"): node for node in root.findall(XS + "complexType")}
     types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
     return types
