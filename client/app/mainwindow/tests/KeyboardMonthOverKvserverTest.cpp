@@ -17,9 +17,8 @@
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
 #include "client/accountingdocs/vindication/InterestNoteWnd.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
-#include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
@@ -917,46 +916,61 @@ protected:
         EXPECT_FALSE(note.Header<"serial_no">().GetValue().empty());
     }
 
-    // Windykacja > Nowy dokument > Przypomnienie o zapłacie: the customer picked as the recipient,
-    // the overdue pick opened by Space on its button, the invoice taken from it, Ctrl+S. What the
-    // window shows left to pay comes back in left.
+    // Windykacja > Nowy dokument > Przypomnienie o zapłacie of the invoice. What the window shows
+    // left to pay comes back in left.
     std::uint32_t RemindOfInvoice(std::uint32_t invoiceId, QString& left)
     {
-        Gxdataspace::TRegularInvoice invoice;
-        invoice.SetId(invoiceId);
-        seed.Load(invoice);
-        const QString invoiceNumber = QString::fromStdString(invoice.Header<"serial_no">().GetValue());
-        std::uint32_t reminderId = 0;
-        GuiTest::AnswerModals({[&reminderId, &left, invoiceNumber](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* window = dynamic_cast<Clientaccountingdocs::TReminderWnd*>(&modal);
-            if (window == nullptr) {
-                modal.close();
-                FAIL() << "not the reminder: " << modal.metaObject()->className();
-            }
-            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteReminder(*window, invoiceNumber, left)); });
-            reminderId = window->Object()->GetId();
-        }});
-        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", "ANewReminder"})); }();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        return reminderId;
+        const QString invoiceNumber = QString::fromStdString(Number<Gxdataspace::TRegularInvoice>(invoiceId));
+        return VindicationDocument<Clientaccountingdocs::TReminderWnd>(
+            "ANewReminder", "ReminderRecordsFrame", RemainingColumn,
+            [invoiceNumber](Clientaccountingdocs::TOverdueInvoicesPickWnd& pick) {
+                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
+                TAB_TO(pick.StatusBox());
+                Press(Qt::Key_Space);
+                ASSERT_FALSE(pick.StatusBox().isChecked());
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick.Frame().List(), {invoiceNumber}));
+            },
+            left);
     }
 
-    // The recipient picked, the invoice taken from the overdue pick, Ctrl+S.
-    static void WriteReminder(Clientaccountingdocs::TReminderWnd& window, const QString& invoiceNumber, QString& left)
+    // A command of Windykacja > Nowy dokument: the customer picked as the recipient, the overdue
+    // pick opened by Space on its button and answered by choose, Enter taking what it chose,
+    // Ctrl+S. What the window shows in that column of its one row comes back in shown.
+    template <typename TWindow>
+    std::uint32_t VindicationDocument(const char* command, const char* recordsFrame, int column,
+                                      const std::function<void(Clientaccountingdocs::TOverdueInvoicesPickWnd&)>& choose,
+                                      QString& shown)
+    {
+        std::uint32_t documentId = 0;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<TWindow*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the document of " << command << ": " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] {
+                ASSERT_NO_FATAL_FAILURE(WriteVindicationDocument(*window, recordsFrame, column, choose, shown));
+            });
+            documentId = window->Object()->GetId();
+        }});
+        [this, command] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", command})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return documentId;
+    }
+
+    static void WriteVindicationDocument(QWidget& window, const char* recordsFrame, int column,
+                                         const std::function<void(Clientaccountingdocs::TOverdueInvoicesPickWnd&)>& choose,
+                                         QString& shown)
     {
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickParty(window, "RecipientFrame", Customer));
-        auto& records = GuiTest::Child<Clientaccountingdocs::TReminderRecordsFrame>(window, "ReminderRecordsFrame");
-        GuiTest::AnswerModals({[invoiceNumber](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal, &invoiceNumber] {
+        auto& records = GuiTest::Child<Clientaccountingdocs::TVindicationRecordsFrame>(window, recordsFrame);
+        GuiTest::AnswerModals({[&choose](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &choose] {
                 ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
                 auto* pick = pickModal.findChild<Clientaccountingdocs::TOverdueInvoicesPickWnd*>();
                 ASSERT_NE(pick, nullptr) << "not the overdue pick: " << pickModal.metaObject()->className();
-                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
-                TAB_TO(pick->StatusBox());
-                Press(Qt::Key_Space);
-                ASSERT_FALSE(pick->StatusBox().isChecked());
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {invoiceNumber}));
+                ASSERT_NO_FATAL_FAILURE(choose(*pick));
                 Press(Qt::Key_Return);
             });
         }});
@@ -965,7 +979,7 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         ASSERT_EQ(records.GetItemCount(), 1);
-        left = records.ListView().Items().GetItems(0).GetValues(RemainingColumn).toString();
+        shown = records.ListView().Items().GetItems(0).GetValues(column).toString();
         Press(Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
     }
@@ -1165,60 +1179,23 @@ protected:
         EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
     }
 
-    // Windykacja > Nowy dokument > Nota odsetkowa: the customer picked as the recipient, the
-    // overdue pick opened by Space on its button over all periods, the invoice taken from it,
-    // Ctrl+S. The interest the window shows on the row comes back in shown.
+    // Windykacja > Nowy dokument > Nota odsetkowa of the invoice, taken from the pick of those paid
+    // late over all periods. The interest the window shows on the row comes back in shown.
     std::uint32_t InterestNoteOf(std::uint32_t invoiceId, QString& shown)
     {
         const QString invoiceNumber = QString::fromStdString(Number<Gxdataspace::TRegularInvoice>(invoiceId));
-        std::uint32_t noteId = 0;
-        GuiTest::AnswerModals({[&noteId, &shown, invoiceNumber](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* window = dynamic_cast<Clientaccountingdocs::TInterestNoteWnd*>(&modal);
-            if (window == nullptr) {
-                modal.close();
-                FAIL() << "not the interest note: " << modal.metaObject()->className();
-            }
-            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteInterestNote(*window, invoiceNumber, shown)); });
-            noteId = window->Object()->GetId();
-        }});
-        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", "ANewInterestNote"})); }();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        return noteId;
-    }
-
-    static void WriteInterestNote(Clientaccountingdocs::TInterestNoteWnd& window, const QString& invoiceNumber,
-                                  QString& shown)
-    {
-        ASSERT_NO_FATAL_FAILURE(KeySteps::PickParty(window, "RecipientFrame", Customer));
-        auto& records = GuiTest::Child<Clientaccountingdocs::TInterestNoteRecordsFrame>(window, "InterestNoteRecordsFrame");
-        GuiTest::AnswerModals({[invoiceNumber](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal, &invoiceNumber] {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientaccountingdocs::TOverdueInvoicesPickWnd*>();
-                ASSERT_NE(pick, nullptr) << "not the overdue pick: " << pickModal.metaObject()->className();
-                ASSERT_TRUE(pick->StatusBox().isChecked()) << "only the invoices paid late";
+        return VindicationDocument<Clientaccountingdocs::TInterestNoteWnd>(
+            "ANewInterestNote", "InterestNoteRecordsFrame", Clientaccountingdocs::TInterestNoteColumnIndexes::interestAmount,
+            [invoiceNumber](Clientaccountingdocs::TOverdueInvoicesPickWnd& pick) {
+                ASSERT_TRUE(pick.StatusBox().isChecked()) << "only the invoices paid late";
                 // The invoice may lie in an earlier month: all periods.
-                TAB_TO(*pick->PeriodFilter().Combo());
+                TAB_TO(*pick.PeriodFilter().Combo());
                 Press(Qt::Key_Home);
-                ASSERT_TRUE(QTest::qWaitFor([pick] { return pick->Frame().GetRecordCount() == 1; }))
+                ASSERT_TRUE(QTest::qWaitFor([&pick] { return pick.Frame().GetRecordCount() == 1; }))
                     << "the pick lists the one invoice paid late";
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {invoiceNumber}));
-                Press(Qt::Key_Return);
-            });
-        }});
-        TAB_TO(*records.SBPick);
-        Press(Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        ASSERT_EQ(records.GetItemCount(), 1);
-        shown = records.ListView()
-                    .Items()
-                    .GetItems(0)
-                    .GetValues(Clientaccountingdocs::TInterestNoteColumnIndexes::interestAmount)
-                    .toString();
-        Press(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick.Frame().List(), {invoiceNumber}));
+            },
+            shown);
     }
 
     // The interest by the statutory rates the server holds: each day from the one after the due
