@@ -431,6 +431,26 @@ protected:
         ASSERT_EQ(list.selectionModel()->selectedRows().size(), names.size());
     }
 
+    // Space on the grid's button of products from the list, the named ones selected in the pick,
+    // Enter: the grid then holds just those.
+    static void AddProducts(QWidget& window, Clientsales::TProductsGridFrame& grid, const QStringList& names)
+    {
+        GuiTest::AnswerModals({[names](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &names] {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), names));
+                Press(Qt::Key_Return);
+            });
+        }});
+        TAB_TO(*grid.BAddFromList);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(grid.GetItemCount(), names.size());
+    }
+
     // Moves the grid's selected cell to the row of product and the quantity column, and types it.
     static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product, const QString& quantity)
     {
@@ -523,18 +543,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
             auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
-            GuiTest::AnswerModals({[](QWidget& pickModal) {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {Service, Assembly, Training}));
-                Press(Qt::Key_Return);
-            }});
-            TAB_TO(*grid.BAddFromList);
-            Press(Qt::Key_Space);
-            ASSERT_TRUE(GuiTest::AllModalsAnswered());
-            ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            ASSERT_EQ(grid.GetItemCount(), 3);
+            ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service, Assembly, Training}));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("2")));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Assembly, QStringLiteral("3")));
 
@@ -814,20 +823,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
         ASSERT_NO_FATAL_FAILURE(ShowPage(window, "TSProducts"));
         auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
-        GuiTest::AnswerModals({[](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal] {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {QString::fromUtf8(Goods[0])}));
-                Press(Qt::Key_Return);
-            });
-        }});
-        TAB_TO(*grid.BAddFromList);
-        Press(Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        ASSERT_EQ(grid.GetItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {QString::fromUtf8(Goods[0])}));
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, QString::fromUtf8(Goods[0]), QStringLiteral("3")));
 
         // The order is saved first; the dispatch moves every item and makes a WZ.
@@ -1159,20 +1155,7 @@ protected:
         Press(Qt::Key_Tab);
 
         auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
-        GuiTest::AnswerModals({[](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal] {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {Service}));
-                Press(Qt::Key_Return);
-            });
-        }});
-        TAB_TO(*grid.BAddFromList);
-        Press(Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        ASSERT_EQ(grid.GetItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service}));
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("10")));
         ASSERT_NO_FATAL_FAILURE(PayInPart(window, QStringLiteral("1230,00"), Typed(paid)));
         Press(Qt::Key_S, Qt::ControlModifier);
