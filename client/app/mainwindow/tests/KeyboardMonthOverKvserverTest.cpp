@@ -5,7 +5,8 @@
 // exemption's basis it asks for, then corrected from the invoices list; cash comes in on a KP and
 // goes out on a KW; an order of goods is dispatched on a WZ and invoiced, the invoice naming the
 // order and its WZ; the customer is reminded of the invoice, what is left netting the correction;
-// the month's sales register is saved as a PDF to the typed file; the month's JPK_V7M and JPK_FA
+// an invoice issued earlier and paid after its due date is charged statutory interest on an
+// interest note; the month's sales register is saved as a PDF to the typed file; the month's JPK_V7M and JPK_FA
 // are written to files valid by the official schemas. After each step the test reads back what
 // the server stored. The dictionaries and the stock the month starts from are seeded.
 #include "client/app/mainwindow/tests/KeySteps.h"
@@ -13,13 +14,16 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
+#include "client/accountingdocs/vindication/InterestNoteWnd.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -33,7 +37,13 @@
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/orders/OrderWnd.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/frames/PaymentTimingFrame.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
+#include "shared/datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
@@ -50,10 +60,13 @@
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/NumberTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/NetPricedProduct.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/datamodel/StatutoryRates.h"
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -418,6 +431,26 @@ protected:
         ASSERT_EQ(list.selectionModel()->selectedRows().size(), names.size());
     }
 
+    // Space on the grid's button of products from the list, the named ones selected in the pick,
+    // Enter: the grid then holds just those.
+    static void AddProducts(QWidget& window, Clientsales::TProductsGridFrame& grid, const QStringList& names)
+    {
+        GuiTest::AnswerModals({[names](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &names] {
+                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
+                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
+                ASSERT_NE(pick, nullptr);
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), names));
+                Press(Qt::Key_Return);
+            });
+        }});
+        TAB_TO(*grid.BAddFromList);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(grid.GetItemCount(), names.size());
+    }
+
     // Moves the grid's selected cell to the row of product and the quantity column, and types it.
     static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product, const QString& quantity)
     {
@@ -456,18 +489,23 @@ protected:
             dialog->reject();
     }
 
-    // Wpłaty from the settlements button's menu: Wpłata... with a part of the gross, OK.
-    static void PayInPart(Clientsales::TRegularInvoiceWnd& window, const QString& amount)
+    // Wpłaty from the settlements button's menu: Wpłata... with a part of the gross (on the day
+    // typed, when one is given), OK.
+    static void PayInPart(Clientsales::TRegularInvoiceWnd& window, const QString& amount, const QString& day = {})
     {
-        GuiTest::AnswerModals({[amount](QWidget& modal) {
+        GuiTest::AnswerModals({[amount, day](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* payments = dynamic_cast<Clientsales::TInvoicePaymentsWnd*>(&modal);
             if (payments == nullptr) {
                 modal.close();
                 FAIL() << "not the payments: " << modal.metaObject()->className();
             }
-            GuiTest::AnswerModals({[amount](QWidget& dialog) {
+            GuiTest::AnswerModals({[amount, day](QWidget& dialog) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+                if (!day.isEmpty()) {
+                    TAB_TO(GuiTest::Child<QLineEdit>(GuiTest::Child<QWidget>(dialog, "DateFrame"), "EDate"));
+                    ASSERT_NO_FATAL_FAILURE(Retype(day));
+                }
                 TAB_TO(GuiTest::Child<QLineEdit>(dialog, "EAmount"));
                 ASSERT_NO_FATAL_FAILURE(Retype(amount));
                 TAB_TO(GuiTest::Child<QPushButton>(dialog, "BSave"));
@@ -505,18 +543,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
             auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
-            GuiTest::AnswerModals({[](QWidget& pickModal) {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {Service, Assembly, Training}));
-                Press(Qt::Key_Return);
-            }});
-            TAB_TO(*grid.BAddFromList);
-            Press(Qt::Key_Space);
-            ASSERT_TRUE(GuiTest::AllModalsAnswered());
-            ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            ASSERT_EQ(grid.GetItemCount(), 3);
+            ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service, Assembly, Training}));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("2")));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Assembly, QStringLiteral("3")));
 
@@ -796,20 +823,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
         ASSERT_NO_FATAL_FAILURE(ShowPage(window, "TSProducts"));
         auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
-        GuiTest::AnswerModals({[](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal] {
-                ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
-                auto* pick = pickModal.findChild<Clientdictionaries::TProductsPickWnd*>();
-                ASSERT_NE(pick, nullptr);
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {QString::fromUtf8(Goods[0])}));
-                Press(Qt::Key_Return);
-            });
-        }});
-        TAB_TO(*grid.BAddFromList);
-        Press(Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        ASSERT_EQ(grid.GetItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {QString::fromUtf8(Goods[0])}));
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, QString::fromUtf8(Goods[0]), QStringLiteral("3")));
 
         // The order is saved first; the dispatch moves every item and makes a WZ.
@@ -898,46 +912,61 @@ protected:
         EXPECT_FALSE(note.Header<"serial_no">().GetValue().empty());
     }
 
-    // Windykacja > Nowy dokument > Przypomnienie o zapłacie: the customer picked as the recipient,
-    // the overdue pick opened by Space on its button, the invoice taken from it, Ctrl+S. What the
-    // window shows left to pay comes back in left.
+    // Windykacja > Nowy dokument > Przypomnienie o zapłacie of the invoice. What the window shows
+    // left to pay comes back in left.
     std::uint32_t RemindOfInvoice(std::uint32_t invoiceId, QString& left)
     {
-        Gxdataspace::TRegularInvoice invoice;
-        invoice.SetId(invoiceId);
-        seed.Load(invoice);
-        const QString invoiceNumber = QString::fromStdString(invoice.Header<"serial_no">().GetValue());
-        std::uint32_t reminderId = 0;
-        GuiTest::AnswerModals({[&reminderId, &left, invoiceNumber](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* window = dynamic_cast<Clientaccountingdocs::TReminderWnd*>(&modal);
-            if (window == nullptr) {
-                modal.close();
-                FAIL() << "not the reminder: " << modal.metaObject()->className();
-            }
-            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteReminder(*window, invoiceNumber, left)); });
-            reminderId = window->Object()->GetId();
-        }});
-        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", "ANewReminder"})); }();
-        EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        return reminderId;
+        const QString invoiceNumber = QString::fromStdString(Number<Gxdataspace::TRegularInvoice>(invoiceId));
+        return VindicationDocument<Clientaccountingdocs::TReminderWnd>(
+            "ANewReminder", "ReminderRecordsFrame", RemainingColumn,
+            [invoiceNumber](Clientaccountingdocs::TOverdueInvoicesPickWnd& pick) {
+                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
+                TAB_TO(pick.StatusBox());
+                Press(Qt::Key_Space);
+                ASSERT_FALSE(pick.StatusBox().isChecked());
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick.Frame().List(), {invoiceNumber}));
+            },
+            left);
     }
 
-    // The recipient picked, the invoice taken from the overdue pick, Ctrl+S.
-    static void WriteReminder(Clientaccountingdocs::TReminderWnd& window, const QString& invoiceNumber, QString& left)
+    // A command of Windykacja > Nowy dokument: the customer picked as the recipient, the overdue
+    // pick opened by Space on its button and answered by choose, Enter taking what it chose,
+    // Ctrl+S. What the window shows in that column of its one row comes back in shown.
+    template <typename TWindow>
+    std::uint32_t VindicationDocument(const char* command, const char* recordsFrame, int column,
+                                      const std::function<void(Clientaccountingdocs::TOverdueInvoicesPickWnd&)>& choose,
+                                      QString& shown)
+    {
+        std::uint32_t documentId = 0;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<TWindow*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the document of " << command << ": " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] {
+                ASSERT_NO_FATAL_FAILURE(WriteVindicationDocument(*window, recordsFrame, column, choose, shown));
+            });
+            documentId = window->Object()->GetId();
+        }});
+        [this, command] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMPayments", "MMNewPaymentDocument", command})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return documentId;
+    }
+
+    static void WriteVindicationDocument(QWidget& window, const char* recordsFrame, int column,
+                                         const std::function<void(Clientaccountingdocs::TOverdueInvoicesPickWnd&)>& choose,
+                                         QString& shown)
     {
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickParty(window, "RecipientFrame", Customer));
-        auto& records = GuiTest::Child<Clientaccountingdocs::TReminderRecordsFrame>(window, "ReminderRecordsFrame");
-        GuiTest::AnswerModals({[invoiceNumber](QWidget& pickModal) {
-            InModal(pickModal, [&pickModal, &invoiceNumber] {
+        auto& records = GuiTest::Child<Clientaccountingdocs::TVindicationRecordsFrame>(window, recordsFrame);
+        GuiTest::AnswerModals({[&choose](QWidget& pickModal) {
+            InModal(pickModal, [&pickModal, &choose] {
                 ASSERT_TRUE(GuiTest::ActivateWindow(pickModal));
                 auto* pick = pickModal.findChild<Clientaccountingdocs::TOverdueInvoicesPickWnd*>();
                 ASSERT_NE(pick, nullptr) << "not the overdue pick: " << pickModal.metaObject()->className();
-                // The invoice is not yet due: every invoice of the recipient, the invoice taken.
-                TAB_TO(pick->StatusBox());
-                Press(Qt::Key_Space);
-                ASSERT_FALSE(pick->StatusBox().isChecked());
-                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick->Frame().List(), {invoiceNumber}));
+                ASSERT_NO_FATAL_FAILURE(choose(*pick));
                 Press(Qt::Key_Return);
             });
         }});
@@ -946,7 +975,7 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         ASSERT_EQ(records.GetItemCount(), 1);
-        left = records.ListView().Items().GetItems(0).GetValues(RemainingColumn).toString();
+        shown = records.ListView().Items().GetItems(0).GetValues(column).toString();
         Press(Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
     }
@@ -1073,6 +1102,156 @@ protected:
         return stored.template Header<"serial_no">().GetValue();
     }
 
+    static QString Typed(const QDate& day)
+    {
+        return day.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    static Velmocommons::TDateTime DayOf(const QDate& day)
+    {
+        return *Velmocommons::TryEncodeDate(day.year(), day.month(), day.day());
+    }
+
+    // Fakturowanie > Nowa faktura > Faktura VAT issued on the day typed and due 14 days after: the
+    // customer picked, ten of the service, paid in full on the day typed, Ctrl+S.
+    std::uint32_t InvoicePaidLate(const QDate& issued, const QDate& paid)
+    {
+        std::uint32_t invoiceId = 0;
+        GuiTest::AnswerModals({[&invoiceId, issued, paid](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+            if (window == nullptr) {
+                modal.close();
+                FAIL() << "not the invoice: " << modal.metaObject()->className();
+            }
+            InModal(*window, [&] { ASSERT_NO_FATAL_FAILURE(WriteInvoicePaidLate(*window, issued, paid)); });
+            invoiceId = window->Object()->GetId();
+        }});
+        [this] { ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInvoices", "MMNewInvoice", "ANewVAT"})); }();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return invoiceId;
+    }
+
+    static void WriteInvoicePaidLate(Clientsales::TRegularInvoiceWnd& window, const QDate& issued, const QDate& paid)
+    {
+        ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
+        TAB_TO(GuiTest::Child<QLineEdit>(GuiTest::Child<QWidget>(window, "IssueDateFrame"), "EDate"));
+        ASSERT_NO_FATAL_FAILURE(Retype(Typed(issued)));
+        Press(Qt::Key_Tab);
+        // By transfer: cash is due on the day, with no term to type.
+        auto& terms = GuiTest::Child<Clientsales::TPaymentTermsFrame>(window, "PaymentTermsFrame");
+        TAB_TO(GuiTest::Child<QComboBox>(terms, "CBPaymentMode"));
+        Press(Qt::Key_Home);
+        for (int step = 0; step < 13 && terms.GetPaymentMode() != Gxdataspace::PaymentFormTransfer; ++step)
+            Press(Qt::Key_Down);
+        ASSERT_EQ(terms.GetPaymentMode(), Gxdataspace::PaymentFormTransfer);
+        // Days after the issue (timing 1) rather than a date from the calendar.
+        auto& timing = GuiTest::Child<Clientsales::TPaymentTimingFrame>(terms, "PaymentTimingFrame");
+        TAB_TO(GuiTest::Child<QComboBox>(timing, "CBPaymentTiming"));
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Down);
+        ASSERT_EQ(timing.GetTiming(), 1u);
+        TAB_TO(GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter"));
+        ASSERT_NO_FATAL_FAILURE(Retype(QStringLiteral("14")));
+        Press(Qt::Key_Tab);
+
+        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service}));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("10")));
+        ASSERT_NO_FATAL_FAILURE(PayInPart(window, QStringLiteral("1230,00"), Typed(paid)));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
+    }
+
+    // Windykacja > Nowy dokument > Nota odsetkowa of the invoice, taken from the pick of those paid
+    // late over all periods. The interest the window shows on the row comes back in shown.
+    std::uint32_t InterestNoteOf(std::uint32_t invoiceId, QString& shown)
+    {
+        const QString invoiceNumber = QString::fromStdString(Number<Gxdataspace::TRegularInvoice>(invoiceId));
+        return VindicationDocument<Clientaccountingdocs::TInterestNoteWnd>(
+            "ANewInterestNote", "InterestNoteRecordsFrame", Clientaccountingdocs::TInterestNoteColumnIndexes::interestAmount,
+            [invoiceNumber](Clientaccountingdocs::TOverdueInvoicesPickWnd& pick) {
+                ASSERT_TRUE(pick.StatusBox().isChecked()) << "only the invoices paid late";
+                // The invoice may lie in an earlier month: all periods.
+                TAB_TO(*pick.PeriodFilter().Combo());
+                Press(Qt::Key_Home);
+                ASSERT_TRUE(QTest::qWaitFor([&pick] { return pick.Frame().GetRecordCount() == 1; }))
+                    << "the pick lists the one invoice paid late";
+                ASSERT_NO_FATAL_FAILURE(SelectNamedRows(pick.Frame().List(), {invoiceNumber}));
+            },
+            shown);
+    }
+
+    // The interest by the statutory rates the server holds: each day from the one after the due
+    // date to the payment day at 1/365 of the rate in force that day, each rate's share rounded
+    // to grosze once.
+    static Velmocommons::Currency StatutoryInterest(Velmocommons::Currency amount, Velmocommons::TDateTime due,
+                                                    Velmocommons::TDateTime paid)
+    {
+        Gxdataspace::TInterestRatesList* rates = Gxdataspace::InterestRatesList();
+        EXPECT_NE(rates, nullptr);
+        if (rates == nullptr)
+            return {};
+        EXPECT_GT(rates->GetItemCount(), 0) << "the server's table of rates";
+        std::map<std::int64_t, std::int64_t> daysAtBasisPoints;
+        for (auto day = static_cast<std::int64_t>(due) + 1; day <= static_cast<std::int64_t>(paid); ++day) {
+            const Gxdataspace::TInterestRate* inForce = nullptr;
+            for (int index = 0; index < rates->GetItemCount(); ++index) {
+                const Gxdataspace::TInterestRate* rate = rates->GetItem(index);
+                const double first = rate->Prop<"first_day">().GetValue();
+                if (first <= static_cast<double>(day) &&
+                    (inForce == nullptr || first > inForce->Prop<"first_day">().GetValue()))
+                    inForce = rate;
+            }
+            EXPECT_NE(inForce, nullptr) << "a rate in force on day " << day;
+            if (inForce != nullptr)
+                ++daysAtBasisPoints[std::llround(inForce->Prop<"rate">().GetValue() * 10000)];
+        }
+        std::int64_t cents = 0;
+        // Ten-thousandths of a zloty x hundredths of a percent x days / 365 days gives 10^-8 zloty.
+        for (const auto& [basisPoints, days] : daysAtBasisPoints)
+            cents += GxdataspaceTest::DivideRounded(static_cast<std::int64_t>(amount.Scaled()) * basisPoints * days,
+                                                    static_cast<std::int64_t>(365) * 1000000);
+        return GxdataspaceTest::Cents(cents);
+    }
+
+    // The note names the invoice on one row: the 1230.00 paid, its due date and its payment day,
+    // with the interest the rates give, which the window showed too.
+    void CheckStoredInterestNote(std::uint32_t id, std::uint32_t invoiceId, const QDate& due, const QDate& paid,
+                                 const QString& shown)
+    {
+        ASSERT_GT(id, 0u);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.SetId(invoiceId);
+        seed.Load(invoice);
+        EXPECT_EQ(invoice.Header<"date_of_issue">().GetValue(), DayOf(due.addDays(-14)));
+        EXPECT_EQ(invoice.GetPaymentTerms()->Prop<"mode">().GetValue(), Gxdataspace::PaymentFormTransfer);
+        EXPECT_EQ(invoice.GetPaymentTerms()->Prop<"counter">().GetValue(), 14);
+        ASSERT_EQ(invoice.GetPayments()->GetItemCount(), 1);
+        EXPECT_EQ(invoice.GetPayments()->GetItem(0)->Prop<"date">().GetValue(), DayOf(paid));
+        EXPECT_EQ(invoice.GetPayments()->GetAmountDue(), Velmocommons::Currency());
+
+        Gxdataspace::TInterestNote stored;
+        stored.SetId(id);
+        seed.Load(stored);
+        EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), Customer.toStdString());
+        EXPECT_EQ(stored.GetVindicationData()->Prop<"interest_mode">().GetValue(), Gxdataspace::InterestModeStatutory);
+        const Gxdataspace::TInterestNoteRecordsList& records = *stored.GetRecords();
+        ASSERT_EQ(records.GetItemCount(), 1);
+        const Gxdataspace::TInterestNoteRecord& record = *records.GetItem(0);
+        EXPECT_EQ(record.Prop<"document_id">().GetValue(), invoiceId);
+        EXPECT_EQ(record.Prop<"document_seq_no">().GetValue(), invoice.Header<"serial_no">().GetValue());
+        EXPECT_EQ(record.Prop<"amount">().GetValue(), Velmocommons::Currency::FromDouble(1230));
+        EXPECT_EQ(record.Prop<"payment_maturity">().GetValue(), DayOf(due));
+        EXPECT_EQ(record.Prop<"payment_date">().GetValue(), DayOf(paid));
+        EXPECT_EQ(record.GetDaysLate(), static_cast<int>(due.daysTo(paid)));
+        const Velmocommons::Currency expected =
+            StatutoryInterest(Velmocommons::Currency::FromDouble(1230), DayOf(due), DayOf(paid));
+        EXPECT_GT(expected, Velmocommons::Currency());
+        EXPECT_EQ(record.GetInterest(), expected);
+        EXPECT_EQ(records.GetInterestTotal(), expected);
+        EXPECT_EQ(shown, QString::fromStdString(Velmocommons::CurrencyToLocalText(expected, 2, true)));
+    }
+
     ConnectionTest::TSeedStore seed{connection};
     std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
 };
@@ -1104,6 +1283,20 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
     ASSERT_NO_FATAL_FAILURE(CheckRegisterPdf(SalesRegisterPdf(), sales));
     ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), sales));
     ASSERT_NO_FATAL_FAILURE(CheckJpkFa(JpkFaOfThisMonth(), sales));
+}
+
+// The month's invoices are issued today, so none is yet late: the interest note is made from an
+// invoice of its own, issued 40 days ago, due in 14 days and paid 20 days after that.
+TEST_F(KeyboardMonthOverKvserver, AnInterestNoteTypedByKeysChargesTheStatutoryRateForTheDaysLate)
+{
+    const QDate issued = QDate::currentDate().addDays(-40);
+    const QDate due = issued.addDays(14);
+    const QDate paid = due.addDays(20);
+    const std::uint32_t invoice = InvoicePaidLate(issued, paid);
+    ASSERT_GT(invoice, 0u);
+    QString shown;
+    const std::uint32_t note = InterestNoteOf(invoice, shown);
+    ASSERT_NO_FATAL_FAILURE(CheckStoredInterestNote(note, invoice, due, paid, shown));
 }
 
 } // namespace
