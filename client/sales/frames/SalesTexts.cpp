@@ -45,7 +45,9 @@ void ApplyFrameTexts(QWidget& frame, std::string_view section)
             Velmocommons::GTL_FindText(section, Velmocommons::ToStdString(child->objectName()));
         if (!text)
             continue;
-        if (auto* label = qobject_cast<QLabel*>(child))
+        if (text->starts_with('@'))
+            child->setToolTip(Velmocommons::ToQString(std::string_view(*text).substr(1)));
+        else if (auto* label = qobject_cast<QLabel*>(child))
             label->setText(Velmocommons::ToQString(*text));
         else if (auto* button = qobject_cast<QAbstractButton*>(child))
             button->setText(Velmocommons::ToQString(*text));

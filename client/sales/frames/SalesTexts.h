@@ -16,7 +16,8 @@ namespace Clientsales {
 QString SalesText(std::string_view section, std::string_view key);
 QStringList SalesList(std::string_view section, std::string_view key);
 void FillComboFromList(QComboBox& combo, std::string_view section, std::string_view key);
-// Each child of frame whose object name is a key of section gets that text (labels, buttons).
+// Each child of frame whose object name is a key of section gets that text (labels, buttons);
+// a text beginning with "@" is the child's hint (tool tip) instead, without the "@".
 void ApplyFrameTexts(QWidget& frame, std::string_view section);
 
 } // namespace Clientsales

@@ -128,6 +128,15 @@ TEST_F(PaymentFramesTest, KeysPickTheModeAndTheDueDateControlsFollow)
     EXPECT_EQ(terms.Prop<"timing">().GetValue(), 0u);
 }
 
+TEST_F(PaymentFramesTest, TheCalendarButtonsHintIsItsToolTipNotItsText)
+{
+    TPaymentTermsFrame frame;
+    frame.ApplyTexts();
+    const auto& calendar = GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity");
+    EXPECT_EQ(calendar.toolTip(), QStringLiteral("Wybierz termin płatności z kalendarza"));
+    EXPECT_FALSE(calendar.text().startsWith(QLatin1Char('@'))) << calendar.text().toStdString();
+}
+
 TEST_F(PaymentFramesTest, AFixedDateStandsInTheFirstTimingEntry)
 {
     TPaymentTimingFrame frame;
