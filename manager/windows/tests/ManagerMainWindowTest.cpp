@@ -8,12 +8,15 @@
 #include "manager/windows/AutobackupSchedulerFrame.h"
 #include "manager/windows/TimeFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TabWalk.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -316,6 +320,100 @@ TEST_F(ManagerMainWindow, BacksUpTheRunningServerAndRefusesADamagedArchiveKeepin
     EXPECT_TRUE(confirmation.startsWith(QStringLiteral("Czy na pewno chcesz przywrócić bazę danych")));
     EXPECT_EQ(message, QStringLiteral("Nieprawidłowe archiwum."));
     EXPECT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
+    window.close();
+    server.Stop();
+    EXPECT_TRUE(server.WaitForState(ServiceStopped, std::chrono::seconds(30)));
+}
+
+// The file dialog answered by keys: the whole path typed into its name field, Enter.
+GuiTest::TModalAction TypeFileName(const std::filesystem::path& file)
+{
+    return [file](QWidget& modal) {
+        auto* name = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr) << "no file dialog";
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// The question's Yes reached by Tab and pressed with Space; its text kept.
+GuiTest::TModalAction YesByKeys(QString& text)
+{
+    return [&text](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr) << "no question";
+        text = box->text();
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ASSERT_TRUE(GuiTest::TabTo(*box->button(QMessageBox::Yes)));
+        QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space);
+    };
+}
+
+// The administrator's name in the data folder's database, read beside the running server.
+std::string AdministratorsName(const std::filesystem::path& database, const char* rename = nullptr)
+{
+    sqlite3* db = nullptr;
+    std::string name;
+    if (sqlite3_open((database).c_str(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        if (rename != nullptr) {
+            const std::string sql = std::string("UPDATE tb_users SET name = '") + rename + "' WHERE login = 'admin'";
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM tb_users WHERE login = 'admin'", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return name;
+}
+
+TEST_F(ManagerMainWindow, BacksUpAndRestoresTheDatabaseByKeysAlone)
+{
+    WriteIni("[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n");
+    TPidFileServiceController server(KVSERVER_PATH, FSettings.DataFolder);
+    server.Start();
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
+    const std::filesystem::path database = FSettings.DataFolder / "kv.dat";
+    const std::string backedUpName = AdministratorsName(database);
+    ASSERT_FALSE(backedUpName.empty());
+    TManagerMainWindow window(FSettings, server);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    // Ctrl+Tab through the tabs to the one holding the archive commands.
+    for (int turns = 0; turns < window.PageControl->count() && !window.BCreateDatabaseArchive->isVisible(); ++turns)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(window.BCreateDatabaseArchive->isVisible());
+
+    const std::filesystem::path archive = FSettings.DataFolder / "kopia.bck";
+    QString message;
+    GuiTest::AnswerModals({TypeFileName(archive), KeepMessageAfterProgress(QMessageBox::Ok, message)});
+    ASSERT_TRUE(GuiTest::TabTo(*window.BCreateDatabaseArchive));
+    QTest::keyClick(window.BCreateDatabaseArchive, Qt::Key_Space);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Archiwum bazy danych zostało pomyślnie utworzone."));
+    ASSERT_TRUE(std::filesystem::is_regular_file(archive));
+
+    // A change made after the backup is gone once the archive is restored.
+    ASSERT_EQ(AdministratorsName(database, "Po kopii"), "Po kopii");
+    QString question;
+    GuiTest::AnswerModals({TypeFileName(archive), YesByKeys(question),
+                           KeepMessageAfterProgress(QMessageBox::Ok, message)});
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    ASSERT_TRUE(GuiTest::TabTo(*window.BRestoreDatabaseFromArchive));
+    QTest::keyClick(window.BRestoreDatabaseFromArchive, Qt::Key_Space);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Czy na pewno chcesz przywrócić bazę danych")));
+    EXPECT_EQ(message, QStringLiteral("Baza danych została pomyślnie przywrócona."));
+    EXPECT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
+    EXPECT_EQ(AdministratorsName(database), backedUpName);
     window.close();
     server.Stop();
     EXPECT_TRUE(server.WaitForState(ServiceStopped, std::chrono::seconds(30)));
