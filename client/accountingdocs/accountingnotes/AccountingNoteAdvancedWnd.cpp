@@ -4,9 +4,7 @@
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectionFrame.h"
-#include "client/dictionaries/currencies/CurrencySelectionRules.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
@@ -15,7 +13,6 @@
 #include "ui_AccountingNoteAdvancedWnd.h" // made by uic from AccountingNoteAdvancedWnd.ui
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -70,7 +67,7 @@ void TAccountingNoteAdvancedWnd::LoadFromNote()
     if (FNote == nullptr) {
         return;
     }
-    FCurrencySelection->FDocument = FNote;
+    FCurrencySelection->SetDocument(FNote);
     FCurrencySelection->LoadFromDocument();
     FUi->CBRenderCurrencyRecalc->setChecked(FNote->Header<"render_currency_recalc">().GetValue());
     FUi->CurrencyRecalcVisibilityFrame->SelectValue(
@@ -113,13 +110,8 @@ void TAccountingNoteAdvancedWnd::accept()
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(AdvancedSection, "ErrorCurrenciesTheSame"));
         return;
     }
-    if (!Clientdictionaries::ReadTypedRate(FCurrencySelection->Choice(),
-                                           Velmocommons::ToStdString(FCurrencySelection->EExchangeRate->text()),
-                                           Velmocommons::ToStdString(FCurrencySelection->EDenominator->text()))) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("CURRENCYSELECTIONFRAME", "ErrorInvalidRate"));
-        FCurrencySelection->EExchangeRate->setFocus();
+    if (!FCurrencySelection->ConfirmTypedRate())
         return;
-    }
     TBaseForm::accept();
 }
 

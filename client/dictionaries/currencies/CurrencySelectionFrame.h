@@ -6,23 +6,28 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
+namespace Ui {
+class TCurrencySelectionFrame;
+}
 
 namespace Gxdataspace {
 class TBasicDocument;
 } // namespace Gxdataspace
 
-// The currency block of a document: its currency, the recalculation into a second currency and, while
-// that is between PLN and one foreign currency, the exchange rate (PLN for `denominator` units), its
-// date and NBP table number. The window sets FDocument, LoadFromDocument, and on OK refuses a
-// recalculation without PLN, then SaveToDocument, which refuses a needed rate that is no number, not
-// above 0 or with a denominator below 1 (a message, false, nothing written). Rates are written
-// without grouping and read with either decimal separator. OnChange fires after the user changed a
-// currency, the rate or the recalculation, never while the frame fills itself. GUI thread only.
+// The currency block of a document (CurrencySelectionFrame.ui): its currency, the recalculation into a
+// second currency and, while that is between PLN and one foreign currency, the exchange rate (PLN for
+// `denominator` units), its date and NBP table number. The window sets the document, LoadFromDocument,
+// and on OK refuses a recalculation without PLN and a typed rate that ConfirmTypedRate refuses, then
+// SaveToDocument, which refuses the same rate (a needed rate that is no number, not above 0 or with a
+// denominator below 1: a message, false, nothing written). Rates are written without grouping and read
+// with either decimal separator. OnChange fires after the user changed a currency, the rate or the
+// recalculation, never while the frame fills itself. Tests find the widgets by name (BaseCurrencyFrame,
+// CBRecalc, RecalcCurrencyFrame, SBRevertCurrencies, EExchangeRate, EDenominator,
+// SBDictionaryExchangeRate, SBSearchExchangeRate, EExchangeRateTableNo, SBClearExchangeRatesTableNo).
+// GUI thread only.
 namespace Clientdictionaries {
 
 class TCurrencyFrame;
@@ -34,39 +39,31 @@ class TCurrencySelectionFrame : public QWidget
 
 public:
     explicit TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, QWidget* parent = nullptr);
-
-    QLabel* LCurrency = nullptr;
-    TCurrencyFrame* BaseCurrencyFrame = nullptr;
-    QCheckBox* CBRecalc = nullptr;
-    TCurrencyFrame* RecalcCurrencyFrame = nullptr;
-    QToolButton* SBRevertCurrencies = nullptr;
-    QLabel* LExchangeRate = nullptr;
-    QLineEdit* EExchangeRate = nullptr;
-    QLabel* LColon = nullptr;
-    QLineEdit* EDenominator = nullptr;
-    QToolButton* SBDictionaryExchangeRate = nullptr;
-    // Shown when the program gave the exchange-rate window (ExchangeRateLookup).
-    QToolButton* SBSearchExchangeRate = nullptr;
-    QLabel* LExchangeRateTableNo = nullptr;
-    QLineEdit* EExchangeRateTableNo = nullptr;
-    QToolButton* SBClearExchangeRatesTableNo = nullptr;
+    ~TCurrencySelectionFrame() override;
 
     // Not owned; set before LoadFromDocument.
-    Gxdataspace::TBasicDocument* FDocument = nullptr;
+    void SetDocument(Gxdataspace::TBasicDocument* document) { FDocument = document; }
     std::function<void(TCurrencySelectionFrame& sender)> OnChange;
 
     TCurrencyChoice Choice() const;
-    bool IsRateNeeded() const;
     bool IsRecalcActive() const { return Clientdictionaries::IsRecalcActive(Choice()); }
-    bool IsRecalcWithoutHomeCurrency() const { return Clientdictionaries::IsRecalcWithoutHomeCurrency(Choice()); }
+    bool IsRecalcWithoutHomeCurrency() const
+    {
+        return Clientdictionaries::IsRecalcWithoutHomeCurrency(Choice());
+    }
 
-    void UpdateControls();
     void LoadFromDocument();
     bool SaveToDocument();
+    // True when the typed rate can be stored; else a message, the focus on the rate and false.
+    bool ConfirmTypedRate();
     // Texts from the host's section (which includes CURRENCYSELECTIONFRAME).
     void OnShellLoaded(const char* section);
 
 private:
+    bool IsRateNeeded() const;
+    // The typed rate, or a message, the focus on the rate and none.
+    std::optional<TTypedRate> ReadRateOrRefuse();
+    void UpdateControls();
     void CurrencyChanged();
     void TakeDictionaryRate(bool withTableNumber);
     // The foreign currency's rate, its date and table from the exchange-rate window; the change is
@@ -74,6 +71,10 @@ private:
     void LookUpRate();
     void Notify();
 
+    std::unique_ptr<Ui::TCurrencySelectionFrame> FUi;
+    TCurrencyFrame* FBaseCurrency = nullptr;
+    TCurrencyFrame* FRecalcCurrency = nullptr;
+    Gxdataspace::TBasicDocument* FDocument = nullptr;
     Velmocommons::TDateTime FExchangeRateDate = 0;
     bool FUpdating = false;
 };

@@ -254,7 +254,7 @@ void TAdvancedInvoiceWnd::LoadFromInvoice()
     DocLanguage1Frame->Load();
     DocLanguage2Frame->Load();
     Velmocommons::GTL_UpdateMe(*this);
-    CurrencySelectionFrame->FDocument = FInvoice;
+    CurrencySelectionFrame->SetDocument(FInvoice);
     CurrencySelectionFrame->LoadFromDocument();
     FLoaded = AdvancedOptionsOf(*FInvoice);
     ShowState(FLoaded);
@@ -305,13 +305,8 @@ void TAdvancedInvoiceWnd::accept()
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
         return;
     }
-    if (!Clientdictionaries::ReadTypedRate(CurrencySelectionFrame->Choice(),
-                                           ToStdString(CurrencySelectionFrame->EExchangeRate->text()),
-                                           ToStdString(CurrencySelectionFrame->EDenominator->text()))) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("CURRENCYSELECTIONFRAME", "ErrorInvalidRate"));
-        CurrencySelectionFrame->EExchangeRate->setFocus();
+    if (!CurrencySelectionFrame->ConfirmTypedRate())
         return;
-    }
     TBaseForm::accept();
 }
 

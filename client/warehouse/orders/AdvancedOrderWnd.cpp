@@ -7,7 +7,6 @@
 #include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
@@ -23,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace Clientwarehouse {
-
-using Velmocommons::ToStdString;
 
 TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
     : TBaseForm("AdvancedOrderWnd", parent), FUi(std::make_unique<Ui::TAdvancedOrderWnd>())
@@ -121,7 +118,7 @@ void TAdvancedOrderWnd::LoadFromOrder()
     FUi->DocLanguage1Frame->Load();
     FUi->DocLanguage2Frame->Load();
     Velmocommons::GTL_UpdateMe(*this);
-    FControls.currencies->FDocument = FOrder;
+    FControls.currencies->SetDocument(FOrder);
     FControls.currencies->LoadFromDocument();
     FLoaded = Clientsales::AdvancedOptionsOf(*FOrder);
     FUpdating = true;
@@ -154,13 +151,8 @@ void TAdvancedOrderWnd::accept()
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
         return;
     }
-    if (!Clientdictionaries::ReadTypedRate(FControls.currencies->Choice(),
-                                           ToStdString(FControls.currencies->EExchangeRate->text()),
-                                           ToStdString(FControls.currencies->EDenominator->text()))) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("CURRENCYSELECTIONFRAME", "ErrorInvalidRate"));
-        FControls.currencies->EExchangeRate->setFocus();
+    if (!FControls.currencies->ConfirmTypedRate())
         return;
-    }
     TBaseForm::accept();
 }
 

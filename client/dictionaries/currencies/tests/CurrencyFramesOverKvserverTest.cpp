@@ -1,7 +1,8 @@
 // The currency frames offscreen over a real kvserver on 127.0.0.1 (the cached currencies): choosing
 // the second currency in the pick dialog fills its dictionary rate, a needed rate of 0 is refused
 // with a message and nothing is written, a good one reaches the document, both currencies PLN clear
-// the recalculation, and the mode and visibility frames give their codes.
+// the recalculation, Tab walks the block in its order, and the mode and visibility frames give their
+// codes.
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
@@ -13,6 +14,7 @@
 #include "shared/foundation/settings/FormatSettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +47,7 @@ protected:
         }
         ASSERT_NE(euro, nullptr);
         invoice.Header<"base_currency">().SetValue(1);
-        frame.FDocument = &invoice;
+        frame.SetDocument(&invoice);
         frame.resize(520, frame.sizeHint().height());
         frame.show();
         frame.LoadFromDocument();
@@ -68,6 +70,15 @@ protected:
         };
     }
 
+    template <typename TWidget> TWidget& Part(const char* name)
+    {
+        return GuiTest::Child<TWidget>(frame, name);
+    }
+    QLineEdit& Iso(const char* currencyFrame)
+    {
+        return GuiTest::Child<QLineEdit>(Part<QWidget>(currencyFrame), "EISO");
+    }
+
     TCurrencySelectWnd selectWnd;
     TCurrencySelectionFrame frame{selectWnd};
     Gxdataspace::TRegularInvoice invoice;
@@ -76,46 +87,49 @@ protected:
 
 TEST_F(CurrencyFramesOverKvserver, ARateOfZeroIsRefusedAndAGoodOneStored)
 {
-    EXPECT_EQ(frame.BaseCurrencyFrame->EISO->text(), QStringLiteral("PLN"));
-    EXPECT_FALSE(frame.EExchangeRate->isVisible());
-    EXPECT_FALSE(frame.RecalcCurrencyFrame->isEnabled());
+    EXPECT_EQ(Iso("BaseCurrencyFrame").text(), QStringLiteral("PLN"));
+    EXPECT_FALSE(Part<QLineEdit>("EExchangeRate").isVisible());
+    EXPECT_FALSE(Part<QWidget>("RecalcCurrencyFrame").isEnabled());
     int changes = 0;
     frame.OnChange = [&](TCurrencySelectionFrame&) { ++changes; };
-    QTest::mouseClick(frame.CBRecalc, Qt::LeftButton, {}, QPoint(4, frame.CBRecalc->height() / 2));
-    ASSERT_TRUE(frame.CBRecalc->isChecked());
-    EXPECT_TRUE(frame.RecalcCurrencyFrame->isEnabled());
+    QTest::mouseClick(&Part<QCheckBox>("CBRecalc"), Qt::LeftButton, {},
+                      QPoint(4, Part<QCheckBox>("CBRecalc").height() / 2));
+    ASSERT_TRUE(Part<QCheckBox>("CBRecalc").isChecked());
+    EXPECT_TRUE(Part<QWidget>("RecalcCurrencyFrame").isEnabled());
     GuiTest::AnswerModals({PickEuro()});
-    QTest::mouseClick(frame.RecalcCurrencyFrame->SBChange, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QToolButton>(Part<QWidget>("RecalcCurrencyFrame"), "SBChange"),
+                      Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(frame.RecalcCurrencyFrame->EISO->text(), QStringLiteral("EUR"));
-    EXPECT_TRUE(frame.EExchangeRate->isVisible());
-    EXPECT_EQ(frame.EDenominator->text(), QString::number(euro->Prop<"denominator">().GetValue()));
-    EXPECT_EQ(frame.EExchangeRateTableNo->text(),
+    EXPECT_EQ(Iso("RecalcCurrencyFrame").text(), QStringLiteral("EUR"));
+    EXPECT_TRUE(Part<QLineEdit>("EExchangeRate").isVisible());
+    EXPECT_EQ(Part<QLineEdit>("EDenominator").text(),
+              QString::number(euro->Prop<"denominator">().GetValue()));
+    EXPECT_EQ(Part<QLineEdit>("EExchangeRateTableNo").text(),
               QString::fromStdString(euro->Prop<"current_table_no">().GetValue()));
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("CurrencySelectionFrame")));
 
     QString message;
-    frame.EExchangeRate->setText(QStringLiteral("0"));
+    Part<QLineEdit>("EExchangeRate").setText(QStringLiteral("0"));
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     EXPECT_FALSE(frame.SaveToDocument());
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(message.isEmpty());
     EXPECT_FALSE(invoice.Header<"recalc_between_currencies">().GetValue()) << "nothing written";
-    frame.EDenominator->setText(QStringLiteral("0"));
-    frame.EExchangeRate->setText(QStringLiteral("4,5"));
+    Part<QLineEdit>("EDenominator").setText(QStringLiteral("0"));
+    Part<QLineEdit>("EExchangeRate").setText(QStringLiteral("4,5"));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Ok)});
     EXPECT_FALSE(frame.SaveToDocument()) << "a denominator of 0";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
 
-    frame.EDenominator->setText(QStringLiteral("1"));
-    frame.EExchangeRate->setText(QStringLiteral("4.51239"));
+    Part<QLineEdit>("EDenominator").setText(QStringLiteral("1"));
+    Part<QLineEdit>("EExchangeRate").setText(QStringLiteral("4.51239"));
     ASSERT_TRUE(frame.SaveToDocument());
     EXPECT_TRUE(invoice.Header<"recalc_between_currencies">().GetValue());
     EXPECT_EQ(invoice.Header<"recalc_currency">().GetValue(), euro->GetId());
     EXPECT_DOUBLE_EQ(invoice.Header<"exchange_rate">().GetValue(), 4.5124);
     frame.LoadFromDocument();
-    EXPECT_EQ(frame.EExchangeRate->text(),
+    EXPECT_EQ(Part<QLineEdit>("EExchangeRate").text(),
               QStringLiteral("4") + QString::fromStdString(Velmocommons::UserFormatSettings().decimalSeparator) +
                   QStringLiteral("5124"))
         << "no grouping, reads back the same";
@@ -123,17 +137,56 @@ TEST_F(CurrencyFramesOverKvserver, ARateOfZeroIsRefusedAndAGoodOneStored)
     EXPECT_DOUBLE_EQ(invoice.Header<"exchange_rate">().GetValue(), 4.5124);
 
     // The dictionary button takes the rate again without the table's number.
-    QTest::mouseClick(frame.SBDictionaryExchangeRate, Qt::LeftButton);
-    EXPECT_TRUE(frame.EExchangeRateTableNo->text().isEmpty());
+    QTest::mouseClick(&Part<QToolButton>("SBDictionaryExchangeRate"), Qt::LeftButton);
+    EXPECT_TRUE(Part<QLineEdit>("EExchangeRateTableNo").text().isEmpty());
 
     // Swapped, the rate stays; both PLN, the recalculation goes.
-    QTest::mouseClick(frame.SBRevertCurrencies, Qt::LeftButton);
-    EXPECT_EQ(frame.BaseCurrencyFrame->EISO->text(), QStringLiteral("EUR"));
-    frame.RecalcCurrencyFrame->SetCurrencyId(1);
-    frame.BaseCurrencyFrame->SetCurrencyId(1);
+    QTest::mouseClick(&Part<QToolButton>("SBRevertCurrencies"), Qt::LeftButton);
+    EXPECT_EQ(Iso("BaseCurrencyFrame").text(), QStringLiteral("EUR"));
+    Part<TCurrencyFrame>("RecalcCurrencyFrame").SetCurrencyId(1);
+    Part<TCurrencyFrame>("BaseCurrencyFrame").SetCurrencyId(1);
     ASSERT_TRUE(frame.SaveToDocument());
     EXPECT_FALSE(invoice.Header<"recalc_between_currencies">().GetValue());
-    EXPECT_FALSE(frame.CBRecalc->isChecked());
+    EXPECT_FALSE(Part<QCheckBox>("CBRecalc").isChecked());
+}
+
+TEST_F(CurrencyFramesOverKvserver, TabWalksTheBlockInOrderAndABadRateIsRefusedAtTheRate)
+{
+    invoice.Header<"recalc_between_currencies">().SetValue(true);
+    invoice.Header<"recalc_currency">().SetValue(euro->GetId());
+    invoice.Header<"exchange_rate">().SetValue(4.5);
+    invoice.Header<"denominator">().SetValue(1);
+    frame.LoadFromDocument();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    QWidget& baseButton = GuiTest::Child<QToolButton>(Part<QWidget>("BaseCurrencyFrame"), "SBChange");
+    std::vector<QWidget*> expected;
+    for (QWidget* stop : std::initializer_list<QWidget*>{
+             &baseButton, &Part<QCheckBox>("CBRecalc"),
+             &GuiTest::Child<QToolButton>(Part<QWidget>("RecalcCurrencyFrame"), "SBChange"),
+             &Part<QToolButton>("SBRevertCurrencies"), &Part<QLineEdit>("EExchangeRate"),
+             &Part<QLineEdit>("EDenominator"), &Part<QToolButton>("SBDictionaryExchangeRate"),
+             &Part<QToolButton>("SBSearchExchangeRate"), &Part<QLineEdit>("EExchangeRateTableNo"),
+             &Part<QToolButton>("SBClearExchangeRatesTableNo")}) {
+        if (stop->isVisible() && stop->isEnabled()) {
+            expected.push_back(stop);
+        }
+    }
+    ASSERT_GE(expected.size(), 8U) << "the rate's row is shown";
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(baseButton);
+    EXPECT_EQ(GuiTest::WidgetPaths(round.Visited), GuiTest::WidgetPaths(expected));
+
+    QLineEdit& rate = Part<QLineEdit>("EExchangeRate");
+    EXPECT_TRUE(frame.ConfirmTypedRate());
+    rate.setText(QStringLiteral("abc"));
+    baseButton.setFocus();
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    EXPECT_FALSE(frame.ConfirmTypedRate());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(frame.focusWidget(), &rate);
+    EXPECT_EQ(rate.selectedText(), QStringLiteral("abc")) << "the next key replaces the bad rate";
+    EXPECT_DOUBLE_EQ(invoice.Header<"exchange_rate">().GetValue(), 4.5) << "nothing written";
 }
 
 TEST_F(CurrencyFramesOverKvserver, TheCurrencyFrameTakesOnlyKnownIds)

@@ -131,20 +131,21 @@ TEST_F(ExchangeRateButtonsOverKvserver, TheCurrencyChoiceTakesTheDownloadedRateO
     invoice.Header<"recalc_currency">().SetValue(forint);
     invoice.Header<"exchange_rate">().SetValue(2.5);
     invoice.Header<"denominator">().SetValue(100);
-    frame.FDocument = &invoice;
+    frame.SetDocument(&invoice);
     frame.LoadFromDocument();
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
-    ASSERT_TRUE(frame.SBSearchExchangeRate->isVisible());
+    auto& search = GuiTest::Child<QToolButton>(frame, "SBSearchExchangeRate");
+    ASSERT_TRUE(search.isVisible());
     int changes = 0;
     frame.OnChange = [&changes](Clientdictionaries::TCurrencySelectionFrame&) { ++changes; };
 
     GuiTest::AnswerModals({DownloadAndConfirm(QStringLiteral("2,5000"))});
-    frame.SBSearchExchangeRate->setFocus();
-    QTest::keyClick(frame.SBSearchExchangeRate, Qt::Key_Space);
+    search.setFocus();
+    QTest::keyClick(&search, Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(frame.EExchangeRate->text(), QStringLiteral("1,0939"));
-    EXPECT_EQ(frame.EExchangeRateTableNo->text(), QStringLiteral("064/A/NBP/2024"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EExchangeRate").text(), QStringLiteral("1,0939"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EExchangeRateTableNo").text(), QStringLiteral("064/A/NBP/2024"));
     EXPECT_EQ(changes, 1);
     ASSERT_TRUE(frame.SaveToDocument());
     EXPECT_EQ(invoice.Header<"exchange_rate_date">().GetValue(), AprilFirst);

@@ -166,9 +166,9 @@ TEST_F(AdvancedInvoiceWndOverKvserver, RecalculationRowsAndTheSecondLanguageFoll
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("AdvancedInvoiceWnd_Recalculated")));
     Press(window.CBRenderCurrencyRecalc);
     EXPECT_FALSE(window.CurrencyRecalcVisibilityFrame->isVisible());
-    Press(window.CurrencySelectionFrame->CBRecalc);
+    Press(&GuiTest::Child<QCheckBox>(*window.CurrencySelectionFrame, "CBRecalc"));
     EXPECT_FALSE(window.LCurrencyRecalcMode->isVisible());
-    Press(window.CurrencySelectionFrame->CBRecalc);
+    Press(&GuiTest::Child<QCheckBox>(*window.CurrencySelectionFrame, "CBRecalc"));
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     ASSERT_EQ(window.result(), QDialog::Accepted);
     window.ApplyToInvoice();
