@@ -32,10 +32,11 @@ TEST_F(InvoiceModeWindowsTest, TheInfoWindowShowsTitlesAndOpensThePictureEnlarge
     bool chartShown = false;
     GuiTest::AnswerModals({[&](QWidget&) {
         TInvoiceModeSelectionFrame& frame = *window.InvoiceModeSelectionFrame;
-        EXPECT_FALSE(frame.RBNetInvoice->isVisible());
-        EXPECT_TRUE(frame.LNetInvoice->isVisible());
-        EXPECT_FALSE(frame.NetImage->pixmap().isNull()) << "the window's texts keep the pictures";
-        EXPECT_FALSE(frame.LNetInvoiceHint->text().contains(QStringLiteral("||||")));
+        EXPECT_FALSE(GuiTest::Child<QRadioButton>(frame, "RBNetInvoice").isVisible());
+        EXPECT_TRUE(GuiTest::Child<QLabel>(frame, "LNetInvoice").isVisible());
+        EXPECT_FALSE(GuiTest::Child<QLabel>(frame, "NetImage").pixmap().isNull())
+            << "the window's texts keep the pictures";
+        EXPECT_FALSE(GuiTest::Child<QLabel>(frame, "LNetInvoiceHint").text().contains(QStringLiteral("||||")));
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InvoiceModeInfoWnd")));
         GuiTest::AnswerModals({[&](QWidget& chart) {
             chartShown = &chart == window.ChartWnd;
@@ -43,7 +44,7 @@ TEST_F(InvoiceModeWindowsTest, TheInfoWindowShowsTitlesAndOpensThePictureEnlarge
             EXPECT_TRUE(GuiTest::SaveScreenshots(chart, QStringLiteral("InvoiceModeChartWnd")));
             QTest::mouseClick(window.ChartWnd->LLegalNote, Qt::LeftButton);
         }});
-        QTest::mouseClick(frame.NetImage, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QLabel>(frame, "NetImage"), Qt::LeftButton);
         QTest::keyClick(&window, Qt::Key_Escape);
     }});
     EXPECT_EQ(window.exec(), QDialog::Rejected);

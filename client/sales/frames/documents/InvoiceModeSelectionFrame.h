@@ -4,14 +4,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
-class QRadioButton;
 
-// The three calculation methods side by side, each with its sample invoice, a title and its hint;
-// selectable, a radio button stands in for each title. Moving the mouse over a picture marks it in
-// orange; a click asks the owner to show it enlarged (OnChartClick with the caption key and the
-// picture's name). Section INVOICEMODESELECTIONFRAME. GUI thread only.
+namespace Ui {
+class TInvoiceModeSelectionFrame;
+}
+
+// The three calculation methods side by side (InvoiceModeSelectionFrame.ui), each with its sample invoice,
+// a title and its hint; selectable, a radio button stands in for each title. Moving the mouse over a picture
+// marks it in orange; a click asks the owner to show it enlarged (OnChartClick with the caption key and the
+// picture's name). Section INVOICEMODESELECTIONFRAME. Tests find the widgets by name (NetImage, GrossImage,
+// MixedImage, RBNetInvoice, RBGrossInvoice, RBMixedInvoice, LNetInvoice, LGrossInvoice, LMixedInvoice,
+// LNetInvoiceHint, LGrossInvoiceHint, LMixedInvoiceHint, LLegal). GUI thread only.
 namespace Clientsales {
 
 class TInvoiceModeSelectionFrame : public QWidget
@@ -20,39 +26,28 @@ class TInvoiceModeSelectionFrame : public QWidget
 
 public:
     explicit TInvoiceModeSelectionFrame(QWidget* parent = nullptr);
+    ~TInvoiceModeSelectionFrame() override;
 
     void SetSelectable(bool selectable);
     bool Selectable() const { return FSelectable; }
     // 1 net, 2 gross, 3 mixed by the first checked radio button; 0 when none is.
     std::uint32_t GetSelectedMode() const;
-    void UpdateVisibility();
-    void HighlightImage(QLabel& image);
-    void UnhighlightImage(QLabel& image);
+    // Whether the picture is marked as under the mouse.
     bool IsHighlighted(const QLabel& image) const;
     void ApplyTexts();
 
     std::function<void(const char* captionKey, const char* resourceName)> OnChartClick;
 
-    QLabel* NetImage;
-    QLabel* GrossImage;
-    QLabel* MixedImage;
-    QRadioButton* RBNetInvoice;
-    QRadioButton* RBGrossInvoice;
-    QRadioButton* RBMixedInvoice;
-    QLabel* LNetInvoice;
-    QLabel* LGrossInvoice;
-    QLabel* LMixedInvoice;
-    QLabel* LNetInvoiceHint;
-    QLabel* LGrossInvoiceHint;
-    QLabel* LMixedInvoiceHint;
-    QLabel* LLegal;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void UpdateVisibility();
+    // 0 net, 1 gross, 2 mixed; -1 for what is none of the pictures.
+    int PictureIndexOf(const QObject* watched) const;
     void DrawFrame(QLabel& image, bool highlighted);
 
+    std::unique_ptr<Ui::TInvoiceModeSelectionFrame> FUi;
     bool FSelectable = true;
 };
 

@@ -26,6 +26,12 @@ class InvoiceFramesTest : public testing::Test
 {
 protected:
     void SetUp() override { GuiTest::UseClientLanguages(0); }
+
+    // On the indicator: a radio button takes a click on its indicator and text only.
+    static void ClickRadio(QRadioButton& radio)
+    {
+        QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(4, radio.height() / 2));
+    }
 };
 
 TEST_F(InvoiceFramesTest, TheKindFilterMapsEntriesAndColoursThem)
@@ -126,38 +132,42 @@ TEST_F(InvoiceFramesTest, TheSelectionFrameShowsRadiosOrTitlesAndMarksPictures)
     TInvoiceModeSelectionFrame frame;
     frame.resize(frame.sizeHint());
     frame.show();
+    auto& gross = GuiTest::Child<QLabel>(frame, "GrossImage");
     EXPECT_TRUE(frame.Selectable());
-    EXPECT_TRUE(frame.RBNetInvoice->isVisible());
-    EXPECT_FALSE(frame.LNetInvoice->isVisible());
+    EXPECT_TRUE(GuiTest::Child<QRadioButton>(frame, "RBNetInvoice").isVisible());
+    EXPECT_FALSE(GuiTest::Child<QLabel>(frame, "LNetInvoice").isVisible());
     EXPECT_EQ(frame.GetSelectedMode(), 0u);
-    frame.RBMixedInvoice->setChecked(true);
+    ClickRadio(GuiTest::Child<QRadioButton>(frame, "RBMixedInvoice"));
     EXPECT_EQ(frame.GetSelectedMode(), 3u);
-    frame.RBGrossInvoice->setChecked(true);
+    ClickRadio(GuiTest::Child<QRadioButton>(frame, "RBGrossInvoice"));
     EXPECT_EQ(frame.GetSelectedMode(), 2u);
-    EXPECT_TRUE(frame.LGrossInvoiceHint->text().contains(QStringLiteral("\n\nPodstawa prawna: art. 106e ust. 8")));
+    EXPECT_TRUE(GuiTest::Child<QLabel>(frame, "LGrossInvoiceHint")
+                    .text()
+                    .contains(QStringLiteral("\n\nPodstawa prawna: art. 106e ust. 8")));
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("InvoiceModeSelectionFrame_Selectable")));
 
     frame.SetSelectable(false);
-    EXPECT_FALSE(frame.RBNetInvoice->isVisible());
-    EXPECT_TRUE(frame.LNetInvoice->isVisible());
-    EXPECT_FALSE(frame.IsHighlighted(*frame.GrossImage));
+    EXPECT_FALSE(GuiTest::Child<QRadioButton>(frame, "RBNetInvoice").isVisible());
+    EXPECT_TRUE(GuiTest::Child<QLabel>(frame, "LNetInvoice").isVisible());
+    EXPECT_FALSE(frame.IsHighlighted(gross));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(frame.GrossImage, &enter);
-    EXPECT_TRUE(frame.IsHighlighted(*frame.GrossImage));
-    const QImage marked = frame.GrossImage->pixmap().toImage();
+    QApplication::sendEvent(&gross, &enter);
+    EXPECT_TRUE(frame.IsHighlighted(gross));
+    const QImage marked = gross.pixmap().toImage();
     EXPECT_EQ(marked.pixelColor(0, 0), QColor(255, 128, 0));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(frame.GrossImage, &leave);
-    EXPECT_FALSE(frame.IsHighlighted(*frame.GrossImage));
-    const QImage plain = frame.GrossImage->pixmap().toImage();
+    QApplication::sendEvent(&gross, &leave);
+    EXPECT_FALSE(frame.IsHighlighted(gross));
+    const QImage plain = gross.pixmap().toImage();
     EXPECT_EQ(plain.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(plain.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(gross.pixmap().deviceIndependentSize(), QSizeF(200, 140)) << "drawn at the picture's size";
 
     std::string clicked;
     frame.OnChartClick = [&](const char* captionKey, const char* resource) {
         clicked = std::string(captionKey) + " " + resource;
     };
-    QTest::mouseClick(frame.MixedImage, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QLabel>(frame, "MixedImage"), Qt::LeftButton);
     EXPECT_EQ(clicked, "MixedImageCaption MIXEDINVOICECHART");
 }
 
