@@ -126,6 +126,18 @@ Currency TCrtInvoice::GetConvertedGrossTotalForRate(double rate) const
     return FromItems([rate](const TItems& items) { return items.GetConvertedGrossDifferenceForRate(rate); });
 }
 
+TRateTotalsTable TCrtInvoice::GetTotalsByRate(bool converted) const
+{
+    if (GetRecords() == nullptr)
+        return {};
+    TRateTotalsTable table = GetRecords()->DifferencesByRate(converted);
+    // The rates stay when the correction corrects data only; their amounts are nought then.
+    if (!CountsItems())
+        for (TRateTotalsRow& row : table.rows)
+            row.totals = row.converted = TLineAmounts();
+    return table;
+}
+
 bool TCrtInvoice::GrossIncreases() const
 {
     return GetGrossTotal() > Currency();

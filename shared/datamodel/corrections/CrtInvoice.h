@@ -71,6 +71,7 @@ public:
     Velmocommons::Currency GetConvertedNetTotalForRate(double rate) const override;
     Velmocommons::Currency GetConvertedVatTotalForRate(double rate) const override;
     Velmocommons::Currency GetConvertedGrossTotalForRate(double rate) const override;
+    TRateTotalsTable GetTotalsByRate(bool converted) const override;
     // Also prices every item by gross (mode 2).
     bool SetSimplified() override;
     // Refused (false) on a kind without exemption; otherwise exempt, no reverse charge, every

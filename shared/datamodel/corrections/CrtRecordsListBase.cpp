@@ -80,6 +80,21 @@ TLineAmounts TCrtRecordsListBase::ConvertedOfRate(double rate) const
     return ConvertedDifferenceForRate(ActiveItems(), rate, GetCorrectionTerms());
 }
 
+TRateTotalsTable TCrtRecordsListBase::DifferencesByRate(bool converted) const
+{
+    const std::vector<TCorrectionItem> items = ActiveItems();
+    const TCorrectionTerms terms = GetCorrectionTerms();
+    TRateTotalsTable table;
+    for (const double rate : DifferenceRates(items, terms)) {
+        TRateTotalsRow& row = table.rows.emplace_back();
+        row.rate = rate;
+        row.totals = DifferenceForRate(items, rate, terms);
+        if (converted)
+            row.converted = ConvertedDifferenceForRate(items, rate, terms);
+    }
+    return table;
+}
+
 TLineAmounts TCrtRecordsListBase::ConvertedTotals() const
 {
     return ConvertedDifferenceTotals(ActiveItems(), GetCorrectionTerms());

@@ -7,6 +7,7 @@
 // object; EConvertError for amounts out of range.
 
 #include "shared/datamodel/corrections/CrtRecordBase.h"
+#include "shared/datamodel/invoices/RateTotalsTable.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <vector>
@@ -65,6 +66,8 @@ public:
     virtual Velmocommons::Currency GetNetBeforeForRate(double rate) const;
     virtual Velmocommons::Currency GetVatBeforeForRate(double rate) const;
     virtual Velmocommons::Currency GetGrossBeforeForRate(double rate) const;
+    // Every rate of CollectVatRates with its differences, from one read of the items.
+    TRateTotalsTable DifferencesByRate(bool converted) const;
 
     // Calls visit for every active item.
     template <typename Visit> void ForEachActiveRecord(Visit visit) const

@@ -363,6 +363,22 @@ Currency TBasicInvoice::GetConvertedGrossTotalForRate(double) const
     return {};
 }
 
+TRateTotalsTable TBasicInvoice::GetTotalsByRate(bool converted) const
+{
+    TRateTotalsTable table;
+    const int count = GetVatRateCount();
+    for (int i = 0; i < count; ++i) {
+        TRateTotalsRow& row = table.rows.emplace_back();
+        row.rate = GetVatRate(i);
+        row.totals = {GetNetTotalForRate(row.rate), GetVatTotalForRate(row.rate),
+                      GetGrossTotalForRate(row.rate)};
+        if (converted)
+            row.converted = {GetConvertedNetTotalForRate(row.rate), GetConvertedVatTotalForRate(row.rate),
+                             GetConvertedGrossTotalForRate(row.rate)};
+    }
+    return table;
+}
+
 Datacore::TBasicDataObject* TBasicInvoice::AddRemittanceForm()
 {
     Datacore::TBasicDataObject* form = GetRemittanceForms()->AddNew();

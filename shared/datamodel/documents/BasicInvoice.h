@@ -15,6 +15,7 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
+#include "shared/datamodel/invoices/RateTotalsTable.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
@@ -114,6 +115,9 @@ public:
     virtual Velmocommons::Currency GetConvertedNetTotalForRate(double rate) const;
     virtual Velmocommons::Currency GetConvertedVatTotalForRate(double rate) const;
     virtual Velmocommons::Currency GetConvertedGrossTotalForRate(double rate) const;
+    // Every rate of GetVatRate with the per-rate getters' totals (converted ones too when asked);
+    // the kinds that hold rows answer it from one read of them.
+    virtual TRateTotalsTable GetTotalsByRate(bool converted) const;
     // A new linked document marked inserted (a KP or KW of that kind); null when none can be made.
     virtual Datacore::TBasicDataObject* AddRemittanceForm();
     virtual Datacore::TBasicDataObject* AddKp();

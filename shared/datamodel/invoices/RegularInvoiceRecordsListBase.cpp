@@ -91,6 +91,22 @@ TLineAmounts TRegularInvoiceRecordsListBase::ConvertedTotalsOfRate(double rate) 
     return ConvertedTotalsForRate(ActiveLines(), rate, Mode(), terms.recalculation, terms.pooling);
 }
 
+TRateTotalsTable TRegularInvoiceRecordsListBase::TotalsByRate(bool converted) const
+{
+    const std::vector<TVatLine> lines = ActiveLines();
+    const TVatRowTerms terms = GetTerms();
+    const TCalculationMode mode = Mode();
+    TRateTotalsTable table;
+    for (const double rate : Gxdataspace::CollectVatRates(lines)) {
+        TRateTotalsRow& row = table.rows.emplace_back();
+        row.rate = rate;
+        row.totals = TotalsForRate(lines, rate, mode, terms.pooling);
+        if (converted)
+            row.converted = ConvertedTotalsForRate(lines, rate, mode, terms.recalculation, terms.pooling);
+    }
+    return table;
+}
+
 Currency TRegularInvoiceRecordsListBase::GetNetTotal() const
 {
     return GetTotals().net;

@@ -7,6 +7,7 @@
 // stock-moving rows, with the list operations of their base. Amounts are exact decimal.
 // Single-threaded like every data object; EConvertError for amounts out of range.
 
+#include "shared/datamodel/invoices/RateTotalsTable.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
@@ -60,6 +61,8 @@ public:
     virtual Velmocommons::Currency GetConvertedNetTotalForRate(double rate) const;
     virtual Velmocommons::Currency GetConvertedVatTotalForRate(double rate) const;
     virtual Velmocommons::Currency GetConvertedGrossTotalForRate(double rate) const;
+    // Every rate of CollectVatRates with what the per-rate getters answer, from one read of the rows.
+    TRateTotalsTable TotalsByRate(bool converted) const;
     // The active rows' product names in row order, the list emptied first; with unique each name once.
     virtual void ListProductNames(std::vector<std::string>& names, bool unique) const;
     virtual void SetCalcByForAll(unsigned calcBy);

@@ -99,6 +99,11 @@ Currency TRegularInvoiceBase::GetConvertedGrossTotalForRate(double rate) const
     return FromRecords([rate](const TRecords& r) { return r.GetConvertedGrossTotalForRate(rate); });
 }
 
+TRateTotalsTable TRegularInvoiceBase::GetTotalsByRate(bool converted) const
+{
+    return FromRecords([converted](const TRecords& r) { return r.TotalsByRate(converted); });
+}
+
 void TRegularInvoiceBase::AlignSaleDateForExemption()
 {
     if (InvoiceData<"legacy_exempted_dates">().GetValue() && GetSaleDocumentData() != nullptr)

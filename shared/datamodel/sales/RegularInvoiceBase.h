@@ -38,6 +38,7 @@ public:
     Velmocommons::Currency GetConvertedNetTotalForRate(double rate) const override;
     Velmocommons::Currency GetConvertedVatTotalForRate(double rate) const override;
     Velmocommons::Currency GetConvertedGrossTotalForRate(double rate) const override;
+    TRateTotalsTable GetTotalsByRate(bool converted) const override;
     // Refused (false) on a kind without exemption; otherwise the whole invoice and every active
     // row exempt, no reverse charge, and the rows priced by gross (mode 2).
     bool SetExempted() override;

@@ -2,6 +2,7 @@
 // missing-data check and its kind.
 
 #include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/RateTotalsExpectations.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
@@ -56,6 +57,8 @@ TEST_P(CrtInvoiceTotalsTest, TotalsAndRatesFromTheItems)
     EXPECT_EQ(vat, correction.GetVatTotal());
     EXPECT_EQ(gross, correction.GetGrossTotal());
     EXPECT_EQ(correction.GetVatRate(static_cast<int>(c.rates.size())), 0.0);
+    for (const bool converted : {false, true})
+        ExpectTableOfGetters(correction, converted);
 }
 
 const TTotalsCase TotalsCases[] = {
@@ -143,6 +146,10 @@ TEST_F(CrtInvoiceTest, DataOnlyCorrectionHasNoAmounts)
     EXPECT_EQ(correction.GetPayer(), correction.GetIssuer());
     // The rates stay those of the after sides.
     EXPECT_EQ(correction.GetVatRateCount(), 1);
+    const TRateTotalsTable table = correction.GetTotalsByRate(true);
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].rate, 23.0);
+    ExpectTableOfGetters(correction, true);
 }
 
 TEST_F(CrtInvoiceTest, BeforeTotalsAreTheCorrectedInvoicesAmounts)
@@ -368,6 +375,8 @@ TEST_F(CrtInvoiceTest, ConvertedTotalsInTheRecalculationCurrency)
     AddItem(correction, {23, 10000, 0, 0}, {8, 10000, 0, 0});
     EXPECT_EQ(correction.GetConvertedVatTotalForRate(23), Grosze(-9890));
     EXPECT_EQ(correction.GetConvertedVatTotalForRate(8), Grosze(3440));
+    EXPECT_EQ(correction.GetTotalsByRate(true).ConvertedOf(23).vat, Grosze(-9890));
+    ExpectTableOfGetters(correction, true);
     EXPECT_EQ(correction.GetConvertedVatTotal(), Grosze(-6450));
     EXPECT_EQ(correction.GetConvertedNetTotal(), Currency());
 }

@@ -6,6 +6,7 @@
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 
 #include "testsupport/datamodel/GrossRowsFixture.h"
+#include "testsupport/datamodel/RateTotalsExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,9 @@ TEST_F(MarginInvoiceTest, TotalsAreGrossOnlyPerRateAndOverall)
     }
     EXPECT_EQ(rows->GetZeroRateGrossTotal(), Grosze(perRate[0]));
     EXPECT_NE(perRate[-1], 0);
+    // The table by rate is the per-rate answers: the gross as net, no VAT.
+    EXPECT_EQ(invoice.GetTotalsByRate(false).TotalsOf(-1).net, Grosze(perRate[-1]));
+    ExpectTableOfGetters(invoice, true);
 }
 
 TEST_F(MarginInvoiceTest, TheWorkedExample)

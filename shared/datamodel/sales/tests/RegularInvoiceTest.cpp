@@ -3,6 +3,7 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 
 #include "testsupport/datamodel/GroszeReference.h"
+#include "testsupport/datamodel/RateTotalsExpectations.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ TEST_F(RegularInvoiceTest, LightInvoiceHasNoLevelsAndAnswersNothing)
     EXPECT_EQ(light.GetGrossTotalForRate(23), Currency());
     EXPECT_EQ(light.GetVatRateCount(), 0);
     EXPECT_EQ(light.GetVatRate(0), 0.0);
+    EXPECT_TRUE(light.GetTotalsByRate(true).rows.empty());
     std::vector<std::string> names = {"old"};
     light.ListProductNames(names, false);
     EXPECT_TRUE(names.empty());
@@ -101,10 +103,65 @@ TEST_F(RegularInvoiceTest, AmountsAreTheRowsListsAnswers)
     EXPECT_EQ(invoice.GetConvertedVatTotalForRate(8), Grosze(640));
     EXPECT_EQ(invoice.GetConvertedGrossTotalForRate(23), Grosze(28));
     EXPECT_EQ(invoice.GetLargestTotal(), Grosze(8668));
+    const TRateTotalsTable table = invoice.GetTotalsByRate(true);
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].rate, 23.0);
+    // The rate's VAT of its net sum, as the per-rate getters give it.
+    EXPECT_EQ(table.TotalsOf(23).vat, Grosze(1));
+    EXPECT_EQ(table.TotalsOf(8).gross, Grosze(2160));
+    EXPECT_EQ(table.ConvertedOf(8).vat, Grosze(640));
+    EXPECT_EQ(table.ConvertedOf(23).gross, Grosze(28));
+    // The deleted row's rate is none of the invoice's.
+    EXPECT_FALSE(table.Has(5));
+    EXPECT_EQ(table.TotalsOf(5).net, Currency());
+    EXPECT_EQ(invoice.GetTotalsByRate(false).ConvertedOf(8).vat, Currency());
     std::vector<std::string> names;
     invoice.ListProductNames(names, true);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }
+
+struct TRatesCase
+{
+    const char* name;
+    unsigned mode;
+    bool recalculated;
+};
+
+class RegularInvoiceRatesTest : public RegularInvoiceTest, public ::testing::WithParamInterface<TRatesCase>
+{
+};
+
+// Rows of every kind of rate, a deduction and a deleted row: the table is the getters' answers.
+TEST_P(RegularInvoiceRatesTest, TotalsByRateAreThePerRateAnswers)
+{
+    const TRatesCase& c = GetParam();
+    document.SetMode(c.mode);
+    if (c.recalculated)
+        document.SetRecalculation(false, 4.3215, 100);
+    AddRow(*document.records, {1999, 23, 3});
+    AddRow(*document.records, {1, 23, 7, CalcByGross});
+    AddRow(*document.records, {-2500, 23});
+    AddRow(*document.records, {1234, 8, 0.5, CalcByGross, 0.1});
+    AddRow(*document.records, {777, 0});
+    AddRow(*document.records, {555, VatRateExempt, 2});
+    AddRow(*document.records, {333, VatRateNotApplicable});
+    AddRow(*document.records, {5000, 5})->SetDeleted(true);
+    ASSERT_EQ(invoice.GetVatRateCount(), 5);
+    for (const bool converted : {false, true})
+        ExpectTableOfGetters(invoice, converted);
+}
+
+const TRatesCase RatesCases[] = {
+    {"FromNet", 1, false},
+    {"FromGross", 2, false},
+    {"PerLine", 3, false},
+    {"FromNetRecalculated", 1, true},
+    {"FromGrossRecalculated", 2, true},
+    {"PerLineRecalculated", 3, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, RegularInvoiceRatesTest, ::testing::ValuesIn(RatesCases),
+                         [](const ::testing::TestParamInfo<TRatesCase>& info) { return info.param.name; });
 
 TEST_F(RegularInvoiceTest, IncompleteRowIsMissingData)
 {

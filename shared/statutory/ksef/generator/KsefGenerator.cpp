@@ -41,6 +41,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     };
     Messages.clear();
     m_refused.Clear();
+    m_rateTotals.reset();
     Correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
     IsRRCorrection = Correction != nullptr && Correction->Corrected<"ci_type">().GetValue() == KindRr;
     IsRecipientCorrection =
@@ -128,6 +129,13 @@ std::string TKSeFGenerator::RrCorrectionMessage()
 std::string TKSeFGenerator::MissingExemptionBasisMessage(const std::string& path)
 {
     return "Brak podstawy prawnej zwolnienia z podatku w polu \"" + path + "\" struktury KSeF.";
+}
+
+const Gxdataspace::TRateTotalsTable& TKSeFGenerator::RateTotals()
+{
+    if (!m_rateTotals)
+        m_rateTotals = Invoice->GetTotalsByRate(ForeignCurrencyWithPln());
+    return *m_rateTotals;
 }
 
 std::uint32_t TKSeFGenerator::DocumentType() const

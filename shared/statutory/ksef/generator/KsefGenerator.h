@@ -14,12 +14,14 @@
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
 #include "shared/statutory/ksef/generator/KsefRefusedValues.h"
 
+#include "shared/datamodel/invoices/RateTotalsTable.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,8 +139,10 @@ private:
     void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root, const std::vector<TRowSource>& rows);
     // The elements a row and an order row share (name, codes, quantity, rate and markings).
     void FillItem(const TItemElements& elements, const TRowSource& source);
+    // The invoice's totals by rate, read on first use in a Generate.
+    const Gxdataspace::TRateTotalsTable& RateTotals();
     // Some rate of the correction changes its net or its VAT.
-    bool CorrectionChangesBaseOrTax() const;
+    bool CorrectionChangesBaseOrTax();
     void FillOrder(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentsMade(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentTerms(KsefFa_v3_0::TKsefFa_Faktura& root);
@@ -148,6 +152,7 @@ private:
 
     // The values the binding refused during this Generate.
     TKsefRefusedValues m_refused;
+    std::optional<Gxdataspace::TRateTotalsTable> m_rateTotals;
     const TKsefCodeSource& m_codes;
     const TKsefGeneratorSettings m_settings;
     TClock m_clock;

@@ -85,13 +85,15 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
                                  {{5}, fa.P_13_3, fa.P_14_3, fa.P_14_3W},
                                  {{4}, fa.P_13_4, fa.P_14_4, fa.P_14_4W}};
         const bool withPln = ForeignCurrencyWithPln();
+        const Gxdataspace::TRateTotalsTable& rates = RateTotals();
+        const auto netOf = [&rates](double rate) { return rates.TotalsOf(rate).net; };
         for (const TGroup& group : groups) {
             Currency net, vat, pln;
             for (const double rate : group.rates) {
-                net += invoice.GetNetTotalForRate(rate);
-                vat += invoice.GetVatTotalForRate(rate);
+                net += netOf(rate);
+                vat += rates.TotalsOf(rate).vat;
                 if (withPln)
-                    pln += invoice.GetConvertedVatTotalForRate(rate);
+                    pln += rates.ConvertedOf(rate).vat;
             }
             if (net == Currency() && vat == Currency() && pln == Currency())
                 continue;
@@ -102,22 +104,22 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
         }
         const std::uint32_t territoriality = invoice.InvoiceData<"territoriality">().GetValue();
         const bool isg = invoice.InvoiceData<"isg">().GetValue();
-        if (const Currency zero = invoice.GetNetTotalForRate(0); zero != Currency())
+        if (const Currency zero = netOf(0); zero != Currency())
             SetAmount(territoriality == Export              ? fa.P_13_6_3
                       : territoriality == Eu && isg ? fa.P_13_6_2
                                                             : fa.P_13_6_1,
                       zero);
-        if (const Currency exempt = invoice.GetNetTotalForRate(Velmocommons::VatRateExempt); exempt != Currency())
+        if (const Currency exempt = netOf(Velmocommons::VatRateExempt); exempt != Currency())
             SetAmount(fa.P_13_7, exempt);
         const bool byCustomer = invoice.InvoiceData<"taxated_by_customer">().GetValue();
-        if (invoice.UsesVatRate(Velmocommons::VatRateNotApplicable)) {
-            const Currency outside = invoice.GetNetTotalForRate(Velmocommons::VatRateNotApplicable);
+        if (rates.Has(Velmocommons::VatRateNotApplicable)) {
+            const Currency outside = netOf(Velmocommons::VatRateNotApplicable);
             if (territoriality == Eu)
                 SetAmount(byCustomer ? fa.P_13_9 : fa.P_13_8, outside);
             else if (territoriality == Export)
                 SetAmount(fa.P_13_8, outside);
         }
-        if (const Currency reverse = invoice.GetNetTotalForRate(Velmocommons::VatRateUndefined);
+        if (const Currency reverse = netOf(Velmocommons::VatRateUndefined);
             territoriality == Domestic && reverse != Currency())
             SetAmount(fa.P_13_10, reverse);
     }

@@ -219,13 +219,11 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root, const std::vector<TRowSourc
     }
 }
 
-bool TKSeFGenerator::CorrectionChangesBaseOrTax() const
+bool TKSeFGenerator::CorrectionChangesBaseOrTax()
 {
-    for (int i = 0; i < Invoice->GetVatRateCount(); ++i) {
-        const double rate = Invoice->GetVatRate(i);
-        if (Invoice->GetNetTotalForRate(rate) != Currency() || Invoice->GetVatTotalForRate(rate) != Currency())
+    for (const Gxdataspace::TRateTotalsRow& row : RateTotals().rows)
+        if (row.totals.net != Currency() || row.totals.vat != Currency())
             return true;
-    }
     return false;
 }
 
