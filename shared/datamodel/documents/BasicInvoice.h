@@ -15,7 +15,7 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
-#include "shared/datamodel/invoices/RateTotalsTable.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 

@@ -53,13 +53,6 @@ Currency ValueOf(Currency unitPrice, double quantity)
 
 } // namespace
 
-void AddAmounts(TLineAmounts& sum, const TLineAmounts& amounts)
-{
-    sum.net = Velmocommons::MoneySum(sum.net, amounts.net);
-    sum.vat = Velmocommons::MoneySum(sum.vat, amounts.vat);
-    sum.gross = Velmocommons::MoneySum(sum.gross, amounts.gross);
-}
-
 unsigned PriceDecimals(const TVatLine& line)
 {
     return line.priceResolution == 0 ? 2 : std::min(line.priceResolution, 4u);

@@ -5,6 +5,7 @@
 // value and leave the VAT to the per-rate totals (VatRateSummary). Amounts are exact decimal,
 // rounded halves away from zero. Pure values: any thread; EConvertError for amounts out of range.
 
+#include "shared/datamodel/invoiceparts/LineAmounts.h"
 #include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
@@ -29,15 +30,6 @@ struct TVatLine
     double discount = 0.0;
 };
 
-struct TLineAmounts
-{
-    Velmocommons::Currency net;
-    Velmocommons::Currency vat;
-    Velmocommons::Currency gross;
-};
-
-// Adds the amounts into the sum exactly.
-void AddAmounts(TLineAmounts& sum, const TLineAmounts& amounts);
 // The decimals of the line's unit prices: 0 counts as 2, and money holds no more than 4.
 unsigned PriceDecimals(const TVatLine& line);
 
