@@ -2,12 +2,12 @@
 
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/seller/PartyCaptions.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/foundation/translation/GuiTransl.h"
 #include "ui_SellerFrame.h" // made by uic from SellerFrame.ui
 
 #include <QLabel>
@@ -172,16 +172,11 @@ void TSellerFrame::ControlsToSettings(Companysettings::TMySettings& settings) co
 void TSellerFrame::OnShellLoaded(const char* section)
 {
     // GLN has no key of its own: its label keeps the form's text.
-    for (QLabel* caption : {FUi->LName, FUi->LAddress, FUi->LCorrespondenceAddress, FUi->LNIP, FUi->LEori,
-                            FUi->LKrs, FUi->LRegon, FUi->LBdo, FUi->LPhone, FUi->LFax, FUi->LEmail, FUi->LWWW,
-                            FUi->LTaxpayerStatus, FUi->LAccounts}) {
-        caption->setText(
-            ToQString(Velmocommons::GTL_LngStr(section, caption->objectName().toLatin1().constData())));
-    }
-    for (QPushButton* button : {FUi->BActualIssuers, FUi->BCustomFields}) {
-        button->setText(
-            ToQString(Velmocommons::GTL_LngStr(section, button->objectName().toLatin1().constData())));
-    }
+    ShowSectionCaptions<QLabel>(section,
+                                {FUi->LName, FUi->LAddress, FUi->LCorrespondenceAddress, FUi->LNIP,
+                                 FUi->LEori, FUi->LKrs, FUi->LRegon, FUi->LBdo, FUi->LPhone, FUi->LFax,
+                                 FUi->LEmail, FUi->LWWW, FUi->LTaxpayerStatus, FUi->LAccounts});
+    ShowSectionCaptions<QPushButton>(section, {FUi->BActualIssuers, FUi->BCustomFields});
     FUi->TaxpayerStatusFrame->Retranslate();
 }
 

@@ -132,9 +132,10 @@ TEST_F(SellerWndOverKvserver, DetailsAndCustomFieldsAreTakenOnlyAfterTheirOk)
             EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
             details.PageControl->setCurrentWidget(details.TSAuthorizedParty);
             TAuthorizedPartyFrame& party = *details.AuthorizedPartyFrame;
-            QTest::mouseClick(party.CBUse, Qt::LeftButton, {}, QPoint(4, party.CBUse->height() / 2));
-            party.RoleFrame->SelectValue(3);
-            party.EName->setText(QStringLiteral("Przedstawiciel Podatkowy"));
+            auto& use = GuiTest::Child<QCheckBox>(party, "CBUse");
+            QTest::mouseClick(&use, Qt::LeftButton, {}, QPoint(4, use.height() / 2));
+            GuiTest::Child<TAuthorizedPartyRoleFrame>(party, "RoleFrame").SelectValue(3);
+            GuiTest::Child<QLineEdit>(party, "EName").setText(QStringLiteral("Przedstawiciel Podatkowy"));
             if (accept) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("SellerDetailsWnd")));
             }
