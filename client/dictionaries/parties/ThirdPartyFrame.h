@@ -1,27 +1,24 @@
 #pragma once
 
-#include "client/dictionaries/parties/PartyChoices.h"
-
 #include <QWidget>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include <memory>
 
 namespace Gxdataspace {
 class TThirdParty;
 } // namespace Gxdataspace
 
-// The editor of one third party: its role (with a description for "other" and a share in percent
-// for the additional purchaser), whether the document uses and prints it, and the entity's name,
-// addresses, countries, tax number and kind, EORI, contacts, customer number and GLN. It edits
-// FThirdParty (not owned, set by the dialog) only through ControlsToObject; ValidateInput checks in
-// the order of ThirdPartyRules and focuses the field at fault. Texts from section THIRDPARTYFRAME of
-// the window that holds it. GUI thread only.
-namespace Clientdictionaries {
+namespace Ui {
+class TThirdPartyFrame;
+}
 
-class TCountryFrame;
+// The editor of one third party (ThirdPartyFrame.ui): its role (with a description for "other" and a
+// share in percent for the additional purchaser), whether the document uses and prints it, and the
+// entity's name, addresses, countries, tax number and kind, EORI, contacts, customer number and GLN. It
+// edits FThirdParty (not owned, set by the dialog) only through ControlsToObject; ValidateInput checks
+// in the order of ThirdPartyRules and focuses the field at fault. Texts from section THIRDPARTYFRAME of
+// the window that holds it. Its widgets are its own; tests find them by name. GUI thread only.
+namespace Clientdictionaries {
 
 class TThirdPartyFrame : public QWidget
 {
@@ -29,33 +26,22 @@ class TThirdPartyFrame : public QWidget
 
 public:
     explicit TThirdPartyFrame(QWidget* parent = nullptr);
-
-    TThirdPartyRoleFrame* RoleFrame = nullptr;
-    QLineEdit* ERoleDescription = nullptr;
-    QCheckBox* CBUse = nullptr;
-    QCheckBox* CBPrint = nullptr;
-    QLabel* LShare = nullptr;
-    QLineEdit* EShare = nullptr;
-    QLineEdit* EName = nullptr;
-    QPlainTextEdit* MAddress = nullptr;
-    TCountryFrame* Country1Frame = nullptr;
-    QLineEdit* ENIP = nullptr;
-    TNipType3Frame* NipType3Frame = nullptr;
-    QLineEdit* EEori = nullptr;
-    QPlainTextEdit* MCorrespondenceAddress = nullptr;
-    TCountryFrame* CorrespondenceCountryFrame = nullptr;
-    QLineEdit* EEmail = nullptr;
-    QLineEdit* EPhone = nullptr;
-    QLineEdit* ECustomerNo = nullptr;
-    QLineEdit* EGln = nullptr;
+    ~TThirdPartyFrame() override;
 
     Gxdataspace::TThirdParty* FThirdParty = nullptr;
 
-    void UpdateControls();
     void ObjectToControls();
     void ControlsToObject();
     // False after the message of the first check that stops, with the focus on its field.
     bool ValidateInput();
+    // The role, the first field.
+    void FocusRole();
+
+private:
+    // The description and the share only for the roles that have them.
+    void UpdateControls();
+
+    std::unique_ptr<Ui::TThirdPartyFrame> FUi;
 };
 
 } // namespace Clientdictionaries

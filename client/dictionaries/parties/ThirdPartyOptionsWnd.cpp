@@ -50,7 +50,7 @@ void TThirdPartyOptionsWnd::ControlsToObject()
 void TThirdPartyOptionsWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    ThirdPartyFrame->RoleFrame->CBDictionary().setFocus();
+    ThirdPartyFrame->FocusRole();
 }
 
 } // namespace Clientdictionaries

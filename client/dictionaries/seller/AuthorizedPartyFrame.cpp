@@ -1,17 +1,16 @@
 #include "client/dictionaries/seller/AuthorizedPartyFrame.h"
 
-#include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
-#include "client/dictionaries/parties/FormHelpers.h"
-#include "client/dictionaries/seller/PartyControls.h"
+#include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
+#include "client/dictionaries/seller/PartyCaptions.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_AuthorizedPartyFrame.h" // made by uic from AuthorizedPartyFrame.ui
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,51 +26,15 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TAuthorizedPartyFrame::TAuthorizedPartyFrame(QWidget* parent) : QWidget(parent)
+TAuthorizedPartyFrame::TAuthorizedPartyFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TAuthorizedPartyFrame>())
 {
-    setObjectName(QStringLiteral("AuthorizedPartyFrame"));
-    CBUse = new QCheckBox(this);
-    CBUse->setObjectName(QStringLiteral("CBUse"));
-    RoleFrame = new TAuthorizedPartyRoleFrame(this);
-    EName = PartyEdit(this, "EName", 32767);
-    MAddress = PartyMemo(this, "MAddress");
-    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
-    ENIP = PartyEdit(this, "ENIP");
-    EEori = PartyEdit(this, "EEori");
-    MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
-    CorrespondenceCountryFrame = Named(new TCountryFrame(this), "CorrespondenceCountryFrame");
-    EEmail = PartyEdit(this, "EEmail");
-    EPhone = PartyEdit(this, "EPhone");
-    EGln = PartyEdit(this, "EGln");
-    CBPrint = new QCheckBox(this);
-    CBPrint->setObjectName(QStringLiteral("CBPrint"));
-    connect(CBUse, &QCheckBox::clicked, this, &TAuthorizedPartyFrame::UseClicked);
-
-    auto* grid = new QGridLayout(this);
-    int row = 0;
-    grid->addWidget(CBUse, row++, 0, 1, 2);
-    const auto add = [&](const char* key, QWidget* field) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(key));
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row++, 1);
-        FLabels.emplace_back(label, key);
-    };
-    add("LRole", RoleFrame);
-    add("LName", EName);
-    add("LAddress", MAddress);
-    grid->addWidget(Country1Frame, row++, 1);
-    add("LNIP", ENIP);
-    add("LEori", EEori);
-    add("LCorrespondenceAddress", MCorrespondenceAddress);
-    grid->addWidget(CorrespondenceCountryFrame, row++, 1);
-    add("LEmail", EEmail);
-    add("LPhone", EPhone);
-    add("LGln", EGln);
-    grid->addWidget(CBPrint, row++, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(row, 1);
+    FUi->setupUi(this);
+    // Three lines of an address.
+    for (QPlainTextEdit* memo : {FUi->MAddress, FUi->MCorrespondenceAddress}) {
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+    }
+    connect(FUi->CBUse, &QCheckBox::clicked, this, &TAuthorizedPartyFrame::UseClicked);
     OnShellLoaded();
     UpdateControls();
 }
@@ -80,21 +43,18 @@ TAuthorizedPartyFrame::~TAuthorizedPartyFrame() = default;
 
 void TAuthorizedPartyFrame::OnShellLoaded()
 {
-    for (const auto& [label, key] : FLabels) {
-        // GLN has no key of its own.
-        label->setText(std::string_view(key) == "LGln" ? QStringLiteral("GLN:")
-                                                       : ToQString(Velmocommons::GTL_LngStr(FrameSection, key)));
-    }
-    CBUse->setText(ToQString(Velmocommons::GTL_LngStr(FrameSection, "CBUse")));
-    CBPrint->setText(ToQString(Velmocommons::GTL_LngStr(FrameSection, "CBPrint")));
-    RoleFrame->Rebuild(true);
+    // GLN has no key of its own: its label keeps the form's text.
+    ShowSectionCaptions<QLabel>(FrameSection, {FUi->LRole, FUi->LName, FUi->LAddress, FUi->LNIP, FUi->LEori,
+                                               FUi->LCorrespondenceAddress, FUi->LEmail, FUi->LPhone});
+    ShowSectionCaptions<QCheckBox>(FrameSection, {FUi->CBUse, FUi->CBPrint});
+    FUi->RoleFrame->Rebuild(true);
 }
 
 void TAuthorizedPartyFrame::UpdateControls()
 {
-    const bool on = CBUse->isChecked();
+    const bool on = FUi->CBUse->isChecked();
     for (QObject* child : children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget != CBUse) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget != FUi->CBUse) {
             widget->setEnabled(on);
         }
     }
@@ -106,9 +66,9 @@ void TAuthorizedPartyFrame::LoadItems()
     if (FAuthorizedParties != nullptr) {
         FBackup->Assign(*FAuthorizedParties, false);
     }
-    RoleFrame->Rebuild(true);
-    Country1Frame->LoadCountries();
-    CorrespondenceCountryFrame->LoadCountries();
+    FUi->RoleFrame->Rebuild(true);
+    FUi->Country1Frame->LoadCountries();
+    FUi->CorrespondenceCountryFrame->LoadCountries();
     Show(FAuthorizedParties != nullptr ? ReadAuthorizedParty(*FAuthorizedParties) : TAuthorizedPartyInput{});
     UpdateControls();
 }
@@ -153,53 +113,53 @@ bool TAuthorizedPartyFrame::ValidateInput()
 
 TAuthorizedPartyInput TAuthorizedPartyFrame::Input() const
 {
-    return {.use = CBUse->isChecked(),
-            .role = static_cast<std::uint32_t>(RoleFrame->GetSelectedValue()),
-            .name = ToStdString(EName->text()),
-            .address = ToStdString(MAddress->toPlainText()),
-            .country = Country1Frame->GetSelectedId(),
-            .nip = ToStdString(ENIP->text()),
-            .eori = ToStdString(EEori->text()),
-            .correspondenceAddress = ToStdString(MCorrespondenceAddress->toPlainText()),
-            .correspondenceCountry = CorrespondenceCountryFrame->GetSelectedId(),
-            .email = ToStdString(EEmail->text()),
-            .phone = ToStdString(EPhone->text()),
-            .gln = ToStdString(EGln->text()),
-            .print = CBPrint->isChecked()};
+    return {.use = FUi->CBUse->isChecked(),
+            .role = static_cast<std::uint32_t>(FUi->RoleFrame->GetSelectedValue()),
+            .name = ToStdString(FUi->EName->text()),
+            .address = ToStdString(FUi->MAddress->toPlainText()),
+            .country = FUi->Country1Frame->GetSelectedId(),
+            .nip = ToStdString(FUi->ENIP->text()),
+            .eori = ToStdString(FUi->EEori->text()),
+            .correspondenceAddress = ToStdString(FUi->MCorrespondenceAddress->toPlainText()),
+            .correspondenceCountry = FUi->CorrespondenceCountryFrame->GetSelectedId(),
+            .email = ToStdString(FUi->EEmail->text()),
+            .phone = ToStdString(FUi->EPhone->text()),
+            .gln = ToStdString(FUi->EGln->text()),
+            .print = FUi->CBPrint->isChecked()};
 }
 
 void TAuthorizedPartyFrame::Show(const TAuthorizedPartyInput& input)
 {
-    CBUse->setChecked(input.use);
-    RoleFrame->SelectValue(static_cast<std::int32_t>(input.role));
-    EName->setText(ToQString(input.name));
-    MAddress->setPlainText(ToQString(input.address));
-    Country1Frame->SelectById(input.country);
-    ENIP->setText(ToQString(input.nip));
-    EEori->setText(ToQString(input.eori));
-    MCorrespondenceAddress->setPlainText(ToQString(input.correspondenceAddress));
-    CorrespondenceCountryFrame->SelectById(input.correspondenceCountry);
-    EEmail->setText(ToQString(input.email));
-    EPhone->setText(ToQString(input.phone));
-    EGln->setText(ToQString(input.gln));
-    CBPrint->setChecked(input.print);
+    FUi->CBUse->setChecked(input.use);
+    FUi->RoleFrame->SelectValue(static_cast<std::int32_t>(input.role));
+    FUi->EName->setText(ToQString(input.name));
+    FUi->MAddress->setPlainText(ToQString(input.address));
+    FUi->Country1Frame->SelectById(input.country);
+    FUi->ENIP->setText(ToQString(input.nip));
+    FUi->EEori->setText(ToQString(input.eori));
+    FUi->MCorrespondenceAddress->setPlainText(ToQString(input.correspondenceAddress));
+    FUi->CorrespondenceCountryFrame->SelectById(input.correspondenceCountry);
+    FUi->EEmail->setText(ToQString(input.email));
+    FUi->EPhone->setText(ToQString(input.phone));
+    FUi->EGln->setText(ToQString(input.gln));
+    FUi->CBPrint->setChecked(input.print);
 }
 
 QWidget* TAuthorizedPartyFrame::ControlOf(TAuthorizedPartyIssue issue) const
 {
     switch (issue) {
     case TAuthorizedPartyIssue::NoRole:
-        return &RoleFrame->CBDictionary();
+        return &FUi->RoleFrame->CBDictionary();
     case TAuthorizedPartyIssue::NoName:
-        return EName;
+        return FUi->EName;
     case TAuthorizedPartyIssue::SuspectedNip:
-        return ENIP;
+        return FUi->ENIP;
     case TAuthorizedPartyIssue::NoCountry:
-        return &Country1Frame->CBDictionary();
+        return &FUi->Country1Frame->CBDictionary();
     case TAuthorizedPartyIssue::NoCorrespondenceCountry:
-        return &CorrespondenceCountryFrame->CBDictionary();
+        return &FUi->CorrespondenceCountryFrame->CBDictionary();
     }
-    return EName;
+    return FUi->EName;
 }
 
 void TAuthorizedPartyFrame::UseClicked(bool checked)

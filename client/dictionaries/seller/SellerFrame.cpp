@@ -2,24 +2,18 @@
 
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
-#include "client/dictionaries/parties/FormHelpers.h"
-#include "client/dictionaries/seller/PartyControls.h"
+#include "client/dictionaries/seller/PartyCaptions.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/foundation/translation/GuiTransl.h"
+#include "ui_SellerFrame.h" // made by uic from SellerFrame.ui
 
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace Clientdictionaries {
 
@@ -40,161 +34,111 @@ std::uint32_t CountryId(std::int32_t country)
 
 } // namespace
 
-TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
+TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TSellerFrame>())
 {
-    setObjectName(QStringLiteral("SellerFrame"));
-    setFocusPolicy(Qt::StrongFocus);
-    EName = PartyEdit(this, "EName", 32767);
+    FUi->setupUi(this);
+    // Three lines of an address.
+    for (QPlainTextEdit* memo : {FUi->MAddress, FUi->MCorrespondenceAddress}) {
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+    }
     // Given the focus, the frame hands it to its first field rather than keeping a stop of its own.
-    setFocusProxy(EName);
-    MAddress = PartyMemo(this, "MAddress");
-    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
-    MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
-    CorrespondenceCountryFrame = Named(new TCountryFrame(this), "CorrespondenceCountryFrame");
-    ENIP = PartyEdit(this, "ENIP", 255);
-    EEori = PartyEdit(this, "EEori", 255);
-    EKrs = PartyEdit(this, "EKrs", 255);
-    ERegon = PartyEdit(this, "ERegon", 255);
-    EBdo = PartyEdit(this, "EBdo", 255);
-    EPhone = PartyEdit(this, "EPhone", 255);
-    EFax = PartyEdit(this, "EFax", 255);
-    EEmail = PartyEdit(this, "EEmail", 255);
-    EWebsite = PartyEdit(this, "EWebsite", 255);
-    TaxpayerStatusFrame = new TTaxpayerStatusFrame(this);
-    EGln = PartyEdit(this, "EGln", 255);
-    BankAccountSelectFrame = new TBankAccountSelectFrame(this);
-    BActualIssuers = new QPushButton(this);
-    BActualIssuers->setObjectName(QStringLiteral("BActualIssuers"));
-    BActualIssuers->setAutoDefault(false);
-    BCustomFields = new QPushButton(this);
-    BCustomFields->setObjectName(QStringLiteral("BCustomFields"));
-    BCustomFields->setAutoDefault(false);
+    setFocusProxy(FUi->EName);
 
-    BankAccountSelectFrame->OnEdit = [this](TBankAccountSelectFrame&) {
+    FUi->BankAccountSelectFrame->OnEdit = [this](TBankAccountSelectFrame&) {
         if (OnBankAccountsEdit) {
             OnBankAccountsEdit(*this);
         }
     };
-    BankAccountSelectFrame->OnDelete = [this](TBankAccountSelectFrame&) {
+    FUi->BankAccountSelectFrame->OnDelete = [this](TBankAccountSelectFrame&) {
         if (OnBankAccountsClear) {
             OnBankAccountsClear(*this);
         }
     };
-    connect(BActualIssuers, &QPushButton::clicked, this, [this] {
-        if (OnDetails && FDetailsEnabled) {
+    connect(FUi->BActualIssuers, &QPushButton::clicked, this, [this] {
+        if (OnDetails) {
             OnDetails(*this);
         }
     });
-    connect(BCustomFields, &QPushButton::clicked, this, [this] {
-        if (OnCustomFields && FCustomFieldsEnabled) {
+    connect(FUi->BCustomFields, &QPushButton::clicked, this, [this] {
+        if (OnCustomFields) {
             OnCustomFields(*this);
         }
     });
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    const auto label = [this, grid](const char* key, QWidget* field, int gridRow, int column) {
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QString::fromLatin1(key));
-        caption->setBuddy(field);
-        grid->addWidget(caption, gridRow, column);
-        FLabels.emplace_back(caption, key);
-    };
-    const auto wide = [&](const char* key, QWidget* field) {
-        label(key, field, row, 0);
-        grid->addWidget(field, row++, 1, 1, 3);
-    };
-    const auto pair = [&](const char* leftKey, QWidget* left, const char* rightKey, QWidget* right) {
-        label(leftKey, left, row, 0);
-        grid->addWidget(left, row, 1);
-        label(rightKey, right, row, 2);
-        grid->addWidget(right, row++, 3);
-    };
-    wide("LName", EName);
-    wide("LAddress", MAddress);
-    grid->addWidget(Country1Frame, row++, 1, 1, 3);
-    wide("LCorrespondenceAddress", MCorrespondenceAddress);
-    grid->addWidget(CorrespondenceCountryFrame, row++, 1, 1, 3);
-    pair("LNIP", ENIP, "LEori", EEori);
-    pair("LKrs", EKrs, "LRegon", ERegon);
-    pair("LBdo", EBdo, "LGln", EGln);
-    pair("LPhone", EPhone, "LFax", EFax);
-    pair("LEmail", EEmail, "LWWW", EWebsite);
-    wide("LTaxpayerStatus", TaxpayerStatusFrame);
-    wide("LAccounts", BankAccountSelectFrame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BActualIssuers);
-    buttons->addWidget(BCustomFields);
-    grid->addLayout(buttons, row++, 0, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(row, 1);
-
-    Velmocommons::ChainTabOrder({EName, MAddress, &Country1Frame->CBDictionary(), MCorrespondenceAddress,
-                                 &CorrespondenceCountryFrame->CBDictionary(), ENIP, EEori, EKrs, ERegon, EBdo,
-                                 EGln, EPhone, EFax, EEmail, EWebsite, &TaxpayerStatusFrame->CBDictionary(),
-                                 BankAccountSelectFrame,
-                                 BActualIssuers, BCustomFields});
+    // The countries, the status and the accounts are frames: their own fields take the steps.
+    Velmocommons::ChainTabOrder({FUi->EName, FUi->MAddress, &FUi->Country1Frame->CBDictionary(),
+                                 FUi->MCorrespondenceAddress,
+                                 &FUi->CorrespondenceCountryFrame->CBDictionary(), FUi->ENIP, FUi->EEori,
+                                 FUi->EKrs, FUi->ERegon, FUi->EBdo, FUi->EGln, FUi->EPhone, FUi->EFax,
+                                 FUi->EEmail, FUi->EWebsite, &FUi->TaxpayerStatusFrame->CBDictionary(),
+                                 FUi->BankAccountSelectFrame, FUi->BActualIssuers, FUi->BCustomFields});
     UpdateButtons();
     OnShellLoaded("SUBJECTFRAME");
 }
 
-void TSellerFrame::UpdateButtons()
+TSellerFrame::~TSellerFrame() = default;
+
+void TSellerFrame::SetButtonSwitches(bool details, bool customFields)
 {
-    BActualIssuers->setEnabled(FDetailsEnabled);
-    BCustomFields->setEnabled(FCustomFieldsEnabled);
-    // A host that has no dialog for them does not offer them.
-    BActualIssuers->setVisible(static_cast<bool>(OnDetails));
-    BCustomFields->setVisible(static_cast<bool>(OnCustomFields));
+    FDetailsEnabled = details;
+    FCustomFieldsEnabled = customFields;
+    UpdateButtons();
 }
 
-void TSellerFrame::SetNip(const std::string& nip)
+void TSellerFrame::UpdateButtons()
 {
-    ENIP->setText(ToQString(nip));
+    FUi->BActualIssuers->setEnabled(FDetailsEnabled);
+    FUi->BCustomFields->setEnabled(FCustomFieldsEnabled);
+    // A host that has no dialog for them does not offer them.
+    FUi->BActualIssuers->setVisible(static_cast<bool>(OnDetails));
+    FUi->BCustomFields->setVisible(static_cast<bool>(OnCustomFields));
 }
 
 TSellerData TSellerFrame::GetData() const
 {
     TSellerData values;
-    values.name = ToStdString(EName->text());
-    values.address = ToStdString(MAddress->toPlainText());
-    values.country = SelectedCountry(*Country1Frame);
-    values.correspondenceAddress = ToStdString(MCorrespondenceAddress->toPlainText());
-    values.correspondenceCountry = SelectedCountry(*CorrespondenceCountryFrame);
-    values.nip = ToStdString(ENIP->text());
-    values.eori = ToStdString(EEori->text());
-    values.krs = ToStdString(EKrs->text());
-    values.regon = ToStdString(ERegon->text());
-    values.bdo = ToStdString(EBdo->text());
-    values.phone = ToStdString(EPhone->text());
-    values.fax = ToStdString(EFax->text());
-    values.email = ToStdString(EEmail->text());
-    values.website = ToStdString(EWebsite->text());
-    values.taxpayerStatus = TaxpayerStatusFrame->GetSelectedValue();
-    values.gln = ToStdString(EGln->text());
+    values.name = ToStdString(FUi->EName->text());
+    values.address = ToStdString(FUi->MAddress->toPlainText());
+    values.country = SelectedCountry(*FUi->Country1Frame);
+    values.correspondenceAddress = ToStdString(FUi->MCorrespondenceAddress->toPlainText());
+    values.correspondenceCountry = SelectedCountry(*FUi->CorrespondenceCountryFrame);
+    values.nip = ToStdString(FUi->ENIP->text());
+    values.eori = ToStdString(FUi->EEori->text());
+    values.krs = ToStdString(FUi->EKrs->text());
+    values.regon = ToStdString(FUi->ERegon->text());
+    values.bdo = ToStdString(FUi->EBdo->text());
+    values.phone = ToStdString(FUi->EPhone->text());
+    values.fax = ToStdString(FUi->EFax->text());
+    values.email = ToStdString(FUi->EEmail->text());
+    values.website = ToStdString(FUi->EWebsite->text());
+    values.taxpayerStatus = FUi->TaxpayerStatusFrame->GetSelectedValue();
+    values.gln = ToStdString(FUi->EGln->text());
     return values;
 }
 
 void TSellerFrame::SetData(const TSellerData& values)
 {
-    EName->setText(ToQString(values.name));
-    MAddress->setPlainText(ToQString(values.address));
-    Country1Frame->SelectById(CountryId(values.country));
-    MCorrespondenceAddress->setPlainText(ToQString(values.correspondenceAddress));
-    CorrespondenceCountryFrame->SelectById(CountryId(values.correspondenceCountry));
-    SetNip(values.nip);
-    EEori->setText(ToQString(values.eori));
-    EKrs->setText(ToQString(values.krs));
-    ERegon->setText(ToQString(values.regon));
-    EBdo->setText(ToQString(values.bdo));
-    EPhone->setText(ToQString(values.phone));
-    EFax->setText(ToQString(values.fax));
-    EEmail->setText(ToQString(values.email));
-    EWebsite->setText(ToQString(values.website));
-    TaxpayerStatusFrame->SelectValue(values.taxpayerStatus);
-    EGln->setText(ToQString(values.gln));
+    FUi->EName->setText(ToQString(values.name));
+    FUi->MAddress->setPlainText(ToQString(values.address));
+    FUi->Country1Frame->SelectById(CountryId(values.country));
+    FUi->MCorrespondenceAddress->setPlainText(ToQString(values.correspondenceAddress));
+    FUi->CorrespondenceCountryFrame->SelectById(CountryId(values.correspondenceCountry));
+    FUi->ENIP->setText(ToQString(values.nip));
+    FUi->EEori->setText(ToQString(values.eori));
+    FUi->EKrs->setText(ToQString(values.krs));
+    FUi->ERegon->setText(ToQString(values.regon));
+    FUi->EBdo->setText(ToQString(values.bdo));
+    FUi->EPhone->setText(ToQString(values.phone));
+    FUi->EFax->setText(ToQString(values.fax));
+    FUi->EEmail->setText(ToQString(values.email));
+    FUi->EWebsite->setText(ToQString(values.website));
+    FUi->TaxpayerStatusFrame->SelectValue(values.taxpayerStatus);
+    FUi->EGln->setText(ToQString(values.gln));
+}
+
+void TSellerFrame::ShowBankAccounts(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault)
+{
+    FUi->BankAccountSelectFrame->ShowAccounts(accounts, preferDefault);
 }
 
 void TSellerFrame::CustomerToControls(const Gxdataspace::TCustomer& customer)
@@ -202,7 +146,7 @@ void TSellerFrame::CustomerToControls(const Gxdataspace::TCustomer& customer)
     PrepareChoices();
     SetData(SellerDataOf(customer));
     if (const Gxdataspace::TBankAccountsList* accounts = customer.GetBankAccounts()) {
-        BankAccountSelectFrame->ShowAccounts(*accounts, false);
+        ShowBankAccounts(*accounts, false);
     }
     UpdateButtons();
 }
@@ -216,7 +160,7 @@ void TSellerFrame::SettingsToControls(const Companysettings::TMySettings& settin
 {
     PrepareChoices();
     SetData(SellerDataOf(settings));
-    BankAccountSelectFrame->ShowTemplates(settings.BankAccountTemplates());
+    FUi->BankAccountSelectFrame->ShowTemplates(settings.BankAccountTemplates());
     UpdateButtons();
 }
 
@@ -227,29 +171,27 @@ void TSellerFrame::ControlsToSettings(Companysettings::TMySettings& settings) co
 
 void TSellerFrame::OnShellLoaded(const char* section)
 {
-    for (const auto& [caption, key] : FLabels) {
-        // GLN has no key of its own.
-        caption->setText(std::string_view(key) == "LGln"
-                             ? QStringLiteral("GLN:")
-                             : ToQString(Velmocommons::GTL_LngStr(section, key)));
-    }
-    BActualIssuers->setText(ToQString(Velmocommons::GTL_LngStr(section, "BActualIssuers")));
-    BCustomFields->setText(ToQString(Velmocommons::GTL_LngStr(section, "BCustomFields")));
-    TaxpayerStatusFrame->Retranslate();
+    // GLN has no key of its own: its label keeps the form's text.
+    ShowSectionCaptions<QLabel>(section,
+                                {FUi->LName, FUi->LAddress, FUi->LCorrespondenceAddress, FUi->LNIP,
+                                 FUi->LEori, FUi->LKrs, FUi->LRegon, FUi->LBdo, FUi->LPhone, FUi->LFax,
+                                 FUi->LEmail, FUi->LWWW, FUi->LTaxpayerStatus, FUi->LAccounts});
+    ShowSectionCaptions<QPushButton>(section, {FUi->BActualIssuers, FUi->BCustomFields});
+    FUi->TaxpayerStatusFrame->Retranslate();
 }
 
 void TSellerFrame::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    EName->setFocus();
+    FUi->EName->setFocus();
 }
 
 void TSellerFrame::PrepareChoices()
 {
-    for (TCountryFrame* frame : {Country1Frame, CorrespondenceCountryFrame}) {
+    for (TCountryFrame* frame : {FUi->Country1Frame, FUi->CorrespondenceCountryFrame}) {
         frame->LoadCountries();
     }
-    TaxpayerStatusFrame->Retranslate();
+    FUi->TaxpayerStatusFrame->Retranslate();
 }
 
 } // namespace Clientdictionaries

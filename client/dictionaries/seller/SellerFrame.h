@@ -5,28 +5,25 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include <memory>
 
 namespace Gxdataspace {
+class TBankAccountsList;
 class TCustomer;
 } // namespace Gxdataspace
 
-// The seller's data controls, hosted by the seller window (a document's issuer) and the seller page
-// of the settings (the default seller). The host fills the four closures and the two switches; the
-// details and custom-fields buttons fire their closure only while their switch is on, and stay
-// hidden while the host gives no closure. Labels come from the host's section, which includes
-// SUBJECTFRAME: the host calls OnShellLoaded with it. Filling the controls reads the cached party
-// countries (their server errors propagate). GUI thread only.
-namespace Clientdictionaries {
+namespace Ui {
+class TSellerFrame;
+}
 
-class TCountryFrame;
-class TBankAccountSelectFrame;
-class TTaxpayerStatusFrame;
+// The seller's data controls (SellerFrame.ui), hosted by the seller window (a document's issuer) and
+// the seller page of the settings (the default seller). The host fills the four closures and sets the
+// two buttons' switches; the details and custom-fields buttons are enabled only while their switch is
+// on, and stay hidden while the host gives no closure. Labels come from the host's section, which
+// includes SUBJECTFRAME: the host calls OnShellLoaded with it. Filling the controls reads the cached
+// party countries (their server errors propagate). Its widgets are its own; tests find them by name.
+// GUI thread only.
+namespace Clientdictionaries {
 
 class TSellerFrame : public QWidget
 {
@@ -34,40 +31,21 @@ class TSellerFrame : public QWidget
 
 public:
     explicit TSellerFrame(QWidget* parent = nullptr);
+    ~TSellerFrame() override;
 
-    QLineEdit* EName = nullptr;
-    QPlainTextEdit* MAddress = nullptr;
-    TCountryFrame* Country1Frame = nullptr;
-    QPlainTextEdit* MCorrespondenceAddress = nullptr;
-    TCountryFrame* CorrespondenceCountryFrame = nullptr;
-    QLineEdit* ENIP = nullptr;
-    QLineEdit* EEori = nullptr;
-    QLineEdit* EKrs = nullptr;
-    QLineEdit* ERegon = nullptr;
-    QLineEdit* EBdo = nullptr;
-    QLineEdit* EPhone = nullptr;
-    QLineEdit* EFax = nullptr;
-    QLineEdit* EEmail = nullptr;
-    QLineEdit* EWebsite = nullptr;
-    TTaxpayerStatusFrame* TaxpayerStatusFrame = nullptr;
-    QLineEdit* EGln = nullptr;
-    TBankAccountSelectFrame* BankAccountSelectFrame = nullptr;
-    QPushButton* BActualIssuers = nullptr;
-    QPushButton* BCustomFields = nullptr;
-
-    bool FDetailsEnabled = false;
-    bool FCustomFieldsEnabled = false;
     std::function<void(TSellerFrame& sender)> OnCustomFields;
     std::function<void(TSellerFrame& sender)> OnDetails;
     std::function<void(TSellerFrame& sender)> OnBankAccountsEdit;
     std::function<void(TSellerFrame& sender)> OnBankAccountsClear;
 
-    void UpdateButtons();
-    void SetNip(const std::string& nip);
+    // Whether the host's document or settings offer the details and the custom fields.
+    void SetButtonSwitches(bool details, bool customFields);
 
     // The values as typed (not yet trimmed) and back.
     TSellerData GetData() const;
     void SetData(const TSellerData& data);
+    // The summary of the accounts the host keeps; preferDefault shows the default one first.
+    void ShowBankAccounts(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
 
     // A document's issuer, its bank accounts in the summary.
     void CustomerToControls(const Gxdataspace::TCustomer& customer);
@@ -83,10 +61,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void UpdateButtons();
     // The countries again and the statuses in the current language, before values are shown.
     void PrepareChoices();
 
-    std::vector<std::pair<QLabel*, const char*>> FLabels;
+    bool FDetailsEnabled = false;
+    bool FCustomFieldsEnabled = false;
+    std::unique_ptr<Ui::TSellerFrame> FUi;
 };
 
 } // namespace Clientdictionaries

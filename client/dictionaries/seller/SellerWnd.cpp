@@ -1,6 +1,5 @@
 #include "client/dictionaries/seller/SellerWnd.h"
 
-#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/accounts/BankAccountsWnd.h"
 #include "client/dictionaries/seller/SellerCustomFieldsWnd.h"
 #include "client/dictionaries/seller/SellerDetailsWnd.h"
@@ -53,8 +52,7 @@ TSellerWnd::TSellerWnd(TBankAccountsWnd& accounts, TSellerDetailsWnd& details, T
 void TSellerWnd::LoadSeller(const Gxdataspace::TCustomer& customer, const Gxdataspace::TBasicDocument& document)
 {
     const TSellerButtons buttons = SellerButtonsFor(document);
-    SellerFrame->FDetailsEnabled = buttons.details;
-    SellerFrame->FCustomFieldsEnabled = buttons.customFields;
+    SellerFrame->SetButtonSwitches(buttons.details, buttons.customFields);
     SellerFrame->CustomerToControls(customer);
     FEdit.Load(customer, document);
 }
@@ -141,12 +139,12 @@ void TSellerWnd::showEvent(QShowEvent* event)
     FEdit.BeginEdit();
     SellerFrame->SetData(FEdit.Data());
     ShowAccounts();
-    SellerFrame->EName->setFocus();
+    SellerFrame->setFocus();
 }
 
 void TSellerWnd::ShowAccounts()
 {
-    SellerFrame->BankAccountSelectFrame->ShowAccounts(FEdit.BankAccounts(), false);
+    SellerFrame->ShowBankAccounts(FEdit.BankAccounts(), false);
 }
 
 } // namespace Clientdictionaries

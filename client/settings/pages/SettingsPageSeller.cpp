@@ -1,6 +1,5 @@
 #include "client/settings/pages/SettingsPageSeller.h"
 
-#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/accounts/BankAccountsWnd.h"
 #include "client/dictionaries/seller/SellerCustomFieldsWnd.h"
 #include "client/dictionaries/seller/SellerDetailsWnd.h"
@@ -19,8 +18,7 @@ TSettingsPageSeller::TSettingsPageSeller(QWidget* parent) : TSettingsPage("Setti
     GBDefaultData = Group("GBDefaultData");
     SellerFrame = new Clientdictionaries::TSellerFrame(GBDefaultData);
     SellerFrame->setObjectName(QStringLiteral("SellerFrame"));
-    SellerFrame->FDetailsEnabled = true;
-    SellerFrame->FCustomFieldsEnabled = true;
+    SellerFrame->SetButtonSwitches(true, true);
     const auto guarded = [this](void (TSettingsPageSeller::*handler)()) {
         return [this, handler](Clientdictionaries::TSellerFrame&) { Velmocommons::RunGuarded([&] { (this->*handler)(); }); };
     };
@@ -120,7 +118,7 @@ void TSettingsPageSeller::ClearBankAccounts()
 
 void TSettingsPageSeller::ShowAccounts()
 {
-    SellerFrame->BankAccountSelectFrame->ShowAccounts(FLists.BankAccounts(), true);
+    SellerFrame->ShowBankAccounts(FLists.BankAccounts(), true);
 }
 
 } // namespace Clientsettings

@@ -15,6 +15,7 @@
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
+#include "client/dictionaries/parties/PartyChoices.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
@@ -90,12 +91,13 @@ protected:
             auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
             ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
             TThirdPartyFrame& editor = *dialog.ThirdPartyFrame;
-            QComboBox& roles = editor.RoleFrame->CBDictionary();
+            QComboBox& roles = GuiTest::Child<TThirdPartyRoleFrame>(editor, "RoleFrame").CBDictionary();
             roles.setFocus();
             QTest::keyClick(&roles, Qt::Key_Down);
             QTest::keyClick(&roles, Qt::Key_Down);
-            editor.EName->setFocus();
-            GuiTest::TypeText(editor.EName, QStringLiteral("Odbiorca Jan Ćma"));
+            GuiTest::Child<QLineEdit>(editor, "EName").setFocus();
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"),
+                              QStringLiteral("Odbiorca Jan Ćma"));
             dialog.BOK->click();
         };
     }

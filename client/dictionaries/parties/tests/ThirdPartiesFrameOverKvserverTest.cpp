@@ -3,6 +3,7 @@
 // open, a cancelled or failed add leaves neither party nor row, removing marks stored parties
 // deleted, and the owner's cancel brings the list back as it was loaded.
 #include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/PartyChoices.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
@@ -81,28 +82,31 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
         auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
         TThirdPartyFrame& editor = *dialog.ThirdPartyFrame;
-        EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 0) << "no role at first";
-        EXPECT_TRUE(editor.CBUse->isChecked());
-        EXPECT_FALSE(editor.CBPrint->isChecked());
-        EXPECT_FALSE(editor.EShare->isEnabled());
-        EXPECT_EQ(editor.Country1Frame->GetSelectedId(), 161u) << "the company's default country";
+        EXPECT_EQ(GuiTest::Child<TThirdPartyRoleFrame>(editor, "RoleFrame").GetSelectedValue(), 0)
+            << "no role at first";
+        EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBUse").isChecked());
+        EXPECT_FALSE(GuiTest::Child<QCheckBox>(editor, "CBPrint").isChecked());
+        EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EShare").isEnabled());
+        EXPECT_EQ(GuiTest::Child<TCountryFrame>(editor, "Country1Frame").GetSelectedId(), 161u)
+            << "the company's default country";
         // The missing role's box comes and goes inside this click, so it is answered from here.
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
         dialog.BOK->click();
         EXPECT_TRUE(dialog.isVisible());
-        QComboBox& roles = editor.RoleFrame->CBDictionary();
+        QComboBox& roles = GuiTest::Child<TThirdPartyRoleFrame>(editor, "RoleFrame").CBDictionary();
         roles.setFocus();
         for (int step = 0; step < 4; ++step) {
             QTest::keyClick(&roles, Qt::Key_Down);
         }
-        EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 4);
-        EXPECT_TRUE(editor.EShare->isEnabled()) << "the additional purchaser has a share";
-        editor.EShare->selectAll();
-        GuiTest::TypeText(editor.EShare, QStringLiteral("12,5"));
-        editor.EName->setFocus();
-        GuiTest::TypeText(editor.EName, QStringLiteral("Spółdzielnia Łąka"));
-        editor.ENIP->setFocus();
-        GuiTest::TypeText(editor.ENIP, QStringLiteral("526-000-12-46"));
+        EXPECT_EQ(GuiTest::Child<TThirdPartyRoleFrame>(editor, "RoleFrame").GetSelectedValue(), 4);
+        EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EShare").isEnabled())
+            << "the additional purchaser has a share";
+        GuiTest::Child<QLineEdit>(editor, "EShare").selectAll();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EShare"), QStringLiteral("12,5"));
+        GuiTest::Child<QLineEdit>(editor, "EName").setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Spółdzielnia Łąka"));
+        GuiTest::Child<QLineEdit>(editor, "ENIP").setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ENIP"), QStringLiteral("526-000-12-46"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ThirdPartyOptionsWnd")));
         dialog.BOK->click();
     }});
@@ -126,7 +130,8 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
     // Opened again, the share shows as written and OK stores it unchanged.
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
-        EXPECT_EQ(dialog.ThirdPartyFrame->EShare->text(), QStringLiteral("12,500000"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(*dialog.ThirdPartyFrame, "EShare").text(),
+                  QStringLiteral("12,500000"));
         dialog.BOK->click();
     }});
     frame->EditSelected();
@@ -147,8 +152,8 @@ TEST_F(ThirdPartiesFrameOverKvserver, ACancelledOrFailedAddLeavesNeitherPartyNor
     frame->failing = true;
     GuiTest::AnswerModals({[](QWidget& modal) {
         auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
-        dialog.ThirdPartyFrame->RoleFrame->SelectValue(6);
-        dialog.ThirdPartyFrame->EName->setText(QStringLiteral("Płatnik"));
+        GuiTest::Child<TThirdPartyRoleFrame>(*dialog.ThirdPartyFrame, "RoleFrame").SelectValue(6);
+        GuiTest::Child<QLineEdit>(*dialog.ThirdPartyFrame, "EName").setText(QStringLiteral("Płatnik"));
         dialog.BOK->click();
     }});
     EXPECT_THROW(frame->AddClicked(), std::runtime_error);

@@ -32,6 +32,11 @@ protected:
         frame.show();
     }
 
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(frame, name);
+    }
+
     TAuthorizedPartyFrame frame;
     Gxdataspace::TAuthorizedPartiesList parties;
     int showRequests = 0;
@@ -43,13 +48,14 @@ TEST_F(AuthorizedPartyFrameOverKvserver, SwitchedOnAPartyMustHaveARoleAndAName)
     gone.SetDeleted(true);
     frame.FAuthorizedParties = &parties;
     frame.LoadItems();
-    EXPECT_FALSE(frame.CBUse->isChecked());
-    EXPECT_FALSE(frame.EName->isEnabled());
+    EXPECT_FALSE(Part<QCheckBox>("CBUse").isChecked());
+    EXPECT_FALSE(Part<QLineEdit>("EName").isEnabled());
     EXPECT_TRUE(frame.ValidateInput()) << "off passes";
 
-    QTest::mouseClick(frame.CBUse, Qt::LeftButton, {}, QPoint(4, frame.CBUse->height() / 2));
-    ASSERT_TRUE(frame.CBUse->isChecked());
-    EXPECT_TRUE(frame.EName->isEnabled());
+    QCheckBox& use = Part<QCheckBox>("CBUse");
+    QTest::mouseClick(&use, Qt::LeftButton, {}, QPoint(4, use.height() / 2));
+    ASSERT_TRUE(Part<QCheckBox>("CBUse").isChecked());
+    EXPECT_TRUE(Part<QLineEdit>("EName").isEnabled());
     EXPECT_EQ(parties.CountNotDeleted(), 1) << "an empty party added";
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
@@ -58,11 +64,11 @@ TEST_F(AuthorizedPartyFrameOverKvserver, SwitchedOnAPartyMustHaveARoleAndAName)
     EXPECT_EQ(message, QStringLiteral("Należy wybrać rolę podmiotu upoważnionego."));
     EXPECT_EQ(showRequests, 1);
 
-    frame.RoleFrame->SelectValue(2);
-    frame.EName->setFocus();
-    GuiTest::TypeText(frame.EName, QStringLiteral(" Komornik Sądowy Łódź "));
-    frame.ENIP->setText(QStringLiteral("1234567890"));
-    frame.MAddress->setPlainText(QStringLiteral("ul. Piotrkowska 1"));
+    Part<TAuthorizedPartyRoleFrame>("RoleFrame").SelectValue(2);
+    Part<QLineEdit>("EName").setFocus();
+    GuiTest::TypeText(&Part<QLineEdit>("EName"), QStringLiteral(" Komornik Sądowy Łódź "));
+    Part<QLineEdit>("ENIP").setText(QStringLiteral("1234567890"));
+    Part<QPlainTextEdit>("MAddress").setPlainText(QStringLiteral("ul. Piotrkowska 1"));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
     EXPECT_FALSE(frame.ValidateInput()) << "No to the NIP question";
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -78,8 +84,8 @@ TEST_F(AuthorizedPartyFrameOverKvserver, SwitchedOnAPartyMustHaveARoleAndAName)
     EXPECT_EQ(party.GetParty()->Prop<"address">().GetValue(), "ul. Piotrkowska 1");
 
     frame.LoadItems();
-    EXPECT_EQ(frame.RoleFrame->GetSelectedValue(), 2);
-    frame.EName->setText(QStringLiteral("Inny"));
+    EXPECT_EQ(Part<TAuthorizedPartyRoleFrame>("RoleFrame").GetSelectedValue(), 2);
+    Part<QLineEdit>("EName").setText(QStringLiteral("Inny"));
     frame.ApplyChanges();
     frame.CancelChanges();
     EXPECT_EQ(parties.GetVisibleItem(0)->GetParty()->Prop<"name">().GetValue(), "Komornik Sądowy Łódź")

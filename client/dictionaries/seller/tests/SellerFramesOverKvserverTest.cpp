@@ -33,6 +33,17 @@ class SellerFramesOverKvserver : public ClientTest::TKvServerWindowTest
 protected:
 };
 
+template <typename TChild> TChild& Part(const TSellerFrame& frame, const char* name)
+{
+    return GuiTest::Child<TChild>(frame, name);
+}
+
+// A button of the accounts' summary (the country frames have buttons of the same names).
+QToolButton& AccountsButton(const TSellerFrame& frame, const char* name)
+{
+    return GuiTest::Child<QToolButton>(Part<TBankAccountSelectFrame>(frame, "BankAccountSelectFrame"), name);
+}
+
 TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)
 {
     Gxdataspace::TCustomer issuer;
@@ -49,21 +60,23 @@ TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)
     frame.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(frame));
     frame.CustomerToControls(issuer);
-    EXPECT_EQ(frame.EName->text(), QStringLiteral("Stara nazwa"));
-    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), static_cast<std::uint32_t>(Poland));
-    EXPECT_EQ(frame.TaxpayerStatusFrame->GetSelectedValue(), 3);
-    EXPECT_EQ(frame.BankAccountSelectFrame->ENumber->text(),
+    EXPECT_EQ(Part<QLineEdit>(frame, "EName").text(), QStringLiteral("Stara nazwa"));
+    EXPECT_EQ(Part<TCountryFrame>(frame, "Country1Frame").GetSelectedId(),
+              static_cast<std::uint32_t>(Poland));
+    EXPECT_EQ(Part<TTaxpayerStatusFrame>(frame, "TaxpayerStatusFrame").GetSelectedValue(), 3);
+    EXPECT_EQ(Part<QLineEdit>(frame, "ENumber").text(),
               QStringLiteral("PL61 1090 1014 0000 0712 1981 2874 (...)"));
-    EXPECT_FALSE(frame.BActualIssuers->isVisible()) << "no host closure, no button";
+    EXPECT_FALSE(Part<QPushButton>(frame, "BActualIssuers").isVisible()) << "no host closure, no button";
 
-    frame.EName->selectAll();
-    GuiTest::TypeText(frame.EName, QStringLiteral("  Spółdzielnia „Żuraw” "));
-    frame.MAddress->setFocus();
-    GuiTest::TypeText(frame.MAddress, QStringLiteral("ul. Źródlana 3"));
-    QTest::keyClick(frame.MAddress, Qt::Key_Tab);
-    EXPECT_TRUE(frame.Country1Frame->CBDictionary().hasFocus()) << "Tab leaves the memo";
-    GuiTest::TypeText(frame.ENIP, QStringLiteral(" 7270021895 "));
-    frame.TaxpayerStatusFrame->SelectValue(0);
+    Part<QLineEdit>(frame, "EName").selectAll();
+    GuiTest::TypeText(&Part<QLineEdit>(frame, "EName"), QStringLiteral("  Spółdzielnia „Żuraw” "));
+    Part<QPlainTextEdit>(frame, "MAddress").setFocus();
+    GuiTest::TypeText(&Part<QPlainTextEdit>(frame, "MAddress"), QStringLiteral("ul. Źródlana 3"));
+    QTest::keyClick(&Part<QPlainTextEdit>(frame, "MAddress"), Qt::Key_Tab);
+    EXPECT_TRUE(Part<TCountryFrame>(frame, "Country1Frame").CBDictionary().hasFocus())
+        << "Tab leaves the memo";
+    GuiTest::TypeText(&Part<QLineEdit>(frame, "ENIP"), QStringLiteral(" 7270021895 "));
+    Part<TTaxpayerStatusFrame>(frame, "TaxpayerStatusFrame").SelectValue(0);
     frame.ControlsToCustomer(issuer);
     EXPECT_EQ(issuer.Prop<"name">().GetValue(), "Spółdzielnia „Żuraw”");
     EXPECT_EQ(issuer.Prop<"address">().GetValue(), "ul. Źródlana 3");
@@ -83,10 +96,11 @@ TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)
         account->Default = second;
     }
     frame.SettingsToControls(settings);
-    EXPECT_EQ(frame.EName->text(), QStringLiteral("Domyślny sprzedawca"));
-    EXPECT_EQ(frame.TaxpayerStatusFrame->GetSelectedValue(), 4);
-    EXPECT_EQ(frame.BankAccountSelectFrame->ENumber->text(), QStringLiteral("22 2222 2222 2222 2222 2222 2222 (...)"));
-    frame.EWebsite->setText(QStringLiteral(" www.przyklad.pl "));
+    EXPECT_EQ(Part<QLineEdit>(frame, "EName").text(), QStringLiteral("Domyślny sprzedawca"));
+    EXPECT_EQ(Part<TTaxpayerStatusFrame>(frame, "TaxpayerStatusFrame").GetSelectedValue(), 4);
+    EXPECT_EQ(Part<QLineEdit>(frame, "ENumber").text(),
+              QStringLiteral("22 2222 2222 2222 2222 2222 2222 (...)"));
+    Part<QLineEdit>(frame, "EWebsite").setText(QStringLiteral(" www.przyklad.pl "));
     frame.ControlsToSettings(settings);
     EXPECT_EQ(settings.SellerWebsite, "www.przyklad.pl");
     EXPECT_EQ(settings.SellerName, "Domyślny sprzedawca");
@@ -110,22 +124,21 @@ TEST_F(SellerFramesOverKvserver, HostClosuresFireOnlyWhileTheirSwitchIsOn)
         bool customFields;
     };
     for (const TCase& c : {TCase{false, false}, TCase{true, false}, TCase{false, true}}) {
-        frame.FDetailsEnabled = c.details;
-        frame.FCustomFieldsEnabled = c.customFields;
-        frame.UpdateButtons();
-        EXPECT_EQ(frame.BActualIssuers->isEnabled(), c.details);
-        EXPECT_EQ(frame.BCustomFields->isEnabled(), c.customFields);
-        frame.BActualIssuers->click();
-        frame.BCustomFields->click();
+        frame.SetButtonSwitches(c.details, c.customFields);
+        EXPECT_EQ(Part<QPushButton>(frame, "BActualIssuers").isEnabled(), c.details);
+        EXPECT_EQ(Part<QPushButton>(frame, "BCustomFields").isEnabled(), c.customFields);
+        Part<QPushButton>(frame, "BActualIssuers").click();
+        Part<QPushButton>(frame, "BCustomFields").click();
     }
     EXPECT_EQ(details, 1) << "only the case with its switch on";
     EXPECT_EQ(customFields, 1);
-    // The switch decides even when the button was left enabled.
-    frame.FCustomFieldsEnabled = false;
-    QTest::mouseClick(frame.BCustomFields, Qt::LeftButton);
+    // A switch turned off takes the button with it.
+    frame.SetButtonSwitches(false, false);
+    EXPECT_FALSE(Part<QPushButton>(frame, "BCustomFields").isEnabled());
+    QTest::mouseClick(&Part<QPushButton>(frame, "BCustomFields"), Qt::LeftButton);
     EXPECT_EQ(customFields, 1);
-    QTest::mouseClick(frame.BankAccountSelectFrame->SBEdit, Qt::LeftButton);
-    QTest::mouseClick(frame.BankAccountSelectFrame->SBDelete, Qt::LeftButton);
+    QTest::mouseClick(&AccountsButton(frame, "SBEdit"), Qt::LeftButton);
+    QTest::mouseClick(&AccountsButton(frame, "SBDelete"), Qt::LeftButton);
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(clears, 1);
 }

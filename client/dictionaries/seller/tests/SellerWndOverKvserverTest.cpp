@@ -50,6 +50,17 @@ protected:
         window.LoadSeller(issuer, invoice);
     }
 
+    // A widget of the window's seller frame, by its name.
+    template <typename TChild> TChild& Seller(const char* name) const
+    {
+        return GuiTest::Child<TChild>(GuiTest::Child<TSellerFrame>(window, "SellerFrame"), name);
+    }
+    // A button of its accounts' summary (the country frames have buttons of the same names).
+    QToolButton& AccountsButton(const char* name) const
+    {
+        return GuiTest::Child<QToolButton>(Seller<TBankAccountSelectFrame>("BankAccountSelectFrame"), name);
+    }
+
     TBankAccountsWnd accounts;
     TSellerDetailsWnd details;
     TSellerCustomFieldsWnd customFields;
@@ -62,11 +73,11 @@ TEST_F(SellerWndOverKvserver, CancelChangesNothingAndApplyWritesTheLastOk)
 {
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_TRUE(window.SellerFrame->EName->hasFocus());
-        window.SellerFrame->EName->selectAll();
-        GuiTest::TypeText(window.SellerFrame->EName, QStringLiteral("Odrzucona nazwa"));
-        QTest::mouseClick(window.SellerFrame->BankAccountSelectFrame->SBDelete, Qt::LeftButton);
-        EXPECT_TRUE(window.SellerFrame->BankAccountSelectFrame->ENumber->text().isEmpty());
+        EXPECT_TRUE(Seller<QLineEdit>("EName").hasFocus());
+        Seller<QLineEdit>("EName").selectAll();
+        GuiTest::TypeText(&Seller<QLineEdit>("EName"), QStringLiteral("Odrzucona nazwa"));
+        QTest::mouseClick(&AccountsButton("SBDelete"), Qt::LeftButton);
+        EXPECT_TRUE(Seller<QLineEdit>("ENumber").text().isEmpty());
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_NE(window.exec(), QDialog::Accepted);
@@ -78,13 +89,14 @@ TEST_F(SellerWndOverKvserver, CancelChangesNothingAndApplyWritesTheLastOk)
 
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               EXPECT_EQ(window.SellerFrame->EName->text(), QStringLiteral("Hurtownia Łąka"))
+                               EXPECT_EQ(Seller<QLineEdit>("EName").text(), QStringLiteral("Hurtownia Łąka"))
                                    << "starts from the last OK";
                                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("SellerWnd")));
-                               window.SellerFrame->EName->selectAll();
-                               GuiTest::TypeText(window.SellerFrame->EName, QStringLiteral(" Hurtownia Żuraw "));
-                               QTest::mouseClick(window.SellerFrame->BankAccountSelectFrame->SBEdit, Qt::LeftButton);
-                               EXPECT_EQ(window.SellerFrame->BankAccountSelectFrame->ENumber->text(),
+                               Seller<QLineEdit>("EName").selectAll();
+                               GuiTest::TypeText(&Seller<QLineEdit>("EName"),
+                                                 QStringLiteral(" Hurtownia Żuraw "));
+                               QTest::mouseClick(&AccountsButton("SBEdit"), Qt::LeftButton);
+                               EXPECT_EQ(Seller<QLineEdit>("ENumber").text(),
                                          QStringLiteral("PL61 1090 1014 0000 0712 1981 2874 (...)"));
                                QTest::mouseClick(window.BOK, Qt::LeftButton);
                            },
@@ -112,17 +124,18 @@ TEST_F(SellerWndOverKvserver, CancelChangesNothingAndApplyWritesTheLastOk)
 
 TEST_F(SellerWndOverKvserver, DetailsAndCustomFieldsAreTakenOnlyAfterTheirOk)
 {
-    ASSERT_TRUE(window.SellerFrame->BActualIssuers->isVisibleTo(&window));
-    ASSERT_TRUE(window.SellerFrame->FDetailsEnabled) << "a regular invoice";
+    ASSERT_TRUE(Seller<QPushButton>("BActualIssuers").isVisibleTo(&window));
+    ASSERT_TRUE(Seller<QPushButton>("BActualIssuers").isEnabled()) << "a regular invoice";
     const auto openDetails = [&](bool accept) {
         return [this, accept](QWidget& modal) {
             ASSERT_EQ(&modal, &details);
             EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
             details.PageControl->setCurrentWidget(details.TSAuthorizedParty);
             TAuthorizedPartyFrame& party = *details.AuthorizedPartyFrame;
-            QTest::mouseClick(party.CBUse, Qt::LeftButton, {}, QPoint(4, party.CBUse->height() / 2));
-            party.RoleFrame->SelectValue(3);
-            party.EName->setText(QStringLiteral("Przedstawiciel Podatkowy"));
+            auto& use = GuiTest::Child<QCheckBox>(party, "CBUse");
+            QTest::mouseClick(&use, Qt::LeftButton, {}, QPoint(4, use.height() / 2));
+            GuiTest::Child<TAuthorizedPartyRoleFrame>(party, "RoleFrame").SelectValue(3);
+            GuiTest::Child<QLineEdit>(party, "EName").setText(QStringLiteral("Przedstawiciel Podatkowy"));
             if (accept) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("SellerDetailsWnd")));
             }
@@ -136,7 +149,7 @@ TEST_F(SellerWndOverKvserver, DetailsAndCustomFieldsAreTakenOnlyAfterTheirOk)
     const auto sellerOk = [&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         clickLater([this] {
-            QTest::mouseClick(window.SellerFrame->BActualIssuers, Qt::LeftButton);
+            QTest::mouseClick(&Seller<QPushButton>("BActualIssuers"), Qt::LeftButton);
             QTest::mouseClick(window.BOK, Qt::LeftButton);
         });
     };
@@ -157,7 +170,7 @@ TEST_F(SellerWndOverKvserver, DetailsAndCustomFieldsAreTakenOnlyAfterTheirOk)
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                                clickLater([this] {
-                                   QTest::mouseClick(window.SellerFrame->BCustomFields, Qt::LeftButton);
+                                   QTest::mouseClick(&Seller<QPushButton>("BCustomFields"), Qt::LeftButton);
                                    QTest::mouseClick(window.BOK, Qt::LeftButton);
                                });
                            },

@@ -425,7 +425,10 @@ TEST_F(SettingsDialogOverKvserver, TheSellerPageStoresOnlyTheListsItChanged)
         }});
         Click(*page, "BCustomFields");
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        page->SellerFrame->BankAccountSelectFrame->SBDelete->click();
+        GuiTest::Child<QToolButton>(
+            GuiTest::Child<Clientdictionaries::TBankAccountSelectFrame>(*page, "BankAccountSelectFrame"),
+            "SBDelete")
+            .click();
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     }));
     const std::unique_ptr<TMySettings> stored = StoredTemplate();
@@ -452,8 +455,10 @@ TEST_F(SettingsDialogOverKvserver, ThePagesAreWorkedByKeys)
         ASSERT_EQ(shown.GetSelectedPage(), seller);
         QTest::keyClick(shown.PagesList, Qt::Key_Tab);
         QWidget* first = QApplication::focusWidget();
-        ASSERT_EQ(first, seller->SellerFrame->EName) << GuiTest::WidgetPath(first).toStdString();
-        seller->SellerFrame->EName->selectAll();
+        auto& name = GuiTest::Child<QLineEdit>(
+            GuiTest::Child<Clientdictionaries::TSellerFrame>(*seller, "SellerFrame"), "EName");
+        ASSERT_EQ(first, &name) << GuiTest::WidgetPath(first).toStdString();
+        name.selectAll();
         GuiTest::TypeText(first, QStringLiteral("Firma Ślęża Sp. z o.o."));
         EXPECT_TRUE(shown.isVisible());
         QTest::keyClick(first, Qt::Key_Backtab);
