@@ -11,6 +11,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
@@ -64,11 +65,12 @@ void BM_GridQuantityEdit(benchmark::State& state)
     TGridFixture& fixture = Fixture();
     Listcontrols::TSmartListItem& row = fixture.grid.ListView().Items().GetItems(Rows / 2);
     const int quantity = fixture.grid.Rules().Columns().IndexOf(TGridColumn::Quantity);
+    const QLabel& summary = GuiTest::Child<QLabel>(fixture.grid, "LSummary");
     int typed = 0;
     for (auto _ : state) {
         // What the cell's editor announces after a keystroke.
         row.DoValueChanged(QString::number(2 + typed++ % 7), quantity);
-        benchmark::DoNotOptimize(fixture.grid.LSummary->text());
+        benchmark::DoNotOptimize(summary.text());
     }
     state.counters["rows"] = Rows;
 }

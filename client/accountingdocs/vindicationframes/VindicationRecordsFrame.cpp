@@ -25,7 +25,7 @@ TVindicationRecordsFrame::TVindicationRecordsFrame(const Clientcommons::TItemsFr
       FPickWindow(pickWindow)
 {
     // The sort button opens the menu of the kind's keys.
-    BSort = Button("BSort");
+    QAbstractButton* sort = Button("BSort");
     SortMenu->setObjectName(QStringLiteral("SortMenu"));
     for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
         QAction* action = SortMenu->addAction(QString());
@@ -33,8 +33,8 @@ TVindicationRecordsFrame::TVindicationRecordsFrame(const Clientcommons::TItemsFr
         connect(action, &QAction::triggered, this,
                 [this, entry] { Velmocommons::RunGuarded([this, entry] { SortByEntry(entry); }); });
     }
-    connect(BSort, &QAbstractButton::clicked, this,
-            [this] { Velmocommons::TBaseForm::ShowButtonMenu(BSort, SortMenu); });
+    connect(sort, &QAbstractButton::clicked, this,
+            [this, sort] { Velmocommons::TBaseForm::ShowButtonMenu(sort, SortMenu); });
 }
 
 TVindicationRecordsFrame::~TVindicationRecordsFrame() = default;
@@ -117,7 +117,7 @@ void TVindicationRecordsFrame::SortByEntry(std::size_t entry)
 void TVindicationRecordsFrame::UpdateOwnControls()
 {
     const Gxdataspace::TVindicationDocument* document = Document();
-    BSort->setEnabled(GetItemCount() >= 2);
+    Button("BSort")->setEnabled(GetItemCount() >= 2);
     for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
         if (auto* action = SortMenu->findChild<QAction*>(QString::fromLatin1(FSortMenu.names[entry])))
             action->setEnabled(document != nullptr && FSortMenu.offered(entry, *document));

@@ -136,18 +136,6 @@ void TDeclaredItemsFrame::BuildButtons()
             setTabOrder(FButtons.back().second, button);
         FButtons.emplace_back(declared.Kind, button);
     }
-    BUp = FirstOfKind(TItemButtonKind::Up);
-    BDown = FirstOfKind(TItemButtonKind::Down);
-    BDelete = FirstOfKind(TItemButtonKind::Delete);
-    BSort = FirstOfKind(TItemButtonKind::Sort);
-    BRemarks = FirstOfKind(TItemButtonKind::Remarks);
-}
-
-QAbstractButton* TDeclaredItemsFrame::FirstOfKind(TItemButtonKind kind) const
-{
-    const auto found = std::find_if(FButtons.begin(), FButtons.end(),
-                                    [kind](const auto& button) { return button.first == kind; });
-    return found != FButtons.end() ? found->second : nullptr;
 }
 
 QAbstractButton* TDeclaredItemsFrame::MakeButton(const TItemButton& declared)

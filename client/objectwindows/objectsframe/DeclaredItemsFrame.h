@@ -22,7 +22,8 @@ class TBasicDocument;
 // order (add, pick, moves, delete, sort, remarks and the frame's own) with their enabling, the
 // rows' colours and the section's texts. A frame of a kind keeps only what truly differs: its
 // pick, its own buttons and labels, and a computed state (ShownColumnCount, CellsEditable,
-// RowsChangeable). GUI thread only; server errors propagate to the window's handler.
+// RowsChangeable). Its buttons are its own, named as declared; tests find them by name. GUI thread
+// only; server errors propagate to the window's handler.
 namespace Velmocommons {
 
 class TRemarksWnd;
@@ -36,16 +37,7 @@ public:
     explicit TDeclaredItemsFrame(const Clientcommons::TItemsFrameSpec& spec, QWidget* parent = nullptr);
     ~TDeclaredItemsFrame() override;
 
-    // The declared row buttons of these kinds; null where none is declared.
-    QAbstractButton* BUp = nullptr;
-    QAbstractButton* BDown = nullptr;
-    QAbstractButton* BDelete = nullptr;
-    QAbstractButton* BSort = nullptr;
-    QAbstractButton* BRemarks = nullptr;
-
     const Clientcommons::TItemsFrameSpec& Spec() const { return FSpec; }
-    // The declared button of that name (the base frame's by "BAdd" and "SBPick"); null for none.
-    QAbstractButton* Button(std::string_view name) const;
 
     // A list of other rows than the declared ones leaves the frame without a list.
     void SetObjectList(Datacore::TBasicObjectList* list) override;
@@ -93,6 +85,8 @@ protected:
     void ObjectAdded(TObject& object) override;
     void ObjectChanged(TObject& object, int column) override;
     void ObjectsDeleted() override;
+    // The declared button of that name (the base frame's by "BAdd" and "SBPick"); null for none.
+    QAbstractButton* Button(std::string_view name) const;
     // The button row below the list, for a frame's own widgets, and the frame's column of rows.
     QHBoxLayout& ButtonRow() const { return *FButtonRow; }
     QVBoxLayout& FrameLayout() const;
@@ -104,7 +98,6 @@ protected:
 private:
     void BuildButtons();
     QAbstractButton* MakeButton(const Clientcommons::TItemButton& button);
-    QAbstractButton* FirstOfKind(Clientcommons::TItemButtonKind kind) const;
     void RunButton(Clientcommons::TItemButtonKind kind);
     void MoveRows(int direction);
     void DeleteRows();

@@ -14,6 +14,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
+#include "client/sales/frames/SalesTexts.h"
 #include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
@@ -37,20 +38,23 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_ProductsGridFrame.h" // made by uic from ProductsGridFrame.ui
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace Clientsales {
 
@@ -107,11 +111,9 @@ constexpr std::uint32_t StockItemColumn = Fieldnames::ComputedFieldId<"product_s
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
                                        Clientdictionaries::TProductsPickWnd& pickWindow,
                                        Companysettings::TMySettings& settings, QWidget* parent)
-    : TObjectsFrame(parent)
-    , m_connection(connection)
-    , m_pickWindow(pickWindow)
-    , m_settings(settings)
-    , m_commands(std::make_unique<TGridDocumentCommands>(*this))
+    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow), m_settings(settings),
+      m_commands(std::make_unique<TGridDocumentCommands>(*this)),
+      m_ui(std::make_unique<Ui::TProductsGridFrame>())
 {
     setObjectName(QStringLiteral("ProductsGridFrame"));
     FPickMode = 2;
@@ -128,7 +130,8 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
     // Leaving the grid by keyboard, Tab past the last cell among them, goes to the first control
     // under it that takes the focus: a stray Tab adds no empty row.
     list.OnWantToExit = [this](QObject&) {
-        for (QWidget* next : std::initializer_list<QWidget*>{CBFlagZeroRate, BAddEmpty, BInventory}) {
+        for (QWidget* next :
+             std::initializer_list<QWidget*>{m_ui->CBFlagZeroRate, m_ui->BAddEmpty, m_ui->BInventory}) {
             if (next->isVisible() && next->isEnabled()) {
                 next->setFocus();
                 return;
@@ -154,7 +157,11 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
         defaultDraw = false;
         DrawGridCell({view, item, column, text, rect, m_rules, isEnabled()}, painter);
     };
-    BuildButtons();
+    auto* commands = new QWidget(this);
+    m_ui->setupUi(commands);
+    layout()->addWidget(commands);
+    ApplyTexts(*commands);
+    ConnectCommands();
     // Insert and Ctrl+N add a row from the keyboard, where the document takes rows that way.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Insert), QKeySequence(QKeySequence::New)}) {
         auto* shortcut = new QShortcut(keys, this);
@@ -179,32 +186,36 @@ TProductsGridFrame::~TProductsGridFrame()
     list.OnDrawCell = nullptr;
 }
 
-void TProductsGridFrame::BuildButtons()
+void TProductsGridFrame::ApplyTexts(QWidget& commands)
 {
-    const auto button = [this](const char* name, const char* key) {
-        auto* made = new QPushButton(Text(key), this);
-        made->setObjectName(QString::fromLatin1(name));
-        return made;
-    };
-    const auto tool = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* made = new QToolButton(this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setIcon(style()->standardIcon(icon));
-        return made;
-    };
+    ApplyFrameTexts(commands, Section);
+    for (QAction* action : commands.findChildren<QAction*>())
+        if (const std::optional<std::string> text =
+                Velmocommons::GTL_FindText(Section, Velmocommons::ToStdString(action->objectName())))
+            action->setText(Velmocommons::ToQString(*text));
+}
+
+void TProductsGridFrame::ConnectCommands()
+{
+    Ui::TProductsGridFrame& ui = *m_ui;
+    for (const auto& [button, icon] :
+         {std::pair{ui.BUp, QStyle::SP_ArrowUp}, std::pair{ui.BDown, QStyle::SP_ArrowDown},
+          std::pair{ui.BDelete, QStyle::SP_TrashIcon}, std::pair{ui.BSort, QStyle::SP_FileDialogListView}})
+        button->setIcon(style()->standardIcon(icon));
     // Split buttons: the caption keeps clear of the arrow, and either part pops the menu.
-    const auto menuButton = [this](const char* name, const QString& caption) {
-        auto* made = new QToolButton(this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setText(caption);
-        made->setPopupMode(QToolButton::MenuButtonPopup);
-        made->setMenu(new QMenu(made));
-        return made;
+    const auto menu = [](QToolButton* owner, std::initializer_list<QAction*> actions) {
+        owner->setMenu(new QMenu(owner));
+        owner->menu()->addActions(actions);
     };
-    const auto item = [this](QToolButton* owner, QAction*& action, const char* key, auto handler) {
-        action = owner->menu()->addAction(Text(key));
-        action->setObjectName(QString::fromLatin1(key));
-        connect(action, &QAction::triggered, this, [handler] { Velmocommons::RunGuarded(handler); });
+    menu(ui.BGDN, {ui.popDrawGDN, ui.popVerifyAvailability, ui.popAcceptStocks});
+    menu(ui.BGRN, {ui.popDrawGRN, ui.popAcceptSupply});
+    menu(ui.BDispatchAndReturn, {ui.popDispatch, ui.popReturn});
+    menu(ui.BDiscounts, {ui.popDiscounts, ui.popPriceLists});
+    menu(ui.BComment, {ui.popPrintableRemarks, ui.popKad});
+    m_remarksMenu = ui.BComment->menu();
+
+    const auto guarded = [this](auto handler) {
+        return [this, handler] { Velmocommons::RunGuarded(handler); };
     };
     const auto fire = [this](std::function<void(TProductsGridFrame&)>& event) {
         return [this, &event] {
@@ -212,107 +223,75 @@ void TProductsGridFrame::BuildButtons()
                 event(*this);
         };
     };
-    BAddEmpty = button("BAddEmpty", "BAddEmpty");
-    BAddFromList = button("BAddFromList", "BAddFromList");
-    BAddFiscal = button("BAddFiscal", "BAddFiscal");
-    BInventory = button("BInventory", "BInventory");
-    BUp = tool("BUp", QStyle::SP_ArrowUp);
-    BDown = tool("BDown", QStyle::SP_ArrowDown);
-    BDelete = tool("BDelete", QStyle::SP_TrashIcon);
-    BSort = tool("BSort", QStyle::SP_FileDialogListView);
-    BGDN = menuButton("BGDN", Text("BGDN"));
-    item(BGDN, popDrawGDN, "popDrawGDN", fire(OnDrawGDN));
-    item(BGDN, popVerifyAvailability, "popVerifyAvailability", fire(OnVerifyAvailability));
-    item(BGDN, popAcceptStocks, "popAcceptStocks", fire(OnAcceptStocks));
-    BGRN = menuButton("BGRN", Text("BGRN"));
-    item(BGRN, popDrawGRN, "popDrawGRN", fire(OnDrawGRN));
-    item(BGRN, popAcceptSupply, "popAcceptSupply", fire(OnAcceptStocks));
-    BDispatchAndReturn = menuButton("BDispatchAndReturn", Text("BDispatchAndReturn"));
     const auto dispatch = [this](int kind) {
         return [this, kind] {
             if (OnDispatchOrReturn)
                 OnDispatchOrReturn(*this, kind);
         };
     };
-    item(BDispatchAndReturn, popDispatch, "popDispatch", dispatch(1));
-    item(BDispatchAndReturn, popReturn, "popReturn", dispatch(3));
-    BPlannedStocks = button("BPlannedStocks", "BPlannedStocks");
-    BFunds = button("BFunds", "BFunds");
-    BDiscounts = menuButton("BDiscounts", Text("BDiscounts"));
-    item(BDiscounts, popDiscounts, "popDiscounts", [this] { EditDiscounts(); });
-    item(BDiscounts, popPriceLists, "popPriceLists", [this] { SelectPriceList(); });
-    BComment = menuButton("BComment", Text("BCommentEmpty"));
-    item(BComment, popPrintableRemarks, "popPrintableRemarks", [this] { EditPrintableRemarks(); });
-    item(BComment, popKad, "popKad", [this] { EditKsefDescriptions(); });
-    m_remarksMenu = BComment->menu();
-    CBFlagZeroRate = new QCheckBox(Text("CBFlagZeroRate"), this);
-    CBFlagZeroRate->setObjectName(QStringLiteral("CBFlagZeroRate"));
-    LSummary = new QLabel(this);
-    LSummary->setObjectName(QStringLiteral("LSummary"));
-    LSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = LSummary->font();
-    bold.setBold(true);
-    LSummary->setFont(bold);
+    const auto run = [&](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, guarded(handler));
+    };
+    run(ui.popDrawGDN, fire(OnDrawGDN));
+    run(ui.popVerifyAvailability, fire(OnVerifyAvailability));
+    run(ui.popAcceptStocks, fire(OnAcceptStocks));
+    run(ui.popDrawGRN, fire(OnDrawGRN));
+    run(ui.popAcceptSupply, fire(OnAcceptStocks));
+    run(ui.popDispatch, dispatch(1));
+    run(ui.popReturn, dispatch(3));
+    run(ui.popDiscounts, [this] { EditDiscounts(); });
+    run(ui.popPriceLists, [this] { SelectPriceList(); });
+    run(ui.popPrintableRemarks, [this] { EditPrintableRemarks(); });
+    run(ui.popKad, [this] { EditKsefDescriptions(); });
 
-    const auto guarded = [this](auto handler) { return [this, handler] { Velmocommons::RunGuarded(handler); }; };
-    connect(BAddEmpty, &QPushButton::clicked, this, guarded([this] { AddEmptyRow(); }));
-    connect(BAddFromList, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
-    connect(BAddFiscal, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
-    connect(BInventory, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
-    connect(BUp, &QToolButton::clicked, this, guarded([this] { MoveSelectedRow(-1); }));
-    connect(BDown, &QToolButton::clicked, this, guarded([this] { MoveSelectedRow(1); }));
-    connect(BDelete, &QToolButton::clicked, this, guarded([this] { DeleteSelectedRow(); }));
-    connect(BSort, &QToolButton::clicked, this, guarded([this] { SortRows(); }));
-    connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
-    connect(BFunds, &QPushButton::clicked, this, guarded(fire(OnEditFunds)));
-    connect(BComment, &QToolButton::clicked, this, guarded([this] { CommentClicked(); }));
+    const auto click = [&](QAbstractButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this, guarded(handler));
+    };
+    click(ui.BAddEmpty, [this] { AddEmptyRow(); });
+    click(ui.BAddFromList, [this] { PickProducts(); });
+    click(ui.BAddFiscal, [this] { PickProducts(); });
+    click(ui.BInventory, [this] { PickProducts(); });
+    click(ui.BUp, [this] { MoveSelectedRow(-1); });
+    click(ui.BDown, [this] { MoveSelectedRow(1); });
+    click(ui.BDelete, [this] { DeleteSelectedRow(); });
+    click(ui.BSort, [this] { SortRows(); });
+    click(ui.BPlannedStocks, fire(OnPlannedStocks));
+    click(ui.BFunds, fire(OnEditFunds));
+    click(ui.BComment, [this] { CommentClicked(); });
     // Popped up, not run in the key's own handling: QToolButton::showMenu would hold the key press
     // (and the window over it) until the menu and the window its command opens are closed.
-    for (QToolButton* menuOwner : {BGDN, BGRN, BDispatchAndReturn, BDiscounts})
+    for (QToolButton* menuOwner : {ui.BGDN, ui.BGRN, ui.BDispatchAndReturn, ui.BDiscounts})
         connect(menuOwner, &QToolButton::clicked, menuOwner,
                 [menuOwner] { Velmocommons::TBaseForm::ShowButtonMenu(menuOwner, menuOwner->menu()); });
-    connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(ui.CBFlagZeroRate, &QCheckBox::clicked, this, [this](bool checked) {
         if (auto* margin = dynamic_cast<Gxdataspace::TMarginInvoice*>(m_rules.Document()))
             margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().SetValue(checked);
         UpdateSummary();
     });
-
-    m_buttonsRow = new QHBoxLayout;
-    m_buttonsRow->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
-                                                           BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
-                                                           BPlannedStocks, BDiscounts, BComment, BFunds})
-        m_buttonsRow->addWidget(widget);
-    m_buttonsRow->addStretch(1);
-    m_buttonsRow->addWidget(LSummary);
-    m_summaryRow = new QHBoxLayout;
-    m_summaryRow->setContentsMargins(0, 0, 0, 0);
-    m_summaryRow->addStretch(1);
-    auto* frameLayout = static_cast<QVBoxLayout*>(layout());
-    frameLayout->addWidget(CBFlagZeroRate);
-    frameLayout->addLayout(m_buttonsRow);
-    frameLayout->addLayout(m_summaryRow);
 }
 
 void TProductsGridFrame::PlaceSummary()
 {
-    const bool wasBeside = m_buttonsRow->indexOf(LSummary) >= 0;
+    // The buttons' row keeps the width it had when its form was last laid out; buttons shown or
+    // hidden since then count only once it is measured again.
+    m_ui->ButtonsRow->invalidate();
+    const bool wasBeside = m_ui->ButtonsRow->indexOf(m_ui->LSummary) >= 0;
     if (wasBeside) {
-        m_buttonsRow->removeWidget(LSummary);
+        m_ui->ButtonsRow->removeWidget(m_ui->LSummary);
     }
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right();
-    const bool beside = m_buttonsRow->sizeHint().width() + std::max(m_buttonsRow->spacing(), 0) +
-                            LSummary->sizeHint().width() <=
+    const bool beside = m_ui->ButtonsRow->sizeHint().width() + std::max(m_ui->ButtonsRow->spacing(), 0) +
+                            m_ui->LSummary->sizeHint().width() <=
                         room;
     if (beside == wasBeside) {
         if (beside) {
-            m_buttonsRow->addWidget(LSummary);
+            m_ui->ButtonsRow->addWidget(m_ui->LSummary);
         }
         return;
     }
-    m_summaryRow->removeWidget(LSummary);
-    (beside ? m_buttonsRow : m_summaryRow)->addWidget(LSummary);
+    m_ui->SummaryRow->removeWidget(m_ui->LSummary);
+    (beside ? m_ui->ButtonsRow : m_ui->SummaryRow)->addWidget(m_ui->LSummary);
 }
 
 void TProductsGridFrame::resizeEvent(QResizeEvent* event)
@@ -327,7 +306,7 @@ void TProductsGridFrame::SetObjectList(Datacore::TBasicObjectList* list)
         return;
     TObjectsFrame::SetObjectList(list);
     if (m_rules.Mode() == M::Margin)
-        CBFlagZeroRate->setChecked(m_rules.Facts().flagZeroRate);
+        m_ui->CBFlagZeroRate->setChecked(m_rules.Facts().flagZeroRate);
 }
 
 void TProductsGridFrame::RefreshItems()
@@ -765,8 +744,8 @@ void TProductsGridFrame::RemarksChanged()
 
 void TProductsGridFrame::CommentClicked()
 {
-    if (BComment->menu() != nullptr)
-        Velmocommons::TBaseForm::ShowButtonMenu(BComment, BComment->menu());
+    if (m_ui->BComment->menu() != nullptr)
+        Velmocommons::TBaseForm::ShowButtonMenu(m_ui->BComment, m_ui->BComment->menu());
     else
         EditPrintableRemarks();
 }
@@ -822,43 +801,44 @@ TGridCommandStates TProductsGridFrame::CommandStates() const
 void TProductsGridFrame::UpdateControls()
 {
     const TGridCommandStates states = CommandStates();
-    CBFlagZeroRate->setVisible(states.zeroRateBoxShown);
-    BGDN->setVisible(states.gdnShown);
-    BGDN->setEnabled(states.gdnEnabled);
-    popDrawGDN->setEnabled(states.drawGdnEnabled);
-    popAcceptStocks->setEnabled(states.acceptStocksEnabled);
-    popVerifyAvailability->setEnabled(states.verifyAvailabilityEnabled);
-    BGRN->setVisible(states.grnShown);
-    popDrawGRN->setEnabled(states.grnMenuEnabled);
-    popAcceptSupply->setEnabled(states.grnMenuEnabled);
+    m_ui->CBFlagZeroRate->setVisible(states.zeroRateBoxShown);
+    m_ui->BGDN->setVisible(states.gdnShown);
+    m_ui->BGDN->setEnabled(states.gdnEnabled);
+    m_ui->popDrawGDN->setEnabled(states.drawGdnEnabled);
+    m_ui->popAcceptStocks->setEnabled(states.acceptStocksEnabled);
+    m_ui->popVerifyAvailability->setEnabled(states.verifyAvailabilityEnabled);
+    m_ui->BGRN->setVisible(states.grnShown);
+    m_ui->popDrawGRN->setEnabled(states.grnMenuEnabled);
+    m_ui->popAcceptSupply->setEnabled(states.grnMenuEnabled);
     // An owner that handles no dispatch or planned stocks offers neither.
-    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown && OnDispatchOrReturn != nullptr);
-    BPlannedStocks->setVisible(states.dispatchAndReturnShown && OnPlannedStocks != nullptr);
-    BDispatchAndReturn->setEnabled(states.dispatchAndReturnEnabled);
-    BPlannedStocks->setEnabled(states.dispatchAndReturnEnabled);
-    BAddFiscal->setVisible(states.addFiscalShown);
-    BAddFiscal->setEnabled(states.addFiscalEnabled);
-    BAddEmpty->setVisible(states.addEmptyShown);
-    BAddFromList->setVisible(states.addEmptyShown);
-    BAddEmpty->setEnabled(states.addEmptyEnabled);
-    BAddFromList->setEnabled(states.addEmptyEnabled);
-    BInventory->setVisible(states.inventoryShown);
-    BInventory->setEnabled(states.inventoryEnabled);
-    BDelete->setEnabled(states.deleteEnabled);
-    BSort->setEnabled(states.sortEnabled);
-    BUp->setEnabled(states.upEnabled);
-    BDown->setEnabled(states.downEnabled);
-    BDiscounts->setVisible(states.pricesShown);
-    popDiscounts->setEnabled(states.pricesMenuEnabled);
-    popPriceLists->setEnabled(states.pricesMenuEnabled);
-    BComment->setVisible(states.remarksShown);
-    BComment->setEnabled(states.remarksEnabled);
-    BComment->setText(Text(states.remarksCaptionFilled ? "BCommentEdit" : "BCommentEmpty"));
-    BComment->setPopupMode(states.remarksMenu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
-    BComment->setMenu(states.remarksMenu ? m_remarksMenu : nullptr);
-    popKad->setVisible(states.ksefDescriptionsShown);
-    BFunds->setVisible(states.fundsShown);
-    BFunds->setEnabled(states.fundsEnabled);
+    m_ui->BDispatchAndReturn->setVisible(states.dispatchAndReturnShown && OnDispatchOrReturn != nullptr);
+    m_ui->BPlannedStocks->setVisible(states.dispatchAndReturnShown && OnPlannedStocks != nullptr);
+    m_ui->BDispatchAndReturn->setEnabled(states.dispatchAndReturnEnabled);
+    m_ui->BPlannedStocks->setEnabled(states.dispatchAndReturnEnabled);
+    m_ui->BAddFiscal->setVisible(states.addFiscalShown);
+    m_ui->BAddFiscal->setEnabled(states.addFiscalEnabled);
+    m_ui->BAddEmpty->setVisible(states.addEmptyShown);
+    m_ui->BAddFromList->setVisible(states.addEmptyShown);
+    m_ui->BAddEmpty->setEnabled(states.addEmptyEnabled);
+    m_ui->BAddFromList->setEnabled(states.addEmptyEnabled);
+    m_ui->BInventory->setVisible(states.inventoryShown);
+    m_ui->BInventory->setEnabled(states.inventoryEnabled);
+    m_ui->BDelete->setEnabled(states.deleteEnabled);
+    m_ui->BSort->setEnabled(states.sortEnabled);
+    m_ui->BUp->setEnabled(states.upEnabled);
+    m_ui->BDown->setEnabled(states.downEnabled);
+    m_ui->BDiscounts->setVisible(states.pricesShown);
+    m_ui->popDiscounts->setEnabled(states.pricesMenuEnabled);
+    m_ui->popPriceLists->setEnabled(states.pricesMenuEnabled);
+    m_ui->BComment->setVisible(states.remarksShown);
+    m_ui->BComment->setEnabled(states.remarksEnabled);
+    m_ui->BComment->setText(Text(states.remarksCaptionFilled ? "BCommentEdit" : "BCommentEmpty"));
+    m_ui->BComment->setPopupMode(states.remarksMenu ? QToolButton::MenuButtonPopup
+                                                    : QToolButton::DelayedPopup);
+    m_ui->BComment->setMenu(states.remarksMenu ? m_remarksMenu : nullptr);
+    m_ui->popKad->setVisible(states.ksefDescriptionsShown);
+    m_ui->BFunds->setVisible(states.fundsShown);
+    m_ui->BFunds->setEnabled(states.fundsEnabled);
     // The buttons shown and the remarks caption change after the window gave its texts their
     // mnemonics: the window gives them again among what it shows now.
     Velmocommons::GiveMnemonics(*window());
@@ -874,8 +854,9 @@ void TProductsGridFrame::UpdateSummary()
             currencies.push_back(list.GetItem(index));
     }
     const std::string suffix = CurrencySuffix(m_rules.Facts().currencyId, currencies);
-    const std::string text = SummaryText(m_rules.Summary(CBFlagZeroRate->isChecked(), suffix));
-    LSummary->setText(Velmocommons::ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const std::string text = SummaryText(m_rules.Summary(m_ui->CBFlagZeroRate->isChecked(), suffix));
+    m_ui->LSummary->setText(
+        Velmocommons::ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     PlaceSummary();
 }
 

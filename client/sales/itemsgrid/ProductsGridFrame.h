@@ -9,13 +9,11 @@
 #include <memory>
 #include <unordered_map>
 
-class QAction;
-class QCheckBox;
-class QHBoxLayout;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class TProductsGridFrame;
+} // namespace Ui
 
 namespace Clientcommons {
 class TServerConnection;
@@ -37,7 +35,8 @@ class TProduct;
 // of the smart list, in the mode the list's item type chooses, with the row commands, the stock
 // commands (fired as events for the owning window to carry out), the document-wide commands (discounts,
 // price lists, printed remarks, KSeF descriptions, item options for all items, the VAT context
-// applied to every row) and the totals line. It binds
+// applied to every row) and the totals line, laid out below the list by ProductsGridFrame.ui. Its
+// widgets are its own; tests find them by name (BAddFromList, popDrawGDN, LSummary, ...). It binds
 // TItemsGridRules: every edited cell goes to the rules, and the cells they rewrite are written
 // under the rules' updating guard. The window owns the document and the list; the grid owns
 // neither. Products are picked through the products pick window. Texts from section
@@ -59,35 +58,6 @@ public:
 
     // The connection the grid was given, for the windows its commands open.
     Clientcommons::TServerConnection& Connection() const { return m_connection; }
-
-    QPushButton* BAddEmpty = nullptr;
-    QPushButton* BAddFromList = nullptr;
-    QPushButton* BAddFiscal = nullptr;
-    QPushButton* BInventory = nullptr;
-    QToolButton* BUp = nullptr;
-    QToolButton* BDown = nullptr;
-    QToolButton* BDelete = nullptr;
-    QToolButton* BSort = nullptr;
-    QToolButton* BGDN = nullptr;
-    QAction* popDrawGDN = nullptr;
-    QAction* popVerifyAvailability = nullptr;
-    QAction* popAcceptStocks = nullptr;
-    QToolButton* BGRN = nullptr;
-    QAction* popDrawGRN = nullptr;
-    QAction* popAcceptSupply = nullptr;
-    QToolButton* BDispatchAndReturn = nullptr;
-    QAction* popDispatch = nullptr;
-    QAction* popReturn = nullptr;
-    QPushButton* BPlannedStocks = nullptr;
-    QToolButton* BDiscounts = nullptr;
-    QAction* popDiscounts = nullptr;
-    QAction* popPriceLists = nullptr;
-    QToolButton* BComment = nullptr;
-    QPushButton* BFunds = nullptr;
-    QAction* popPrintableRemarks = nullptr;
-    QAction* popKad = nullptr;
-    QCheckBox* CBFlagZeroRate = nullptr;
-    QLabel* LSummary = nullptr;
 
     // The owning window's stock commands; each optional.
     std::function<void(TProductsGridFrame&)> OnDrawGDN;
@@ -184,7 +154,8 @@ private:
     void NameCellKey(TItem& item, int column, int& key, Qt::KeyboardModifiers modifiers);
     void ConfigurePickWindow();
     void FillRow(TItem& row, Gxdataspace::TProduct& product);
-    void BuildButtons();
+    void ApplyTexts(QWidget& commands);
+    void ConnectCommands();
     void CommentClicked();
     // The sums beside the buttons while they leave them room, else on a line of their own under
     // them (a window with more buttons cut their start off).
@@ -196,9 +167,8 @@ private:
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
     std::unique_ptr<TGridDocumentCommands> m_commands;
+    std::unique_ptr<Ui::TProductsGridFrame> m_ui;
     QMenu* m_remarksMenu = nullptr;
-    QHBoxLayout* m_buttonsRow = nullptr;
-    QHBoxLayout* m_summaryRow = nullptr;
     // While the dictionary fills one row: that row, which the picked product fills instead of
     // being added.
     TItem* m_rowToFill = nullptr;

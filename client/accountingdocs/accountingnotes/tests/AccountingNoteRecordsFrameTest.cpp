@@ -9,6 +9,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +118,7 @@ TEST_F(AccountingNoteRecordsFrameTest, ATextThatIsNoNumberStaysInItsCellAndIsRef
 
 TEST_F(AccountingNoteRecordsFrameTest, TitlesSortInTheUsersLocaleWithLetterCaseCounted)
 {
-    QTest::mouseClick(frame.BSort, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(frame, "BSort"), Qt::LeftButton);
     EXPECT_EQ(Cell(0, TAccountingNoteRecordsFrame::TitleColumn), QStringLiteral("ambona"));
     EXPECT_EQ(Cell(1, TAccountingNoteRecordsFrame::TitleColumn), QStringLiteral("Zebra"));
     EXPECT_EQ(Cell(2, TAccountingNoteRecordsFrame::TitleColumn), QStringLiteral("żółw"));
@@ -128,18 +129,18 @@ TEST_F(AccountingNoteRecordsFrameTest, RowsGoUntilTheLastOneWhichStays)
 {
     Grid().Items().Select(Grid().Items().GetItems(0), TAccountingNoteRecordsFrame::TitleColumn);
     frame.UpdateSummary();
-    EXPECT_FALSE(frame.BUp->isEnabled());
-    EXPECT_TRUE(frame.BDown->isEnabled());
-    QTest::mouseClick(frame.BDelete, Qt::LeftButton);
-    QTest::mouseClick(frame.BDelete, Qt::LeftButton);
+    EXPECT_FALSE(GuiTest::Child<QAbstractButton>(frame, "BUp").isEnabled());
+    EXPECT_TRUE(GuiTest::Child<QAbstractButton>(frame, "BDown").isEnabled());
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(frame, "BDelete"), Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(frame, "BDelete"), Qt::LeftButton);
     EXPECT_EQ(frame.GetItemCount(), 1);
     QString error;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
-    QTest::mouseClick(frame.BDelete, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(frame, "BDelete"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(frame.GetItemCount(), 1);
     EXPECT_TRUE(error.contains(QStringLiteral("co najmniej jedną"))) << error.toStdString();
-    EXPECT_FALSE(frame.BSort->isEnabled());
+    EXPECT_FALSE(GuiTest::Child<QAbstractButton>(frame, "BSort").isEnabled());
 }
 
 } // namespace

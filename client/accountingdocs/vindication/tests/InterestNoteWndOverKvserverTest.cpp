@@ -34,6 +34,7 @@
 
 #include "VindicationWindowTesting.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -267,7 +268,8 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
         ASSERT_NO_FATAL_FAILURE(VindicationTest::TypeRecipient(
             *window, Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"),
             QString::fromUtf8(CustomerName)));
-        EXPECT_EQ(GuiTest::WithoutMnemonic(Records().BRemarks->text()), QStringLiteral("Uwagi"));
+        QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
+        EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi"));
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(modal.objectName(), QStringLiteral("InterestNoteRemarksWnd"));
@@ -278,9 +280,9 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("InterestNoteRemarksWnd")));
             QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
         }});
-        QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
+        QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the empty list is asked about";

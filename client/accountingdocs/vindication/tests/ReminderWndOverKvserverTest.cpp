@@ -51,6 +51,7 @@
 
 #include "VindicationWindowTesting.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,10 +62,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -617,9 +618,10 @@ TEST_F(ReminderWndOverKvserver, TheRemarksAreTypedWithTheRemindersReadyTexts)
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("ReminderRemarksWnd")));
             QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
         }});
-        QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
+        QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
+        QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

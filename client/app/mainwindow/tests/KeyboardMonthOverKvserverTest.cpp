@@ -444,7 +444,7 @@ protected:
                 Press(Qt::Key_Return);
             });
         }});
-        TAB_TO(*grid.BAddFromList);
+        TAB_TO(GuiTest::Child<QPushButton>(grid, "BAddFromList"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
@@ -841,7 +841,7 @@ protected:
                                    });
                                }});
         ChooseWhenMenuShows(QStringLiteral("popDispatch"));
-        TAB_TO(*grid.BDispatchAndReturn);
+        TAB_TO(GuiTest::Child<QToolButton>(grid, "BDispatchAndReturn"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
         ASSERT_TRUE(GuiTest::ActivateWindow(window));

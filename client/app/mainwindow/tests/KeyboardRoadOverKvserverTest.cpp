@@ -308,7 +308,7 @@ protected:
             Press(Qt::Key_A, Qt::ControlModifier);
             Press(Qt::Key_Return);
         }});
-        TAB_TO(*grid.BAddFromList);
+        TAB_TO(GuiTest::Child<QPushButton>(grid, "BAddFromList"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));

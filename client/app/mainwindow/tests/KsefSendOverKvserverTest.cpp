@@ -206,7 +206,9 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Part<Clientsales::TProductsGridFrame>("ProductsGridFrame").BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(
+                              Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+                          Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
@@ -393,7 +395,9 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
             list.selectRow(found.front().row());
             QTest::keyClick(&list, Qt::Key_Return);
         }});
-        QTest::mouseClick(GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame").BAddFromList,
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(
+                              GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
+                              "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(rrWindow));

@@ -98,7 +98,7 @@ protected:
     Listcontrols::TSmartListView& Grid() { return frame.ListView(); }
     QString Cell(int row, int column) { return Grid().Items().GetItems(row).GetValues(column).toString(); }
     TAccountingNoteRecord& Record(int row) { return *note.GetRecords()->GetItem(row); }
-    QAbstractButton& Button(const char* name) { return *frame.Button(name); }
+    QAbstractButton& Button(const char* name) { return GuiTest::Child<QAbstractButton>(frame, name); }
 
     Gxdataspace::TAccountingNote note;
     TDeclaredItemsFrame frame{Spec};

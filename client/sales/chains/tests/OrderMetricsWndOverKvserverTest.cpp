@@ -235,7 +235,8 @@ TEST_F(OrderMetricsWndOverKvserver, ANamelessManualRowIsRefusedOnItsTabAndCancel
     GuiTest::AnswerModals({[&](QWidget&) {
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         QTest::mouseClick(&Part<QRadioButton>("RBOrderSpecificationManual"), Qt::LeftButton);
-        QTest::mouseClick(window.SpecificationFrame().BAddEmpty, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window.SpecificationFrame(), "BAddEmpty"),
+                          Qt::LeftButton);
         ASSERT_EQ(window.SpecificationFrame().GetItemCount(), 1);
         Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>("TSInvoiceChain"));
         QTest::mouseClick(&Part<QRadioButton>("RBInvoiceChainNone"), Qt::LeftButton);

@@ -131,7 +131,7 @@ TEST_F(FiscalReceiptButtonOverKvserver, RefusesInTheOrderOfItsChecksThenIssuesOn
         const int row = SalesEditorTest::RowOf(Grid(), QStringLiteral("Usługa krojenia"));
         ASSERT_GE(row, 0);
         Grid().ListView().Items().Select(Grid().ListView().Items().GetItems(row), 0);
-        QTest::mouseClick(Grid().BDelete, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(Grid(), "BDelete"), Qt::LeftButton);
         ASSERT_EQ(Grid().GetItemCount(), 1);
         EXPECT_EQ(PressReceipt({QMessageBox::Yes}).front(),
                   QStringLiteral("Aby wystawić paragon do tej faktury, musi ona zostać najpierw zapisana. Zapisać ją teraz?"));

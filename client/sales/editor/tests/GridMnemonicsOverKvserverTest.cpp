@@ -34,8 +34,9 @@ protected:
         TWindowHostEditor host(*this->window);
         host.drive = [&] {
             const Clientsales::TProductsGridFrame& grid = this->Grid();
-            ASSERT_TRUE(grid.BGDN->isVisibleTo(this->window.get()));
-            EXPECT_FALSE(GuiTest::MnemonicOf(grid.BGDN->text()).isNull()) << grid.BGDN->text().toStdString();
+            const QToolButton& gdn = GuiTest::Child<QToolButton>(grid, "BGDN");
+            ASSERT_TRUE(gdn.isVisibleTo(this->window.get()));
+            EXPECT_FALSE(GuiTest::MnemonicOf(gdn.text()).isNull()) << gdn.text().toStdString();
             GuiTest::ExpectNoSharedMnemonic(*this->window);
             // Nothing typed: it closes without a question.
             this->window->reject();

@@ -115,7 +115,9 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Part<TProductsGridFrame>("ProductsGridFrame").BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(
+            &GuiTest::Child<QPushButton>(Part<TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+            Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }

@@ -102,7 +102,7 @@ protected:
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         TProductsGridFrame& grid = Part<TProductsGridFrame>("ProductsGridFrame");
-        QTest::mouseClick(grid.BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(grid, "BAddFromList"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(grid.GetItemCount(), 1);

@@ -134,17 +134,19 @@ TEST_F(InvoiceStockCommandsOverKvserver, TooManyPiecesAreLoweredThenTheNoteIsDra
     std::uint32_t invoiceId = 0;
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeInvoice(QStringLiteral("5")));
-        const std::vector<QString> refused = Run(Grid().popDrawGDN, {QMessageBox::Ok});
+        const std::vector<QString> refused =
+            Run(&GuiTest::Child<QAction>(Grid(), "popDrawGDN"), {QMessageBox::Ok});
         EXPECT_EQ(refused[0], Key("GDNCOMMANDS", "ErrorDrawGDNAvailabilityCheckFailed"));
         EXPECT_EQ(ShownQuantity(), 3) << "lowered to what is available";
         EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing saved";
-        const std::vector<QString> said =
-            Run(Grid().popDrawGDN, {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok});
+        const std::vector<QString> said = Run(&GuiTest::Child<QAction>(Grid(), "popDrawGDN"),
+                                              {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok});
         EXPECT_EQ(said[0], Key("GDNCOMMANDS", "SaveOnAcceptPrompt"));
         EXPECT_EQ(said[1], Key("GDNCOMMANDS", "DrawGDNPrompt"));
         EXPECT_EQ(said[2], Key("GDNCOMMANDS", "GDNIssuedSuccessfully"));
         invoiceId = window->Object()->GetId();
-        EXPECT_FALSE(Grid().popDrawGDN->isEnabled()) << "a linked invoice draws no second note";
+        EXPECT_FALSE(GuiTest::Child<QAction>(Grid(), "popDrawGDN").isEnabled())
+            << "a linked invoice draws no second note";
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
     };
     EXPECT_GT(NewVatInvoice(host), 0u) << "saved during the showing";
@@ -170,10 +172,12 @@ TEST_F(InvoiceStockCommandsOverKvserver, ManualNumberingRefusesBeforeAnythingIsS
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeInvoice(QStringLiteral("2")));
-        const std::vector<QString> refused = Run(Grid().popDrawGDN, {QMessageBox::Ok});
+        const std::vector<QString> refused =
+            Run(&GuiTest::Child<QAction>(Grid(), "popDrawGDN"), {QMessageBox::Ok});
         EXPECT_EQ(refused[0], Key("GDNCOMMANDS", "ErrorDrawGDNNoAutoNumbering"));
         EXPECT_EQ(window->Object()->GetId(), 0u);
-        const std::vector<QString> checked = Run(Grid().popVerifyAvailability, {QMessageBox::Ok});
+        const std::vector<QString> checked =
+            Run(&GuiTest::Child<QAction>(Grid(), "popVerifyAvailability"), {QMessageBox::Ok});
         EXPECT_EQ(checked[0], Key("GDNCOMMANDS", "AvailabilityCheckOk"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
@@ -194,7 +198,8 @@ TEST_F(InvoiceStockCommandsOverKvserver, AStoredInvoiceEditedAndAcceptedMovesThe
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), Bearing, TGridColumn::Quantity, QStringLiteral("2")));
-        const std::vector<QString> said = Run(Grid().popAcceptStocks, {QMessageBox::Yes, QMessageBox::Ok});
+        const std::vector<QString> said =
+            Run(&GuiTest::Child<QAction>(Grid(), "popAcceptStocks"), {QMessageBox::Yes, QMessageBox::Ok});
         EXPECT_EQ(said[0], Key("GDNCOMMANDS", "AcceptPrompt"));
         EXPECT_EQ(said[1], Key("GDNCOMMANDS", "StocksAcceptedSuccessfully"));
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);

@@ -85,7 +85,7 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Grid().BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(Grid(), "BAddFromList"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 1);

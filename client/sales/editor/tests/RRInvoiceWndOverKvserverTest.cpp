@@ -122,7 +122,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"calc_by">().GetValue(), 1u);
 
         // The milk fund: 2500 l at 0,001 zł is 2,50 zł, rounded to 3 zł.
-        ASSERT_TRUE(Grid().BFunds->isVisible());
+        ASSERT_TRUE(GuiTest::Child<QPushButton>(Grid(), "BFunds").isVisible());
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_EQ(modal.objectName(), QStringLiteral("FundsWnd"));
@@ -135,8 +135,8 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
             QTest::keyClick(&funds, Qt::Key_Home);
             QTest::keyClick(&funds, Qt::Key_Return);
         }});
-        Grid().BFunds->setFocus();
-        QTest::keyClick(Grid().BFunds, Qt::Key_Space);
+        GuiTest::Child<QPushButton>(Grid(), "BFunds").setFocus();
+        QTest::keyClick(&GuiTest::Child<QPushButton>(Grid(), "BFunds"), Qt::Key_Space);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(invoice.GetFundAmount(), Currency::FromDouble(3));
 

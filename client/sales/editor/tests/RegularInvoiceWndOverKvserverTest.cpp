@@ -202,7 +202,7 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Grid().BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(Grid(), "BAddFromList"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 3);
@@ -222,7 +222,7 @@ protected:
             EXPECT_TRUE(discounts.RBIndividualProducts->isChecked());
             QTest::keyClick(discounts.focusWidget(), Qt::Key_Return);
         }});
-        Grid().popDiscounts->trigger();
+        GuiTest::Child<QAction>(Grid(), "popDiscounts").trigger();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(dynamic_cast<TRegularInvoice&>(*window->Object()).InvoiceData<"discount_type">().GetValue(), 3u);
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
@@ -297,7 +297,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         EXPECT_FALSE(window->isVisible());
         // Shown again after the insert: the stored number and the rows as saved.
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
-        shownSummary = Grid().LSummary->text().toStdString();
+        shownSummary = GuiTest::Child<QLabel>(Grid(), "LSummary").text().toStdString();
         auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         shownRows = RowsOf(*invoice.GetRecords());
     };
@@ -339,7 +339,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     // The window's totals line is that of the stored invoice.
     Grid().SetObjectList(loaded.GetRecords());
     Grid().RefreshItems();
-    EXPECT_EQ(Grid().LSummary->text().toStdString(), shownSummary);
+    EXPECT_EQ(GuiTest::Child<QLabel>(Grid(), "LSummary").text().toStdString(), shownSummary);
     Grid().SetObjectList(nullptr);
 }
 
@@ -949,8 +949,11 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
         std::vector<std::pair<QChar, QString>> taken = ShownMnemonics(*window);
         // Each of them has a mnemonic, unless every letter of its text is taken already; WZ takes a
         // letter of a button that moves on (W of Zaawansowane..., Z of Zapisz).
-        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-                 grid.BAddEmpty, grid.BAddFromList, grid.BGDN, grid.BDiscounts, grid.BComment}) {
+        const auto named = [&](const char* name) -> QAbstractButton& {
+            return GuiTest::Child<QAbstractButton>(grid, name);
+        };
+        for (QAbstractButton* button : {&named("BAddEmpty"), &named("BAddFromList"), &named("BGDN"),
+                                        &named("BDiscounts"), &named("BComment")}) {
             EXPECT_TRUE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
             if (MnemonicOf(button->text()).isNull())
                 for (const QChar letter : button->text())
@@ -958,17 +961,17 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
                         return entry.first == letter.toLower();
                     })) << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
         }
-        EXPECT_FALSE(MnemonicOf(grid.BAddEmpty->text()).isNull());
-        EXPECT_FALSE(MnemonicOf(grid.BGDN->text()).isNull());
-        EXPECT_FALSE(MnemonicOf(grid.BComment->text()).isNull());
-        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BAddEmpty->text()), QStringLiteral("Dodaj"));
-        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BGDN->text()), QStringLiteral("WZ"));
-        EXPECT_EQ(GuiTest::WithoutMnemonic(grid.BComment->text()), QStringLiteral("Uwagi"));
+        EXPECT_FALSE(MnemonicOf(named("BAddEmpty").text()).isNull());
+        EXPECT_FALSE(MnemonicOf(named("BGDN").text()).isNull());
+        EXPECT_FALSE(MnemonicOf(named("BComment").text()).isNull());
+        EXPECT_EQ(GuiTest::WithoutMnemonic(named("BAddEmpty").text()), QStringLiteral("Dodaj"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(named("BGDN").text()), QStringLiteral("WZ"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(named("BComment").text()), QStringLiteral("Uwagi"));
         GuiTest::ExpectNoSharedMnemonic(*window);
         // The mnemonic presses the button: Dodaj adds a row.
         const int rows = grid.GetItemCount();
         grid.ListView().setFocus();
-        QTest::keySequence(window.get(), QKeySequence::mnemonic(grid.BAddEmpty->text()));
+        QTest::keySequence(window.get(), QKeySequence::mnemonic(named("BAddEmpty").text()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return grid.GetItemCount() == rows + 1; })) << "a mnemonic clicks after a moment";
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();

@@ -51,7 +51,7 @@ inline void PickAllProducts(Clientdictionaries::TProductsPickWnd& pick, Clientsa
         pick.Frame().List().selectAll();
         QTest::keyClick(&pick.Frame().List(), Qt::Key_Return);
     }});
-    QTest::mouseClick(grid.BAddFromList, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(grid, "BAddFromList"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     ASSERT_EQ(grid.GetItemCount(), count);

@@ -168,7 +168,7 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Grid().BAddFiscal, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(Grid(), "BAddFiscal"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 1);
@@ -232,8 +232,9 @@ TEST_F(FiscalReceiptWndOverKvserver, TheGridsWzHasAFreeMnemonic)
 {
     TReceiptHost host(*window);
     host.drive = [&] {
-        ASSERT_TRUE(Grid().BGDN->isVisibleTo(window.get()));
-        EXPECT_FALSE(GuiTest::MnemonicOf(Grid().BGDN->text()).isNull()) << Grid().BGDN->text().toStdString();
+        const QToolButton& gdn = GuiTest::Child<QToolButton>(Grid(), "BGDN");
+        ASSERT_TRUE(gdn.isVisibleTo(window.get()));
+        EXPECT_FALSE(GuiTest::MnemonicOf(gdn.text()).isNull()) << gdn.text().toStdString();
         GuiTest::ExpectNoSharedMnemonic(*window);
         window->reject();
     };
@@ -263,9 +264,11 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
         for (const char* name : {"BPrint", "BSave", "PaymentModeFrame", "CBNIP", "ENIP", "BFiscalDevice"})
             EXPECT_FALSE(Part<QWidget>(name).isEnabled()) << name;
         EXPECT_TRUE(Part<QPushButton>("BInvoice").isEnabled());
-        EXPECT_FALSE(Grid().BAddFiscal->isEnabled()) << "no rows added to a printed receipt";
-        EXPECT_FALSE(Grid().BDelete->isEnabled());
-        EXPECT_TRUE(Grid().BGDN->isEnabled()) << "a printed receipt's goods are dispatched from it";
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(Grid(), "BAddFiscal").isEnabled())
+            << "no rows added to a printed receipt";
+        EXPECT_FALSE(GuiTest::Child<QToolButton>(Grid(), "BDelete").isEnabled());
+        EXPECT_TRUE(GuiTest::Child<QToolButton>(Grid(), "BGDN").isEnabled())
+            << "a printed receipt's goods are dispatched from it";
         EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QPushButton>("BCancel").text()), QStringLiteral("Zamknij"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("FiscalReceiptWnd_printed")));
         QTest::mouseClick(&Part<QPushButton>("BHideImportantNote"), Qt::LeftButton);
@@ -383,16 +386,17 @@ TEST_F(FiscalReceiptWndOverKvserver, ADispatchedNoteOpensInTheNoteWindowAndASave
         ASSERT_NO_FATAL_FAILURE(Print());
         stored = window->Object()->GetId();
         ASSERT_GT(stored, 0u);
-        ASSERT_TRUE(Grid().popDrawGDN->isEnabled());
+        ASSERT_TRUE(GuiTest::Child<QAction>(Grid(), "popDrawGDN").isEnabled());
         // Closed without saving: no question, no notice, no link.
-        Grid().popDrawGDN->trigger();
+        GuiTest::Child<QAction>(Grid(), "popDrawGDN").trigger();
         ASSERT_EQ(drawnFrom, std::vector<std::uint32_t>{stored});
         EXPECT_EQ(static_cast<TFiscalReceipt*>(window->Object())->InvoiceData<"inventory_parent_id">().GetValue(), 0u);
-        EXPECT_TRUE(Grid().popDrawGDN->isEnabled());
+        EXPECT_TRUE(GuiTest::Child<QAction>(Grid(), "popDrawGDN").isEnabled());
         noteId = 777;
-        Grid().popDrawGDN->trigger();
+        GuiTest::Child<QAction>(Grid(), "popDrawGDN").trigger();
         EXPECT_EQ(drawnFrom.size(), 2u);
-        EXPECT_FALSE(Grid().popDrawGDN->isEnabled()) << "a linked receipt draws no second note";
+        EXPECT_FALSE(GuiTest::Child<QAction>(Grid(), "popDrawGDN").isEnabled())
+            << "a linked receipt draws no second note";
         QTest::keyClick(&Part<QPushButton>("BCancel"), Qt::Key_Escape);
     };
     EXPECT_GT(NewReceipt(host), 0u);

@@ -29,6 +29,8 @@
 #include "testsupport/connection/SeedStore.h"
 #include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,7 +138,7 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(*grid, "BAddFromList"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_TRUE(GuiTest::ActivateWindow(host));
         // The untouched row of the new invoice gave way to the two picked products.
@@ -157,7 +159,7 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
         const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + suffix + "     Razem brutto: " +
                                      Amount(rows.GetGrossTotal()) + suffix + "     Razem VAT: " +
                                      Amount(rows.GetVatTotal()) + suffix;
-        EXPECT_EQ(grid->LSummary->text().toStdString(), expected);
+        EXPECT_EQ(GuiTest::Child<QLabel>(*grid, "LSummary").text().toStdString(), expected);
         EXPECT_EQ(rows.GetNetTotal(), Currency::FromScaled(462600));
         EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode0")));
         EXPECT_TRUE(grid->ValidateItems(true));
@@ -207,7 +209,7 @@ TEST_F(ProductsGridOverKvserver, AnEditedRowStaysAndARefusedProductLeavesNoRow)
         pick->Frame().List().selectAll();
         QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
     }});
-    QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(*grid, "BAddFromList"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 2);
     EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Usługa");
@@ -300,10 +302,11 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
     host.resize(1100, 320);
     Show(order.GetItems());
     EXPECT_EQ(grid->Rules().Mode(), TProductsGridMode::Order);
-    EXPECT_FALSE(grid->BDispatchAndReturn->isVisible()) << "no owner handles a dispatch";
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(*grid, "BDispatchAndReturn").isVisible())
+        << "no owner handles a dispatch";
     grid->OnDispatchOrReturn = [](Clientsales::TProductsGridFrame&, int) {};
     Show(order.GetItems());
-    EXPECT_TRUE(grid->BDispatchAndReturn->isVisible());
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(*grid, "BDispatchAndReturn").isVisible());
     EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode5")));
     grid->SetObjectList(nullptr);
 }
@@ -314,7 +317,8 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
 TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndPopTheirMenus)
 {
     host.show();
-    for (QToolButton* button : {grid->BGDN, grid->BGRN, grid->BDispatchAndReturn, grid->BDiscounts}) {
+    for (const char* name : {"BGDN", "BGRN", "BDispatchAndReturn", "BDiscounts"}) {
+        QToolButton* button = &GuiTest::Child<QToolButton>(*grid, name);
         SCOPED_TRACE(button->objectName().toStdString());
         const int arrow = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
         EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
@@ -330,6 +334,43 @@ TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndP
         EXPECT_TRUE(QTest::qWaitFor([button] { return QApplication::activePopupWidget() == button->menu(); }));
         if (QWidget* popped = QApplication::activePopupWidget())
             popped->close();
+    }
+}
+
+// The captions and the menus' commands are those of the interface language, not the form's own.
+TEST_F(ProductsGridOverKvserver, ItsCaptionsAndCommandsSpeakTheInterfaceLanguage)
+{
+    struct TPolishAgain
+    {
+        ~TPolishAgain() { GuiTest::UseClientLanguages(0); }
+    } polishAgain;
+    struct TCase
+    {
+        int language;
+        const char* add;
+        const char* gdn;
+        const char* remarks;
+        const char* drawGdn;
+        const char* ksefDescriptions;
+        const char* zeroRate;
+    };
+    for (const TCase& c :
+         {TCase{1, "Add", "GDN", "Remarks", "Issue GDN...", "Additional KSeF descriptions...",
+                "Summarize total amount taxated at the rate of 0%"},
+          TCase{0, "Dodaj", "WZ", "Uwagi", "Wystaw WZ...", "Dodatkowe opisy KSeF...",
+                "Wyodrębnij należności opodatkowane stawką 0%"}}) {
+        SCOPED_TRACE(c.language);
+        GuiTest::UseClientLanguages(c.language);
+        const TProductsGridFrame shown(server.recorder, *pick, settings);
+        const auto caption = [&](const char* name) {
+            return GuiTest::WithoutMnemonic(GuiTest::Child<QAbstractButton>(shown, name).text());
+        };
+        EXPECT_EQ(caption("BAddEmpty"), QString::fromUtf8(c.add));
+        EXPECT_EQ(caption("BGDN"), QString::fromUtf8(c.gdn));
+        EXPECT_EQ(caption("BComment"), QString::fromUtf8(c.remarks));
+        EXPECT_EQ(caption("CBFlagZeroRate"), QString::fromUtf8(c.zeroRate));
+        EXPECT_EQ(GuiTest::Child<QAction>(shown, "popDrawGDN").text(), QString::fromUtf8(c.drawGdn));
+        EXPECT_EQ(GuiTest::Child<QAction>(shown, "popKad").text(), QString::fromUtf8(c.ksefDescriptions));
     }
 }
 

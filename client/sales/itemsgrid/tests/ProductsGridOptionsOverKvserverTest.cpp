@@ -34,6 +34,7 @@
 #include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -132,8 +133,8 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
                                QTest::mouseClick(dialog.BOK, Qt::LeftButton);
                            },
                            GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
-    ASSERT_TRUE(grid->popPriceLists->isEnabled());
-    grid->popPriceLists->trigger();
+    ASSERT_TRUE(GuiTest::Child<QAction>(*grid, "popPriceLists").isEnabled());
+    GuiTest::Child<QAction>(*grid, "popPriceLists").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(customerOffered);
     EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
@@ -152,7 +153,7 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
                                QTest::mouseClick(dialog.BOK, Qt::LeftButton);
                            },
                            GuiTest::Press(QMessageBox::No)});
-    grid->popPriceLists->trigger();
+    GuiTest::Child<QAction>(*grid, "popPriceLists").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Relation(), 2u);
     EXPECT_EQ(NetPrice(0), QStringLiteral("1,25"));
@@ -184,7 +185,7 @@ TEST_F(ProductsGridOptionsOverKvserver, ThePriceListsDialogPicksAGeneralPriceLis
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
         QTest::mouseClick(dialog.BOK, Qt::LeftButton);
     }});
-    grid->popPriceLists->trigger();
+    GuiTest::Child<QAction>(*grid, "popPriceLists").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(pickShown);
     EXPECT_EQ(chosen, priceList);
@@ -283,16 +284,16 @@ TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestor
 TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndTheKsefDescriptions)
 {
     Show();
-    EXPECT_TRUE(grid->BComment->isVisible());
-    EXPECT_EQ(grid->BComment->popupMode(), QToolButton::MenuButtonPopup);
-    EXPECT_TRUE(grid->popKad->isVisible());
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(*grid, "BComment").isVisible());
+    EXPECT_EQ(GuiTest::Child<QToolButton>(*grid, "BComment").popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_TRUE(GuiTest::Child<QAction>(*grid, "popKad").isVisible());
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TInvoiceRemarksWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Dostawa w poniedziałek "));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
-    grid->popPrintableRemarks->trigger();
+    GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(invoice.Header<"remarks">().GetValue(), "Dostawa w poniedziałek");
 
@@ -302,7 +303,7 @@ TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndT
         QTest::mouseClick(window.KsefAdditionalDescriptionsFrame->BAdd, Qt::LeftButton);
         QTest::mouseClick(window.BCancel, Qt::LeftButton);
     }});
-    grid->popKad->trigger();
+    GuiTest::Child<QAction>(*grid, "popKad").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(invoice.GetKsefAdditionalDescriptions()->GetItemCount(), 0);
 }
@@ -316,7 +317,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
     grid->RefreshItems();
     host.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(host));
-    EXPECT_FALSE(grid->popKad->isVisible());
+    EXPECT_FALSE(GuiTest::Child<QAction>(*grid, "popKad").isVisible());
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TInventoryRemarksWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
@@ -329,7 +330,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InventoryRemarksWnd")));
         QTest::keyClick(window.DictFrame->MText, Qt::Key_Escape);
     }});
-    grid->popPrintableRemarks->trigger();
+    GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(note.Header<"remarks">().GetValue(), "") << "Esc takes nothing";
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -337,7 +338,7 @@ TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
         GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Odbiór własny"));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
-    grid->popPrintableRemarks->trigger();
+    GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(note.Header<"remarks">().GetValue(), "Odbiór własny");
     grid->SetObjectList(nullptr);
@@ -352,14 +353,20 @@ TEST_F(ProductsGridOptionsOverKvserver, TheZeroRateBoxOfAMarginInvoiceIsStoredAn
     grid->RefreshItems();
     host.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(host));
-    ASSERT_TRUE(grid->CBFlagZeroRate->isVisible());
-    EXPECT_FALSE(grid->LSummary->text().contains(QStringLiteral("stawką 0%")));
-    grid->CBFlagZeroRate->setFocus();
-    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    QCheckBox& zeroRate = GuiTest::Child<QCheckBox>(*grid, "CBFlagZeroRate");
+    const QLabel& summary = GuiTest::Child<QLabel>(*grid, "LSummary");
+    ASSERT_TRUE(zeroRate.isVisible());
+    EXPECT_FALSE(summary.text().contains(QStringLiteral("stawką 0%")));
+    zeroRate.setFocus();
+    QTest::keyClick(&zeroRate, Qt::Key_Space);
     EXPECT_TRUE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
-    EXPECT_TRUE(grid->LSummary->text().contains(QStringLiteral("w tym ze stawką 0%"))) << grid->LSummary->text().toStdString();
-    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("w tym ze stawką 0%")))
+        << summary.text().toStdString();
+    QTest::keyClick(&zeroRate, Qt::Key_Space);
     EXPECT_FALSE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
+    // The box stands above the buttons, and Tab goes on from it to the first of them.
+    QTest::keyClick(&zeroRate, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &GuiTest::Child<QPushButton>(*grid, "BAddEmpty"));
     grid->SetObjectList(nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST_F(ProductsGridRowCommands, DeletingAStoredRowMarksItAndSelectsTheLastRow)
     EXPECT_EQ(grid.GetItemCount(), 1);
     EXPECT_TRUE(document.records->GetItem(0)->IsDeleted());
     EXPECT_EQ(Items().SelectedCell().item, 0);
-    EXPECT_TRUE(grid.LSummary->text().contains(QStringLiteral("20,00")));
+    EXPECT_TRUE(GuiTest::Child<QLabel>(grid, "LSummary").text().contains(QStringLiteral("20,00")));
 }
 
 TEST_F(ProductsGridRowCommands, EitherRowOfACorrectionPairTakesThePairAlong)
@@ -171,8 +171,8 @@ TEST_F(ProductsGridRowCommands, CorrectionPairsMoveTogether)
     EXPECT_EQ(Name(0), QStringLiteral("b"));
     EXPECT_EQ(Name(2), QStringLiteral("a"));
     EXPECT_EQ(Items().SelectedCell().item, 1);
-    EXPECT_FALSE(grid.BUp->isEnabled());
-    EXPECT_TRUE(grid.BDown->isEnabled());
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(grid, "BUp").isEnabled());
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(grid, "BDown").isEnabled());
 }
 
 } // namespace

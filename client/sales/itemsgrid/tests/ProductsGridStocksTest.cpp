@@ -45,7 +45,7 @@ TShown ShownBy(Clientsales::TProductsGridFrame& grid)
         for (int column = 0; column < item.CellCount(); ++column)
             cells.emplace_back(item.GetValues(column).toString(), item.GetCell(column).Editable);
     }
-    shown.summary = grid.LSummary->text();
+    shown.summary = GuiTest::Child<QLabel>(grid, "LSummary").text();
     return shown;
 }
 

@@ -13,6 +13,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,8 +72,8 @@ protected:
 
 TEST_F(GoodsReceivedNoteRecordsFrameTest, SortingPutsTheNamesInOrderAndRowsKeepTheirObjects)
 {
-    ASSERT_TRUE(frame->BSort->isEnabled());
-    QTest::mouseClick(frame->BSort, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::Child<QAbstractButton>(*frame, "BSort").isEnabled());
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(*frame, "BSort"), Qt::LeftButton);
     for (int row = 0; row < 3; ++row) {
         const std::string expected(1, static_cast<char>('A' + row));
         EXPECT_EQ(Cell(row, TColumn::NameColumn).toStdString(), expected);
@@ -84,18 +85,19 @@ TEST_F(GoodsReceivedNoteRecordsFrameTest, TheLastRowIsNeverDeleted)
 {
     for (int left = 3; left > 1; --left) {
         frame->ListView().Items().Select(frame->ListView().Items().GetItems(0), TColumn::NameColumn);
-        QTest::mouseClick(frame->BDelete, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QAbstractButton>(*frame, "BDelete"), Qt::LeftButton);
         EXPECT_EQ(frame->GetItemCount(), left - 1);
     }
     QString refusal;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
     frame->ListView().Items().Select(frame->ListView().Items().GetItems(0), TColumn::NameColumn);
-    QTest::mouseClick(frame->BDelete, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QAbstractButton>(*frame, "BDelete"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(refusal, QStringLiteral("Lista towarów musi zawierać co najmniej jedną pozycję."));
     EXPECT_EQ(frame->GetItemCount(), 1);
     EXPECT_EQ(note.GetNoteRecords()->CountNotDeleted(), 1);
-    EXPECT_FALSE(frame->BSort->isEnabled()) << "one row has nothing to sort";
+    EXPECT_FALSE(GuiTest::Child<QAbstractButton>(*frame, "BSort").isEnabled())
+        << "one row has nothing to sort";
 }
 
 TEST_F(GoodsReceivedNoteRecordsFrameTest, ATypedPriceKeepsItsThreeDecimals)

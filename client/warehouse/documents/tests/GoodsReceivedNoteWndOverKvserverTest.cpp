@@ -36,6 +36,7 @@
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -168,16 +169,17 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         }
         EXPECT_EQ(Records().LSummary->text(), QStringLiteral("Wartość razem: 71,88"));
         // The remarks, typed in their window; the button then says there are some.
-        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi"));
+        QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
+        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi"));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             auto& remarks = dynamic_cast<Clientsales::TInventoryRemarksWnd&>(modal);
             ASSERT_TRUE(GuiTest::ActivateWindow(remarks));
             GuiTest::TypeText(remarks.DictFrame->MText, QStringLiteral("Dostawa częściowa"));
             QTest::mouseClick(remarks.BOK, Qt::LeftButton);
         }});
-        QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
+        QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
         EXPECT_TRUE(GuiTest::TextsWhole(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd")));
         // A new note is saved first, then accepted: two questions.

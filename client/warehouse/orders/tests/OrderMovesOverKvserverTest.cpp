@@ -235,7 +235,7 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
         const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
-        ASSERT_TRUE(Grid().BDispatchAndReturn->isVisible());
+        ASSERT_TRUE(GuiTest::Child<QToolButton>(Grid(), "BDispatchAndReturn").isVisible());
 
         QString cut;
         GuiTest::AnswerModals({
@@ -428,7 +428,7 @@ TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
     ASSERT_GT(id, 0u);
     ASSERT_NO_FATAL_FAILURE(OpenStoredOrder(id));
     OpenTab("TSProducts");
-    ASSERT_TRUE(Grid().BPlannedStocks->isVisible());
+    ASSERT_TRUE(GuiTest::Child<QPushButton>(Grid(), "BPlannedStocks").isVisible());
     TPlannedStocksWnd& planned = window->PlannedStocksWnd();
     const auto cell = [&planned](int row, int column) {
         return planned.Frame().ListView().Items().GetItems(row).GetValues(column);
@@ -458,7 +458,7 @@ TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
             });
         },
     });
-    QTest::mouseClick(Grid().BPlannedStocks, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(Grid(), "BPlannedStocks"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Item(1).GetOrderedQuantity(), 4);
     EXPECT_EQ(Item(0).GetOrderedQuantity(), 6);

@@ -266,7 +266,7 @@ TEST_F(OrderWndOverKvserver, AHiddenWindowDisabledAfterItsOrderWasFreedReadsNoRo
     next.drive = [&] {
         OpenTab("TSProducts");
         rows = Grid().GetItemCount();
-        dispatchEnabled = Grid().BDispatchAndReturn->isEnabled();
+        dispatchEnabled = GuiTest::Child<QToolButton>(Grid(), "BDispatchAndReturn").isEnabled();
         window->reject();
     };
     NewOrder(next, 8);
