@@ -62,14 +62,8 @@ void PollModals()
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    // The wait for a slow server reply is no question: the action is for the window that follows.
-    const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
-    // So is the progress of an e-mail going out or of a generation's requests, which may close
-    // before a poll sees it.
-    const bool progress = modal != nullptr && (modal->objectName() == QLatin1String("SendEmailProgressWnd") ||
-                                               modal->objectName() == QLatin1String("GenerateDocsProgressWnd"));
-    if (modal != nullptr && modal->isVisible() && !serverWait && !progress &&
-        !modal->property(HandledProperty).toBool()) {
+    // The action is for the window that follows one that asks nothing.
+    if (modal != nullptr && modal->isVisible() && !AsksNothing(*modal) && !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());
@@ -103,6 +97,14 @@ bool AllModalsAnswered()
 bool IsAnsweredByAction(const QWidget& modal)
 {
     return modal.property(HandledProperty).toBool();
+}
+
+bool AsksNothing(const QWidget& modal)
+{
+    // The progress windows may close before a poll sees them.
+    const QString name = modal.objectName();
+    return name == QLatin1String("ServerRequestWait") || name == QLatin1String("SendEmailProgressWnd") ||
+           name == QLatin1String("GenerateDocsProgressWnd");
 }
 
 TModalAction InOrderPastProgress(std::vector<TModalAction> actions)

@@ -26,6 +26,9 @@ void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
 // Whether an action of AnswerModals is working the window now (it may wait for its activation).
 bool IsAnsweredByAction(const QWidget& modal);
+// Whether the modal window asks nothing, so that a scripted user lets it be: the wait for a slow
+// server reply and the progress of an e-mail going out or of a generation's requests.
+bool AsksNothing(const QWidget& modal);
 
 // Answers the modal windows of one step in order, passing over the progress windows
 // (Velmocommons::TProgressWnd) that come before and between them.

@@ -126,7 +126,7 @@ QString ClosesAsking(QWidget& window, const std::function<void()>& closeKey, con
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&window, &asked] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == &window || !modal->isVisible())
+        if (modal == nullptr || modal == &window || !modal->isVisible() || GuiTest::AsksNothing(*modal))
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
         asked = box != nullptr ? box->text() : QString::fromLatin1(modal->metaObject()->className());

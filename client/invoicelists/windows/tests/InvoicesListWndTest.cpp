@@ -404,7 +404,8 @@ TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
     guard.setSingleShot(true);
     guard.setInterval(3000);
     QObject::connect(&guard, &QTimer::timeout, [&host, &opened] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &host) {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != &host && !GuiTest::AsksNothing(*modal)) {
             opened = modal;
             modal->close();
         }
