@@ -66,7 +66,7 @@ void TCustomerDetailsWnd::ObjectToControls()
     ThirdPartiesFrame->LoadItems();
     CustomerContactFrame->FCustomer = FCustomer;
     CustomerContactFrame->ObjectToControls();
-    CustomerDetailsFrame->FCustomer = FCustomer;
+    CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();
 }
 

@@ -125,7 +125,7 @@ void TCustomerWnd::ObjectToControls(bool firstTime)
     ThirdPartiesFrame->LoadItems();
     CustomerContactFrame->FCustomer = FCustomer;
     CustomerContactFrame->ObjectToControls();
-    CustomerDetailsFrame->FCustomer = FCustomer;
+    CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();
     CustomerRelationFrame->SelectValue(static_cast<std::int32_t>(customer.Prop<"relation">().GetValue()));
     PriceListFrame->SetDictionary();
