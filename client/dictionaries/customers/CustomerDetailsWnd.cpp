@@ -64,7 +64,7 @@ void TCustomerDetailsWnd::ObjectToControls()
 {
     ThirdPartiesFrame->FThirdParties = FCustomer != nullptr ? FCustomer->GetThirdParties() : nullptr;
     ThirdPartiesFrame->LoadItems();
-    CustomerContactFrame->FCustomer = FCustomer;
+    CustomerContactFrame->SetCustomer(FCustomer);
     CustomerContactFrame->ObjectToControls();
     CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();

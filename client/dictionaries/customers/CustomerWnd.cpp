@@ -123,7 +123,7 @@ void TCustomerWnd::ObjectToControls(bool firstTime)
     CustomerFrame->ObjectToControls();
     ThirdPartiesFrame->FThirdParties = customer.GetThirdParties();
     ThirdPartiesFrame->LoadItems();
-    CustomerContactFrame->FCustomer = FCustomer;
+    CustomerContactFrame->SetCustomer(FCustomer);
     CustomerContactFrame->ObjectToControls();
     CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();
