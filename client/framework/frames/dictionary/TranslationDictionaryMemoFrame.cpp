@@ -8,7 +8,7 @@ TTranslationDictionaryMemoFrame::TTranslationDictionaryMemoFrame(QWidget* parent
     : TDictionaryMemoFrame(parent)
     , TranslationTagsButtonFrame(new TTranslationTagsButtonFrame(this))
 {
-    TranslationTagsButtonFrame->FMemo = MText;
+    TranslationTagsButtonFrame->FMemo = &MemoEdit();
     AddButton(TranslationTagsButtonFrame);
 }
 

@@ -36,6 +36,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -91,8 +92,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
                                       TRemark{"ProductionRemarksFrame", "Bez lakieru", 3},
                                       TRemark{"ManagementRemarksFrame", "Stały klient", 5}}) {
             auto& memo = Part<Velmocommons::TTranslationDictionaryMemoFrame>(remark.frame);
-            TypeInto(memo.MText, QString::fromUtf8(remark.text));
-            QTest::keyClick(memo.MText, Qt::Key_A, Qt::ControlModifier);
+            auto& text = GuiTest::Child<QPlainTextEdit>(memo, "MText");
+            TypeInto(&text, QString::fromUtf8(remark.text));
+            QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
             bool chosen = false;
             QTimer::singleShot(50, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
