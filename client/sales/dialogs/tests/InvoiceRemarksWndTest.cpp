@@ -8,7 +8,6 @@
 
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/frames/dictionary/ReadyTexts.h"
-#include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,7 +67,8 @@ protected:
     }
     void Tag(const char* language)
     {
-        QAction* action = window.TranslationTagsButtonFrame->PopupMenu->findChild<QAction*>(QString::fromLatin1(language));
+        // The tags button's menu items.
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(language));
         ASSERT_NE(action, nullptr) << language;
         action->trigger();
     }

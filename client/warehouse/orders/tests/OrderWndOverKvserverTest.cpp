@@ -18,7 +18,6 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
-#include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/CutTexts.h"
@@ -104,9 +103,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
                 QTest::keyClick(menu, Qt::Key_Return);
                 chosen = true;
             });
-            QToolButton* tags = memo.TranslationTagsButtonFrame->SBTranslationTags;
-            tags->setFocus();
-            QTest::keyClick(tags, Qt::Key_Space);
+            auto& tags = GuiTest::Child<QToolButton>(memo, "SBTranslationTags");
+            tags.setFocus();
+            QTest::keyClick(&tags, Qt::Key_Space);
             EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; })) << remark.frame;
         }
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_misc")));
