@@ -415,10 +415,9 @@ TEST_F(CustomersOverKvserver, TabWalksTheContactAndOtherDataInTheirOrder)
     QWidget& contact = *editor.CustomerContactFrame;
     const auto inContact = [&contact](const char* name) { return &GuiTest::Child<QWidget>(contact, name); };
     editor.PGC->setCurrentWidget(editor.TSContact);
+    auto& country = GuiTest::Child<Clientdictionaries::TCountryFrame>(contact, "CorrespondenceCountryFrame");
     expectWalk({inContact("EPhone"), inContact("EFax"), inContact("EEmail"), inContact("EWebsite"),
-                inContact("MCorrespondenceAddress"),
-                &GuiTest::Child<Clientdictionaries::TCountryFrame>(contact, "CorrespondenceCountryFrame").CBDictionary(),
-                inContact("EGln")});
+                inContact("MCorrespondenceAddress"), &country.CBDictionary(), inContact("EGln")});
     QWidget& details = *editor.CustomerDetailsFrame;
     const auto inDetails = [&details](const char* name) { return &GuiTest::Child<QWidget>(details, name); };
     editor.PGC->setCurrentWidget(editor.TSDetails);
