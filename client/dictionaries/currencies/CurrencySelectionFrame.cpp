@@ -50,7 +50,8 @@ private:
 TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, QWidget* parent)
     : QWidget(parent), FUi(std::make_unique<Ui::TCurrencySelectionFrame>())
 {
-    // Made before the form, so that the base currency comes first in the tab order.
+    // The currency frames need the pick dialog, so code makes them and puts them in the form's row; made
+    // before the form, the base currency comes first in the tab order.
     FBaseCurrency = Named(new TCurrencyFrame(selectWnd, this), "BaseCurrencyFrame");
     FRecalcCurrency = Named(new TCurrencyFrame(selectWnd, this), "RecalcCurrencyFrame");
     FUi->setupUi(this);

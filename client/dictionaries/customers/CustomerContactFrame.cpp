@@ -7,60 +7,23 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_CustomerContactFrame.h" // made by uic from CustomerContactFrame.ui
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace Clientdictionaries {
 
-TCustomerContactFrame::TCustomerContactFrame(QWidget* parent) : QWidget(parent)
+TCustomerContactFrame::TCustomerContactFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TCustomerContactFrame>())
 {
-    setObjectName(QStringLiteral("CustomerContactFrame"));
-    EPhone = Named(new QLineEdit(this), "EPhone");
-    EFax = Named(new QLineEdit(this), "EFax");
-    EEmail = Named(new QLineEdit(this), "EEmail");
-    EWebsite = Named(new QLineEdit(this), "EWebsite");
-    MCorrespondenceAddress = new QPlainTextEdit(this);
-    MCorrespondenceAddress->setObjectName(QStringLiteral("MCorrespondenceAddress"));
-    MCorrespondenceAddress->setTabChangesFocus(true);
-    MCorrespondenceAddress->setFixedHeight(MCorrespondenceAddress->fontMetrics().lineSpacing() * 3 + 12);
-    CorrespondenceCountryFrame = new TCountryFrame(this);
-    CorrespondenceCountryFrame->setObjectName(QStringLiteral("CorrespondenceCountryFrame"));
-    EGln = Named(new QLineEdit(this), "EGln");
-    EGln->setMaxLength(13);
-
-    auto* grid = new QGridLayout(this);
-    const auto row = [this, grid](int at, const char* label, const QString& fallback, QWidget* field,
-                                  int span) {
-        auto* caption = new QLabel(fallback, this);
-        caption->setObjectName(QString::fromLatin1(label));
-        caption->setBuddy(field);
-        grid->addWidget(caption, at, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(field, at, 1, 1, span);
-    };
-    row(0, "LPhone", QString(), EPhone, 2);
-    row(1, "LFax", QString(), EFax, 2);
-    row(2, "LEmail", QString(), EEmail, 2);
-    row(3, "LWWW", QString(), EWebsite, 2);
-    row(4, "LCorrespondenceAddress", QString(), MCorrespondenceAddress, 1);
-    grid->addWidget(CorrespondenceCountryFrame, 4, 2, Qt::AlignTop);
-    row(5, "LGln", QStringLiteral("GLN:"), EGln, 2);
-    auto* note = new QLabel(this);
-    note->setObjectName(QStringLiteral("LContactNote"));
-    note->setWordWrap(true);
-    grid->addWidget(note, 6, 0, 1, 3);
-    grid->setRowStretch(7, 1);
-    grid->setColumnStretch(1, 1);
-    setTabOrder(EPhone, EFax);
-    setTabOrder(EFax, EEmail);
-    setTabOrder(EEmail, EWebsite);
-    setTabOrder(EWebsite, MCorrespondenceAddress);
-    setTabOrder(MCorrespondenceAddress, &CorrespondenceCountryFrame->CBDictionary());
-    setTabOrder(&CorrespondenceCountryFrame->CBDictionary(), EGln);
+    FUi->setupUi(this);
+    // Three lines of the font the frame is shown in.
+    FUi->MCorrespondenceAddress->setFixedHeight(FUi->MCorrespondenceAddress->fontMetrics().lineSpacing() * 3 + 12);
 }
+
+TCustomerContactFrame::~TCustomerContactFrame() = default;
 
 void TCustomerContactFrame::RequestPage()
 {
@@ -75,15 +38,15 @@ void TCustomerContactFrame::ObjectToControls()
         return;
     }
     const Gxdataspace::TCustomer& customer = *FCustomer;
-    CorrespondenceCountryFrame->LoadCountries();
-    EPhone->setText(Velmocommons::ToQString(customer.Prop<"phone">().GetValue()));
-    EFax->setText(Velmocommons::ToQString(customer.Prop<"fax">().GetValue()));
-    EEmail->setText(Velmocommons::ToQString(customer.Prop<"email">().GetValue()));
-    EWebsite->setText(Velmocommons::ToQString(customer.Prop<"website">().GetValue()));
-    MCorrespondenceAddress->setPlainText(
+    FUi->CorrespondenceCountryFrame->LoadCountries();
+    FUi->EPhone->setText(Velmocommons::ToQString(customer.Prop<"phone">().GetValue()));
+    FUi->EFax->setText(Velmocommons::ToQString(customer.Prop<"fax">().GetValue()));
+    FUi->EEmail->setText(Velmocommons::ToQString(customer.Prop<"email">().GetValue()));
+    FUi->EWebsite->setText(Velmocommons::ToQString(customer.Prop<"website">().GetValue()));
+    FUi->MCorrespondenceAddress->setPlainText(
         Velmocommons::ToQString(customer.Prop<"correspondence_address">().GetValue()));
-    CorrespondenceCountryFrame->SelectById(customer.Prop<"correspondence_country">().GetValue());
-    EGln->setText(Velmocommons::ToQString(customer.Prop<"gln">().GetValue()));
+    FUi->CorrespondenceCountryFrame->SelectById(customer.Prop<"correspondence_country">().GetValue());
+    FUi->EGln->setText(Velmocommons::ToQString(customer.Prop<"gln">().GetValue()));
 }
 
 void TCustomerContactFrame::ControlsToObject()
@@ -92,19 +55,19 @@ void TCustomerContactFrame::ControlsToObject()
         return;
     }
     Gxdataspace::TCustomer& customer = *FCustomer;
-    customer.Prop<"phone">().SetValue(TrimmedText(EPhone->text()));
-    customer.Prop<"fax">().SetValue(TrimmedText(EFax->text()));
-    customer.Prop<"email">().SetValue(TrimmedText(EEmail->text()));
-    customer.Prop<"website">().SetValue(TrimmedText(EWebsite->text()));
-    customer.Prop<"correspondence_address">().SetValue(TrimmedText(MCorrespondenceAddress->toPlainText()));
-    customer.Prop<"correspondence_country">().SetValue(CorrespondenceCountryFrame->GetSelectedId());
-    customer.Prop<"gln">().SetValue(TrimmedText(EGln->text()));
+    customer.Prop<"phone">().SetValue(TrimmedText(FUi->EPhone->text()));
+    customer.Prop<"fax">().SetValue(TrimmedText(FUi->EFax->text()));
+    customer.Prop<"email">().SetValue(TrimmedText(FUi->EEmail->text()));
+    customer.Prop<"website">().SetValue(TrimmedText(FUi->EWebsite->text()));
+    customer.Prop<"correspondence_address">().SetValue(TrimmedText(FUi->MCorrespondenceAddress->toPlainText()));
+    customer.Prop<"correspondence_country">().SetValue(FUi->CorrespondenceCountryFrame->GetSelectedId());
+    customer.Prop<"gln">().SetValue(TrimmedText(FUi->EGln->text()));
 }
 
 bool TCustomerContactFrame::Validate()
 {
-    if (TrimmedText(MCorrespondenceAddress->toPlainText()).empty() ||
-        CorrespondenceCountryFrame->GetSelectedId() != 0) {
+    if (TrimmedText(FUi->MCorrespondenceAddress->toPlainText()).empty() ||
+        FUi->CorrespondenceCountryFrame->GetSelectedId() != 0) {
         return true;
     }
     if (Velmocommons::MsgBox(
@@ -113,7 +76,7 @@ bool TCustomerContactFrame::Validate()
         return true;
     }
     RequestPage();
-    CorrespondenceCountryFrame->CBDictionary().setFocus();
+    FUi->CorrespondenceCountryFrame->CBDictionary().setFocus();
     return false;
 }
 

@@ -3,22 +3,23 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
+namespace Ui {
+class TCustomerContactFrame;
+}
 
 namespace Gxdataspace {
 class TCustomer;
 } // namespace Gxdataspace
 
-// A customer's contact data: phone, fax, e-mail (also the address invoices are sent to), website,
-// the correspondence address with its country, and GLN. Texts are stored trimmed. Validate asks
-// before keeping a correspondence address without a country; on No the owner shows the frame's page
-// (OnShowPage) and the country takes the focus. FCustomer is not owned. Texts from section
-// CUSTOMERCONTACTFRAME of the window that holds it. GUI thread only.
+// A customer's contact data (CustomerContactFrame.ui): phone, fax, e-mail (also the address invoices are
+// sent to), website, the correspondence address with its country, and GLN. Texts are stored trimmed.
+// Validate asks before keeping a correspondence address without a country; on No the owner shows the
+// frame's page (FOnShowPage) and the country takes the focus. The customer is not owned. Texts from section
+// CUSTOMERCONTACTFRAME of the window that holds it. Tests find the widgets by name (EPhone, EFax, EEmail,
+// EWebsite, MCorrespondenceAddress, CorrespondenceCountryFrame, EGln). GUI thread only.
 namespace Clientdictionaries {
-
-class TCountryFrame;
 
 class TCustomerContactFrame : public QWidget
 {
@@ -26,22 +27,20 @@ class TCustomerContactFrame : public QWidget
 
 public:
     explicit TCustomerContactFrame(QWidget* parent = nullptr);
+    ~TCustomerContactFrame() override;
 
-    QLineEdit* EPhone = nullptr;
-    QLineEdit* EFax = nullptr;
-    QLineEdit* EEmail = nullptr;
-    QLineEdit* EWebsite = nullptr;
-    QPlainTextEdit* MCorrespondenceAddress = nullptr;
-    TCountryFrame* CorrespondenceCountryFrame = nullptr;
-    QLineEdit* EGln = nullptr;
-
-    Gxdataspace::TCustomer* FCustomer = nullptr;
+    void SetCustomer(Gxdataspace::TCustomer* customer) { FCustomer = customer; }
     std::function<void(QWidget& sender)> FOnShowPage;
 
-    void RequestPage();
     void ObjectToControls();
     void ControlsToObject();
     bool Validate();
+
+private:
+    void RequestPage();
+
+    std::unique_ptr<Ui::TCustomerContactFrame> FUi;
+    Gxdataspace::TCustomer* FCustomer = nullptr;
 };
 
 } // namespace Clientdictionaries

@@ -4,51 +4,21 @@
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "ui_CustomerDetailsFrame.h" // made by uic from CustomerDetailsFrame.ui
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace Clientdictionaries {
 
-TCustomerDetailsFrame::TCustomerDetailsFrame(QWidget* parent) : QWidget(parent)
+TCustomerDetailsFrame::TCustomerDetailsFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TCustomerDetailsFrame>())
 {
-    setObjectName(QStringLiteral("CustomerDetailsFrame"));
-    auto* grid = new QGridLayout(this);
-    const auto edit = [this, grid](int row, const char* label, const char* name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(name));
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QString::fromLatin1(label));
-        caption->setBuddy(field);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(field, row, 1);
-        return field;
-    };
-    EEori = edit(0, "LEori", "EEori");
-    ERegon = edit(1, "LRegon", "ERegon");
-    EKrs = edit(2, "LKrs", "EKrs");
-    EBdo = edit(3, "LBdo", "EBdo");
-    ECustomerNo = edit(4, "LCustomerNo", "ECustomerNo");
-    CBLocalGovernmentUnit = new QCheckBox(this);
-    CBLocalGovernmentUnit->setObjectName(QStringLiteral("CBLocalGovernmentUnit"));
-    CBVatGroup = new QCheckBox(this);
-    CBVatGroup->setObjectName(QStringLiteral("CBVatGroup"));
-    grid->addWidget(CBLocalGovernmentUnit, 5, 1);
-    grid->addWidget(CBVatGroup, 6, 1);
-    MRemarks = new QPlainTextEdit(this);
-    MRemarks->setObjectName(QStringLiteral("MRemarks"));
-    MRemarks->setTabChangesFocus(true);
-    auto* remarks = new QLabel(this);
-    remarks->setObjectName(QStringLiteral("LRemarks"));
-    remarks->setBuddy(MRemarks);
-    grid->addWidget(remarks, 7, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(MRemarks, 7, 1);
-    grid->setRowStretch(7, 1);
-    grid->setColumnStretch(1, 1);
+    FUi->setupUi(this);
 }
+
+TCustomerDetailsFrame::~TCustomerDetailsFrame() = default;
 
 void TCustomerDetailsFrame::ObjectToControls()
 {
@@ -56,14 +26,14 @@ void TCustomerDetailsFrame::ObjectToControls()
         return;
     }
     const Gxdataspace::TCustomer& customer = *FCustomer;
-    EEori->setText(Velmocommons::ToQString(customer.Prop<"eori">().GetValue()));
-    ERegon->setText(Velmocommons::ToQString(customer.Prop<"regon">().GetValue()));
-    EKrs->setText(Velmocommons::ToQString(customer.Prop<"krs">().GetValue()));
-    EBdo->setText(Velmocommons::ToQString(customer.Prop<"bdo">().GetValue()));
-    ECustomerNo->setText(Velmocommons::ToQString(customer.Prop<"customer_no">().GetValue()));
-    CBLocalGovernmentUnit->setChecked(customer.Prop<"local_government_unit">().GetValue());
-    CBVatGroup->setChecked(customer.Prop<"vat_group">().GetValue());
-    MRemarks->setPlainText(Velmocommons::ToQString(customer.Prop<"remarks">().GetValue()));
+    FUi->EEori->setText(Velmocommons::ToQString(customer.Prop<"eori">().GetValue()));
+    FUi->ERegon->setText(Velmocommons::ToQString(customer.Prop<"regon">().GetValue()));
+    FUi->EKrs->setText(Velmocommons::ToQString(customer.Prop<"krs">().GetValue()));
+    FUi->EBdo->setText(Velmocommons::ToQString(customer.Prop<"bdo">().GetValue()));
+    FUi->ECustomerNo->setText(Velmocommons::ToQString(customer.Prop<"customer_no">().GetValue()));
+    FUi->CBLocalGovernmentUnit->setChecked(customer.Prop<"local_government_unit">().GetValue());
+    FUi->CBVatGroup->setChecked(customer.Prop<"vat_group">().GetValue());
+    FUi->MRemarks->setPlainText(Velmocommons::ToQString(customer.Prop<"remarks">().GetValue()));
 }
 
 void TCustomerDetailsFrame::ControlsToObject()
@@ -72,14 +42,14 @@ void TCustomerDetailsFrame::ControlsToObject()
         return;
     }
     Gxdataspace::TCustomer& customer = *FCustomer;
-    customer.Prop<"eori">().SetValue(TrimmedText(EEori->text()));
-    customer.Prop<"regon">().SetValue(TrimmedText(ERegon->text()));
-    customer.Prop<"krs">().SetValue(TrimmedText(EKrs->text()));
-    customer.Prop<"bdo">().SetValue(TrimmedText(EBdo->text()));
-    customer.Prop<"customer_no">().SetValue(TrimmedText(ECustomerNo->text()));
-    customer.Prop<"local_government_unit">().SetValue(CBLocalGovernmentUnit->isChecked());
-    customer.Prop<"vat_group">().SetValue(CBVatGroup->isChecked());
-    customer.Prop<"remarks">().SetValue(Velmocommons::ToStdString(MRemarks->toPlainText()));
+    customer.Prop<"eori">().SetValue(TrimmedText(FUi->EEori->text()));
+    customer.Prop<"regon">().SetValue(TrimmedText(FUi->ERegon->text()));
+    customer.Prop<"krs">().SetValue(TrimmedText(FUi->EKrs->text()));
+    customer.Prop<"bdo">().SetValue(TrimmedText(FUi->EBdo->text()));
+    customer.Prop<"customer_no">().SetValue(TrimmedText(FUi->ECustomerNo->text()));
+    customer.Prop<"local_government_unit">().SetValue(FUi->CBLocalGovernmentUnit->isChecked());
+    customer.Prop<"vat_group">().SetValue(FUi->CBVatGroup->isChecked());
+    customer.Prop<"remarks">().SetValue(Velmocommons::ToStdString(FUi->MRemarks->toPlainText()));
 }
 
 } // namespace Clientdictionaries

@@ -2,18 +2,21 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
+#include <memory>
+
+namespace Ui {
+class TCustomerDetailsFrame;
+}
 
 namespace Gxdataspace {
 class TCustomer;
 } // namespace Gxdataspace
 
-// A customer's other data: EORI, REGON, KRS, BDO, customer number, the local government subunit and
-// VAT group flags, and remarks. The numbers are stored trimmed and not checked; remarks exactly as
-// typed. FCustomer is not owned. Texts from section CUSTOMERDETAILSFRAME of the window that holds
-// it. GUI thread only.
+// A customer's other data (CustomerDetailsFrame.ui): EORI, REGON, KRS, BDO, customer number, the local
+// government subunit and VAT group flags, and remarks. The numbers are stored trimmed and not checked;
+// remarks exactly as typed. The customer is not owned. Texts from section CUSTOMERDETAILSFRAME of the
+// window that holds it. Tests find the widgets by name (EEori, ERegon, EKrs, EBdo, ECustomerNo,
+// CBLocalGovernmentUnit, CBVatGroup, MRemarks). GUI thread only.
 namespace Clientdictionaries {
 
 class TCustomerDetailsFrame : public QWidget
@@ -22,20 +25,15 @@ class TCustomerDetailsFrame : public QWidget
 
 public:
     explicit TCustomerDetailsFrame(QWidget* parent = nullptr);
+    ~TCustomerDetailsFrame() override;
 
-    QLineEdit* EEori = nullptr;
-    QLineEdit* ERegon = nullptr;
-    QLineEdit* EKrs = nullptr;
-    QLineEdit* EBdo = nullptr;
-    QLineEdit* ECustomerNo = nullptr;
-    QCheckBox* CBLocalGovernmentUnit = nullptr;
-    QCheckBox* CBVatGroup = nullptr;
-    QPlainTextEdit* MRemarks = nullptr;
-
-    Gxdataspace::TCustomer* FCustomer = nullptr;
-
+    void SetCustomer(Gxdataspace::TCustomer* customer) { FCustomer = customer; }
     void ObjectToControls();
     void ControlsToObject();
+
+private:
+    std::unique_ptr<Ui::TCustomerDetailsFrame> FUi;
+    Gxdataspace::TCustomer* FCustomer = nullptr;
 };
 
 } // namespace Clientdictionaries

@@ -64,9 +64,9 @@ void TCustomerDetailsWnd::ObjectToControls()
 {
     ThirdPartiesFrame->FThirdParties = FCustomer != nullptr ? FCustomer->GetThirdParties() : nullptr;
     ThirdPartiesFrame->LoadItems();
-    CustomerContactFrame->FCustomer = FCustomer;
+    CustomerContactFrame->SetCustomer(FCustomer);
     CustomerContactFrame->ObjectToControls();
-    CustomerDetailsFrame->FCustomer = FCustomer;
+    CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();
 }
 

@@ -123,9 +123,9 @@ void TCustomerWnd::ObjectToControls(bool firstTime)
     CustomerFrame->ObjectToControls();
     ThirdPartiesFrame->FThirdParties = customer.GetThirdParties();
     ThirdPartiesFrame->LoadItems();
-    CustomerContactFrame->FCustomer = FCustomer;
+    CustomerContactFrame->SetCustomer(FCustomer);
     CustomerContactFrame->ObjectToControls();
-    CustomerDetailsFrame->FCustomer = FCustomer;
+    CustomerDetailsFrame->SetCustomer(FCustomer);
     CustomerDetailsFrame->ObjectToControls();
     CustomerRelationFrame->SelectValue(static_cast<std::int32_t>(customer.Prop<"relation">().GetValue()));
     PriceListFrame->SetDictionary();

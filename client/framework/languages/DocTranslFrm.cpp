@@ -7,9 +7,9 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "ui_DocTranslFrm.h" // made by uic from DocTranslFrm.ui
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -17,7 +17,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -41,58 +40,28 @@ int PositionInDocLanguages(const TLanguageRecord* record)
 } // namespace
 
 TDocTranslFrm::TDocTranslFrm(QWidget* parent)
-    : QFrame(parent)
-    , BSave(new QPushButton(QString::fromUtf8("Zapisz zmiany"), this))
-    , BUndo(new QPushButton(QString::fromUtf8("Cofnij zmiany"), this))
-    , BCopyFrom(new QPushButton(QString::fromUtf8("Skopiuj z:"), this))
-    , LanguageFrame(new TDocLanguageFrame(this))
-    , GridPanel(new QWidget(this))
-    , FModel(new TDocTranslModel(this))
-    , FStringGrid(new QTableView(GridPanel))
+    : QFrame(parent), FUi(std::make_unique<Ui::TDocTranslFrm>()), FModel(new TDocTranslModel(this))
 {
-    BSave->setObjectName(QStringLiteral("BSave"));
-    BUndo->setObjectName(QStringLiteral("BUndo"));
-    BCopyFrom->setObjectName(QStringLiteral("BCopyFrom"));
-    LanguageFrame->setObjectName(QStringLiteral("LanguageFrame"));
-    GridPanel->setObjectName(QStringLiteral("GridPanel"));
-    FStringGrid->setObjectName(QStringLiteral("StringGrid"));
+    FUi->setupUi(this);
+    QTableView& grid = *FUi->StringGrid;
+    grid.setModel(FModel);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().lineSpacing() + 6);
+    grid.installEventFilter(this);
+    grid.viewport()->installEventFilter(this);
+    setFocusProxy(&grid);
 
-    FStringGrid->setModel(FModel);
-    FStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FStringGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed);
-    FStringGrid->setWordWrap(false);
-    FStringGrid->setTextElideMode(Qt::ElideRight);
-    FStringGrid->verticalHeader()->hide();
-    FStringGrid->verticalHeader()->setDefaultSectionSize(FStringGrid->fontMetrics().lineSpacing() + 6);
-    FStringGrid->horizontalHeader()->setStretchLastSection(true);
-    FStringGrid->installEventFilter(this);
-    FStringGrid->viewport()->installEventFilter(this);
-
-    auto* gridLayout = new QVBoxLayout(GridPanel);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(FStringGrid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BSave);
-    buttons->addWidget(BUndo);
-    buttons->addStretch();
-    buttons->addWidget(BCopyFrom);
-    buttons->addWidget(LanguageFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(GridPanel, 1);
-    setFocusProxy(FStringGrid);
-
-    connect(BCopyFrom, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnCopyFromClick));
-    connect(BSave, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnSaveClick));
-    connect(BUndo, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnUndoClick));
+    connect(FUi->BCopyFrom, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnCopyFromClick));
+    connect(FUi->BSave, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnSaveClick));
+    connect(FUi->BUndo, &QPushButton::clicked, this, Guarded(this, &TDocTranslFrm::OnUndoClick));
     connect(FModel, &TDocTranslModel::ValueEdited, this, &TDocTranslFrm::OnValueEdited);
 }
+
+TDocTranslFrm::~TDocTranslFrm() = default;
 
 void TDocTranslFrm::SetLngRecord(TLanguageRecord* record)
 {
     FLngRecord = record;
-    LanguageFrame->Load();
+    FUi->LanguageFrame->Load();
     Load();
 }
 
@@ -121,7 +90,7 @@ void TDocTranslFrm::SetGrid()
     FModel->SetRows(FLngRecord != nullptr ? ReadTranslationRows(*FLngRecord) : std::vector<TRowData>{},
                     !IsBuiltIn());
     if (FModel->rowCount() > 1) {
-        FStringGrid->selectionModel()->setCurrentIndex(FModel->index(1, TDocTranslModel::ColValue),
+        FUi->StringGrid->selectionModel()->setCurrentIndex(FModel->index(1, TDocTranslModel::ColValue),
                                                        QItemSelectionModel::ClearAndSelect);
     }
 }
@@ -143,16 +112,16 @@ void TDocTranslFrm::UpdateTabCaption()
 
 QString TDocTranslFrm::Title() const
 {
-    return LanguageFrame->CBLanguage->itemText(PositionInDocLanguages(FLngRecord));
+    return FUi->LanguageFrame->CBLanguage->itemText(PositionInDocLanguages(FLngRecord));
 }
 
 void TDocTranslFrm::UpdateInterface()
 {
-    BUndo->setEnabled(FChanged);
-    BSave->setEnabled(FChanged);
-    LanguageFrame->SetSelection(FLngRecord != nullptr ? FLngRecord->Code() : -1);
-    LanguageFrame->SetEnabled(!IsBuiltIn());
-    BCopyFrom->setEnabled(!IsBuiltIn());
+    FUi->BUndo->setEnabled(FChanged);
+    FUi->BSave->setEnabled(FChanged);
+    FUi->LanguageFrame->SetSelection(FLngRecord != nullptr ? FLngRecord->Code() : -1);
+    FUi->LanguageFrame->SetEnabled(!IsBuiltIn());
+    FUi->BCopyFrom->setEnabled(!IsBuiltIn());
 }
 
 void TDocTranslFrm::Save()
@@ -201,7 +170,7 @@ void TDocTranslFrm::OnCopyFromClick()
     if (IsBuiltIn()) {
         return;
     }
-    TLanguageRecord* source = LanguageFrame->Record(LanguageFrame->CBLanguage->currentIndex());
+    TLanguageRecord* source = FUi->LanguageFrame->Record(FUi->LanguageFrame->CBLanguage->currentIndex());
     if (source == nullptr || source == FLngRecord) {
         return;
     }
@@ -252,7 +221,7 @@ bool TDocTranslFrm::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) {
             EditWarning();
         }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == FStringGrid->viewport()) {
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == FUi->StringGrid->viewport()) {
         EditWarning();
     }
     return QFrame::eventFilter(watched, event);
@@ -268,8 +237,8 @@ void TDocTranslFrm::SetColumnWidths()
 {
     const int ppi = logicalDpiX();
     const int lineWidth = ppi * 70 / 120;
-    const int rest = FStringGrid->viewport()->width() - lineWidth;
-    QHeaderView* header = FStringGrid->horizontalHeader();
+    const int rest = FUi->StringGrid->viewport()->width() - lineWidth;
+    QHeaderView* header = FUi->StringGrid->horizontalHeader();
     header->resizeSection(TDocTranslModel::ColLine, lineWidth);
     header->resizeSection(TDocTranslModel::ColName, std::max(0, std::min(rest * 35 / 100, ppi * 250 / 120)));
 }

@@ -4,17 +4,20 @@
 
 #include <QFrame>
 
-class QPushButton;
-class QTableView;
+#include <memory>
 
-// One document language in the translation editor: a grid of its shell's sections, keys and texts.
-// The grid holds a copy of the texts; "Zapisz zmiany" writes it back into the shell. Built-in
-// languages (loaded from a resource) are read-only; the user-defined ones can be edited, undone and
-// filled from another language. Texts come through the embedding window's section, which includes
-// TRANSLATIONFRAME. GUI thread only.
+namespace Ui {
+class TDocTranslFrm;
+}
+
+// One document language in the translation editor (DocTranslFrm.ui): a grid of its shell's sections, keys
+// and texts. The grid holds a copy of the texts; "Zapisz zmiany" writes it back into the shell. Built-in
+// languages (loaded from a resource) are read-only; the user-defined ones can be edited, undone and filled
+// from another language. Texts come through the embedding window's section, which includes
+// TRANSLATIONFRAME. Tests find the widgets by name (BSave, BUndo, BCopyFrom, LanguageFrame, StringGrid).
+// GUI thread only.
 namespace Velmocommons {
 
-class TDocLanguageFrame;
 class TDocTranslModel;
 
 class TDocTranslFrm : public QFrame
@@ -23,6 +26,7 @@ class TDocTranslFrm : public QFrame
 
 public:
     explicit TDocTranslFrm(QWidget* parent = nullptr);
+    ~TDocTranslFrm() override;
 
     // Shows that language (not owned).
     void SetLngRecord(TLanguageRecord* record);
@@ -46,12 +50,6 @@ public:
     // The grid's column titles in the interface language.
     void UpdateGridHeadings();
 
-    QPushButton* BSave;
-    QPushButton* BUndo;
-    QPushButton* BCopyFrom;
-    TDocLanguageFrame* LanguageFrame;
-    QWidget* GridPanel;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,8 +66,8 @@ private:
     void SetColumnWidths();
     void VerifyValues();
 
+    std::unique_ptr<Ui::TDocTranslFrm> FUi;
     TDocTranslModel* FModel;
-    QTableView* FStringGrid;
     QWidget* FTabSheet = nullptr;
     TLanguageRecord* FLngRecord = nullptr;
     bool FChanged = false;

@@ -20,7 +20,6 @@ TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connect
 TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection,
                                        Velmocommons::TTranslationDictionaryMemoFrame* dictFrame, QWidget* parent)
     : TRemarksWnd(connection, "InvoiceRemarksWnd", dictFrame, parent)
-    , TranslationTagsButtonFrame(dictFrame->TranslationTagsButtonFrame)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InvoiceRemarksDictionary);

@@ -4,7 +4,6 @@
 
 namespace Velmocommons {
 class TTranslationDictionaryMemoFrame;
-class TTranslationTagsButtonFrame;
 } // namespace Velmocommons
 
 // The printed remarks of an invoice, with the saved invoice remarks (ready texts of kind 1, which
@@ -19,9 +18,6 @@ class TInvoiceRemarksWnd : public Velmocommons::TRemarksWnd
 
 public:
     TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
-
-    // The memo frame's own.
-    Velmocommons::TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
 
 private:
     TInvoiceRemarksWnd(Clientcommons::TServerConnection& connection,

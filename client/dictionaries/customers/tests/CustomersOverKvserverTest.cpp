@@ -32,6 +32,7 @@
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -49,6 +50,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -136,17 +140,21 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndThirdParties")));
 
     editor.PGC->setCurrentWidget(editor.TSContact);
-    editor.CustomerContactFrame->EPhone->setFocus();
-    GuiTest::TypeText(editor.CustomerContactFrame->EPhone, QStringLiteral(" +48 71 123 45 67 "));
-    editor.CustomerContactFrame->EEmail->setFocus();
-    GuiTest::TypeText(editor.CustomerContactFrame->EEmail, QStringLiteral("biuro@zolc.pl"));
+    QWidget& contact = *editor.CustomerContactFrame;
+    auto& phone = GuiTest::Child<QLineEdit>(contact, "EPhone");
+    phone.setFocus();
+    GuiTest::TypeText(&phone, QStringLiteral(" +48 71 123 45 67 "));
+    GuiTest::Child<QLineEdit>(contact, "EEmail").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(contact, "EEmail"), QStringLiteral("biuro@zolc.pl"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndContact")));
 
     editor.PGC->setCurrentWidget(editor.TSDetails);
-    editor.CustomerDetailsFrame->ERegon->setFocus();
-    GuiTest::TypeText(editor.CustomerDetailsFrame->ERegon, QStringLiteral("123456785"));
-    editor.CustomerDetailsFrame->MRemarks->setFocus();
-    GuiTest::TypeText(editor.CustomerDetailsFrame->MRemarks, QStringLiteral("  Stały klient  "));
+    QWidget& details = *editor.CustomerDetailsFrame;
+    auto& remarks = GuiTest::Child<QPlainTextEdit>(details, "MRemarks");
+    GuiTest::Child<QLineEdit>(details, "ERegon").setFocus();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(details, "ERegon"), QStringLiteral("123456785"));
+    remarks.setFocus();
+    GuiTest::TypeText(&remarks, QStringLiteral("  Stały klient  "));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndDetails")));
 
     editor.PGC->setCurrentWidget(editor.TSCustomFields);
@@ -378,18 +386,46 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
 
     // A correspondence address without its country asks on the contact page.
     GuiTest::Child<Clientdictionaries::TCountryFrame>(frame, "Country1Frame").SelectById(142);
-    editor.CustomerContactFrame->MCorrespondenceAddress->setPlainText(QStringLiteral("Postfach 1"));
-    editor.CustomerContactFrame->CorrespondenceCountryFrame->SelectById(0);
+    QWidget& contact = *editor.CustomerContactFrame;
+    auto& country = GuiTest::Child<Clientdictionaries::TCountryFrame>(contact, "CorrespondenceCountryFrame");
+    GuiTest::Child<QPlainTextEdit>(contact, "MCorrespondenceAddress").setPlainText(QStringLiteral("Postfach 1"));
+    country.SelectById(0);
     QString correspondencePrompt;
     GuiTest::AnswerModals(
         {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::No, correspondencePrompt)});
     editor.BSave->click();
     EXPECT_TRUE(correspondencePrompt.startsWith(QStringLiteral("Podano adres korespondencyjny")));
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSContact);
+    EXPECT_EQ(editor.focusWidget(), &country.CBDictionary());
     EXPECT_EQ(editor.FObjectId, 0u);
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(CustomersOverKvserver, TabWalksTheContactAndOtherDataInTheirOrder)
+{
+    TCustomerWnd editor{server.connection};
+    OpenNew(editor);
+    // Tab from the first of stops reaches the others in their order.
+    const auto expectWalk = [](const std::vector<QWidget*>& stops) {
+        const GuiTest::TTabRound round = GuiTest::PressTabRound(*stops.front());
+        const std::vector<QWidget*> walked(round.Visited.begin(),
+                                           round.Visited.begin() + std::min(round.Visited.size(), stops.size()));
+        EXPECT_EQ(GuiTest::WidgetPaths(walked), GuiTest::WidgetPaths(stops));
+    };
+    QWidget& contact = *editor.CustomerContactFrame;
+    const auto inContact = [&contact](const char* name) { return &GuiTest::Child<QWidget>(contact, name); };
+    editor.PGC->setCurrentWidget(editor.TSContact);
+    auto& country = GuiTest::Child<Clientdictionaries::TCountryFrame>(contact, "CorrespondenceCountryFrame");
+    expectWalk({inContact("EPhone"), inContact("EFax"), inContact("EEmail"), inContact("EWebsite"),
+                inContact("MCorrespondenceAddress"), &country.CBDictionary(), inContact("EGln")});
+    QWidget& details = *editor.CustomerDetailsFrame;
+    const auto inDetails = [&details](const char* name) { return &GuiTest::Child<QWidget>(details, name); };
+    editor.PGC->setCurrentWidget(editor.TSDetails);
+    expectWalk({inDetails("EEori"), inDetails("ERegon"), inDetails("EKrs"), inDetails("EBdo"), inDetails("ECustomerNo"),
+                inDetails("CBLocalGovernmentUnit"), inDetails("CBVatGroup"), inDetails("MRemarks")});
+    editor.reject();
 }
 
 TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
@@ -419,7 +455,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
         EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
         details.PageControl->setCurrentWidget(details.TSContact);
-        details.CustomerContactFrame->EPhone->setText(QStringLiteral("222"));
+        GuiTest::Child<QLineEdit>(*details.CustomerContactFrame, "EPhone").setText(QStringLiteral("222"));
         details.BCancel->click();
     }});
     GuiTest::Child<QPushButton>(*party, "BActualRecipients").click();
@@ -429,8 +465,8 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
     EXPECT_EQ(detailsChanged, 0);
 
     GuiTest::AnswerModals({[&](QWidget&) {
-        details.CustomerContactFrame->EPhone->setText(QStringLiteral(" 222 "));
-        details.CustomerDetailsFrame->CBVatGroup->setChecked(true);
+        GuiTest::Child<QLineEdit>(*details.CustomerContactFrame, "EPhone").setText(QStringLiteral(" 222 "));
+        GuiTest::Child<QCheckBox>(*details.CustomerDetailsFrame, "CBVatGroup").setChecked(true);
         details.BOK->click();
     }});
     GuiTest::Child<QPushButton>(*party, "BActualRecipients").click();

@@ -3,13 +3,12 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/FrameGlyphs.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "ui_DictionaryMemoFrame.h" // made by uic from DictionaryMemoFrame.ui
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Velmocommons {
 
@@ -23,89 +22,71 @@ QString OneLine(const std::string& text)
     return ToQString(text).simplified();
 }
 
-QToolButton* StyleButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoRaise(true);
-    button->setIcon(parent->style()->standardIcon(picture));
-    return button;
-}
-
 } // namespace
 
 TDictionaryMemoFrame::TDictionaryMemoFrame(QWidget* parent)
-    : QWidget(parent)
-    , MText(new QPlainTextEdit(this))
-    , CBDictionary(new QComboBox(this))
-    , SBRevert(StyleButton(this, "SBRevert", QStyle::SP_ArrowBack))
-    , SBAppend(MakeGlyphButton(this, "SBAppend", TFrameGlyph::Add, Navy))
-    , SBSave(StyleButton(this, "SBSave", QStyle::SP_DialogSaveButton))
-    , SBDelete(MakeGlyphButton(this, "SBDelete", TFrameGlyph::Delete, Navy))
+    : QWidget(parent), FUi(std::make_unique<Ui::TDictionaryMemoFrame>())
 {
-    setObjectName(QStringLiteral("DictFrame"));
-    MText->setObjectName(QStringLiteral("MText"));
-    MText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the text for the saved texts, as in every other field of a window.
-    MText->setTabChangesFocus(true);
-    QPalette navy = MText->palette();
+    FUi->setupUi(this);
+    QPalette navy = FUi->MText->palette();
     navy.setColor(QPalette::Text, Navy);
-    MText->setPalette(navy);
-    CBDictionary->setObjectName(QStringLiteral("CBDictionary"));
-    CBDictionary->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CBDictionary->setMinimumContentsLength(10);
+    FUi->MText->setPalette(navy);
+    FUi->SBRevert->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    FUi->SBAppend->setIcon(FrameGlyphIcon(TFrameGlyph::Add, Navy));
+    FUi->SBSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    FUi->SBDelete->setIcon(FrameGlyphIcon(TFrameGlyph::Delete, Navy));
+    setFocusProxy(FUi->MText);
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    row->addWidget(CBDictionary, 1);
-    for (QToolButton* button : {SBRevert, SBAppend, SBSave, SBDelete})
-        row->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(MText, 1);
-    layout->addLayout(row);
-    setFocusProxy(MText);
-
-    connect(CBDictionary, &QComboBox::activated, this, [this] { UpdateButtons(); });
-    connect(SBRevert, &QToolButton::clicked, this, [this] {
-        if (CBDictionary->currentIndex() >= 0)
-            MText->setPlainText(ChosenText());
+    connect(FUi->CBDictionary, &QComboBox::activated, this, [this] { UpdateButtons(); });
+    connect(FUi->SBRevert, &QToolButton::clicked, this, [this] {
+        if (FUi->CBDictionary->currentIndex() >= 0)
+            FUi->MText->setPlainText(ChosenText());
     });
-    connect(SBAppend, &QToolButton::clicked, this, [this] {
-        if (CBDictionary->currentIndex() >= 0)
-            MText->appendPlainText(ChosenText());
+    connect(FUi->SBAppend, &QToolButton::clicked, this, [this] {
+        if (FUi->CBDictionary->currentIndex() >= 0)
+            FUi->MText->appendPlainText(ChosenText());
     });
-    connect(SBSave, &QToolButton::clicked, this, &TDictionaryMemoFrame::StoreText);
-    connect(SBDelete, &QToolButton::clicked, this, &TDictionaryMemoFrame::DeleteText);
+    connect(FUi->SBSave, &QToolButton::clicked, this, &TDictionaryMemoFrame::StoreText);
+    connect(FUi->SBDelete, &QToolButton::clicked, this, &TDictionaryMemoFrame::DeleteText);
     UpdateButtons();
 }
 
-QHBoxLayout* TDictionaryMemoFrame::ButtonRow() const
+TDictionaryMemoFrame::~TDictionaryMemoFrame() = default;
+
+QWidget& TDictionaryMemoFrame::Field() const
 {
-    return static_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+    return *FUi->MText;
+}
+
+QWidget& TDictionaryMemoFrame::ReadyTextsField() const
+{
+    return *FUi->CBDictionary;
+}
+
+QPlainTextEdit& TDictionaryMemoFrame::MemoEdit() const
+{
+    return *FUi->MText;
 }
 
 void TDictionaryMemoFrame::AddButton(QWidget* button)
 {
-    ButtonRow()->addWidget(button);
+    FUi->ButtonRow->addWidget(button);
 }
 
 void TDictionaryMemoFrame::SetCaption(QWidget* label)
 {
-    ButtonRow()->insertWidget(0, label);
-    ButtonRow()->insertSpacing(1, 4);
+    FUi->ButtonRow->insertWidget(0, label);
+    FUi->ButtonRow->insertSpacing(1, 4);
 }
 
 void TDictionaryMemoFrame::SetMemoText(const std::string& text)
 {
-    MText->setPlainText(ToQString(text).trimmed());
+    FUi->MText->setPlainText(ToQString(text).trimmed());
 }
 
 std::string TDictionaryMemoFrame::GetMemoText() const
 {
-    return ToStdString(MText->toPlainText().trimmed());
+    return ToStdString(FUi->MText->toPlainText().trimmed());
 }
 
 void TDictionaryMemoFrame::LoadTexts(Clientcommons::TObjectStore& store)
@@ -122,24 +103,24 @@ void TDictionaryMemoFrame::RestoreBackup()
 
 void TDictionaryMemoFrame::FillCombo()
 {
-    CBDictionary->clear();
+    FUi->CBDictionary->clear();
     for (Datacore::TMemoDictItem* text : FTexts.Texts())
-        CBDictionary->addItem(OneLine(text->value.GetValue()), QVariant::fromValue<void*>(text));
-    CBDictionary->setCurrentIndex(CBDictionary->count() > 0 ? 0 : -1);
+        FUi->CBDictionary->addItem(OneLine(text->value.GetValue()), QVariant::fromValue<void*>(text));
+    FUi->CBDictionary->setCurrentIndex(FUi->CBDictionary->count() > 0 ? 0 : -1);
     UpdateButtons();
 }
 
 void TDictionaryMemoFrame::UpdateButtons()
 {
-    const bool chosen = CBDictionary->currentIndex() >= 0;
-    SBRevert->setEnabled(chosen);
-    SBAppend->setEnabled(chosen);
-    SBDelete->setEnabled(chosen);
+    const bool chosen = FUi->CBDictionary->currentIndex() >= 0;
+    FUi->SBRevert->setEnabled(chosen);
+    FUi->SBAppend->setEnabled(chosen);
+    FUi->SBDelete->setEnabled(chosen);
 }
 
 QString TDictionaryMemoFrame::ChosenText() const
 {
-    const auto* text = static_cast<Datacore::TMemoDictItem*>(CBDictionary->currentData().value<void*>());
+    const auto* text = static_cast<Datacore::TMemoDictItem*>(FUi->CBDictionary->currentData().value<void*>());
     return text != nullptr ? ToQString(text->value.GetValue()) : QString();
 }
 
@@ -149,19 +130,19 @@ void TDictionaryMemoFrame::StoreText()
     Datacore::TMemoDictItem* added = FTexts.Add(text);
     if (added == nullptr)
         return;
-    CBDictionary->addItem(OneLine(text), QVariant::fromValue<void*>(added));
-    CBDictionary->setCurrentIndex(CBDictionary->count() - 1);
+    FUi->CBDictionary->addItem(OneLine(text), QVariant::fromValue<void*>(added));
+    FUi->CBDictionary->setCurrentIndex(FUi->CBDictionary->count() - 1);
     UpdateButtons();
 }
 
 void TDictionaryMemoFrame::DeleteText()
 {
-    const int row = CBDictionary->currentIndex();
+    const int row = FUi->CBDictionary->currentIndex();
     if (row < 0)
         return;
-    FTexts.Remove(static_cast<Datacore::TMemoDictItem*>(CBDictionary->itemData(row).value<void*>()));
-    CBDictionary->removeItem(row);
-    CBDictionary->setCurrentIndex(CBDictionary->count() > 0 ? 0 : -1);
+    FTexts.Remove(static_cast<Datacore::TMemoDictItem*>(FUi->CBDictionary->itemData(row).value<void*>()));
+    FUi->CBDictionary->removeItem(row);
+    FUi->CBDictionary->setCurrentIndex(FUi->CBDictionary->count() > 0 ? 0 : -1);
     UpdateButtons();
 }
 

@@ -5,19 +5,22 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class QComboBox;
-class QHBoxLayout;
 class QPlainTextEdit;
-class QToolButton;
 
-// A multi-line text with the ready-made texts of one kind under it: the chosen ready text replaces
-// the text (SBRevert) or is appended as a new line (SBAppend), the text is stored as a new ready
-// text (SBSave, once per text) and the chosen ready text is deleted (SBDelete). The ready texts
-// reach the server with SaveChanges only. The buttons' hints come from the owning window's section.
-// The combo shows each ready text on one line. Texts in and out are UTF-8, trimmed. Server errors of LoadTexts and SaveChanges propagate. GUI
-// thread only.
+namespace Ui {
+class TDictionaryMemoFrame;
+}
+
+// A multi-line text with the ready-made texts of one kind under it (DictionaryMemoFrame.ui): the chosen
+// ready text replaces the text (SBRevert) or is appended as a new line (SBAppend), the text is stored as a
+// new ready text (SBSave, once per text) and the chosen ready text is deleted (SBDelete). The ready texts
+// reach the server with SaveChanges only. The buttons' hints come from the owning window's section. The
+// combo (CBDictionary) shows each ready text on one line. Texts in and out are UTF-8, trimmed. Server
+// errors of LoadTexts and SaveChanges propagate. Tests find the widgets by name (MText, CBDictionary,
+// SBRevert, SBAppend, SBSave, SBDelete). GUI thread only.
 namespace Velmocommons {
 
 class TDictionaryMemoFrame : public QWidget
@@ -26,13 +29,7 @@ class TDictionaryMemoFrame : public QWidget
 
 public:
     explicit TDictionaryMemoFrame(QWidget* parent = nullptr);
-
-    QPlainTextEdit* MText;
-    QComboBox* CBDictionary;
-    QToolButton* SBRevert;
-    QToolButton* SBAppend;
-    QToolButton* SBSave;
-    QToolButton* SBDelete;
+    ~TDictionaryMemoFrame() override;
 
     void SetKind(std::uint32_t kind) { FTexts.SetKind(kind); }
     std::uint32_t Kind() const { return FTexts.Kind(); }
@@ -51,6 +48,14 @@ public:
     void AddButton(QWidget* button);
     // The caption of the ready texts, placed before the combo.
     void SetCaption(QWidget* label);
+    // The text, which the owner focuses and starts its tab order with.
+    QWidget& Field() const;
+    // The ready texts' combo: the caption's buddy and a step of the owner's tab order.
+    QWidget& ReadyTextsField() const;
+
+protected:
+    // The text, for a further button that edits it.
+    QPlainTextEdit& MemoEdit() const;
 
 private:
     void FillCombo();
@@ -58,8 +63,8 @@ private:
     void StoreText();
     void DeleteText();
     QString ChosenText() const;
-    QHBoxLayout* ButtonRow() const;
 
+    std::unique_ptr<Ui::TDictionaryMemoFrame> FUi;
     TReadyTexts FTexts;
 };
 

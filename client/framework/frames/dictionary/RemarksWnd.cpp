@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,7 +35,7 @@ TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::stri
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     LSaved->setObjectName(QStringLiteral("LSaved"));
-    LSaved->setBuddy(DictFrame->CBDictionary);
+    LSaved->setBuddy(&DictFrame->ReadyTextsField());
     DictFrame->SetCaption(LSaved);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -50,8 +49,8 @@ TRemarksWnd::TRemarksWnd(Clientcommons::TServerConnection& connection, std::stri
     resize(420, 260);
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &TRemarksWnd::reject);
-    setTabOrder(DictFrame->MText, DictFrame->CBDictionary);
-    setTabOrder(DictFrame->CBDictionary, BOK);
+    setTabOrder(&DictFrame->Field(), &DictFrame->ReadyTextsField());
+    setTabOrder(&DictFrame->ReadyTextsField(), BOK);
     setTabOrder(BOK, BCancel);
     GTL_UpdateMe(*this);
 }
@@ -105,7 +104,7 @@ void TRemarksWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
     DictFrame->MakeBackup();
-    DictFrame->MText->setFocus();
+    DictFrame->Field().setFocus();
 }
 
 void TRemarksWnd::reject()

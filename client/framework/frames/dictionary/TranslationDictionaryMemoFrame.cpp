@@ -4,12 +4,11 @@
 
 namespace Velmocommons {
 
-TTranslationDictionaryMemoFrame::TTranslationDictionaryMemoFrame(QWidget* parent)
-    : TDictionaryMemoFrame(parent)
-    , TranslationTagsButtonFrame(new TTranslationTagsButtonFrame(this))
+TTranslationDictionaryMemoFrame::TTranslationDictionaryMemoFrame(QWidget* parent) : TDictionaryMemoFrame(parent)
 {
-    TranslationTagsButtonFrame->FMemo = MText;
-    AddButton(TranslationTagsButtonFrame);
+    auto* tags = new TTranslationTagsButtonFrame(this);
+    tags->FMemo = &MemoEdit();
+    AddButton(tags);
 }
 
 } // namespace Velmocommons

@@ -3,10 +3,8 @@
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 
 // The dictionary memo with the document-language tags button after its own buttons: the tags wrap
-// the memo's selection. GUI thread only.
+// the memo's selection. Tests find the button by name (SBTranslationTags). GUI thread only.
 namespace Velmocommons {
-
-class TTranslationTagsButtonFrame;
 
 class TTranslationDictionaryMemoFrame : public TDictionaryMemoFrame
 {
@@ -14,8 +12,6 @@ class TTranslationDictionaryMemoFrame : public TDictionaryMemoFrame
 
 public:
     explicit TTranslationDictionaryMemoFrame(QWidget* parent = nullptr);
-
-    TTranslationTagsButtonFrame* TranslationTagsButtonFrame;
 };
 
 } // namespace Velmocommons

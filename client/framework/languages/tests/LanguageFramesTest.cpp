@@ -44,12 +44,12 @@ TEST_F(LanguageFramesTest, ShellTextsRenameTheItemsAndKeepTheirRecords)
 {
     TTranslatorWnd window;
     window.show();
-    const TDocTranslFrm& first = *window.Frames().front();
+    const auto& languages = GuiTest::Child<TDocLanguageFrame>(*window.Frames().front(), "LanguageFrame");
     const QStringList expected{QStringLiteral("polski"), QStringLiteral("angielski"), QStringLiteral("niemiecki"),
                                QStringLiteral("niderlandzki")};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(first.LanguageFrame->CBLanguage->itemText(i), expected[i]);
-        EXPECT_EQ(first.LanguageFrame->Record(i), DocLanguages().getPointer(i));
+        EXPECT_EQ(GuiTest::Child<QComboBox>(languages, "CBLanguage").itemText(i), expected[i]);
+        EXPECT_EQ(languages.Record(i), DocLanguages().getPointer(i));
     }
 }
 

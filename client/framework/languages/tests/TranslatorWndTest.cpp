@@ -10,6 +10,7 @@
 #include "client/framework/languages/InterfaceLanguage.h"
 #include "client/framework/languages/TranslatorWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,6 +21,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,14 @@ protected:
 
     TDocTranslFrm& Frame(int index) { return *Window.Frames()[static_cast<std::size_t>(index)]; }
     static QTableView& Grid(TDocTranslFrm& frame) { return *frame.findChild<QTableView*>(QStringLiteral("StringGrid")); }
+    static QPushButton& Button(TDocTranslFrm& frame, const char* name)
+    {
+        return GuiTest::Child<QPushButton>(frame, name);
+    }
+    static TDocLanguageFrame& Languages(TDocTranslFrm& frame)
+    {
+        return GuiTest::Child<TDocLanguageFrame>(frame, "LanguageFrame");
+    }
 
     // The text cell of the row of that key.
     static QModelIndex ValueCell(TDocTranslFrm& frame, const QString& key)
@@ -118,7 +130,7 @@ TEST_F(TranslatorWndTest, ShowsOneTabPerLanguageWithTheShellsTexts)
     for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(TabText(i), tabs[i]);
     }
-    EXPECT_EQ(GuiTest::WithoutMnemonic(Frame(0).BSave->text()), QStringLiteral("Zapisz zmiany"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Button(Frame(0), "BSave").text()), QStringLiteral("Zapisz zmiany"));
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Wartość"));
     EXPECT_EQ(GTL_GetActiveShell(), 0u); // filling the grids went back to the interface shell
     EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("TranslatorWnd")));
@@ -130,9 +142,9 @@ TEST_F(TranslatorWndTest, ChangingTheInterfaceLanguageRenamesTabsButtonsAndColum
     EXPECT_EQ(Window.windowTitle(), QStringLiteral("Document translations"));
     EXPECT_EQ(TabText(2), QStringLiteral("German"));
     EXPECT_EQ(TabText(FirstUserFrame), QStringLiteral("user-defined 1"));
-    EXPECT_EQ(GuiTest::WithoutMnemonic(Frame(0).BCopyFrom->text()), QStringLiteral("Copy from:"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Button(Frame(0), "BCopyFrom").text()), QStringLiteral("Copy from:"));
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Section / Value name"));
-    EXPECT_EQ(Frame(0).LanguageFrame->Record(3)->Code(), 5);
+    EXPECT_EQ(Languages(Frame(0)).Record(3)->Code(), 5);
     ASSERT_TRUE(ChangeGUILanguage(0));
     EXPECT_EQ(TabText(2), QStringLiteral("niemiecki"));
 }
@@ -164,9 +176,9 @@ TEST_F(TranslatorWndTest, BuiltInLanguageCannotBeEditedAndWarnsOnce)
     const QModelIndex cell = ValueCell(polish, QStringLiteral("Yes"));
     EXPECT_FALSE(Grid(polish).model()->flags(cell).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(Grid(polish).model()->setData(cell, QStringLiteral("Ja")));
-    EXPECT_FALSE(polish.BSave->isEnabled());
-    EXPECT_FALSE(polish.BCopyFrom->isEnabled());
-    EXPECT_FALSE(polish.LanguageFrame->Enabled());
+    EXPECT_FALSE(Button(polish, "BSave").isEnabled());
+    EXPECT_FALSE(Button(polish, "BCopyFrom").isEnabled());
+    EXPECT_FALSE(Languages(polish).Enabled());
 
     QString warning;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
@@ -182,20 +194,34 @@ TEST_F(TranslatorWndTest, BuiltInLanguageCannotBeEditedAndWarnsOnce)
 TEST_F(TranslatorWndTest, TypedTextIsSavedIntoTheShell)
 {
     TDocTranslFrm& user = Frame(FirstUserFrame);
-    EXPECT_FALSE(user.BSave->isEnabled());
+    EXPECT_FALSE(Button(user, "BSave").isEnabled());
     TypeInto(user, QStringLiteral("Yes"), QStringLiteral("Jawohl #1"));
     EXPECT_TRUE(user.ContentChanged());
     EXPECT_EQ(TabText(FirstUserFrame), QString::fromUtf8("użytkownika 1*"));
-    EXPECT_TRUE(user.BSave->isEnabled());
+    EXPECT_TRUE(Button(user, "BSave").isEnabled());
     EXPECT_EQ(ShellText(user, "NUMBERS", "Yes"), "Tak"); // nothing stored before saving
 
-    QTest::mouseClick(user.BSave, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BSave"), Qt::LeftButton);
     EXPECT_EQ(ShellText(user, "NUMBERS", "Yes"), "Jawohl #1");
     EXPECT_NE(ShellFile(user).find("Yes=Jawohl ##1"), std::string::npos);
     EXPECT_FALSE(user.ContentChanged());
     EXPECT_EQ(TabText(FirstUserFrame), QString::fromUtf8("użytkownika 1"));
     EXPECT_EQ(ValueCell(user, QStringLiteral("Yes")).data().toString(), QStringLiteral("Jawohl #1"));
     EXPECT_EQ(GTL_GetActiveShell(), 0u);
+}
+
+TEST_F(TranslatorWndTest, TabWalksTheButtonsTheLanguageAndTheGrid)
+{
+    TDocTranslFrm& user = Frame(FirstUserFrame);
+    TypeInto(user, QStringLiteral("Yes"), QStringLiteral("Ja"));
+    ASSERT_TRUE(Button(user, "BUndo").isEnabled()) << "a change enables every button";
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    const std::vector<QWidget*> stops{&Button(user, "BSave"), &Button(user, "BUndo"), &Button(user, "BCopyFrom"),
+                                      &GuiTest::Child<QComboBox>(Languages(user), "CBLanguage"), &Grid(user)};
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(*stops.front());
+    const std::vector<QWidget*> walked(round.Visited.begin(),
+                                       round.Visited.begin() + std::min(round.Visited.size(), stops.size()));
+    EXPECT_EQ(GuiTest::WidgetPaths(walked), GuiTest::WidgetPaths(stops));
 }
 
 struct THashCase
@@ -229,13 +255,13 @@ TEST_F(TranslatorWndTest, UndoAsksAndThenDropsTheChanges)
     TDocTranslFrm& user = Frame(FirstUserFrame);
     TypeInto(user, QStringLiteral("No"), QStringLiteral("Nein"));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    QTest::mouseClick(user.BUndo, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BUndo"), Qt::LeftButton);
     EXPECT_TRUE(user.ContentChanged());
     EXPECT_EQ(ValueCell(user, QStringLiteral("No")).data().toString(), QStringLiteral("Nein"));
 
     QString prompt;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
-    QTest::mouseClick(user.BUndo, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BUndo"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(prompt.startsWith(QString::fromUtf8("Ta operacja spowoduje utratę")));
     EXPECT_FALSE(user.ContentChanged());
@@ -247,31 +273,31 @@ TEST_F(TranslatorWndTest, UndoAsksAndThenDropsTheChanges)
 TEST_F(TranslatorWndTest, CopyFromShowsTheOtherLanguageAsChangesUntilSaved)
 {
     TDocTranslFrm& user = Frame(FirstUserFrame);
-    user.LanguageFrame->SetSelection(1); // English
+    Languages(user).SetSelection(1); // English
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
-    QTest::mouseClick(user.BCopyFrom, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BCopyFrom"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(user.ContentChanged());
     EXPECT_EQ(TabText(FirstUserFrame), QString::fromUtf8("użytkownika 1*"));
     EXPECT_EQ(ValueCell(user, QStringLiteral("Yes")).data().toString(), QStringLiteral("Yes"));
     EXPECT_EQ(ShellText(user, "NUMBERS", "Yes"), "Tak");
 
-    QTest::mouseClick(user.BSave, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BSave"), Qt::LeftButton);
     EXPECT_EQ(ShellText(user, "NUMBERS", "Yes"), "Yes");
     EXPECT_EQ(ShellText(user, "NUMBERS", "DecimalSeparator"), ".");
-    EXPECT_EQ(user.LanguageFrame->Selection(), 31);
+    EXPECT_EQ(Languages(user).Selection(), 31);
 }
 
 TEST_F(TranslatorWndTest, CopyFromItsOwnLanguageOrRefusedDoesNothing)
 {
     TDocTranslFrm& user = Frame(FirstUserFrame);
-    user.LanguageFrame->SetSelection(31);
-    QTest::mouseClick(user.BCopyFrom, Qt::LeftButton); // no question is asked
+    Languages(user).SetSelection(31);
+    QTest::mouseClick(&Button(user, "BCopyFrom"), Qt::LeftButton); // no question is asked
     EXPECT_FALSE(user.ContentChanged());
 
-    user.LanguageFrame->SetSelection(2);
+    Languages(user).SetSelection(2);
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    QTest::mouseClick(user.BCopyFrom, Qt::LeftButton);
+    QTest::mouseClick(&Button(user, "BCopyFrom"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(user.ContentChanged());
     EXPECT_EQ(ValueCell(user, QStringLiteral("Yes")).data().toString(), QStringLiteral("Tak"));

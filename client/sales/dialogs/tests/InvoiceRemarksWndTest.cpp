@@ -8,14 +8,13 @@
 
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/frames/dictionary/ReadyTexts.h"
-#include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QMenu>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,7 +67,8 @@ protected:
     }
     void Tag(const char* language)
     {
-        QAction* action = window.TranslationTagsButtonFrame->PopupMenu->findChild<QAction*>(QString::fromLatin1(language));
+        // The tags button's menu items.
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(language));
         ASSERT_NE(action, nullptr) << language;
         action->trigger();
     }
@@ -87,21 +87,24 @@ TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
     GuiTest::AnswerModals({[&](QWidget&) {
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         Velmocommons::TDictionaryMemoFrame& frame = *window.DictFrame;
+        auto& text = GuiTest::Child<QPlainTextEdit>(frame, "MText");
+        auto& save = GuiTest::Child<QToolButton>(frame, "SBSave");
         caption = window.windowTitle();
-        offered = ComboTexts(*frame.CBDictionary);
-        EXPECT_TRUE(frame.MText->hasFocus());
-        frame.MText->selectAll();
+        offered = ComboTexts(GuiTest::Child<QComboBox>(frame, "CBDictionary"));
+        EXPECT_TRUE(text.hasFocus());
+        text.selectAll();
         Tag("popEnglish");
-        QTest::keyClick(frame.MText, Qt::Key_End);
-        QTest::keyClick(frame.MText, Qt::Key_Return);
+        QTest::keyClick(&text, Qt::Key_End);
+        QTest::keyClick(&text, Qt::Key_Return);
         Tag("popPolish");
-        GuiTest::TypeText(frame.MText, QStringLiteral("Żółw"));
-        memo = frame.MText->toPlainText();
-        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
-        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
-        frame.MText->setFocus();
-        QTest::keyClick(frame.MText, Qt::Key_Tab);
-        EXPECT_TRUE(frame.CBDictionary->hasFocus()) << "Tab leaves the text";
+        GuiTest::TypeText(&text, QStringLiteral("Żółw"));
+        memo = text.toPlainText();
+        QTest::mouseClick(&save, Qt::LeftButton);
+        QTest::mouseClick(&save, Qt::LeftButton);
+        text.setFocus();
+        QTest::keyClick(&text, Qt::Key_Tab);
+        EXPECT_TRUE(GuiTest::Child<QComboBox>(frame, "CBDictionary").hasFocus()) << "Tab leaves the text";
+        EXPECT_EQ(GuiTest::Child<QLabel>(window, "LSaved").buddy(), &GuiTest::Child<QComboBox>(frame, "CBDictionary"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InvoiceRemarksWnd")));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
@@ -124,24 +127,25 @@ TEST_F(InvoiceRemarksWndTest, CancelForgetsTheSavedTextsAddedAndDeleted)
     window.SetRemarks("Nowa uwaga");
     GuiTest::AnswerModals({[&](QWidget&) {
         Velmocommons::TDictionaryMemoFrame& frame = *window.DictFrame;
-        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
-        frame.CBDictionary->setCurrentIndex(0);
-        QTest::mouseClick(frame.SBDelete, Qt::LeftButton);
-        EXPECT_EQ(ComboTexts(*frame.CBDictionary), (QStringList{QStringLiteral("Płatne przelewem."), QStringLiteral("Nowa uwaga")}));
-        QTest::mouseClick(frame.SBRevert, Qt::LeftButton);
-        EXPECT_EQ(frame.MText->toPlainText(), QStringLiteral("Płatne przelewem."));
+        auto& saved = GuiTest::Child<QComboBox>(frame, "CBDictionary");
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "SBSave"), Qt::LeftButton);
+        saved.setCurrentIndex(0);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "SBDelete"), Qt::LeftButton);
+        EXPECT_EQ(ComboTexts(saved), (QStringList{QStringLiteral("Płatne przelewem."), QStringLiteral("Nowa uwaga")}));
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "SBRevert"), Qt::LeftButton);
+        EXPECT_EQ(GuiTest::Child<QPlainTextEdit>(frame, "MText").toPlainText(), QStringLiteral("Płatne przelewem."));
         QTest::keyClick(&window, Qt::Key_Escape);
     }});
     ASSERT_EQ(window.exec(), QDialog::Rejected);
-    EXPECT_EQ(ComboTexts(*window.DictFrame->CBDictionary),
+    EXPECT_EQ(ComboTexts(GuiTest::Child<QComboBox>(*window.DictFrame, "CBDictionary")),
               (QStringList{QStringLiteral("Dziękujemy za zakupy."), QStringLiteral("Płatne przelewem.")}));
     window.SaveDictionary();
     EXPECT_EQ(StoredTexts(seed, 1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem."}));
 
     // Deleted and confirmed, the text leaves the server.
     GuiTest::AnswerModals({[&](QWidget&) {
-        window.DictFrame->CBDictionary->setCurrentIndex(0);
-        QTest::mouseClick(window.DictFrame->SBDelete, Qt::LeftButton);
+        GuiTest::Child<QComboBox>(*window.DictFrame, "CBDictionary").setCurrentIndex(0);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(*window.DictFrame, "SBDelete"), Qt::LeftButton);
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
     ASSERT_EQ(window.exec(), QDialog::Accepted);
@@ -153,7 +157,7 @@ TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
 {
     window.SetRemarks("");
     Tag("popUser2");
-    QPlainTextEdit& memo = *window.DictFrame->MText;
+    auto& memo = GuiTest::Child<QPlainTextEdit>(*window.DictFrame, "MText");
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("[U2][/U2]"));
     EXPECT_EQ(memo.textCursor().position(), 4);
     GuiTest::TypeText(&memo, QStringLiteral("ąę"));
@@ -166,7 +170,8 @@ TEST_F(InvoiceRemarksWndTest, TheWarehouseRemarksWindowOffersTheWarehouseRemarks
     Clientsales::TInventoryRemarksWnd inventory{server.connection};
     inventory.LoadDictionary();
     EXPECT_EQ(inventory.windowTitle(), QStringLiteral("Uwagi do dokumentu"));
-    EXPECT_EQ(ComboTexts(*inventory.DictFrame->CBDictionary), (QStringList{QStringLiteral("Wydano z magazynu głównego.")}));
+    EXPECT_EQ(ComboTexts(GuiTest::Child<QComboBox>(*inventory.DictFrame, "CBDictionary")),
+              (QStringList{QStringLiteral("Wydano z magazynu głównego.")}));
     EXPECT_EQ(inventory.GetDictionaryTag(), window.GetDictionaryTag());
 }
 

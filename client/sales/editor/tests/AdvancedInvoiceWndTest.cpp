@@ -178,6 +178,33 @@ TEST_F(AdvancedInvoiceWndOverKvserver, RecalculationRowsAndTheSecondLanguageFoll
     EXPECT_EQ(invoice.Header<"base_currency">().GetValue(), 11u);
 }
 
+TEST_F(AdvancedInvoiceWndOverKvserver, OkRefusesARateThatIsNoNumberAndLeavesItSelected)
+{
+    invoice.Header<"base_currency">().SetValue(11u);
+    invoice.Header<"recalc_currency">().SetValue(1u);
+    invoice.Header<"recalc_between_currencies">().SetValue(true);
+    invoice.Header<"exchange_rate">().SetValue(4.3);
+    invoice.Header<"denominator">().SetValue(1);
+    window.LoadFromInvoice();
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    auto& rate = GuiTest::Child<QLineEdit>(*window.CurrencySelectionFrame, "EExchangeRate");
+    rate.setFocus();
+    rate.selectAll();
+    QTest::keyClicks(&rate, QStringLiteral("abc"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::keyClick(&rate, Qt::Key_Return);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal.toStdString(), "Kurs wymiany musi być liczbą większą od zera, a jego mianownik liczbą "
+                                     "całkowitą nie mniejszą niż 1.");
+    EXPECT_TRUE(window.isVisible()) << "refused";
+    EXPECT_EQ(window.focusWidget(), &rate);
+    EXPECT_EQ(rate.selectedText(), QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(invoice.Header<"exchange_rate">().GetValue(), 4.3);
+    window.reject();
+}
+
 TEST_F(AdvancedInvoiceWndTest, TheGtuButtonOpensTheGroupsWindowOverTheInvoice)
 {
     invoice.InvoiceData<"product_groups">().SetValue(0b0101u);

@@ -290,7 +290,8 @@ TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndT
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TInvoiceRemarksWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Dostawa w poniedziałek "));
+        GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(*window.DictFrame, "MText"),
+                          QStringLiteral("Dostawa w poniedziałek "));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
     GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();
@@ -321,21 +322,26 @@ TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TInventoryRemarksWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Odbiór własny"));
+        const auto button = [&window](const char* name) -> QToolButton& {
+            return GuiTest::Child<QToolButton>(*window.DictFrame, name);
+        };
+        auto& text = GuiTest::Child<QPlainTextEdit>(*window.DictFrame, "MText");
+        GuiTest::TypeText(&text, QStringLiteral("Odbiór własny"));
         // No saved warehouse remarks yet: nothing to take or delete.
-        EXPECT_FALSE(window.DictFrame->SBRevert->isEnabled());
-        EXPECT_FALSE(window.DictFrame->SBAppend->isEnabled());
-        EXPECT_FALSE(window.DictFrame->SBDelete->isEnabled());
-        EXPECT_TRUE(window.DictFrame->SBSave->isEnabled());
+        EXPECT_FALSE(button("SBRevert").isEnabled());
+        EXPECT_FALSE(button("SBAppend").isEnabled());
+        EXPECT_FALSE(button("SBDelete").isEnabled());
+        EXPECT_TRUE(button("SBSave").isEnabled());
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InventoryRemarksWnd")));
-        QTest::keyClick(window.DictFrame->MText, Qt::Key_Escape);
+        QTest::keyClick(&text, Qt::Key_Escape);
     }});
     GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(note.Header<"remarks">().GetValue(), "") << "Esc takes nothing";
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& window = dynamic_cast<TInventoryRemarksWnd&>(modal);
-        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Odbiór własny"));
+        GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(*window.DictFrame, "MText"),
+                          QStringLiteral("Odbiór własny"));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
     GuiTest::Child<QAction>(*grid, "popPrintableRemarks").trigger();

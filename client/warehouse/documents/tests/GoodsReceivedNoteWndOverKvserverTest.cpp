@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -174,7 +175,8 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         GuiTest::AnswerModals({[&](QWidget& modal) {
             auto& remarks = dynamic_cast<Clientsales::TInventoryRemarksWnd&>(modal);
             ASSERT_TRUE(GuiTest::ActivateWindow(remarks));
-            GuiTest::TypeText(remarks.DictFrame->MText, QStringLiteral("Dostawa częściowa"));
+            GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(*remarks.DictFrame, "MText"),
+                              QStringLiteral("Dostawa częściowa"));
             QTest::mouseClick(remarks.BOK, Qt::LeftButton);
         }});
         QTest::mouseClick(&remarksButton, Qt::LeftButton);

@@ -18,7 +18,6 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
-#include "client/framework/languages/TranslationTagsButtonFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/CutTexts.h"
@@ -36,6 +35,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -91,8 +91,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
                                       TRemark{"ProductionRemarksFrame", "Bez lakieru", 3},
                                       TRemark{"ManagementRemarksFrame", "Stały klient", 5}}) {
             auto& memo = Part<Velmocommons::TTranslationDictionaryMemoFrame>(remark.frame);
-            TypeInto(memo.MText, QString::fromUtf8(remark.text));
-            QTest::keyClick(memo.MText, Qt::Key_A, Qt::ControlModifier);
+            auto& text = GuiTest::Child<QPlainTextEdit>(memo, "MText");
+            TypeInto(&text, QString::fromUtf8(remark.text));
+            QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
             bool chosen = false;
             QTimer::singleShot(50, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -102,9 +103,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
                 QTest::keyClick(menu, Qt::Key_Return);
                 chosen = true;
             });
-            QToolButton* tags = memo.TranslationTagsButtonFrame->SBTranslationTags;
-            tags->setFocus();
-            QTest::keyClick(tags, Qt::Key_Space);
+            auto& tags = GuiTest::Child<QToolButton>(memo, "SBTranslationTags");
+            tags.setFocus();
+            QTest::keyClick(&tags, Qt::Key_Space);
             EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; })) << remark.frame;
         }
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_misc")));
