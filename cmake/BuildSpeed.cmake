@@ -73,10 +73,8 @@ endfunction()
 # compile each folder in batches of its own; the others batch across their folders.
 set(KV_UNITY_BY_FOLDER
   clientaccountingdocs clientaccountingdocs_tests clientdictionaries clientdictionaries_tests
-  clientframework clientframework_tests clientinvoicelists clientinvoicelists_tests
-  clientksefwindows clientksefwindows_tests clientlistcontrols clientlistcontrols_tests
-  clientsales clientsales_tests clientsettings clientsettings_tests clientwarehouse
-  clientwarehouse_tests kvclientapp kvclientapp_tests renderengine)
+  clientframework clientframework_tests clientinvoicelists clientsales clientsales_tests
+  clientwarehouse clientwarehouse_tests kvclientapp kvclientapp_tests)
 
 # A target of KV_UNITY_BY_FOLDER compiles KV_UNITY_BATCH_SIZE sources of one folder at a time
 # (TARGET's moc unit goes into the last batch). Called after kv_moc_in_unity.
