@@ -73,7 +73,7 @@ endfunction()
 # compile each folder in batches of its own; the others batch across their folders.
 set(KV_UNITY_BY_FOLDER
   clientaccountingdocs clientaccountingdocs_tests clientdictionaries clientdictionaries_tests
-  clientframework clientframework_tests clientinvoicelists clientsales clientsales_tests
+  clientinvoicelists clientsales clientsales_tests
   clientwarehouse clientwarehouse_tests kvclientapp kvclientapp_tests)
 
 # A target of KV_UNITY_BY_FOLDER compiles KV_UNITY_BATCH_SIZE sources of one folder at a time
