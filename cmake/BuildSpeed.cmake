@@ -69,11 +69,17 @@ function(kv_unity_build target)
   endforeach()
 endfunction()
 
-# The Qt areas compile each folder in batches of its own, KV_UNITY_BATCH_SIZE sources of one
-# folder at a time: their windows' sources share many file-local names and namespaces with the
-# other folders' (TARGET's moc unit goes into the last batch). Called after kv_moc_in_unity.
+# The Qt targets whose sources still share file-local names and namespaces with other folders'
+# compile each folder in batches of its own; the others batch across their folders.
+set(KV_UNITY_BY_FOLDER
+  clientaccountingdocs clientaccountingdocs_tests clientdictionaries clientdictionaries_tests
+  clientinvoicelists clientsales clientsales_tests
+  clientwarehouse clientwarehouse_tests kvclientapp kvclientapp_tests)
+
+# A target of KV_UNITY_BY_FOLDER compiles KV_UNITY_BATCH_SIZE sources of one folder at a time
+# (TARGET's moc unit goes into the last batch). Called after kv_moc_in_unity.
 function(kv_unity_by_folder target)
-  if(NOT KV_UNITY_BUILD)
+  if(NOT KV_UNITY_BUILD OR NOT target IN_LIST KV_UNITY_BY_FOLDER)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)

@@ -19,7 +19,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr const char* Section = "SENDEMAILWND";
+constexpr const char* EmailSection = "SENDEMAILWND";
 constexpr const char* PdfFilter = "Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*";
 
 TEmailSettingsEditor* SettingsEditor = nullptr;
@@ -142,7 +142,7 @@ void TSendEmailWnd::showEvent(QShowEvent* event)
     TBaseForm::showEvent(event);
     if (!FAccountConfigured) {
         // Once the window stands, so the warning comes over it.
-        QTimer::singleShot(0, this, [] { WarnMsg(GTL_LngStr(Section, "ConfigurePrompt")); });
+        QTimer::singleShot(0, this, [] { WarnMsg(GTL_LngStr(EmailSection, "ConfigurePrompt")); });
     }
 }
 
@@ -184,7 +184,7 @@ void TSendEmailWnd::EditSettings()
 void TSendEmailWnd::Send()
 {
     if (!FAccountConfigured) {
-        ErrorMsg(GTL_LngStr(Section, "ConfigurePrompt"));
+        ErrorMsg(GTL_LngStr(EmailSection, "ConfigurePrompt"));
         return;
     }
     const Clientcommons::TSendEmailRefusal refusal = Clientcommons::CheckSendEmail(
@@ -193,7 +193,7 @@ void TSendEmailWnd::Send()
         accept();
         return;
     }
-    ErrorMsg(GTL_LngStr(Section, refusal.MessageKey));
+    ErrorMsg(GTL_LngStr(EmailSection, refusal.MessageKey));
     QWidget* field = refusal.Field == Clientcommons::TSendEmailField::Address   ? static_cast<QWidget*>(FUi->EAddress)
                      : refusal.Field == Clientcommons::TSendEmailField::Subject ? &FUi->ComposeFrame->TitleEdit()
                                                                                 : FUi->EAttachmentPath;

@@ -24,11 +24,11 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr const char* Section = "QrCodePreviewWnd";
+constexpr const char* QrCodeSection = "QrCodePreviewWnd";
 
 QString Text(const char* key)
 {
-    return ToQString(GTL_LngStr(Section, key));
+    return ToQString(GTL_LngStr(QrCodeSection, key));
 }
 
 // One pixel per module.
@@ -47,7 +47,7 @@ QImage ModulesImage(const Docoutput::TDotMatrix& matrix)
 } // namespace
 
 TQrCodePreviewWnd::TQrCodePreviewWnd(QWidget* parent)
-    : TBaseForm(Section, parent)
+    : TBaseForm(QrCodeSection, parent)
     , FUi(std::make_unique<Ui::TQrCodePreviewWnd>())
 {
     FUi->setupUi(this);
@@ -75,8 +75,9 @@ QImage TQrCodePreviewWnd::CreatePngImage() const
 void TQrCodePreviewWnd::ShowCode()
 {
     const QString title = ToQString(FTitle).trimmed();
-    setWindowTitle(title.isEmpty() ? Text("QrCodePreviewWnd")
-                                   : ToQString(GTL_LngStr(Section, "QrCodePreviewWndEx", ToStdString(title))));
+    setWindowTitle(title.isEmpty()
+                       ? Text("QrCodePreviewWnd")
+                       : ToQString(GTL_LngStr(QrCodeSection, "QrCodePreviewWndEx", ToStdString(title))));
     const bool opens = FLinkActive && IsOpenableQrLink(FText);
     FUi->PaintBox->setCursor(opens ? Qt::PointingHandCursor : Qt::ArrowCursor);
     FBitmap = QrCodeWithQuietZone(FText);
@@ -122,7 +123,7 @@ void TQrCodePreviewWnd::PaintBoxPaint()
 
 void TQrCodePreviewWnd::PaintBoxClick()
 {
-    if (!FLinkActive || !IsOpenableQrLink(FText) || !ConfirmMsg(GTL_LngStr(Section, "LinkOpenPrompt")))
+    if (!FLinkActive || !IsOpenableQrLink(FText) || !ConfirmMsg(GTL_LngStr(QrCodeSection, "LinkOpenPrompt")))
         return;
     const TWaitCursor wait;
     OpenExternalLink(QUrl(ToQString(FText).trimmed()));

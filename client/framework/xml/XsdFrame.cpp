@@ -21,7 +21,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr const char* Section = "XsdFrame";
+constexpr const char* XsdSection = "XsdFrame";
 
 // A node that shows an atom, and one that shows a value of a values list: each knows what it shows.
 class TAtomNode : public QTreeWidgetItem
@@ -43,7 +43,7 @@ public:
 
 QAction* MenuItem(QMenu& menu, const char* name)
 {
-    QAction* action = menu.addAction(ToQString(GTL_LngStr(Section, name)));
+    QAction* action = menu.addAction(ToQString(GTL_LngStr(XsdSection, name)));
     action->setObjectName(QLatin1String(name));
     return action;
 }

@@ -9,7 +9,7 @@ namespace Velmocommons {
 
 namespace {
 
-std::string Trimmed(const std::string& text)
+std::string TrimmedCaption(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
@@ -24,17 +24,18 @@ std::string XsdNodeText(const Xsd::TXsdAtom& atom)
     std::string caption = atom.Name;
     if (atom.Parent != nullptr && atom.Parent->IsList())
         caption += "[" + std::to_string(atom.Parent->IndexOfChild(&atom) + 1) + "]";
-    const std::string label = Trimmed(atom.Caption());
-    if (!label.empty() && !Trimmed(atom.SecondCaption()).empty())
+    const std::string label = TrimmedCaption(atom.Caption());
+    if (!label.empty() && !TrimmedCaption(atom.SecondCaption()).empty())
         caption += " (" + label + ")";
     const Xsd::TXsdValue* value = atom.Value.get();
     if (value == nullptr)
         return caption;
     std::string text = value->GetText();
     const Velmocommons::TMultiVar current = value->GetValue();
-    if (const std::string description = Trimmed(value->EnumDescriptionOf(current)); !description.empty())
+    if (const std::string description = TrimmedCaption(value->EnumDescriptionOf(current));
+        !description.empty())
         text += " (" + description + ")";
-    else if (const std::string enumLabel = Trimmed(value->EnumLabelOf(current)); !enumLabel.empty())
+    else if (const std::string enumLabel = TrimmedCaption(value->EnumLabelOf(current)); !enumLabel.empty())
         text += " (" + enumLabel + ")";
     return caption + ": " + text;
 }

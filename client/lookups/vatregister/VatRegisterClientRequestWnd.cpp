@@ -24,7 +24,7 @@ namespace Clientlookups {
 
 namespace {
 
-constexpr const char* RequestSection = "VATREGISTERCLIENTREQUESTWND";
+constexpr const char* RegisterSection = "VATREGISTERCLIENTREQUESTWND";
 
 struct TTypeKeys
 {
@@ -42,7 +42,8 @@ std::string Digits(const QLineEdit* edit)
 
 } // namespace
 
-TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent) : TBaseForm(RequestSection, parent)
+TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent)
+    : TBaseForm(RegisterSection, parent)
 {
     setObjectName(QStringLiteral("VatRegisterClientRequestWnd"));
     FDynamicPopup = true;
@@ -151,13 +152,13 @@ void TVatRegisterClientRequestWnd::Check()
     const std::string text = Velmocommons::ToStdString(edit->text());
     if (!IsTidyVatRegisterValue(text)) {
         const TTypeKeys& keys = TypeKeys[SearchType() - 1];
-        if (!Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(RequestSection, keys.untidy))) {
+        if (!Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(RegisterSection, keys.untidy))) {
             edit->setFocus();
             return;
         }
         edit->setText(Velmocommons::ToQString(VatRegisterDigits(text)));
         if (edit->text().isEmpty()) {
-            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(RequestSection, keys.missing));
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(RegisterSection, keys.missing));
             edit->setFocus();
             return;
         }
@@ -175,13 +176,13 @@ void TVatRegisterClientRequestWnd::showEvent(QShowEvent* event)
 void TVatRegisterClientRequestWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
-    setWindowTitle(LookupText(RequestSection, "VatRegisterClientRequestWnd"));
-    RBNip->setText(LookupText(RequestSection, "RBNip"));
-    RBRegon->setText(LookupText(RequestSection, "RBRegon"));
-    RBBankAccount->setText(LookupText(RequestSection, "RBBankAccount"));
-    LReportingDate->setText(LookupText(RequestSection, "LReportingDate"));
-    BCheck->setText(LookupText(RequestSection, "BCheck"));
-    BCancel->setText(LookupText(RequestSection, "BCancel"));
+    setWindowTitle(LookupText(RegisterSection, "VatRegisterClientRequestWnd"));
+    RBNip->setText(LookupText(RegisterSection, "RBNip"));
+    RBRegon->setText(LookupText(RegisterSection, "RBRegon"));
+    RBBankAccount->setText(LookupText(RegisterSection, "RBBankAccount"));
+    LReportingDate->setText(LookupText(RegisterSection, "LReportingDate"));
+    BCheck->setText(LookupText(RegisterSection, "BCheck"));
+    BCancel->setText(LookupText(RegisterSection, "BCancel"));
 }
 
 } // namespace Clientlookups

@@ -130,12 +130,12 @@ struct TSampleTexts
     const char* FrameLabel; // from the included section
 };
 
-constexpr TSampleTexts Polish{"PL",          "Próbka",      "Nazwa:",  "Dobrze", "Aktywny", "Grupa",
-                              "@Narzędzie",  "pierwszy;drugi;trzeci;", "Kod;Nazwa;Cena;", "Pierwsza",
-                              "Zapisz",      "Plik",        "Etykieta ramki"};
-constexpr TSampleTexts English{"EN",    "Sample",          "Name:", "Fine",  "Active", "Group", "@Tool",
-                               "first;second;third;", "Code;Name;Price;", "First", "Save",  "File",
-                               "Frame label"};
+constexpr TSampleTexts PolishTexts{"PL",          "Próbka",      "Nazwa:",  "Dobrze", "Aktywny", "Grupa",
+                                   "@Narzędzie",  "pierwszy;drugi;trzeci;", "Kod;Nazwa;Cena;", "Pierwsza",
+                                   "Zapisz",      "Plik",        "Etykieta ramki"};
+constexpr TSampleTexts EnglishTexts{"EN",    "Sample",          "Name:", "Fine",  "Active", "Group", "@Tool",
+                                    "first;second;third;", "Code;Name;Price;", "First", "Save",  "File",
+                                    "Frame label"};
 
 QString ShellText(const TSampleTexts& t)
 {
@@ -224,7 +224,7 @@ TEST_P(WindowTextsTest, AWidgetThatStatesNoSectionKeepsItsTexts)
 TEST_P(WindowTextsTest, AppliesTheShellAndAppliesTheOtherLanguageAfterASwitch)
 {
     const TSampleTexts& first = GetParam();
-    const TSampleTexts& second = &first == &Polish ? English : Polish;
+    const TSampleTexts& second = &first == &PolishTexts ? EnglishTexts : PolishTexts;
     TFormUnderTest window;
     LoadShell(first);
     EXPECT_TRUE(GTL_UpdateMe(window));
@@ -245,7 +245,7 @@ std::string SymbolOf(const testing::TestParamInfo<TSampleTexts>& texts)
     return texts.param.Symbol;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, WindowTextsTest, testing::Values(Polish, English), SymbolOf);
+INSTANTIATE_TEST_SUITE_P(BothWays, WindowTextsTest, testing::Values(PolishTexts, EnglishTexts), SymbolOf);
 
 TEST(WindowTextsClient, ChangingTheInterfaceLanguageRenamesOpenWindows)
 {

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Velmocommons;
 
-const QLocale Polish(QLocale::Polish, QLocale::Poland);
+const QLocale PolishLocale(QLocale::Polish, QLocale::Poland);
 
 TDateTime Day(int year, int month, int day)
 {
@@ -42,7 +42,7 @@ class DateFieldTyping : public testing::TestWithParam<TTypedCase>
 TEST_P(DateFieldTyping, KeepsTheHeldDateUnlessTheTextIsADate)
 {
     const TTypedCase& c = GetParam();
-    TDateFieldRules rules(Polish);
+    TDateFieldRules rules(PolishLocale);
     rules.SetEditable(c.editable);
     rules.SetDate(Day(2024, 1, 15));
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateFieldRules, ZeroIsNoDateAndTheCalendarOpensOnToday)
 {
-    TDateFieldRules rules(Polish);
+    TDateFieldRules rules(PolishLocale);
     EXPECT_EQ(rules.SetDate(0), QString());
     EXPECT_EQ(rules.Date(), 0);
     EXPECT_EQ(rules.CalendarDate(), QDate::currentDate());

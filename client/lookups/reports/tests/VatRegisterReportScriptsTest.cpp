@@ -20,7 +20,7 @@ namespace {
 using namespace Clientlookups;
 using Vatentities::TVatRegisterReport;
 
-const std::string Subject = R"({"name":"ŁĄKA & <SYN>","nip":"5260250995","statusVat":"Zwolniony","regon":"012345678",)"
+const std::string SubjectJson = R"({"name":"ŁĄKA & <SYN>","nip":"5260250995","statusVat":"Zwolniony","regon":"012345678",)"
                             R"("pesel":null,"krs":"0000012345","residenceAddress":"UL. DŁUGA 1, 00-001 WARSZAWA",)"
                             R"("workingAddress":"UL. KRÓTKA 2, 00-002 WARSZAWA","registrationLegalDate":"2010-01-04",)"
                             R"("representatives":[{"companyName":null,"firstName":"JAN","lastName":"NOWAK","pesel":null,"nip":null},)"
@@ -35,7 +35,7 @@ protected:
     {
         GuiTest::UseClientLanguages(1);
         json_error_t error;
-        json_t* entities = json_loads(("[" + Subject + "," + Subject + "]").c_str(), 0, &error);
+        json_t* entities = json_loads(("[" + SubjectJson + "," + SubjectJson + "]").c_str(), 0, &error);
         ASSERT_NE(entities, nullptr) << error.text;
         report.Entities.ReadJson(entities, false);
         json_decref(entities);

@@ -10,6 +10,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/text/StrConv.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -49,16 +49,6 @@ std::string Subject(const std::string& name, const std::string& nip)
 std::string Result(const std::string& members)
 {
     return R"({"result":{)" + members + R"(,"requestDateTime":"01-02-2024 10:15:30","requestId":"aBc-12"}})";
-}
-
-std::optional<QString> PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Chooses path in the PDF save dialog.
@@ -170,7 +160,7 @@ TEST_F(VatRegisterLookupOverKvserver, TheCustomersNipGivesTheBasicAndTheFullRepo
     EXPECT_FALSE(QFile::exists(pageFile)) << "the page's file goes with the window";
     EXPECT_TRUE(pageText.contains(QStringLiteral("61 1090 1014 0000 0712 1981 2874"))) << pageText.toStdString();
 
-    const std::optional<QString> basicText = PdfText(basicPdf);
+    const std::optional<QString> basicText = GuiTest::PdfText(basicPdf);
     ASSERT_TRUE(basicText.has_value());
     for (const char* expected : {"RAPORT PODSTAWOWY Z WYKAZU PODATNIKÓW VAT", "PRZEDSIĘBIORSTWO \"ŁĄCZNOŚĆ\" & SYN",
                                  "Bieżący status (2024-01-15):", "CZYNNY", "Adres siedziby:",
@@ -178,7 +168,7 @@ TEST_F(VatRegisterLookupOverKvserver, TheCustomersNipGivesTheBasicAndTheFullRepo
         EXPECT_TRUE(basicText->contains(QString::fromUtf8(expected))) << expected << "\n" << basicText->toStdString();
     }
     EXPECT_FALSE(basicText->contains(QStringLiteral("Numery rachunków")));
-    const std::optional<QString> fullText = PdfText(fullPdf);
+    const std::optional<QString> fullText = GuiTest::PdfText(fullPdf);
     ASSERT_TRUE(fullText.has_value());
     for (const char* expected : {"RAPORT Z WYKAZU PODATNIKÓW VAT", "Numery rachunków bankowych",
                                  "61 1090 1014 0000 0712 1981 2874", "Wspólnicy", "WSPÓLNIK SP. Z O.O.",

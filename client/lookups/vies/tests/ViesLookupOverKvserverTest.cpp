@@ -7,6 +7,7 @@
 #include "client/lookups/vies/ViesLookup.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/registers/FakeHttpServer.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
@@ -46,16 +46,6 @@ std::string CheckVatResponse(const std::string& valid, const std::string& name, 
 GuiTest::TModalAction SaveAs(const QString& path)
 {
     return GuiTest::ChooseFile(path);
-}
-
-std::optional<QString> PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class ViesLookupOverKvserver : public testing::Test
@@ -227,7 +217,7 @@ TEST_F(ViesLookupOverKvserver, TheReportAndTheServicesAnswerAreSaved)
     const QByteArray answer = saved.readAll();
     EXPECT_TRUE(answer.contains("checkVatResponse")) << answer.toStdString();
     EXPECT_TRUE(answer.endsWith("\r\n"));
-    const std::optional<QString> text = PdfText(pdf);
+    const std::optional<QString> text = GuiTest::PdfText(pdf);
     ASSERT_TRUE(text.has_value());
     for (const char* expected : {"RAPORT VIES", "Numer VAT: 123456789", "Ważny: TAK", "Nazwa podmiotu: ŻÓŁW GMBH",
                                  "Data zapytania: 2024-01-31 00:00:00"}) {
