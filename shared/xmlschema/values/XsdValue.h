@@ -17,6 +17,7 @@
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 #include "shared/xmlschema/values/XsdEnumeratedItem.h"
+#include "shared/xmlschema/values/XsdPatternText.h"
 
 #include "shared/foundation/values/Multivar.h"
 
@@ -94,7 +95,7 @@ public:
     int MinLength = 0;
     int MaxLength = -1;
     // Perl-compatible, searched without regard to case, "." matching line breaks, not anchored.
-    std::string Pattern;
+    TXsdPatternText Pattern;
     bool Coerce = true;
     bool ReadOnly = false;
 

@@ -46,7 +46,8 @@ const TJpkV7RowLayout Layouts[] = {
 };
 
 // Children of the rows of one list by name, looked up once on the first row: every row of a list
-// has the same children in the same order.
+// has the same children in the same order. The names are the first row's, which outlives the
+// lookups, so finding one copies no text.
 class TFields
 {
 public:
@@ -59,14 +60,14 @@ public:
         if (m_indexes.empty())
             for (int i = 0; i < row.ChildCount(); ++i)
                 m_indexes.emplace(row.Child(i)->Name, i);
-        const auto found = m_indexes.find(std::string(name));
+        const auto found = m_indexes.find(name);
         if (found == m_indexes.end())
             throw std::logic_error("a register row has no child " + std::string(name));
         return found->second;
     }
 
 private:
-    std::unordered_map<std::string, int> m_indexes;
+    std::unordered_map<std::string_view, int> m_indexes;
 };
 
 Xsd::TXsdElement& At(Xsd::TXsdElement& row, int index)
