@@ -139,6 +139,19 @@ TExactDecimal ExactDecimalOf(Currency value)
 
 double ToDouble(TExactDecimal value)
 {
+    // A mantissa and a power of ten that doubles hold exactly give the nearest double in one
+    // correctly rounded operation, as reading the text would: the usual case of amounts and rates.
+    constexpr std::array<double, 23> ExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr TInt128 ExactMantissa = TInt128(1) << 53;
+    const int places = value.Exponent < 0 ? -value.Exponent : value.Exponent;
+    if (value.Mantissa > -ExactMantissa && value.Mantissa < ExactMantissa &&
+        places < static_cast<int>(ExactPowers.size())) {
+        const double mantissa = static_cast<double>(value.Mantissa);
+        const double power = ExactPowers[static_cast<std::size_t>(places)];
+        return value.Exponent < 0 ? mantissa / power : mantissa * power;
+    }
     std::string text = value.Mantissa < 0 ? "-" : "";
     TUInt128 magnitude = Magnitude(value.Mantissa);
     std::string digits;

@@ -133,6 +133,39 @@ void RequireFinite(double value)
         throw EConvertError("A value that is not a finite number has no text form.");
 }
 
+// The fixed text of value with decimals places when the value is the double nearest to a decimal of
+// at most 15 digits with that many places: the text of that decimal, which the 15-digit rounding of
+// the general path gives too (no other such decimal lies as near). Amounts are mostly of this kind.
+std::optional<std::string> ShortFixedText(double value, int decimals)
+{
+    constexpr std::array<double, 9> Powers = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals < 0 || decimals >= static_cast<int>(Powers.size()))
+        return std::nullopt;
+    const double power = Powers[static_cast<std::size_t>(decimals)];
+    const double scaled = std::round(value * power);
+    if (!(std::fabs(scaled) < 1e15) || scaled / power != value)
+        return std::nullopt;
+    const auto units = static_cast<std::int64_t>(std::fabs(scaled));
+    const auto unitsPerWhole = static_cast<std::int64_t>(power);
+    char buffer[40];
+    char* end = buffer;
+    if (scaled < 0)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, units / unitsPerWhole).ptr;
+    if (decimals > 0) {
+        *end++ = '.';
+        const std::int64_t fraction = units % unitsPerWhole;
+        char digits[16];
+        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+        const auto written = static_cast<int>(digitsEnd - digits);
+        for (int i = written; i < decimals; ++i)
+            *end++ = '0';
+        for (const char* c = digits; c != digitsEnd; ++c)
+            *end++ = *c;
+    }
+    return std::string(buffer, end);
+}
+
 } // namespace
 
 std::string StreamToHexText(std::string_view bytes)
@@ -211,6 +244,8 @@ std::string FloatToSqlText(double value, int decimals)
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(WithoutNegativeZero(std::string_view(buffer, written.ptr)));
     }
+    if (std::optional<std::string> text = ShortFixedText(value, decimals))
+        return std::move(*text);
     TDecimalDigits digits = TDecimalDigits::FromDouble(value, 15);
     digits.RoundTo(decimals);
     return digits.FixedText(decimals, ".");

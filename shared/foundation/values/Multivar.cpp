@@ -274,6 +274,11 @@ void TMultiVar::Clear()
 
 bool TMultiVar::operator==(const TMultiVar& other) const
 {
+    // Two texts, as enumerations of codes mostly compare, without copying either.
+    const auto* text = std::get_if<std::string>(&m_value);
+    const auto* otherText = std::get_if<std::string>(&other.m_value);
+    if (text != nullptr && otherText != nullptr)
+        return *text == *otherText;
     return Relate(*this, other, std::equal_to<>(), true);
 }
 

@@ -25,12 +25,12 @@ enum class TMultiVarKind : int {
 
 // One value of one of seven kinds, or nothing, readable as any kind by fixed conversion rules, so
 // that values given in different forms (schema facets, enumerations) can be compared in the kind
-// that matters. Copies are independent values. The getters and setters are virtual because the
-// schema framework's values derive from this class.
+// that matters. Copies are independent values. Not a base class: large trees hold one per typed
+// value, so it carries no table of virtual functions.
 //
 // Conversions that cannot hold the value (a float beyond 64 bits, an amount beyond the range of
 // money, an unreadable integer text) throw EConvertError.
-class TMultiVar
+class TMultiVar final
 {
 public:
     TMultiVar() = default;
@@ -47,7 +47,7 @@ public:
     static TMultiVar FromDateTime(TDateTime value);
     TMultiVar(const TMultiVar&) = default;
     TMultiVar& operator=(const TMultiVar&) = default;
-    virtual ~TMultiVar() = default;
+    ~TMultiVar() = default;
 
     TMultiVar& operator=(std::int32_t value);
     TMultiVar& operator=(double value);
@@ -61,22 +61,22 @@ public:
 
     TMultiVarKind Kind() const { return static_cast<TMultiVarKind>(m_value.index()); }
 
-    virtual std::int64_t AsInt64() const;
-    virtual void SetInt64(std::int64_t value);
-    virtual std::uint64_t AsUInt64() const;
-    virtual void SetUInt64(std::uint64_t value);
-    virtual long double AsFloat() const;
-    virtual void SetFloat(long double value);
+    std::int64_t AsInt64() const;
+    void SetInt64(std::int64_t value);
+    std::uint64_t AsUInt64() const;
+    void SetUInt64(std::uint64_t value);
+    long double AsFloat() const;
+    void SetFloat(long double value);
     // Numbers and money with the user's regional separators.
-    virtual std::string AsString() const;
-    virtual void SetString(std::string value);
-    virtual bool AsBool() const;
-    virtual void SetBool(bool value);
-    virtual Currency AsCurrency() const;
-    virtual void SetCurrency(Currency value);
-    virtual TDateTime AsDateTime() const;
-    virtual void SetDateTime(TDateTime value);
-    virtual void Clear();
+    std::string AsString() const;
+    void SetString(std::string value);
+    bool AsBool() const;
+    void SetBool(bool value);
+    Currency AsCurrency() const;
+    void SetCurrency(Currency value);
+    TDateTime AsDateTime() const;
+    void SetDateTime(TDateTime value);
+    void Clear();
 
     explicit operator std::int32_t() const { return static_cast<std::int32_t>(AsInt64()); }
     explicit operator std::int64_t() const { return AsInt64(); }

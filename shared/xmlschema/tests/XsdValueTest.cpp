@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <utility>
+#include <vector>
 
 using namespace XsdTest;
 using Velmocommons::TMultiVar;
@@ -295,6 +298,29 @@ TEST(XsdValue, DecimalDigitFacetsCheckOrRound)
             EXPECT_EQ(leaf.Value.GetText(), c.written);
         }
     }
+}
+
+TEST(XsdValue, AnAmountRoundsAsItsDoubleDoes)
+{
+    // Reference: the amount handed over as the double it reads as.
+    std::mt19937_64 random(20261230);
+    std::vector<std::int64_t> amounts = {0, 5, -5, 49999, -50000, 125, -125, 999999999999999, -999999999999999,
+                                         1000000000000000, -1000000000000000};
+    for (int i = 0; i < 20000; ++i)
+        amounts.push_back(static_cast<std::int64_t>(random() % 2000000000) - 1000000000);
+    for (int fractionDigits = 0; fractionDigits <= 5; ++fractionDigits)
+        for (const std::int64_t scaled : amounts) {
+            const TMultiVar amount(Velmocommons::Currency::FromScaled(scaled));
+            TLeaf<TXsdDecimal> fromAmount;
+            TLeaf<TXsdDecimal> fromDouble;
+            fromAmount.Value.FractionDigits = fractionDigits;
+            fromDouble.Value.FractionDigits = fractionDigits;
+            ASSERT_TRUE(fromAmount.Value.SetValue(amount));
+            ASSERT_TRUE(fromDouble.Value.SetValue(static_cast<double>(amount.AsFloat())));
+            ASSERT_EQ(fromAmount.Value.GetValue().AsFloat(), fromDouble.Value.GetValue().AsFloat())
+                << scaled << " " << fractionDigits;
+            ASSERT_EQ(fromAmount.Value.GetText(), fromDouble.Value.GetText()) << scaled << " " << fractionDigits;
+        }
 }
 
 TEST(XsdValue, DecimalWithTooManyFractionDigitsIsReportedOnBothPaths)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,27 @@ int DecimalsOf(const std::string& number)
     if (exponentAt != std::string::npos)
         decimals -= std::stoi(number.substr(exponentAt + 1));
     return std::max(decimals, 0);
+}
+
+// An amount of money (ten-thousandths) rounded to 0..4 decimals, halves away from zero, in units of
+// the last decimal; none for other values and for amounts beyond 15 digits, where the general path
+// decides. Below that the amount's double reads back as the amount's own decimal, so both paths
+// round the same decimal.
+std::optional<std::int64_t> MoneyUnits(const TMultiVar& value, int decimals)
+{
+    constexpr std::int64_t Divisors[] = {10000, 1000, 100, 10, 1};
+    constexpr std::int64_t Limit = 1'000'000'000'000'000;
+    if (value.Kind() != Velmocommons::TMultiVarKind::Money || decimals < 0 || decimals > 4)
+        return std::nullopt;
+    const std::int64_t scaled = value.AsCurrency().Scaled();
+    if (scaled <= -Limit || scaled >= Limit)
+        return std::nullopt;
+    const std::int64_t divisor = Divisors[decimals];
+    std::int64_t units = scaled / divisor;
+    const std::int64_t remainder = scaled % divisor;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
+        units += scaled < 0 ? -1 : 1;
+    return units;
 }
 
 } // namespace
@@ -124,10 +147,12 @@ void TXsdDecimal::StoreChecked(TMultiVar value, bool fractionFits)
 {
     if (Coerce && !fractionFits && FractionDigits >= 0) {
         // Rounded on the decimal the number shows, so 1.005 gives 1.01 as people expect.
-        const double number = static_cast<double>(value.AsFloat());
+        const std::optional<std::int64_t> money = MoneyUnits(value, FractionDigits);
         const std::int64_t units =
-            Velmocommons::TExactQuotient(Velmocommons::ExactDecimalOf(number))
-                .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
+            money ? *money
+                  : Velmocommons::TExactQuotient(
+                        Velmocommons::ExactDecimalOf(static_cast<double>(value.AsFloat())))
+                        .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
         value = Velmocommons::ToDouble(Velmocommons::TExactDecimal{units, -FractionDigits});
     }
     CheckRange(value);

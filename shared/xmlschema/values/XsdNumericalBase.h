@@ -8,6 +8,8 @@
 #include "shared/xmlschema/values/XsdBound.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
+#include <cstdint>
+
 namespace Xsd {
 
 enum TXsdRangeMode : int {
@@ -22,10 +24,11 @@ class TXsdNumericalBase : public TXsdValue
 public:
     using TXsdValue::TXsdValue;
 
-    int RangeMode = XsdRangeNone;
+    // Small numbers, held small: with the bounds they fit in the room the base leaves.
+    std::int16_t RangeMode = XsdRangeNone;
     // -1: unset.
-    int TotalDigits = -1;
-    int FractionDigits = -1;
+    std::int16_t TotalDigits = -1;
+    std::int16_t FractionDigits = -1;
     TXsdBound MinValue;
     TXsdBound MaxValue;
 

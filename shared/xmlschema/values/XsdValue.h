@@ -17,6 +17,7 @@
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 #include "shared/xmlschema/values/XsdEnumeratedItem.h"
+#include "shared/xmlschema/values/XsdPatternText.h"
 
 #include "shared/foundation/values/Multivar.h"
 
@@ -90,18 +91,25 @@ public:
     virtual bool SetEnumLabel(const Velmocommons::TMultiVar& value, std::string text);
 
     TXsdAtom* const Owner;
+
+protected:
+    // Right after the owner, so that the fields below end in the room the value's alignment leaves
+    // at the class's end, where a derived class puts its own fields: a value's words count in a
+    // large tree.
+    Velmocommons::TMultiVar Value;
+
+public:
     // In characters; MaxLength 0 or below: no maximum.
     int MinLength = 0;
     int MaxLength = -1;
     // Perl-compatible, searched without regard to case, "." matching line breaks, not anchored.
-    std::string Pattern;
+    TXsdPatternText Pattern;
     bool Coerce = true;
     bool ReadOnly = false;
 
 private:
     // The memory is the owner's structure's pool's (Make), not the heap's. Beside the flags above,
-    // as the shared table below sits in the room Value's alignment leaves: a value's words count in
-    // a large tree.
+    // in their word.
     bool m_pooled = false;
 
 public:
@@ -134,10 +142,6 @@ protected:
 private:
     const std::vector<TXsdEnumeratedItem>* m_shared = nullptr;
 
-protected:
-    Velmocommons::TMultiVar Value;
-
-private:
     const std::vector<TXsdEnumeratedItem>& Items() const { return m_shared != nullptr ? *m_shared : Enumeration; }
     // Turns a shared table into items of the value's own.
     void OwnEnumeration();

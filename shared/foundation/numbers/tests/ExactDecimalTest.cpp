@@ -102,6 +102,33 @@ TEST(ExactDecimal, SumsShiftsAndDoubles)
     EXPECT_THROW(Decimal(1, 50) + Decimal(1, 0), EConvertError);
 }
 
+TEST(ExactDecimal, DoublesAreTheNearestToTheDecimalText)
+{
+    // Reference: reading the decimal's own text, on both sides of the mantissas and powers of ten
+    // that doubles hold exactly.
+    const auto reference = [](std::int64_t mantissa, int exponent) {
+        const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    constexpr std::int64_t Exact = std::int64_t{1} << 53;
+    std::mt19937_64 random(20261230);
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = static_cast<int>(random() % 61) - 30;
+        const std::int64_t mantissas[] = {
+            static_cast<std::int64_t>(random() % 2000000) - 1000000,
+            static_cast<std::int64_t>(random() % (4 * Exact)) - 2 * Exact,
+            Exact - 1 - static_cast<std::int64_t>(random() % 3),
+            -Exact + static_cast<std::int64_t>(random() % 3),
+        };
+        for (const std::int64_t mantissa : mantissas)
+            ASSERT_EQ(ToDouble(Decimal(mantissa, exponent)), reference(mantissa, exponent))
+                << mantissa << "e" << exponent;
+    }
+    EXPECT_FALSE(std::signbit(ToDouble(Decimal(0, -2))));
+}
+
 TEST(ExactDecimal, QuotientsRoundOnce)
 {
     const struct

@@ -1,11 +1,15 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/DecimalDigits.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,35 @@ TEST(SqlFloats, WriteOneFormWithAPoint)
     AppendFloatFormatText(appended, 0.5, 100);
     EXPECT_EQ(appended, "v=0.00" + FloatToFormatText(0.5, 100));
     EXPECT_EQ(appended.size(), 2 + 4 + 102u);
+}
+
+TEST(SqlFloats, WriteShortDecimalsAsTheFifteenDigitRoundingDoes)
+{
+    // Reference: the value's 15 significant digits rounded to the places, the general way.
+    const auto reference = [](double value, int decimals) {
+        TDecimalDigits digits = TDecimalDigits::FromDouble(value, 15);
+        digits.RoundTo(decimals);
+        return digits.FixedText(decimals, ".");
+    };
+    std::mt19937_64 random(20261230);
+    for (int i = 0; i < 20000; ++i) {
+        const int places = static_cast<int>(random() % 7);
+        const double divisor = std::pow(10.0, places);
+        const double values[] = {
+            static_cast<double>(static_cast<std::int64_t>(random() % 20000001) - 10000000) / divisor,
+            static_cast<double>(static_cast<std::int64_t>(random() % 2000000000000000) - 1000000000000000) /
+                divisor,
+            std::bit_cast<double>(random() >> 2) * (i % 2 ? 1 : -1), // any magnitude below 2
+            static_cast<double>(random() % 1000) / 3,
+        };
+        for (const double value : values)
+            for (int decimals = 0; decimals <= 9; ++decimals)
+                ASSERT_EQ(FloatToSqlText(value, decimals), reference(value, decimals))
+                    << std::hexfloat << value << " " << decimals;
+    }
+    for (const double value : {0.0, -0.0, 5e-9, -5e-9, 0.005, -0.005, 999999999999999.0, 1e15, -1e15})
+        for (int decimals = 0; decimals <= 9; ++decimals)
+            EXPECT_EQ(FloatToSqlText(value, decimals), reference(value, decimals)) << value << " " << decimals;
 }
 
 TEST(SqlFloats, ReadWhatIsWrittenExactly)

@@ -193,6 +193,9 @@ TBasicInvoice* TJpkV7InvoicesList::GetDocument(int index) const
 TJpkV7Register TJpkV7InvoicesList::Collect(const TJpkV7BuildRules& rules) const
 {
     TJpkV7Register result;
+    // Nearly every document is a sale: one allocation instead of a copy of every record made so far
+    // at each growth.
+    result.Sales.reserve(static_cast<std::size_t>(Count()));
     for (int index = 0; index < Count(); ++index) {
         const TBasicInvoice* invoice = GetDocument(index);
         if (invoice == nullptr || !HasPlnValues(*invoice))

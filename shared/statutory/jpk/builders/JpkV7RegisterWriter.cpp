@@ -2,6 +2,7 @@
 
 #include "shared/xmlschema/values/XsdValue.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -45,28 +46,129 @@ const TJpkV7RowLayout Layouts[] = {
      true},
 };
 
-// Children of the rows of one list by name, looked up once on the first row: every row of a list
-// has the same children in the same order.
+// Children of a row by name. The names are the row's own, which outlive the look-ups, so finding
+// one copies no text.
 class TFields
 {
 public:
-    Xsd::TXsdElement& operator()(Xsd::TXsdElement& row, std::string_view name)
+    explicit TFields(const Xsd::TXsdElement& row)
     {
-        return static_cast<Xsd::TXsdElement&>(*row.Child(IndexOf(row, name)));
+        for (int i = 0; i < row.ChildCount(); ++i)
+            m_indexes.emplace(row.Child(i)->Name, i);
     }
-    int IndexOf(Xsd::TXsdElement& row, std::string_view name)
+    int operator()(std::string_view name) const
     {
-        if (m_indexes.empty())
-            for (int i = 0; i < row.ChildCount(); ++i)
-                m_indexes.emplace(row.Child(i)->Name, i);
-        const auto found = m_indexes.find(std::string(name));
+        const auto found = m_indexes.find(name);
         if (found == m_indexes.end())
             throw std::logic_error("a register row has no child " + std::string(name));
         return found->second;
     }
+    std::vector<int> operator()(const std::vector<std::string_view>& names) const
+    {
+        std::vector<int> indexes;
+        for (std::string_view name : names)
+            indexes.push_back((*this)(name));
+        return indexes;
+    }
+    // The amount columns K_first..K_last.
+    std::vector<int> Amounts(int first, int last) const
+    {
+        std::vector<int> indexes;
+        for (int k = first; k <= last; ++k)
+            indexes.push_back((*this)("K_" + std::to_string(k)));
+        return indexes;
+    }
 
 private:
-    std::unordered_map<std::string, int> m_indexes;
+    std::unordered_map<std::string_view, int> m_indexes;
+};
+
+// A bit of a record's set and the child it marks.
+struct TMarkerColumn
+{
+    int Bit;
+    int Index;
+};
+
+// The children of the KSeF state; none where the version's rows name no KSeF state.
+struct TKsefColumns
+{
+    bool Present = false;
+    int Number = 0;
+    int Off = 0;
+    int Bfk = 0;
+    int Di = 0;
+};
+
+TKsefColumns KsefColumns(const TFields& fields, const TJpkV7RowLayout& layout)
+{
+    if (!layout.KsefState)
+        return {};
+    return {true, fields("NrKSeF"), fields("OFF"), fields("BFK"), fields("DI")};
+}
+
+// Every row of a list has the same children in the same order: they are found by name on the
+// first row, once for the whole list, instead of once a row.
+struct TSaleColumns
+{
+    explicit TSaleColumns(const Xsd::TXsdElement& row, const TJpkV7RowLayout& layout)
+        : TSaleColumns(TFields(row), layout)
+    {
+    }
+    TSaleColumns(const TFields& fields, const TJpkV7RowLayout& layout)
+        : Lp(fields("LpSprzedazy")), CountryCode(fields("KodKrajuNadaniaTIN")), Number(fields("NrKontrahenta")),
+          Name(fields("NazwaKontrahenta")), Proof(fields("DowodSprzedazy")), Issued(fields("DataWystawienia")),
+          Sold(fields("DataSprzedazy")), Ksef(KsefColumns(fields, layout)), Type(fields("TypDokumentu")),
+          Unused(fields(layout.UnusedSaleChildren)), Amounts(fields.Amounts(10, 36)),
+          Margin(fields("SprzedazVAT_Marza"))
+    {
+        for (int group = 1; group <= 13; ++group)
+            ProductGroups.push_back(
+                {group <= 8 ? group - 1 : group, fields((group < 10 ? "GTU_0" : "GTU_") + std::to_string(group))});
+        for (const TJpkV7Marker& procedure : layout.Procedures)
+            Procedures.push_back({procedure.Bit, fields(procedure.Element)});
+    }
+
+    int Lp;
+    int CountryCode;
+    int Number;
+    int Name;
+    int Proof;
+    int Issued;
+    int Sold;
+    TKsefColumns Ksef;
+    int Type;
+    std::vector<TMarkerColumn> ProductGroups;
+    std::vector<TMarkerColumn> Procedures;
+    std::vector<int> Unused;
+    std::vector<int> Amounts;
+    int Margin;
+};
+
+struct TPurchaseColumns
+{
+    explicit TPurchaseColumns(const Xsd::TXsdElement& row, const TJpkV7RowLayout& layout)
+        : TPurchaseColumns(TFields(row), layout)
+    {
+    }
+    TPurchaseColumns(const TFields& fields, const TJpkV7RowLayout& layout)
+        : Lp(fields("LpZakupu")), CountryCode(fields("KodKrajuNadaniaTIN")), Number(fields("NrDostawcy")),
+          Name(fields("NazwaDostawcy")), Proof(fields("DowodZakupu")), Bought(fields("DataZakupu")),
+          Ksef(KsefColumns(fields, layout)), Type(fields("DokumentZakupu")),
+          Unused(fields(layout.UnusedPurchaseChildren)), Amounts(fields.Amounts(40, 47))
+    {
+    }
+
+    int Lp;
+    int CountryCode;
+    int Number;
+    int Name;
+    int Proof;
+    int Bought;
+    TKsefColumns Ksef;
+    int Type;
+    std::vector<int> Unused;
+    std::vector<int> Amounts;
 };
 
 Xsd::TXsdElement& At(Xsd::TXsdElement& row, int index)
@@ -102,98 +204,88 @@ void SetMarker(Xsd::TXsdElement& element)
     element.Value->SetValue(TMultiVar(1));
 }
 
-void WriteKsef(Xsd::TXsdElement& row, TFields& fields, const TRegisterKsef& ksef)
+void SetMarkers(Xsd::TXsdElement& row, const std::vector<TMarkerColumn>& markers, std::uint32_t bits)
 {
+    for (const TMarkerColumn& marker : markers) {
+        Xsd::TXsdElement& element = At(row, marker.Index);
+        if ((bits >> marker.Bit) & 1u)
+            SetMarker(element);
+        else
+            element.Omitted = true;
+    }
+}
+
+void Omit(Xsd::TXsdElement& row, const std::vector<int>& unused)
+{
+    for (const int index : unused)
+        At(row, index).Omitted = true;
+}
+
+void SetAmounts(Xsd::TXsdElement& row, const std::vector<int>& amounts, const TRegisterAmounts& k, int first)
+{
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        At(row, amounts[i]).Value->SetValue(TMultiVar(k[static_cast<std::size_t>(first) + i]));
+}
+
+void WriteKsef(Xsd::TXsdElement& row, const TKsefColumns& columns, const TRegisterKsef& ksef)
+{
+    if (!columns.Present)
+        return;
     if (!ksef.NrKSeF.empty()) {
-        Xsd::TXsdElement& number = fields(row, "NrKSeF");
+        Xsd::TXsdElement& number = At(row, columns.Number);
         number.Value->SetText(ksef.NrKSeF);
         number.Chosen = true;
         return;
     }
-    const std::string_view mark = ksef.BFK ? "BFK" : ksef.OFF ? "OFF" : ksef.DI ? "DI" : "";
-    if (mark.empty())
+    if (!ksef.BFK && !ksef.OFF && !ksef.DI)
         return;
-    Xsd::TXsdElement& chosen = fields(row, mark);
+    Xsd::TXsdElement& chosen = At(row, ksef.BFK ? columns.Bfk : ksef.OFF ? columns.Off : columns.Di);
     SetMarker(chosen);
     chosen.Chosen = true;
 }
 
-// The child indexes of the amount columns first..last of a row.
-std::vector<int> AmountIndexes(Xsd::TXsdElement& row, TFields& fields, int first, int last)
+void WriteSale(Xsd::TXsdElement& row, const TSaleColumns& columns, const TRegisterSale& sale)
 {
-    std::vector<int> indexes;
-    for (int k = first; k <= last; ++k)
-        indexes.push_back(fields.IndexOf(row, "K_" + std::to_string(k)));
-    return indexes;
-}
-
-void WriteSale(Xsd::TXsdElement& row, TFields& fields, std::vector<int>& amounts, const TRegisterSale& sale,
-               const TJpkV7RowLayout& layout)
-{
-    fields(row, "LpSprzedazy").Value->SetValue(TMultiVar(sale.LpSprzedazy));
-    SetOrOmit(fields(row, "KodKrajuNadaniaTIN"), sale.Party.CountryCode);
-    SetText(fields(row, "NrKontrahenta"), OrBrak(sale.Party.Number));
-    SetText(fields(row, "NazwaKontrahenta"), OrBrak(sale.Party.Name));
-    SetText(fields(row, "DowodSprzedazy"), OrBrak(sale.DowodSprzedazy));
-    SetDate(fields(row, "DataWystawienia"), sale.DataWystawienia);
-    Xsd::TXsdElement& sold = fields(row, "DataSprzedazy");
+    At(row, columns.Lp).Value->SetValue(TMultiVar(sale.LpSprzedazy));
+    SetOrOmit(At(row, columns.CountryCode), sale.Party.CountryCode);
+    SetText(At(row, columns.Number), OrBrak(sale.Party.Number));
+    SetText(At(row, columns.Name), OrBrak(sale.Party.Name));
+    SetText(At(row, columns.Proof), OrBrak(sale.DowodSprzedazy));
+    SetDate(At(row, columns.Issued), sale.DataWystawienia);
+    Xsd::TXsdElement& sold = At(row, columns.Sold);
     if (sale.DataSprzedazy == 0 || sale.DataSprzedazy == sale.DataWystawienia)
         sold.Omitted = true;
     else
         SetDate(sold, sale.DataSprzedazy);
-    if (layout.KsefState)
-        WriteKsef(row, fields, sale.Ksef);
-    SetOrOmit(fields(row, "TypDokumentu"), sale.TypDokumentu);
-    for (int group = 1; group <= 13; ++group) {
-        Xsd::TXsdElement& marker = fields(row, (group < 10 ? "GTU_0" : "GTU_") + std::to_string(group));
-        const int bit = group <= 8 ? group - 1 : group;
-        if ((sale.ProductGroups >> bit) & 1u)
-            SetMarker(marker);
-        else
-            marker.Omitted = true;
-    }
-    for (const TJpkV7Marker& procedure : layout.Procedures) {
-        Xsd::TXsdElement& marker = fields(row, procedure.Element);
-        if ((sale.Procedures >> procedure.Bit) & 1u)
-            SetMarker(marker);
-        else
-            marker.Omitted = true;
-    }
-    for (std::string_view unused : layout.UnusedSaleChildren)
-        fields(row, unused).Omitted = true;
-    if (amounts.empty())
-        amounts = AmountIndexes(row, fields, 10, 36);
-    for (std::size_t i = 0; i < amounts.size(); ++i)
-        At(row, amounts[i]).Value->SetValue(TMultiVar(sale.K[10 + i]));
-    Xsd::TXsdElement& margin = fields(row, "SprzedazVAT_Marza");
+    WriteKsef(row, columns.Ksef, sale.Ksef);
+    SetOrOmit(At(row, columns.Type), sale.TypDokumentu);
+    SetMarkers(row, columns.ProductGroups, sale.ProductGroups);
+    SetMarkers(row, columns.Procedures, sale.Procedures);
+    Omit(row, columns.Unused);
+    SetAmounts(row, columns.Amounts, sale.K, 10);
+    Xsd::TXsdElement& margin = At(row, columns.Margin);
     if (sale.SprzedazVAT_Marza > Currency())
         margin.Value->SetValue(TMultiVar(sale.SprzedazVAT_Marza));
     else
         margin.Omitted = true;
 }
 
-void WritePurchase(Xsd::TXsdElement& row, TFields& fields, std::vector<int>& amounts,
-                   const TRegisterPurchase& purchase, const TJpkV7RowLayout& layout)
+void WritePurchase(Xsd::TXsdElement& row, const TPurchaseColumns& columns, const TRegisterPurchase& purchase)
 {
-    fields(row, "LpZakupu").Value->SetValue(TMultiVar(purchase.LpZakupu));
-    SetOrOmit(fields(row, "KodKrajuNadaniaTIN"), purchase.Party.CountryCode);
-    SetText(fields(row, "NrDostawcy"), OrBrak(purchase.Party.Number));
-    SetText(fields(row, "NazwaDostawcy"), OrBrak(purchase.Party.Name));
-    SetText(fields(row, "DowodZakupu"), OrBrak(purchase.DowodZakupu));
-    Xsd::TXsdElement& bought = fields(row, "DataZakupu");
+    At(row, columns.Lp).Value->SetValue(TMultiVar(purchase.LpZakupu));
+    SetOrOmit(At(row, columns.CountryCode), purchase.Party.CountryCode);
+    SetText(At(row, columns.Number), OrBrak(purchase.Party.Number));
+    SetText(At(row, columns.Name), OrBrak(purchase.Party.Name));
+    SetText(At(row, columns.Proof), OrBrak(purchase.DowodZakupu));
+    Xsd::TXsdElement& bought = At(row, columns.Bought);
     if (purchase.DataZakupu == 0)
         bought.Omitted = true;
     else
         SetDate(bought, purchase.DataZakupu);
-    if (layout.KsefState)
-        WriteKsef(row, fields, purchase.Ksef);
-    SetOrOmit(fields(row, "DokumentZakupu"), purchase.DokumentZakupu);
-    for (std::string_view unused : layout.UnusedPurchaseChildren)
-        fields(row, unused).Omitted = true;
-    if (amounts.empty())
-        amounts = AmountIndexes(row, fields, 40, 47);
-    for (std::size_t i = 0; i < amounts.size(); ++i)
-        At(row, amounts[i]).Value->SetValue(TMultiVar(purchase.K[40 + i]));
+    WriteKsef(row, columns.Ksef, purchase.Ksef);
+    SetOrOmit(At(row, columns.Type), purchase.DokumentZakupu);
+    Omit(row, columns.Unused);
+    SetAmounts(row, columns.Amounts, purchase.K, 40);
 }
 
 } // namespace
@@ -208,17 +300,23 @@ const TJpkV7RowLayout& JpkV7RowLayout(int version)
 void WriteJpkV7Register(const TJpkV7Register& records, const TJpkV7RowLayout& layout,
                         const TJpkV7Section& section)
 {
-    TFields saleFields;
-    std::vector<int> saleAmounts;
-    for (const TRegisterSale& sale : records.Sales)
-        WriteSale(section.NewSale(), saleFields, saleAmounts, sale, layout);
+    std::optional<TSaleColumns> saleColumns;
+    for (const TRegisterSale& sale : records.Sales) {
+        Xsd::TXsdElement& row = section.NewSale();
+        if (!saleColumns)
+            saleColumns.emplace(row, layout);
+        WriteSale(row, *saleColumns, sale);
+    }
     section.SaleCount.Value->SetValue(TMultiVar(static_cast<std::uint32_t>(records.Sales.size())));
     section.OutputTax.Value->SetValue(TMultiVar(records.PodatekNalezny));
 
-    TFields purchaseFields;
-    std::vector<int> purchaseAmounts;
-    for (const TRegisterPurchase& purchase : records.Purchases)
-        WritePurchase(section.NewPurchase(), purchaseFields, purchaseAmounts, purchase, layout);
+    std::optional<TPurchaseColumns> purchaseColumns;
+    for (const TRegisterPurchase& purchase : records.Purchases) {
+        Xsd::TXsdElement& row = section.NewPurchase();
+        if (!purchaseColumns)
+            purchaseColumns.emplace(row, layout);
+        WritePurchase(row, *purchaseColumns, purchase);
+    }
     section.PurchaseCount.Value->SetValue(TMultiVar(static_cast<std::uint32_t>(records.Purchases.size())));
     section.InputTax.Value->SetValue(TMultiVar(records.PodatekNaliczony));
 }
