@@ -112,12 +112,13 @@ std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, s
     source.Name = Translated(translations, ProductNameColumn, language, source.Product->Prop<"name">().GetValue());
     source.Unit = Translated(translations, ProductUnitColumn, language, source.Product->Prop<"unit_type">().GetValue());
     if (const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(row)) {
+        const Gxdataspace::TRowAmounts amounts = priced->GetRowAmounts();
         source.Priced = true;
-        source.NetPrice = priced->GetNetPriceAfterDiscount();
-        source.GrossPrice = priced->GetGrossPriceAfterDiscount();
-        source.NetValue = priced->GetNetValue();
-        source.GrossValue = priced->GetGrossValue();
-        source.VatValue = priced->GetVatValue();
+        source.NetPrice = amounts.netPrice;
+        source.GrossPrice = amounts.grossPrice;
+        source.NetValue = amounts.values.net;
+        source.GrossValue = amounts.values.gross;
+        source.VatValue = amounts.values.vat;
     }
     return {source};
 }
