@@ -39,6 +39,13 @@ TVatLine TRegInvoiceRecordBase::GetVatLine() const
     return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetRowQuantity(), GetDiscount());
 }
 
+TRowAmounts TRegInvoiceRecordBase::GetRowAmounts() const
+{
+    const TVatLine line = GetVatLine();
+    const TCalculationMode mode = Mode();
+    return {NetPriceAfterDiscount(line, mode), GrossPriceAfterDiscount(line, mode), LineAmounts(line, mode)};
+}
+
 Currency TRegInvoiceRecordBase::GetNetValue() const
 {
     return LineAmounts(GetVatLine(), Mode()).net;

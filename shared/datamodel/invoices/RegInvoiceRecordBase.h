@@ -15,6 +15,14 @@
 
 namespace Gxdataspace {
 
+// A row's unit prices after the discount and its values, in the document currency.
+struct TRowAmounts
+{
+    Velmocommons::Currency netPrice;
+    Velmocommons::Currency grossPrice;
+    TLineAmounts values;
+};
+
 class TRegInvoiceRecordBase : public TStockManagingRecordBase
 {
 public:
@@ -52,6 +60,9 @@ public:
     // The row as a line of the invoice arithmetic, with its own quantity and GetDiscount; a zero
     // line without a product.
     TVatLine GetVatLine() const;
+    // What the two price getters and the three value getters answer, from one reading of the line
+    // and the document's terms: a writer of every row's amounts asks for them once.
+    TRowAmounts GetRowAmounts() const;
     // The owning document's terms, or the defaults.
     TVatRowTerms GetTerms() const;
 

@@ -4,10 +4,12 @@
 #include "shared/foundation/numbers/DecimalDigits.h"
 #include "shared/foundation/numbers/NumUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace Velmocommons {
@@ -133,37 +135,60 @@ void RequireFinite(double value)
         throw EConvertError("A value that is not a finite number has no text form.");
 }
 
-// The fixed text of value with decimals places when the value is the double nearest to a decimal of
-// at most 15 digits with that many places: the text of that decimal, which the 15-digit rounding of
-// the general path gives too (no other such decimal lies as near). Amounts are mostly of this kind.
-std::optional<std::string> ShortFixedText(double value, int decimals)
+// The fixed text of a double whose shortest text that reads back has no exponent and at most 15
+// significant digits; none for any other. Such a shortest text is also the double's nearest
+// decimal of 15 digits (every other one lies at least a digit's step away, more than half the
+// double's own spacing), so the decimals are rounded on its digits as the 15-digit path rounds.
+std::optional<std::string> FixedTextOfShortest(double value, int decimals)
 {
-    constexpr std::array<double, 9> Powers = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (decimals < 0 || decimals >= static_cast<int>(Powers.size()))
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    if (text.find('e') != std::string_view::npos)
         return std::nullopt;
-    const double power = Powers[static_cast<std::size_t>(decimals)];
-    const double scaled = std::round(value * power);
-    if (!(std::fabs(scaled) < 1e15) || scaled / power != value)
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    // The digits without the point; leading zeros are not significant.
+    char digits[40];
+    std::size_t count = 0;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part)
+            digits[count++] = c;
+    const std::size_t firstSignificant = std::string_view(digits, count).find_first_not_of('0');
+    if (firstSignificant != std::string_view::npos && count - firstSignificant > 15)
         return std::nullopt;
-    const auto units = static_cast<std::int64_t>(std::fabs(scaled));
-    const auto unitsPerWhole = static_cast<std::int64_t>(power);
-    char buffer[40];
-    char* end = buffer;
-    if (scaled < 0)
-        *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer, units / unitsPerWhole).ptr;
-    if (decimals > 0) {
-        *end++ = '.';
-        const std::int64_t fraction = units % unitsPerWhole;
-        char digits[16];
-        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-        const auto written = static_cast<int>(digitsEnd - digits);
-        for (int i = written; i < decimals; ++i)
-            *end++ = '0';
-        for (const char* c = digits; c != digitsEnd; ++c)
-            *end++ = *c;
+    const std::size_t keptFraction = std::min(fraction.size(), static_cast<std::size_t>(decimals));
+    std::size_t kept = whole.size() + keptFraction;
+    if (keptFraction < fraction.size() && digits[kept] >= '5') {
+        // Halves away from zero: add one to the kept digits, carrying through nines.
+        std::size_t at = kept;
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0) {
+            std::memmove(digits + 1, digits, kept);
+            digits[0] = '1';
+            ++kept;
+        } else {
+            ++digits[at - 1];
+        }
     }
-    return std::string(buffer, end);
+    const std::size_t wholeDigits = kept - keptFraction;
+    std::string result;
+    result.reserve(kept + static_cast<std::size_t>(decimals) + 3);
+    if (negative && std::string_view(digits, kept).find_first_not_of('0') != std::string_view::npos)
+        result += '-';
+    result.append(digits, wholeDigits);
+    if (decimals > 0) {
+        result += '.';
+        result.append(digits + wholeDigits, keptFraction);
+        result.append(static_cast<std::size_t>(decimals) - keptFraction, '0');
+    }
+    return result;
 }
 
 } // namespace
@@ -244,8 +269,8 @@ std::string FloatToSqlText(double value, int decimals)
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(WithoutNegativeZero(std::string_view(buffer, written.ptr)));
     }
-    if (std::optional<std::string> text = ShortFixedText(value, decimals))
-        return std::move(*text);
+    if (std::optional<std::string> text = FixedTextOfShortest(value, decimals))
+        return *std::move(text);
     TDecimalDigits digits = TDecimalDigits::FromDouble(value, 15);
     digits.RoundTo(decimals);
     return digits.FixedText(decimals, ".");

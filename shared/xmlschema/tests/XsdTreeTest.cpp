@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace XsdTest;
 using Lines = std::vector<std::string>;
@@ -211,6 +213,27 @@ TEST_F(XsdTree, NamesPrefixesAndPaths)
     b.SetSecondCaption("Other");
     EXPECT_EQ(b.Caption(), "Label");
     EXPECT_EQ(b.SecondCaption(), "Other");
+}
+
+// More labels than the thread keeps, given again and again from the same texts and from texts
+// rewritten in place: every node reads its own.
+TEST_F(XsdTree, ManyLabelsGivenInTurnStayEachNodesOwn)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1500; ++i)
+        texts.push_back("Etykieta pola numer " + std::to_string(i));
+    TXsdElement& node = Root().Add<TXsdElement>("Node");
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < texts.size(); i += 1 + round) {
+            node.SetCaption(texts[i]);
+            ASSERT_EQ(node.Caption(), texts[i]) << round;
+            node.SetSecondCaption(texts[texts.size() - 1 - i]);
+            ASSERT_EQ(node.Caption(), texts[i]) << round;
+            ASSERT_EQ(node.SecondCaption(), texts[texts.size() - 1 - i]) << round;
+        }
+    texts[7].back() = '!';
+    node.SetCaption(texts[7]);
+    EXPECT_EQ(node.Caption(), "Etykieta pola numer !");
 }
 
 TEST_F(XsdTree, NodesOfTheSameLabelsKeepTheirOwnWhenOneChanges)

@@ -192,8 +192,9 @@ const TXsdLabels* SharedLabelsOf(std::string_view caption, std::string_view seco
 }
 
 // The labels come from the bindings' literals, passed again for every node made: the thread keeps
-// the last pair found for each pair of addresses, and compares the texts themselves before it
-// trusts one.
+// the last pairs found for each pair of addresses, two to a set so that two labels of one element
+// that meet in a set do not evict each other for every node, and compares the texts themselves
+// before it trusts one.
 const TXsdLabels* SharedLabels(std::string_view caption, std::string_view second)
 {
     struct TSeen
@@ -201,16 +202,26 @@ const TXsdLabels* SharedLabels(std::string_view caption, std::string_view second
         const char* Caption = nullptr;
         const char* Second = nullptr;
         const TXsdLabels* Labels = nullptr;
+
+        bool Holds(std::string_view caption, std::string_view second) const
+        {
+            return Labels != nullptr && Caption == caption.data() && Second == second.data() &&
+                   Labels->Caption == caption && Labels->SecondCaption == second;
+        }
     };
-    constexpr int SlotBits = 9;
-    thread_local std::array<TSeen, std::size_t{1} << SlotBits> seen;
+    constexpr int SetBits = 8;
+    thread_local std::array<std::array<TSeen, 2>, std::size_t{1} << SetBits> seen;
     const std::uint64_t address = reinterpret_cast<std::uintptr_t>(caption.data()) * 3 +
                                   reinterpret_cast<std::uintptr_t>(second.data());
-    TSeen& slot = seen[(address * 0x9E3779B97F4A7C15ULL) >> (64 - SlotBits)];
-    if (slot.Labels == nullptr || slot.Caption != caption.data() || slot.Second != second.data() ||
-        slot.Labels->Caption != caption || slot.Labels->SecondCaption != second)
-        slot = {caption.data(), second.data(), SharedLabelsOf(caption, second)};
-    return slot.Labels;
+    std::array<TSeen, 2>& set = seen[(address * 0x9E3779B97F4A7C15ULL) >> (64 - SetBits)];
+    if (set[0].Holds(caption, second))
+        return set[0].Labels;
+    // The one found or made goes first, the other way keeps the one it displaces.
+    const TXsdLabels* labels =
+        set[1].Holds(caption, second) ? set[1].Labels : SharedLabelsOf(caption, second);
+    set[1] = set[0];
+    set[0] = {caption.data(), second.data(), labels};
+    return labels;
 }
 
 } // namespace

@@ -158,6 +158,41 @@ TEST_P(VatRowsDiscountTest, EachTypeTakesItsDiscountOnce)
     }
 }
 
+// Every mode and discount type: the amounts read at once are the getters' answers one by one.
+TEST_F(VatRowsTest, RowAmountsAreTheGettersAnswers)
+{
+    document.SetRecipientDiscount(0.05);
+    document.SetDocumentDiscount(0.10);
+    const TRowSpec rows[] = {{1999, 23, 3, CalcByNet, 0.20},
+                             {2459, 8, 0.333, CalcByGross, 0.15},
+                             {-2500, 5, 2},
+                             {777, Velmocommons::VatRateExempt, 1.5, CalcByGross}};
+    std::vector<TRegInvoiceRecordBase*> added;
+    for (const TRowSpec& row : rows)
+        added.push_back(AddRow(*document.records, row));
+    for (const unsigned mode : {Mode1, Mode2, Mode3})
+        for (const unsigned discountType : {0u, 1u, 2u, 3u}) {
+            document.SetMode(mode);
+            document.SetDiscountType(discountType);
+            for (const TRegInvoiceRecordBase* row : added) {
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << mode << ", discount type " << discountType << ", rate "
+                             << row->GetProduct()->Prop<"tax_rate">().GetValue());
+                const TRowAmounts amounts = row->GetRowAmounts();
+                EXPECT_EQ(amounts.netPrice, row->GetNetPriceAfterDiscount());
+                EXPECT_EQ(amounts.grossPrice, row->GetGrossPriceAfterDiscount());
+                EXPECT_EQ(amounts.values.net, row->GetNetValue());
+                EXPECT_EQ(amounts.values.vat, row->GetVatValue());
+                EXPECT_EQ(amounts.values.gross, row->GetGrossValue());
+            }
+        }
+    // A known row: 19.99 less 20 % is 15.99 a piece under the product's discount.
+    document.SetMode(Mode3);
+    document.SetDiscountType(3);
+    EXPECT_EQ(added[0]->GetRowAmounts().netPrice, Grosze(1599));
+    EXPECT_EQ(added[0]->GetRowAmounts().values.net, Grosze(4797));
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, VatRowsDiscountTest,
                          ::testing::Values(TDiscountCase{0, 0}, TDiscountCase{1, 5}, TDiscountCase{2, 10},
                                            TDiscountCase{3, 20}, TDiscountCase{9, 10}));

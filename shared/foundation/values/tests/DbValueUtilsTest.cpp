@@ -166,6 +166,57 @@ TEST(SqlFloats, WriteShortDecimalsAsTheFifteenDigitRoundingDoes)
             EXPECT_EQ(FloatToSqlText(value, decimals), reference(value, decimals)) << value << " " << decimals;
 }
 
+// Halves, carries through nines into a new digit, signs that round away, many decimals and
+// numbers of 15, 16 and 17 digits.
+TEST(SqlFloats, FixedDecimalsOfHalvesAndCarries)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.995, 2, "1.00"},
+        {-9.995, 2, "-10.00"},
+        {99.5, 0, "100"},
+        {-0.5, 0, "-1"},
+        {-0.4, 0, "0"},
+        {0.045, 2, "0.05"},
+        {1.005, 2, "1.01"},
+        {37.02, 2, "37.02"},
+        {1999.0, 6, "1999.000000"},
+        {0.1, 20, "0.10000000000000000000"},
+        {123456789012345.0, 2, "123456789012345.00"},
+        {0.1 + 0.2, 2, "0.30"},
+        {1.0 / 3.0, 4, "0.3333"},
+        {2.0 / 3.0, 14, "0.66666666666667"},
+        {-1e-5, 4, "0.0000"},
+        {1e-5, 5, "0.00001"},
+        {999.995, 2, "1000.00"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(FloatToSqlText(value, decimals), text) << value << " to " << decimals;
+}
+
+// Money, quantities and rates as documents hold them, and doubles of every magnitude, against the
+// decimal of the value's 15 significant digits rounded in decimal.
+TEST(SqlFloats, FixedDecimalsAreThoseOfTheFifteenDigitDecimal)
+{
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<std::int64_t> units(-100000000000, 100000000000);
+    std::uniform_int_distribution<int> scale(0, 8);
+    std::uniform_real_distribution<double> exponent(-12, 18);
+    const auto expected = [](double value, int decimals) {
+        TDecimalDigits digits = TDecimalDigits::FromDouble(value, 15);
+        digits.RoundTo(decimals);
+        return digits.FixedText(decimals, ".");
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double decimal = static_cast<double>(units(random)) / std::pow(10.0, scale(random));
+        const double any = (i % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent(random));
+        for (const double value : {decimal, any, std::nextafter(decimal, 0.0)})
+            for (const int decimals : {0, 1, 2, 4, 6, 8, 12}) {
+                ASSERT_EQ(FloatToSqlText(value, decimals), expected(value, decimals))
+                    << std::hexfloat << value << " to " << decimals;
+            }
+    }
+}
+
 TEST(SqlFloats, ReadWhatIsWrittenExactly)
 {
     const double values[] = {0,

@@ -84,42 +84,51 @@ bool SameRow(const TRowSource& a, const TRowSource& b)
 
 // A changed correction row is its state before (marked so) and its state after, so that the rows
 // alone give each rate's difference; an unchanged one is written once, with values of 0.
-std::vector<TRowSource> CorrectionSources(const Gxdataspace::TCrtInvoiceRecord& record, std::uint32_t language)
+void AppendCorrectionSources(const Gxdataspace::TCrtInvoiceRecord& record, std::uint32_t language,
+                             std::vector<TRowSource>& sources)
 {
     TRowSource before = SideSource(record, *record.GetBefore(), CorrectionBeforeUnitColumn, language);
     TRowSource after = SideSource(record, *record.GetAfter(), CorrectionUnitColumn, language);
     if (!SameRow(before, after)) {
         before.Before = true;
-        return {before, after};
+        sources.push_back(std::move(before));
+    } else {
+        after.NetValue = after.VatValue = after.GrossValue = Currency();
     }
-    after.NetValue = after.VatValue = after.GrossValue = Currency();
-    return {after};
+    sources.push_back(std::move(after));
 }
 
-// None for a record that is no row of a document.
-std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, std::uint32_t language)
+// Nothing for a record that is no row of a document.
+void AppendRowSources(const Datacore::TBasicDataObject& record, std::uint32_t language,
+                      std::vector<TRowSource>& sources)
 {
-    if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record))
-        return CorrectionSources(*correction, language);
-    const auto* row = dynamic_cast<const Gxdataspace::TStockManagingRecordBase*>(&record);
+    // Priced rows, nearly all, are asked for first: a cast that fails walks the whole class tree.
+    const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(&record);
+    if (priced == nullptr)
+        if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record)) {
+            AppendCorrectionSources(*correction, language, sources);
+            return;
+        }
+    const Gxdataspace::TStockManagingRecordBase* row =
+        priced != nullptr ? priced : dynamic_cast<const Gxdataspace::TStockManagingRecordBase*>(&record);
     if (row == nullptr)
-        return {};
-    TRowSource source;
+        return;
+    TRowSource& source = sources.emplace_back();
     source.Product = row->GetProduct();
     source.Quantity = row->GetQuantityObject();
     source.Options = row->GetItemOptions();
     const Gxdataspace::TTranslatedValuesList* translations = source.Product->GetTranslatedValues();
     source.Name = Translated(translations, ProductNameColumn, language, source.Product->Prop<"name">().GetValue());
     source.Unit = Translated(translations, ProductUnitColumn, language, source.Product->Prop<"unit_type">().GetValue());
-    if (const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(row)) {
+    if (priced != nullptr) {
+        const Gxdataspace::TRowAmounts amounts = priced->GetRowAmounts();
         source.Priced = true;
-        source.NetPrice = priced->GetNetPriceAfterDiscount();
-        source.GrossPrice = priced->GetGrossPriceAfterDiscount();
-        source.NetValue = priced->GetNetValue();
-        source.GrossValue = priced->GetGrossValue();
-        source.VatValue = priced->GetVatValue();
+        source.NetPrice = amounts.netPrice;
+        source.GrossPrice = amounts.grossPrice;
+        source.NetValue = amounts.values.net;
+        source.GrossValue = amounts.values.gross;
+        source.VatValue = amounts.values.vat;
     }
-    return {source};
 }
 
 template <class TRow> TItemElements RowElements(TRow& r)
@@ -177,12 +186,11 @@ std::vector<TRowSource> TKSeFGenerator::RowSources() const
     if (records == nullptr)
         return sources;
     const std::uint32_t language = Invoice->Header<"language">().GetValue();
+    sources.reserve(static_cast<std::size_t>(records->GetItemCount()));
     for (int i = 0; i < records->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* record = records->GetItem(i);
-        if (record == nullptr || record->IsDeleted())
-            continue;
-        for (TRowSource& source : RowSourcesOf(*record, language))
-            sources.push_back(std::move(source));
+        if (record != nullptr && !record->IsDeleted())
+            AppendRowSources(*record, language, sources);
     }
     return sources;
 }
@@ -245,9 +253,9 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     int number = 0;
     for (int i = 0; i < items->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* item = items->GetItem(i);
-        const std::vector<TRowSource> sources =
-            item != nullptr && !item->IsDeleted() ? RowSourcesOf(*item, Invoice->Header<"language">().GetValue())
-                                                  : std::vector<TRowSource>();
+        std::vector<TRowSource> sources;
+        if (item != nullptr && !item->IsDeleted())
+            AppendRowSources(*item, Invoice->Header<"language">().GetValue(), sources);
         if (sources.empty())
             continue;
         const TRowSource& source = sources.front();

@@ -5,12 +5,16 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace KsefGenerator {
 
 int SignificantDecimals(double number)
 {
+    // Most quantities are whole, and a whole number below 10^15 has no decimals in its 15 digits.
+    if (std::trunc(number) == number && std::fabs(number) < 1e15)
+        return 0;
     const std::string text =
         Velmocommons::TrimTrailingZeros(Velmocommons::FloatToSqlText(Velmocommons::RoundTo(number, 6), 6));
     const std::size_t point = text.find('.');

@@ -11,6 +11,7 @@
 #include "shared/datamodel/products/TranslatedValue.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/statutory/ksef/generator/KsefNumberDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,17 @@ TEST_F(KsefGeneratorCodes, DecimalsFollowThePrintoutOrTheFixedWidths)
     EXPECT_EQ(Generator(fixed)->QuantityDecimals(quantity), 6);
     EXPECT_EQ(Generator(fixed)->PriceDecimals({}, 0), 8);
     EXPECT_EQ(Generator(fixed)->AmountDecimals(25), 6);
+}
+
+// Whole numbers, large and negative ones too, need none; others as many as their six rounded
+// decimals show.
+TEST(KsefNumberDecimals, SignificantDecimalsOfTheRoundedNumber)
+{
+    const std::pair<double, int> cases[] = {
+        {0.0, 0}, {-0.0, 0},   {7.0, 0},       {-3.0, 0},      {1e14, 0},      {1e15, 0}, {123456789.0, 0},
+        {2.5, 1}, {-7.125, 3}, {0.1234567, 6}, {1.0000004, 0}, {0.0000005, 6}, {12.3, 1}, {-0.02, 2}};
+    for (const auto& [number, decimals] : cases)
+        EXPECT_EQ(KsefGenerator::SignificantDecimals(number), decimals) << number;
 }
 
 TEST_F(KsefGeneratorCodes, TheSellersPrefixFollowsTheTerritorialityBits)
