@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <system_error>
 
 namespace Velmoserver {
 
@@ -12,6 +13,10 @@ TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWa
                                          std::chrono::milliseconds maxWait)
     : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting), FMaxWait(maxWait)
 {
+    // One check thread from the start: a waiter whose slot comes while no more can be started still runs.
+    if (FMaxWaiting > 0) {
+        FThreads.emplace_back([this] { RunChecks(); });
+    }
 }
 
 TPasswordCheckSlots::~TPasswordCheckSlots()
@@ -140,10 +145,14 @@ void TPasswordCheckSlots::CallChecker()
 {
     // The idle threads take one ready waiter each; one waits for the first in line's time.
     if (FReady.size() > FIdle || FThreads.empty()) {
-        FThreads.emplace_back([this] { RunChecks(); });
-    } else {
-        FWork.notify_one();
+        try {
+            FThreads.emplace_back([this] { RunChecks(); });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had (a slot given back may call this): a running one takes the waiter.
+        }
     }
+    FWork.notify_one();
 }
 
 void TPasswordCheckSlots::ExpireWaiters()
