@@ -72,6 +72,8 @@ void TVelmoServer::SetActive(bool active)
     } else {
         StopAutobackups();
         FListener->Stop();
+        // The requests that waited for a check slot end before the connections they use go.
+        FPasswordChecks.Drain();
         if (!FAccessStamps.Stop()) {
             FLog->Warning("Access times of the object history are left unwritten at shutdown", {});
         }
@@ -125,12 +127,40 @@ std::filesystem::path TVelmoServer::TlsFile(const std::string& path) const
 void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response)
 {
     try {
-        const std::unique_ptr<TVelmoServerThread> thread = CreateRequestObject();
+        std::unique_ptr<TVelmoServerThread> thread = CreateRequestObject();
         thread->Attach(*this, request, response);
         thread->ProcessRequest();
+        if (thread->WaitsForCheckSlot()) {
+            WaitForCheckSlot(std::move(thread), response);
+        }
     } catch (...) {
         // The request objects reply their own failures; the listener goes on serving.
     }
+}
+
+void TVelmoServer::WaitForCheckSlot(std::unique_ptr<TVelmoServerThread> thread, THttpResponseInfo& response)
+{
+    TPasswordCheckSlots& slots = thread->SlotsWaitedFor();
+    if (!response.Park) {
+        // Called without a listener, which alone can park a request: it waits here.
+        thread->ResumeWithSlot(slots.Take());
+        return;
+    }
+    const std::shared_ptr<THttpParkedReply> parked = response.Park();
+    thread->KeepRequest();
+    const std::shared_ptr<TVelmoServerThread> waiting(std::move(thread));
+    const std::optional<std::uint64_t> ticket = slots.Enqueue([waiting, parked](TPasswordCheckSlots::TSlot slot) {
+        waiting->ResumeWithSlot(std::move(slot));
+        parked->Answer(waiting->TakeReply());
+    });
+    if (!ticket) {
+        // The line is full: the login is told at once that the server is busy.
+        waiting->ResumeWithSlot(TPasswordCheckSlots::TSlot(nullptr));
+        parked->Answer(waiting->TakeReply());
+        return;
+    }
+    // A client that goes away leaves the line: its check is never made and counts neither way.
+    parked->OnGone([&slots, ticket = *ticket] { slots.Cancel(ticket); });
 }
 
 void TVelmoServer::Initialize(bool logEnabled)

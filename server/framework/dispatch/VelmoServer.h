@@ -100,9 +100,9 @@ public:
     // The failed logins of each client address and login, which slow down its further logins (times
     // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
-    // The password checks running at once: of stored users' passwords, and of logins that name no
-    // user against the stand-in hash (as many again, apart; none of them waits for a slot, so that
-    // guessed names never hold a request worker).
+    // The password checks running at once: of stored users' passwords (a few more wait in line, their
+    // requests parked), and of logins that name no user against the stand-in hash (as many again,
+    // apart; none of them waits for a slot).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
     TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
 
@@ -196,6 +196,9 @@ private:
     TDatabaseStorage Storage();
 
     void StartListener();
+    // A request that waits for a password check's slot: parked on the listener and put in the slots'
+    // line, to be resumed on a check thread.
+    void WaitForCheckSlot(std::unique_ptr<TVelmoServerThread> thread, THttpResponseInfo& response);
     // Each batch in one transaction on a connection of its own (VelmoServerStamps.cpp); a failure is
     // logged as a warning.
     bool WriteAccessStamps(const std::vector<TAccessStamp>& stamps);

@@ -96,8 +96,35 @@ void TVelmoServerThread::Attach(TVelmoServer& server, const THttpRequestInfo& re
 
 void TVelmoServerThread::ProcessRequest()
 {
+    ReplyingFailures([this] { Dispatch(); });
+    if (!FSlotWait) {
+        FinishRequest();
+    }
+}
+
+void TVelmoServerThread::KeepRequest()
+{
+    FKeptRequest = *FRequest;
+    FRequest = &*FKeptRequest;
+    FResponse = &FKeptResponse;
+}
+
+void TVelmoServerThread::ResumeWithSlot(TPasswordCheckSlots::TSlot slot)
+{
+    const std::unique_ptr<TSlotWait> wait = std::move(FSlotWait);
+    ReplyingFailures([&] {
+        // Taken out of the wait: a check that raises counts as failed, as one on the worker would.
+        TLoginThrottle::TAttempt attempt = std::move(*wait->Attempt);
+        wait->Attempt.reset();
+        wait->Check(std::move(slot), attempt);
+    });
+    FinishRequest();
+}
+
+void TVelmoServerThread::ReplyingFailures(const std::function<void()>& work)
+{
     try {
-        Dispatch();
+        work();
     } catch (const std::exception& error) {
         const std::vector<std::string> details{ClassNameOf(error), error.what()};
         try {
@@ -110,6 +137,10 @@ void TVelmoServerThread::ProcessRequest()
         } catch (...) {
         }
     }
+}
+
+void TVelmoServerThread::FinishRequest()
+{
     try {
         Session().Save();
     } catch (const std::exception& error) {

@@ -7,6 +7,8 @@
 #include "server/framework/http/PostArray.h"
 #include "server/framework/sessions/AccessRightsRecord.h"
 #include "server/framework/sessions/LoginThrottle.h"
+#include "server/framework/sessions/PasswordCheckSlots.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 
 #include <cstdint>
@@ -24,6 +26,7 @@ class TBasicObjectList;
 
 namespace Velmoserver {
 
+class TSQLiteSelectQuery;
 class TSQLiteSelectRow;
 class TVelmoServer;
 struct TCsvImportFormat;
@@ -34,7 +37,8 @@ struct TTreeValues;
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
 // language, opens the request's own database connection, checks the session and calls the handler
 // of the action, which ends with exactly one reply; then it is destroyed. It is no thread: it runs on
-// the listener's worker of the client's connection.
+// the listener's worker of the client's connection, and a request that waits for a password check's
+// slot goes on, once it has one, on a check thread (WaitsForCheckSlot).
 //
 // Handlers are virtual operations, so that the business server may extend or replace them. Actions
 // 9, 13 and 18 (ActionNoReply9, ActionNoReply13, ActionNoReply18) have handlers that do nothing here:
@@ -49,6 +53,18 @@ public:
     void Attach(TVelmoServer& server, const THttpRequestInfo& request, THttpResponseInfo& response);
     // The dispatcher; never raises.
     virtual void ProcessRequest();
+
+    // ProcessRequest left the rest of the request to ResumeWithSlot: it waits for a slot of these.
+    bool WaitsForCheckSlot() const { return FSlotWait != nullptr; }
+    TPasswordCheckSlots& SlotsWaitedFor() const { return *FSlotWait->Slots; }
+    // A copy of the request and a response of its own, for a request object that outlives the
+    // listener's worker.
+    void KeepRequest();
+    // Goes on with the slot (empty: none could be had), then ends the request as ProcessRequest
+    // does; never raises.
+    void ResumeWithSlot(TPasswordCheckSlots::TSlot slot);
+    // The response's body, once the request has ended.
+    std::string TakeReply() { return std::move(FResponse->Content); }
 
     // Replies. The first reply of a request wins; later calls send nothing. In a batch post each
     // request replies; the post's reply is that of its last request, or of the first that failed.
@@ -183,6 +199,27 @@ protected:
     // A login refused unchecked: the server busy, or the seconds to wait after failures.
     void ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
                            const std::string& login);
+    // What a password check does with its slot (empty when none could be had) and the throttle's
+    // attempt that the check ends.
+    using TCheckWithSlot = std::function<void(TPasswordCheckSlots::TSlot, TLoginThrottle::TAttempt&)>;
+    // Runs check at once with a free slot of slots, or with none when none may be waited for;
+    // otherwise the request waits for one (WaitsForCheckSlot), and its reply with it.
+    void WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, TCheckWithSlot check);
+    // The password checked in the slot against stored (the stand-in hash when empty) and the attempt
+    // ended by it; none when it was refused (the slot empty: the server busy) or did not match, which
+    // is replied.
+    std::optional<TPasswordMatch> CheckInSlot(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
+                                              const std::string& password, const std::string& stored,
+                                              const std::string& address, const std::string& login);
+    // The login once its slot came: the password of the user (stored; empty for a login of no
+    // user) checked, the session begun and its rows written.
+    void LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
+                      const TSQLiteSelectQuery& user, const std::string& address, const std::string& login,
+                      const std::string& stored);
+    // Action 18 once its slot came: the current password checked against stored, the new one stored.
+    void ChangeCheckedPassword(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
+                               const TSQLiteSelectQuery& user, const std::string& address,
+                               const std::string& login, const std::string& stored);
     virtual void HandleAction9() {}
     virtual void HandleAction13() {}
     // Action 18 on a live session: the current password ("password") checked, the new one
@@ -450,9 +487,40 @@ private:
     void StampObjectHistory(std::uint32_t typeId, std::uint32_t objectId, std::uint32_t timeField,
                             std::uint32_t userField);
 
+    // A request waiting for a password check's slot: the rest of it, with the throttle's attempt,
+    // which it withdraws when dropped unresumed (the client went away).
+    struct TSlotWait
+    {
+        TSlotWait(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, TCheckWithSlot check)
+            : Slots(&slots), Attempt(std::move(attempt)), Check(std::move(check))
+        {
+        }
+        TSlotWait(const TSlotWait&) = delete;
+        TSlotWait& operator=(const TSlotWait&) = delete;
+        ~TSlotWait()
+        {
+            if (Attempt) {
+                Attempt->Withdraw();
+            }
+        }
+
+        TPasswordCheckSlots* Slots;
+        std::optional<TLoginThrottle::TAttempt> Attempt;
+        TCheckWithSlot Check;
+    };
+
+    // Runs work; what it raises becomes error 36.
+    void ReplyingFailures(const std::function<void()>& work);
+    // The session saved, the reply framed and the read snapshot ended.
+    void FinishRequest();
+
     TVelmoServer* FServer = nullptr;
     const THttpRequestInfo* FRequest = nullptr;
     THttpResponseInfo* FResponse = nullptr;
+    std::unique_ptr<TSlotWait> FSlotWait;
+    // Kept by KeepRequest.
+    std::optional<THttpRequestInfo> FKeptRequest;
+    THttpResponseInfo FKeptResponse;
     TPostArray FFields;
     Velmocommons::TShellIndex FLanguage = 0;
     bool FReplySent = false;

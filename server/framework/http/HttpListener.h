@@ -19,10 +19,27 @@ struct THttpRequestInfo
     std::string FormBody;
 };
 
+// A reply the handler leaves for later: its connection waits for it without a worker.
+//
+// Thread-safe: Answer from any thread.
+class THttpParkedReply
+{
+public:
+    virtual ~THttpParkedReply() = default;
+    // The reply body, sent with status 200; dropped once the client has gone. Once only.
+    virtual void Answer(std::string content) = 0;
+    // gone runs once, on a listener thread, when the client goes away (or the listener stops) before
+    // the answer; never after it. Set before the handler returns.
+    virtual void OnGone(std::function<void()> gone) = 0;
+};
+
 // The reply body; the response carries it with status 200 (empty when the request got no reply).
 struct THttpResponseInfo
 {
     std::string Content;
+    // Parks the request: its reply is the parked one's answer, and Content is not sent. Empty where
+    // the caller cannot park (a handler called directly); called at most once, by the handler.
+    std::function<std::shared_ptr<THttpParkedReply>()> Park;
 };
 
 // The server's HTTP(S) listener: reads each request whole without tying up a thread (see

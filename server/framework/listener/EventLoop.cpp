@@ -39,6 +39,11 @@ constexpr auto QuietBeforeTrim = std::chrono::seconds(1);
 constexpr auto LingerTime = std::chrono::milliseconds(2);
 constexpr std::size_t LingerReadChunk = 16 * 1024;
 constexpr std::size_t MaxLingerBytes = TEventListener::SmallBodyBytes + 16 * 1024;
+// What a connection is watched for: everything while the loop reads or writes it, its peer's end
+// while its reply is parked, and errors only while a worker has it.
+constexpr std::uint32_t ReadWrite = EPOLLIN | EPOLLOUT;
+constexpr std::uint32_t PeerEnd = EPOLLRDHUP;
+constexpr std::uint32_t ErrorsOnly = 0;
 
 bool IsFormBody(const std::string& contentType)
 {
@@ -152,6 +157,81 @@ struct TEventLoop::TConnection
     bool CloseAfterReply = false;
     // The socket stirred while a worker had the request: the worker wakes the loop when done.
     std::atomic<bool> Stirred = false;
+    // Made by the worker when its handler parks the reply, then the loop's until the answer is taken.
+    std::shared_ptr<TParkedReply> Parked;
+};
+
+class TEventLoop::TParkedReply final : public THttpParkedReply
+{
+public:
+    TParkedReply(TEventLoop& loop, std::uint64_t id) : FLoop(loop), FId(id) {}
+
+    void Answer(std::string content) override
+    {
+        const std::lock_guard lock(FLock);
+        if (FStage == TStage::Handing) {
+            FEarly = std::move(content);
+            FStage = TStage::Answered;
+        } else if (FStage == TStage::Parked) {
+            FStage = TStage::Answered;
+            FLoop.PostAnswer(FId, std::move(content), FKeepAlive);
+        }
+    }
+
+    void OnGone(std::function<void()> gone) override
+    {
+        std::unique_lock lock(FLock);
+        if (FStage != TStage::Gone) {
+            FGone = std::move(gone);
+            return;
+        }
+        lock.unlock();
+        gone();
+    }
+
+    // On the worker: true once the connection is the loop's, told by notice under the reply's lock,
+    // so that an answer is queued after it; false when the answer came first (then in content).
+    template <typename TNotice>
+    bool HandOver(bool keepAlive, std::string& content, const TNotice& notice)
+    {
+        const std::lock_guard lock(FLock);
+        if (FStage == TStage::Answered) {
+            content = std::move(FEarly);
+            return false;
+        }
+        FKeepAlive = keepAlive;
+        FStage = TStage::Parked;
+        notice();
+        return true;
+    }
+
+    // On the loop: the client has gone, or the loop ends; an answer given later is dropped.
+    void Abandon()
+    {
+        std::function<void()> gone;
+        {
+            const std::lock_guard lock(FLock);
+            if (FStage == TStage::Answered || FStage == TStage::Gone) {
+                return;
+            }
+            FStage = TStage::Gone;
+            gone = std::move(FGone);
+        }
+        if (gone) {
+            gone();
+        }
+    }
+
+private:
+    enum class TStage { Handing, Parked, Answered, Gone };
+
+    TEventLoop& FLoop;
+    const std::uint64_t FId;
+    std::mutex FLock;
+    TStage FStage = TStage::Handing;
+    bool FKeepAlive = false;
+    std::string FEarly;
+    std::function<void()> FGone;
 };
 
 TEventLoop::TEventLoop(TEventLoopShared& shared, std::size_t index)
@@ -181,6 +261,9 @@ TEventLoop::~TEventLoop()
 {
     Stop();
     for (const auto& [id, connection] : FConnections) {
+        if (connection->Parked) {
+            connection->Parked->Abandon();
+        }
         FShared.Shares->Remove(connection->RemoteAddress, connection->IdleTicket);
     }
     FConnections.clear();
@@ -240,7 +323,11 @@ void TEventLoop::Loop()
                 // A peer that is gone is noticed even while its request waits; one whose request
                 // runs is left to its worker, whose write fails.
                 const bool gone = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0;
-                if (gone && (connection.State == TState::Budget || connection.State == TState::Writing)) {
+                if (connection.State == TState::Parked) {
+                    if (gone || (events[i].events & EPOLLRDHUP) != 0) {
+                        Close(connection);
+                    }
+                } else if (gone && (connection.State == TState::Budget || connection.State == TState::Writing)) {
                     Close(connection);
                 } else if (connection.State == TState::Processing) {
                     connection.Stirred = true;
@@ -314,15 +401,15 @@ void TEventLoop::Accept()
         }
         // Edge-triggered: every state reads or writes until the socket would block, and a state that
         // waits (for a worker, for the budget) tries again when it ends.
-        Watch(fd, id, EPOLL_CTL_ADD, true);
+        Watch(fd, id, EPOLL_CTL_ADD, ReadWrite);
         FConnections.emplace(id, std::move(connection));
     }
 }
 
-void TEventLoop::Watch(int fd, std::uint64_t id, int operation, bool reading)
+void TEventLoop::Watch(int fd, std::uint64_t id, int operation, std::uint32_t events)
 {
     epoll_event event{};
-    event.events = (reading ? EPOLLIN | EPOLLOUT : 0) | EPOLLET;
+    event.events = events | EPOLLET;
     event.data.u64 = id;
     ::epoll_ctl(FEpollFd, operation, fd, &event);
 }
@@ -346,6 +433,7 @@ void TEventLoop::Advance(TConnection& connection)
             break;
         case TState::Budget:
         case TState::Processing:
+        case TState::Parked:
             return;
         }
         if (connection.Closed || connection.State == before) {
@@ -540,7 +628,7 @@ void TEventLoop::Dispatch(TConnection& connection)
     ++FShared.InWorkers;
     // The worker reads the client's next requests while it has the connection: this thread is not
     // woken for them.
-    Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, false);
+    Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, ErrorsOnly);
     // While the request is processed only its worker touches the socket (and the connection's
     // buffered bytes and parser): it writes the reply at once, and this thread takes over what the
     // client could not take yet.
@@ -555,12 +643,21 @@ void TEventLoop::Serve(TConnection& connection, std::shared_ptr<TJob> job, bool 
     bool loopNeeded = false;
     for (;;) {
         THttpResponseInfo response;
+        response.Park = [this, &connection] { return Park(connection); };
         int status = 200;
         try {
             FShared.Handler(job->Request, response);
         } catch (...) {
             status = 500;
             response.Content.clear();
+        }
+        if (connection.Parked) {
+            if (status == 200 && HandOver(connection, keepAlive, response.Content)) {
+                return;
+            }
+            // Answered before the handler returned, or the handler failed after it parked.
+            connection.Parked->Abandon();
+            connection.Parked.reset();
         }
         // The body and its share of the budget go before the reply is made; what a large body and
         // its fields took goes back to the system at once, for each worker's arena keeps what it
@@ -594,10 +691,11 @@ void TEventLoop::Serve(TConnection& connection, std::shared_ptr<TJob> job, bool 
         // connection that holds it.
         bool wake = close || failed || !written || loopNeeded || !connection.In.empty();
         // Watched again before the loop may take the connection back (and close its descriptor).
-        Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, true);
+        Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, ReadWrite);
         {
             const std::lock_guard lock(FCompletionMutex);
-            FCompletions.push_back({connection.Id, std::move(head), std::move(body), sent, close, failed});
+            FCompletions.push_back(
+                {TCompletionKind::Reply, connection.Id, std::move(head), std::move(body), sent, close, failed});
             wake = wake || connection.Stirred;
         }
         if (wake) {
@@ -704,11 +802,26 @@ void TEventLoop::TakeCompletions()
         FShared.LastReplyTaken = TClock::now().time_since_epoch().count();
     }
     for (TCompletion& completion : completions) {
-        --FShared.InWorkers;
+        if (completion.Kind != TCompletionKind::Answer) {
+            --FShared.InWorkers;
+        }
         if (completion.Body.size() >= LargeBytes) {
             FShared.LargeSinceTrim = true;
         }
-        TConnection& connection = *FConnections.at(completion.Id);
+        // Only an answer's connection may have closed meanwhile: its client went away.
+        const auto found = FConnections.find(completion.Id);
+        if (found == FConnections.end() || found->second->Closed) {
+            continue;
+        }
+        TConnection& connection = *found->second;
+        if (completion.Kind == TCompletionKind::Parked) {
+            TakeParked(connection);
+            continue;
+        }
+        if (completion.Kind == TCompletionKind::Answer) {
+            connection.Parked.reset();
+            Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, ReadWrite);
+        }
         if (completion.Failed) {
             Close(connection);
             continue;
@@ -716,6 +829,45 @@ void TEventLoop::TakeCompletions()
         Reply(connection, std::move(completion.Head), std::move(completion.Body), completion.Close);
         connection.Sent = completion.Sent;
         Advance(connection);
+    }
+}
+
+std::shared_ptr<THttpParkedReply> TEventLoop::Park(TConnection& connection)
+{
+    connection.Parked = std::make_shared<TParkedReply>(*this, connection.Id);
+    return connection.Parked;
+}
+
+bool TEventLoop::HandOver(TConnection& connection, bool keepAlive, std::string& content)
+{
+    return connection.Parked->HandOver(keepAlive, content, [&] {
+        // Watched for its peer's end before the loop may take the connection back.
+        Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, PeerEnd);
+        {
+            const std::lock_guard lock(FCompletionMutex);
+            FCompletions.push_back({TCompletionKind::Parked, connection.Id, {}, {}, 0, false, false});
+        }
+        Wake();
+    });
+}
+
+void TEventLoop::PostAnswer(std::uint64_t id, std::string content, bool keepAlive)
+{
+    std::string head = HttpReplyHead(200, content.size(), keepAlive);
+    {
+        const std::lock_guard lock(FCompletionMutex);
+        FCompletions.push_back({TCompletionKind::Answer, id, std::move(head), std::move(content), 0, !keepAlive, false});
+    }
+    Wake();
+}
+
+void TEventLoop::TakeParked(TConnection& connection)
+{
+    connection.State = TState::Parked;
+    // A peer that ended while the worker still had the connection stirred only the flag.
+    pollfd peer{connection.Stream.Fd(), POLLRDHUP, 0};
+    if (::poll(&peer, 1, 0) > 0 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+        Close(connection);
     }
 }
 
@@ -791,6 +943,9 @@ void TEventLoop::Close(TConnection& connection)
     if (!connection.Closed) {
         connection.Closed = true;
         FClosed.push_back(connection.Id);
+        if (connection.Parked) {
+            connection.Parked->Abandon();
+        }
     }
 }
 
@@ -840,6 +995,7 @@ void TEventLoop::Sweep()
         }
         switch (connection.State) {
         case TState::Processing:
+        case TState::Parked:
             break;
         case TState::Budget:
             if (now >= connection.BudgetGiveUp) {

@@ -73,16 +73,28 @@ public:
 
 private:
     using TClock = std::chrono::steady_clock;
-    enum class TState { Handshake, Idle, Head, Body, Budget, Processing, Writing, Lingering };
+    // Parked: the handler left the reply for later (THttpParkedReply); only the peer's end is watched.
+    enum class TState { Handshake, Idle, Head, Body, Budget, Processing, Parked, Writing, Lingering };
     struct TConnection;
+    class TParkedReply;
     // A request given to a worker.
     struct TJob
     {
         std::optional<TBodyBudget::TReservation> Reservation;
         THttpRequestInfo Request;
     };
+    enum class TCompletionKind
+    {
+        // A worker's reply, written in part or whole.
+        Reply,
+        // A worker gave the connection back with its reply parked.
+        Parked,
+        // A parked reply's answer.
+        Answer,
+    };
     struct TCompletion
     {
+        TCompletionKind Kind;
         std::uint64_t Id;
         std::string Head;
         std::string Body;
@@ -95,9 +107,9 @@ private:
 
     void Loop();
     void Accept();
-    // Registers the socket with the loop's queue, or changes what it waits for: readable and
-    // writable, or (reading false) only the peer's end.
-    void Watch(int fd, std::uint64_t id, int operation, bool reading);
+    // Registers the socket with the loop's queue, or changes what it waits for (events: EPOLLIN and
+    // EPOLLOUT, EPOLLRDHUP, or none: errors and the peer's end only).
+    void Watch(int fd, std::uint64_t id, int operation, std::uint32_t events);
     void Advance(TConnection& connection);
     void Handshake(TConnection& connection);
     void ReadRequest(TConnection& connection);
@@ -117,6 +129,14 @@ private:
     std::shared_ptr<TJob> TakeNextRequest(TConnection& connection, bool& keepAlive, bool& loopNeeded);
     // The request whose bytes are all buffered; loopNeeded when only the loop can go on with them.
     std::shared_ptr<TJob> TakeBufferedRequest(TConnection& connection, bool& keepAlive, bool& loopNeeded);
+    // On the worker, for the handler: the connection's parked reply.
+    std::shared_ptr<THttpParkedReply> Park(TConnection& connection);
+    // On the worker once the handler has parked: gives the connection to the loop, watched for the
+    // peer's end only; false when the answer came already (then in content).
+    bool HandOver(TConnection& connection, bool keepAlive, std::string& content);
+    // From any thread: a parked reply's answer for the loop to send.
+    void PostAnswer(std::uint64_t id, std::string content, bool keepAlive);
+    void TakeParked(TConnection& connection);
     void WriteReply(TConnection& connection);
     void Reply(TConnection& connection, std::string head, std::string body, bool close);
     void ReplyError(TConnection& connection, int status);

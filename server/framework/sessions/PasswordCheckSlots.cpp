@@ -3,13 +3,34 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <thread>
+#include <future>
+#include <memory>
+#include <system_error>
 
 namespace Velmoserver {
 
-TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWaiting)
-    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting)
+TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWaiting,
+                                         std::chrono::milliseconds maxWait)
+    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting), FMaxWait(maxWait)
 {
+    // One check thread from the start: a waiter whose slot comes while no more can be started still runs.
+    if (FMaxWaiting > 0) {
+        FThreads.emplace_back([this] { RunChecks(); });
+    }
+}
+
+TPasswordCheckSlots::~TPasswordCheckSlots()
+{
+    std::deque<TInLine> dropped;
+    {
+        const std::lock_guard lock(FLock);
+        FStopping = true;
+        dropped.swap(FLine);
+    }
+    FWork.notify_all();
+    for (std::thread& thread : FThreads) {
+        thread.join();
+    }
 }
 
 std::size_t TPasswordCheckSlots::SlotsForCores(std::size_t cores)
@@ -29,31 +50,149 @@ std::size_t TPasswordCheckSlots::UsableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
+TPasswordCheckSlots::TSlot TPasswordCheckSlots::TryTake()
 {
-    std::unique_lock lock(FLock);
+    const std::lock_guard lock(FLock);
     if (FRunning >= FCapacity) {
-        if (FWaiting >= FMaxWaiting) {
-            return TSlot(nullptr);
-        }
-        ++FWaiting;
-        const bool freed = FFreed.wait_for(lock, MaxWait, [this] { return FRunning < FCapacity; });
-        --FWaiting;
-        if (!freed) {
-            return TSlot(nullptr);
-        }
+        return TSlot(nullptr);
     }
     ++FRunning;
     return TSlot(this);
 }
 
-void TPasswordCheckSlots::Release()
+TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
 {
+    if (TSlot slot = TryTake()) {
+        return slot;
+    }
+    // Shared with the waiter: one dropped unrun breaks the promise rather than leave this thread
+    // waiting for good.
+    auto handed = std::make_shared<std::promise<TSlot>>();
+    std::future<TSlot> slot = handed->get_future();
+    if (!Enqueue([handed](TSlot given) { handed->set_value(std::move(given)); })) {
+        return TSlot(nullptr);
+    }
+    handed.reset();
+    try {
+        return slot.get();
+    } catch (const std::future_error&) {
+        return TSlot(nullptr);
+    }
+}
+
+std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter)
+{
+    const std::lock_guard lock(FLock);
+    if (FStopping) {
+        return std::nullopt;
+    }
+    const std::uint64_t ticket = ++FLastTicket;
+    if (FRunning < FCapacity) {
+        ++FRunning;
+        FReady.push_back({std::move(waiter), true});
+    } else if (FLine.size() < FMaxWaiting) {
+        FLine.push_back({ticket, TClock::now() + FMaxWait, std::move(waiter)});
+    } else {
+        return std::nullopt;
+    }
+    CallChecker();
+    return ticket;
+}
+
+bool TPasswordCheckSlots::Cancel(std::uint64_t ticket)
+{
+    TWaiter dropped;
     {
         const std::lock_guard lock(FLock);
-        --FRunning;
+        const auto found =
+            std::find_if(FLine.begin(), FLine.end(), [&](const TInLine& waiter) { return waiter.Ticket == ticket; });
+        if (found == FLine.end()) {
+            return false;
+        }
+        dropped = std::move(found->Waiter);
+        FLine.erase(found);
     }
-    FFreed.notify_one();
+    FQuiet.notify_all();
+    return true;
+}
+
+std::size_t TPasswordCheckSlots::Waiting() const
+{
+    const std::lock_guard lock(FLock);
+    return FLine.size();
+}
+
+void TPasswordCheckSlots::Drain()
+{
+    std::unique_lock lock(FLock);
+    FQuiet.wait(lock, [this] { return FLine.empty() && FReady.empty() && FBusy == 0; });
+}
+
+void TPasswordCheckSlots::Release()
+{
+    const std::lock_guard lock(FLock);
+    // The slot passes to the first in line as it stands.
+    if (!FLine.empty()) {
+        FReady.push_back({std::move(FLine.front().Waiter), true});
+        FLine.pop_front();
+        CallChecker();
+        return;
+    }
+    --FRunning;
+}
+
+void TPasswordCheckSlots::CallChecker()
+{
+    // The idle threads take one ready waiter each; one waits for the first in line's time.
+    if (FReady.size() > FIdle || FThreads.empty()) {
+        try {
+            FThreads.emplace_back([this] { RunChecks(); });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had (a slot given back may call this): a running one takes the waiter.
+        }
+    }
+    FWork.notify_one();
+}
+
+void TPasswordCheckSlots::ExpireWaiters()
+{
+    const TClock::time_point now = TClock::now();
+    while (!FLine.empty() && FLine.front().Until <= now) {
+        FReady.push_back({std::move(FLine.front().Waiter), false});
+        FLine.pop_front();
+    }
+}
+
+void TPasswordCheckSlots::RunChecks()
+{
+    std::unique_lock lock(FLock);
+    for (;;) {
+        ExpireWaiters();
+        if (!FReady.empty()) {
+            TReady ready = std::move(FReady.front());
+            FReady.pop_front();
+            ++FBusy;
+            lock.unlock();
+            ready.Waiter(TSlot(ready.Granted ? this : nullptr));
+            // The waiter and what it holds go before the lock is taken again.
+            ready = {};
+            lock.lock();
+            --FBusy;
+            FQuiet.notify_all();
+            continue;
+        }
+        if (FStopping) {
+            return;
+        }
+        ++FIdle;
+        if (FLine.empty()) {
+            FWork.wait(lock);
+        } else {
+            FWork.wait_until(lock, FLine.front().Until);
+        }
+        --FIdle;
+    }
 }
 
 } // namespace Velmoserver

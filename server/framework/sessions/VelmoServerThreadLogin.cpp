@@ -18,6 +18,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Velmoserver {
 
@@ -191,6 +192,40 @@ void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, con
                                                              std::to_string(wait)));
 }
 
+void TVelmoServerThread::WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt,
+                                       TCheckWithSlot check)
+{
+    TPasswordCheckSlots::TSlot slot = slots.TryTake();
+    if (slot || !slots.MayWait()) {
+        check(std::move(slot), attempt);
+        return;
+    }
+    FSlotWait = std::make_unique<TSlotWait>(slots, std::move(attempt), std::move(check));
+}
+
+std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlots::TSlot slot,
+                                                             TLoginThrottle::TAttempt& attempt,
+                                                             const std::string& password, const std::string& stored,
+                                                             const std::string& address, const std::string& login)
+{
+    TPasswordMatch match = TPasswordMatch::None;
+    {
+        const TPasswordCheckSlots::TSlot held = std::move(slot);
+        if (!held) {
+            attempt.Withdraw();
+            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
+            return std::nullopt;
+        }
+        match = MatchPassword(password, stored.empty() ? UnmatchablePasswordHash() : stored);
+    }
+    attempt.Finish(match != TPasswordMatch::None, ClockNow());
+    if (match == TPasswordMatch::None) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return std::nullopt;
+    }
+    return match;
+}
+
 void TVelmoServerThread::Login()
 {
     if (!Fields().HasField(RequestFields::Login) || !Fields().HasField(RequestFields::Password) ||
@@ -203,9 +238,9 @@ void TVelmoServerThread::Login()
         return;
     }
     // A login in its back-off window, beyond its address's checks, or beyond the checks the machine
-    // runs at once, is answered at once with a text that says to wait: the worker is not held and
-    // the guess is not checked.
-    const std::string& address = RequestInfo().RemoteAddress;
+    // runs at once and those that may wait for them, is answered at once with a text that says to
+    // wait: the guess is not checked.
+    const std::string address = RequestInfo().RemoteAddress;
     const std::string login = Fields().GetRaw(RequestFields::Login);
     TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
     std::optional<TLoginThrottle::TAttempt> attempt =
@@ -216,31 +251,32 @@ void TVelmoServerThread::Login()
     }
     // The stored hash is salted and slow on purpose, so the password is checked here rather than in
     // the statement, and before the write lock: logins check their passwords side by side.
-    const std::string password = Fields().GetRaw(RequestFields::Password);
-    TSQLiteSelectQuery checked(this);
-    if (!SelectActiveUser(checked, login)) {
+    auto checked = std::make_shared<TSQLiteSelectQuery>(this);
+    if (!SelectActiveUser(*checked, login)) {
         return;
     }
-    const std::string storedPassword =
-        checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
+    std::string stored =
+        checked->GetRowCount() == 0 ? std::string() : checked->GetRow(0).GetString(Column(UserPassword));
     // A login that does not exist is checked against the stand-in hash, the same work as a user's
-    // check, so the time of the answer does not tell; it takes a slot of the stand-in checks, so that
-    // new names guessed side by side cannot fill the slots the users' logins wait for.
-    TPasswordMatch match = TPasswordMatch::None;
-    {
-        TPasswordCheckSlots& slots =
-            storedPassword.empty() ? Server().StandInPasswordChecks() : Server().PasswordChecks();
-        const TPasswordCheckSlots::TSlot slot = slots.Take();
-        if (!slot) {
-            attempt->Withdraw();
-            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
-            return;
-        }
-        match = MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
-    }
-    attempt->Finish(match != TPasswordMatch::None, ClockNow());
-    if (match == TPasswordMatch::None) {
-        ReplyError(ERROR_AUTH_FAILED);
+    // check, so the time of the answer does not tell; it takes a slot of the stand-in checks, none
+    // of which is waited for, so that new names guessed side by side cannot fill the slots or the
+    // line the users' logins wait in.
+    TPasswordCheckSlots& slots = stored.empty() ? Server().StandInPasswordChecks() : Server().PasswordChecks();
+    WithCheckSlot(slots, std::move(*attempt),
+                  [this, checked, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
+                                                                              TLoginThrottle::TAttempt& begun) {
+                      LogInChecked(std::move(slot), begun, *checked, address, login, stored);
+                  });
+}
+
+void TVelmoServerThread::LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
+                                      const TSQLiteSelectQuery& checked, const std::string& address,
+                                      const std::string& login, const std::string& storedPassword)
+{
+    const std::string password = Fields().GetRaw(RequestFields::Password);
+    const std::optional<TPasswordMatch> match =
+        CheckInSlot(std::move(slot), attempt, password, storedPassword, address, login);
+    if (!match) {
         return;
     }
     const TSQLiteSelectRow& user = checked.GetRow(0);
@@ -272,7 +308,7 @@ void TVelmoServerThread::Login()
     session.Begin();
     const TLoginRows rows{login,
                           storedPassword,
-                          match == TPasswordMatch::Legacy ? HashPassword(password) : std::string(),
+                          *match == TPasswordMatch::Legacy ? HashPassword(password) : std::string(),
                           userId,
                           session.Id(),
                           address,
@@ -393,7 +429,7 @@ void TVelmoServerThread::ChangeOwnPassword()
         return;
     }
     // The current password is checked as a login's is: throttled, in a slot, never in the statement.
-    const std::string& address = RequestInfo().RemoteAddress;
+    const std::string address = RequestInfo().RemoteAddress;
     const std::string login = SessionVariable(SessionVariables::Login);
     TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
     std::optional<TLoginThrottle::TAttempt> attempt =
@@ -402,26 +438,26 @@ void TVelmoServerThread::ChangeOwnPassword()
         ReplyLoginRefused(refusal, address, login);
         return;
     }
-    TSQLiteSelectQuery users(this);
-    if (!SelectActiveUser(users, login)) {
+    auto users = std::make_shared<TSQLiteSelectQuery>(this);
+    if (!SelectActiveUser(*users, login)) {
         return;
     }
-    const std::string stored = users.GetRowCount() == 0 ? std::string() : users.GetRow(0).GetString(Column(UserPassword));
-    TPasswordMatch match = TPasswordMatch::None;
-    {
-        const TPasswordCheckSlots::TSlot slot = Server().PasswordChecks().Take();
-        if (!slot) {
-            attempt->Withdraw();
-            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
-            return;
-        }
-        match = MatchPassword(Fields().GetRaw(RequestFields::Password), stored.empty() ? UnmatchablePasswordHash() : stored);
-    }
-    attempt->Finish(match != TPasswordMatch::None, ClockNow());
-    if (match == TPasswordMatch::None) {
-        ReplyError(ERROR_AUTH_FAILED);
+    std::string stored = users->GetRowCount() == 0 ? std::string() : users->GetRow(0).GetString(Column(UserPassword));
+    WithCheckSlot(Server().PasswordChecks(), std::move(*attempt),
+                  [this, users, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
+                                                                            TLoginThrottle::TAttempt& begun) {
+                      ChangeCheckedPassword(std::move(slot), begun, *users, address, login, stored);
+                  });
+}
+
+void TVelmoServerThread::ChangeCheckedPassword(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
+                                               const TSQLiteSelectQuery& users, const std::string& address,
+                                               const std::string& login, const std::string& stored)
+{
+    if (!CheckInSlot(std::move(slot), attempt, Fields().GetRaw(RequestFields::Password), stored, address, login)) {
         return;
     }
+    const std::string& newPassword = Fields().GetRaw(RequestFields::Password1);
     const std::string hash = HashPassword(newPassword);
     std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     // Only the password that was checked is replaced; the new one never expires.

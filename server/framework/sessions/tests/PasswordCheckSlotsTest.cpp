@@ -5,6 +5,8 @@
 #include <sched.h>
 
 #include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -93,4 +95,110 @@ TEST(PasswordCheckSlots, ACheckBeyondTheSlotsWaitsOnlyWhileFewerThanAllowedWait)
         waiter.join();
         EXPECT_EQ(got, row.gotSlot);
     }
+}
+
+namespace {
+
+// What a waiter saw when it ran.
+struct TWaiterRun
+{
+    bool Granted = false;
+    std::thread::id Thread;
+    // A slot could be had beside its own.
+    bool AnotherFree = false;
+};
+
+// A waiter that tells its run through the promise.
+TPasswordCheckSlots::TWaiter Recording(TPasswordCheckSlots& slots, std::shared_ptr<std::promise<TWaiterRun>> run)
+{
+    return [&slots, run](TPasswordCheckSlots::TSlot slot) {
+        run->set_value({static_cast<bool>(slot), std::this_thread::get_id(), static_cast<bool>(slots.TryTake())});
+    };
+}
+
+bool RunsWithin(std::future<TWaiterRun>& run, std::chrono::seconds limit = std::chrono::seconds(10))
+{
+    return run.wait_for(limit) == std::future_status::ready;
+}
+
+} // namespace
+
+TEST(PasswordCheckSlots, AWaiterRunsOnACheckThreadHoldingTheSlotFreeOrLetGo)
+{
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "a slot free" : "the slot let go");
+        TPasswordCheckSlots slots(1, 2);
+        std::optional<TPasswordCheckSlots::TSlot> held;
+        if (!free) {
+            held.emplace(slots.TryTake());
+            ASSERT_TRUE(*held);
+        }
+        auto run = std::make_shared<std::promise<TWaiterRun>>();
+        std::future<TWaiterRun> ran = run->get_future();
+        const std::optional<std::uint64_t> ticket = slots.Enqueue(Recording(slots, run));
+        ASSERT_TRUE(ticket);
+        if (!free) {
+            EXPECT_FALSE(RunsWithin(ran, std::chrono::seconds(0))) << "ran before the slot was let go";
+            held.reset();
+        }
+        ASSERT_TRUE(RunsWithin(ran));
+        const TWaiterRun seen = ran.get();
+        EXPECT_TRUE(seen.Granted);
+        EXPECT_NE(seen.Thread, std::this_thread::get_id());
+        EXPECT_FALSE(seen.AnotherFree) << "the waiter did not hold the only slot";
+        EXPECT_FALSE(slots.Cancel(*ticket)) << "a waiter that ran is out of line";
+        slots.Drain();
+        EXPECT_TRUE(slots.TryTake()) << "the waiter's slot was not given back";
+    }
+}
+
+TEST(PasswordCheckSlots, BeyondTheLineAWaiterIsRefusedAndACancelledOneFreesItsPlace)
+{
+    TPasswordCheckSlots slots(1, 1);
+    std::optional<TPasswordCheckSlots::TSlot> held(slots.TryTake());
+    ASSERT_TRUE(*held);
+    auto first = std::make_shared<std::promise<TWaiterRun>>();
+    std::future<TWaiterRun> firstRan = first->get_future();
+    const std::optional<std::uint64_t> ticket = slots.Enqueue(Recording(slots, first));
+    ASSERT_TRUE(ticket);
+    auto beyond = std::make_shared<std::promise<TWaiterRun>>();
+    std::future<TWaiterRun> beyondRan = beyond->get_future();
+    EXPECT_FALSE(slots.Enqueue(Recording(slots, beyond)));
+    // The waiters alone hold the promises now.
+    first.reset();
+    beyond.reset();
+
+    EXPECT_TRUE(slots.Cancel(*ticket));
+    EXPECT_FALSE(slots.Cancel(*ticket));
+    auto next = std::make_shared<std::promise<TWaiterRun>>();
+    std::future<TWaiterRun> nextRan = next->get_future();
+    ASSERT_TRUE(slots.Enqueue(Recording(slots, next))) << "the cancelled waiter kept its place";
+    held.reset();
+    ASSERT_TRUE(RunsWithin(nextRan));
+    EXPECT_TRUE(nextRan.get().Granted);
+    slots.Drain();
+    // Dropped unrun: their promises are broken, never kept.
+    EXPECT_THROW(firstRan.get(), std::future_error);
+    EXPECT_THROW(beyondRan.get(), std::future_error);
+}
+
+TEST(PasswordCheckSlots, AWaiterWhoseWaitRunsOutRunsWithoutASlotAndTheSlotGoesToTheNext)
+{
+    TPasswordCheckSlots slots(1, 2, std::chrono::milliseconds(50));
+    std::optional<TPasswordCheckSlots::TSlot> held(slots.TryTake());
+    ASSERT_TRUE(*held);
+    auto late = std::make_shared<std::promise<TWaiterRun>>();
+    std::future<TWaiterRun> lateRan = late->get_future();
+    ASSERT_TRUE(slots.Enqueue(Recording(slots, late)));
+    ASSERT_TRUE(RunsWithin(lateRan));
+    const TWaiterRun seen = lateRan.get();
+    EXPECT_FALSE(seen.Granted);
+    EXPECT_FALSE(seen.AnotherFree) << "a refused waiter was given the held slot";
+
+    auto next = std::make_shared<std::promise<TWaiterRun>>();
+    std::future<TWaiterRun> nextRan = next->get_future();
+    ASSERT_TRUE(slots.Enqueue(Recording(slots, next)));
+    held.reset();
+    ASSERT_TRUE(RunsWithin(nextRan));
+    EXPECT_TRUE(nextRan.get().Granted);
 }

@@ -4,7 +4,13 @@
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/Errors.h"
 
+#include "testsupport/server/KvServerRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <regex>
+#include <thread>
 
 using namespace ServerTest;
 
@@ -358,4 +364,128 @@ TEST_F(ServerLogin, ALoginThatNamesNoUserIsCheckedInSlotsApartFromTheUsers)
             EXPECT_EQ(reply, refused);
         }
     }
+}
+
+namespace {
+
+// A login sent on a connection of its own (from 127.0.0.1), its reply read when the test asks.
+class TWaitingLogin
+{
+public:
+    TWaitingLogin(int port, const std::string& form) : FConnection(port)
+    {
+        FConnection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                         "Content-Length: " +
+                         std::to_string(form.size()) + "\r\n\r\n" + form);
+    }
+
+    // The reply's lines without the digest; none when it did not come within limit.
+    std::vector<std::string> Reply(std::chrono::milliseconds limit = std::chrono::seconds(30))
+    {
+        const KvServerTest::THttpReply reply = FConnection.ReadReply(limit);
+        return reply.Head.empty() ? std::vector<std::string>() : CheckedReply(BodyLines(reply.Body));
+    }
+
+private:
+    KvServerTest::TRawConnection FConnection;
+};
+
+bool StartsSession(const std::vector<std::string>& reply)
+{
+    return std::ranges::any_of(reply, [](const std::string& line) { return line.starts_with("sessionid="); });
+}
+
+// False when the line did not reach count within seconds.
+bool LineReaches(const TPasswordCheckSlots& slots, std::size_t count)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (slots.Waiting() != count && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return slots.Waiting() == count;
+}
+
+class ServerLoginLine : public LoginServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginServerFixture::SetUp();
+        TPasswordCheckSlots& slots = FLoginServer->PasswordChecks();
+        for (std::size_t slot = 0; slot < slots.Capacity(); ++slot) {
+            FHeld.push_back(slots.TryTake());
+        }
+    }
+
+    void TearDown() override
+    {
+        // Given back before the server goes.
+        FHeld.clear();
+        LoginServerFixture::TearDown();
+    }
+
+    // The user's login with the right password, waiting on a connection of its own.
+    std::unique_ptr<TWaitingLogin> Send(const std::string& login) const
+    {
+        return std::make_unique<TWaitingLogin>(
+            FServer->ListeningPort(), ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
+                                          "&login=" + login + "&password=" + login + "Pass1&clientlang=en");
+    }
+
+    TPasswordCheckSlots& Slots() const { return FLoginServer->PasswordChecks(); }
+
+    // Every users' check slot, held by the test until it lets them go.
+    std::vector<TPasswordCheckSlots::TSlot> FHeld;
+};
+
+} // namespace
+
+TEST_F(ServerLoginLine, LoginsWaitingForASlotAreAnsweredOnceOneIsLetGoAndBeyondTheLineAtOnce)
+{
+    // Four of one user at most wait at once (the throttle's checks under way of one login).
+    const char* users[] = {"admin", "boss", "clerk", "viewer"};
+    std::vector<std::unique_ptr<TWaitingLogin>> waiting;
+    for (std::size_t i = 0; i < TPasswordCheckSlots::DefaultMaxWaiting; ++i) {
+        waiting.push_back(Send(users[i % 4]));
+    }
+    ASSERT_TRUE(LineReaches(Slots(), waiting.size()));
+    const std::vector<std::string> beyond = Send("guest")->Reply();
+    ASSERT_EQ(beyond.size(), 3u) << testing::PrintToString(beyond);
+    EXPECT_EQ(beyond[1], "3");
+    EXPECT_EQ(beyond[2], "The server is busy checking other logins. Try again in a moment.");
+    EXPECT_TRUE(waiting.front()->Reply(std::chrono::milliseconds(100)).empty()) << "answered without a slot";
+
+    FHeld.clear();
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_TRUE(StartsSession(waiting[i]->Reply())) << i;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{std::to_string(waiting.size())});
+}
+
+TEST_F(ServerLoginLine, ALoginWhoseClientGoesAwayWhileItWaitsGivesUpItsPlaceAndItsCheck)
+{
+    // Four checks of one login under way: a fifth is refused unchecked.
+    std::vector<std::unique_ptr<TWaitingLogin>> waiting;
+    for (int i = 0; i < 4; ++i) {
+        waiting.push_back(Send("clerk"));
+    }
+    ASSERT_TRUE(LineReaches(Slots(), 4));
+    const std::vector<std::string> fifth = Send("clerk")->Reply();
+    ASSERT_EQ(fifth.size(), 3u) << testing::PrintToString(fifth);
+    EXPECT_TRUE(fifth[2].starts_with("Too many failed login attempts")) << fifth[2];
+
+    // The client that leaves takes its place and its check with it: another waits instead.
+    waiting.front().reset();
+    ASSERT_TRUE(LineReaches(Slots(), 3));
+    waiting.front() = Send("clerk");
+    ASSERT_TRUE(LineReaches(Slots(), 4));
+
+    FHeld.clear();
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_TRUE(StartsSession(waiting[i]->Reply())) << i;
+    }
+    // The check given up counted neither way: no failure holds the login back.
+    EXPECT_EQ(FLoginServer->LoginThrottle().WindowLeft("127.0.0.1", "clerk", FClock.Now()), 0);
+    EXPECT_TRUE(StartsSession(Login("clerk", "clerkPass1")));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"5"});
 }
