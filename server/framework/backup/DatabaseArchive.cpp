@@ -9,8 +9,10 @@
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
 #include "server/framework/backup/DatabaseCopy.h"
+#include "server/framework/backup/DatabaseSwap.h"
 #include "server/framework/backup/ReadAheadSource.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/Transaction.h"
@@ -24,6 +26,7 @@
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -53,7 +56,7 @@ std::ifstream OpenForReading(const std::filesystem::path& path)
     return file;
 }
 
-// The bytes reach the disk before the file takes the place of an older backup.
+// The bytes reach the disk before the file takes the place of an older backup or of the database.
 void SyncFile(const std::filesystem::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -194,7 +197,7 @@ void TDatabaseStorage::WriteArchiveToFile(const std::filesystem::path& path, boo
 {
     // Written beside its place, so that an unfinished archive never bears the name of a backup; what
     // a killed backup left there goes first.
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path folder = FolderOf(path);
     SweepStages(folder);
     const TStageLock lock(folder);
     TStageFile result(folder, path.filename().string());
@@ -321,37 +324,51 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         !FDatabase.AcceptsCustomVersion(header.CustomVersion)) {
         throw ECorruptedStorage();
     }
-    const std::unique_ptr<TSqliteConnection> live = FDatabase.OpenConnection();
-    // The archive is restored into a file of the restore's own, which takes the database's place
-    // only once it is complete and checked; until then the database stays as it was.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    std::unique_ptr<TSqliteConnection> live = FDatabase.OpenConnection();
+    // The archive is restored into a file of the restore's own beside the database, which takes the
+    // database's place only once it is complete and checked; until then the database stays as it was.
+    const std::filesystem::path database = FDatabase.DatabasePath();
+    const std::filesystem::path folder = FolderOf(database);
+    SweepStages(folder);
     const TStageLock lock(folder);
-    const TStageFile fresh(folder, "restore");
+    TStageFile fresh(folder, "restore");
     // The schema as it was at the archive's versions, for rows of exactly its columns.
     WriteFileBytes(fresh.Path(),
                    FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
-    TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
+    auto connection = std::make_unique<TSqliteConnection>(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
-    // A cache that holds the whole file (up to its bound) keeps its pages and the index sorts in
-    // memory: pages let out while the rows go in are read back to build the indices and to copy.
-    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = " +
-                       std::to_string(-RestoreCacheKiB));
-    // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
+    // Its lock, once taken, is kept until it closes, which makes it the guard of a swap. A cache that
+    // holds the whole file (up to its bound) keeps its pages and the index sorts in memory: pages let
+    // out while the rows go in are read back to build the indices and to copy.
+    connection->Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+                        "PRAGMA cache_size = " +
+                        std::to_string(-RestoreCacheKiB));
+    // Requests that write meanwhile wait, as for any transaction, rather than write what the restore
     // would overwrite.
-    TDatabaseCopy copy(connection, *live);
+    std::optional<TDatabaseCopy> copy(std::in_place, *connection, *live);
     {
-        TTransaction transaction(connection);
-        RestoreSections(reader, header, connection);
+        TTransaction transaction(*connection);
+        RestoreSections(reader, header, *connection);
         std::string coreVersion;
         std::string customVersion;
-        if (!FDatabase.ReadDatabaseVersions(connection, coreVersion, customVersion)) {
+        if (!FDatabase.ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
             FDatabase.RaiseUnableToDetermineVersion();
         }
-        FDatabase.UpgradeDatabase(connection, false, coreVersion, customVersion, {}, {});
-        FDatabase.UpdateAuxiliaryIndices(connection, false);
+        FDatabase.UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
+        FDatabase.UpdateAuxiliaryIndices(*connection, false);
         transaction.Commit();
     }
-    copy.Run();
+    SyncFile(fresh.Path());
+    // A file that no one else has open is replaced whole; one that others have open gets the pages
+    // copied in, so that they read the restored rows.
+    if (GiveStageTheDatabaseOwner(fresh.Path(), database) && LockDatabaseAlone(*live)) {
+        copy.reset();
+        SwapInWhole(std::move(live), std::move(connection), fresh, database, OnSwapPoint);
+        MoveDataGeneration();
+        live = FDatabase.OpenConnection();
+    } else {
+        copy->Run();
+    }
     // The versions of the data the file holds now, after the upgrade.
     FDatabase.RereadDatabaseVersions(*live);
     FDatabase.RunMaintenance(false);
