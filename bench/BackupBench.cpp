@@ -1,10 +1,11 @@
 // Backup and restore of kvserver's database with 50,000 and 200,000 rows (framework tables: object
 // history, log-in history and free-text dictionary entries), side by side with SQLite's online
 // backup API copying the same file in the same run. KV_BACKUP_ROWS adds a size run only on demand,
-// since its fill alone takes minutes: 12000000 rows make a database of about 0.9 GB. Counters: ratio_to_online (the archive's time
-// over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
-// the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
-// level before the operation, sampled every millisecond by a watcher thread during one run.
+// since its fill alone takes minutes: 12000000 rows make a database of about 0.9 GB. Counters:
+// ratio_to_online (the archive's time over the online backup's, when that ran first for the same
+// size), archive_MiB, and peak_heap_MiB: the highest heap in use (glibc's in-use chunks plus mmapped
+// blocks, from mallinfo2) above its level before the operation, sampled every millisecond by a
+// watcher thread during one run.
 #include "bench/support/BenchSize.h"
 #include "bench/support/HeapPeak.h"
 #include "server/host/KvServer.h"

@@ -3,6 +3,7 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/FileDescriptor.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
@@ -56,7 +57,7 @@ std::ifstream OpenForReading(const std::filesystem::path& path)
     return file;
 }
 
-// The bytes reach the disk before the file takes the place of an older backup or of the database.
+// The bytes reach the disk before the file takes the place of an older backup.
 void SyncFile(const std::filesystem::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -335,14 +336,22 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
     // The schema as it was at the archive's versions, for rows of exactly its columns.
     WriteFileBytes(fresh.Path(),
                    FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
-    auto connection = std::make_unique<TSqliteConnection>(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
+    // Kept open until the file's connection is closed: closing any descriptor of a file lets go of
+    // every lock this process holds of it, the connection's too.
+    Velmocommons::TFileDescriptor stage(::open(fresh.Path().c_str(), O_RDONLY | O_CLOEXEC));
+    if (stage.Get() < 0) {
+        throw Velmocommons::EFileError("The file " + fresh.Path().string() + " could not be opened.");
+    }
+    auto connection =
+        std::make_unique<TSqliteConnection>(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
     // Its lock, once taken, is kept until it closes, which makes it the guard of a swap. A cache that
     // holds the whole file (up to its bound) keeps its pages and the index sorts in memory: pages let
     // out while the rows go in are read back to build the indices and to copy.
-    connection->Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                        "PRAGMA cache_size = " +
-                        std::to_string(-RestoreCacheKiB));
+    connection->Execute(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+        "PRAGMA cache_size = " +
+        std::to_string(-RestoreCacheKiB));
     // Requests that write meanwhile wait, as for any transaction, rather than write what the restore
     // would overwrite.
     std::optional<TDatabaseCopy> copy(std::in_place, *connection, *live);
@@ -358,12 +367,15 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         FDatabase.UpdateAuxiliaryIndices(*connection, false);
         transaction.Commit();
     }
-    SyncFile(fresh.Path());
+    if (::fsync(stage.Get()) != 0) {
+        throw Velmocommons::EFileError("The file " + fresh.Path().string() +
+                                       " could not be written to the disk.");
+    }
     // A file that no one else has open is replaced whole; one that others have open gets the pages
     // copied in, so that they read the restored rows.
     if (GiveStageTheDatabaseOwner(fresh.Path(), database) && LockDatabaseAlone(*live)) {
         copy.reset();
-        SwapInWhole(std::move(live), std::move(connection), fresh, database, OnSwapPoint);
+        SwapInWhole(std::move(live), std::move(connection), std::move(stage), fresh, database, OnSwapPoint);
         MoveDataGeneration();
         live = FDatabase.OpenConnection();
     } else {

@@ -67,7 +67,8 @@ bool LockDatabaseAlone(TSqliteConnection& live)
 }
 
 void SwapInWhole(std::unique_ptr<TSqliteConnection> live, std::unique_ptr<TSqliteConnection> guard,
-                 TStageFile& stage, const std::filesystem::path& database, const TSwapPointHandler& reached)
+                 Velmocommons::TFileDescriptor stageDescriptor, TStageFile& stage,
+                 const std::filesystem::path& database, const TSwapPointHandler& reached)
 {
     // The old file becomes whole by itself, and no frame of its log is left to be read into the new one.
     int logFrames = -1;
@@ -85,6 +86,7 @@ void SwapInWhole(std::unique_ptr<TSqliteConnection> live, std::unique_ptr<TSqlit
     live.reset();
     Reach(reached, TSwapPoint::OldClosed);
     guard.reset();
+    stageDescriptor.Close();
 }
 
 } // namespace Velmoserver

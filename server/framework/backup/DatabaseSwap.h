@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/foundation/files/FileDescriptor.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,12 +34,15 @@ enum class TSwapPoint {
 };
 using TSwapPointHandler = std::function<void(TSwapPoint)>;
 
-// Puts the stage, whose bytes are on the disk, in the database's place. live holds the exclusive lock of LockDatabaseAlone and no
-// transaction; guard is the connection that wrote the stage, in exclusive locking mode without a
-// journal, so that connections opened after the rename wait until the old file's log and shared
-// memory are gone, which closing live removes by their names. Closes both. Velmocommons::Exception
-// or EServerDatabaseError when a step fails before the rename; the database is then as it was.
+// Puts the stage, whose bytes are on the disk, in the database's place. live holds the exclusive
+// lock of LockDatabaseAlone and no transaction. guard is the connection that wrote the stage, in
+// exclusive locking mode without a journal: connections opened after the rename wait for it, until
+// the old file's log and shared memory, which closing live removes by their names, are gone.
+// stageDescriptor, open on the stage, is closed only after the guard, whose locks its closing would
+// let go. Closes all three. Velmocommons::Exception or EServerDatabaseError when a step before the
+// rename fails; the database is then as it was.
 void SwapInWhole(std::unique_ptr<TSqliteConnection> live, std::unique_ptr<TSqliteConnection> guard,
-                 TStageFile& stage, const std::filesystem::path& database, const TSwapPointHandler& reached);
+                 Velmocommons::TFileDescriptor stageDescriptor, TStageFile& stage,
+                 const std::filesystem::path& database, const TSwapPointHandler& reached);
 
 } // namespace Velmoserver

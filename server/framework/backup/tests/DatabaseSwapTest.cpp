@@ -3,6 +3,7 @@
 #include "server/framework/backup/StorageErrors.h"
 #include "testsupport/storage/StorageTestSupport.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,9 +38,10 @@ protected:
     {
         StorageFixture::SetUp();
         FDatabase = MakeDatabase();
-        Execute(*FDatabase, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                            "INSERT INTO tb_items SELECT i, i % 2, i % 7 - 3, i, i * 0.5, i * 0.25, 'Łódź ' || i, "
-                            "0, 0, i % 86400, 'notatka ' || i, '', i % 256, i % 65536, 'x' FROM n");
+        Execute(*FDatabase,
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO tb_items SELECT i, i % 2, i % 7 - 3, i, i * 0.5, i * 0.25, 'Łódź ' || i, "
+                "0, 0, i % 86400, 'notatka ' || i, '', i % 256, i % 65536, 'x' FROM n");
         Execute(*FDatabase, "insert into tb_rates (day, rate, note) values (0, 4.25, 'archived')");
         TDatabaseStorage(*FDatabase).WriteArchiveToFile(ArchivePath(), false);
         FArchived = Dump(*FDatabase);
@@ -89,6 +91,64 @@ TEST_F(DatabaseSwapTest, AFileNoOneHasOpenIsReplacedWholeWithItsOwnerAndMode)
     // The restored file is a database like any other: it is written and read again.
     Execute(*FDatabase, "insert into tb_rates (day, rate, note) values (0, 2, 'after')");
     EXPECT_EQ(Query(*FDatabase, "SELECT group_concat(note) FROM tb_rates"), "archived,after");
+}
+
+// The answer of a first read of the file through a new connection that does not wait.
+int FirstRead(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 0);
+    const int result = sqlite3_exec(db, "SELECT COUNT(*) FROM tb_items", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return result;
+}
+
+// Whether another process holds a lock of the file that keeps SQLite's readers out: a write lock of
+// the bytes they lock to read (from 2 past the 1 GiB offset, 510 of them). Asked in a child, since a
+// process sees only the locks of others, and through the system, since a forked child keeps SQLite's
+// record of its parent's locks.
+bool LockedAgainstReadersElsewhere(const std::filesystem::path& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        struct flock lock
+        {
+        };
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000002;
+        lock.l_len = 510;
+        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        ::_exit(locked ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+// Between the rename and the removal of the old log and shared memory, which go by their names,
+// connections of this process and of others find the new file locked.
+TEST_F(DatabaseSwapTest, NewConnectionsWaitUntilTheOldLogIsGone)
+{
+    Spoil();
+    TDatabaseStorage storage(*FDatabase);
+    int here = SQLITE_OK;
+    bool elsewhere = false;
+    storage.OnSwapPoint = [&](TSwapPoint point) {
+        if (point == TSwapPoint::Renamed) {
+            here = FirstRead(DatabaseFile());
+            elsewhere = LockedAgainstReadersElsewhere(DatabaseFile());
+        }
+    };
+    EXPECT_FALSE(LockedAgainstReadersElsewhere(DatabaseFile()));
+    storage.ReadArchiveFromFile(ArchivePath());
+    EXPECT_EQ(here, SQLITE_BUSY);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_EQ(FirstRead(DatabaseFile()), SQLITE_OK);
+    EXPECT_FALSE(LockedAgainstReadersElsewhere(DatabaseFile()));
+    EXPECT_TRUE(SameBytes(Dump(*FDatabase), FArchived));
 }
 
 // A connection that another process holds open, waiting for a line on its pipe, and what it read of
@@ -194,9 +254,11 @@ TEST_F(DatabaseSwapTest, AKillAtAnyStepLeavesTheOldOrTheNewDatabaseWhole)
         storage.ReadArchiveFromFile(ArchivePath());
         // The old database's last commit stays in its log, as after a kill of its server.
         sqlite3* writer = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(DatabaseFile().c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open_v2(DatabaseFile().c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
         sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ASSERT_EQ(sqlite3_exec(writer, ("PRAGMA wal_autocheckpoint = 0; " + row).c_str(), nullptr, nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(writer, ("PRAGMA wal_autocheckpoint = 0; " + row).c_str(), nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         sqlite3_close_v2(writer);
         ASSERT_GT(std::filesystem::file_size(FFolder / "kv.dat-wal"), 0u);
