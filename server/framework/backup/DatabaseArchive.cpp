@@ -36,8 +36,6 @@ namespace Velmoserver {
 namespace {
 
 constexpr std::size_t CopyBufferSize = 1 << 16;
-// The bound of the restored file's page cache; a larger file lets pages out to its disk.
-constexpr int RestoreCacheKiB = 256 * 1024;
 
 std::ofstream OpenForWriting(const std::filesystem::path& path)
 {
@@ -345,19 +343,24 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
     auto connection =
         std::make_unique<TSqliteConnection>(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
-    // Its lock, once taken, is kept until it closes, which makes it the guard of a swap. A cache that
-    // holds the whole file (up to its bound) keeps its pages and the index sorts in memory: pages let
-    // out while the rows go in are read back to build the indices and to copy.
+    // Its lock, once taken, is kept until it closes, which makes it the guard of a swap. The cache's
+    // bound keeps the heap of a restore of any size within a fixed budget; pages let out go to the
+    // system's file cache, from which the indices' builds read them back.
     connection->Execute(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
         "PRAGMA cache_size = " +
-        std::to_string(-RestoreCacheKiB));
+        std::to_string(-static_cast<std::int64_t>(RestoreLimits.CacheBytes / 1024)));
     // Requests that write meanwhile wait, as for any transaction, rather than write what the restore
     // would overwrite.
     std::optional<TDatabaseCopy> copy(std::in_place, *connection, *live);
     {
         TTransaction transaction(*connection);
-        RestoreSections(reader, header, *connection);
+        // Each table's pages go to the file once it is in, and on to the disk while the next goes in,
+        // so that the sync at the end has less to wait for.
+        RestoreSections(reader, header, *connection, [&] {
+            connection->Execute("COMMIT; BEGIN IMMEDIATE");
+            ::sync_file_range(stage.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        });
         std::string coreVersion;
         std::string customVersion;
         if (!FDatabase.ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
@@ -387,7 +390,7 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
 }
 
 void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHeader& header,
-                                       TSqliteConnection& connection)
+                                       TSqliteConnection& connection, const std::function<void()>& tableDone)
 {
     std::uint64_t done = 0;
     std::uint32_t lastTableId = 0;
@@ -413,6 +416,7 @@ void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHea
         RestoreArchiveRows(reader, header.LongForm, connection, table->Name,
                            ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
                            RestoreLimits, [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
+        tableDone();
     }
     if (done != header.TotalRows) {
         throw ECorruptedStorage();

@@ -66,8 +66,10 @@ private:
     void WritePlainArchive(std::ostream& stream);
     void WriteCompressedArchive(const std::filesystem::path& zipFile);
     void RestoreArchive(TArchiveReader& reader);
-    // Every section's rows into their tables of the connection, then the archive's end checked.
-    void RestoreSections(TArchiveReader& reader, const TArchiveHeader& header, TSqliteConnection& connection);
+    // Every section's rows into their tables of the connection, tableDone after each, then the
+    // archive's end checked.
+    void RestoreSections(TArchiveReader& reader, const TArchiveHeader& header, TSqliteConnection& connection,
+                         const std::function<void()>& tableDone);
     // The rule by which the archive of that header holds a column of a core or business table.
     TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
 
