@@ -1,9 +1,11 @@
 // Backup and restore of kvserver's database with 50,000 and 200,000 rows (framework tables: object
 // history, log-in history and free-text dictionary entries), side by side with SQLite's online
-// backup API copying the same file in the same run. Counters: ratio_to_online (the archive's time
-// over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
-// the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
-// level before the operation, sampled every millisecond by a watcher thread during one run.
+// backup API copying the same file in the same run. KV_BACKUP_ROWS adds a size run only on demand,
+// since its fill alone takes minutes: 12000000 rows make a database of about 0.9 GB. Counters:
+// ratio_to_online (the archive's time over the online backup's, when that ran first for the same
+// size), archive_MiB, and peak_heap_MiB: the highest heap in use (glibc's in-use chunks plus mmapped
+// blocks, from mallinfo2) above its level before the operation, sampled every millisecond by a
+// watcher thread during one run.
 #include "bench/support/BenchSize.h"
 #include "bench/support/HeapPeak.h"
 #include "server/host/KvServer.h"
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,6 +34,12 @@ namespace {
 constexpr double MiB = 1024.0 * 1024.0;
 const std::int64_t SmallRows = BenchSize::Pick<std::int64_t>(50000, 400);
 const std::int64_t LargeRows = BenchSize::Pick<std::int64_t>(200000, 1600);
+
+std::int64_t DemandedRows()
+{
+    const char* rows = std::getenv("KV_BACKUP_ROWS");
+    return rows != nullptr && std::atoll(rows) > 0 ? std::atoll(rows) : 0;
+}
 
 std::map<std::int64_t, double> g_onlineSeconds;
 
@@ -178,21 +187,34 @@ void BM_BackupRestoreArchive(benchmark::State& state)
     SetArchiveCounters(state, seconds, database, PeakHeapOf(restore));
 }
 
+// The sizes, each plain and, when zipped, compressed too; the demanded size plain only.
+void Sizes(benchmark::internal::Benchmark* benchmark, bool zipped)
+{
+    benchmark->ArgNames({"rows", "zip"});
+    for (const std::int64_t rows : {SmallRows, LargeRows}) {
+        benchmark->Args({rows, 0});
+        if (zipped) {
+            benchmark->Args({rows, 1});
+        }
+    }
+    if (DemandedRows() > 0) {
+        benchmark->Args({DemandedRows(), 0});
+    }
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void PlainSizes(benchmark::internal::Benchmark* benchmark)
+{
+    Sizes(benchmark, false);
+}
+
+void PlainAndZippedSizes(benchmark::internal::Benchmark* benchmark)
+{
+    Sizes(benchmark, true);
+}
+
 } // namespace
 
-BENCHMARK(BM_BackupOnlineBackupApi)
-    ->ArgNames({"rows", "zip"})
-    ->Args({SmallRows, 0})
-    ->Args({LargeRows, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_BackupWriteArchive)
-    ->ArgNames({"rows", "zip"})
-    ->ArgsProduct({{SmallRows, LargeRows}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_BackupRestoreArchive)
-    ->ArgNames({"rows", "zip"})
-    ->ArgsProduct({{SmallRows, LargeRows}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_BackupOnlineBackupApi)->Apply(PlainSizes);
+BENCHMARK(BM_BackupWriteArchive)->Apply(PlainAndZippedSizes);
+BENCHMARK(BM_BackupRestoreArchive)->Apply(PlainAndZippedSizes);

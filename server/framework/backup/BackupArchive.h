@@ -66,12 +66,14 @@ void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, con
 // of the column's form: a text's bytes or a blob's hexadecimal text.
 inline constexpr std::size_t MaxArchiveValueBytes = 32 * 1024 * 1024;
 
-// What a restore holds of an archive at once: one value at most MaxValueBytes long, and rows for
-// one statement up to about BatchBytes of texts.
+// What a restore holds at once: of the archive, one value at most MaxValueBytes long and rows for
+// one statement up to about BatchBytes of texts; of its file, pages up to CacheBytes, and as much
+// again for the sort of an index's entries (the rest goes to temporary files).
 struct TRestoreLimits
 {
     std::size_t MaxValueBytes = MaxArchiveValueBytes;
     std::size_t BatchBytes = 4 * 1024 * 1024;
+    std::size_t CacheBytes = 16 * 1024 * 1024;
 };
 
 // Inserts rowCount rows of the archive into the table; rowDone after each.

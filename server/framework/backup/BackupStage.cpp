@@ -59,6 +59,11 @@ void TStageFile::RenameTo(const std::filesystem::path& path)
     FPath.clear();
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 void SweepStages(const std::filesystem::path& folder)
 {
     const int lock = OpenLock(folder);

@@ -44,6 +44,9 @@ private:
     std::filesystem::path FPath;
 };
 
+// The folder that holds the file, "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 // Removes the stages of the folder unless a process holds its lock.
 void SweepStages(const std::filesystem::path& folder);
 

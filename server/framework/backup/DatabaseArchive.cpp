@@ -3,14 +3,17 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/FileDescriptor.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupStage.h"
 #include "server/framework/backup/DatabaseCopy.h"
+#include "server/framework/backup/DatabaseSwap.h"
 #include "server/framework/backup/ReadAheadSource.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/Transaction.h"
@@ -24,6 +27,7 @@
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -32,8 +36,6 @@ namespace Velmoserver {
 namespace {
 
 constexpr std::size_t CopyBufferSize = 1 << 16;
-// The bound of the restored file's page cache; a larger file lets pages out to its disk.
-constexpr int RestoreCacheKiB = 256 * 1024;
 
 std::ofstream OpenForWriting(const std::filesystem::path& path)
 {
@@ -194,7 +196,7 @@ void TDatabaseStorage::WriteArchiveToFile(const std::filesystem::path& path, boo
 {
     // Written beside its place, so that an unfinished archive never bears the name of a backup; what
     // a killed backup left there goes first.
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path folder = FolderOf(path);
     SweepStages(folder);
     const TStageLock lock(folder);
     TStageFile result(folder, path.filename().string());
@@ -321,44 +323,74 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         !FDatabase.AcceptsCustomVersion(header.CustomVersion)) {
         throw ECorruptedStorage();
     }
-    const std::unique_ptr<TSqliteConnection> live = FDatabase.OpenConnection();
-    // The archive is restored into a file of the restore's own, which takes the database's place
-    // only once it is complete and checked; until then the database stays as it was.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    std::unique_ptr<TSqliteConnection> live = FDatabase.OpenConnection();
+    // The archive is restored into a file of the restore's own beside the database, which takes the
+    // database's place only once it is complete and checked; until then the database stays as it was.
+    const std::filesystem::path database = FDatabase.DatabasePath();
+    const std::filesystem::path folder = FolderOf(database);
+    SweepStages(folder);
     const TStageLock lock(folder);
-    const TStageFile fresh(folder, "restore");
+    TStageFile fresh(folder, "restore");
     // The schema as it was at the archive's versions, for rows of exactly its columns.
     WriteFileBytes(fresh.Path(),
                    FDatabase.FreshDatabaseImage(header.CoreVersion, header.CustomVersion, PageSize(*live)));
-    TSqliteConnection connection(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
+    // Kept open until the file's connection is closed: closing any descriptor of a file lets go of
+    // every lock this process holds of it, the connection's too.
+    Velmocommons::TFileDescriptor stage(::open(fresh.Path().c_str(), O_RDONLY | O_CLOEXEC));
+    if (stage.Get() < 0) {
+        throw Velmocommons::EFileError("The file " + fresh.Path().string() + " could not be opened.");
+    }
+    auto connection =
+        std::make_unique<TSqliteConnection>(fresh.Path().string(), TSqliteConnection::TJournal::AsFound);
     // No one else reads the file, and a failure throws it away: it needs no journal and no syncs.
-    // A cache that holds the whole file (up to its bound) keeps its pages and the index sorts in
-    // memory: pages let out while the rows go in are read back to build the indices and to copy.
-    connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = " +
-                       std::to_string(-RestoreCacheKiB));
-    // Requests that write meanwhile wait, as for any transaction, rather than write what the copy
+    // Its lock, once taken, is kept until it closes, which makes it the guard of a swap. The cache's
+    // bound keeps the heap of a restore of any size within a fixed budget; pages let out go to the
+    // system's file cache, from which the indices' builds read them back.
+    connection->Execute(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+        "PRAGMA cache_size = " +
+        std::to_string(-static_cast<std::int64_t>(RestoreLimits.CacheBytes / 1024)));
+    // Requests that write meanwhile wait, as for any transaction, rather than write what the restore
     // would overwrite.
-    TDatabaseCopy copy(connection, *live);
+    std::optional<TDatabaseCopy> copy(std::in_place, *connection, *live);
     {
-        TTransaction transaction(connection);
-        RestoreSections(reader, header, connection);
+        TTransaction transaction(*connection);
+        // Each table's pages go to the file once it is in, and on to the disk while the next goes in,
+        // so that the sync at the end has less to wait for.
+        RestoreSections(reader, header, *connection, [&] {
+            connection->Execute("COMMIT; BEGIN IMMEDIATE");
+            ::sync_file_range(stage.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        });
         std::string coreVersion;
         std::string customVersion;
-        if (!FDatabase.ReadDatabaseVersions(connection, coreVersion, customVersion)) {
+        if (!FDatabase.ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
             FDatabase.RaiseUnableToDetermineVersion();
         }
-        FDatabase.UpgradeDatabase(connection, false, coreVersion, customVersion, {}, {});
-        FDatabase.UpdateAuxiliaryIndices(connection, false);
+        FDatabase.UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
+        FDatabase.UpdateAuxiliaryIndices(*connection, false);
         transaction.Commit();
     }
-    copy.Run();
+    if (::fsync(stage.Get()) != 0) {
+        throw Velmocommons::EFileError("The file " + fresh.Path().string() +
+                                       " could not be written to the disk.");
+    }
+    // A file that no one else has open is replaced whole; one that others have open gets the pages
+    // copied in, so that they read the restored rows.
+    if (GiveStageTheDatabaseOwner(fresh.Path(), database) && LockDatabaseAlone(*live)) {
+        copy.reset();
+        SwapInWhole(std::move(live), std::move(connection), std::move(stage), fresh, database, OnSwapPoint);
+        MoveDataGeneration();
+        live = FDatabase.OpenConnection();
+    } else {
+        copy->Run();
+    }
     // The versions of the data the file holds now, after the upgrade.
     FDatabase.RereadDatabaseVersions(*live);
     FDatabase.RunMaintenance(false);
 }
 
 void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHeader& header,
-                                       TSqliteConnection& connection)
+                                       TSqliteConnection& connection, const std::function<void()>& tableDone)
 {
     std::uint64_t done = 0;
     std::uint32_t lastTableId = 0;
@@ -384,6 +416,7 @@ void TDatabaseStorage::RestoreSections(TArchiveReader& reader, const TArchiveHea
         RestoreArchiveRows(reader, header.LongForm, connection, table->Name,
                            ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
                            RestoreLimits, [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
+        tableDone();
     }
     if (done != header.TotalRows) {
         throw ECorruptedStorage();

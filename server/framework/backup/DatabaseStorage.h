@@ -2,6 +2,7 @@
 
 #include "server/framework/backup/BackupArchive.h"
 #include "server/framework/backup/BulkImport.h"
+#include "server/framework/backup/DatabaseSwap.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,8 @@ public:
     TProgress OnArchiveProgress;
     TProgress OnRestoreProgress;
     TProgress OnImportProgress;
+    // Reached by a restore that puts its file in the database's place whole (DatabaseSwap.h).
+    TSwapPointHandler OnSwapPoint;
     // What a restore holds at once; a backup writes no value that its restore would refuse.
     TRestoreLimits RestoreLimits;
 
@@ -40,8 +43,10 @@ public:
     void WriteArchive(std::ostream& stream, bool compress);
     // The file (owner-only) takes its name only once the archive is complete.
     void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
-    // Replaces the database's contents with the archive's in one transaction, once the archive's
-    // rows, brought up to the newest schema, are complete in a file of the restore's own.
+    // Replaces the database's contents with the archive's, once the archive's rows, brought up to
+    // the newest schema, are complete in a file of the restore's own beside the database: that file
+    // takes the database's place when no other connection has the database open, else its pages are
+    // copied in one transaction.
     // ECorruptedStorage for an archive that is damaged, cut short or of versions this program does
     // not know, EStorageTooLarge for a value beyond RestoreLimits, EAbort when the restore progress
     // asks to stop; the database is then as it was.
@@ -61,8 +66,10 @@ private:
     void WritePlainArchive(std::ostream& stream);
     void WriteCompressedArchive(const std::filesystem::path& zipFile);
     void RestoreArchive(TArchiveReader& reader);
-    // Every section's rows into their tables of the connection, then the archive's end checked.
-    void RestoreSections(TArchiveReader& reader, const TArchiveHeader& header, TSqliteConnection& connection);
+    // Every section's rows into their tables of the connection, tableDone after each, then the
+    // archive's end checked.
+    void RestoreSections(TArchiveReader& reader, const TArchiveHeader& header, TSqliteConnection& connection,
+                         const std::function<void()>& tableDone);
     // The rule by which the archive of that header holds a column of a core or business table.
     TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
 

@@ -1,5 +1,7 @@
 #include "server/framework/backup/ReadAheadSource.h"
 
+#include "server/framework/backup/ReadAheadEnd.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -53,8 +55,7 @@ std::size_t TReadAheadSource::Read(char* buffer, std::size_t size)
 
 void TReadAheadSource::ReadAhead()
 {
-    std::exception_ptr failure;
-    try {
+    ReadToTheEnd(FLock, FChanged, FEnded, FFailure, [this] {
         for (;;) {
             {
                 std::unique_lock lock(FLock);
@@ -66,7 +67,7 @@ void TReadAheadSource::ReadAhead()
             std::string piece(PieceSize, '\0');
             piece.resize(FSource(piece.data(), piece.size()));
             if (piece.empty()) {
-                break;
+                return;
             }
             {
                 const std::lock_guard lock(FLock);
@@ -74,15 +75,7 @@ void TReadAheadSource::ReadAhead()
             }
             FChanged.notify_all();
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    {
-        const std::lock_guard lock(FLock);
-        FFailure = failure;
-        FEnded = true;
-    }
-    FChanged.notify_all();
+    });
 }
 
 } // namespace Velmoserver

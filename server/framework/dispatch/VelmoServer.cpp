@@ -61,8 +61,9 @@ void TVelmoServer::SetActive(bool active)
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
         // Only a start that succeeded writes to the configuration file.
         UpdateConfigurationFile();
-        // Stages of backups killed on their way.
+        // Stages of backups and restores killed on their way.
         SweepStages(DataDirectory() / "Autobackup");
+        SweepStages(FolderOf(DatabasePath()));
         SweepStages(std::filesystem::temp_directory_path());
         StartAutobackups();
         FAccessStamps.Start(
