@@ -864,7 +864,7 @@ protected:
                                        invoiceId = invoice.Object()->GetId();
                                    });
                                }});
-        TAB_TO(*window.InvoiceGroupFrame().BAddNewInvoice);
+        TAB_TO(GuiTest::Child<QPushButton>(window.InvoiceGroupFrame(), "BAddNewInvoice"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
