@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <initializer_list>
+
 namespace Clientsales {
 
 namespace {
@@ -31,9 +33,9 @@ Gxdataspace::TInvoiceChainItem* ItemOf(const Listcontrols::TSmartListItem& row)
     return static_cast<Gxdataspace::TInvoiceChainItem*>(row.Data);
 }
 
-QString FrameText(const char* key)
+QString FrameText(const QWidget& widget)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, Velmocommons::ToStdString(widget.objectName())));
 }
 
 } // namespace
@@ -45,14 +47,13 @@ TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
     FPickMode = 1;
     FMultiPick = true;
     BAdd->setAutoDefault(false);
-    BAdd->setText(FrameText("BAdd"));
-    SBPick->setText(FrameText("SBPick"));
     // Beside Add and the pick, in the base frame's button row below its list.
     auto* commands = new QWidget(this);
     FUi->setupUi(commands);
     qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, commands);
-    for (QToolButton* button : {FUi->BUp, FUi->BDown, FUi->BDelete})
-        button->setText(FrameText(button->objectName().toLatin1().constData()));
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{BAdd, SBPick, FUi->BUp, FUi->BDown, FUi->BDelete})
+        button->setText(FrameText(*button));
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     ListView().OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateButtons(); };
