@@ -9,12 +9,12 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include "ui_CIPurchaserThirdPartiesFrame.h"
+
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace Clientaccountingdocs {
 
@@ -31,31 +31,18 @@ Gxdataspace::TThirdParty* PartyOfRow(const QTreeWidgetItem& row)
 
 } // namespace
 
-TCIPurchaserThirdPartiesFrame::TCIPurchaserThirdPartiesFrame(QWidget* parent) : QWidget(parent)
+TCIPurchaserThirdPartiesFrame::TCIPurchaserThirdPartiesFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TCIPurchaserThirdPartiesFrame>())
 {
-    ListView = new QTreeWidget(this);
-    ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->setRootIsDecorated(false);
-    ListView->setColumnCount(3);
-    ListView->setHeaderLabels({QString(), QString(), QString()});
-    ListView->setItemDelegateForColumn(CorrectedColumn, new Velmocommons::TCheckStateDelegate(ListView));
+    FUi->setupUi(this);
+    QTreeWidget& list = *FUi->ListView;
+    list.setItemDelegateForColumn(CorrectedColumn, new Velmocommons::TCheckStateDelegate(&list));
     // Names and roles shown whole; the list scrolls sideways when they are long.
-    ListView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    ListView->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ListView->header()->setStretchLastSection(true);
-    BEdit = new QPushButton(this);
-    BEdit->setObjectName(QStringLiteral("BEdit"));
-    BEdit->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BEdit);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView, 1);
-    layout->addLayout(buttons);
-    connect(BEdit, &QPushButton::clicked, this, &TCIPurchaserThirdPartiesFrame::EditSelected);
-    connect(ListView, &QTreeWidget::itemDoubleClicked, this, &TCIPurchaserThirdPartiesFrame::EditSelected);
-    connect(ListView, &QTreeWidget::itemSelectionChanged, this, &TCIPurchaserThirdPartiesFrame::UpdateButtons);
+    list.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list.header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    connect(FUi->BEdit, &QPushButton::clicked, this, &TCIPurchaserThirdPartiesFrame::EditSelected);
+    connect(&list, &QTreeWidget::itemDoubleClicked, this, &TCIPurchaserThirdPartiesFrame::EditSelected);
+    connect(&list, &QTreeWidget::itemSelectionChanged, this, &TCIPurchaserThirdPartiesFrame::UpdateButtons);
     UpdateButtons();
 }
 
@@ -83,15 +70,15 @@ void TCIPurchaserThirdPartiesFrame::FillItem(QTreeWidgetItem& row)
 
 void TCIPurchaserThirdPartiesFrame::FillList()
 {
-    const QSignalBlocker blocker(ListView);
-    ListView->clear();
+    const QSignalBlocker blocker(FUi->ListView);
+    FUi->ListView->clear();
     if (ThirdParties == nullptr)
         return;
     for (int index = 0; index < ThirdParties->GetItemCount(); ++index) {
         Gxdataspace::TThirdParty* party = ThirdParties->GetItem(index);
         if (party != nullptr && party->IsNotDeleted() &&
             party->Prop<"role">().GetValue() == Gxdataspace::TCrtInvoice::RoleAdditionalPurchaser) {
-            auto* row = new QTreeWidgetItem(ListView);
+            auto* row = new QTreeWidgetItem(FUi->ListView);
             row->setData(0, ObjectRole, QVariant::fromValue<void*>(party));
             FillItem(*row);
         }
@@ -109,7 +96,7 @@ void TCIPurchaserThirdPartiesFrame::MakeBackup()
 
 void TCIPurchaserThirdPartiesFrame::UpdateButtons()
 {
-    BEdit->setEnabled(isEnabled() && ListView->selectedItems().size() == 1);
+    FUi->BEdit->setEnabled(isEnabled() && FUi->ListView->selectedItems().size() == 1);
 }
 
 void TCIPurchaserThirdPartiesFrame::changeEvent(QEvent* event)
@@ -139,7 +126,7 @@ void TCIPurchaserThirdPartiesFrame::CommitChanges()
 
 void TCIPurchaserThirdPartiesFrame::EditSelected()
 {
-    const QList<QTreeWidgetItem*> selected = ListView->selectedItems();
+    const QList<QTreeWidgetItem*> selected = FUi->ListView->selectedItems();
     if (selected.size() != 1 || PartyOfRow(*selected.front()) == nullptr)
         return;
     TCIPurchaserThirdPartyOptionsWnd& dialog = OptionsWnd();

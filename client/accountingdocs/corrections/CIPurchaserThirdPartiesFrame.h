@@ -4,9 +4,11 @@
 
 #include <memory>
 
-class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Ui {
+class TCIPurchaserThirdPartiesFrame;
+} // namespace Ui
 
 namespace Gxdataspace {
 class TCustomer;
@@ -18,8 +20,9 @@ class TThirdPartiesList;
 // at a time in the options window straight into the list. Load keeps a copy that CancelChanges puts
 // back, so the owner's Cancel undoes every edit; CommitChanges drops it. The owner sets ThirdParties
 // and Recipient (the correction's recipient, whose additional purchasers pair with these), neither
-// owned. Texts from section CIPURCHASERTHIRDPARTIESFRAME of the window that holds it. GUI thread
-// only.
+// owned. Its list and Edit button are laid out by CIPurchaserThirdPartiesFrame.ui and stay its own;
+// tests find them by name. Texts from section CIPURCHASERTHIRDPARTIESFRAME of the window that holds
+// it. GUI thread only.
 namespace Clientaccountingdocs {
 
 class TCIPurchaserThirdPartyOptionsWnd;
@@ -31,9 +34,6 @@ class TCIPurchaserThirdPartiesFrame : public QWidget
 public:
     explicit TCIPurchaserThirdPartiesFrame(QWidget* parent = nullptr);
     ~TCIPurchaserThirdPartiesFrame() override;
-
-    QTreeWidget* ListView = nullptr;
-    QPushButton* BEdit = nullptr;
 
     Gxdataspace::TThirdPartiesList* ThirdParties = nullptr;
     Gxdataspace::TCustomer* Recipient = nullptr;
@@ -56,6 +56,7 @@ private:
     void UpdateButtons();
     TCIPurchaserThirdPartyOptionsWnd& OptionsWnd();
 
+    std::unique_ptr<Ui::TCIPurchaserThirdPartiesFrame> FUi;
     std::unique_ptr<Gxdataspace::TThirdPartiesList> FBackup;
     TCIPurchaserThirdPartyOptionsWnd* FOptionsWnd = nullptr;
 };

@@ -21,20 +21,20 @@ namespace Clientaccountingdocs {
 TVindicationRecordsFrame::TVindicationRecordsFrame(const Clientcommons::TItemsFrameSpec& spec,
                                                    const TRecordSortMenu& sortMenu, TOverduePickMode pickMode,
                                                    TOverdueInvoicesPickWnd& pickWindow, QWidget* parent)
-    : TDeclaredItemsFrame(spec, parent), SortMenu(new QMenu(this)), FSortMenu(sortMenu), FPickMode(pickMode),
+    : TDeclaredItemsFrame(spec, parent), FSortMenu(sortMenu), FSortPopup(new QMenu(this)), FPickMode(pickMode),
       FPickWindow(pickWindow)
 {
     // The sort button opens the menu of the kind's keys.
     QAbstractButton* sort = Button("BSort");
-    SortMenu->setObjectName(QStringLiteral("SortMenu"));
+    FSortPopup->setObjectName(QStringLiteral("SortMenu"));
     for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
-        QAction* action = SortMenu->addAction(QString());
+        QAction* action = FSortPopup->addAction(QString());
         action->setObjectName(QString::fromLatin1(FSortMenu.names[entry]));
         connect(action, &QAction::triggered, this,
                 [this, entry] { Velmocommons::RunGuarded([this, entry] { SortByEntry(entry); }); });
     }
     connect(sort, &QAbstractButton::clicked, this,
-            [this, sort] { Velmocommons::TBaseForm::ShowButtonMenu(sort, SortMenu); });
+            [this, sort] { Velmocommons::TBaseForm::ShowButtonMenu(sort, FSortPopup); });
 }
 
 TVindicationRecordsFrame::~TVindicationRecordsFrame() = default;
@@ -119,7 +119,7 @@ void TVindicationRecordsFrame::UpdateOwnControls()
     const Gxdataspace::TVindicationDocument* document = Document();
     Button("BSort")->setEnabled(GetItemCount() >= 2);
     for (std::size_t entry = 0; entry < FSortMenu.names.size(); ++entry) {
-        if (auto* action = SortMenu->findChild<QAction*>(QString::fromLatin1(FSortMenu.names[entry])))
+        if (auto* action = FSortPopup->findChild<QAction*>(QString::fromLatin1(FSortMenu.names[entry])))
             action->setEnabled(document != nullptr && FSortMenu.offered(entry, *document));
     }
 }

@@ -25,7 +25,8 @@ class TVindicationDocument;
 // bringing its recipient) and the sort menu the kind declares (an exchange sort: texts by the
 // locale's case-sensitive order, the other keys as numbers); the document's remarks are edited
 // with their ready texts. The subclass names its declarations, how an invoice becomes rows and its
-// remarks window. GUI thread only; server errors propagate to the window's handler.
+// remarks window. Its buttons come from the declaration and stay its own, as does the sort menu;
+// tests find them by name. GUI thread only; server errors propagate to the window's handler.
 namespace Clientaccountingdocs {
 
 class TOverdueInvoicesPickWnd;
@@ -40,8 +41,6 @@ public:
     TVindicationRecordsFrame(const Clientcommons::TItemsFrameSpec& spec, const TRecordSortMenu& sortMenu,
                              TOverduePickMode pickMode, TOverdueInvoicesPickWnd& pickWindow, QWidget* parent);
     ~TVindicationRecordsFrame() override;
-
-    QMenu* SortMenu = nullptr;
 
     // Before the pick window opens: false keeps it closed.
     std::function<bool()> OnBeforePick;
@@ -72,6 +71,7 @@ protected:
 
 private:
     const TRecordSortMenu& FSortMenu;
+    QMenu* FSortPopup = nullptr;
     const TOverduePickMode FPickMode;
     TOverdueInvoicesPickWnd& FPickWindow;
 };

@@ -13,10 +13,14 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include "ui_InvoiceChainFrame.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <initializer_list>
 
 namespace Clientsales {
 
@@ -29,30 +33,27 @@ Gxdataspace::TInvoiceChainItem* ItemOf(const Listcontrols::TSmartListItem& row)
     return static_cast<Gxdataspace::TInvoiceChainItem*>(row.Data);
 }
 
-QToolButton* FrameButton(QWidget* parent, const char* name)
+QString FrameText(const QWidget& widget)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
-    return button;
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, Velmocommons::ToStdString(widget.objectName())));
 }
 
 } // namespace
 
 TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
-    : TObjectsFrame(parent), BUp(FrameButton(this, "BUp")), BDown(FrameButton(this, "BDown")),
-      BDelete(FrameButton(this, "BDelete"))
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TInvoiceChainFrame>())
 {
     setObjectName(QStringLiteral("InvoiceChainFrame"));
     FPickMode = 1;
     FMultiPick = true;
     BAdd->setAutoDefault(false);
-    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "BAdd")));
-    SBPick->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "SBPick")));
-    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    buttons->insertWidget(2, BUp);
-    buttons->insertWidget(3, BDown);
-    buttons->insertWidget(4, BDelete);
+    // Beside Add and the pick, in the base frame's button row below its list.
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, commands);
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{BAdd, SBPick, FUi->BUp, FUi->BDown, FUi->BDelete})
+        button->setText(FrameText(*button));
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     ListView().OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateButtons(); };
@@ -63,9 +64,9 @@ TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
             UpdateButtons();
         });
     };
-    connect(BUp, &QToolButton::clicked, this, [move] { move(-1); });
-    connect(BDown, &QToolButton::clicked, this, [move] { move(1); });
-    connect(BDelete, &QToolButton::clicked, this, [this] {
+    connect(FUi->BUp, &QToolButton::clicked, this, [move] { move(-1); });
+    connect(FUi->BDown, &QToolButton::clicked, this, [move] { move(1); });
+    connect(FUi->BDelete, &QToolButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             DeleteSelected();
             UpdateButtons();
@@ -75,6 +76,8 @@ TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
     OnObjectsDeleted = [this](TObjectsFrame&) { UpdateButtons(); };
     UpdateButtons();
 }
+
+TInvoiceChainFrame::~TInvoiceChainFrame() = default;
 
 void TInvoiceChainFrame::ObjectToItem(TItem& item)
 {
@@ -130,9 +133,9 @@ void TInvoiceChainFrame::UpdateButtons()
     const TItem* selected = ListView().Items().Selected();
     const TChainButtons states =
         ChainButtons(selected != nullptr ? selected->Index() : -1, GetItemCount(), isEnabled());
-    BUp->setEnabled(states.up);
-    BDown->setEnabled(states.down);
-    BDelete->setEnabled(states.remove);
+    FUi->BUp->setEnabled(states.up);
+    FUi->BDown->setEnabled(states.down);
+    FUi->BDelete->setEnabled(states.remove);
 }
 
 void TInvoiceChainFrame::AssignPickedObject(TObject& picked, TObject& newItem)

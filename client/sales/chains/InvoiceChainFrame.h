@@ -2,12 +2,17 @@
 
 #include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class TInvoiceChainFrame;
+} // namespace Ui
 
 // The earlier down-payment invoices a final invoice names, as rows of a number, a KSeF number
 // and a date of issue, typed or picked from the saved invoices (each loaded by its own type).
-// The up, down and delete buttons follow the selected row. Section INVOICECHAINFRAME. GUI
-// thread only.
+// The up, down and delete buttons follow the selected row; laid out by InvoiceChainFrame.ui beside
+// the base frame's Add, they stay the frame's own and tests find them by name. Section
+// INVOICECHAINFRAME. GUI thread only.
 namespace Clientsales {
 
 class TInvoiceChainFrame : public Velmocommons::TObjectsFrame
@@ -20,6 +25,7 @@ public:
     static constexpr int DateColumn = 2;
 
     explicit TInvoiceChainFrame(QWidget* parent = nullptr);
+    ~TInvoiceChainFrame() override;
 
     void ObjectToItem(TItem& item) override;
     bool ItemToObject(TItem& item, bool validate) override;
@@ -29,13 +35,12 @@ public:
     void RefreshItems() override;
     void UpdateButtons();
 
-    QToolButton* BUp;
-    QToolButton* BDown;
-    QToolButton* BDelete;
-
 protected:
     void AssignPickedObject(TObject& picked, TObject& newItem) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TInvoiceChainFrame> FUi;
 };
 
 } // namespace Clientsales

@@ -2,7 +2,6 @@
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -32,9 +31,7 @@ TKsefAdditionalDescriptionsPickupWnd::TKsefAdditionalDescriptionsPickupWnd(QWidg
     KsefAdditionalDescriptionsFrame->SetMode(TKsefDescriptionsMode::Pickup);
     KsefAdditionalDescriptionsFrame->OnObjectChanged = [this](Velmocommons::TObjectsFrame&, Datacore::TBasicDataObject&,
                                                               int) { UpdatePickButton(); };
-    KsefAdditionalDescriptionsFrame->SearchPanel->OnChecksChanged = [this](Velmocommons::TObjectsFrame&) {
-        UpdatePickButton();
-    };
+    KsefAdditionalDescriptionsFrame->OnSearchChecks = [this](TKsefAdditionalDescriptionsFrame&) { UpdatePickButton(); };
     auto* panel = new QHBoxLayout;
     panel->addStretch(1);
     panel->addWidget(BPick);

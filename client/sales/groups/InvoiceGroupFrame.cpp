@@ -14,12 +14,12 @@
 #include "shared/protocol/PredefinedQueries.h"
 #include "shared/schema/CoreSchemaTables.h"
 
-#include <QHBoxLayout>
+#include "ui_InvoiceGroupFrame.h"
+
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Clientsales {
 
@@ -47,9 +47,11 @@ QString GroupCellText(const Datacore::TSelectRecord& record, std::uint32_t colum
 } // namespace
 
 TInvoiceGroupFrame::TInvoiceGroupFrame(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : QWidget(parent), FConnection(connection)
+    : QWidget(parent), FConnection(connection), FUi(std::make_unique<Ui::TInvoiceGroupFrame>())
 {
     setObjectName(QStringLiteral("InvoiceGroupFrame"));
+    // The results need the connection, so code makes them; made before the form, they come first in
+    // the tab order, and they take the form's place above its buttons.
     FFrame = new Velmocommons::TSelectResultFrame(connection, this);
     FFrame->setObjectName(QStringLiteral("SelectResultFrame"));
     FQuery.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::OrderDocuments));
@@ -76,28 +78,19 @@ TInvoiceGroupFrame::TInvoiceGroupFrame(Clientcommons::TServerConnection& connect
         painter.restore();
         return true;
     });
-    SBRefreshInvoices = new QToolButton(this);
-    SBRefreshInvoices->setObjectName(QStringLiteral("SBRefreshInvoices"));
-    BAddNewInvoice = new QPushButton(this);
-    BAddNewInvoice->setObjectName(QStringLiteral("BAddNewInvoice"));
-    BAddNewInvoice->setAutoDefault(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FFrame, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SBRefreshInvoices);
-    buttons->addStretch(1);
-    buttons->addWidget(BAddNewInvoice);
-    layout->addLayout(buttons);
-    connect(SBRefreshInvoices, &QToolButton::clicked, this,
+    FUi->setupUi(this);
+    FUi->FrameLayout->insertWidget(0, FFrame, 1);
+    connect(FUi->SBRefreshInvoices, &QToolButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { FFrame->RefreshResults(); }); });
-    connect(BAddNewInvoice, &QPushButton::clicked, this, [this] {
+    connect(FUi->BAddNewInvoice, &QPushButton::clicked, this, [this] {
         if (OnAddNewInvoice)
             OnAddNewInvoice(*this);
     });
     ApplyTexts();
     UpdateAddButton();
 }
+
+TInvoiceGroupFrame::~TInvoiceGroupFrame() = default;
 
 void TInvoiceGroupFrame::ApplyTexts()
 {
@@ -112,9 +105,9 @@ void TInvoiceGroupFrame::SetAddButtonVisible(bool visible)
 
 void TInvoiceGroupFrame::UpdateAddButton()
 {
-    BAddNewInvoice->setVisible(FAddButtonVisible);
+    FUi->BAddNewInvoice->setVisible(FAddButtonVisible);
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    BAddNewInvoice->setEnabled(user.has_value() && user->HasDepartmentAccess(Network::TDepartment::Invoicing, true));
+    FUi->BAddNewInvoice->setEnabled(user.has_value() && user->HasDepartmentAccess(Network::TDepartment::Invoicing, true));
 }
 
 void TInvoiceGroupFrame::Reload()

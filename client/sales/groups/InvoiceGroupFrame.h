@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QPushButton;
-class QToolButton;
+namespace Ui {
+class TInvoiceGroupFrame;
+} // namespace Ui
 
 namespace Clientcommons {
 class TServerConnection;
@@ -23,7 +25,8 @@ class TSelectResultFrame;
 // The invoices issued for one order (query 100): number (a duplicate's marked so), kind, date,
 // amounts, currency and scope; a refresh button, and a button asking the owner for a new invoice in
 // the group, shown when the owner wants it and enabled for users who may change the invoicing.
-// Section INVOICEGROUPFRAME. GUI thread only; the query's errors propagate to the caller.
+// Laid out by InvoiceGroupFrame.ui, its buttons stay its own; tests find them by name. Section
+// INVOICEGROUPFRAME. GUI thread only; the query's errors propagate to the caller.
 namespace Clientsales {
 
 class TInvoiceGroupFrame : public QWidget
@@ -32,6 +35,7 @@ class TInvoiceGroupFrame : public QWidget
 
 public:
     explicit TInvoiceGroupFrame(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+    ~TInvoiceGroupFrame() override;
 
     std::function<void(TInvoiceGroupFrame&)> OnAddNewInvoice;
 
@@ -43,13 +47,12 @@ public:
     void ApplyTexts();
 
     Velmocommons::TSelectResultFrame& Frame() const { return *FFrame; }
-    QToolButton* SBRefreshInvoices = nullptr;
-    QPushButton* BAddNewInvoice = nullptr;
 
 private:
     void UpdateAddButton();
 
     Clientcommons::TServerConnection& FConnection;
+    std::unique_ptr<Ui::TInvoiceGroupFrame> FUi;
     Velmocommons::TSelectResultFrame* FFrame = nullptr;
     Datacore::TSelectQuery FQuery;
     std::vector<std::string> FParameters;

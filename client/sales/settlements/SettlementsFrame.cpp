@@ -1,6 +1,5 @@
 #include "client/sales/settlements/SettlementsFrame.h"
 
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -11,6 +10,8 @@
 #include "shared/datamodel/invoiceparts/Settlement.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
+
+#include "ui_SettlementsFrame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,37 +30,38 @@ Gxdataspace::TSettlement* SettlementOf(const Listcontrols::TSmartListItem& item)
     return static_cast<Gxdataspace::TSettlement*>(item.Data);
 }
 
-QPushButton* FrameButton(QWidget* parent, const char* name)
+QString FrameText(const QWidget& widget)
 {
-    return Velmocommons::PushButton(parent, name, Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, Velmocommons::ToStdString(widget.objectName())));
 }
 
 } // namespace
 
 TSettlementsFrame::TSettlementsFrame(QWidget* parent)
-    : TObjectsFrame(parent), BUp(FrameButton(this, "BUp")), BDown(FrameButton(this, "BDown")),
-      BDelete(FrameButton(this, "BDelete"))
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TSettlementsFrame>())
 {
     setObjectName(QStringLiteral("SettlementsFrame"));
     BAdd->setAutoDefault(false);
-    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "BAdd")));
     SBPick->hide();
-    // The base frame's button row, below its list.
-    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    buttons->insertWidget(2, BUp);
-    buttons->insertWidget(3, BDown);
-    buttons->insertWidget(4, BDelete);
+    // Beside Add, in the base frame's button row below its list.
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, commands);
+    for (QPushButton* button : {BAdd, FUi->BUp, FUi->BDown, FUi->BDelete})
+        button->setText(FrameText(*button));
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     ListView().OnEndEditing = [this](TItem& item, int column) {
         Velmocommons::RunGuarded([&] { CellEdited(item, column); });
     };
-    connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });
-    connect(BDown, &QPushButton::clicked, this,
+    connect(FUi->BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });
+    connect(FUi->BDown, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { MoveCheckedDown(); }); });
-    connect(BDelete, &QPushButton::clicked, this,
+    connect(FUi->BDelete, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { DeleteChecked(); }); });
 }
+
+TSettlementsFrame::~TSettlementsFrame() = default;
 
 void TSettlementsFrame::ObjectToItem(TItem& item)
 {

@@ -2,7 +2,11 @@
 
 #include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TSettlementsFrame;
+} // namespace Ui
 
 namespace Listcontrols {
 class TSmartListEditDialog;
@@ -17,7 +21,8 @@ class TSettlementsList;
 // normalised (two decimals, the reason trimmed); an amount that is no number keeps its text and
 // is refused when the rows are taken strictly, with the row named, as is a blank reason; the
 // refused cell gets the focus; the reason's edit button opens its translations. Section
-// SETTLEMENTSFRAME. GUI thread only.
+// SETTLEMENTSFRAME. The row buttons beside the base frame's Add are laid out by SettlementsFrame.ui
+// and stay its own; tests find them by name. GUI thread only.
 namespace Clientsales {
 
 class TSettlementsFrame : public Velmocommons::TObjectsFrame
@@ -29,6 +34,7 @@ public:
     static constexpr int AmountColumn = 2;
 
     explicit TSettlementsFrame(QWidget* parent = nullptr);
+    ~TSettlementsFrame() override;
 
     void ObjectToItem(TItem& item) override;
     bool ItemToObject(TItem& item, bool validate) override;
@@ -38,15 +44,12 @@ public:
     // The dialog the reason cell's edit button opens on its row; kept by the caller. None: no button.
     void SetReasonTranslations(Listcontrols::TSmartListEditDialog* dialog) { FReasonTranslations = dialog; }
 
-    QPushButton* BUp;
-    QPushButton* BDown;
-    QPushButton* BDelete;
-
 private:
     void CellEdited(TItem& item, int column);
     void FocusCell(TItem& item, int column);
 
     Listcontrols::TSmartListEditDialog* FReasonTranslations = nullptr;
+    std::unique_ptr<Ui::TSettlementsFrame> FUi;
 };
 
 } // namespace Clientsales

@@ -12,8 +12,9 @@
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include "ui_GoodsReceivedNoteRecordsFrame.h"
+
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,26 +22,24 @@ namespace Clientwarehouse {
 
 TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(
     Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
-    : TDeclaredItemsFrame(GoodsReceivedNoteRecordsSpec(), parent), BInventory(Button("BInventory")),
-      CBIncludePurchasePrices(new QCheckBox(this)), LSummary(new QLabel(this)), FPickWindow(pickWindow)
+    : TDeclaredItemsFrame(GoodsReceivedNoteRecordsSpec(), parent), FPickWindow(pickWindow),
+      FUi(std::make_unique<Ui::TGoodsReceivedNoteRecordsFrame>())
 {
-    CBIncludePurchasePrices->setObjectName(QStringLiteral("CBIncludePurchasePrices"));
-    LSummary->setObjectName(QStringLiteral("LSummary"));
     // The prices' switch and the total under the buttons, so the total shows whole.
-    auto* prices = new QHBoxLayout;
-    prices->addWidget(CBIncludePurchasePrices);
-    prices->addStretch(1);
-    prices->addWidget(LSummary);
-    FrameLayout().addLayout(prices);
+    auto* prices = new QWidget(this);
+    FUi->setupUi(prices);
+    FrameLayout().addWidget(prices);
     FPickMode = 1;
     FMultiPick = true;
     SetPickWindow(&FPickWindow);
-    connect(CBIncludePurchasePrices, &QCheckBox::toggled, this, [this] {
+    connect(FUi->CBIncludePurchasePrices, &QCheckBox::toggled, this, [this] {
         if (!Updating())
             Velmocommons::RunGuarded([this] { RefreshItems(); });
     });
     ApplyTexts();
 }
+
+TGoodsReceivedNoteRecordsFrame::~TGoodsReceivedNoteRecordsFrame() = default;
 
 Gxdataspace::TGoodsReceivedNoteSimpleRecordsList* TGoodsReceivedNoteRecordsFrame::Records() const
 {
@@ -55,12 +54,12 @@ bool TGoodsReceivedNoteRecordsFrame::Accepted() const
 
 bool TGoodsReceivedNoteRecordsFrame::GetIncludePurchasePrices() const
 {
-    return CBIncludePurchasePrices->isChecked();
+    return FUi->CBIncludePurchasePrices->isChecked();
 }
 
 void TGoodsReceivedNoteRecordsFrame::SetIncludePurchasePrices(bool include)
 {
-    CBIncludePurchasePrices->setChecked(include);
+    FUi->CBIncludePurchasePrices->setChecked(include);
 }
 
 int TGoodsReceivedNoteRecordsFrame::ShownColumnCount() const
@@ -116,10 +115,10 @@ Velmocommons::TRemarksWnd* TGoodsReceivedNoteRecordsFrame::MakeRemarksWnd()
 
 void TGoodsReceivedNoteRecordsFrame::UpdateOwnControls()
 {
-    LSummary->setVisible(GetIncludePurchasePrices());
+    FUi->LSummary->setVisible(GetIncludePurchasePrices());
     const Velmocommons::Currency total =
         Records() != nullptr ? Records()->GetTotalNetValue() : Velmocommons::Currency();
-    LSummary->setText(
+    FUi->LSummary->setText(
         Velmocommons::ToQString(Velmocommons::GTL_LngStr(Spec().Section, "Summary", ValueText(total))));
 }
 

@@ -3,8 +3,11 @@
 #include "client/objectwindows/objectsframe/DeclaredItemsFrame.h"
 #include "client/warehouse/rules/GoodsReceivedNoteColumns.h"
 
-class QCheckBox;
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class TGoodsReceivedNoteRecordsFrame;
+} // namespace Ui
 
 namespace Clientdictionaries {
 class TProductsPickWnd;
@@ -19,7 +22,8 @@ class TGoodsReceivedNoteSimpleRecordsList;
 // (the products pick window locked to stock products) or are typed into new rows; a row whose name
 // was typed looks its stock item up on the server. Once the note is accepted nothing but the
 // prices' display changes; the note's remarks are edited with their ready texts. GUI thread only;
-// server errors propagate to the window's handler.
+// server errors propagate to the window's handler. Its buttons come from the declaration, the
+// prices' row from GoodsReceivedNoteRecordsFrame.ui; all stay its own and tests find them by name.
 namespace Clientwarehouse {
 
 class TGoodsReceivedNoteRecordsFrame : public Velmocommons::TDeclaredItemsFrame
@@ -32,10 +36,7 @@ public:
 
     TGoodsReceivedNoteRecordsFrame(Clientdictionaries::TProductsPickWnd& pickWindow,
                                    QWidget* parent = nullptr);
-
-    QAbstractButton* BInventory = nullptr;
-    QCheckBox* CBIncludePurchasePrices = nullptr;
-    QLabel* LSummary = nullptr;
+    ~TGoodsReceivedNoteRecordsFrame() override;
 
     bool GetIncludePurchasePrices() const;
     void SetIncludePurchasePrices(bool include);
@@ -57,6 +58,7 @@ private:
     bool Accepted() const;
 
     Clientdictionaries::TProductsPickWnd& FPickWindow;
+    std::unique_ptr<Ui::TGoodsReceivedNoteRecordsFrame> FUi;
 };
 
 } // namespace Clientwarehouse

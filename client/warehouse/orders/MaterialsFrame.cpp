@@ -1,6 +1,5 @@
 #include "client/warehouse/orders/MaterialsFrame.h"
 
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/objectsframe/ObjectsChangeStripFrame.h"
@@ -14,12 +13,11 @@
 #include "shared/datamodel/orders/Material.h"
 #include "shared/datamodel/products/Product.h"
 
-#include <QHBoxLayout>
+#include "ui_MaterialsFrame.h"
+
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include <memory>
 #include <vector>
 
 namespace Clientwarehouse {
@@ -51,43 +49,36 @@ void TakeQuantity(Gxdataspace::TProductQuantity* quantity, const QVariant& text)
 } // namespace
 
 TMaterialsFrame::TMaterialsFrame(QWidget* parent)
-    : TObjectsFrame(parent)
-    , BAddMaterial(Velmocommons::PushButton(this, "BAddMaterial"))
-    , BSort(Velmocommons::PushButton(this, "BSort"))
-    , BUp(Velmocommons::PushButton(this, "BUp"))
-    , BDown(Velmocommons::PushButton(this, "BDown"))
-    , BDelete(Velmocommons::PushButton(this, "BDelete"))
-    , ChangeStripFrame(new Velmocommons::TObjectsChangeStripFrame(this))
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TMaterialsFrame>())
 {
     setObjectName(QStringLiteral("MaterialsFrame"));
-    ChangeStripFrame->setObjectName(QStringLiteral("ChangeStripFrame"));
-    ChangeStripFrame->SetConfirmChange(true);
-    FChangeStrip = ChangeStripFrame;
+    // Under the list, in place of the base frame's row, whose buttons stay hidden.
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    layout()->addWidget(commands);
+    FUi->ChangeStripFrame->SetConfirmChange(true);
+    FChangeStrip = FUi->ChangeStripFrame;
     BAdd->setVisible(false);
     SBPick->setVisible(false);
-    auto* frameLayout = qobject_cast<QVBoxLayout*>(layout());
-    frameLayout->insertWidget(1, ChangeStripFrame);
-    auto* buttons = qobject_cast<QHBoxLayout*>(frameLayout->itemAt(2)->layout());
-    buttons->insertWidget(0, BAddMaterial);
-    buttons->addWidget(BSort);
-    buttons->addWidget(BUp);
-    buttons->addWidget(BDown);
-    buttons->addWidget(BDelete);
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     FLiveUpdate = true;
-    connect(BAddMaterial, &QPushButton::clicked, this, [this] {
+    connect(FUi->BAddMaterial, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             Velmocommons::TWaitCursor wait;
             AddNewObject();
         });
     });
-    connect(BSort, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { SortByName(); }); });
-    connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveSelectedUp(); }); });
-    connect(BDown, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveSelectedDown(); }); });
-    connect(BDelete, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { DeleteSelected(); }); });
+    connect(FUi->BSort, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { SortByName(); }); });
+    connect(FUi->BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveSelectedUp(); }); });
+    connect(FUi->BDown, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { MoveSelectedDown(); }); });
+    connect(FUi->BDelete, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { DeleteSelected(); }); });
     ApplyTexts();
 }
+
+TMaterialsFrame::~TMaterialsFrame() = default;
 
 void TMaterialsFrame::ApplyTexts()
 {
@@ -191,10 +182,11 @@ void TMaterialsFrame::DoObjectCreated(TObject& object, bool& allow)
 void TMaterialsFrame::RefreshItems()
 {
     TObjectsFrame::RefreshItems();
-    ChangeStripFrame->ClearChangeFrames();
-    ChangeStripFrame->ListView = &ListView();
-    ChangeStripFrame->AddChangeFrame(StatusCol);
-    ChangeStripFrame->BuildEditors();
+    Velmocommons::TObjectsChangeStripFrame& strip = *FUi->ChangeStripFrame;
+    strip.ClearChangeFrames();
+    strip.ListView = &ListView();
+    strip.AddChangeFrame(StatusCol);
+    strip.BuildEditors();
 }
 
 void TMaterialsFrame::SortByName()

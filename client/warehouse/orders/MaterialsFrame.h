@@ -3,12 +3,11 @@
 #include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
 #include <cstdint>
+#include <memory>
 
-class QPushButton;
-
-namespace Velmocommons {
-class TObjectsChangeStripFrame;
-} // namespace Velmocommons
+namespace Ui {
+class TMaterialsFrame;
+} // namespace Ui
 
 // What the customer hands over for an order, on one of two tabs over the order's one materials
 // list: devices (kind 4) or raw materials (kind 2, with the processed amount and what remains). A
@@ -16,7 +15,8 @@ class TObjectsChangeStripFrame;
 // frame's kind and owner 2; each tab shows its own kind only. The change strip sets one status on
 // every row of the tab, after a question. Sorting by name exchanges the rows' contents, leaving
 // rows of deleted materials where they are. Section MATERIALSFRAME, statuses from DBALIASES. The
-// owner sets the kind once, before the first list. GUI thread only.
+// owner sets the kind once, before the first list. Its buttons and change strip under the list are
+// laid out by MaterialsFrame.ui and stay its own; tests find them by name. GUI thread only.
 namespace Clientwarehouse {
 
 class TMaterialsFrame : public Velmocommons::TObjectsFrame
@@ -32,6 +32,7 @@ public:
     static constexpr int RemainingCol = 5;
 
     explicit TMaterialsFrame(QWidget* parent = nullptr);
+    ~TMaterialsFrame() override;
 
     void SetKind(std::uint32_t kind) { FKind = kind; }
     std::uint32_t Kind() const { return FKind; }
@@ -46,13 +47,6 @@ public:
     void ApplyTexts();
     void SortByName();
 
-    QPushButton* BAddMaterial;
-    QPushButton* BSort;
-    QPushButton* BUp;
-    QPushButton* BDown;
-    QPushButton* BDelete;
-    Velmocommons::TObjectsChangeStripFrame* ChangeStripFrame;
-
 protected:
     void DoObjectCreated(TObject& object, bool& allow) override;
 
@@ -60,6 +54,7 @@ private:
     void ShowRemaining(TItem& item);
 
     std::uint32_t FKind = 0;
+    std::unique_ptr<Ui::TMaterialsFrame> FUi;
 };
 
 } // namespace Clientwarehouse

@@ -24,21 +24,21 @@ constexpr int ReturnMode = 4;
 } // namespace
 
 TSupplyItemsFrame::TSupplyItemsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
-    : TDeclaredItemsFrame(SupplyItemsSpec(), parent), BInventory(Button("BInventory")),
-      BAcceptAndReturn(Button("BAcceptAndReturn")), AcceptAndReturnMenu(new QMenu(this)),
-      FPickWindow(pickWindow)
+    : TDeclaredItemsFrame(SupplyItemsSpec(), parent), FPickWindow(pickWindow)
 {
-    AcceptAndReturnMenu->setObjectName(QStringLiteral("AcceptAndReturnMenu"));
-    QAction* accept = AcceptAndReturnMenu->addAction(QString());
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("AcceptAndReturnMenu"));
+    QAction* accept = menu->addAction(QString());
     accept->setObjectName(QStringLiteral("popAccept"));
-    QAction* giveBack = AcceptAndReturnMenu->addAction(QString());
+    QAction* giveBack = menu->addAction(QString());
     giveBack->setObjectName(QStringLiteral("popReturn"));
     FPickMode = 1;
     FMultiPick = true;
     FBulkPickLoad = true;
     SetPickWindow(&FPickWindow);
-    connect(BAcceptAndReturn, &QAbstractButton::clicked, this,
-            [this] { Velmocommons::TBaseForm::ShowButtonMenu(BAcceptAndReturn, AcceptAndReturnMenu); });
+    QAbstractButton* acceptAndReturn = Button("BAcceptAndReturn");
+    connect(acceptAndReturn, &QAbstractButton::clicked, this,
+            [acceptAndReturn, menu] { Velmocommons::TBaseForm::ShowButtonMenu(acceptAndReturn, menu); });
     for (const auto& [action, mode] : {std::pair{accept, ReceiptMode}, std::pair{giveBack, ReturnMode}}) {
         connect(action, &QAction::triggered, this, [this, mode = mode] {
             if (OnAcceptOrReturn)

@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-class QMenu;
-
 namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
@@ -20,7 +18,8 @@ class TSupplyItemsList;
 // the stock check found a row short. "Add..." picks stock-managed products, several at a time,
 // each a row of quantity 1; the rows then look up their stock items and a row without a price takes
 // the stock's. "Receive and return" asks the owner to receive (mode 2) or return (mode 4) goods.
-// GUI thread only; server errors propagate to the window's handler.
+// Its buttons come from the declaration and stay its own; tests find them by name. GUI thread only;
+// server errors propagate to the window's handler.
 namespace Clientwarehouse {
 
 class TSupplyItemsFrame : public Velmocommons::TDeclaredItemsFrame
@@ -32,10 +31,6 @@ public:
 
     explicit TSupplyItemsFrame(Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent = nullptr);
     ~TSupplyItemsFrame() override;
-
-    QAbstractButton* BInventory = nullptr;
-    QAbstractButton* BAcceptAndReturn = nullptr;
-    QMenu* AcceptAndReturnMenu = nullptr;
 
     // The receipt (2) or return (4) the owner carries out.
     std::function<void(TSupplyItemsFrame&, int mode)> OnAcceptOrReturn;

@@ -166,7 +166,7 @@ TEST_F(InterestNoteWndOverKvserver, ATypedNoteTakesOneRowPerLatePaymentAndIsSave
         // Statutory rates: the rate cells are no one's to type, and the rate sorts nothing.
         EXPECT_FALSE(Records().ListView().Items().GetItems(0).GetCell(C::interestRate).Editable);
         EXPECT_FALSE(Records().ListView().Items().GetItems(0).GetCell(C::number).Editable) << "a linked row";
-        EXPECT_FALSE(Records().SortMenu->findChild<QAction*>(QStringLiteral("popInterestRate"))->isEnabled());
+        EXPECT_FALSE(GuiTest::Child<QAction>(Records(), "popInterestRate").isEnabled());
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InterestNoteWnd")));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());

@@ -321,9 +321,7 @@ TEST_F(ReminderWndOverKvserver, AReminderHasNoInterestColumnsAndTheKindSwitchBri
         EXPECT_FALSE(Part<QWidget>("GBDebt").isVisible());
         EXPECT_EQ(Part<QLabel>("LSummary").text().count(QLatin1Char('\n')), 0);
         EXPECT_TRUE(Part<QLabel>("LSummary").text().contains(QStringLiteral("500,00")));
-        const auto* sortByRate = Records().SortMenu->findChild<QAction*>(QStringLiteral("popInterestRate"));
-        ASSERT_NE(sortByRate, nullptr);
-        EXPECT_FALSE(sortByRate->isEnabled());
+        EXPECT_FALSE(GuiTest::Child<QAction>(Records(), "popInterestRate").isEnabled());
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReminderWnd_reminder")));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());

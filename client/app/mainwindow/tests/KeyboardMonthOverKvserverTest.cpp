@@ -78,6 +78,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -369,7 +370,7 @@ protected:
                 Press(Qt::Key_A, Qt::ControlModifier);
                 Press(Qt::Key_Return);
             }});
-            TAB_TO(*records.BInventory);
+            TAB_TO(GuiTest::Child<QAbstractButton>(records, "BInventory"));
             Press(Qt::Key_Space);
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
@@ -382,7 +383,7 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(TypeIntoCell(list, row, TReceivedColumn::PriceColumn, QString::fromLatin1(price)));
             }
             // 5 x 24.50 + 8 x 9.00
-            EXPECT_EQ(records.LSummary->text(), QStringLiteral("Wartość razem: 194,50"));
+            EXPECT_EQ(GuiTest::Child<QLabel>(records, "LSummary").text(), QStringLiteral("Wartość razem: 194,50"));
 
             // A new note is saved first, then accepted.
             GuiTest::AnswerModals({AnswerByKeys(QMessageBox::Yes), AnswerByKeys(QMessageBox::Yes)});
@@ -863,7 +864,7 @@ protected:
                                        invoiceId = invoice.Object()->GetId();
                                    });
                                }});
-        TAB_TO(*window.InvoiceGroupFrame().BAddNewInvoice);
+        TAB_TO(GuiTest::Child<QPushButton>(window.InvoiceGroupFrame(), "BAddNewInvoice"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));

@@ -253,7 +253,7 @@ TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvo
                                caption = modal.windowTitle();
                                EXPECT_TRUE(
                                    GuiTest::SaveScreenshots(modal, QStringLiteral("InvoiceGroupWnd")));
-                               QTest::mouseClick(group.GroupFrame().BAddNewInvoice, Qt::LeftButton);
+                               QTest::mouseClick(&GuiTest::Child<QPushButton>(group.GroupFrame(), "BAddNewInvoice"), Qt::LeftButton);
                            },
                            [&](QWidget& modal) {
                                ASSERT_EQ(&modal, &Dialog());

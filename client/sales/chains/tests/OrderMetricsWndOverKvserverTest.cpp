@@ -98,6 +98,7 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) { return GuiTest::Child<TChild>(window, name); }
     TInvoiceChainFrame& Chain() { return window.ChainFrame(); }
+    QToolButton& ChainButton(const char* name) { return GuiTest::Child<QToolButton>(Chain(), name); }
 
     const Velmocommons::TDateTime Today = std::floor(Velmocommons::Now());
     Companysettings::TMySettings settings;
@@ -148,11 +149,11 @@ TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedS
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("OrderMetricsWnd_Chain")));
         Listcontrols::TSmartListItems& rows = Chain().ListView().Items();
         rows.Select(rows.GetItems(0), TInvoiceChainFrame::SeqNoColumn);
-        EXPECT_FALSE(Chain().BUp->isEnabled()) << "the first row";
-        QTest::mouseClick(Chain().BDown, Qt::LeftButton);
+        EXPECT_FALSE(ChainButton("BUp").isEnabled()) << "the first row";
+        QTest::mouseClick(&ChainButton("BDown"), Qt::LeftButton);
         afterDown = ChainOf(final);
-        EXPECT_FALSE(Chain().BDown->isEnabled()) << "the last row";
-        QTest::mouseClick(Chain().BUp, Qt::LeftButton);
+        EXPECT_FALSE(ChainButton("BDown").isEnabled()) << "the last row";
+        QTest::mouseClick(&ChainButton("BUp"), Qt::LeftButton);
         Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>("TSOrderSpecification"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("OrderMetricsWnd_Specification")));
         QTest::mouseClick(&Part<QPushButton>("BOK"), Qt::LeftButton);

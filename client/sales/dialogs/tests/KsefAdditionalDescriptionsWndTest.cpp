@@ -102,7 +102,7 @@ TEST_F(KsefDescriptionsTest, TypedAndPastedTextsComeBackTidied)
     GuiTest::AnswerModals({[&](QWidget&) {
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         Frame& frame = *window.KsefAdditionalDescriptionsFrame;
-        EXPECT_FALSE(frame.BDictionary->isHidden());
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(frame, "BDictionary").isHidden());
         QTest::mouseClick(frame.BAdd, Qt::LeftButton);
         ASSERT_EQ(frame.GetItemCount(), 2);
         TypeIntoCell(frame, 1, Frame::KeyColumn, QStringLiteral("Miejsce  dostawy"));
@@ -120,6 +120,28 @@ TEST_F(KsefDescriptionsTest, TypedAndPastedTextsComeBackTidied)
               QStringLiteral("Łódź, ul. Żółta 3 lokal 5"));
     EXPECT_TRUE(invoice.GetBasicInvoiceData()->Prop<"render_ksef_additional_descriptions">().GetValue());
     EXPECT_FALSE(Companysettings::Settings().RenderKsefAdditionalDescriptions);
+}
+
+TEST_F(KsefDescriptionsTest, TabWalksTheButtonsInTheirOrderOnScreen)
+{
+    TKsefAdditionalDescriptionsWnd window;
+    window.SetList(&list);
+    window.SetTemplatesMode(false);
+    window.LoadToControls();
+    std::vector<QString> walked;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        Frame& frame = *window.KsefAdditionalDescriptionsFrame;
+        GuiTest::Child<QPushButton>(frame, "BDictionary").setFocus();
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.push_back(QApplication::focusWidget()->objectName());
+        }
+        QTest::mouseClick(window.BOK, Qt::LeftButton);
+    }});
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(walked, (std::vector<QString>{QStringLiteral("BAdd"), QStringLiteral("BUp"), QStringLiteral("BDown"),
+                                            QStringLiteral("BDelete"), QStringLiteral("CBSearchField")}));
 }
 
 struct TRefusal
@@ -221,7 +243,8 @@ TEST_F(KsefDescriptionsTest, TemplatesArePickedByInvoiceTypeWithoutDoubles)
                                                                         QStringLiteral("KsefAdditionalDescriptionsPickupWnd")));
                                    QTest::mouseClick(window.PickupWnd->BPick, Qt::LeftButton);
                                }});
-                               QTest::mouseClick(window.KsefAdditionalDescriptionsFrame->BDictionary, Qt::LeftButton);
+                               QTest::mouseClick(&GuiTest::Child<QPushButton>(*window.KsefAdditionalDescriptionsFrame, "BDictionary"),
+                                                 Qt::LeftButton);
                                QTest::mouseClick(window.BOK, Qt::LeftButton);
                            }});
     ASSERT_EQ(window.exec(), QDialog::Accepted);
@@ -260,7 +283,7 @@ TEST_F(KsefDescriptionsTest, ATemplateFoundByTheSearchIsPickedAlone)
     GuiTest::AnswerModals({[&](QWidget&) {
                                GuiTest::AnswerModals({[&](QWidget&) {
                                    Frame& pickup = *window.PickupWnd->KsefAdditionalDescriptionsFrame;
-                                   Velmocommons::TObjectsCheckSearchPanel& search = *pickup.SearchPanel;
+                                   auto& search = GuiTest::Child<Velmocommons::TObjectsCheckSearchPanel>(pickup, "SearchPanel");
                                    EXPECT_TRUE(search.isVisible());
                                    search.ESearchPhrase->setFocus();
                                    GuiTest::TypeText(search.ESearchPhrase, QStringLiteral("za"));
@@ -271,7 +294,8 @@ TEST_F(KsefDescriptionsTest, ATemplateFoundByTheSearchIsPickedAlone)
                                    pickEnabled = window.PickupWnd->BPick->isEnabled();
                                    press(window.PickupWnd->BPick);
                                }});
-                               QTest::mouseClick(window.KsefAdditionalDescriptionsFrame->BDictionary, Qt::LeftButton);
+                               QTest::mouseClick(&GuiTest::Child<QPushButton>(*window.KsefAdditionalDescriptionsFrame, "BDictionary"),
+                                                 Qt::LeftButton);
                                QTest::mouseClick(window.BOK, Qt::LeftButton);
                            }});
     ASSERT_EQ(window.exec(), QDialog::Accepted);
@@ -292,7 +316,7 @@ TEST_F(KsefDescriptionsTest, TheTemplatesModeEditsDefaultsAndStoresThePrintSwitc
     window.LoadToControls();
     GuiTest::AnswerModals({[&](QWidget&) {
         Frame& frame = *window.KsefAdditionalDescriptionsFrame;
-        EXPECT_TRUE(frame.BDictionary->isHidden());
+        EXPECT_TRUE(GuiTest::Child<QPushButton>(frame, "BDictionary").isHidden());
         EXPECT_TRUE(Row(frame, 0).GetCell(Frame::DefaultColumn).Editable);
         EXPECT_TRUE(Row(frame, 0).GetCell(Frame::TypeColumn).Editable);
         Row(frame, 0).SetValues(Frame::DefaultColumn, true);

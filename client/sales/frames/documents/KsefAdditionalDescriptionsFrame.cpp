@@ -1,6 +1,5 @@
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -13,10 +12,11 @@
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include "ui_KsefAdditionalDescriptionsFrame.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Clientsales {
 
@@ -53,42 +53,48 @@ std::string FieldName(const char* key)
 
 TKsefAdditionalDescriptionsFrame::TKsefAdditionalDescriptionsFrame(QWidget* parent)
     : TObjectsFrame(parent)
-    , BUp(Velmocommons::PushButton(this, "BUp"))
-    , BDown(Velmocommons::PushButton(this, "BDown"))
-    , BDelete(Velmocommons::PushButton(this, "BDelete"))
-    , BDictionary(Velmocommons::PushButton(this, "BDictionary"))
-    , SearchPanel(new Velmocommons::TObjectsCheckSearchPanel(*this, this))
+    , FUi(std::make_unique<Ui::TKsefAdditionalDescriptionsFrame>())
 {
     setObjectName(QStringLiteral("KsefAdditionalDescriptionsFrame"));
     BAdd->setAutoDefault(false);
-    // The base frame's button row, below its list.
-    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    buttons->insertWidget(0, BDictionary);
-    buttons->insertWidget(3, BUp);
-    buttons->insertWidget(4, BDown);
-    buttons->insertWidget(5, BDelete);
-    SearchPanel->AddSearchField(KeyColumn, FieldName("KEY_COL"));
-    SearchPanel->AddSearchField(ValueColumn, FieldName("VALUE_COL"));
-    SearchPanel->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
-                                  std::int32_t field) {
+    // The form's row stands in for the base frame's, which keeps only its hidden pick: it takes the
+    // base's Add, and the search, which needs this frame to be made.
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    FSearchPanel = new Velmocommons::TObjectsCheckSearchPanel(*this, this);
+    layout()->itemAt(1)->layout()->removeWidget(BAdd);
+    FUi->ButtonsRow->insertWidget(1, BAdd);
+    FUi->ButtonsRow->insertWidget(5, FSearchPanel, 1);
+    layout()->addWidget(commands);
+    QWidget::setTabOrder(FUi->BDictionary, BAdd);
+    QWidget::setTabOrder(BAdd, FUi->BUp);
+    FSearchPanel->AddSearchField(KeyColumn, FieldName("KEY_COL"));
+    FSearchPanel->AddSearchField(ValueColumn, FieldName("VALUE_COL"));
+    FSearchPanel->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
+                                   std::int32_t field) {
         const auto& description = static_cast<const Gxdataspace::TKsefAdditionalDescription&>(object);
         match = Velmocommons::PhraseFoundIn(
             field == KeyColumn ? description.Prop<"key">().GetValue() : description.Prop<"value">().GetValue(), phrase);
     };
-    SearchPanel->SetSearchVisible(true);
-    buttons->insertWidget(6, SearchPanel, 1);
+    FSearchPanel->OnChecksChanged = [this](Velmocommons::TObjectsFrame&) {
+        if (OnSearchChecks)
+            OnSearchChecks(*this);
+    };
+    FSearchPanel->SetSearchVisible(true);
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
-    connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });
-    connect(BDown, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedDown(); }); });
-    connect(BDelete, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { DeleteChecked(); }); });
-    connect(BDictionary, &QPushButton::clicked, this, [this] {
+    connect(FUi->BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });
+    connect(FUi->BDown, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedDown(); }); });
+    connect(FUi->BDelete, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { DeleteChecked(); }); });
+    connect(FUi->BDictionary, &QPushButton::clicked, this, [this] {
         if (OnDictionary)
             Velmocommons::RunGuarded([this] { OnDictionary(*this); });
     });
     ApplyTexts();
     UpdateButtons();
 }
+
+TKsefAdditionalDescriptionsFrame::~TKsefAdditionalDescriptionsFrame() = default;
 
 void TKsefAdditionalDescriptionsFrame::SetMode(TKsefDescriptionsMode mode)
 {
@@ -204,11 +210,11 @@ void TKsefAdditionalDescriptionsFrame::UpdateButtons()
 {
     const bool editing = FMode != TKsefDescriptionsMode::Pickup;
     SBPick->setVisible(false);
-    BDictionary->setVisible(FMode == TKsefDescriptionsMode::Invoice);
+    FUi->BDictionary->setVisible(FMode == TKsefDescriptionsMode::Invoice);
     BAdd->setVisible(editing);
-    BUp->setVisible(editing);
-    BDown->setVisible(editing);
-    BDelete->setVisible(editing);
+    FUi->BUp->setVisible(editing);
+    FUi->BDown->setVisible(editing);
+    FUi->BDelete->setVisible(editing);
 }
 
 void TKsefAdditionalDescriptionsFrame::ApplyTexts()

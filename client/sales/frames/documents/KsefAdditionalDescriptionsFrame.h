@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-class QPushButton;
+namespace Ui {
+class TKsefAdditionalDescriptionsFrame;
+} // namespace Ui
 
 namespace Velmocommons {
 class TObjectsCheckSearchPanel;
@@ -21,7 +24,9 @@ class TKsefAdditionalDescriptionsList;
 // ticking, rows of the filter's invoice type and of type 0). Taking a row tidies its key and value
 // the XSD way and writes them back into the cells; with the check, an empty key or value, or one
 // longer than the 255 bytes its column keeps, shows the row and a message naming the field and
-// fails, so nothing is cut silently. Section KSEFADDITIONALDESCRIPTIONSFRAME. GUI thread only.
+// fails, so nothing is cut silently. Its buttons and the search in the key or in the value are laid
+// out by KsefAdditionalDescriptionsFrame.ui under the list and stay its own; tests find them by
+// name. Section KSEFADDITIONALDESCRIPTIONSFRAME. GUI thread only.
 namespace Clientsales {
 
 enum class TKsefDescriptionsMode { Invoice = 0, Templates = 1, Pickup = 2 };
@@ -37,6 +42,7 @@ public:
     static constexpr int TypeColumn = 4;
 
     explicit TKsefAdditionalDescriptionsFrame(QWidget* parent = nullptr);
+    ~TKsefAdditionalDescriptionsFrame() override;
 
     void SetMode(TKsefDescriptionsMode mode);
     TKsefDescriptionsMode Mode() const { return FMode; }
@@ -55,15 +61,12 @@ public:
 
     // Mode 0: opens the template pick-up and copies the ticked templates in; set by the window.
     std::function<void(TKsefAdditionalDescriptionsFrame& sender)> OnDictionary;
-
-    QPushButton* BUp;
-    QPushButton* BDown;
-    QPushButton* BDelete;
-    QPushButton* BDictionary;
-    // In the key or in the value.
-    Velmocommons::TObjectsCheckSearchPanel* SearchPanel;
+    // A search checked its rows.
+    std::function<void(TKsefAdditionalDescriptionsFrame& sender)> OnSearchChecks;
 
 private:
+    std::unique_ptr<Ui::TKsefAdditionalDescriptionsFrame> FUi;
+    Velmocommons::TObjectsCheckSearchPanel* FSearchPanel = nullptr;
     TKsefDescriptionsMode FMode = TKsefDescriptionsMode::Invoice;
     std::uint32_t FFilter = 0;
 };

@@ -3,7 +3,8 @@
 // blank reason and an amount that is no number are refused with the window left open and the
 // refused cell selected, the typed text kept; Cancel asks before typed rows are discarded and puts
 // the list back; a reason's English translation typed in the dialog its cell's edit button opens
-// is kept on OK and put back on Cancel; the windows drawn at 100 % and 200 %.
+// is kept on OK and put back on Cancel; the row buttons move and delete the ticked rows; the
+// windows drawn at 100 % and 200 %.
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
 #include "client/sales/settlements/SettlementTranslatedValuesWnd.h"
 #include "client/sales/settlements/SettlementsFrame.h"
@@ -119,6 +120,38 @@ TEST_F(SettlementsWnd, ATypedDeductionIsRoundedOnceShownAndReachesTheListOnOk)
     EXPECT_EQ(Rows(list), (std::vector<TRow>{{"Opakowanie zwrotne", 2500}, {"Rabat za terminową płatność", -3001}}));
     ASSERT_NE(list.GetVisibleItem(1), nullptr);
     EXPECT_TRUE(list.GetVisibleItem(1)->IsInserted()) << "a new row is saved with the invoice";
+}
+
+TEST_F(SettlementsWnd, TheRowButtonsMoveAndDeleteTheTickedRows)
+{
+    for (const auto& [reason, grosze] : {std::pair{"Transport", 1000}, std::pair{"Kaucja", 500}}) {
+        Gxdataspace::TSettlement& stored = *list.AddNew();
+        stored.Prop<"reason">().SetValue(reason);
+        stored.Prop<"amount">().SetValue(Currency::FromScaled(grosze * 100));
+        stored.SetInserted(false);
+    }
+    const auto press = [this](const char* name) {
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(Frame(), name), Qt::LeftButton);
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(Frame().GetItemCount(), 3);
+        Row(Frame(), 2).SetChecked(true);
+        press("BUp");
+        EXPECT_EQ(Cell(Frame(), 1, TSettlementsFrame::ReasonColumn), QStringLiteral("Kaucja"));
+        press("BUp");
+        press("BDown");
+        EXPECT_EQ(Cell(Frame(), 1, TSettlementsFrame::ReasonColumn), QStringLiteral("Kaucja"))
+            << "down undoes up";
+        Row(Frame(), 1).SetChecked(false);
+        Row(Frame(), 0).SetChecked(true);
+        press("BDelete");
+        EXPECT_EQ(Frame().GetItemCount(), 2);
+        QTest::mouseClick(&Button("BOK"), Qt::LeftButton);
+    }});
+    EXPECT_TRUE(window.Edit(list, host));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Rows(list), (std::vector<TRow>{{"Kaucja", 500}, {"Transport", 1000}}));
 }
 
 struct TRefusal

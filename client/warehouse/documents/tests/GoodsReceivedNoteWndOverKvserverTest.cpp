@@ -72,6 +72,11 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     TGoodsReceivedNoteRecordsFrame& Records() const { return Part<TGoodsReceivedNoteRecordsFrame>("RecordsFrame"); }
+    template <typename T>
+    T& RecordsPart(const char* name) const
+    {
+        return GuiTest::Child<T>(Records(), name);
+    }
     Listcontrols::TSmartListView& List() const { return Records().ListView(); }
     int RowOf(const char* name) const
     {
@@ -85,7 +90,7 @@ protected:
     void TypeSupplier() { TypeParty(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame")); }
     void PickBothFromStock()
     {
-        ASSERT_NO_FATAL_FAILURE(PickAll(*Records().BInventory, 2));
+        ASSERT_NO_FATAL_FAILURE(PickAll(RecordsPart<QAbstractButton>("BInventory"), 2));
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Records().GetItemCount(), 2);
     }
@@ -140,14 +145,14 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         ASSERT_NO_FATAL_FAILURE(TypeSupplier());
         // The name's completion list may have taken the keys.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        Records().CBIncludePurchasePrices->setFocus();
+        RecordsPart<QCheckBox>("CBIncludePurchasePrices").setFocus();
         // A new note includes purchase prices; without them the price and value columns go.
         ASSERT_TRUE(Records().GetIncludePurchasePrices());
         EXPECT_EQ(List().Columns().Count(), 6);
-        QTest::keyClick(Records().CBIncludePurchasePrices, Qt::Key_Space);
+        QTest::keyClick(&RecordsPart<QCheckBox>("CBIncludePurchasePrices"), Qt::Key_Space);
         EXPECT_EQ(List().Columns().Count(), 4);
-        EXPECT_TRUE(Records().LSummary->isHidden());
-        QTest::keyClick(Records().CBIncludePurchasePrices, Qt::Key_Space);
+        EXPECT_TRUE(RecordsPart<QLabel>("LSummary").isHidden());
+        QTest::keyClick(&RecordsPart<QCheckBox>("CBIncludePurchasePrices"), Qt::Key_Space);
         ASSERT_TRUE(Records().GetIncludePurchasePrices());
         EXPECT_EQ(List().Columns().Count(), 6);
         ASSERT_NO_FATAL_FAILURE(PickBothFromStock());
@@ -168,7 +173,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
             EXPECT_EQ(List().Items().GetItems(row).GetValues(TColumn::PriceColumn).toString(), QString::fromLatin1(t.shownPrice));
             EXPECT_EQ(List().Items().GetItems(row).GetValues(TColumn::ValueColumn).toString(), QString::fromLatin1(t.shownValue));
         }
-        EXPECT_EQ(Records().LSummary->text(), QStringLiteral("Wartość razem: 71,88"));
+        EXPECT_EQ(RecordsPart<QLabel>("LSummary").text(), QStringLiteral("Wartość razem: 71,88"));
         // The remarks, typed in their window; the button then says there are some.
         QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
         EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi"));
@@ -192,7 +197,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         acceptedId = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("[ZATWIERDZONY]"))) << window->windowTitle().toStdString();
         EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());
-        EXPECT_FALSE(Records().BInventory->isEnabled());
+        EXPECT_FALSE(RecordsPart<QAbstractButton>("BInventory").isEnabled());
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd_accepted")));
         // The accepted note printed: its own printout, the original by the settings.
         QTemporaryDir folder;

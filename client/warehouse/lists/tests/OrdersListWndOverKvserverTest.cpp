@@ -281,8 +281,9 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                                listed = group.GroupFrame().Frame().GetRecordCount();
                                caption = modal.windowTitle();
-                               ASSERT_TRUE(GuiTest::TabTo(*group.GroupFrame().BAddNewInvoice));
-                               QTest::keyClick(group.GroupFrame().BAddNewInvoice, Qt::Key_Space);
+                               auto& add = GuiTest::Child<QPushButton>(group.GroupFrame(), "BAddNewInvoice");
+                               ASSERT_TRUE(GuiTest::TabTo(add));
+                               QTest::keyClick(&add, Qt::Key_Space);
                            },
                            [&](QWidget& modal) {
                                ASSERT_EQ(&modal, &list->GroupedInvoiceWnd());

@@ -97,7 +97,7 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
         OpenTab("TSInvoices");
         EXPECT_EQ(ListedInvoices(), 0);
-        QPushButton& add = *window->InvoiceGroupFrame().BAddNewInvoice;
+        auto& add = GuiTest::Child<QPushButton>(window->InvoiceGroupFrame(), "BAddNewInvoice");
         ASSERT_TRUE(add.isVisible());
 
         // The new order is saved first; then a down payment of 30 %.

@@ -167,7 +167,7 @@ protected:
             EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }});
-        PressByKey(*window->InvoiceGroupFrame().BAddNewInvoice);
+        PressByKey(GuiTest::Child<QPushButton>(window->InvoiceGroupFrame(), "BAddNewInvoice"));
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         window->reject();
         return invoiceId;

@@ -148,7 +148,7 @@ protected:
     {
         OpenTab(tab);
         auto& frame = Part<TMaterialsFrame>(frameName);
-        QTest::mouseClick(frame.BAddMaterial, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(frame, "BAddMaterial"), Qt::LeftButton);
         const int row = frame.GetItemCount() - 1;
         for (const auto& [column, text] : cells)
             ASSERT_NO_FATAL_FAILURE(TypeIntoCell(frame.ListView(), row, column, text));

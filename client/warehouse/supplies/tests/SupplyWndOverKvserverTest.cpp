@@ -193,7 +193,7 @@ TEST_F(SupplyWndOverKvserver, AReceiptWithANumberedNoteRaisesTheStockAndTheRecei
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Items().BInventory, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QAbstractButton>(Items(), "BInventory"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         // The filter shows the supply's supplier, switched on.
         EXPECT_EQ(filtered, QString::fromUtf8(SupplierName));
