@@ -2,7 +2,6 @@
 
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/foundation/application/Exceptions.h"
-#include "server/framework/backup/ArchiveBatchReader.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveValues.h"
 #include "server/framework/backup/ArchiveWriter.h"
@@ -178,13 +177,20 @@ void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection
     // Made again once the rows are in; a failure on the way ends the restore, which throws its file away.
     const std::vector<std::string> indices =
         rowCount >= RowsWorthRebuiltIndices ? DropIndices(connection, table) : std::vector<std::string>();
-    TArchiveBatchReader batches(reader, longForm, columns, rowCount,
-                                BatchRows(connection, columns.size() + 1), limits);
+    const std::uint32_t batchRows = BatchRows(connection, columns.size() + 1);
+    TArchiveBatch batch;
     TSqliteStatement statement;
     std::uint32_t preparedRows = 0;
-    std::uint32_t rows = 0;
-    while (const TArchiveBatch* batch = batches.Next(rows)) {
-        for (std::uint32_t n = 0; n < rows; ++n) {
+    for (std::uint32_t n = 0; n < rowCount;) {
+        batch.Clear(2 * limits.BatchBytes);
+        std::uint32_t rows = 0;
+        // Rows of long texts go in fewer to a statement, so that a batch never holds much more than
+        // its budget.
+        for (; rows < batchRows && n < rowCount && batch.Texts.size() < limits.BatchBytes; ++rows, ++n) {
+            batch.AddInteger(reader.ReadInt<std::uint32_t>());
+            for (const int column : columns) {
+                ReadArchiveValue(reader, longForm, column, limits.MaxValueBytes, batch);
+            }
             rowDone();
         }
         if (rows != preparedRows) {
@@ -193,7 +199,7 @@ void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection
         }
         sqlite3_stmt* insert = statement.get();
         sqlite3_reset(insert);
-        BindArchiveBatch(insert, *batch);
+        BindArchiveBatch(insert, batch);
         if (sqlite3_step(insert) != SQLITE_DONE) {
             throw EServerDatabaseError::FromSqlite(connection.LastError());
         }

@@ -374,9 +374,9 @@ void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
         throw Velmocommons::EFileError("The file " + fresh.Path().string() +
                                        " could not be written to the disk.");
     }
-    // A file that no one else has open is replaced whole; one that others have open gets the pages
-    // copied in, so that they read the restored rows.
-    if (GiveStageTheDatabaseOwner(fresh.Path(), database) && LockDatabaseAlone(*live)) {
+    // A file that no one else has open is replaced whole; one that others have open (or a link) gets
+    // the pages copied in, so that they read the restored rows.
+    if (MatchStageToDatabase(fresh.Path(), database) && LockDatabaseAlone(*live)) {
         copy.reset();
         SwapInWhole(std::move(live), std::move(connection), std::move(stage), fresh, database, OnSwapPoint);
         MoveDataGeneration();

@@ -32,7 +32,7 @@ void SyncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-bool GiveStageTheDatabaseOwner(const std::filesystem::path& stage, const std::filesystem::path& database)
+bool MatchStageToDatabase(const std::filesystem::path& stage, const std::filesystem::path& database)
 {
     struct stat owner
     {
@@ -40,7 +40,8 @@ bool GiveStageTheDatabaseOwner(const std::filesystem::path& stage, const std::fi
     struct stat current
     {
     };
-    if (::stat(database.c_str(), &owner) != 0 || ::stat(stage.c_str(), &current) != 0) {
+    if (::lstat(database.c_str(), &owner) != 0 || !S_ISREG(owner.st_mode) || owner.st_nlink != 1 ||
+        ::stat(stage.c_str(), &current) != 0) {
         return false;
     }
     if ((owner.st_uid != current.st_uid || owner.st_gid != current.st_gid) &&

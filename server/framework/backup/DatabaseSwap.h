@@ -16,9 +16,10 @@ class TStageFile;
 // the new one, each whole. Only while no other connection has the live file open, since an open
 // connection would go on reading and writing the old file.
 
-// The stage given the database file's owner, group and mode; false when the owner cannot be given
-// (a process of another user than the file's, not root).
-bool GiveStageTheDatabaseOwner(const std::filesystem::path& stage, const std::filesystem::path& database);
+// The stage given the database file's owner, group and mode; false when the database's name is no
+// regular file of one name (a link, whose target a rename would leave as it was) or the owner cannot
+// be given (a process of another user than the file's, not root).
+bool MatchStageToDatabase(const std::filesystem::path& stage, const std::filesystem::path& database);
 
 // True, with the file's exclusive lock held by the connection until it closes, when no other
 // connection of this process or another holds a lock of the database file; false, nothing changed,

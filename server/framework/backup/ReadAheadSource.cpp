@@ -1,7 +1,5 @@
 #include "server/framework/backup/ReadAheadSource.h"
 
-#include "server/framework/backup/ReadAheadEnd.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -55,7 +53,8 @@ std::size_t TReadAheadSource::Read(char* buffer, std::size_t size)
 
 void TReadAheadSource::ReadAhead()
 {
-    ReadToTheEnd(FLock, FChanged, FEnded, FFailure, [this] {
+    std::exception_ptr failure;
+    try {
         for (;;) {
             {
                 std::unique_lock lock(FLock);
@@ -67,7 +66,7 @@ void TReadAheadSource::ReadAhead()
             std::string piece(PieceSize, '\0');
             piece.resize(FSource(piece.data(), piece.size()));
             if (piece.empty()) {
-                return;
+                break;
             }
             {
                 const std::lock_guard lock(FLock);
@@ -75,7 +74,15 @@ void TReadAheadSource::ReadAhead()
             }
             FChanged.notify_all();
         }
-    });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::lock_guard lock(FLock);
+        FFailure = failure;
+        FEnded = true;
+    }
+    FChanged.notify_all();
 }
 
 } // namespace Velmoserver

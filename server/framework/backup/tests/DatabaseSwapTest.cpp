@@ -229,6 +229,42 @@ TEST_F(DatabaseSwapTest, AFileOpenElsewhereGetsThePagesCopiedIn)
     EXPECT_TRUE(SameBytes(Dump(*FDatabase), FArchived));
 }
 
+// A database reached through a link, or under two names, stays where it is: a rename would put the
+// restored file in place of one name only.
+TEST_F(DatabaseSwapTest, ALinkedDatabaseGetsThePagesCopiedIn)
+{
+    struct TCase
+    {
+        const char* name;
+        bool symbolic;
+    };
+    const TCase cases[] = {{"a symbolic link", true}, {"a second name", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path real = FFolder / (c.symbolic ? "real.dat" : "other.dat");
+        if (c.symbolic) {
+            std::filesystem::rename(DatabaseFile(), real);
+            std::filesystem::create_symlink(real.filename(), DatabaseFile());
+        } else {
+            std::filesystem::create_hard_link(DatabaseFile(), real);
+        }
+        Spoil();
+        const ino_t inode = FileStatus(real).st_ino;
+        TDatabaseStorage storage(*FDatabase);
+        std::vector<TSwapPoint> reached;
+        storage.OnSwapPoint = [&](TSwapPoint point) { reached.push_back(point); };
+        storage.ReadArchiveFromFile(ArchivePath());
+        EXPECT_TRUE(reached.empty());
+        EXPECT_EQ(std::filesystem::is_symlink(DatabaseFile()), c.symbolic);
+        EXPECT_EQ(FileStatus(real).st_ino, inode);
+        EXPECT_EQ(FileStatus(DatabaseFile()).st_ino, inode);
+        EXPECT_TRUE(SameBytes(Dump(*FDatabase), FArchived));
+        // The folder as it was for the next case.
+        std::filesystem::remove(DatabaseFile());
+        std::filesystem::rename(real, DatabaseFile());
+    }
+}
+
 // A restore killed at any step leaves the old database or the new one, whole, even with the old
 // one's last commits still in its log; the stage it left behind goes with the next restore.
 TEST_F(DatabaseSwapTest, AKillAtAnyStepLeavesTheOldOrTheNewDatabaseWhole)
