@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,25 @@ TEST(XsdValue, PatternIgnoresCaseWhileEnumerationDoesNot)
     EXPECT_TRUE(leaf.Value.SetText("123456789 and more"));
     leaf.Value.Pattern = "([";
     EXPECT_THROW(leaf.Value.SetText("x"), EXsdInvalidValueFormat);
+}
+
+TEST(XsdValue, APatternOutlivesTheTextItWasGivenAndIsKeptOnce)
+{
+    TLeaf<TXsdString> first;
+    TLeaf<TXsdString> second;
+    {
+        std::string given = "^[0-9]{3}-[0-9]{2}$";
+        first.Value.Pattern = given;
+        given.replace(0, given.size(), "^x$");
+        second.Value.Pattern = std::string("^[0-9]{3}-[0-9]{2}$");
+    }
+    EXPECT_EQ(first.Value.Pattern.Text(), "^[0-9]{3}-[0-9]{2}$");
+    EXPECT_EQ(&first.Value.Pattern.Text(), &second.Value.Pattern.Text());
+    EXPECT_TRUE(first.Value.SetText("123-45"));
+    EXPECT_THROW(first.Value.SetText("12-345"), EXsdInvalidValueFormat);
+    first.Value.Pattern = "";
+    EXPECT_TRUE(first.Value.Pattern.empty());
+    EXPECT_TRUE(first.Value.SetText("12-345"));
 }
 
 TEST(XsdValue, EnumerationComparesInTheKindOfTheLeftValue)

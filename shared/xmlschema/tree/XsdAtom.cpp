@@ -288,9 +288,31 @@ std::string_view TXsdAtom::LocalPartOf(std::string_view name)
     return colon == std::string_view::npos ? trimmed : trimmed.substr(colon + 1);
 }
 
+namespace {
+
+bool NeedsEntity(char c)
+{
+    switch (c) {
+    case '&':
+    case '<':
+    case '>':
+    case '"':
+    case '\'':
+    case '\t':
+    case '\n':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void AppendEscaped(TXmlLineList& lines, std::string_view text)
 {
-    if (text.find_first_of("&<>\"'\t\n\r") == std::string_view::npos)
+    // Most texts need no entity: one pass over their characters, not a search of the set for each.
+    if (std::none_of(text.begin(), text.end(), NeedsEntity))
         lines.Append(text);
     else
         lines.Append(Velmocommons::FilterEntitiesIn(text));

@@ -6,9 +6,12 @@ namespace Xsd {
 
 using Velmocommons::TMultiVar;
 
+constinit const TMultiVar TXsdBound::None;
+
 TXsdBound::~TXsdBound()
 {
-    Release();
+    if ((m_word & Own) != 0)
+        delete reinterpret_cast<TMultiVar*>(m_word & ~Own);
 }
 
 TXsdBound& TXsdBound::operator=(TMultiVar value)
@@ -31,13 +34,7 @@ void TXsdBound::Release()
 {
     if ((m_word & Own) != 0)
         delete reinterpret_cast<TMultiVar*>(m_word & ~Own);
-    m_word = reinterpret_cast<std::uintptr_t>(&None());
-}
-
-const TMultiVar& TXsdBound::None()
-{
-    static const TMultiVar none;
-    return none;
+    m_word = reinterpret_cast<std::uintptr_t>(&None);
 }
 
 } // namespace Xsd

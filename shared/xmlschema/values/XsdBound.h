@@ -32,10 +32,12 @@ public:
 private:
     // One word, as a value's other fields: the address read, its low bit set when the bound owns it.
     static constexpr std::uintptr_t Own = 1;
-    static const Velmocommons::TMultiVar& None();
+    // Constant-initialised: a bound made reads it without a guard (numbers of a large tree make
+    // two bounds each).
+    static const Velmocommons::TMultiVar None;
     void Release();
 
-    std::uintptr_t m_word = reinterpret_cast<std::uintptr_t>(&None());
+    std::uintptr_t m_word = reinterpret_cast<std::uintptr_t>(&None);
 };
 
 } // namespace Xsd
