@@ -33,10 +33,23 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
+namespace {
+
+TXsdStructure* StructureOf(const TXsdAtom* parent, TXsdStructure* structure)
+{
+    return structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr);
+}
+
+} // namespace
+
 TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure)
-    : Name(std::move(name)), Parent(parent),
-      Structure(structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr)),
+    : Name(std::move(name)), Parent(parent), Structure(StructureOf(parent, structure)),
       TypeCode(CheckedTypeCode(typeCode))
+{
+}
+
+TXsdAtom::TXsdAtom(TXsdAtom* parent, const char* name, int typeCode, TXsdStructure* structure)
+    : Name(name), Parent(parent), Structure(StructureOf(parent, structure)), TypeCode(CheckedTypeCode(typeCode))
 {
 }
 

@@ -92,6 +92,9 @@ class TXsdAtom
 public:
     // structure: the owning structure; null takes the parent's.
     TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure);
+    // A binding's literal name, written into the node at once: no string made and moved twice on
+    // the way, for each of a large tree's nodes.
+    TXsdAtom(TXsdAtom* parent, const char* name, int typeCode, TXsdStructure* structure);
     TXsdAtom(const TXsdAtom&) = delete;
     TXsdAtom& operator=(const TXsdAtom&) = delete;
     virtual ~TXsdAtom();

@@ -41,6 +41,11 @@ TXsdElement::TXsdElement(TXsdAtom* parent, std::string name, int typeCode, TXsdS
 {
 }
 
+TXsdElement::TXsdElement(TXsdAtom* parent, const char* name, int typeCode, TXsdStructure* structure)
+    : TXsdAtom(parent, name, typeCode, structure)
+{
+}
+
 void TXsdElement::WriteXml(TXmlLineList& lines) const
 {
     if (Omitted && Required == 0)

@@ -26,6 +26,7 @@ class TXsdElement : public TXsdAtom
 {
 public:
     TXsdElement(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr);
+    TXsdElement(TXsdAtom* parent, const char* name, int typeCode = 0, TXsdStructure* structure = nullptr);
 
     int Kind() const override { return XsdKindElement; }
     void WriteXml(TXmlLineList& lines) const override;

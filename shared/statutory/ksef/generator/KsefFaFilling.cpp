@@ -13,13 +13,29 @@ namespace KsefGenerator {
 using Velmocommons::Currency;
 using Velmocommons::TMultiVar;
 
+namespace {
+
+// Every node is asked once whether it is an element, and leaves, most of a fresh row, are not
+// visited on their own.
+void OmitOptionalBelow(const Xsd::TXsdAtom& node)
+{
+    for (const auto& child : node.Children) {
+        if (!child->IsElement())
+            continue;
+        if (static_cast<Xsd::TXsdElement&>(*child).Required == 0)
+            child->Omitted = true;
+        if (!child->Children.empty())
+            OmitOptionalBelow(*child);
+    }
+}
+
+} // namespace
+
 void OmitOptional(Xsd::TXsdAtom& node)
 {
     if (node.IsElement() && static_cast<Xsd::TXsdElement&>(node).Required == 0)
         node.Omitted = true;
-    for (const auto& child : node.Children)
-        if (child->IsElement())
-            OmitOptional(*child);
+    OmitOptionalBelow(node);
 }
 
 void Bring(Xsd::TXsdAtom& node)
