@@ -22,33 +22,33 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::string_view Section = "INVOICECHAINFRAME";
+constexpr std::string_view ChainSection = "INVOICECHAINFRAME";
 
 Gxdataspace::TInvoiceChainItem* ItemOf(const Listcontrols::TSmartListItem& row)
 {
     return static_cast<Gxdataspace::TInvoiceChainItem*>(row.Data);
 }
 
-QToolButton* FrameButton(QWidget* parent, const char* name)
+QToolButton* ChainButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
+    button->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, name)));
     return button;
 }
 
 } // namespace
 
 TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
-    : TObjectsFrame(parent), BUp(FrameButton(this, "BUp")), BDown(FrameButton(this, "BDown")),
-      BDelete(FrameButton(this, "BDelete"))
+    : TObjectsFrame(parent), BUp(ChainButton(this, "BUp")), BDown(ChainButton(this, "BDown")),
+      BDelete(ChainButton(this, "BDelete"))
 {
     setObjectName(QStringLiteral("InvoiceChainFrame"));
     FPickMode = 1;
     FMultiPick = true;
     BAdd->setAutoDefault(false);
-    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "BAdd")));
-    SBPick->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "SBPick")));
+    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, "BAdd")));
+    SBPick->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, "SBPick")));
     auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
     buttons->insertWidget(2, BUp);
     buttons->insertWidget(3, BDown);
@@ -107,7 +107,7 @@ void TInvoiceChainFrame::SetupColumns()
         Listcontrols::TSmartListColumn& column = columns.Add();
         column.Editable = true;
         column.SetAlignment(Qt::AlignCenter);
-        column.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key)));
+        column.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, key)));
     }
     columns.GetColumns(DateColumn).SetDataType(Listcontrols::dtDate);
     columns.GetColumns(DateColumn).EditMode = Listcontrols::emDateTime;

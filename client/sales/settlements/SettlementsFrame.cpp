@@ -20,7 +20,7 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::string_view Section = "SETTLEMENTSFRAME";
+constexpr std::string_view SettlementsSection = "SETTLEMENTSFRAME";
 // The edit button's picture of translations (the pictures of the smart list's edit buttons).
 constexpr int TranslationsPicture = 4;
 
@@ -31,7 +31,7 @@ Gxdataspace::TSettlement* SettlementOf(const Listcontrols::TSmartListItem& item)
 
 QPushButton* FrameButton(QWidget* parent, const char* name)
 {
-    return Velmocommons::PushButton(parent, name, Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, name)));
+    return Velmocommons::PushButton(parent, name, Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, name)));
 }
 
 } // namespace
@@ -42,7 +42,7 @@ TSettlementsFrame::TSettlementsFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("SettlementsFrame"));
     BAdd->setAutoDefault(false);
-    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "BAdd")));
+    BAdd->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, "BAdd")));
     SBPick->hide();
     // The base frame's button row, below its list.
     auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
@@ -86,8 +86,8 @@ bool TSettlementsFrame::ItemToObject(TItem& item, bool validate)
         return true;
     const bool noAmount = row.fault == TSettlementFault::NoAmount;
     item.ScrollIntoView();
-    Velmocommons::ErrorMsg(noAmount ? Velmocommons::GTL_LngStr(Section, "ErrorNoAmount", std::to_string(item.Index() + 1))
-                                    : Velmocommons::GTL_LngStr(Section, "ErrorNoReason"));
+    Velmocommons::ErrorMsg(noAmount ? Velmocommons::GTL_LngStr(SettlementsSection, "ErrorNoAmount", std::to_string(item.Index() + 1))
+                                    : Velmocommons::GTL_LngStr(SettlementsSection, "ErrorNoReason"));
     FocusCell(item, noAmount ? AmountColumn : ReasonColumn);
     return false;
 }
@@ -104,13 +104,13 @@ void TSettlementsFrame::SetupColumns()
     check.EditMode = Listcontrols::emCheckBox;
     Listcontrols::TSmartListColumn& reason = columns.Add();
     reason.Editable = true;
-    reason.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "REASON_COL")));
+    reason.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, "REASON_COL")));
     reason.ShowEditButton = FReasonTranslations != nullptr;
     reason.EditDialog = FReasonTranslations;
     reason.EditButtonPicture = TranslationsPicture;
     Listcontrols::TSmartListColumn& amount = columns.Add();
     amount.Editable = true;
-    amount.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "AMOUNT_COL")));
+    amount.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, "AMOUNT_COL")));
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColumnLayout({0.05, 0.75, 0.2});
 }
