@@ -23,7 +23,7 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* FrameSection = "CURRENCYSELECTIONFRAME";
+constexpr const char* SelectionSection = "CURRENCYSELECTIONFRAME";
 
 using Velmocommons::Naming::Named;
 
@@ -125,7 +125,7 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
     table->addWidget(SBClearExchangeRatesTableNo);
     grid->addLayout(table, 2, 1);
     grid->setColumnStretch(1, 1);
-    OnShellLoaded(FrameSection);
+    OnShellLoaded(SelectionSection);
 }
 
 TCurrencyChoice TCurrencySelectionFrame::Choice() const
@@ -189,7 +189,7 @@ bool TCurrencySelectionFrame::SaveToDocument()
     const std::optional<TTypedRate> rate = ReadTypedRate(Choice(), Velmocommons::ToStdString(EExchangeRate->text()),
                                                          Velmocommons::ToStdString(EDenominator->text()));
     if (!rate) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorInvalidRate"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(SelectionSection, "ErrorInvalidRate"));
         EExchangeRate->setFocus();
         EExchangeRate->selectAll();
         return false;
