@@ -72,9 +72,7 @@ endfunction()
 # The Qt targets whose sources still share file-local names and namespaces with other folders'
 # compile each folder in batches of its own; the others batch across their folders.
 set(KV_UNITY_BY_FOLDER
-  clientaccountingdocs clientaccountingdocs_tests clientdictionaries clientdictionaries_tests
-  clientinvoicelists clientsales clientsales_tests
-  clientwarehouse clientwarehouse_tests kvclientapp kvclientapp_tests)
+  clientdictionaries_tests clientinvoicelists)
 
 # A target of KV_UNITY_BY_FOLDER compiles KV_UNITY_BATCH_SIZE sources of one folder at a time
 # (TARGET's moc unit goes into the last batch). Called after kv_moc_in_unity.

@@ -35,7 +35,7 @@ namespace {
 constexpr std::uint32_t PayableDueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
 constexpr std::uint32_t PayablePaymentDateColumn = Fieldnames::ColumnId<Gxdataspace::TPayment, "date">();
 
-const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+const Datacore::TSelectField* FieldBySymbol(const Datacore::TSelectRecord& record, std::uint32_t column)
 {
     // The record's lookup does not change it.
     return const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
@@ -213,8 +213,8 @@ bool TPayableNotesListWnd::DrawCell(QPainter& painter, const QStyleOptionViewIte
 TNoteListCell TPayableNotesListWnd::CellOf(const Datacore::TSelectRecord& record, std::uint32_t column) const
 {
     // A row without the payment information column has no look of its own.
-    const Datacore::TSelectField* stores = FieldOf(record, FKind.storesPaymentsColumn);
-    const Datacore::TSelectField* value = FieldOf(record, column);
+    const Datacore::TSelectField* stores = FieldBySymbol(record, FKind.storesPaymentsColumn);
+    const Datacore::TSelectField* value = FieldBySymbol(record, column);
     if (stores == nullptr || value == nullptr) {
         return TNoteListCell::Value;
     }
@@ -229,12 +229,12 @@ TNoteListCell TPayableNotesListWnd::CellOf(const Datacore::TSelectRecord& record
 
 bool TPayableNotesListWnd::IsOverdueRow(const Datacore::TSelectRecord& record) const
 {
-    const Datacore::TSelectField* stores = FieldOf(record, FKind.storesPaymentsColumn);
-    const Datacore::TSelectField* due = FieldOf(record, PayableDueDateColumn);
+    const Datacore::TSelectField* stores = FieldBySymbol(record, FKind.storesPaymentsColumn);
+    const Datacore::TSelectField* due = FieldBySymbol(record, PayableDueDateColumn);
     if (stores == nullptr || due == nullptr) {
         return false;
     }
-    const Datacore::TSelectField* remaining = FieldOf(record, FKind.remainingColumn);
+    const Datacore::TSelectField* remaining = FieldBySymbol(record, FKind.remainingColumn);
     const Velmocommons::Currency left = remaining == nullptr || remaining->IsEmpty()
                                             ? Velmocommons::Currency()
                                             : Velmocommons::Currency::FromDouble(remaining->AsFloat());

@@ -1,6 +1,7 @@
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
+#include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"

@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/rules/RemittanceRules.h"
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
+#include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"

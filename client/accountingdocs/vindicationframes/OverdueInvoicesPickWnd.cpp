@@ -27,9 +27,9 @@ namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
-constexpr std::uint32_t CustomerNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t DebtorNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 constexpr std::uint32_t CurrencyColumn = Fieldnames::ColumnId<Gxdataspace::TCurrency, "iso">();
-constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t DebtorVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
 constexpr std::uint32_t ObjectTypeColumn = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");
 constexpr std::uint32_t PaymentInformationColumn =
     Fieldnames::ColumnId<Gxdataspace::TBasicInvoiceData, "store_payment_information">();
@@ -66,9 +66,9 @@ bool DrawOverdueCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
 
 constexpr Velmocommons::TListFilter OverdueFilters[] = {
     {TListFilterKind::Own, "PeriodFilter"},
-    {TListFilterKind::Text, "CustomerFilter", CustomerNameColumn, 2},
+    {TListFilterKind::Text, "CustomerFilter", DebtorNameColumn, 2},
     {TListFilterKind::Text, "CurrencyFilter", CurrencyColumn, 1},
-    {TListFilterKind::Text, "VatNumberFilter", VatNumberColumn, 1},
+    {TListFilterKind::Text, "VatNumberFilter", DebtorVatNumberColumn, 1},
     {TListFilterKind::Own, "CBFilterByStatus"},
 };
 constexpr auto OverdueCommands = Rows::Table(

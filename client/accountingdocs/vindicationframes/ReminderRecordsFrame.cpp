@@ -1,5 +1,6 @@
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 
+#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/vindication/Reminder.h"

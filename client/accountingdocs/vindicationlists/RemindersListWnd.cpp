@@ -29,7 +29,7 @@ namespace {
 namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
-constexpr const char* ListSection = "REMINDERSLISTWND";
+constexpr const char* RemindersSection = "REMINDERSLISTWND";
 constexpr std::pair<const char*, std::uint32_t> NewActions[] = {
     {"ANewReminder", Gxdataspace::KindReminder}, {"ANewDemand", Gxdataspace::KindDemandForPayment}};
 
@@ -75,7 +75,7 @@ constexpr Velmocommons::TQueryPeriod RemindersListPeriod{
     Clientcommons::TDocumentsList::Reminders, Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">()};
 constexpr Velmocommons::TListWindowSpec RemindersListSpec{
     .Name = "RemindersListWnd",
-    .Section = ListSection,
+    .Section = RemindersSection,
     .View = Protocol::ReminderListView,
     .Filters = RemindersListFilters,
     .Commands = RemindersListCommands,

@@ -27,7 +27,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr const char* Section = "HISTORYWND";
+constexpr const char* HistorySection = "HISTORYWND";
 constexpr std::uint32_t HistoryQuery = Protocol::Code(Protocol::TPredefinedQuery::LoginHistory);
 constexpr std::uint32_t HistoryEventType = Kvschema::Core::History.TypeId;
 constexpr std::uint32_t IdColumn = Kvschema::ColumnId(Kvschema::Core::History, "id");
@@ -39,7 +39,7 @@ constexpr int AllPeriodsEntry = 0;
 
 QString Text(const char* key)
 {
-    return ToQString(GTL_LngStr(Section, key));
+    return ToQString(GTL_LngStr(HistorySection, key));
 }
 
 } // namespace
@@ -185,12 +185,12 @@ void THistoryWnd::UpdateCaption()
     const std::int64_t total = *FTotal;
     const std::string shown = std::to_string(Frame().GetRecordCount());
     SetWindowCaption(
-        ToQString(GTL_LngStr(Section, "Caption", GTL_StrArgsA(std::to_string(total), shown), 2)));
+        ToQString(GTL_LngStr(HistorySection, "Caption", GTL_StrArgsA(std::to_string(total), shown), 2)));
 }
 
 void THistoryWnd::ClearAll()
 {
-    if (!ConfirmMsg(GTL_LngStr(Section, "ClearAllPrompt"))) {
+    if (!ConfirmMsg(GTL_LngStr(HistorySection, "ClearAllPrompt"))) {
         return;
     }
     {
@@ -198,7 +198,7 @@ void THistoryWnd::ClearAll()
         Extended(Protocol::TExtendedAction::ClearHistory);
         RefreshList();
     }
-    NotifyMsg(GTL_LngStr(Section, "NotifyClearAllSuccess"));
+    NotifyMsg(GTL_LngStr(HistorySection, "NotifyClearAllSuccess"));
 }
 
 std::string THistoryWnd::WriteListState() const

@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <numeric>
 
@@ -19,8 +20,8 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* FrameSection = "BANKACCOUNTSFRAME";
-enum TColumnIndex : int { CheckColumn, NumberColumn, SwiftColumn, BankNameColumn, DefaultColumn,
+constexpr const char* AccountsSection = "BANKACCOUNTSFRAME";
+enum TColumnIndex : int { TickColumn, NumberColumn, SwiftColumn, BankNameColumn, DefaultColumn,
                           RenderColumn, KsefColumn, DescriptionColumn };
 
 struct TColumnPlan
@@ -37,9 +38,9 @@ constexpr TColumnPlan Columns[] = {
     {"KSEF_COL", Listcontrols::dtBool, 0.1},  {"DESCRIPTION_COL", Listcontrols::dtStr, 0.16},
 };
 
-QString FrameText(const char* key)
+QString AccountsFrameText(const char* key)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(FrameSection, key));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(AccountsSection, key));
 }
 
 std::string Cell(const Listcontrols::TSmartListItem& item, int column)
@@ -49,7 +50,7 @@ std::string Cell(const Listcontrols::TSmartListItem& item, int column)
 
 bool Confirmed(const char* key, const std::string& value)
 {
-    return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(FrameSection, key, value),
+    return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(AccountsSection, key, value),
                                 Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) == Velmocommons::IDYES;
 }
 
@@ -59,10 +60,10 @@ TBankAccountsFrame::TBankAccountsFrame(QWidget* parent) : TObjectsFrame(parent)
 {
     setObjectName(QStringLiteral("BankAccountsFrame"));
     SBPick->hide();
-    BDictionary = Velmocommons::PushButton(this, "BDictionary", FrameText("BDictionary"));
-    BUp = Velmocommons::PushButton(this, "BUp", FrameText("BUp"));
-    BDown = Velmocommons::PushButton(this, "BDown", FrameText("BDown"));
-    BDelete = Velmocommons::PushButton(this, "BDelete", FrameText("BDelete"));
+    BDictionary = Velmocommons::PushButton(this, "BDictionary", AccountsFrameText("BDictionary"));
+    BUp = Velmocommons::PushButton(this, "BUp", AccountsFrameText("BUp"));
+    BDown = Velmocommons::PushButton(this, "BDown", AccountsFrameText("BDown"));
+    BDelete = Velmocommons::PushButton(this, "BDelete", AccountsFrameText("BDelete"));
     connect(BDictionary, &QPushButton::clicked, this, &TBankAccountsFrame::BDictionaryClick);
     connect(BUp, &QPushButton::clicked, this, [this] { MoveCheckedUp(); });
     connect(BDown, &QPushButton::clicked, this, [this] { MoveCheckedDown(); });
@@ -104,9 +105,9 @@ void TBankAccountsFrame::SetupColumns()
             column.SetAlignment(Qt::AlignHCenter);
         }
         if (plan.captionKey != nullptr) {
-            column.SetCaption(FrameText(plan.captionKey));
+            column.SetCaption(AccountsFrameText(plan.captionKey));
         }
-        column.Editable = index == CheckColumn || (index == DefaultColumn ? FMode == 1 : FMode != 2);
+        column.Editable = index == TickColumn || (index == DefaultColumn ? FMode == 1 : FMode != 2);
         shares.push_back(plan.share);
         ++index;
     }
@@ -161,10 +162,10 @@ bool TBankAccountsFrame::ItemToObject(TItem& item, bool validate)
             FocusItem(item);
             switch (issue) {
             case TAccountIssue::EmptyNumber:
-                Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorEmptyNumber"));
+                Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(AccountsSection, "ErrorEmptyNumber"));
                 return false;
             case TAccountIssue::NumberTooLong:
-                Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorNumberTooLong", number));
+                Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(AccountsSection, "ErrorNumberTooLong", number));
                 return false;
             case TAccountIssue::UnusualNumberLength:
                 if (!Confirmed("WarnNumberLength", number)) {

@@ -16,7 +16,7 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* EditorSection = "CUSTOMERASSISTANTWND";
+constexpr const char* AssistantSection = "CUSTOMERASSISTANTWND";
 
 } // namespace
 
@@ -44,7 +44,7 @@ TCustomerAssistantWnd::~TCustomerAssistantWnd() = default;
 
 void TCustomerAssistantWnd::OnShellLoaded()
 {
-    FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "CustomerAssistantWnd"));
+    FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(AssistantSection, "CustomerAssistantWnd"));
     TObjectBaseWndEx::OnShellLoaded();
 }
 
@@ -65,7 +65,7 @@ bool TCustomerAssistantWnd::ApplyControls(bool validate)
     }
     FBindings.Take(*FAssistant);
     if (validate && FAssistant->Prop<"full_name">().GetValue().empty()) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorEmptyFullName"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(AssistantSection, "ErrorEmptyFullName"));
         FUi->EFullName->setFocus();
         return false;
     }
@@ -80,7 +80,7 @@ bool TCustomerAssistantWnd::SaveObject(bool closing)
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
             throw;
         }
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(AssistantSection, "ErrorDuplicate"));
         FUi->EFullName->setFocus();
         return false;
     }

@@ -23,7 +23,7 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* FrameSection = "CURRENCYSELECTIONFRAME";
+constexpr const char* SelectionSection = "CURRENCYSELECTIONFRAME";
 
 using Velmocommons::Naming::Named;
 
@@ -88,7 +88,7 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
     for (QLineEdit* edit : {FUi->EExchangeRate, FUi->EDenominator}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { Notify(); });
     }
-    OnShellLoaded(FrameSection);
+    OnShellLoaded(SelectionSection);
 }
 
 TCurrencySelectionFrame::~TCurrencySelectionFrame() = default;
@@ -178,7 +178,7 @@ std::optional<TTypedRate> TCurrencySelectionFrame::ReadRateOrRefuse()
         ReadTypedRate(Choice(), Velmocommons::ToStdString(FUi->EExchangeRate->text()),
                       Velmocommons::ToStdString(FUi->EDenominator->text()));
     if (!rate) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(FrameSection, "ErrorInvalidRate"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(SelectionSection, "ErrorInvalidRate"));
         FUi->EExchangeRate->setFocus();
         FUi->EExchangeRate->selectAll();
     }

@@ -13,6 +13,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"

@@ -22,7 +22,7 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* EditorSection = "PRICELISTWND";
+constexpr const char* PriceListSection = "PRICELISTWND";
 
 } // namespace
 
@@ -53,7 +53,7 @@ TPriceListItemsFrame& TPriceListWnd::Frame() const
 
 void TPriceListWnd::OnShellLoaded()
 {
-    FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "PriceListWnd"));
+    FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(PriceListSection, "PriceListWnd"));
     Frame().ApplyTexts();
     TObjectBaseWndEx::OnShellLoaded();
 }
@@ -88,7 +88,7 @@ bool TPriceListWnd::ApplyControls(bool validate)
     if (!Frame().ValidateItems(true))
         return false;
     if (CheckPriceListName(name) == TPriceListFault::NoName) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorNoName"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(PriceListSection, "ErrorNoName"));
         FUi->EName->setFocus();
         return false;
     }
@@ -117,7 +117,7 @@ bool TPriceListWnd::SaveObject(bool closing)
     } catch (const Datacore::EDatabaseError& error) {
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT)
             throw;
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(PriceListSection, "ErrorDuplicate"));
         FUi->EName->setFocus();
         return false;
     }

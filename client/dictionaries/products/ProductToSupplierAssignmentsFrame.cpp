@@ -17,11 +17,11 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::string_view Section = "PRODUCTTOSUPPLIERASSIGNMENTSFRAME";
+constexpr std::string_view SuppliersSection = "PRODUCTTOSUPPLIERASSIGNMENTSFRAME";
 
-QString FrameText(const char* key)
+QString SuppliersFrameText(const char* key)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(SuppliersSection, key));
 }
 
 } // namespace
@@ -52,9 +52,9 @@ TProductToSupplierAssignmentsFrame::TProductToSupplierAssignmentsFrame(QWidget* 
 
 void TProductToSupplierAssignmentsFrame::OnShellLoaded()
 {
-    SBPick->setText(FrameText("BDictionary"));
+    SBPick->setText(SuppliersFrameText("BDictionary"));
     if (ListView().Columns().Count() > 0)
-        ListView().Columns().GetColumns(NameColumn).SetCaption(FrameText("NameCol"));
+        ListView().Columns().GetColumns(NameColumn).SetCaption(SuppliersFrameText("NameCol"));
 }
 
 void TProductToSupplierAssignmentsFrame::ObjectToItem(TItem& item)
@@ -77,7 +77,7 @@ void TProductToSupplierAssignmentsFrame::SetupColumns()
     ListView().SetShowColumnHeaders(true);
     Listcontrols::TSmartListColumn& name = columns.Add();
     name.Editable = false;
-    name.SetCaption(FrameText("NameCol"));
+    name.SetCaption(SuppliersFrameText("NameCol"));
     Listcontrols::TSmartListColumn& actions = columns.Add();
     actions.SetDataType(Listcontrols::dtActions);
     actions.SetAlignment(Qt::AlignCenter);

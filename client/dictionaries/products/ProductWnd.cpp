@@ -39,14 +39,14 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* EditorSection = "PRODUCTWND";
+constexpr const char* ProductSection = "PRODUCTWND";
 constexpr std::uint32_t DictionaryParam = 1;
-const QColor BasePriceColour(128, 0, 0);
-const QColor FollowingPriceColour(0, 0, 128);
+const QColor BasePriceTextColour(128, 0, 0);
+const QColor FollowingPriceTextColour(0, 0, 128);
 
 QString Text(const char* key)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, key));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(ProductSection, key));
 }
 
 // The stock item's quantities in the order of the stock tab's edits.
@@ -280,8 +280,8 @@ void TProductWnd::UpdateControls()
 {
     const TBasePrice base =
         FProduct != nullptr ? BasePriceOf(FProduct->Prop<"calc_by">().GetValue()) : TBasePrice::None;
-    SetTextColour(FUi->ENetPrice, base == TBasePrice::Net ? BasePriceColour : FollowingPriceColour);
-    SetTextColour(FUi->EGrossPrice, base == TBasePrice::Gross ? BasePriceColour : FollowingPriceColour);
+    SetTextColour(FUi->ENetPrice, base == TBasePrice::Net ? BasePriceTextColour : FollowingPriceTextColour);
+    SetTextColour(FUi->EGrossPrice, base == TBasePrice::Gross ? BasePriceTextColour : FollowingPriceTextColour);
     FUi->LFiscalName->setEnabled(FUi->CBFiscal->isChecked());
     FUi->EFiscalName->setEnabled(FUi->CBFiscal->isChecked());
     FUi->BStockSwitch->setText(Text(FStockItemId != 0 ? "BRemoveProductFromStock" : "BAddProductToStock"));
@@ -348,7 +348,7 @@ bool TProductWnd::eventFilter(QObject* watched, QEvent* event)
 void TProductWnd::ShowFault(const char* messageKey, QWidget* field)
 {
     FPages->setCurrentWidget(field->parentWidget());
-    Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, messageKey));
+    Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductSection, messageKey));
     field->setFocus();
 }
 
@@ -385,7 +385,7 @@ bool TProductWnd::ApplyControls(bool validate)
     FBindings.Take(*FProduct);
     if (validate && FUi->CBFiscal->isChecked() &&
         Clientcommons::CheckFiscalName(FConnection, FProduct->Prop<"fiscal_name">().GetValue(), FObjectId)) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorFiscalNameAlreadyInUse"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductSection, "ErrorFiscalNameAlreadyInUse"));
         FUi->EFiscalName->setFocus();
         return false;
     }
@@ -421,7 +421,7 @@ bool TProductWnd::SaveObject(bool closing)
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
             throw;
         }
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductSection, "ErrorDuplicate"));
         FUi->EName->setFocus();
         return false;
     }
@@ -441,7 +441,7 @@ bool TProductWnd::UpdateWithStockItem()
         Store().Load(item, Clientcommons::TLoadMode::Edit);
     } catch (const Datacore::EDatabaseError& error) {
         FPages->setCurrentWidget(FUi->TSStock);
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorStockItemNotLoaded") + "\n\n" +
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductSection, "ErrorStockItemNotLoaded") + "\n\n" +
                                error.what());
         return false;
     }
@@ -478,7 +478,7 @@ void TProductWnd::SwitchStockManagement()
         }
     };
     if (FStockItemId != 0) {
-        if (MsgBox(GTL_LngStr(EditorSection, "RemoveFromStockPrompt"), MB_YESNO | MB_ICONWARNING) != IDYES) {
+        if (MsgBox(GTL_LngStr(ProductSection, "RemoveFromStockPrompt"), MB_YESNO | MB_ICONWARNING) != IDYES) {
             return;
         }
         Gxdataspace::TStockItem item;
@@ -487,18 +487,18 @@ void TProductWnd::SwitchStockManagement()
         FStockItemId = 0;
         FChanged = true;
         showStored();
-        NotifyMsg(GTL_LngStr(EditorSection, "RemoveFromStockNotify"));
+        NotifyMsg(GTL_LngStr(ProductSection, "RemoveFromStockNotify"));
         return;
     }
     if (FObjectId == 0) {
-        if (MsgBox(GTL_LngStr(EditorSection, "ProductNotSavedPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES ||
+        if (MsgBox(GTL_LngStr(ProductSection, "ProductNotSavedPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES ||
             !SaveObject(false)) {
             return;
         }
         typed = false;
         FChanged = true;
     }
-    if (MsgBox(GTL_LngStr(EditorSection, "AddToStockPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (MsgBox(GTL_LngStr(ProductSection, "AddToStockPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     Gxdataspace::TStockItem item;
@@ -506,7 +506,7 @@ void TProductWnd::SwitchStockManagement()
     FStockItemId = Store().Insert(item);
     FChanged = true;
     showStored();
-    NotifyMsg(GTL_LngStr(EditorSection, "AddToStockNotify"));
+    NotifyMsg(GTL_LngStr(ProductSection, "AddToStockNotify"));
 }
 
 void TProductWnd::done(int result)

@@ -14,6 +14,7 @@
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>

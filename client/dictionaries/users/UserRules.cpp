@@ -39,7 +39,7 @@ constexpr unsigned EditedColumns[] = {
 };
 constexpr unsigned PasswordColumn = Kvschema::ColumnId(Kvschema::Core::Users, "password");
 
-std::string Trimmed(const std::string& text)
+std::string TrimmedInput(const std::string& text)
 {
     return Velmocommons::AnsiTrimText(text);
 }
@@ -99,22 +99,22 @@ const char* MessageKeyOf(TUserError error)
 
 std::optional<TUserError> CheckUserInput(const TUserInput& input)
 {
-    if (Trimmed(input.password1) != Trimmed(input.password2)) {
+    if (TrimmedInput(input.password1) != TrimmedInput(input.password2)) {
         return TUserError::PasswordsDiffer;
     }
-    if (Trimmed(input.login).empty()) {
+    if (TrimmedInput(input.login).empty()) {
         return TUserError::EmptyLogin;
     }
-    if (Trimmed(input.name).empty()) {
+    if (TrimmedInput(input.name).empty()) {
         return TUserError::EmptyName;
     }
-    if (Trimmed(input.signature).empty()) {
+    if (TrimmedInput(input.signature).empty()) {
         return TUserError::EmptySignature;
     }
     if (input.departments == 0 && input.privileges != AdministratorPrivileges) {
         return TUserError::NoPrivilegesSet;
     }
-    if (!input.existing && (Trimmed(input.password1).empty() || Trimmed(input.password2).empty())) {
+    if (!input.existing && (TrimmedInput(input.password1).empty() || TrimmedInput(input.password2).empty())) {
         return TUserError::EmptyPassword;
     }
     return std::nullopt;
@@ -122,14 +122,14 @@ std::optional<TUserError> CheckUserInput(const TUserInput& input)
 
 std::string PasswordToSend(const TUserInput& input)
 {
-    return Trimmed(input.password1);
+    return TrimmedInput(input.password1);
 }
 
 void ApplyUserInput(const TUserInput& input, Gxdataspace::TSystemUser& user)
 {
-    user.login.SetValue(Trimmed(input.login));
-    user.name.SetValue(Trimmed(input.name));
-    user.signature.SetValue(Trimmed(input.signature));
+    user.login.SetValue(TrimmedInput(input.login));
+    user.name.SetValue(TrimmedInput(input.name));
+    user.signature.SetValue(TrimmedInput(input.signature));
     user.active.SetValue(input.active);
     user.Prop<"customer_assistant">().SetValue(input.customerAssistant);
     user.privileges.SetValue(input.privileges);

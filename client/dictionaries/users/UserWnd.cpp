@@ -13,6 +13,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "client/ksef/windows/KsefWindowPrompts.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/operations/KsefStates.h"
 #include "client/ksef/windows/GuiThreadCall.h"
 #include "client/ksef/windows/Ksef2ContextWnd.h"

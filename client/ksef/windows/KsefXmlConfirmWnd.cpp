@@ -9,6 +9,7 @@
 #include "ui_KsefXmlConfirmWnd.h" // made by uic from KsefXmlConfirmWnd.ui
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryFile>
 
 namespace Ksefwindows {

@@ -26,16 +26,16 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::string_view Section = "INVOICECHAINFRAME";
+constexpr std::string_view ChainSection = "INVOICECHAINFRAME";
 
 Gxdataspace::TInvoiceChainItem* ItemOf(const Listcontrols::TSmartListItem& row)
 {
     return static_cast<Gxdataspace::TInvoiceChainItem*>(row.Data);
 }
 
-QString FrameText(const QWidget& widget)
+QString ChainText(const QWidget& widget)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, Velmocommons::ToStdString(widget.objectName())));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, Velmocommons::ToStdString(widget.objectName())));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ TInvoiceChainFrame::TInvoiceChainFrame(QWidget* parent)
     qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, commands);
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{BAdd, SBPick, FUi->BUp, FUi->BDown, FUi->BDelete})
-        button->setText(FrameText(*button));
+        button->setText(ChainText(*button));
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     ListView().OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateButtons(); };
@@ -110,7 +110,7 @@ void TInvoiceChainFrame::SetupColumns()
         Listcontrols::TSmartListColumn& column = columns.Add();
         column.Editable = true;
         column.SetAlignment(Qt::AlignCenter);
-        column.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key)));
+        column.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ChainSection, key)));
     }
     columns.GetColumns(DateColumn).SetDataType(Listcontrols::dtDate);
     columns.GetColumns(DateColumn).EditMode = Listcontrols::emDateTime;

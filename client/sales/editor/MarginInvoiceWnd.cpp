@@ -1,5 +1,7 @@
 #include "client/sales/editor/MarginInvoiceWnd.h"
 
+#include "shared/datamodel/documents/BasicInvoice.h"
+
 namespace Clientsales {
 
 TMarginInvoiceWnd::TMarginInvoiceWnd(Clientcommons::TServerConnection& connection,

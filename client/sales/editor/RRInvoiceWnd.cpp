@@ -16,6 +16,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/RRInvoiceRules.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"

@@ -36,6 +36,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 
 namespace Clientsales {
 

@@ -7,6 +7,7 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>

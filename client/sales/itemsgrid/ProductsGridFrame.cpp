@@ -13,6 +13,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/itemsgrid/GridDocumentCommands.h"

@@ -39,7 +39,7 @@ namespace Clientsales {
 
 namespace {
 
-constexpr const char* Section = "INVOICEPAYMENTSWND";
+constexpr const char* PaymentsWndSection = "INVOICEPAYMENTSWND";
 constexpr int DocumentRole = Qt::UserRole + 1;
 
 using Velmocommons::Currency;
@@ -50,13 +50,13 @@ Gxdataspace::TPaymentDocument* DocumentOf(const QTreeWidgetItem& row)
     return reinterpret_cast<Gxdataspace::TPaymentDocument*>(row.data(0, DocumentRole).value<quintptr>());
 }
 
-QString DateText(Velmocommons::TDateTime date)
+QString PaymentDateText(Velmocommons::TDateTime date)
 {
     return date == 0 ? QString()
                      : Velmocommons::ShownDate(QLocale(), Velmocommons::TDateFieldRules::ToQDate(date));
 }
 
-std::string AmountText(Currency amount)
+std::string LocalAmountText(Currency amount)
 {
     return Velmocommons::CurrencyToLocalText(amount, 2, true);
 }
@@ -90,7 +90,7 @@ void SetHeader(QTreeWidget& list, const std::string& captions)
 TInvoicePaymentsWnd::TInvoicePaymentsWnd(Clientcommons::TServerConnection& connection,
                                          const Companysettings::TMySettings& settings, TPaymentDialog& simpleDialog,
                                          TPaymentDialog& extendedDialog, QWidget* parent)
-    : TBaseForm(Section, parent), FUi(std::make_unique<Ui::TInvoicePaymentsWnd>()), FConnection(connection),
+    : TBaseForm(PaymentsWndSection, parent), FUi(std::make_unique<Ui::TInvoicePaymentsWnd>()), FConnection(connection),
       FSettings(settings)
 {
     setObjectName(QStringLiteral("InvoicePaymentsWnd"));
@@ -142,7 +142,7 @@ TInvoicePaymentsWnd::~TInvoicePaymentsWnd() = default;
 
 std::string TInvoicePaymentsWnd::Text(const char* key) const
 {
-    return Velmocommons::GTL_LngStr(Section, key);
+    return Velmocommons::GTL_LngStr(PaymentsWndSection, key);
 }
 
 void TInvoicePaymentsWnd::SetDocumentEditor(std::uint32_t kind, TDocumentEditor editor)
@@ -230,9 +230,9 @@ void TInvoicePaymentsWnd::FillDocumentItem(QTreeWidgetItem& row) const
     if (IsReceiptKind(document.Header<"document_type">().GetValue()))
         texts.append(ToQString(document.Header<"serial_no">().GetValue()));
     const int dateColumn = static_cast<int>(texts.size());
-    texts.append(DateText(document.Header<"date_of_issue">().GetValue()));
-    texts.append(ToQString(AmountText(document.GetAmount())));
-    texts.append(ToQString(AmountText(document.GetSignedAmount())));
+    texts.append(PaymentDateText(document.Header<"date_of_issue">().GetValue()));
+    texts.append(ToQString(LocalAmountText(document.GetAmount())));
+    texts.append(ToQString(LocalAmountText(document.GetSignedAmount())));
     for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
         row.setText(column, texts[column]);
         row.setTextAlignment(column, column == dateColumn ? Qt::AlignHCenter | Qt::AlignVCenter
@@ -278,9 +278,9 @@ void TInvoicePaymentsWnd::UpdateControls()
     const std::string sign = currency != nullptr ? currency->Prop<"sign">().GetValue() : std::string();
     const std::string iso = currency != nullptr ? currency->Prop<"iso">().GetValue() : std::string();
     FUi->LPaidAmount->setText(ToQString(
-        Velmocommons::GTL_LngStr(Section, "PaidAmount", PaymentSumText(AmountText(payments.GetPaidAmount()), sign, iso))));
+        Velmocommons::GTL_LngStr(PaymentsWndSection, "PaidAmount", PaymentSumText(LocalAmountText(payments.GetPaidAmount()), sign, iso))));
     FUi->LRemainingAmount->setText(
-        ToQString(Velmocommons::GTL_LngStr(Section, "RemainingAmount", PaymentSumText(AmountText(remaining), sign, iso))));
+        ToQString(Velmocommons::GTL_LngStr(PaymentsWndSection, "RemainingAmount", PaymentSumText(LocalAmountText(remaining), sign, iso))));
 }
 
 void TInvoicePaymentsWnd::PaymentsWereChanged()

@@ -21,7 +21,7 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::string_view Section = "SETTLEMENTSFRAME";
+constexpr std::string_view SettlementsSection = "SETTLEMENTSFRAME";
 // The edit button's picture of translations (the pictures of the smart list's edit buttons).
 constexpr int TranslationsPicture = 4;
 
@@ -30,9 +30,9 @@ Gxdataspace::TSettlement* SettlementOf(const Listcontrols::TSmartListItem& item)
     return static_cast<Gxdataspace::TSettlement*>(item.Data);
 }
 
-QString FrameText(const QWidget& widget)
+QString SettlementText(const QWidget& widget)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, Velmocommons::ToStdString(widget.objectName())));
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, Velmocommons::ToStdString(widget.objectName())));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ TSettlementsFrame::TSettlementsFrame(QWidget* parent)
     FUi->setupUi(commands);
     qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, commands);
     for (QPushButton* button : {BAdd, FUi->BUp, FUi->BDown, FUi->BDelete})
-        button->setText(FrameText(*button));
+        button->setText(SettlementText(*button));
     ListView().SetNavigationMode(Listcontrols::nmGrid);
     ListView().AllowControlsInGrid = true;
     ListView().OnEndEditing = [this](TItem& item, int column) {
@@ -88,8 +88,8 @@ bool TSettlementsFrame::ItemToObject(TItem& item, bool validate)
         return true;
     const bool noAmount = row.fault == TSettlementFault::NoAmount;
     item.ScrollIntoView();
-    Velmocommons::ErrorMsg(noAmount ? Velmocommons::GTL_LngStr(Section, "ErrorNoAmount", std::to_string(item.Index() + 1))
-                                    : Velmocommons::GTL_LngStr(Section, "ErrorNoReason"));
+    Velmocommons::ErrorMsg(noAmount ? Velmocommons::GTL_LngStr(SettlementsSection, "ErrorNoAmount", std::to_string(item.Index() + 1))
+                                    : Velmocommons::GTL_LngStr(SettlementsSection, "ErrorNoReason"));
     FocusCell(item, noAmount ? AmountColumn : ReasonColumn);
     return false;
 }
@@ -106,13 +106,13 @@ void TSettlementsFrame::SetupColumns()
     check.EditMode = Listcontrols::emCheckBox;
     Listcontrols::TSmartListColumn& reason = columns.Add();
     reason.Editable = true;
-    reason.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "REASON_COL")));
+    reason.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, "REASON_COL")));
     reason.ShowEditButton = FReasonTranslations != nullptr;
     reason.EditDialog = FReasonTranslations;
     reason.EditButtonPicture = TranslationsPicture;
     Listcontrols::TSmartListColumn& amount = columns.Add();
     amount.Editable = true;
-    amount.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, "AMOUNT_COL")));
+    amount.SetCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(SettlementsSection, "AMOUNT_COL")));
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColumnLayout({0.05, 0.75, 0.2});
 }

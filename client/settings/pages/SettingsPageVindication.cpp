@@ -5,6 +5,7 @@
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/settings/FormatSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>

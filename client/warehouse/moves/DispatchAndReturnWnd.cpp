@@ -5,6 +5,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/warehouse/moves/DispatchAndReturnFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"

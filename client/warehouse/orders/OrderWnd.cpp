@@ -27,6 +27,7 @@
 #include "client/warehouse/orders/OrderStockMoves.h"
 #include "client/warehouse/rules/OrderChecks.h"
 #include "client/warehouse/rules/OrderControls.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItemsList.h"

@@ -25,7 +25,7 @@ using Velmocommons::TListFilterKind;
 constexpr std::uint32_t StockColumn = Fieldnames::ComputedFieldId<"product_stock_quantity">();
 constexpr std::uint32_t FiscalColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "fiscal">();
 
-const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+const Datacore::TSelectField* FilledFieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
 {
     // The record's lookup does not change it.
     const Datacore::TSelectField* field = const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
@@ -36,7 +36,7 @@ const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std
 bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& option, const Datacore::TSelectRecord& record,
                   std::uint32_t column)
 {
-    const Datacore::TSelectField* field = FieldOf(record, column);
+    const Datacore::TSelectField* field = FilledFieldOf(record, column);
     if (column == FiscalColumn) {
         DrawCheckPictureCell(painter, option, record, column, true);
         return true;
@@ -62,7 +62,7 @@ constexpr auto PickCommands = Table(
     Button("BPick", "Panel2", "APick", true),
     Button("BCancel", "Panel2", "ACancel")
 );
-constexpr Velmocommons::TListWindowSpec PickSpec{
+constexpr Velmocommons::TListWindowSpec StockPickSpec{
     .Name = "StockItemsPickWnd",
     .Section = "STOCKITEMSPICKWND",
     .View = Protocol::StockListViews::StockItemsPick,
@@ -77,7 +77,7 @@ constexpr Velmocommons::TListWindowSpec PickSpec{
 } // namespace
 
 TStockItemsPickWnd::TStockItemsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
+    : TDeclaredListWindow(StockPickSpec, connection, nullptr, parent)
 {
     setMinimumSize(496, 320);
     Build();

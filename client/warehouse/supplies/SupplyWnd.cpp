@@ -29,7 +29,7 @@ namespace Clientwarehouse {
 namespace {
 
 // The customers pick opens on the suppliers.
-constexpr int SuppliersRange = 2;
+constexpr int SupplierPickRange = 2;
 
 } // namespace
 
@@ -70,7 +70,7 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysett
     FItemsFrame->OnBeforePick = [this](TSupplyItemsFrame&) { return SupplierForPick(); };
     FUi->PlannedDeliveryFrame->SetEditable(true);
     FUi->PlannedDeliveryFrame->SetShowClear(true);
-    FUi->SupplierFrame->FPickRelationRange = SuppliersRange;
+    FUi->SupplierFrame->FPickRelationRange = SupplierPickRange;
     FUi->SupplierFrame->FOnShowPage = [this](Clientdictionaries::TCustomerFrame&) {
         FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
     };

@@ -54,10 +54,12 @@ using Clientaccountingdocs::TAccountingNotesListWnd;
 using Gxdataspace::TAccountingNote;
 using Velmocommons::Currency;
 
-constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
-constexpr std::uint32_t DueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
-constexpr std::uint32_t PaidColumn = Fieldnames::ComputedFieldId<"accountingnote_paid_amount">();
-constexpr std::uint32_t RemainingColumn = Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">();
+constexpr std::uint32_t NoteNumberColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t NoteDueDateColumn = Fieldnames::ColumnId<Gxdataspace::TPaymentTerms, "date">();
+constexpr std::uint32_t NotePaidColumn = Fieldnames::ComputedFieldId<"accountingnote_paid_amount">();
+constexpr std::uint32_t NoteRemainingColumn =
+    Fieldnames::ComputedFieldId<"accountingnote_remaining_amount">();
 constexpr std::uint32_t DebitedColumn = Fieldnames::ComputedFieldId<"accountingnote_debited">();
 constexpr std::uint32_t RecipientNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
@@ -112,10 +114,10 @@ TEST_F(AccountingNotesListWndOverKvserver, PaymentCellsShowDashesAndNotApplicabl
     const int overdue = RowOf(list, QStringLiteral("NK/1/2026"));
     const int keepsNone = RowOf(list, QStringLiteral("NK/2/2026"));
     const int dueLater = RowOf(list, QStringLiteral("NK/3/2026"));
-    EXPECT_EQ(Shown(list, keepsNone, PaidColumn), QStringLiteral("-"));
-    EXPECT_EQ(Shown(list, keepsNone, RemainingColumn), QStringLiteral("-"));
-    EXPECT_EQ(Shown(list, keepsNone, DueDateColumn), QStringLiteral("nd."));
-    EXPECT_NE(Shown(list, dueLater, RemainingColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, NotePaidColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, NoteRemainingColumn), QStringLiteral("-"));
+    EXPECT_EQ(Shown(list, keepsNone, NoteDueDateColumn), QStringLiteral("nd."));
+    EXPECT_NE(Shown(list, dueLater, NoteRemainingColumn), QStringLiteral("-"));
     list.Frame().SelectNone();
     QCoreApplication::processEvents();
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("AccountingNotesListWnd")));
@@ -145,7 +147,7 @@ TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequest
         EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue()) << id;
         EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency()) << id;
     }
-    EXPECT_EQ(Shown(list, 0, RemainingColumn), QStringLiteral("0,00")) << "the list was refreshed";
+    EXPECT_EQ(Shown(list, 0, NoteRemainingColumn), QStringLiteral("0,00")) << "the list was refreshed";
 }
 
 TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipientAddressPrintTwoAndWarnOnce)
@@ -243,7 +245,8 @@ TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgai
     TAccountingNotesListWnd& list = OpenList();
     int stored = 0;
     list.SaveCustomSettings = [&stored](std::string&) { return ++stored > 0; };
-    ASSERT_GE(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "shown with the payment information";
+    ASSERT_GE(list.Frame().Model().ColumnOfId(NoteRemainingColumn), 0)
+        << "shown with the payment information";
     auto& view = GuiTest::Child<QPushButton>(list, "BView");
     EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
 
@@ -262,7 +265,7 @@ TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgai
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(orderTermsOffered || accountingOffered) << "notes have neither";
     EXPECT_FALSE(settings.ShowPaymentTerms);
-    EXPECT_LT(list.Frame().Model().ColumnOfId(RemainingColumn), 0) << "asked again without them";
+    EXPECT_LT(list.Frame().Model().ColumnOfId(NoteRemainingColumn), 0) << "asked again without them";
     EXPECT_EQ(list.Frame().GetRecordCount(), 1);
     EXPECT_EQ(stored, 1);
 
@@ -282,10 +285,10 @@ TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePe
     EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
     EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
     EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
-    EXPECT_EQ(Shown(list, 0, NumberColumn), QStringLiteral("NK/20/2026"));
+    EXPECT_EQ(Shown(list, 0, NoteNumberColumn), QStringLiteral("NK/20/2026"));
     // The other columns filter in their headers.
-    EXPECT_TRUE(list.Filters().IsColumnFilterable(NumberColumn));
-    for (const std::uint32_t held : {RecipientNameColumn, DebitedColumn, RemainingColumn})
+    EXPECT_TRUE(list.Filters().IsColumnFilterable(NoteNumberColumn));
+    for (const std::uint32_t held : {RecipientNameColumn, DebitedColumn, NoteRemainingColumn})
         EXPECT_FALSE(list.Filters().IsColumnFilterable(held)) << held;
 
     // "All" is the tree's first node.

@@ -22,7 +22,7 @@ namespace {
 
 using namespace Clientaccountingdocs;
 
-Velmocommons::TDateTime Date(int year, int month, int day)
+Velmocommons::TDateTime DateOf(int year, int month, int day)
 {
     return *Velmocommons::TryEncodeDate(year, month, day);
 }
@@ -110,7 +110,7 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
 {
     Gxdataspace::TAppointedDate appointed;
     appointed.Prop<"timing">().SetValue(0u);
-    appointed.Prop<"date">().SetValue(Date(2024, 5, 10));
+    appointed.Prop<"date">().SetValue(DateOf(2024, 5, 10));
     TAppointedDateFrame frame;
     frame.SetObject(&appointed);
     frame.LoadFromObject();
@@ -123,13 +123,13 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
     ASSERT_TRUE(calendar->isVisible());
     QTest::keyClick(calendar, Qt::Key_Escape);
     EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 5, 10));
+    EXPECT_EQ(appointed.Prop<"date">().GetValue(), DateOf(2024, 5, 10));
     int changes = 0;
     frame.OnChange = [&changes](TAppointedDateFrame&) { ++changes; };
     QTest::mouseClick(&DateButton(frame), Qt::LeftButton);
     ASSERT_TRUE(calendar->isVisible());
     Q_EMIT calendar->DatePicked(QDate(2024, 6, 3));
-    EXPECT_EQ(appointed.Prop<"date">().GetValue(), Date(2024, 6, 3));
+    EXPECT_EQ(appointed.Prop<"date">().GetValue(), DateOf(2024, 6, 3));
     EXPECT_EQ(Timing(frame).GetTiming(), 0u);
     EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentTiming").itemText(0), QStringLiteral("03.06.2024"));
     EXPECT_EQ(changes, 1);

@@ -2,12 +2,15 @@
 
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>

@@ -62,7 +62,7 @@ GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt, QString& lead
 
 // Whether a connection of its own logs in with the password, whether that login still has to
 // change it, and the company's settings it reads.
-struct TLoginOutcome
+struct TLoginAgainOutcome
 {
     bool loggedIn = false;
     bool expired = false;
@@ -71,7 +71,7 @@ struct TLoginOutcome
     std::int32_t seqNoMode = -1;
 };
 
-TLoginOutcome LogInAgain(int port, const std::string& password)
+TLoginAgainOutcome LogInAgain(int port, const std::string& password)
 {
     Clientcommons::TClientConnection connection;
     ConnectionTest::TScriptedLoginPrompt prompt;
@@ -79,7 +79,7 @@ TLoginOutcome LogInAgain(int port, const std::string& password)
     connection.Client().Settings().Host = "127.0.0.1";
     connection.Client().Settings().Port = port;
     connection.Client().SetLoginPrompt(&prompt);
-    TLoginOutcome outcome;
+    TLoginAgainOutcome outcome;
     try {
         connection.Client().Login(false);
         outcome.loggedIn = true;
@@ -160,7 +160,7 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
     EXPECT_FALSE(startup.Settings().SerialNoTemplatesHint);
     connection.Client().Logout();
 
-    const TLoginOutcome changed = LogInAgain(server.Port(), newPassword.toStdString());
+    const TLoginAgainOutcome changed = LogInAgain(server.Port(), newPassword.toStdString());
     EXPECT_TRUE(changed.loggedIn);
     EXPECT_FALSE(changed.expired) << "the new password does not expire";
     EXPECT_EQ(changed.sellerName, "Łąka sp. z o.o.");

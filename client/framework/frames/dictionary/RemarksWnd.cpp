@@ -4,6 +4,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -10,6 +10,7 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "client/sales/groups/InvoiceGroupWnd.h"

@@ -3,6 +3,7 @@
 // PDF window keeps its own box unticked.
 #include "client/framework/reports/ExportReportWnd.h"
 #include "client/framework/reports/ReportWindows.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "testsupport/client/GuiTestSupport.h"

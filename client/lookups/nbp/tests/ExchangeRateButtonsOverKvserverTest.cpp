@@ -23,6 +23,7 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

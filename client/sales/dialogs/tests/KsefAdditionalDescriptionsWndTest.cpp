@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ Listcontrols::TSmartListItem& Row(Frame& frame, int row)
 }
 
 // Types text into a cell of the grid, as the user does: select, type, Enter.
-void TypeIntoCell(Frame& frame, int row, int column, const QString& text)
+void TypeIntoDescriptionCell(Frame& frame, int row, int column, const QString& text)
 {
     Listcontrols::TSmartListView& view = frame.ListView();
     view.Items().Select(Row(frame, row), column);
@@ -105,7 +106,7 @@ TEST_F(KsefDescriptionsTest, TypedAndPastedTextsComeBackTidied)
         EXPECT_FALSE(GuiTest::Child<QPushButton>(frame, "BDictionary").isHidden());
         QTest::mouseClick(frame.BAdd, Qt::LeftButton);
         ASSERT_EQ(frame.GetItemCount(), 2);
-        TypeIntoCell(frame, 1, Frame::KeyColumn, QStringLiteral("Miejsce  dostawy"));
+        TypeIntoDescriptionCell(frame, 1, Frame::KeyColumn, QStringLiteral("Miejsce  dostawy"));
         // A pasted value, tabs and line breaks included.
         Row(frame, 1).SetValues(Frame::ValueColumn, QStringLiteral("  Łódź,\tul. Żółta 3\r\nlokal  5 "));
         typesEditable = Row(frame, 1).GetCell(Frame::TypeColumn).Editable;

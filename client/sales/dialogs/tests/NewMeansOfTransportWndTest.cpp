@@ -45,7 +45,7 @@ void PickEntry(Velmocommons::TStaticDictionaryListFrame& frame, int entry)
         QTest::keyClick(&combo, Qt::Key_Up);
 }
 
-struct TKindCase
+struct TTransportKindCase
 {
     const char* name;
     int kindEntry;
@@ -56,7 +56,7 @@ struct TKindCase
     std::uint32_t storedIdentifierType;
 };
 
-class NewMeansOfTransportWndTest : public testing::TestWithParam<TKindCase>
+class NewMeansOfTransportWndTest : public testing::TestWithParam<TTransportKindCase>
 {
 protected:
     static void SetUpTestSuite()
@@ -73,7 +73,7 @@ protected:
 
 TEST_P(NewMeansOfTransportWndTest, TickedFilledAndRefusedUntilTheRequiredFieldIsGiven)
 {
-    const TKindCase& c = GetParam();
+    const TTransportKindCase& c = GetParam();
     if (shared == nullptr)
         shared = std::make_unique<TNewMeansOfTransportWnd>();
     TNewMeansOfTransportWnd& window = *shared;
@@ -134,9 +134,9 @@ TEST_P(NewMeansOfTransportWndTest, TickedFilledAndRefusedUntilTheRequiredFieldIs
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NewMeansOfTransportWndTest,
-    testing::Values(TKindCase{"Land", 0, "12 500 km", "Należy podać przebieg pojazdu lądowego.", 1, 1},
-                    TKindCase{"Air", 1, "340", "Należy podać liczbę godzin roboczych używania statku powietrznego.", 2, 0},
-                    TKindCase{"Vessel", 2, "75",
+    testing::Values(TTransportKindCase{"Land", 0, "12 500 km", "Należy podać przebieg pojazdu lądowego.", 1, 1},
+                    TTransportKindCase{"Air", 1, "340", "Należy podać liczbę godzin roboczych używania statku powietrznego.", 2, 0},
+                    TTransportKindCase{"Vessel", 2, "75",
                               "Należy podać liczbę godzin roboczych używania jednostki pływającej.", 3, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 

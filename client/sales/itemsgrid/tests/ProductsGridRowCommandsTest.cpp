@@ -12,6 +12,9 @@
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
+#include <QLabel>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {

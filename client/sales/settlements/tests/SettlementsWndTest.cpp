@@ -60,7 +60,7 @@ Listcontrols::TSmartListItem& Row(TSettlementsFrame& frame, int row)
 }
 
 // Select the cell, type its first letter to open the editor, the rest into it, then Enter.
-void TypeIntoCell(TSettlementsFrame& frame, int row, int column, const QString& text)
+void TypeIntoSettlementCell(TSettlementsFrame& frame, int row, int column, const QString& text)
 {
     Listcontrols::TSmartListView& view = frame.ListView();
     view.Items().Select(Row(frame, row), column);
@@ -108,8 +108,8 @@ TEST_F(SettlementsWnd, ATypedDeductionIsRoundedOnceShownAndReachesTheListOnOk)
         EXPECT_EQ(Cell(Frame(), 0, TSettlementsFrame::AmountColumn), QStringLiteral("25,00"));
         QTest::mouseClick(Frame().BAdd, Qt::LeftButton);
         ASSERT_EQ(Frame().GetItemCount(), 2);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Frame(), 1, TSettlementsFrame::ReasonColumn, QStringLiteral("  Rabat za terminową płatność ")));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Frame(), 1, TSettlementsFrame::AmountColumn, QStringLiteral("-30,005")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::ReasonColumn, QStringLiteral("  Rabat za terminową płatność ")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::AmountColumn, QStringLiteral("-30,005")));
         EXPECT_EQ(Cell(Frame(), 1, TSettlementsFrame::AmountColumn), QStringLiteral("-30,01"));
         EXPECT_EQ(Cell(Frame(), 1, TSettlementsFrame::ReasonColumn), QStringLiteral("Rabat za terminową płatność"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("SettlementsWnd")));
@@ -154,7 +154,7 @@ TEST_F(SettlementsWnd, TheRowButtonsMoveAndDeleteTheTickedRows)
     EXPECT_EQ(Rows(list), (std::vector<TRow>{{"Kaucja", 500}, {"Transport", 1000}}));
 }
 
-struct TRefusal
+struct TSettlementRefusal
 {
     const char* name;
     const char* reason;
@@ -163,24 +163,24 @@ struct TRefusal
     const char* message;
 };
 
-class SettlementsRefusal : public SettlementsWnd, public testing::WithParamInterface<TRefusal>
+class SettlementsRefusal : public SettlementsWnd, public testing::WithParamInterface<TSettlementRefusal>
 {
 };
 
 TEST_P(SettlementsRefusal, OkStaysOpenOnTheRefusedCellAndCancelPutsTheListBack)
 {
-    const TRefusal& c = GetParam();
+    const TSettlementRefusal& c = GetParam();
     QString message;
     bool openAfterRefusal = false;
     Listcontrols::TSmartListCellPos selected{};
     QString keptAmount;
     GuiTest::AnswerModals({[&](QWidget&) {
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Frame(), 0, TSettlementsFrame::AmountColumn, QStringLiteral("40")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 0, TSettlementsFrame::AmountColumn, QStringLiteral("40")));
         QTest::mouseClick(Frame().BAdd, Qt::LeftButton);
         if (*c.reason != '\0')
-            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Frame(), 1, TSettlementsFrame::ReasonColumn, QString::fromUtf8(c.reason)));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Frame(), 1, TSettlementsFrame::AmountColumn, QString::fromUtf8(c.amount)));
+            ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::ReasonColumn, QString::fromUtf8(c.reason)));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::AmountColumn, QString::fromUtf8(c.amount)));
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
         QTest::mouseClick(&Button("BOK"), Qt::LeftButton);
         openAfterRefusal = window.isVisible();
@@ -203,9 +203,9 @@ TEST_P(SettlementsRefusal, OkStaysOpenOnTheRefusedCellAndCancelPutsTheListBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SettlementsRefusal,
-    testing::Values(TRefusal{"BlankReason", "", "12,345", TSettlementsFrame::ReasonColumn,
+    testing::Values(TSettlementRefusal{"BlankReason", "", "12,345", TSettlementsFrame::ReasonColumn,
                              "Dla wszystkich obciążeń i odliczeń należy podać przyczynę."},
-                    TRefusal{"AmountNoNumber", "Transport", "abc", TSettlementsFrame::AmountColumn,
+                    TSettlementRefusal{"AmountNoNumber", "Transport", "abc", TSettlementsFrame::AmountColumn,
                              "Kwota w wierszu 2 nie jest liczbą."}),
     [](const auto& test) { return std::string(test.param.name); });
 

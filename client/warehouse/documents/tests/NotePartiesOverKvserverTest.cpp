@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QLabel>
+#include <QToolButton>
 #include <cstdio>
 
 namespace {

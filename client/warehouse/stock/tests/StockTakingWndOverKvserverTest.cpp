@@ -44,7 +44,7 @@ namespace {
 
 using namespace Clientwarehouse;
 using Gxdataspace::TStockTaking;
-using TColumn = TStockTakingItemsFrame::TColumn;
+using TTakingColumn = TStockTakingItemsFrame::TColumn;
 using GuiTest::TypeIntoCell;
 
 class StockTakingWndOverKvserver : public StockTest::TStockFixture
@@ -65,7 +65,7 @@ protected:
     int RowOf(const char* name) const
     {
         for (int row = 0; row < Items().GetItemCount(); ++row) {
-            if (Cell(row, TColumn::NameColumn) == QString::fromUtf8(name))
+            if (Cell(row, TTakingColumn::NameColumn) == QString::fromUtf8(name))
                 return row;
         }
         return -1;
@@ -144,14 +144,14 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     ASSERT_GE(c, 0);
-    EXPECT_EQ(Cell(a, TColumn::StockColumn), QStringLiteral("10"));
-    EXPECT_EQ(Cell(a, TColumn::DifferenceColumn), QStringLiteral("0"));
-    EXPECT_EQ(Cell(c, TColumn::StockColumn), QStringLiteral("1:30"));
-    EXPECT_EQ(Cell(c, TColumn::DifferenceColumn), QStringLiteral("0:00"));
-    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(List(), a, TColumn::ActualColumn, QStringLiteral("12,5")));
-    EXPECT_EQ(Cell(a, TColumn::DifferenceColumn), QStringLiteral("2,5"));
-    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(List(), b, TColumn::ActualColumn, QStringLiteral("2")));
-    EXPECT_EQ(Cell(b, TColumn::DifferenceColumn), QStringLiteral("-0,5"));
+    EXPECT_EQ(Cell(a, TTakingColumn::StockColumn), QStringLiteral("10"));
+    EXPECT_EQ(Cell(a, TTakingColumn::DifferenceColumn), QStringLiteral("0"));
+    EXPECT_EQ(Cell(c, TTakingColumn::StockColumn), QStringLiteral("1:30"));
+    EXPECT_EQ(Cell(c, TTakingColumn::DifferenceColumn), QStringLiteral("0:00"));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(List(), a, TTakingColumn::ActualColumn, QStringLiteral("12,5")));
+    EXPECT_EQ(Cell(a, TTakingColumn::DifferenceColumn), QStringLiteral("2,5"));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(List(), b, TTakingColumn::ActualColumn, QStringLiteral("2")));
+    EXPECT_EQ(Cell(b, TTakingColumn::DifferenceColumn), QStringLiteral("-0,5"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("StockTakingWnd")));
 
     // Without a number nothing is saved.
@@ -181,10 +181,10 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     // Reopened: the same rows and counts; finalised after both questions.
     ASSERT_NO_FATAL_FAILURE(Open(id));
     ASSERT_EQ(Items().GetItemCount(), 3);
-    EXPECT_EQ(Cell(RowOf("Aparat"), TColumn::ActualColumn), QStringLiteral("12,5"));
-    EXPECT_EQ(Cell(RowOf("Aparat"), TColumn::DifferenceColumn), QStringLiteral("2,5"));
-    EXPECT_EQ(Cell(RowOf("Bęben"), TColumn::ActualColumn), QStringLiteral("2"));
-    EXPECT_EQ(Cell(RowOf("Cięcie (usługa)"), TColumn::ActualColumn), QStringLiteral("1:30"));
+    EXPECT_EQ(Cell(RowOf("Aparat"), TTakingColumn::ActualColumn), QStringLiteral("12,5"));
+    EXPECT_EQ(Cell(RowOf("Aparat"), TTakingColumn::DifferenceColumn), QStringLiteral("2,5"));
+    EXPECT_EQ(Cell(RowOf("Bęben"), TTakingColumn::ActualColumn), QStringLiteral("2"));
+    EXPECT_EQ(Cell(RowOf("Cięcie (usługa)"), TTakingColumn::ActualColumn), QStringLiteral("1:30"));
     ASSERT_TRUE(Part<QPushButton>("BAccept").isEnabled());
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
     QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
@@ -192,8 +192,8 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     EXPECT_NE(Part<QLabel>("LAcceptanceDate").text(), QStringLiteral("NIE"));
     EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());
     EXPECT_FALSE(Items().BInventory->isEnabled());
-    EXPECT_FALSE(List().Columns().GetColumns(TColumn::ActualColumn).Editable);
-    EXPECT_EQ(Cell(RowOf("Aparat"), TColumn::StockColumn), QStringLiteral("10"));
+    EXPECT_FALSE(List().Columns().GetColumns(TTakingColumn::ActualColumn).Editable);
+    EXPECT_EQ(Cell(RowOf("Aparat"), TTakingColumn::StockColumn), QStringLiteral("10"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("StockTakingWnd_finalised")));
     // Esc keeps the window; Cancel after finalising answers OK.
     QTest::keyClick(window.get(), Qt::Key_Escape);
