@@ -7,7 +7,7 @@
 // object; EConvertError for amounts out of range.
 
 #include "shared/datamodel/corrections/CrtRecordBase.h"
-#include "shared/datamodel/invoices/RateTotalsTable.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 // stock-moving rows, with the list operations of their base. Amounts are exact decimal.
 // Single-threaded like every data object; EConvertError for amounts out of range.
 
-#include "shared/datamodel/invoices/RateTotalsTable.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 

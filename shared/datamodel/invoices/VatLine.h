@@ -5,6 +5,7 @@
 // value and leave the VAT to the per-rate totals (VatRateSummary). Amounts are exact decimal,
 // rounded halves away from zero. Pure values: any thread; EConvertError for amounts out of range.
 
+#include "shared/datamodel/documents/LineAmounts.h"
 #include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
@@ -27,13 +28,6 @@ struct TVatLine
     double quantity = 0.0;
     // The line's own discount, a fraction (0.1 = 10 %); applied once to the unit price.
     double discount = 0.0;
-};
-
-struct TLineAmounts
-{
-    Velmocommons::Currency net;
-    Velmocommons::Currency vat;
-    Velmocommons::Currency gross;
 };
 
 // Adds the amounts into the sum exactly.

@@ -14,7 +14,7 @@
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
 #include "shared/statutory/ksef/generator/KsefRefusedValues.h"
 
-#include "shared/datamodel/invoices/RateTotalsTable.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
 

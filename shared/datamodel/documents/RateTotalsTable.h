@@ -5,7 +5,7 @@
 // reader that needs many rates' totals asks for the table once instead of passing over the rows
 // for every amount. Pure values: any thread.
 
-#include "shared/datamodel/invoices/VatLine.h"
+#include "shared/datamodel/documents/LineAmounts.h"
 
 #include <vector>
 

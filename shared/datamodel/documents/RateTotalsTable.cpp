@@ -1,4 +1,4 @@
-#include "shared/datamodel/invoices/RateTotalsTable.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 
 namespace Gxdataspace {
 
