@@ -103,7 +103,7 @@ TGeneratedDocument<TDocument> GenerateBy(const TInvoice& invoice, KsefGenerator:
     generator.Generate(result.Document);
     Xsd::TXmlLineList lines;
     result.Document->RootDocument->WriteXml(lines);
-    result.Xml = lines.Text();
+    result.Xml = lines.TakeText();
     result.Messages = generator.Messages;
     return result;
 }

@@ -13,9 +13,9 @@
 // level raises ELightDocument. Not thread-safe.
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
-#include "shared/datamodel/documents/RateTotalsTable.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
