@@ -1,21 +1,9 @@
 #include "testsupport/client/KvServerProcess.h"
 
 #include "testsupport/client/SharedKvServers.h"
-
-#include <fstream>
-#include <iterator>
+#include "testsupport/files/TestFiles.h"
 
 namespace ClientTest {
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
 
 TKvServerProcess::TKvServerProcess(const std::string& moreSettings, TFirstLogin firstLogin)
     : FRunner(TSharedKvServers::Instance().Acquire(std::string("[ADMINISTRATOR]\nInitialPassword=") +
@@ -43,7 +31,8 @@ std::string TKvServerProcess::Output() const
     if (FRunner == nullptr) {
         return FFailure;
     }
-    return ReadAll(FRunner->Folder() / "Logs" / "service.log") + ReadAll(FRunner->Folder() / "stderr.txt");
+    return TestSupport::ReadFile(FRunner->Folder() / "Logs" / "service.log") +
+           TestSupport::ReadFile(FRunner->Folder() / "stderr.txt");
 }
 
 } // namespace ClientTest

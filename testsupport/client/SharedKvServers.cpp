@@ -1,12 +1,11 @@
 #include "testsupport/client/SharedKvServers.h"
 
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/server/FirstAdministrator.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace ClientTest {
@@ -74,12 +73,6 @@ void RemoveFilesUnder(const std::filesystem::path& folder)
     for (const auto& file : files) {
         std::filesystem::remove(file, error);
     }
-}
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string FolderName()
@@ -159,8 +152,9 @@ std::unique_ptr<KvServerTest::TKvServerRunner> TSharedKvServers::Start(const std
     auto runner = std::make_unique<KvServerTest::TKvServerRunner>(KVSERVER_PATH, FolderName(), settings,
                                                                   haveTemplate ? FTemplate : "");
     if (runner->Port() == 0) {
-        FFailure = "kvserver did not come up: " + ReadAll(runner->Folder() / "Logs" / "service.log") +
-                   ReadAll(runner->Folder() / "stderr.txt");
+        FFailure = "kvserver did not come up: " +
+                   TestSupport::ReadFile(runner->Folder() / "Logs" / "service.log") +
+                   TestSupport::ReadFile(runner->Folder() / "stderr.txt");
         return nullptr;
     }
     // The first start made the database: what it holds now, before any test, is the template.
