@@ -9,6 +9,7 @@ namespace Velmoserver {
 TRequestConnection::~TRequestConnection()
 {
     if (FPool != nullptr && FConnection && !FConnectionFailed) {
+        FConnection->RecordTablesRead(nullptr);
         FConnection->RollbackOpenTransaction();
         FPool->Give(std::move(FConnection));
     }
@@ -16,7 +17,10 @@ TRequestConnection::~TRequestConnection()
 
 sqlite3* TRequestConnection::OpenConnection()
 {
-    if (!FConnection && FPool != nullptr) {
+    if (FConnection) {
+        return FConnection->Handle();
+    }
+    if (FPool != nullptr) {
         FConnection = FPool->Take();
     }
     if (!FConnection) {
@@ -29,6 +33,7 @@ sqlite3* TRequestConnection::OpenConnection()
             return nullptr;
         }
     }
+    FConnection->RecordTablesRead(FTablesRead);
     return FConnection->Handle();
 }
 
@@ -52,6 +57,14 @@ void TRequestConnection::NoticeCommitsOfOthers()
         if (FConnection->OthersCommittedSinceLastCheck()) {
             MoveDataGeneration();
         }
+    }
+}
+
+void TRequestConnection::RecordTablesRead(TTableSet* tables)
+{
+    FTablesRead = tables;
+    if (FConnection) {
+        FConnection->RecordTablesRead(tables);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     // Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own snapshot.
     void NoticeCommitsOfOthers();
     void ForgetNoticedCommits() { FCommitsNoticed = false; }
+    // While set, the tables that the request's statements read are added to tables; nullptr stops.
+    void RecordTablesRead(TTableSet* tables);
 
     // Each answers false on failure; onFailure says whether the request also replies the error.
     bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);
@@ -111,10 +113,27 @@ private:
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;
     bool FCommitsNoticed = false;
+    TTableSet* FTablesRead = nullptr;
     bool FReadSnapshot = false;
     std::uint64_t FReadSnapshotGeneration = 0;
     std::string FLastQuery;
     std::string FLastSqlError;
+};
+
+// Records the tables that a request's statements read while it lives.
+class TTablesReadScope
+{
+public:
+    TTablesReadScope(TRequestConnection& connection, TTableSet& tables) : FConnection(connection)
+    {
+        FConnection.RecordTablesRead(&tables);
+    }
+    TTablesReadScope(const TTablesReadScope&) = delete;
+    TTablesReadScope& operator=(const TTablesReadScope&) = delete;
+    ~TTablesReadScope() { FConnection.RecordTablesRead(nullptr); }
+
+private:
+    TRequestConnection& FConnection;
 };
 
 } // namespace Velmoserver

@@ -159,7 +159,7 @@ TSqliteStatement TSqliteConnection::Prepare(std::string_view sql)
 int TSqliteConnection::PrepareCached(std::string_view sql, TSqliteStatement& statement)
 {
     if (!FCache) {
-        FCache = std::make_shared<TStatementCache>(FHandle);
+        FCache = std::make_shared<TStatementCache>(FHandle, &FWatch);
     }
     return FCache->Prepare(sql, statement);
 }
