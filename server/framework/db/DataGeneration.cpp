@@ -21,6 +21,9 @@ void StampCommitting(const TCommitWatch& watch)
 int BeforeCommit(void* argument)
 {
     auto* watch = static_cast<TCommitWatch*>(argument);
+    if (watch->Foreign && watch->Foreign->BeforeOwnCommit(watch->Connection)) {
+        MoveDataGeneration();
+    }
     // A commit that wrote nothing the update hook saw wrote what it cannot see: the schema, or
     // tables without rowids.
     watch->CommittingAll = watch->WrittenUnseen || watch->Written.Empty();
@@ -102,6 +105,10 @@ int AfterCommit(void* argument, sqlite3* connection, const char* database, int p
     if (!watch->Bookkeeping) {
         StampCommitting(*watch);
     }
+    if (watch->Foreign && std::string_view(database) == "main" &&
+        watch->Foreign->AfterOwnCommit(connection, pages)) {
+        MoveDataGeneration();
+    }
     constexpr int CheckpointPages = TCheckpointPace::CheckpointPages;
     if (pages >= CheckpointPages && watch->HoldCheckpoint) {
         watch->CheckpointDue = true;
@@ -116,6 +123,7 @@ int AfterCommit(void* argument, sqlite3* connection, const char* database, int p
 
 void WatchCommits(sqlite3* connection, TCommitWatch* watch)
 {
+    watch->Connection = connection;
     sqlite3_commit_hook(connection, BeforeCommit, watch);
     sqlite3_rollback_hook(connection, AfterRollback, watch);
     sqlite3_update_hook(connection, RowWritten, watch);

@@ -7,17 +7,18 @@
 // missed is visible only after the snapshot opened, so its second stamp is above the count read
 // before. A commit whose tables the hooks cannot tell (nothing seen written, or the schema changed)
 // stamps all tables. Commits that no hook here sees (other programs', connections opened without
-// these hooks, and bookkeeping of other connections) are told by MoveDataGeneration, once a
-// connection notices them. The authorizer records the tables each statement reads as it is
+// these hooks) stamp all tables once a hook or a connection notices them (TForeignCommits). The authorizer records the tables each statement reads as it is
 // prepared (TCommitWatch::Prepared, TCommitWatch::Recording).
 //
 // Threads: any. Failures: none.
 
+#include "server/framework/db/ForeignCommits.h"
 #include "server/framework/db/TableStamps.h"
 
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Velmoserver {
@@ -27,6 +28,10 @@ class TCheckpointPace;
 // What the hooks of one connection are told, and tell: they live as long as the connection.
 struct TCommitWatch
 {
+    sqlite3* Connection = nullptr;
+    // The account of the file's commits, which the hooks keep for own commits; none without the
+    // write-ahead log (TForeignCommits).
+    std::shared_ptr<TForeignCommits> Foreign;
     // Commits of bookkeeping only leave the count as it stands.
     bool Bookkeeping = false;
     // What the open transaction wrote, and what the commit under way wrote.

@@ -105,6 +105,7 @@ void TSqliteConnection::UseWriteAheadLog()
     }
     // A commit must survive a power cut too, not only a crash of the program.
     Execute("PRAGMA synchronous = FULL");
+    FWatch.Foreign = TForeignCommits::Of(FHandle);
 }
 
 void TSqliteConnection::Execute(const std::string& sql)
@@ -203,6 +204,9 @@ void TSqliteConnection::RollbackOpenTransaction() noexcept
 
 bool TSqliteConnection::OthersCommittedSinceLastCheck()
 {
+    if (FWatch.Foreign) {
+        return FWatch.Foreign->OthersCommitted(FHandle);
+    }
     TSqliteStatement statement;
     std::optional<std::int64_t> version;
     if (PrepareCached("PRAGMA data_version", statement) == SQLITE_OK &&

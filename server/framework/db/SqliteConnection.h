@@ -82,9 +82,11 @@ public:
     bool InTransaction() const;
     void RollbackOpenTransaction() noexcept;
 
-    // Whether another connection, of this program or another, may have committed to the file since
-    // the last call (SQLite's data version); true on the first call and when the version cannot be
-    // read. Outside a transaction it reads the file's latest state.
+    // Whether a commit that no hooked connection of this program made may have reached the file
+    // since the last look of any connection (TForeignCommits: true while the file's account knows
+    // nothing of it); without the write-ahead log, whether any other connection committed since
+    // this one's last call (SQLite's data version: true on the first call). True when it cannot be
+    // told.
     bool OthersCommittedSinceLastCheck();
 
     // While set, the tables that the connection's statements read are added to tables, whether the
