@@ -3,14 +3,17 @@
 // session check and touch, rights from the user's record, the object's tree and its XML) against the
 // bare cpp-httplib handler of the same listener settings, in the same run. Objects: a small one (one
 // event name of tb_sysevents) and business invoices of 10 and 100 items with their data records,
-// stored through action 4 as the client stores them. The server keeps a read-only reply until the
-// next commit, and nothing but bookkeeping (session touches, access stamps) commits during a kept
-// run, so the loads after each client's first send the kept reply; a fresh run commits to the file
+// stored through action 4 as the client stores them. The server keeps a read-only reply until a
+// commit to a table it was read from, and nothing but bookkeeping (session touches, access stamps)
+// commits during a kept run, so the loads after each client's first send the kept reply; a fresh run commits to the file
 // through a connection of its own before every load, so that no reply is kept. Each runs for 3
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
 // for the server, ratio_to_bare. The fresh loads' floor is the lean handler (support/LeanLoadServer.h):
 // the same statements on SQLite alone, each load after the same commit of another program; the fresh
-// case gives its rate against the floor's of the same items as ratio_to_lean. The listener case puts the server's listener with the bare reply
+// case gives its rate against the floor's of the same items as ratio_to_lean. The kept case beside
+// commits commits before every load as the fresh one does, but through a connection of the server's
+// own kind to a table that no load reads: its ratio_to_kept sets it against the kept loads without
+// commits. The listener case puts the server's listener with the bare reply
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
@@ -19,6 +22,7 @@
 #include "bench/support/BenchSize.h"
 #include "bench/support/LeanLoadServer.h"
 #include "bench/support/ServerBenchSupport.h"
+#include "server/framework/db/SqliteConnection.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -241,13 +245,25 @@ void BM_ServerLoadKvServer(benchmark::State& state)
     }
 }
 
-// Commits to the bench server's file through a connection of its own, as another program would: the
-// next load finds no kept reply. One writer at a time, without a sync: the run measures loads.
+// Commits to the bench server's file through a connection of its own: a plain one, as another program
+// would, so that the next load finds no kept reply; or one of the server's own kind, whose hooks stamp
+// the table it writes, which no load reads, so that kept replies stay. One writer at a time, without
+// a sync: the run measures loads.
 class TCommitter
 {
 public:
-    explicit TCommitter(const std::filesystem::path& database)
+    enum class TKind {
+        OtherProgram,
+        OwnToAnUnrelatedTable,
+    };
+
+    explicit TCommitter(const std::filesystem::path& database, TKind kind = TKind::OtherProgram)
     {
+        if (kind == TKind::OwnToAnUnrelatedTable) {
+            FOwn = std::make_unique<TSqliteConnection>(database.string());
+            FOwn->Execute("PRAGMA synchronous = OFF");
+            return;
+        }
         sqlite3_open(database.c_str(), &FConnection);
         sqlite3_busy_timeout(FConnection, 10000);
         ServerBench::ExecuteSql(FConnection, "PRAGMA synchronous = OFF");
@@ -259,12 +275,19 @@ public:
     void Commit()
     {
         const std::lock_guard lock(FMutex);
-        ServerBench::ExecuteSql(FConnection, "UPDATE tb_benchticks SET n = n + 1");
+        if (FOwn) {
+            FOwn->Execute(std::string(TickSql));
+        } else {
+            ServerBench::ExecuteSql(FConnection, TickSql);
+        }
     }
 
 private:
+    static constexpr const char* TickSql = "UPDATE tb_benchticks SET n = n + 1";
+
     std::mutex FMutex;
     sqlite3* FConnection = nullptr;
+    std::unique_ptr<TSqliteConnection> FOwn;
 };
 
 // The server slot of invoices of the given items. Every client thread asks for it at once, and an
@@ -278,23 +301,37 @@ std::unique_ptr<TInvoiceBenchServer>& InvoiceServerSlot(int items)
     return servers[items];
 }
 
-// A run of loads of an invoice of the given items, kept or fresh.
-void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
+// How a run's loads find the server: with nothing committed, after a commit of another program
+// before each load, or after a commit of the server's own kind to an unrelated table before each.
+enum class TLoadRun {
+    Kept,
+    Fresh,
+    KeptBesideCommits,
+};
+
+// The rates of kept loads without commits by items, for the kept loads beside commits after them.
+std::map<int, double> g_keptRates;
+
+// A run of loads of an invoice of the given items.
+void RunInvoiceLoads(benchmark::State& state, int items, TLoadRun run)
 {
     static std::unique_ptr<TCommitter> committer;
     std::unique_ptr<TInvoiceBenchServer>& server = InvoiceServerSlot(items);
+    const bool commits = run != TLoadRun::Kept;
     const double rate = RunClients<TInvoiceBenchServer>(
         state, server,
-        [items, fresh] {
+        [items, run, commits] {
             auto started = std::make_unique<TInvoiceBenchServer>(items);
-            committer = fresh ? std::make_unique<TCommitter>(started->Folder / "kv.dat") : nullptr;
+            const TCommitter::TKind kind = run == TLoadRun::Fresh ? TCommitter::TKind::OtherProgram
+                                                                  : TCommitter::TKind::OwnToAnUnrelatedTable;
+            committer = commits ? std::make_unique<TCommitter>(started->Folder / "kv.dat", kind) : nullptr;
             return started;
         },
         [&server](int thread) {
             return server->LoadForm(server->Sessions[static_cast<std::size_t>(thread)]);
         },
         false,
-        fresh ? std::function<void(int)>([](int) { committer->Commit(); }) : std::function<void(int)>());
+        commits ? std::function<void(int)>([](int) { committer->Commit(); }) : std::function<void(int)>());
     if (state.thread_index() == 0) {
         committer.reset();
         if (g_bareRate > 0) {
@@ -305,7 +342,21 @@ void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
 
 void BM_ServerLoadInvoice(benchmark::State& state)
 {
-    RunInvoiceLoads(state, static_cast<int>(state.range(0)), false);
+    const int items = static_cast<int>(state.range(0));
+    RunInvoiceLoads(state, items, TLoadRun::Kept);
+    if (state.thread_index() == 0) {
+        g_keptRates[items] = state.counters["req_per_s"];
+    }
+}
+
+// Kept loads while the commits of another client of the server go to a table that no load reads.
+void BM_ServerLoadInvoiceKeptBesideCommits(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    RunInvoiceLoads(state, items, TLoadRun::KeptBesideCommits);
+    if (state.thread_index() == 0 && g_keptRates[items] > 0) {
+        state.counters["ratio_to_kept"] = state.counters["req_per_s"] / g_keptRates[items];
+    }
 }
 
 // The rates of the lean handler's fresh loads by items, for the server's fresh loads after them.
@@ -356,7 +407,7 @@ void BM_ServerLoadInvoiceFreshLean(benchmark::State& state)
 void BM_ServerLoadInvoiceFresh(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
-    RunInvoiceLoads(state, items, true);
+    RunInvoiceLoads(state, items, TLoadRun::Fresh);
     if (state.thread_index() == 0 && g_leanRates[items] > 0) {
         state.counters["ratio_to_lean"] = state.counters["req_per_s"] / g_leanRates[items];
     }
@@ -479,6 +530,12 @@ BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(Ben
 BENCHMARK(BM_ServerLoadListener)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoice)
+    ->Arg(10)
+    ->Arg(100)
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceKeptBesideCommits)
     ->Arg(10)
     ->Arg(100)
     ->Threads(ClientThreads)
