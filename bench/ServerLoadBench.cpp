@@ -10,10 +10,10 @@
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
 // for the server, ratio_to_bare. The fresh loads' floor is the lean handler (support/LeanLoadServer.h):
 // the same statements on SQLite alone, each load after the same commit of another program; the fresh
-// case gives its rate against the floor's of the same items as ratio_to_lean. The kept case beside
-// commits commits before every load as the fresh one does, but through a connection of the server's
-// own kind to a table that no load reads: its ratio_to_kept sets it against the kept loads without
-// commits. The listener case puts the server's listener with the bare reply
+// case gives its rate against the floor's of the same items as ratio_to_lean. In the kept case beside
+// commits another client commits to a table that no load reads without pause, through a connection
+// of the server's own kind (commits_per_s): its ratio_to_kept sets it against the kept loads
+// without commits. The listener case puts the server's listener with the bare reply
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
@@ -44,6 +44,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <stdexcept>
 
 using namespace Velmoserver;
@@ -302,7 +304,8 @@ std::unique_ptr<TInvoiceBenchServer>& InvoiceServerSlot(int items)
 }
 
 // How a run's loads find the server: with nothing committed, after a commit of another program
-// before each load, or after a commit of the server's own kind to an unrelated table before each.
+// before each load, or while another client of the server commits to an unrelated table without
+// pause, from a thread of its own.
 enum class TLoadRun {
     Kept,
     Fresh,
@@ -312,27 +315,63 @@ enum class TLoadRun {
 // The rates of kept loads without commits by items, for the kept loads beside commits after them.
 std::map<int, double> g_keptRates;
 
+// Commits through a committer until stopped; counts them.
+class TCommitLoop
+{
+public:
+    explicit TCommitLoop(TCommitter& committer)
+        : FStarted(TClock::now()), FThread([this, &committer](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  committer.Commit();
+                  ++FCommits;
+              }
+          })
+    {
+    }
+    // Stops the loop; its commits a second.
+    double Stop()
+    {
+        FThread.request_stop();
+        FThread.join();
+        return static_cast<double>(FCommits) / std::chrono::duration<double>(TClock::now() - FStarted).count();
+    }
+
+private:
+    TClock::time_point FStarted;
+    std::atomic<std::int64_t> FCommits = 0;
+    std::jthread FThread;
+};
+
 // A run of loads of an invoice of the given items.
 void RunInvoiceLoads(benchmark::State& state, int items, TLoadRun run)
 {
     static std::unique_ptr<TCommitter> committer;
+    static std::unique_ptr<TCommitLoop> commitLoop;
     std::unique_ptr<TInvoiceBenchServer>& server = InvoiceServerSlot(items);
-    const bool commits = run != TLoadRun::Kept;
     const double rate = RunClients<TInvoiceBenchServer>(
         state, server,
-        [items, run, commits] {
+        [items, run] {
             auto started = std::make_unique<TInvoiceBenchServer>(items);
-            const TCommitter::TKind kind = run == TLoadRun::Fresh ? TCommitter::TKind::OtherProgram
-                                                                  : TCommitter::TKind::OwnToAnUnrelatedTable;
-            committer = commits ? std::make_unique<TCommitter>(started->Folder / "kv.dat", kind) : nullptr;
+            const std::filesystem::path database = started->Folder / "kv.dat";
+            if (run == TLoadRun::Fresh) {
+                committer = std::make_unique<TCommitter>(database);
+            } else if (run == TLoadRun::KeptBesideCommits) {
+                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::OwnToAnUnrelatedTable);
+                commitLoop = std::make_unique<TCommitLoop>(*committer);
+            }
             return started;
         },
         [&server](int thread) {
             return server->LoadForm(server->Sessions[static_cast<std::size_t>(thread)]);
         },
         false,
-        commits ? std::function<void(int)>([](int) { committer->Commit(); }) : std::function<void(int)>());
+        run == TLoadRun::Fresh ? std::function<void(int)>([](int) { committer->Commit(); })
+                               : std::function<void(int)>());
     if (state.thread_index() == 0) {
+        if (commitLoop) {
+            state.counters["commits_per_s"] = commitLoop->Stop();
+            commitLoop.reset();
+        }
         committer.reset();
         if (g_bareRate > 0) {
             state.counters["ratio_to_bare"] = rate / g_bareRate;
