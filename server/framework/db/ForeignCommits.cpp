@@ -113,11 +113,20 @@ bool TForeignCommits::AfterOwnCommit(sqlite3* connection, int frames)
     return !plain;
 }
 
-bool TForeignCommits::OthersCommitted(sqlite3* connection)
+TOtherCommits TForeignCommits::OthersCommitted(sqlite3* connection)
 {
     const std::optional<TPosition> position = ReadPosition(connection);
     const std::lock_guard lock(FMutex);
-    return MovedTo(position);
+    if (position && position == FPosition) {
+        return TOtherCommits::None;
+    }
+    // Frames added to the same log since the own commit under way began: its own, or more.
+    if (position && FOwnCommitFrom && FOwnCommitFrom == FPosition && position->Salts == FPosition->Salts &&
+        position->LastFrame > FPosition->LastFrame) {
+        return TOtherCommits::NotYetKnown;
+    }
+    FPosition = position;
+    return TOtherCommits::Some;
 }
 
 } // namespace Velmoserver

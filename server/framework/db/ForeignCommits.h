@@ -6,8 +6,9 @@
 // of its own. The log's position (its last commit's frame and its salts, in the header that every
 // connection of the file shares) tells more: an own commit knows where the log stood as it began
 // (its write lock keeps every other writer out) and where its commit left it (the log hook), so any
-// other move of the position is another writer's. Where it cannot be told (an own commit whose log
-// hook has not run yet, a log started over, a header that cannot be read) the answer is yes.
+// other move of the position is another writer's. Where it cannot be told (a log started over, a
+// header that cannot be read) the answer is yes; while an own commit is visible but its log hook has
+// not run yet, it is not yet known.
 //
 // Threads: any; one mutex per file. Failures: none; what cannot be read counts as another's commit.
 
@@ -21,6 +22,13 @@
 
 namespace Velmoserver {
 
+enum class TOtherCommits {
+    None,
+    Some,
+    // An own commit is under way and the log has moved: whether only by it, its log hook tells.
+    NotYetKnown,
+};
+
 class TForeignCommits
 {
 public:
@@ -33,7 +41,7 @@ public:
     bool BeforeOwnCommit(sqlite3* connection);
     bool AfterOwnCommit(sqlite3* connection, int frames);
     // Whether another writer committed since the account last stood still.
-    bool OthersCommitted(sqlite3* connection);
+    TOtherCommits OthersCommitted(sqlite3* connection);
 
 private:
     struct TPosition

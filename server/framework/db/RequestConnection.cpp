@@ -46,18 +46,22 @@ bool TRequestConnection::CheckDatabase()
     return true;
 }
 
-void TRequestConnection::NoticeCommitsOfOthers()
+bool TRequestConnection::NoticeCommitsOfOthers()
 {
     if (FCommitsNoticed) {
-        return;
+        return FKeptRepliesCurrent;
     }
     // Without a connection nothing is read, and nothing is kept either.
-    if (OpenConnection() != nullptr) {
-        FCommitsNoticed = true;
-        if (FConnection->OthersCommittedSinceLastCheck()) {
-            MoveDataGeneration();
-        }
+    if (OpenConnection() == nullptr) {
+        return false;
     }
+    FCommitsNoticed = true;
+    const TOtherCommits others = FConnection->OthersCommittedSinceLastCheck();
+    if (others == TOtherCommits::Some) {
+        MoveDataGeneration();
+    }
+    FKeptRepliesCurrent = others != TOtherCommits::NotYetKnown;
+    return FKeptRepliesCurrent;
 }
 
 void TRequestConnection::RecordTablesRead(TTableSet* tables)

@@ -43,10 +43,12 @@ public:
     sqlite3* OpenConnection();
     // Opens the connection; without one it replies ERROR_DBSERVER_DOWN and answers false.
     bool CheckDatabase();
-    // Moves the data generation when another connection, of this program or another, has committed
-    // to the file since this connection last looked (read once before a load may use kept replies).
-    // Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own snapshot.
-    void NoticeCommitsOfOthers();
+    // Moves the data generation when a commit that no hooked connection of this program made has
+    // reached the file (read once before a load may use kept replies); answers whether kept replies
+    // may be used now: not while it cannot yet be told (TOtherCommits::NotYetKnown), nor without a
+    // connection. Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own
+    // snapshot.
+    bool NoticeCommitsOfOthers();
     void ForgetNoticedCommits() { FCommitsNoticed = false; }
     // While set, the tables that the request's statements read are added to tables; nullptr stops.
     void RecordTablesRead(TTableSet* tables);
@@ -113,6 +115,7 @@ private:
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;
     bool FCommitsNoticed = false;
+    bool FKeptRepliesCurrent = false;
     TTableSet* FTablesRead = nullptr;
     bool FReadSnapshot = false;
     std::uint64_t FReadSnapshotGeneration = 0;

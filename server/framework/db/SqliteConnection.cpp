@@ -202,7 +202,7 @@ void TSqliteConnection::RollbackOpenTransaction() noexcept
     }
 }
 
-bool TSqliteConnection::OthersCommittedSinceLastCheck()
+TOtherCommits TSqliteConnection::OthersCommittedSinceLastCheck()
 {
     if (FWatch.Foreign) {
         return FWatch.Foreign->OthersCommitted(FHandle);
@@ -215,7 +215,7 @@ bool TSqliteConnection::OthersCommittedSinceLastCheck()
     }
     const bool changed = !version || version != FSeenDataVersion;
     FSeenDataVersion = version;
-    return changed;
+    return changed ? TOtherCommits::Some : TOtherCommits::None;
 }
 
 } // namespace Velmoserver

@@ -83,11 +83,11 @@ public:
     void RollbackOpenTransaction() noexcept;
 
     // Whether a commit that no hooked connection of this program made may have reached the file
-    // since the last look of any connection (TForeignCommits: true while the file's account knows
+    // since the last look of any connection (TForeignCommits: some while the file's account knows
     // nothing of it); without the write-ahead log, whether any other connection committed since
-    // this one's last call (SQLite's data version: true on the first call). True when it cannot be
+    // this one's last call (SQLite's data version: some on the first call). Some when it cannot be
     // told.
-    bool OthersCommittedSinceLastCheck();
+    TOtherCommits OthersCommittedSinceLastCheck();
 
     // While set, the tables that the connection's statements read are added to tables, whether the
     // statements are prepared now or come again from the statement cache; nullptr stops.

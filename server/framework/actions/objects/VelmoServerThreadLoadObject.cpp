@@ -138,8 +138,11 @@ void TVelmoServerThread::LoadObject()
     const std::string key = keep ? ReadOnlyReplyKey(objectType) : std::string();
     if (keep) {
         // Commits that this program's hooks did not count (another program's) end the kept replies.
-        NoticeCommitsOfOthers();
-        if (std::shared_ptr<const TPreparedReply> kept = Server().ObjectReplies().Find(key)) {
+        std::shared_ptr<const TPreparedReply> kept;
+        if (NoticeCommitsOfOthers()) {
+            kept = Server().ObjectReplies().Find(key);
+        }
+        if (kept) {
             SendKeptReply(std::move(kept), objectType, ids, types, *rights);
             return;
         }

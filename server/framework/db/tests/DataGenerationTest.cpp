@@ -107,7 +107,7 @@ TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
     ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &plain), SQLITE_OK);
     // The file's account already knows it from the hooks of the commits that made it (an account
     // that knows nothing says true: ForeignCommitsTest).
-    EXPECT_FALSE(FConnection->OthersCommittedSinceLastCheck());
+    EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), TOtherCommits::None);
     struct Case
     {
         const char* name;
@@ -137,8 +137,9 @@ TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.write();
-        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), c.noticed);
-        EXPECT_FALSE(FConnection->OthersCommittedSinceLastCheck());
+        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(),
+                  c.noticed ? TOtherCommits::Some : TOtherCommits::None);
+        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), TOtherCommits::None);
     }
     sqlite3_close(plain);
 }

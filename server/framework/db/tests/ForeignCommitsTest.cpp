@@ -24,7 +24,7 @@ protected:
         FAccount = TForeignCommits::Of(FOwn);
         ASSERT_NE(FAccount, nullptr);
         // Nothing is known of the file at first.
-        EXPECT_TRUE(FAccount->OthersCommitted(FOwn));
+        EXPECT_EQ(FAccount->OthersCommitted(FOwn), TOtherCommits::Some);
     }
     void TearDown() override
     {
@@ -97,6 +97,22 @@ TEST_F(ForeignCommitsTest, OwnCommitsAreTheirsAndEveryOtherOneIsAnothers)
          true},
         {"another's commit right after an own one, before its log hook",
          [&] { return OwnCommit([&] { Sql(FOther, "INSERT INTO t VALUES ('late')"); }); }, true},
+        {"an own commit looked at before its log hook",
+         [&] {
+             return OwnCommit([&] {
+                 EXPECT_EQ(FAccount->OthersCommitted(FOther), TOtherCommits::NotYetKnown);
+                 EXPECT_EQ(FAccount->OthersCommitted(FOwn), TOtherCommits::NotYetKnown);
+             });
+         },
+         false},
+        {"another's commit right after an own one, looked at before its log hook",
+         [&] {
+             return OwnCommit([&] {
+                 Sql(FOther, "INSERT INTO t VALUES ('late')");
+                 EXPECT_EQ(FAccount->OthersCommitted(FOwn), TOtherCommits::NotYetKnown);
+             });
+         },
+         true},
         {"a rolled back write of another",
          [&] {
              Sql(FOther, "BEGIN; INSERT INTO t VALUES ('no'); ROLLBACK");
@@ -113,10 +129,10 @@ TEST_F(ForeignCommitsTest, OwnCommitsAreTheirsAndEveryOtherOneIsAnothers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool foundByAHook = c.step();
-        EXPECT_EQ(foundByAHook || FAccount->OthersCommitted(FOwn), c.noticed);
+        EXPECT_EQ(foundByAHook || FAccount->OthersCommitted(FOwn) == TOtherCommits::Some, c.noticed);
         // Once noticed, it is told no more.
-        EXPECT_FALSE(FAccount->OthersCommitted(FOwn));
-        EXPECT_FALSE(FAccount->OthersCommitted(FOther));
+        EXPECT_EQ(FAccount->OthersCommitted(FOwn), TOtherCommits::None);
+        EXPECT_EQ(FAccount->OthersCommitted(FOther), TOtherCommits::None);
     }
 }
 
