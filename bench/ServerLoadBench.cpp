@@ -11,9 +11,10 @@
 // for the server, ratio_to_bare. The fresh loads' floor is the lean handler (support/LeanLoadServer.h):
 // the same statements on SQLite alone, each load after the same commit of another program; the fresh
 // case gives its rate against the floor's of the same items as ratio_to_lean. In the kept case beside
-// commits another client commits to a table that no load reads without pause, through a connection
-// of the server's own kind (commits_per_s): its ratio_to_kept sets it against the kept loads
-// without commits. The listener case puts the server's listener with the bare reply
+// commits another client commits every half millisecond (commits_per_s) through a connection of the
+// server's own kind to a table that no load reads, or to the invoice's own table (as every commit
+// counted before kept replies knew their tables), or another program makes the first commits: its
+// ratio_to_kept sets it against the kept loads without commits. The listener case puts the server's listener with the bare reply
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
@@ -142,6 +143,18 @@ struct TInvoiceBenchServer : TLoadBenchServer
         sqlite3_close(connection);
     }
 
+    // A commit to the invoice's own row that changes nothing in it.
+    std::string TouchSql() const
+    {
+        return "UPDATE " + InvoiceTable() + " SET id = id WHERE id = " + InvoiceId;
+    }
+
+    static std::string InvoiceTable()
+    {
+        return GetTablesArray().GetTableName(
+            GetObjectsArray().GetObject(Gxdataspace::TRegularInvoice::TypeId)->MainTable);
+    }
+
     std::string LoadForm(const std::string& session) const
     {
         return TestSupport::ActionForm(Protocol::ActionLoadObject) +
@@ -171,8 +184,7 @@ struct TInvoiceBenchServer : TLoadBenchServer
                                      (result ? result->body : "no reply"));
         }
         // The reply is the stored tree; the invoice is the newest row of its table.
-        const std::string table = GetTablesArray().GetTableName(
-            GetObjectsArray().GetObject(Gxdataspace::TRegularInvoice::TypeId)->MainTable);
+        const std::string table = InvoiceTable();
         sqlite3* connection = nullptr;
         sqlite3_open((Folder / "kv.dat").c_str(), &connection);
         sqlite3_stmt* statement = nullptr;
@@ -249,19 +261,21 @@ void BM_ServerLoadKvServer(benchmark::State& state)
 
 // Commits to the bench server's file through a connection of its own: a plain one, as another program
 // would, so that the next load finds no kept reply; or one of the server's own kind, whose hooks stamp
-// the table it writes, which no load reads, so that kept replies stay. One writer at a time, without
-// a sync: the run measures loads.
+// the table it writes (kept replies read from another table stay). One writer at a time, without a
+// sync: the run measures loads.
 class TCommitter
 {
 public:
     enum class TKind {
         OtherProgram,
-        OwnToAnUnrelatedTable,
+        Own,
     };
 
-    explicit TCommitter(const std::filesystem::path& database, TKind kind = TKind::OtherProgram)
+    explicit TCommitter(const std::filesystem::path& database, TKind kind = TKind::OtherProgram,
+                        std::string sql = "UPDATE tb_benchticks SET n = n + 1")
+        : FSql(std::move(sql))
     {
-        if (kind == TKind::OwnToAnUnrelatedTable) {
+        if (kind == TKind::Own) {
             FOwn = std::make_unique<TSqliteConnection>(database.string());
             FOwn->Execute("PRAGMA synchronous = OFF");
             return;
@@ -278,15 +292,14 @@ public:
     {
         const std::lock_guard lock(FMutex);
         if (FOwn) {
-            FOwn->Execute(std::string(TickSql));
+            FOwn->Execute(FSql);
         } else {
-            ServerBench::ExecuteSql(FConnection, TickSql);
+            ServerBench::ExecuteSql(FConnection, FSql);
         }
     }
 
 private:
-    static constexpr const char* TickSql = "UPDATE tb_benchticks SET n = n + 1";
-
+    const std::string FSql;
     std::mutex FMutex;
     sqlite3* FConnection = nullptr;
     std::unique_ptr<TSqliteConnection> FOwn;
@@ -304,26 +317,33 @@ std::unique_ptr<TInvoiceBenchServer>& InvoiceServerSlot(int items)
 }
 
 // How a run's loads find the server: with nothing committed, after a commit of another program
-// before each load, or while another client of the server commits to an unrelated table without
-// pause, from a thread of its own.
+// before each load, or while another client commits from a thread of its own.
 enum class TLoadRun {
     Kept,
     Fresh,
     KeptBesideCommits,
+    // The same commits to the invoice's own table, which end its kept reply as every commit did
+    // before kept replies knew their tables.
+    KeptBesideCommitsToItsTable,
+    // The same commits made by another program, which end every kept reply.
+    KeptBesideCommitsOfAnotherProgram,
 };
 
 // The rates of kept loads without commits by items, for the kept loads beside commits after them.
 std::map<int, double> g_keptRates;
 
-// Commits through a committer until stopped; counts them.
+// Commits through a committer every Pause until stopped, as a busy client saves; counts them.
 class TCommitLoop
 {
 public:
+    static constexpr std::chrono::microseconds Pause{500};
+
     explicit TCommitLoop(TCommitter& committer)
         : FStarted(TClock::now()), FThread([this, &committer](const std::stop_token& stop) {
               while (!stop.stop_requested()) {
                   committer.Commit();
                   ++FCommits;
+                  std::this_thread::sleep_for(Pause);
               }
           })
     {
@@ -355,8 +375,14 @@ void RunInvoiceLoads(benchmark::State& state, int items, TLoadRun run)
             const std::filesystem::path database = started->Folder / "kv.dat";
             if (run == TLoadRun::Fresh) {
                 committer = std::make_unique<TCommitter>(database);
+            } else if (run == TLoadRun::KeptBesideCommitsOfAnotherProgram) {
+                committer = std::make_unique<TCommitter>(database);
+            } else if (run == TLoadRun::KeptBesideCommitsToItsTable) {
+                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::Own, started->TouchSql());
             } else if (run == TLoadRun::KeptBesideCommits) {
-                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::OwnToAnUnrelatedTable);
+                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::Own);
+            }
+            if (run != TLoadRun::Kept && run != TLoadRun::Fresh) {
                 commitLoop = std::make_unique<TCommitLoop>(*committer);
             }
             return started;
@@ -388,11 +414,14 @@ void BM_ServerLoadInvoice(benchmark::State& state)
     }
 }
 
-// Kept loads while the commits of another client of the server go to a table that no load reads.
+// Kept loads while another client of the server commits to a table that no load reads (commits 0);
+// beside them the same commits to the invoice's own table (1) and those of another program (2).
 void BM_ServerLoadInvoiceKeptBesideCommits(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
-    RunInvoiceLoads(state, items, TLoadRun::KeptBesideCommits);
+    constexpr TLoadRun runs[] = {TLoadRun::KeptBesideCommits, TLoadRun::KeptBesideCommitsToItsTable,
+                                 TLoadRun::KeptBesideCommitsOfAnotherProgram};
+    RunInvoiceLoads(state, items, runs[state.range(1)]);
     if (state.thread_index() == 0 && g_keptRates[items] > 0) {
         state.counters["ratio_to_kept"] = state.counters["req_per_s"] / g_keptRates[items];
     }
@@ -575,8 +604,8 @@ BENCHMARK(BM_ServerLoadInvoice)
     ->UseRealTime()
     ->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoiceKeptBesideCommits)
-    ->Arg(10)
-    ->Arg(100)
+    ->ArgNames({"items", "commits"})
+    ->ArgsProduct({{10, 100}, {0, 1, 2}})
     ->Threads(ClientThreads)
     ->UseRealTime()
     ->MinTime(BenchSize::Pick(3.0, 0.001));
