@@ -43,14 +43,19 @@ void AfterRollback(void* argument)
     watch->WrittenUnseen = false;
 }
 
+TTableId IdOf(TCommitWatch& watch, const char* table)
+{
+    if (watch.LastTableName != table) {
+        watch.LastTableName = table;
+        watch.LastTableId = TableIdOf(table);
+    }
+    return watch.LastTableId;
+}
+
 void RowWritten(void* argument, int, const char*, const char* table, sqlite3_int64)
 {
     auto* watch = static_cast<TCommitWatch*>(argument);
-    if (watch->LastWrittenName != table) {
-        watch->LastWrittenName = table;
-        watch->LastWrittenId = TableIdOf(table);
-    }
-    watch->Written.Add(watch->LastWrittenId);
+    watch->Written.Add(IdOf(*watch, table));
 }
 
 int Authorize(void* argument, int action, const char* first, const char*, const char*, const char*)
@@ -63,7 +68,7 @@ int Authorize(void* argument, int action, const char* first, const char*, const 
     }
     switch (action) {
     case SQLITE_READ: {
-        const TTableId table = TableIdOf(first);
+        const TTableId table = IdOf(*watch, first);
         watch->Prepared.Add(table);
         if (watch->Recording != nullptr) {
             watch->Recording->Add(table);

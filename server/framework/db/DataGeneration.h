@@ -40,9 +40,10 @@ struct TCommitWatch
     // Set when the open transaction may have written what the update hook does not see.
     bool WrittenUnseen = false;
     bool CommittingAll = false;
-    // The table of the last row written, whose id the update hook need not look up again.
-    std::string LastWrittenName;
-    TTableId LastWrittenId = 0;
+    // The last table the hooks named (rows of one table, columns of one table come in runs), whose
+    // id they need not look up again.
+    std::string LastTableName;
+    TTableId LastTableId = 0;
     // What the statement being prepared reads; and, while set, where the tables that the
     // connection's statements read as they are prepared are added too.
     TTableSet Prepared;
