@@ -3,14 +3,18 @@
 // session check and touch, rights from the user's record, the object's tree and its XML) against the
 // bare cpp-httplib handler of the same listener settings, in the same run. Objects: a small one (one
 // event name of tb_sysevents) and business invoices of 10 and 100 items with their data records,
-// stored through action 4 as the client stores them. The server keeps a read-only reply until the
-// next commit, and nothing but bookkeeping (session touches, access stamps) commits during a kept
-// run, so the loads after each client's first send the kept reply; a fresh run commits to the file
+// stored through action 4 as the client stores them. The server keeps a read-only reply until a
+// commit to a table it was read from, and nothing but bookkeeping (session touches, access stamps)
+// commits during a kept run, so the loads after each client's first send the kept reply; a fresh run commits to the file
 // through a connection of its own before every load, so that no reply is kept. Each runs for 3
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
 // for the server, ratio_to_bare. The fresh loads' floor is the lean handler (support/LeanLoadServer.h):
 // the same statements on SQLite alone, each load after the same commit of another program; the fresh
-// case gives its rate against the floor's of the same items as ratio_to_lean. The listener case puts the server's listener with the bare reply
+// case gives its rate against the floor's of the same items as ratio_to_lean. In the kept case beside
+// commits another client commits every half millisecond (commits_per_s) through a connection of the
+// server's own kind to a table that no load reads, or to the invoice's own table (as every commit
+// counted before kept replies knew their tables), or another program makes the first commits: its
+// ratio_to_kept sets it against the kept loads without commits. The listener case puts the server's listener with the bare reply
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
@@ -19,6 +23,7 @@
 #include "bench/support/BenchSize.h"
 #include "bench/support/LeanLoadServer.h"
 #include "bench/support/ServerBenchSupport.h"
+#include "server/framework/db/SqliteConnection.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -40,6 +45,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <stdexcept>
 
 using namespace Velmoserver;
@@ -136,6 +143,18 @@ struct TInvoiceBenchServer : TLoadBenchServer
         sqlite3_close(connection);
     }
 
+    // A commit to the invoice's own row that changes nothing in it.
+    std::string TouchSql() const
+    {
+        return "UPDATE " + InvoiceTable() + " SET id = id WHERE id = " + InvoiceId;
+    }
+
+    static std::string InvoiceTable()
+    {
+        return GetTablesArray().GetTableName(
+            GetObjectsArray().GetObject(Gxdataspace::TRegularInvoice::TypeId)->MainTable);
+    }
+
     std::string LoadForm(const std::string& session) const
     {
         return TestSupport::ActionForm(Protocol::ActionLoadObject) +
@@ -165,8 +184,7 @@ struct TInvoiceBenchServer : TLoadBenchServer
                                      (result ? result->body : "no reply"));
         }
         // The reply is the stored tree; the invoice is the newest row of its table.
-        const std::string table = GetTablesArray().GetTableName(
-            GetObjectsArray().GetObject(Gxdataspace::TRegularInvoice::TypeId)->MainTable);
+        const std::string table = InvoiceTable();
         sqlite3* connection = nullptr;
         sqlite3_open((Folder / "kv.dat").c_str(), &connection);
         sqlite3_stmt* statement = nullptr;
@@ -241,13 +259,27 @@ void BM_ServerLoadKvServer(benchmark::State& state)
     }
 }
 
-// Commits to the bench server's file through a connection of its own, as another program would: the
-// next load finds no kept reply. One writer at a time, without a sync: the run measures loads.
+// Commits to the bench server's file through a connection of its own: a plain one, as another program
+// would, so that the next load finds no kept reply; or one of the server's own kind, whose hooks stamp
+// the table it writes (kept replies read from another table stay). One writer at a time, without a
+// sync: the run measures loads.
 class TCommitter
 {
 public:
-    explicit TCommitter(const std::filesystem::path& database)
+    enum class TKind {
+        OtherProgram,
+        Own,
+    };
+
+    explicit TCommitter(const std::filesystem::path& database, TKind kind = TKind::OtherProgram,
+                        std::string sql = "UPDATE tb_benchticks SET n = n + 1")
+        : FSql(std::move(sql))
     {
+        if (kind == TKind::Own) {
+            FOwn = std::make_unique<TSqliteConnection>(database.string());
+            FOwn->Execute("PRAGMA synchronous = OFF");
+            return;
+        }
         sqlite3_open(database.c_str(), &FConnection);
         sqlite3_busy_timeout(FConnection, 10000);
         ServerBench::ExecuteSql(FConnection, "PRAGMA synchronous = OFF");
@@ -259,12 +291,18 @@ public:
     void Commit()
     {
         const std::lock_guard lock(FMutex);
-        ServerBench::ExecuteSql(FConnection, "UPDATE tb_benchticks SET n = n + 1");
+        if (FOwn) {
+            FOwn->Execute(FSql);
+        } else {
+            ServerBench::ExecuteSql(FConnection, FSql);
+        }
     }
 
 private:
+    const std::string FSql;
     std::mutex FMutex;
     sqlite3* FConnection = nullptr;
+    std::unique_ptr<TSqliteConnection> FOwn;
 };
 
 // The server slot of invoices of the given items. Every client thread asks for it at once, and an
@@ -278,24 +316,88 @@ std::unique_ptr<TInvoiceBenchServer>& InvoiceServerSlot(int items)
     return servers[items];
 }
 
-// A run of loads of an invoice of the given items, kept or fresh.
-void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
+// How a run's loads find the server: with nothing committed, after a commit of another program
+// before each load, or while another client commits from a thread of its own.
+enum class TLoadRun {
+    Kept,
+    Fresh,
+    KeptBesideCommits,
+    // The same commits to the invoice's own table, which end its kept reply as every commit did
+    // before kept replies knew their tables.
+    KeptBesideCommitsToItsTable,
+    // The same commits made by another program, which end every kept reply.
+    KeptBesideCommitsOfAnotherProgram,
+};
+
+// The rates of kept loads without commits by items, for the kept loads beside commits after them.
+std::map<int, double> g_keptRates;
+
+// Commits through a committer every Pause until stopped, as a busy client saves; counts them.
+class TCommitLoop
+{
+public:
+    static constexpr std::chrono::microseconds Pause{500};
+
+    explicit TCommitLoop(TCommitter& committer)
+        : FStarted(TClock::now()), FThread([this, &committer](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  committer.Commit();
+                  ++FCommits;
+                  std::this_thread::sleep_for(Pause);
+              }
+          })
+    {
+    }
+    // Stops the loop; its commits a second.
+    double Stop()
+    {
+        FThread.request_stop();
+        FThread.join();
+        return static_cast<double>(FCommits) / std::chrono::duration<double>(TClock::now() - FStarted).count();
+    }
+
+private:
+    TClock::time_point FStarted;
+    std::atomic<std::int64_t> FCommits = 0;
+    std::jthread FThread;
+};
+
+// A run of loads of an invoice of the given items.
+void RunInvoiceLoads(benchmark::State& state, int items, TLoadRun run)
 {
     static std::unique_ptr<TCommitter> committer;
+    static std::unique_ptr<TCommitLoop> commitLoop;
     std::unique_ptr<TInvoiceBenchServer>& server = InvoiceServerSlot(items);
     const double rate = RunClients<TInvoiceBenchServer>(
         state, server,
-        [items, fresh] {
+        [items, run] {
             auto started = std::make_unique<TInvoiceBenchServer>(items);
-            committer = fresh ? std::make_unique<TCommitter>(started->Folder / "kv.dat") : nullptr;
+            const std::filesystem::path database = started->Folder / "kv.dat";
+            if (run == TLoadRun::Fresh) {
+                committer = std::make_unique<TCommitter>(database);
+            } else if (run == TLoadRun::KeptBesideCommitsOfAnotherProgram) {
+                committer = std::make_unique<TCommitter>(database);
+            } else if (run == TLoadRun::KeptBesideCommitsToItsTable) {
+                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::Own, started->TouchSql());
+            } else if (run == TLoadRun::KeptBesideCommits) {
+                committer = std::make_unique<TCommitter>(database, TCommitter::TKind::Own);
+            }
+            if (run != TLoadRun::Kept && run != TLoadRun::Fresh) {
+                commitLoop = std::make_unique<TCommitLoop>(*committer);
+            }
             return started;
         },
         [&server](int thread) {
             return server->LoadForm(server->Sessions[static_cast<std::size_t>(thread)]);
         },
         false,
-        fresh ? std::function<void(int)>([](int) { committer->Commit(); }) : std::function<void(int)>());
+        run == TLoadRun::Fresh ? std::function<void(int)>([](int) { committer->Commit(); })
+                               : std::function<void(int)>());
     if (state.thread_index() == 0) {
+        if (commitLoop) {
+            state.counters["commits_per_s"] = commitLoop->Stop();
+            commitLoop.reset();
+        }
         committer.reset();
         if (g_bareRate > 0) {
             state.counters["ratio_to_bare"] = rate / g_bareRate;
@@ -305,7 +407,24 @@ void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
 
 void BM_ServerLoadInvoice(benchmark::State& state)
 {
-    RunInvoiceLoads(state, static_cast<int>(state.range(0)), false);
+    const int items = static_cast<int>(state.range(0));
+    RunInvoiceLoads(state, items, TLoadRun::Kept);
+    if (state.thread_index() == 0) {
+        g_keptRates[items] = state.counters["req_per_s"];
+    }
+}
+
+// Kept loads while another client of the server commits to a table that no load reads (commits 0);
+// beside them the same commits to the invoice's own table (1) and those of another program (2).
+void BM_ServerLoadInvoiceKeptBesideCommits(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    constexpr TLoadRun runs[] = {TLoadRun::KeptBesideCommits, TLoadRun::KeptBesideCommitsToItsTable,
+                                 TLoadRun::KeptBesideCommitsOfAnotherProgram};
+    RunInvoiceLoads(state, items, runs[state.range(1)]);
+    if (state.thread_index() == 0 && g_keptRates[items] > 0) {
+        state.counters["ratio_to_kept"] = state.counters["req_per_s"] / g_keptRates[items];
+    }
 }
 
 // The rates of the lean handler's fresh loads by items, for the server's fresh loads after them.
@@ -356,7 +475,7 @@ void BM_ServerLoadInvoiceFreshLean(benchmark::State& state)
 void BM_ServerLoadInvoiceFresh(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
-    RunInvoiceLoads(state, items, true);
+    RunInvoiceLoads(state, items, TLoadRun::Fresh);
     if (state.thread_index() == 0 && g_leanRates[items] > 0) {
         state.counters["ratio_to_lean"] = state.counters["req_per_s"] / g_leanRates[items];
     }
@@ -481,6 +600,12 @@ BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime
 BENCHMARK(BM_ServerLoadInvoice)
     ->Arg(10)
     ->Arg(100)
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceKeptBesideCommits)
+    ->ArgNames({"items", "commits"})
+    ->ArgsProduct({{10, 100}, {0, 1, 2}})
     ->Threads(ClientThreads)
     ->UseRealTime()
     ->MinTime(BenchSize::Pick(3.0, 0.001));

@@ -9,6 +9,7 @@ namespace Velmoserver {
 TRequestConnection::~TRequestConnection()
 {
     if (FPool != nullptr && FConnection && !FConnectionFailed) {
+        FConnection->RecordTablesRead(nullptr);
         FConnection->RollbackOpenTransaction();
         FPool->Give(std::move(FConnection));
     }
@@ -16,7 +17,10 @@ TRequestConnection::~TRequestConnection()
 
 sqlite3* TRequestConnection::OpenConnection()
 {
-    if (!FConnection && FPool != nullptr) {
+    if (FConnection) {
+        return FConnection->Handle();
+    }
+    if (FPool != nullptr) {
         FConnection = FPool->Take();
     }
     if (!FConnection) {
@@ -29,6 +33,7 @@ sqlite3* TRequestConnection::OpenConnection()
             return nullptr;
         }
     }
+    FConnection->RecordTablesRead(FTablesRead);
     return FConnection->Handle();
 }
 
@@ -41,17 +46,29 @@ bool TRequestConnection::CheckDatabase()
     return true;
 }
 
-void TRequestConnection::NoticeCommitsOfOthers()
+bool TRequestConnection::NoticeCommitsOfOthers()
 {
     if (FCommitsNoticed) {
-        return;
+        return FKeptRepliesCurrent;
     }
     // Without a connection nothing is read, and nothing is kept either.
-    if (OpenConnection() != nullptr) {
-        FCommitsNoticed = true;
-        if (FConnection->OthersCommittedSinceLastCheck()) {
-            MoveDataGeneration();
-        }
+    if (OpenConnection() == nullptr) {
+        return false;
+    }
+    FCommitsNoticed = true;
+    const TOtherCommits others = FConnection->OthersCommittedSinceLastCheck();
+    if (others == TOtherCommits::Some) {
+        MoveDataGeneration();
+    }
+    FKeptRepliesCurrent = others != TOtherCommits::NotYetKnown;
+    return FKeptRepliesCurrent;
+}
+
+void TRequestConnection::RecordTablesRead(TTableSet* tables)
+{
+    FTablesRead = tables;
+    if (FConnection) {
+        FConnection->RecordTablesRead(tables);
     }
 }
 

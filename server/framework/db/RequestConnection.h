@@ -43,11 +43,15 @@ public:
     sqlite3* OpenConnection();
     // Opens the connection; without one it replies ERROR_DBSERVER_DOWN and answers false.
     bool CheckDatabase();
-    // Moves the data generation when another connection, of this program or another, has committed
-    // to the file since this connection last looked (read once before a load may use kept replies).
-    // Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own snapshot.
-    void NoticeCommitsOfOthers();
+    // Moves the data generation when a commit that no hooked connection of this program made has
+    // reached the file (read once before a load may use kept replies); answers whether kept replies
+    // may be used now: not while it cannot yet be told (TOtherCommits::NotYetKnown), nor without a
+    // connection. Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own
+    // snapshot.
+    bool NoticeCommitsOfOthers();
     void ForgetNoticedCommits() { FCommitsNoticed = false; }
+    // While set, the tables that the request's statements read are added to tables; nullptr stops.
+    void RecordTablesRead(TTableSet* tables);
 
     // Each answers false on failure; onFailure says whether the request also replies the error.
     bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);
@@ -111,10 +115,28 @@ private:
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;
     bool FCommitsNoticed = false;
+    bool FKeptRepliesCurrent = false;
+    TTableSet* FTablesRead = nullptr;
     bool FReadSnapshot = false;
     std::uint64_t FReadSnapshotGeneration = 0;
     std::string FLastQuery;
     std::string FLastSqlError;
+};
+
+// Records the tables that a request's statements read while it lives.
+class TTablesReadScope
+{
+public:
+    TTablesReadScope(TRequestConnection& connection, TTableSet& tables) : FConnection(connection)
+    {
+        FConnection.RecordTablesRead(&tables);
+    }
+    TTablesReadScope(const TTablesReadScope&) = delete;
+    TTablesReadScope& operator=(const TTablesReadScope&) = delete;
+    ~TTablesReadScope() { FConnection.RecordTablesRead(nullptr); }
+
+private:
+    TRequestConnection& FConnection;
 };
 
 } // namespace Velmoserver

@@ -105,6 +105,7 @@ void TSqliteConnection::UseWriteAheadLog()
     }
     // A commit must survive a power cut too, not only a crash of the program.
     Execute("PRAGMA synchronous = FULL");
+    FWatch.Foreign = TForeignCommits::Of(FHandle);
 }
 
 void TSqliteConnection::Execute(const std::string& sql)
@@ -159,7 +160,7 @@ TSqliteStatement TSqliteConnection::Prepare(std::string_view sql)
 int TSqliteConnection::PrepareCached(std::string_view sql, TSqliteStatement& statement)
 {
     if (!FCache) {
-        FCache = std::make_shared<TStatementCache>(FHandle);
+        FCache = std::make_shared<TStatementCache>(FHandle, &FWatch);
     }
     return FCache->Prepare(sql, statement);
 }
@@ -201,8 +202,11 @@ void TSqliteConnection::RollbackOpenTransaction() noexcept
     }
 }
 
-bool TSqliteConnection::OthersCommittedSinceLastCheck()
+TOtherCommits TSqliteConnection::OthersCommittedSinceLastCheck()
 {
+    if (FWatch.Foreign) {
+        return FWatch.Foreign->OthersCommitted(FHandle);
+    }
     TSqliteStatement statement;
     std::optional<std::int64_t> version;
     if (PrepareCached("PRAGMA data_version", statement) == SQLITE_OK &&
@@ -211,7 +215,7 @@ bool TSqliteConnection::OthersCommittedSinceLastCheck()
     }
     const bool changed = !version || version != FSeenDataVersion;
     FSeenDataVersion = version;
-    return changed;
+    return changed ? TOtherCommits::Some : TOtherCommits::None;
 }
 
 } // namespace Velmoserver

@@ -39,7 +39,7 @@ bool BindParams(sqlite3_stmt* statement, const TSqlParams& params);
 // connection waits up to BusyTimeout for another writer. The file is kept in write-ahead-log mode,
 // so that readers never block the writer, with full syncs at commit. A transaction still open when
 // the connection goes is rolled back explicitly before the close. Every commit but bookkeeping's
-// moves the data generation (DataGeneration.h).
+// stamps the tables it wrote (DataGeneration.h).
 class TSqliteConnection
 {
 public:
@@ -82,10 +82,16 @@ public:
     bool InTransaction() const;
     void RollbackOpenTransaction() noexcept;
 
-    // Whether another connection, of this program or another, may have committed to the file since
-    // the last call (SQLite's data version); true on the first call and when the version cannot be
-    // read. Outside a transaction it reads the file's latest state.
-    bool OthersCommittedSinceLastCheck();
+    // Whether a commit that no hooked connection of this program made may have reached the file
+    // since the last look of any connection (TForeignCommits: some while the file's account knows
+    // nothing of it); without the write-ahead log, whether any other connection committed since
+    // this one's last call (SQLite's data version: some on the first call). Some when it cannot be
+    // told.
+    TOtherCommits OthersCommittedSinceLastCheck();
+
+    // While set, the tables that the connection's statements read are added to tables, whether the
+    // statements are prepared now or come again from the statement cache; nullptr stops.
+    void RecordTablesRead(TTableSet* tables) { FWatch.Recording = tables; }
 
     // While it lives, the connection's commits leave the data generation as it stands: only for
     // bookkeeping that no kept object reply reads (the sessions' times and flags, access stamps).

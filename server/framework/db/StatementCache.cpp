@@ -26,10 +26,16 @@ int TStatementCache::Prepare(std::string_view sql, TSqliteStatement& statement)
         statement = TSqliteStatement(idle->second.back(), TStatementFinalizer{weak_from_this()});
         idle->second.pop_back();
         --FIdleCount;
+        if (FWatch != nullptr && FWatch->Recording != nullptr) {
+            FWatch->Recording->AddAll(FReads[statement.get()]);
+        }
         return SQLITE_OK;
     }
     if (sql.size() > static_cast<std::size_t>(INT_MAX)) {
         return SQLITE_TOOBIG;
+    }
+    if (FWatch != nullptr) {
+        FWatch->Prepared.Clear();
     }
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v3(FConnection, sql.data(), static_cast<int>(sql.size()),
@@ -37,6 +43,9 @@ int TStatementCache::Prepare(std::string_view sql, TSqliteStatement& statement)
     if (result != SQLITE_OK) {
         sqlite3_finalize(prepared);
         return result;
+    }
+    if (FWatch != nullptr) {
+        FReads[prepared] = FWatch->Prepared;
     }
     statement = TSqliteStatement(prepared, TStatementFinalizer{weak_from_this()});
     return SQLITE_OK;
@@ -63,6 +72,7 @@ void TStatementCache::Clear()
 {
     for (auto& [sql, statements] : FIdle) {
         for (sqlite3_stmt* statement : statements) {
+            FReads.erase(statement);
             sqlite3_finalize(statement);
         }
     }

@@ -10,7 +10,9 @@
 // connection's (one request at a time). Failures: the SQLite result code of the
 // prepare. Memory: at most MaxIdle statements are kept (2 to 8 kB each, so well under a megabyte
 // per pooled connection); a full cache is emptied, so texts that are used once (literal values in
-// them) cannot crowd out the rest for long.
+// them) cannot crowd out the rest for long. With the connection's watch, the cache keeps the tables
+// each statement reads (recorded by the authorizer as it was prepared) and adds them to the watch's
+// recording whenever it hands the statement out again.
 
 #include "server/framework/db/SqliteConnection.h"
 
@@ -29,7 +31,10 @@ class TStatementCache : public std::enable_shared_from_this<TStatementCache>
 public:
     static constexpr std::size_t MaxIdle = 128;
 
-    explicit TStatementCache(sqlite3* connection) : FConnection(connection) {}
+    explicit TStatementCache(sqlite3* connection, TCommitWatch* watch = nullptr)
+        : FConnection(connection), FWatch(watch)
+    {
+    }
     TStatementCache(const TStatementCache&) = delete;
     TStatementCache& operator=(const TStatementCache&) = delete;
     // Finalizes the idle statements; those still held finalize themselves.
@@ -51,8 +56,11 @@ private:
     void Clear();
 
     sqlite3* FConnection;
+    TCommitWatch* FWatch;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TTextHash, std::equal_to<>> FIdle;
     std::size_t FIdleCount = 0;
+    // The tables each statement prepared here reads, while it is idle or held.
+    std::unordered_map<sqlite3_stmt*, TTableSet> FReads;
 };
 
 } // namespace Velmoserver

@@ -1,7 +1,5 @@
 #include "server/framework/dispatch/ObjectReplyCache.h"
 
-#include "server/framework/db/DataGeneration.h"
-
 #include "shared/schema/CoreSchemaTables.h"
 
 namespace Velmoserver {
@@ -11,37 +9,61 @@ bool TObjectReplyCache::MayKeep(std::uint32_t typeId)
     return typeId != Kvschema::Core::Sessions.TypeId && typeId != Kvschema::Core::ObjectsHistory.TypeId;
 }
 
-std::shared_ptr<const TPreparedReply> TObjectReplyCache::Find(const std::string& key) const
+// A reply is current while each of its tables has the stamp it had before the reply's snapshot
+// opened: a commit to one of them that the snapshot missed stamps it above that generation once
+// the commit is visible, and a commit about to be visible stamps it before.
+std::shared_ptr<const TPreparedReply> TObjectReplyCache::Find(const std::string& key)
 {
-    const std::uint64_t now = CurrentDataGeneration();
     const std::lock_guard lock(FMutex);
-    if (FGeneration != now) {
+    const auto found = FEntries.find(key);
+    if (found == FEntries.end()) {
         return nullptr;
     }
-    const auto found = FEntries.find(key);
-    return found == FEntries.end() ? nullptr : found->second;
+    if (!TablesUnchangedSince(found->second.Tables, found->second.Generation)) {
+        FBytes -= found->second.Bytes;
+        FEntries.erase(found);
+        return nullptr;
+    }
+    return found->second.Reply;
 }
 
-void TObjectReplyCache::Store(const std::string& key, std::uint64_t generation,
+void TObjectReplyCache::Store(const std::string& key, std::uint64_t generation, TTableSet tables,
                               std::shared_ptr<const TPreparedReply> reply)
 {
     const std::size_t bytes = key.size() + reply->Body.size() + reply->Digest.size();
-    if (bytes > MaxBytes || generation != CurrentDataGeneration()) {
+    if (bytes > MaxBytes || !TablesUnchangedSince(tables, generation)) {
         return;
     }
     const std::lock_guard lock(FMutex);
-    if (generation < FGeneration) {
-        return;
+    const auto old = FEntries.find(key);
+    if (old != FEntries.end()) {
+        // A late store of an older read leaves a newer reply in place.
+        if (old->second.Generation > generation) {
+            return;
+        }
+        FBytes -= old->second.Bytes;
+        FEntries.erase(old);
     }
-    if (generation != FGeneration || FBytes + bytes > MaxBytes) {
+    if (FBytes + bytes > MaxBytes) {
+        EraseChanged();
+    }
+    if (FBytes + bytes > MaxBytes) {
         FEntries.clear();
         FBytes = 0;
-        FGeneration = generation;
     }
-    const auto [entry, added] = FEntries.try_emplace(key, std::move(reply));
-    if (added) {
-        FBytes += bytes;
-    }
+    FEntries.emplace(key, TEntry{std::move(reply), generation, std::move(tables), bytes});
+    FBytes += bytes;
+}
+
+void TObjectReplyCache::EraseChanged()
+{
+    std::erase_if(FEntries, [this](const auto& entry) {
+        const bool changed = !TablesUnchangedSince(entry.second.Tables, entry.second.Generation);
+        if (changed) {
+            FBytes -= entry.second.Bytes;
+        }
+        return changed;
+    });
 }
 
 } // namespace Velmoserver

@@ -132,24 +132,34 @@ void TVelmoServerThread::LoadObject()
     // snapshot without the write lock, so that readers never queue behind each other; should a tree
     // need a repair, it is read again under the write lock.
     const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree;
-    // Replies of plain read-only loads are kept until the next commit; other modes mark the records.
+    // Replies of plain read-only loads are kept until a commit to a table they read; other modes mark
+    // the records.
     const bool keep = mode == LoadReadOnly && MayKeepReply(objectType, types);
     const std::string key = keep ? ReadOnlyReplyKey(objectType) : std::string();
     if (keep) {
         // Commits that this program's hooks did not count (another program's) end the kept replies.
-        NoticeCommitsOfOthers();
-        if (std::shared_ptr<const TPreparedReply> kept = Server().ObjectReplies().Find(key)) {
+        std::shared_ptr<const TPreparedReply> kept;
+        if (NoticeCommitsOfOthers()) {
+            kept = Server().ObjectReplies().Find(key);
+        }
+        if (kept) {
             SendKeptReply(std::move(kept), objectType, ids, types, *rights);
             return;
         }
     }
-    // Read before the snapshot opens (the request's, or the load's own): a commit after it makes the
-    // reply too old to keep.
+    // Read before the snapshot opens (the request's, or the load's own): a commit after it to a table
+    // the load reads makes the reply too old to keep.
     const std::optional<std::uint64_t> generation = ReadGeneration();
+    TTableSet tablesRead;
+    std::optional<TTablesReadScope> recording;
+    if (keep) {
+        recording.emplace(*this, tablesRead);
+    }
     if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
         LoadObjects(objectType, ids, types, mode, true);
     } else if (keep && generation && ReplySent() && !ErrorReplied()) {
-        Server().ObjectReplies().Store(key, *generation, PrepareReply());
+        recording.reset();
+        Server().ObjectReplies().Store(key, *generation, std::move(tablesRead), PrepareReply());
     }
 }
 

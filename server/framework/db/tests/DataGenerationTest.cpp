@@ -105,8 +105,9 @@ TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
     TSqliteConnection other(DatabasePath());
     sqlite3* plain = nullptr;
     ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &plain), SQLITE_OK);
-    // Nothing seen yet: whatever was kept may be older.
-    EXPECT_TRUE(FConnection->OthersCommittedSinceLastCheck());
+    // The file's account already knows it from the hooks of the commits that made it (an account
+    // that knows nothing says true: ForeignCommitsTest).
+    EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), TOtherCommits::None);
     struct Case
     {
         const char* name;
@@ -117,13 +118,14 @@ TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
         {"nothing", [] {}, false},
         {"a read of another", [&] { other.Execute("SELECT * FROM t"); }, false},
         {"its own commit", [&] { FConnection->Execute("UPDATE t SET value = 'own'"); }, false},
-        {"another connection's commit", [&] { other.Execute("UPDATE t SET value = 'other'"); }, true},
+        // The hooks of the program's other connections stamp what they commit themselves.
+        {"another connection's commit", [&] { other.Execute("UPDATE t SET value = 'other'"); }, false},
         {"another connection's bookkeeping",
          [&] {
              const TSqliteConnection::TBookkeepingScope scope(other);
              other.Execute("UPDATE t SET value = 'kept'");
          },
-         true},
+         false},
         {"a connection without hooks",
          [&] {
              ASSERT_EQ(sqlite3_exec(plain, "UPDATE t SET value = 'plain'", nullptr, nullptr, nullptr),
@@ -135,8 +137,9 @@ TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.write();
-        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), c.noticed);
-        EXPECT_FALSE(FConnection->OthersCommittedSinceLastCheck());
+        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(),
+                  c.noticed ? TOtherCommits::Some : TOtherCommits::None);
+        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), TOtherCommits::None);
     }
     sqlite3_close(plain);
 }

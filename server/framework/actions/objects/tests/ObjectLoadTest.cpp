@@ -366,6 +366,25 @@ TEST_F(ObjectLoad, AKeptReadOnlyReplyGoesWithTheNextCommit)
     EXPECT_EQ(std::count(columns.begin(), columns.end(), Field(1702, "Renamed")), 1);
 }
 
+TEST_F(ObjectLoad, AKeptReplyOutlivesACommitToATableItDidNotRead)
+{
+    const std::string clerk = LoginAs("clerk");
+    TSqliteConnection writer((FFolder / "kv.dat").string());
+    writer.Execute("CREATE TABLE tb_unrelated (id integer primary key, name text)");
+    ASSERT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    writer.Execute("INSERT INTO tb_unrelated (name) VALUES ('elsewhere')");
+    {
+        // Bookkeeping ends no kept reply: a rename hidden so lets the test see which reply it gets.
+        const TSqliteConnection::TBookkeepingScope hidden(writer);
+        writer.Execute("UPDATE tb_testdocuments SET name = 'Renamed' WHERE id = 1");
+    }
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    // A commit to a table the reply was read from ends it.
+    writer.Execute("UPDATE tb_testitems SET text = 'first' WHERE id = 3");
+    const std::vector<std::string> fresh = Load(clerk, "objecttype=17&id=1&mode=0");
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), Field(1702, "Renamed")), 1);
+}
+
 TEST_F(ObjectLoad, AKeptReplyGoesWithACommitOfAnotherProgram)
 {
     const std::string clerk = LoginAs("clerk");
