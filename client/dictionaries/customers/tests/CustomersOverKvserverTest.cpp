@@ -38,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,6 +132,11 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     GuiTest::Child<QLineEdit>(frame, "EDiscount").selectAll();
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EDiscount"), QStringLiteral("12,5"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWnd")));
+    auto& accounts = GuiTest::Child<QWidget>(editor, "BankAccountsFrame");
+    EXPECT_EQ(GuiTest::Child<QLabel>(editor, "LBankAccounts").buddy(), &GuiTest::Child<QLineEdit>(accounts, "ENumber"));
+    for (const char* button : {"SBEdit", "SBDelete"}) {
+        EXPECT_FALSE(GuiTest::Child<QToolButton>(accounts, button).isVisibleTo(&editor)) << button;
+    }
 
     editor.PGC->setCurrentWidget(editor.TSActualRecipients);
     GuiTest::AnswerModals({TypeReceiver()});
