@@ -140,9 +140,9 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
 
     editor.PGC->setCurrentWidget(editor.TSActualRecipients);
     GuiTest::AnswerModals({TypeReceiver()});
-    editor.ThirdPartiesFrame->BAdd->click();
+    GuiTest::Child<QPushButton>(*editor.ThirdPartiesFrame, "BAdd").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(editor.ThirdPartiesFrame->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(GuiTest::Child<QTreeWidget>(*editor.ThirdPartiesFrame, "ListView").topLevelItemCount(), 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndThirdParties")));
 
     editor.PGC->setCurrentWidget(editor.TSContact);
@@ -457,7 +457,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         ASSERT_EQ(&modal, &details);
         EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
         GuiTest::AnswerModals({TypeReceiver()});
-        details.ThirdPartiesFrame->BAdd->click();
+        GuiTest::Child<QPushButton>(*details.ThirdPartiesFrame, "BAdd").click();
         EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
         EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
         details.PageControl->setCurrentWidget(details.TSContact);
