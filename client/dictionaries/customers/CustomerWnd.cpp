@@ -86,7 +86,7 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
     CustomerContactFrame->FOnShowPage = [this](QWidget&) { ShowContactPage(); };
     Velmocommons::ChainTabOrder({&CustomerFrame->LastField(), &CustomerRelationFrame->CBDictionary(),
-                                 PriceListFrame->DictionaryFrame});
+                                 &PriceListFrame->Field()});
     setMinimumSize(640, 560);
     Velmocommons::GTL_UpdateMe(*this);
 }
