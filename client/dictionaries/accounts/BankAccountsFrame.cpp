@@ -2,13 +2,13 @@
 
 #include "client/dictionaries/accounts/BankAccountRules.h"
 #include "client/dictionaries/accounts/BankAccountsPickWnd.h"
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_BankAccountsFrame.h" // made by uic from BankAccountsFrame.ui
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -56,27 +56,29 @@ bool Confirmed(const char* key, const std::string& value)
 
 } // namespace
 
-TBankAccountsFrame::TBankAccountsFrame(QWidget* parent) : TObjectsFrame(parent)
+TBankAccountsFrame::TBankAccountsFrame(QWidget* parent)
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TBankAccountsFrame>())
 {
     setObjectName(QStringLiteral("BankAccountsFrame"));
     SBPick->hide();
-    BDictionary = Velmocommons::PushButton(this, "BDictionary", AccountsFrameText("BDictionary"));
-    BUp = Velmocommons::PushButton(this, "BUp", AccountsFrameText("BUp"));
-    BDown = Velmocommons::PushButton(this, "BDown", AccountsFrameText("BDown"));
-    BDelete = Velmocommons::PushButton(this, "BDelete", AccountsFrameText("BDelete"));
-    connect(BDictionary, &QPushButton::clicked, this, &TBankAccountsFrame::BDictionaryClick);
-    connect(BUp, &QPushButton::clicked, this, [this] { MoveCheckedUp(); });
-    connect(BDown, &QPushButton::clicked, this, [this] { MoveCheckedDown(); });
-    connect(BDelete, &QPushButton::clicked, this, [this] { DeleteChecked(); });
-    // The base frame's button row, below its grid: Add, then these.
-    auto* row = static_cast<QBoxLayout*>(layout()->itemAt(1)->layout());
-    int place = row->indexOf(BAdd) + 1;
-    for (QPushButton* button : {BDictionary, BUp, BDown, BDelete}) {
-        row->insertWidget(place++, button);
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    for (QPushButton* button : {FUi->BDictionary, FUi->BUp, FUi->BDown, FUi->BDelete}) {
+        button->setText(AccountsFrameText(button->objectName().toLatin1().constData()));
     }
+    connect(FUi->BDictionary, &QPushButton::clicked, this, &TBankAccountsFrame::BDictionaryClick);
+    connect(FUi->BUp, &QPushButton::clicked, this, [this] { MoveCheckedUp(); });
+    connect(FUi->BDown, &QPushButton::clicked, this, [this] { MoveCheckedDown(); });
+    connect(FUi->BDelete, &QPushButton::clicked, this, [this] { DeleteChecked(); });
+    // The base frame's button row, below its grid: Add, then these, spaced as the row is.
+    auto* row = static_cast<QBoxLayout*>(layout()->itemAt(1)->layout());
+    FUi->CommandsLayout->setSpacing(row->spacing());
+    row->insertWidget(row->indexOf(BAdd) + 1, commands);
     SetupColumns();
     UpdateButtons();
 }
+
+TBankAccountsFrame::~TBankAccountsFrame() = default;
 
 void TBankAccountsFrame::SetMode(int mode)
 {
@@ -130,10 +132,12 @@ void TBankAccountsFrame::UpdateButtons()
 {
     const bool editable = FMode != 2;
     BAdd->setVisible(editable);
-    BDictionary->setVisible(FMode == 0 && FSavedAccounts != nullptr);
-    BUp->setVisible(editable);
-    BDown->setVisible(editable);
-    BDelete->setVisible(editable);
+    FUi->BDictionary->setVisible(FMode == 0 && FSavedAccounts != nullptr);
+    FUi->BUp->setVisible(editable);
+    FUi->BDown->setVisible(editable);
+    FUi->BDelete->setVisible(editable);
+    // An empty command strip would still take a gap in the row.
+    FUi->CommandsLayout->parentWidget()->setVisible(editable);
 }
 
 void TBankAccountsFrame::ObjectToItem(TItem& item)

@@ -2,14 +2,20 @@
 
 #include "client/objectwindows/objectsframe/ObjectsFrame.h"
 
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TBankAccountsFrame;
+} // namespace Ui
 
 // The editable grid of one list of bank accounts: a check column, number, SWIFT, bank name, the
 // default, print and KSeF flags and a description. Mode 0 edits a seller's accounts (the default
 // flag fixed, saved accounts may be copied in through the pick window), mode 1 the default seller's
 // accounts in the settings (the default flag editable), mode 2 only shows them for picking. Texts
 // are stored with white space collapsed; a number is checked before it is stored and never cut
-// (an empty or too long one is refused, an unusual length or SWIFT asks). GUI thread only.
+// (an empty or too long one is refused, an unusual length or SWIFT asks). The buttons beside Add
+// (BankAccountsFrame.ui) are its own; tests find them by name (BDictionary, BUp, BDown, BDelete).
+// GUI thread only.
 namespace Clientdictionaries {
 
 class TBankAccountsPickWnd;
@@ -20,11 +26,7 @@ class TBankAccountsFrame : public Velmocommons::TObjectsFrame
 
 public:
     explicit TBankAccountsFrame(QWidget* parent = nullptr);
-
-    QPushButton* BDictionary = nullptr;
-    QPushButton* BUp = nullptr;
-    QPushButton* BDown = nullptr;
-    QPushButton* BDelete = nullptr;
+    ~TBankAccountsFrame() override;
 
     int Mode() const { return FMode; }
     // Columns and buttons follow; the rows are made again at the next RefreshItems.
@@ -37,10 +39,12 @@ public:
     void SetupColumns() override;
     // Only a bank-accounts list is taken.
     void SetObjectList(Datacore::TBasicObjectList* list) override;
+
+private:
     void UpdateButtons();
     void BDictionaryClick();
 
-private:
+    std::unique_ptr<Ui::TBankAccountsFrame> FUi;
     int FMode = 0;
     TBankAccountsPickWnd* FSavedAccounts = nullptr;
 };

@@ -66,10 +66,9 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     PriceListFrame->SetPickWindow(FPriceListsPick.get());
     CBActive = FUi->CBActive;
     BankAccountsFrame = FUi->BankAccountsFrame;
-    FUi->LBankAccounts->setBuddy(BankAccountsFrame->ENumber);
+    FUi->LBankAccounts->setBuddy(&BankAccountsFrame->Field());
     // The bank accounts' own window belongs to a later step.
-    BankAccountsFrame->SBEdit->hide();
-    BankAccountsFrame->SBDelete->hide();
+    BankAccountsFrame->SetButtonsVisible(false);
     ThirdPartiesFrame = FUi->ThirdPartiesFrame;
     FUi->ThirdPartiesLayout->setStretch(1, 1);
     CustomerContactFrame = FUi->CustomerContactFrame;
@@ -88,7 +87,7 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
     CustomerContactFrame->FOnShowPage = [this](QWidget&) { ShowContactPage(); };
     Velmocommons::ChainTabOrder({&CustomerFrame->LastField(), &CustomerRelationFrame->CBDictionary(),
-                                 PriceListFrame->DictionaryFrame});
+                                 &PriceListFrame->Field()});
     setMinimumSize(640, 560);
     Velmocommons::GTL_UpdateMe(*this);
 }

@@ -7,6 +7,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/parties/CustomField.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_CustomFieldsFrame.h" // made by uic from CustomFieldsFrame.ui
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -64,44 +65,39 @@ Gxdataspace::TCustomField& FieldOf(const Listcontrols::TSmartListItem& item)
 
 } // namespace
 
-TCustomFieldsFrame::TCustomFieldsFrame(QWidget* parent) : TObjectsFrame(parent)
+TCustomFieldsFrame::TCustomFieldsFrame(QWidget* parent)
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TCustomFieldsFrame>())
 {
     setObjectName(QStringLiteral("CustomFieldsFrame"));
     SBPick->hide();
-    BDelete = new QPushButton(this);
-    BDelete->setObjectName(QStringLiteral("BDelete"));
-    SBUp = new QToolButton(this);
-    SBUp->setObjectName(QStringLiteral("SBUp"));
-    SBUp->setArrowType(Qt::UpArrow);
-    SBDown = new QToolButton(this);
-    SBDown->setObjectName(QStringLiteral("SBDown"));
-    SBDown->setArrowType(Qt::DownArrow);
-    for (QPushButton* button : {BAdd, BDelete}) {
-        button->setAutoDefault(false);
-    }
-    SearchPanel = new Velmocommons::TObjectsCheckSearchPanel(*this, this);
-    SearchPanel->AddSearchField(NameColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "NAME_COL"));
-    SearchPanel->AddSearchField(ValueColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "VALUE_COL"));
-    SearchPanel->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
-                                  std::int32_t field) {
+    BAdd->setAutoDefault(false);
+    auto* commands = new QWidget(this);
+    FUi->setupUi(commands);
+    connect(FUi->BDelete, &QPushButton::clicked, this, [this] { DeleteChecked(); });
+    connect(FUi->SBUp, &QToolButton::clicked, this, [this] { MoveCheckedUp(); });
+    connect(FUi->SBDown, &QToolButton::clicked, this, [this] { MoveCheckedDown(); });
+    // The panel needs the frame, so code makes it and puts it between the delete and move buttons;
+    // made after the buttons, it comes after them in the tab order.
+    auto* search = new Velmocommons::TObjectsCheckSearchPanel(*this, commands);
+    search->AddSearchField(NameColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "NAME_COL"));
+    search->AddSearchField(ValueColumn, Velmocommons::GTL_LngStrW(CustomFieldsSection, "VALUE_COL"));
+    search->OnMatchItem = [](Velmocommons::TObjectsFrame&, TObject& object, bool& match, const std::string& phrase,
+                             std::int32_t field) {
         const auto& custom = static_cast<const Gxdataspace::TCustomField&>(object);
         const std::string& text = field == NameColumn ? custom.Prop<"name">().GetValue() : custom.Prop<"value">().GetValue();
         match = Velmocommons::PhraseFoundIn(text, phrase);
     };
-    SearchPanel->SetSearchVisible(true);
-    auto* row = new QHBoxLayout;
-    row->addWidget(BDelete);
-    row->addWidget(SearchPanel, 1);
-    row->addWidget(SBUp);
-    row->addWidget(SBDown);
+    search->SetSearchVisible(true);
+    FUi->CommandsLayout->insertWidget(1, search, 1);
+    // The base frame's button row, below its grid: Add, then these over the rest of the width.
     if (auto* buttons = qobject_cast<QBoxLayout*>(layout()->itemAt(1)->layout())) {
-        buttons->addLayout(row, 1);
+        FUi->CommandsLayout->setSpacing(buttons->spacing());
+        buttons->addWidget(commands, 1);
     }
-    connect(BDelete, &QPushButton::clicked, this, [this] { DeleteChecked(); });
-    connect(SBUp, &QToolButton::clicked, this, [this] { MoveCheckedUp(); });
-    connect(SBDown, &QToolButton::clicked, this, [this] { MoveCheckedDown(); });
     SetupColumns();
 }
+
+TCustomFieldsFrame::~TCustomFieldsFrame() = default;
 
 void TCustomFieldsFrame::SetupColumns()
 {

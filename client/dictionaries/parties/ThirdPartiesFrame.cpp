@@ -8,12 +8,11 @@
 #include "shared/datamodel/helpers/DictionaryLookups.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_ThirdPartiesFrame.h" // made by uic from ThirdPartiesFrame.ui
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace Clientdictionaries {
 
@@ -52,45 +51,22 @@ private:
 
 } // namespace
 
-TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent) : QWidget(parent)
+TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TThirdPartiesFrame>())
 {
-    setObjectName(QStringLiteral("ThirdPartiesFrame"));
-    ListView = new QTreeWidget(this);
-    ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->setRootIsDecorated(false);
-    ListView->setColumnCount(4);
-    ListView->setHeaderLabels({QString(), QString(), QString(), QString()});
-    ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView->setItemDelegateForColumn(UseColumn, new Velmocommons::TCheckStateDelegate(ListView));
-    ListView->setItemDelegateForColumn(PrintColumn, new Velmocommons::TCheckStateDelegate(ListView));
-    ListView->header()->setStretchLastSection(false);
-    ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    ListView->header()->setSectionResizeMode(UseColumn, QHeaderView::ResizeToContents);
-    ListView->header()->setSectionResizeMode(PrintColumn, QHeaderView::ResizeToContents);
-    BAdd = new QPushButton(this);
-    BAdd->setObjectName(QStringLiteral("BAdd"));
-    BEdit = new QPushButton(this);
-    BEdit->setObjectName(QStringLiteral("BEdit"));
-    BRemove = new QPushButton(this);
-    BRemove->setObjectName(QStringLiteral("BRemove"));
-    for (QPushButton* button : {BAdd, BEdit, BRemove}) {
-        button->setAutoDefault(false);
-    }
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BAdd);
-    buttons->addWidget(BEdit);
-    buttons->addWidget(BRemove);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView, 1);
-    layout->addLayout(buttons);
-    connect(BAdd, &QPushButton::clicked, this, &TThirdPartiesFrame::AddClicked);
-    connect(BEdit, &QPushButton::clicked, this, &TThirdPartiesFrame::EditSelected);
-    connect(ListView, &QTreeWidget::itemDoubleClicked, this, &TThirdPartiesFrame::EditSelected);
-    connect(BRemove, &QPushButton::clicked, this, &TThirdPartiesFrame::RemoveClicked);
-    connect(ListView, &QTreeWidget::itemSelectionChanged, this, &TThirdPartiesFrame::UpdateButtons);
+    FUi->setupUi(this);
+    QTreeWidget& list = *FUi->ListView;
+    list.setItemDelegateForColumn(UseColumn, new Velmocommons::TCheckStateDelegate(&list));
+    list.setItemDelegateForColumn(PrintColumn, new Velmocommons::TCheckStateDelegate(&list));
+    list.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list.header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list.header()->setSectionResizeMode(UseColumn, QHeaderView::ResizeToContents);
+    list.header()->setSectionResizeMode(PrintColumn, QHeaderView::ResizeToContents);
+    connect(FUi->BAdd, &QPushButton::clicked, this, &TThirdPartiesFrame::AddClicked);
+    connect(FUi->BEdit, &QPushButton::clicked, this, &TThirdPartiesFrame::EditSelected);
+    connect(&list, &QTreeWidget::itemDoubleClicked, this, &TThirdPartiesFrame::EditSelected);
+    connect(FUi->BRemove, &QPushButton::clicked, this, &TThirdPartiesFrame::RemoveClicked);
+    connect(&list, &QTreeWidget::itemSelectionChanged, this, &TThirdPartiesFrame::UpdateButtons);
     UpdateButtons();
 }
 
@@ -123,20 +99,20 @@ void TThirdPartiesFrame::FillItem(QTreeWidgetItem& row)
 
 void TThirdPartiesFrame::FillItems()
 {
-    const QSignalBlocker blocker(ListView);
-    ListView->setUpdatesEnabled(false);
-    ListView->clear();
+    const QSignalBlocker blocker(FUi->ListView);
+    FUi->ListView->setUpdatesEnabled(false);
+    FUi->ListView->clear();
     if (FThirdParties != nullptr) {
         for (int index = 0; index < FThirdParties->GetItemCount(); ++index) {
             Gxdataspace::TThirdParty* party = FThirdParties->GetItem(index);
             if (party != nullptr && party->IsNotDeleted()) {
-                auto* row = new QTreeWidgetItem(ListView);
+                auto* row = new QTreeWidgetItem(FUi->ListView);
                 row->setData(0, ObjectRole, QVariant::fromValue<void*>(party));
                 FillItem(*row);
             }
         }
     }
-    ListView->setUpdatesEnabled(true);
+    FUi->ListView->setUpdatesEnabled(true);
 }
 
 void TThirdPartiesFrame::MakeBackup()
@@ -162,10 +138,10 @@ void TThirdPartiesFrame::RestoreBackup()
 
 void TThirdPartiesFrame::UpdateButtons()
 {
-    const int selected = static_cast<int>(ListView->selectedItems().size());
-    BAdd->setEnabled(true);
-    BEdit->setEnabled(selected == 1);
-    BRemove->setEnabled(selected > 0);
+    const int selected = static_cast<int>(FUi->ListView->selectedItems().size());
+    FUi->BAdd->setEnabled(true);
+    FUi->BEdit->setEnabled(selected == 1);
+    FUi->BRemove->setEnabled(selected > 0);
 }
 
 void TThirdPartiesFrame::LoadItems()
@@ -199,13 +175,13 @@ void TThirdPartiesFrame::AddClicked()
         }
         dialog.ControlsToObject();
         party->SetInserted(true);
-        row = new QTreeWidgetItem(ListView);
+        row = new QTreeWidgetItem(FUi->ListView);
         row->setData(0, ObjectRole, QVariant::fromValue<void*>(party));
         FillItem(*row);
-        ListView->clearSelection();
+        FUi->ListView->clearSelection();
         row->setSelected(true);
-        ListView->setCurrentItem(row);
-        ListView->scrollToItem(row);
+        FUi->ListView->setCurrentItem(row);
+        FUi->ListView->scrollToItem(row);
     } catch (...) {
         // The row would point at the party freed below.
         delete row;
@@ -217,7 +193,7 @@ void TThirdPartiesFrame::AddClicked()
 
 void TThirdPartiesFrame::EditSelected()
 {
-    const QList<QTreeWidgetItem*> selected = ListView->selectedItems();
+    const QList<QTreeWidgetItem*> selected = FUi->ListView->selectedItems();
     if (selected.size() != 1 || PartyOfRow(*selected.front()) == nullptr) {
         return;
     }
@@ -233,14 +209,14 @@ void TThirdPartiesFrame::EditSelected()
 
 void TThirdPartiesFrame::RemoveClicked()
 {
-    if (ListView->selectedItems().isEmpty() || FThirdParties == nullptr) {
+    if (FUi->ListView->selectedItems().isEmpty() || FThirdParties == nullptr) {
         return;
     }
     if (!Velmocommons::ConfirmDeleteMsg(Velmocommons::GTL_LngStr("THIRDPARTIESFRAME", "RemovePrompt"))) {
         return;
     }
-    while (!ListView->selectedItems().isEmpty()) {
-        QTreeWidgetItem* row = ListView->selectedItems().front();
+    while (!FUi->ListView->selectedItems().isEmpty()) {
+        QTreeWidgetItem* row = FUi->ListView->selectedItems().front();
         if (Gxdataspace::TThirdParty* party = PartyOfRow(*row)) {
             FThirdParties->MarkDeletedOrRemove(party);
         }

@@ -4,13 +4,15 @@
 
 #include <memory>
 
-class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Gxdataspace {
 class TThirdPartiesList;
 } // namespace Gxdataspace
+
+namespace Ui {
+class TThirdPartiesFrame;
+} // namespace Ui
 
 // The third parties of a customer or the seller, edited in place in the owner's list: a row per
 // party not marked deleted (name, role, whether used and printed, the last two as check pictures),
@@ -18,7 +20,9 @@ class TThirdPartiesList;
 // the load leaves the list, a stored one is marked deleted). LoadItems keeps a copy of the list that
 // CancelChanges puts back, so the owner's Cancel undoes every edit. An Add that fails or is
 // cancelled leaves neither the new party nor its row behind. The owner sets FThirdParties (not
-// owned). Texts from section THIRDPARTIESFRAME of the window that holds it. GUI thread only.
+// owned). Texts from section THIRDPARTIESFRAME of the window that holds it. Its list and buttons
+// (ThirdPartiesFrame.ui) are its own; tests find them by name (ListView, BAdd, BEdit, BRemove).
+// GUI thread only.
 namespace Clientdictionaries {
 
 class TThirdPartyOptionsWnd;
@@ -30,11 +34,6 @@ class TThirdPartiesFrame : public QWidget
 public:
     explicit TThirdPartiesFrame(QWidget* parent = nullptr);
     ~TThirdPartiesFrame() override;
-
-    QTreeWidget* ListView = nullptr;
-    QPushButton* BAdd = nullptr;
-    QPushButton* BEdit = nullptr;
-    QPushButton* BRemove = nullptr;
 
     Gxdataspace::TThirdPartiesList* FThirdParties = nullptr;
 
@@ -56,6 +55,7 @@ public:
     TThirdPartyOptionsWnd& OptionsWnd();
 
 private:
+    std::unique_ptr<Ui::TThirdPartiesFrame> FUi;
     std::unique_ptr<Gxdataspace::TThirdPartiesList> FBackup;
     TThirdPartyOptionsWnd* FOptionsWnd = nullptr;
 };

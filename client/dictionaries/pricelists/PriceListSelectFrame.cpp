@@ -6,9 +6,9 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "ui_PriceListSelectFrame.h" // made by uic from PriceListSelectFrame.ui
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace Clientdictionaries {
@@ -20,53 +20,48 @@ constexpr std::int32_t PriceListNameColumn = Fieldnames::ColumnId<Gxdataspace::T
 
 } // namespace
 
-TPriceListSelectFrame::TPriceListSelectFrame(QWidget* parent) : QWidget(parent)
+TPriceListSelectFrame::TPriceListSelectFrame(QWidget* parent)
+    : QWidget(parent), FUi(std::make_unique<Ui::TPriceListSelectFrame>())
 {
-    setObjectName(QStringLiteral("PriceListSelectFrame"));
-    DictionaryFrame = new Velmocommons::TDictionaryComboFrm(this);
-    DictionaryFrame->setObjectName(QStringLiteral("DictionaryFrame"));
-    DictionaryFrame->Rows().IdColumn = PriceListIdColumn;
-    DictionaryFrame->Rows().TextColumn = PriceListNameColumn;
-    DictionaryFrame->Rows().ShowEmpty = true;
-    DictionaryFrame->SetEditable(false);
-    SBPick = new QToolButton(this);
-    SBPick->setObjectName(QStringLiteral("SBPick"));
-    SBPick->setText(QStringLiteral("..."));
-    SBPick->hide();
-    SBClear = new QToolButton(this);
-    SBClear->setObjectName(QStringLiteral("SBClear"));
-    SBClear->setText(QStringLiteral("X"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DictionaryFrame, 1);
-    layout->addWidget(SBPick);
-    layout->addWidget(SBClear);
-    setFocusProxy(&DictionaryFrame->CBDictionary());
-    connect(SBClear, &QToolButton::clicked, this, [this] { SelectById(0); });
-    connect(SBPick, &QToolButton::clicked, this, Velmocommons::Guarded(this, &TPriceListSelectFrame::ShowDictionary));
+    FUi->setupUi(this);
+    Velmocommons::TDictionaryComboFrm& choice = *FUi->DictionaryFrame;
+    choice.Rows().IdColumn = PriceListIdColumn;
+    choice.Rows().TextColumn = PriceListNameColumn;
+    choice.Rows().ShowEmpty = true;
+    choice.SetEditable(false);
+    setFocusProxy(&choice.CBDictionary());
+    connect(FUi->SBClear, &QToolButton::clicked, this, [this] { SelectById(0); });
+    connect(FUi->SBPick, &QToolButton::clicked, this, Velmocommons::Guarded(this, &TPriceListSelectFrame::ShowDictionary));
+}
+
+TPriceListSelectFrame::~TPriceListSelectFrame() = default;
+
+QWidget& TPriceListSelectFrame::Field() const
+{
+    return *FUi->DictionaryFrame;
 }
 
 void TPriceListSelectFrame::SetDictionary()
 {
     const std::uint32_t chosen = GetSelectedId();
-    DictionaryFrame->AssignDictionary(*Gxdataspace::PriceListsDictionary());
+    FUi->DictionaryFrame->AssignDictionary(*Gxdataspace::PriceListsDictionary());
     SelectById(chosen);
 }
 
 void TPriceListSelectFrame::SelectById(std::uint32_t id)
 {
-    DictionaryFrame->SelectById(id);
+    FUi->DictionaryFrame->SelectById(id);
 }
 
 std::uint32_t TPriceListSelectFrame::GetSelectedId() const
 {
-    return DictionaryFrame->GetSelectedId();
+    return FUi->DictionaryFrame->GetSelectedId();
 }
 
 void TPriceListSelectFrame::SetPickWindow(TPriceListsPickWnd* window)
 {
     FPickWnd = window;
-    SBPick->setVisible(window != nullptr);
+    FUi->SBPick->setVisible(window != nullptr);
 }
 
 void TPriceListSelectFrame::ShowDictionary()

@@ -76,7 +76,7 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
     // every field the pages hold, and Tab would then skip all from the date type on.
     const std::vector<QWidget*> order{&FBeginDate->Field(), &FEndDate->Field(), FUi->CBDateType,  FUi->CBVat,
                                       FUi->CBVatMp,         FUi->CBCrt,         FUi->CBMargin,    FUi->JpkTaxOfficeFrame,
-                                      FUi->CBFormat,        FUi->RBPLNOnly,     FUi->RBCurrency,  FCurrency->EISO,
+                                      FUi->CBFormat,        FUi->RBPLNOnly,     FUi->RBCurrency,  &FCurrency->Field(),
                                       FUi->RBAnyCurrency,   FUi->EFullName,     FUi->ENIP,        FUi->EREGON,
                                       FUi->EVoivodship,     FUi->ECounty,       FUi->ECommune,    FUi->EStreet,
                                       FUi->EHouse,          FUi->EFlat,         FUi->ECity,       FUi->EZip,
@@ -111,7 +111,7 @@ TJpkFaParameters TNewJpkFaWnd::Parameters() const
                        : FUi->RBAnyCurrency->isChecked() ? TCurrencyScope::AnyCurrency
                                                          : TCurrencyScope::PlnOnly;
     parameters.CurrencyId = FCurrency->CurrencyId();
-    parameters.CurrencyCode = ToStdString(FCurrency->EISO->text());
+    parameters.CurrencyCode = ToStdString(FCurrency->IsoCode());
     for (const TTaxpayerEdit& edit : TaxpayerEdits)
         parameters.Taxpayer.*edit.Field = ToStdString(((*FUi).*edit.Edit)->text());
     return parameters;

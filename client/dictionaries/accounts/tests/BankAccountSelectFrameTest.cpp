@@ -32,11 +32,14 @@ TEST_F(BankAccountSelectFrameTest, ShowsTheSummaryAndFiresDeleteOnlyWhenEnabled)
     TBankAccountSelectFrame frame;
     frame.resize(360, frame.sizeHint().height());
     frame.show();
+    auto& number = GuiTest::Child<QLineEdit>(frame, "ENumber");
+    auto& edit = GuiTest::Child<QToolButton>(frame, "SBEdit");
+    auto& remove = GuiTest::Child<QToolButton>(frame, "SBDelete");
     frame.ShowAccounts(accounts, false);
-    EXPECT_EQ(frame.ENumber->text(), QStringLiteral("PL61 1090 1014 0000 0712 1981 2874 (...)"));
+    EXPECT_EQ(number.text(), QStringLiteral("PL61 1090 1014 0000 0712 1981 2874 (...)"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("BankAccountSelectFrame")));
     frame.ShowAccounts(accounts, true);
-    EXPECT_EQ(frame.ENumber->text(), QStringLiteral("DE89 3704 0044 0532 0130 00 (...)"));
+    EXPECT_EQ(number.text(), QStringLiteral("DE89 3704 0044 0532 0130 00 (...)"));
 
     int edits = 0;
     int deletes = 0;
@@ -49,13 +52,28 @@ TEST_F(BankAccountSelectFrameTest, ShowsTheSummaryAndFiresDeleteOnlyWhenEnabled)
     };
     for (const TCase& c : {TCase{true, 1}, TCase{false, 1}, TCase{true, 2}}) {
         frame.SetDeleteEnabled(c.deleteEnabled);
-        EXPECT_EQ(frame.SBDelete->isEnabled(), c.deleteEnabled);
-        QTest::mouseClick(frame.SBDelete, Qt::LeftButton);
+        EXPECT_EQ(remove.isEnabled(), c.deleteEnabled);
+        QTest::mouseClick(&remove, Qt::LeftButton);
         EXPECT_EQ(deletes, c.deletes) << c.deleteEnabled;
     }
-    QTest::mouseClick(frame.SBEdit, Qt::LeftButton);
+    QTest::mouseClick(&edit, Qt::LeftButton);
     EXPECT_EQ(edits, 1);
-    EXPECT_TRUE(frame.ENumber->isReadOnly());
+    EXPECT_TRUE(number.isReadOnly());
+}
+
+TEST_F(BankAccountSelectFrameTest, WithoutItsButtonsItIsTheSummaryFieldAlone)
+{
+    TBankAccountSelectFrame frame;
+    frame.show();
+    auto& number = GuiTest::Child<QLineEdit>(frame, "ENumber");
+    EXPECT_EQ(&frame.Field(), &number);
+    EXPECT_EQ(frame.focusProxy(), &number);
+    for (const bool visible : {false, true}) {
+        frame.SetButtonsVisible(visible);
+        EXPECT_EQ(GuiTest::Child<QToolButton>(frame, "SBEdit").isVisible(), visible);
+        EXPECT_EQ(GuiTest::Child<QToolButton>(frame, "SBDelete").isVisible(), visible);
+        EXPECT_TRUE(number.isVisible());
+    }
 }
 
 } // namespace

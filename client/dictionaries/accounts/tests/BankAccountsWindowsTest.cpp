@@ -39,6 +39,7 @@ protected:
     }
 
     Listcontrols::TSmartListItem& Row(int row) { return window.BankAccountsFrame->ListView().Items().GetItems(row); }
+    QPushButton& SavedAccountsButton() { return GuiTest::Child<QPushButton>(*window.BankAccountsFrame, "BDictionary"); }
 
     // Types the number into the first row and presses OK, answering what comes.
     bool OkWith(const QString& number, std::initializer_list<GuiTest::TModalAction> answers)
@@ -62,7 +63,7 @@ TEST_F(BankAccountsWindowsTest, NumbersAreCheckedWholeBeforeTheyAreStored)
     window.Prepare();
     window.show();
     ASSERT_EQ(window.BankAccountsFrame->GetItemCount(), 1);
-    EXPECT_TRUE(window.BankAccountsFrame->BDictionary->isVisible());
+    EXPECT_TRUE(SavedAccountsButton().isVisible());
     EXPECT_FALSE(window.BankAccountsFrame->ListView().Columns().GetColumns(4).Editable) << "a seller's default";
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("BankAccountsWnd")));
 
@@ -107,6 +108,9 @@ TEST_F(BankAccountsWindowsTest, SavedAccountsAreCopiedInAsNewOnes)
         ASSERT_EQ(&modal, &saved);
         EXPECT_FALSE(saved.BPick->isEnabled()) << "nothing checked";
         EXPECT_FALSE(saved.BankAccountsFrame->BAdd->isVisible());
+        for (const char* name : {"BDictionary", "BUp", "BDown", "BDelete"}) {
+            EXPECT_FALSE(GuiTest::Child<QPushButton>(*saved.BankAccountsFrame, name).isVisible()) << name;
+        }
         EXPECT_FALSE(saved.BankAccountsFrame->ListView().Columns().GetColumns(1).Editable);
         ASSERT_EQ(saved.BankAccountsFrame->GetItemCount(), 2);
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("BankAccountsPickWnd")));
@@ -117,12 +121,38 @@ TEST_F(BankAccountsWindowsTest, SavedAccountsAreCopiedInAsNewOnes)
         ASSERT_TRUE(saved.BPick->isEnabled());
         saved.BPick->click();
     }});
-    window.BankAccountsFrame->BDictionary->click();
+    SavedAccountsButton().click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_EQ(accounts.CountNotDeleted(), 3);
     EXPECT_EQ(accounts.GetVisibleItem(2)->Prop<"number">().GetValue(), "DE89 3704 0044 0532 0130 00");
     EXPECT_TRUE(accounts.GetVisibleItem(2)->IsInserted());
     EXPECT_EQ(settings.BankAccountTemplates().GetItemCount(), 2) << "the settings stay";
+}
+
+TEST_F(BankAccountsWindowsTest, TheButtonsBesideAddMoveAndDeleteTheCheckedRows)
+{
+    accounts.AddNew()->Prop<"number">().SetValue("22 2222 2222 2222 2222 2222 2222");
+    window.FAccounts = &accounts;
+    window.Prepare();
+    window.show();
+    TBankAccountsFrame& frame = *window.BankAccountsFrame;
+    const auto button = [&](const char* name) -> QPushButton& { return GuiTest::Child<QPushButton>(frame, name); };
+    int left = frame.BAdd->geometry().right();
+    for (const char* name : {"BDictionary", "BUp", "BDown", "BDelete"}) {
+        const QRect place(button(name).mapTo(&frame, QPoint(0, 0)), button(name).size());
+        EXPECT_GT(place.left(), left) << name << " stands after Add and the one before it";
+        EXPECT_EQ(place.center().y(), frame.BAdd->geometry().center().y()) << name;
+        left = place.right();
+    }
+    ASSERT_EQ(frame.GetItemCount(), 2);
+    Row(1).SetValues(0, true);
+    button("BUp").click();
+    EXPECT_EQ(Row(0).GetValues(1).toString(), QStringLiteral("22 2222 2222 2222 2222 2222 2222"));
+    button("BDown").click();
+    EXPECT_EQ(Row(1).GetValues(1).toString(), QStringLiteral("22 2222 2222 2222 2222 2222 2222"));
+    button("BDelete").click();
+    ASSERT_EQ(frame.GetItemCount(), 1);
+    EXPECT_EQ(Row(0).GetValues(1).toString(), QStringLiteral("11 1111 1111 1111 1111 1111 1111"));
 }
 
 TEST_F(BankAccountsWindowsTest, TheDefaultSellerMayChooseItsDefaultAccount)
@@ -133,7 +163,7 @@ TEST_F(BankAccountsWindowsTest, TheDefaultSellerMayChooseItsDefaultAccount)
     window.FDefaultSellerMode = true;
     window.Prepare();
     EXPECT_TRUE(window.BankAccountsFrame->ListView().Columns().GetColumns(4).Editable);
-    EXPECT_FALSE(window.BankAccountsFrame->BDictionary->isVisibleTo(&window));
+    EXPECT_FALSE(SavedAccountsButton().isVisibleTo(&window));
     Row(1).SetValues(4, true);
     ASSERT_TRUE(window.ValidateAccounts());
     Companysettings::TBankAccountTemplates templates;

@@ -192,21 +192,28 @@ TEST_F(CurrencyFramesOverKvserver, TabWalksTheBlockInOrderAndABadRateIsRefusedAt
 TEST_F(CurrencyFramesOverKvserver, TheCurrencyFrameTakesOnlyKnownIds)
 {
     TCurrencyFrame single{selectWnd};
+    auto& iso = GuiTest::Child<QLineEdit>(single, "EISO");
+    auto& change = GuiTest::Child<QToolButton>(single, "SBChange");
+    EXPECT_EQ(single.focusProxy(), &change) << "the code is shown, not typed";
+    EXPECT_EQ(iso.focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(&single.Field(), &iso);
     for (const std::uint32_t id : {0U, 100000U}) {
         single.SetCurrencyId(id);
         EXPECT_EQ(single.CurrencyId(), 0U);
-        EXPECT_TRUE(single.EISO->text().isEmpty());
+        EXPECT_TRUE(iso.text().isEmpty());
+        EXPECT_TRUE(single.IsoCode().isEmpty());
     }
     single.SetCurrencyId(euro->GetId());
-    EXPECT_EQ(single.EISO->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(iso.text(), QStringLiteral("EUR"));
+    EXPECT_EQ(single.IsoCode(), QStringLiteral("EUR"));
     single.setEnabled(false);
-    EXPECT_FALSE(single.SBChange->isEnabled());
+    EXPECT_FALSE(change.isEnabled());
     // Cancel in the dialog changes nothing.
     single.setEnabled(true);
     int changes = 0;
     single.OnChange = [&](TCurrencyFrame&) { ++changes; };
     GuiTest::AnswerModals({[&](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }});
-    single.SBChange->click();
+    change.click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(single.CurrencyId(), euro->GetId());

@@ -38,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,12 +132,17 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     GuiTest::Child<QLineEdit>(frame, "EDiscount").selectAll();
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(frame, "EDiscount"), QStringLiteral("12,5"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWnd")));
+    auto& accounts = GuiTest::Child<QWidget>(editor, "BankAccountsFrame");
+    EXPECT_EQ(GuiTest::Child<QLabel>(editor, "LBankAccounts").buddy(), &GuiTest::Child<QLineEdit>(accounts, "ENumber"));
+    for (const char* button : {"SBEdit", "SBDelete"}) {
+        EXPECT_FALSE(GuiTest::Child<QToolButton>(accounts, button).isVisibleTo(&editor)) << button;
+    }
 
     editor.PGC->setCurrentWidget(editor.TSActualRecipients);
     GuiTest::AnswerModals({TypeReceiver()});
-    editor.ThirdPartiesFrame->BAdd->click();
+    GuiTest::Child<QPushButton>(*editor.ThirdPartiesFrame, "BAdd").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(editor.ThirdPartiesFrame->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(GuiTest::Child<QTreeWidget>(*editor.ThirdPartiesFrame, "ListView").topLevelItemCount(), 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndThirdParties")));
 
     editor.PGC->setCurrentWidget(editor.TSContact);
@@ -451,7 +457,7 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         ASSERT_EQ(&modal, &details);
         EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
         GuiTest::AnswerModals({TypeReceiver()});
-        details.ThirdPartiesFrame->BAdd->click();
+        GuiTest::Child<QPushButton>(*details.ThirdPartiesFrame, "BAdd").click();
         EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
         EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
         details.PageControl->setCurrentWidget(details.TSContact);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,7 +53,10 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*frame));
     }
 
-    Velmocommons::TObjectsCheckSearchPanel& Panel() const { return *frame->SearchPanel; }
+    Velmocommons::TObjectsCheckSearchPanel& Panel() const
+    {
+        return GuiTest::Child<Velmocommons::TObjectsCheckSearchPanel>(*frame, "SearchPanel");
+    }
 
     void TypePhrase(const QString& phrase)
     {
@@ -152,6 +156,35 @@ TEST_F(CustomFieldsSearch, NoMatchUnchecksEveryRowAndAnEmptyPhraseDoesNothing)
     EXPECT_EQ(PressToWarning(Panel().SBSearchItem), "Nie znaleziono pasującego rekordu.");
     EXPECT_EQ(CheckedRows(), std::vector<int>{});
     EXPECT_FALSE(Panel().SBSearchNextItem->isEnabled());
+}
+
+TEST_F(CustomFieldsSearch, TheButtonsBesideTheSearchMoveAndDeleteTheRowItFound)
+{
+    const auto place = [&](const char* name) {
+        QWidget& widget = GuiTest::Child<QWidget>(*frame, name);
+        return QRect(widget.mapTo(frame.get(), QPoint(0, 0)), widget.size());
+    };
+    int left = place("BAdd").right();
+    for (const char* name : {"BDelete", "SearchPanel", "SBUp", "SBDown"}) {
+        EXPECT_GT(place(name).left(), left) << name << " stands after the one before it";
+        left = place(name).right();
+    }
+    EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QPushButton>(*frame, "BDelete").text()),
+              QStringLiteral("Usuń zaznaczone"));
+    const auto name = [&](int row) { return frame->ListView().Items().GetItems(row).GetValues(1).toString(); };
+
+    TypePhrase(QStringLiteral("BDO"));
+    Press(Panel().SBSearchItem);
+    ASSERT_EQ(CheckedRows(), std::vector<int>{1});
+    GuiTest::Child<QToolButton>(*frame, "SBUp").click();
+    EXPECT_EQ(name(0), QStringLiteral("BDO"));
+    GuiTest::Child<QToolButton>(*frame, "SBDown").click();
+    EXPECT_EQ(name(1), QStringLiteral("BDO"));
+    GuiTest::Child<QPushButton>(*frame, "BDelete").click();
+    ASSERT_EQ(frame->GetItemCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NE(name(row), QStringLiteral("BDO")) << row;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +69,9 @@ protected:
         party.GetParty()->Prop<"name">().SetValue(name);
         return party;
     }
-    int Rows() const { return frame->ListView->topLevelItemCount(); }
+    QTreeWidget& List() const { return GuiTest::Child<QTreeWidget>(*frame, "ListView"); }
+    QPushButton& Button(const char* name) const { return GuiTest::Child<QPushButton>(*frame, name); }
+    int Rows() const { return List().topLevelItemCount(); }
 
     TThirdPartiesList list;
     QDialog window;
@@ -110,7 +113,7 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ThirdPartyOptionsWnd")));
         dialog.BOK->click();
     }});
-    frame->BAdd->click();
+    Button("BAdd").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, QStringLiteral("Należy wybrać rolę podmiotu."));
     ASSERT_EQ(list.GetItemCount(), 1);
@@ -121,9 +124,9 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
     EXPECT_DOUBLE_EQ(added.Prop<"share">().GetValue(), 0.125);
     EXPECT_EQ(added.GetParty()->Prop<"name">().GetValue(), "Spółdzielnia Łąka");
     EXPECT_EQ(added.GetParty()->Prop<"nip_type">().GetValue(), 1u);
-    EXPECT_EQ(frame->ListView->topLevelItem(0)->text(1), QStringLiteral("dodatkowy nabywca"));
-    EXPECT_TRUE(frame->ListView->topLevelItem(0)->isSelected());
-    EXPECT_EQ(frame->ListView->topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(),
+    EXPECT_EQ(List().topLevelItem(0)->text(1), QStringLiteral("dodatkowy nabywca"));
+    EXPECT_TRUE(List().topLevelItem(0)->isSelected());
+    EXPECT_EQ(List().topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(),
               QStringLiteral("TAK"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ThirdPartiesFrame")));
 
@@ -145,7 +148,7 @@ TEST_F(ThirdPartiesFrameOverKvserver, ACancelledOrFailedAddLeavesNeitherPartyNor
     ASSERT_EQ(Rows(), 1);
     GuiTest::AnswerModals(
         {[](QWidget& modal) { dynamic_cast<TThirdPartyOptionsWnd&>(modal).BCancel->click(); }});
-    frame->BAdd->click();
+    Button("BAdd").click();
     EXPECT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(Rows(), 1);
 
@@ -162,7 +165,7 @@ TEST_F(ThirdPartiesFrameOverKvserver, ACancelledOrFailedAddLeavesNeitherPartyNor
     ASSERT_EQ(Rows(), 1) << "and its row with it";
     frame->failing = false;
     frame->FillItems();
-    EXPECT_EQ(frame->ListView->topLevelItem(0)->text(0), QStringLiteral("Faktor SA"));
+    EXPECT_EQ(List().topLevelItem(0)->text(0), QStringLiteral("Faktor SA"));
 }
 
 TEST_F(ThirdPartiesFrameOverKvserver, RemovedPartiesGoAndTheOwnersCancelBringsThemBack)
@@ -171,14 +174,14 @@ TEST_F(ThirdPartiesFrameOverKvserver, RemovedPartiesGoAndTheOwnersCancelBringsTh
     Stored("Odbiorca", 2);
     frame->LoadItems();
     ASSERT_EQ(Rows(), 2);
-    EXPECT_FALSE(frame->BEdit->isEnabled());
-    frame->ListView->topLevelItem(0)->setSelected(true);
-    EXPECT_TRUE(frame->BEdit->isEnabled());
-    frame->ListView->topLevelItem(1)->setSelected(true);
-    EXPECT_FALSE(frame->BEdit->isEnabled()) << "two rows selected";
-    EXPECT_TRUE(frame->BRemove->isEnabled());
+    EXPECT_FALSE(Button("BEdit").isEnabled());
+    List().topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(Button("BEdit").isEnabled());
+    List().topLevelItem(1)->setSelected(true);
+    EXPECT_FALSE(Button("BEdit").isEnabled()) << "two rows selected";
+    EXPECT_TRUE(Button("BRemove").isEnabled());
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
-    frame->BRemove->click();
+    Button("BRemove").click();
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(list.GetItemCount(), 2) << "stored parties stay, marked deleted";
     EXPECT_TRUE(stored.IsDeleted());
@@ -188,8 +191,25 @@ TEST_F(ThirdPartiesFrameOverKvserver, RemovedPartiesGoAndTheOwnersCancelBringsTh
     frame->CancelChanges();
     frame->FillItems();
     ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(frame->ListView->topLevelItem(1)->text(0), QStringLiteral("Odbiorca"));
+    EXPECT_EQ(List().topLevelItem(1)->text(0), QStringLiteral("Odbiorca"));
     EXPECT_FALSE(list.GetItem(0)->IsDeleted());
+}
+
+TEST_F(ThirdPartiesFrameOverKvserver, ItShowsItsOwnTextsAndTabGoesFromTheListOverTheButtons)
+{
+    Stored("Faktor SA", 1);
+    frame->LoadItems();
+    List().topLevelItem(0)->setSelected(true);
+    const QStringList headers = {QStringLiteral("Nazwa"), QStringLiteral("Rola"), QStringLiteral("Użyj"),
+                                 QStringLiteral("Drukuj")};
+    for (int column = 0; column < headers.size(); ++column) {
+        EXPECT_EQ(List().headerItem()->text(column), headers[column]) << column;
+    }
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Button("BAdd").text()), QStringLiteral("Dodaj..."));
+    const GuiTest::TTabRound round = GuiTest::PressTabRound(List());
+    const std::vector<QWidget*> expected = {&List(), &Button("BAdd"), &Button("BEdit"), &Button("BRemove")};
+    EXPECT_EQ(round.Visited, expected);
+    EXPECT_EQ(round.ReturnedTo, &List());
 }
 
 } // namespace

@@ -81,11 +81,12 @@ TEST_F(PriceListsPickOverKvserver, TheCustomersPriceListIsPickedAndSavedWithTheC
     editor.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
     TPriceListSelectFrame& choice = *editor.PriceListFrame;
-    ASSERT_TRUE(choice.SBPick->isVisible());
+    auto& pickButton = GuiTest::Child<QToolButton>(choice, "SBPick");
+    ASSERT_TRUE(pickButton.isVisible());
     std::vector<std::int64_t> listed;
     GuiTest::AnswerModals({Pick(listed, selectedId, "PriceListsPickWnd")});
-    choice.SBPick->setFocus();
-    QTest::keyClick(choice.SBPick, Qt::Key_Space);
+    pickButton.setFocus();
+    QTest::keyClick(&pickButton, Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::int64_t>{generalId, selectedId})) << "every type in the customer window";
@@ -123,6 +124,12 @@ TEST_F(PriceListsPickOverKvserver, AGeneralOnlyChoiceOffersGeneralPriceListsAndA
     choice->ShowDictionary();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(choice->GetSelectedId(), generalId);
+
+    GuiTest::Child<QToolButton>(*choice, "SBClear").click();
+    EXPECT_EQ(choice->GetSelectedId(), 0u) << "the clear button chooses none";
+    EXPECT_TRUE(GuiTest::Child<QToolButton>(*choice, "SBPick").isVisible());
+    choice->SetPickWindow(nullptr);
+    EXPECT_FALSE(GuiTest::Child<QToolButton>(*choice, "SBPick").isVisible()) << "no pick window, no button";
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(ProductsGridOptionsOverKvserver, ThePriceListsDialogPicksAGeneralPriceLis
         auto& dialog = dynamic_cast<Clientdictionaries::TPriceListSelectWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         dialog.RBArbitrary->click();
-        QToolButton& pick = *dialog.PriceListSelectFrame->SBPick;
+        auto& pick = GuiTest::Child<QToolButton>(*dialog.PriceListSelectFrame, "SBPick");
         pickShown = pick.isVisible();
         GuiTest::AnswerModals({[&](QWidget& host) {
             ASSERT_TRUE(GuiTest::ActivateWindow(host));

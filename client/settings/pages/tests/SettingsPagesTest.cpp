@@ -154,7 +154,7 @@ TEST_F(SalesPageTest, TheDefaultCurrencyShowsItsCodeAndAnUnknownOneKeepsTheStore
     ASSERT_NE(euro, 0u);
     settings.Currency = static_cast<std::int32_t>(euro);
     auto page = Loaded<TSettingsPageSales>();
-    EXPECT_EQ(page->CurrencyFrame->EISO->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(page->CurrencyFrame->IsoCode(), QStringLiteral("EUR"));
     settings.Currency = 1;
     page->SaveToSettings(settings);
     EXPECT_EQ(settings.Currency, static_cast<std::int32_t>(euro));
@@ -165,7 +165,7 @@ TEST_F(SalesPageTest, TheDefaultCurrencyShowsItsCodeAndAnUnknownOneKeepsTheStore
     }
     settings.Currency = unknown;
     page->LoadFromSettings(settings);
-    EXPECT_EQ(page->CurrencyFrame->EISO->text(), QString());
+    EXPECT_EQ(page->CurrencyFrame->IsoCode(), QString());
     page->SaveToSettings(settings);
     EXPECT_EQ(settings.Currency, unknown);
 }
