@@ -58,17 +58,17 @@ std::vector<double> FillingShares(std::span<const Protocol::TListColumnWidth> co
     return shares;
 }
 
-// What the filter compares of the typed text.
-Listcontrols::TListFilterBase::TAdjust TypedTextAdjust(TTypedFilterKeeps keeps)
+// What the filter compares of its text.
+Listcontrols::TListFilterBase::TAdjust ValueAdjust(TValueFilterKeeps keeps)
 {
     switch (keeps) {
-    case TTypedFilterKeeps::LettersAndDigits:
+    case TValueFilterKeeps::LettersAndDigits:
         return [](Listcontrols::TListFilterBase&, QString& value) {
             value = ToQString(StripNonAlphanumericCopy(ToStdString(value)));
         };
-    case TTypedFilterKeeps::Digits:
+    case TValueFilterKeeps::Digits:
         return [](Listcontrols::TListFilterBase&, QString& value) { value = ToQString(DigitsOf(ToStdString(value))); };
-    case TTypedFilterKeeps::Everything:
+    case TValueFilterKeeps::Everything:
         break;
     }
     return {};
@@ -124,10 +124,10 @@ Listcontrols::TListAutoSearchFilterWnd* TDeclaredListWindow::TextFilter(std::str
     return found == FTextFilters.end() ? nullptr : found->second;
 }
 
-Listcontrols::TListFilterWnd* TDeclaredListWindow::TypedFilter(std::string_view name) const
+Listcontrols::TListFilterWnd* TDeclaredListWindow::ValueFilter(std::string_view name) const
 {
-    const auto found = FTypedFilters.find(name);
-    return found == FTypedFilters.end() ? nullptr : found->second;
+    const auto found = FValueFilters.find(name);
+    return found == FValueFilters.end() ? nullptr : found->second;
 }
 
 QWidget* TDeclaredListWindow::Part(std::string_view name) const
@@ -407,14 +407,16 @@ QWidget* TDeclaredListWindow::PlaceFilter(const TListFilter& filter, QWidget& pa
         part = search;
         break;
     }
-    case TListFilterKind::Typed: {
+    case TListFilterKind::Value: {
         const TMakeValueFilter make =
             filter.MakeFrame != nullptr ? filter.MakeFrame : &MakeValueFilter<Listcontrols::TListFilterFrame>;
         const TValueFilterParts parts = make(panel);
-        parts.filter->SetTextEntry(true);
-        parts.filter->OnAdjustValue = TypedTextAdjust(filter.Keeps);
+        if (filter.TypedText) {
+            parts.filter->SetTextEntry(true);
+        }
+        parts.filter->OnAdjustValue = ValueAdjust(filter.Keeps);
         FFilters->Filters().AddColumnFilter(filter.Column, Listcontrols::fvtText, *parts.filter, filter.Group);
-        FTypedFilters.emplace(std::string(filter.Name), parts.filter);
+        FValueFilters.emplace(std::string(filter.Name), parts.filter);
         part = parts.frame;
         break;
     }
@@ -474,7 +476,7 @@ void TDeclaredListWindow::OnShellLoaded()
     for (const auto& [name, window] : FTextFilters) {
         window->SetDescription(Text(name));
     }
-    for (const auto& [name, filter] : FTypedFilters) {
+    for (const auto& [name, filter] : FValueFilters) {
         filter->SetDescription(Text(name));
     }
 }

@@ -33,17 +33,17 @@ enum class TListFilterKind {
     Text,   // an incremental filter of Column
     Search, // the panel that searches the loaded rows
     Own,    // a widget the window makes (TDeclaredListWindow::MakeOwnPart)
-    Typed,  // a value filter of Column that takes typed text, in the frame MakeFrame makes
+    Value,  // a value filter of Column (a choice of its values, or typed text), in the frame MakeFrame makes
 };
 
-// What of a typed filter's text is compared with the cells.
-enum class TTypedFilterKeeps {
+// What of a value filter's text is compared with the cells.
+enum class TValueFilterKeeps {
     Everything,
     LettersAndDigits, // as the server strips the VAT numbers it lists
     Digits,
 };
 
-// A typed filter's frame made over panel, and the filter in it.
+// A value filter's frame made over panel, and the filter in it.
 struct TValueFilterParts
 {
     QWidget* frame;
@@ -54,7 +54,7 @@ using TMakeValueFilter = TValueFilterParts (*)(QWidget& panel);
 struct TListFilter
 {
     TListFilterKind Kind;
-    // The object name, and the key of a text or typed filter's description.
+    // The object name, and the key of a text or value filter's description.
     std::string_view Name;
     std::uint32_t Column = 0;
     int Stretch = 0;
@@ -62,9 +62,11 @@ struct TListFilter
     std::int32_t MatchMode = 0;
     // Filters of one group narrow the rows together.
     std::int32_t Group = 0;
-    // A typed filter's frame; none: the plain value filter's (ValueFilterFrames.h).
+    // A value filter's frame; none: the plain one's (ValueFilterFrames.h).
     TMakeValueFilter MakeFrame = nullptr;
-    TTypedFilterKeeps Keeps = TTypedFilterKeeps::Everything;
+    // The user types the value instead of choosing it; otherwise the frame's mode stays.
+    bool TypedText = false;
+    TValueFilterKeeps Keeps = TValueFilterKeeps::Everything;
 };
 
 // Draws a cell itself; false leaves it to the frame.

@@ -3,7 +3,7 @@
 #include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/objectwindows/lists/ListWindowSpec.h"
 
-// The frames a typed filter of a list's declaration stands in (TListFilter::MakeFrame): the frame
+// The frames a value filter of a list's declaration stands in (TListFilter::MakeFrame): the frame
 // of TFilterFrame<TWindow> over a value filter window. GUI thread only.
 namespace Velmocommons {
 

@@ -241,9 +241,9 @@ TEST_F(InvoiceOperationsOverKvserver, TypedFiltersKeepTheMatchingRows)
     saveWith("FV/8/2026", {"wkręt 4x40"});
     TInvoicesListWnd* list = OpenVatList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 2);
-    Listcontrols::TListFilterWnd& customer = *list->TypedFilter("CustomerFilter");
-    Listcontrols::TListFilterWnd& vatNumber = *list->TypedFilter("VatNumberFilter");
-    Listcontrols::TListFilterWnd& products = *list->TypedFilter("ProductsFilter");
+    Listcontrols::TListFilterWnd& customer = *list->ValueFilter("CustomerFilter");
+    Listcontrols::TListFilterWnd& vatNumber = *list->ValueFilter("VatNumberFilter");
+    Listcontrols::TListFilterWnd& products = *list->ValueFilter("ProductsFilter");
     // The products filter offers each product once, whatever its letter case.
     QStringList choices;
     for (int i = 0; i < products.Combo()->count(); ++i) {
@@ -251,7 +251,7 @@ TEST_F(InvoiceOperationsOverKvserver, TypedFiltersKeepTheMatchingRows)
     }
     EXPECT_EQ(choices, (QStringList{QStringLiteral("śruba m8"), QStringLiteral("wkręt 4x40")}));
     for (Listcontrols::TListFilterWnd* filter :
-         {&customer, &vatNumber, list->TypedFilter("PeselFilter"), &products}) {
+         {&customer, &vatNumber, list->ValueFilter("PeselFilter"), &products}) {
         EXPECT_TRUE(filter->IsTextEntry());
     }
     EXPECT_TRUE(customer.parentWidget()->isEnabled());

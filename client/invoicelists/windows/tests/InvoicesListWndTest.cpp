@@ -117,7 +117,7 @@ TEST_F(InvoicesListWndOverKvserver, TabGoesFromTheFiltersThroughTheListToTheButt
     TInvoicesListWnd* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(GuiTest::ActivateWindow(*list->window()));
-    list->TypedFilter("CustomerFilter")->Combo()->setFocus();
+    list->ValueFilter("CustomerFilter")->Combo()->setFocus();
     std::vector<QString> stops;
     for (int press = 0; press < 12 && QApplication::focusWidget() != nullptr; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -416,7 +416,7 @@ TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
         QTest::keyClick(widget, Qt::Key_Return);
         guard.stop();
     };
-    Listcontrols::TListFilterWnd& customer = *list->TypedFilter("CustomerFilter");
+    Listcontrols::TListFilterWnd& customer = *list->ValueFilter("CustomerFilter");
     customer.Combo()->setFocus();
     GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("Żak"));
     pressEnter(QApplication::focusWidget());

@@ -1,6 +1,7 @@
-// The typed filters of a declared list window: a value filter of its column in text-entry mode,
-// captioned by its key until a result names its column, that keeps the rows whose cell holds the typed text, compares only what
-// its declaration keeps of that text, and stands in the frame its declaration makes.
+// The value filters of a declared list window: a filter of its column's values, in the frame its
+// declaration makes, captioned by its key until a result names its column; declared typed, it
+// takes text, keeps the rows whose cell holds that text and compares only what its declaration
+// keeps of it.
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/objectwindows/lists/DeclaredListWindow.h"
@@ -20,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace TypedFiltersTest {
+namespace ValueFiltersTest {
 
 using namespace Velmocommons;
 using namespace Velmocommons::ListCommands;
@@ -36,45 +37,47 @@ public:
     using TListFilterWnd::TListFilterWnd;
 };
 
-constexpr TListFilter TypedListFilters[] = {
-    {.Kind = TListFilterKind::Typed,
+constexpr TListFilter ValueListFilters[] = {
+    {.Kind = TListFilterKind::Value,
      .Name = "NameFilter",
      .Column = NameColumn,
      .Stretch = 2,
      .MakeFrame = &MakeValueFilter<Listcontrols::TFilterFrame<TOwnValueFilterWnd>>},
-    {.Kind = TListFilterKind::Typed,
+    {.Kind = TListFilterKind::Value,
      .Name = "VatNumberFilter",
      .Column = NipColumn,
      .Stretch = 1,
-     .Keeps = TTypedFilterKeeps::LettersAndDigits},
-    {.Kind = TListFilterKind::Typed,
+     .TypedText = true,
+     .Keeps = TValueFilterKeeps::LettersAndDigits},
+    {.Kind = TListFilterKind::Value,
      .Name = "PeselFilter",
      .Column = PeselColumn,
      .Stretch = 1,
-     .Keeps = TTypedFilterKeeps::Digits},
-    {.Kind = TListFilterKind::Typed, .Name = "AddressFilter", .Column = NameColumn, .Stretch = 1},
+     .TypedText = true,
+     .Keeps = TValueFilterKeeps::Digits},
+    {.Kind = TListFilterKind::Value, .Name = "AddressFilter", .Column = NameColumn, .Stretch = 1, .TypedText = true},
 };
-constexpr auto TypedListCommands =
+constexpr auto ValueListCommands =
     Table(PanelOf("FiltersPanel", "Top", {"NameFilter", "VatNumberFilter", "PeselFilter", "AddressFilter"}));
-constexpr TListWindowSpec TypedListSpec{
+constexpr TListWindowSpec ValueListSpec{
     .Name = "CustomersListWnd",
     .Section = "CUSTOMERSLISTWND",
     .View = Protocol::ListViews::Customers,
-    .Filters = TypedListFilters,
-    .Commands = TypedListCommands,
+    .Filters = ValueListFilters,
+    .Commands = ValueListCommands,
 };
 
-class TTypedListWindow : public TDeclaredListWindow
+class TValueListWindow : public TDeclaredListWindow
 {
 public:
-    explicit TTypedListWindow(Clientcommons::TServerConnection& connection)
-        : TDeclaredListWindow(TypedListSpec, connection, nullptr)
+    explicit TValueListWindow(Clientcommons::TServerConnection& connection)
+        : TDeclaredListWindow(ValueListSpec, connection, nullptr)
     {
         Build();
     }
 };
 
-class DeclaredListWindowTypedFilters : public testing::Test
+class DeclaredListWindowValueFilters : public testing::Test
 {
 protected:
     void SetUp() override
@@ -89,27 +92,29 @@ protected:
         window.RunQuery();
     }
     ClientTest::TRecordingServerConnection connection;
-    TTypedListWindow window{connection};
+    TValueListWindow window{connection};
 };
 
-TEST_F(DeclaredListWindowTypedFilters, EachStandsInTheFrameDeclaredTakesTextAndIsCaptionedByItsKey)
+TEST_F(DeclaredListWindowValueFilters, EachStandsInTheFrameDeclaredTakesTextWhenTypedAndIsCaptionedByItsKey)
 {
-    const TTypedListWindow unloaded(connection);
+    const TValueListWindow unloaded(connection);
     for (const char* name : {"NameFilter", "VatNumberFilter", "PeselFilter", "AddressFilter"}) {
-        Listcontrols::TListFilterWnd* filter = window.TypedFilter(name);
+        Listcontrols::TListFilterWnd* filter = window.ValueFilter(name);
         ASSERT_NE(filter, nullptr) << name;
-        EXPECT_TRUE(filter->IsTextEntry()) << name;
+        const bool typed = name != std::string_view("NameFilter");
+        EXPECT_EQ(filter->IsTextEntry(), typed) << name;
+        EXPECT_EQ(filter->Combo()->isEditable(), typed) << name;
         EXPECT_EQ(window.Part(name), filter->parentWidget()) << name << ": the part placed is the filter's frame";
-        EXPECT_EQ(unloaded.TypedFilter(name)->GetDescription().toStdString(), GTL_LngStr("CUSTOMERSLISTWND", name))
+        EXPECT_EQ(unloaded.ValueFilter(name)->GetDescription().toStdString(), GTL_LngStr("CUSTOMERSLISTWND", name))
             << name;
     }
-    EXPECT_NE(dynamic_cast<TOwnValueFilterWnd*>(window.TypedFilter("NameFilter")), nullptr);
-    EXPECT_EQ(dynamic_cast<TOwnValueFilterWnd*>(window.TypedFilter("AddressFilter")), nullptr)
+    EXPECT_NE(dynamic_cast<TOwnValueFilterWnd*>(window.ValueFilter("NameFilter")), nullptr);
+    EXPECT_EQ(dynamic_cast<TOwnValueFilterWnd*>(window.ValueFilter("AddressFilter")), nullptr)
         << "without a frame declared, the plain value filter's";
-    EXPECT_EQ(window.TypedFilter("NoSuchFilter"), nullptr);
+    EXPECT_EQ(window.ValueFilter("NoSuchFilter"), nullptr);
 }
 
-TEST_F(DeclaredListWindowTypedFilters, TheTypedTextKeepsTheRowsWhoseCellHoldsWhatTheFilterCompares)
+TEST_F(DeclaredListWindowValueFilters, TheTypedTextKeepsTheRowsWhoseCellHoldsWhatTheFilterCompares)
 {
     const struct
     {
@@ -127,7 +132,7 @@ TEST_F(DeclaredListWindowTypedFilters, TheTypedTextKeepsTheRowsWhoseCellHoldsWha
     };
     ASSERT_EQ(window.Frame().GetRecordCount(), 2);
     for (const auto& [name, typed, compared, rowsLeft] : cases) {
-        Listcontrols::TListFilterWnd& filter = *window.TypedFilter(name);
+        Listcontrols::TListFilterWnd& filter = *window.ValueFilter(name);
         QTest::mouseClick(filter.CheckButton(), Qt::LeftButton);
         ASSERT_TRUE(filter.IsActive()) << name;
         filter.Combo()->setFocus();
@@ -140,4 +145,16 @@ TEST_F(DeclaredListWindowTypedFilters, TheTypedTextKeepsTheRowsWhoseCellHoldsWha
     }
 }
 
-} // namespace TypedFiltersTest
+TEST_F(DeclaredListWindowValueFilters, AChosenValueKeepsTheRowsOfThatValue)
+{
+    Listcontrols::TListFilterWnd& chosen = *window.ValueFilter("NameFilter");
+    ASSERT_GE(chosen.Combo()->findText(QStringLiteral("Nowak")), 0) << "the column's values are offered";
+    chosen.SelectValue(QStringLiteral("Nowak"));
+    QTest::mouseClick(chosen.CheckButton(), Qt::LeftButton);
+    ASSERT_TRUE(chosen.IsActive());
+    EXPECT_EQ(window.Frame().GetRecordCount(), 1);
+    QTest::mouseClick(chosen.CheckButton(), Qt::LeftButton);
+    EXPECT_EQ(window.Frame().GetRecordCount(), 2);
+}
+
+} // namespace ValueFiltersTest
