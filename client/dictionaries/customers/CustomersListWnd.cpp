@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 
 namespace Clientdictionaries {
 
@@ -27,7 +26,6 @@ using namespace Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
 constexpr Velmocommons::TListFilter CustomersListFilters[] = {
-    {TListFilterKind::Own, "BView"},
     {TListFilterKind::Text, "NameFilter", CustomerNameColumn, 2},
     {TListFilterKind::Text, "AddressFilter", CustomerAddressColumn, 2},
     {TListFilterKind::Text, "VatNumberFilter", CustomerVatNumberColumn, 2},
@@ -57,14 +55,19 @@ constexpr auto CustomersListCommands = Table(
     OwnAction("ANewGRNCrt"),
     OwnAction("ANewOrder"),
     OwnAction("ANewSupply"),
+    OwnAction("AView"),
     MenuOf("PopupMenu", {"AOpen", "AAdd", "ARegon", "ADelete", "ASelectAll", "-", "popIssue", "ANewOrder",
                          "ANewSupply"}),
     MenuOf("popIssue", {"ANewVAT", "ANewVATMP", "ANewVATRR", "ANewMargin", "ANewReceipt", "-", "ANewCrt",
                         "ANewInternal", "ANewProForma", "-", "ANewKP", "ANewKW", "ANewRemittance", "-",
                         "ANewAccountingNote", "-", "ANewReminder", "ANewDemand", "ANewInterestNote", "-",
                         "ANewGDN", "ANewGDNCrt", "ANewGRN", "ANewGRNCrt"}),
-    PanelOf("FiltersPanel", "Top", {"BView", "NameFilter", "AddressFilter", "VatNumberFilter",
-                                    "PeselFilter"}),
+    Panel("FiltersPanel", "Top"),
+    CaptionedButton("BView", "FiltersPanel", "AView"),
+    Put("NameFilter", "FiltersPanel"),
+    Put("AddressFilter", "FiltersPanel"),
+    Put("VatNumberFilter", "FiltersPanel"),
+    Put("PeselFilter", "FiltersPanel"),
     Panel("Panel2", "Bottom"),
     Button("BAdd", "Panel2", "AAdd"),
     MenuButton("BMenu", "Panel2", "PopupMenu"),
@@ -98,6 +101,7 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     };
     Build();
     AdjustCustomerFilters(*this);
+    connect(Action("AView"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { ChangeView(); }); });
     Action("ARegon")->setVisible(false);
     connect(Action("ARegon"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { AddExternal(); }); });
     for (const TListDocument& document : CustomerListDocuments()) {
@@ -124,22 +128,6 @@ void TCustomersListWnd::StartDocument(const TListDocument& document)
     });
     if (id != 0) {
         Documents->ShowSaved(document.listWindow, *this);
-    }
-}
-
-QWidget* TCustomersListWnd::MakeOwnPart(std::string_view, QWidget& panel)
-{
-    FViewButton = new QPushButton(&panel);
-    FViewButton->setAutoDefault(false);
-    connect(FViewButton, &QPushButton::clicked, this, &TCustomersListWnd::ChangeView);
-    return FViewButton;
-}
-
-void TCustomersListWnd::OnShellLoaded()
-{
-    TDeclaredListWindow::OnShellLoaded();
-    if (FViewButton != nullptr) {
-        FViewButton->setText(Text("BView"));
     }
 }
 
@@ -177,7 +165,7 @@ void TCustomersListWnd::UpdateActions()
 
 void TCustomersListWnd::ChangeView()
 {
-    if (FView.ChooseAt(*FViewButton)) {
+    if (FView.ChooseAt(*Part("BView"))) {
         const Velmocommons::TWaitCursor wait;
         RefreshList();
     }

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class QPushButton;
-
 // The customers dictionary (purchasers and suppliers alike): the basic or extended view, filters on
 // name, address, VAT number (by its letters and digits) and PESEL (by its digits, shown only when
 // the view lists it), a search in the loaded rows, "(dictionary)" for customers without a price list
@@ -31,7 +29,6 @@ public:
     TCustomersListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
                       TCustomersListViewWnd& view, QWidget* parent = nullptr);
 
-    void OnShellLoaded() override;
     void UpdateActions() override;
     // Offers "Add from REGON"; hidden until given a source.
     void SetRegonSource(TNewCustomerSource source);
@@ -43,7 +40,6 @@ public:
 
 protected:
     std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override;
-    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
     void ChangeView();
@@ -51,7 +47,6 @@ private:
     TCustomersListViewWnd& FView;
     TNewCustomerSource FRegonSource;
     std::vector<std::string> FParameters;
-    QPushButton* FViewButton = nullptr;
 };
 
 } // namespace Clientdictionaries

@@ -10,6 +10,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/ValueFilterFrames.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
@@ -41,7 +42,11 @@ constexpr std::uint32_t ListFiscalColumn = Fieldnames::ColumnId<Gxdataspace::TPr
 
 constexpr Velmocommons::TListFilter ProductsListFilters[] = {
     {TListFilterKind::Own, "TabControl"},
-    {TListFilterKind::Own, "SuppliersFilter", 0, 1},
+    {.Kind = TListFilterKind::Value,
+     .Name = "SuppliersFilter",
+     .Column = ListSuppliersColumn,
+     .Stretch = 1,
+     .MakeFrame = &Velmocommons::MakeValueFilter<TSuppliersFilterFrame>},
 };
 constexpr auto ProductsListCommands = Table(
     OwnAction("AMinimumStocks"),
@@ -269,14 +274,9 @@ void TProductsListWnd::EditMinimumStocks()
         RefreshList();
 }
 
-QWidget* TProductsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+QWidget* TProductsListWnd::MakeOwnPart(std::string_view, QWidget& panel)
 {
-    if (name == "SuppliersFilter") {
-        auto* frame = new TSuppliersFilterFrame(&panel);
-        FSuppliers = frame->GetFilterWnd();
-        Filters().Filters().AddColumnFilter(ListSuppliersColumn, Listcontrols::fvtText, *FSuppliers, 0);
-        return frame;
-    }
+    // The scope's tabs are the one part of its own.
     FTabs = new QTabBar(&panel);
     for (int tab = 0; tab < 3; ++tab) {
         FTabs->addTab(QString());
@@ -295,9 +295,6 @@ void TProductsListWnd::OnShellLoaded()
     const char* const tabs[] = {"RBAllProducts", "RBStockManagedProducts", "RBNonStockManagedProducts"};
     for (int tab = 0; FTabs != nullptr && tab < 3; ++tab) {
         FTabs->setTabText(tab, Text(tabs[tab]));
-    }
-    if (FSuppliers != nullptr) {
-        FSuppliers->SetDescription(Text("SuppliersFilter"));
     }
 }
 

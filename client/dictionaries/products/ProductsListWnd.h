@@ -24,7 +24,6 @@ class TProductToSupplierAssignmentsWnd;
 // Server errors propagate to the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
-class TSuppliersFilterWnd;
 
 class TProductsListWnd : public Velmocommons::TDeclaredListWindow
 {
@@ -69,7 +68,6 @@ private:
     bool MayIssue(const TListDocument& document) const;
 
     QTabBar* FTabs = nullptr;
-    TSuppliersFilterWnd* FSuppliers = nullptr;
     std::vector<std::string> FParameters;
     bool FSettingScope = false;
 };

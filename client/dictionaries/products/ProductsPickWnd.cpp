@@ -6,6 +6,7 @@
 #include "client/dictionaries/products/SuppliersFilterWnd.h"
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/ValueFilterFrames.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
@@ -37,7 +38,12 @@ constexpr Velmocommons::TListFilter ProductsPickFilters[] = {
     {TListFilterKind::Text, "NameFilter", Fieldnames::ComputedFieldId<"product_name_ean">(), 2},
     {TListFilterKind::Own, "LRange"},
     {TListFilterKind::Own, "ProductsRangeFrame"},
-    {TListFilterKind::Own, "SuppliersFilter", 0, 2},
+    {.Kind = TListFilterKind::Value,
+     .Name = "SuppliersFilter",
+     .Column = SuppliersColumn,
+     .Stretch = 2,
+     .Group = SuppliersGroup,
+     .MakeFrame = &Velmocommons::MakeValueFilter<TSuppliersFilterFrame>},
 };
 constexpr Clientcommons::TCommand ProductsPickCommands[] = {
     Panel("Panel1", "Top"),          Put("NameFilter", "Panel1"),      Put("LRange", "Panel1"),
@@ -75,13 +81,6 @@ QWidget* TProductsPickWnd::MakeOwnPart(std::string_view name, QWidget& panel)
         FRangeLabel = new QLabel(&panel);
         return FRangeLabel;
     }
-    if (name == "SuppliersFilter") {
-        auto* frame = new TSuppliersFilterFrame(&panel);
-        FSuppliers = frame->GetFilterWnd();
-        Filters().Filters().AddColumnFilter(SuppliersColumn, Listcontrols::fvtText, *FSuppliers,
-                                            SuppliersGroup);
-        return frame;
-    }
     FRange = new TProductsRangeFrame(&panel);
     FRangeLabel->setBuddy(FRange->CBRange);
     FRange->OnRangeChange = [this](TProductsRangeFrame& range) {
@@ -100,7 +99,12 @@ void TProductsPickWnd::OnShellLoaded()
     FRangeLabel->setText(Text("LRange"));
     FRange->ApplyTexts();
     FRange->SetRange(static_cast<int>(FRequest.scope));
-    FSuppliers->SetDescription(Text("SuppliersFilter"));
+}
+
+TSuppliersFilterWnd& TProductsPickWnd::SuppliersFilter() const
+{
+    // Declared in its own frame.
+    return static_cast<TSuppliersFilterWnd&>(*ValueFilter("SuppliersFilter"));
 }
 
 void TProductsPickWnd::Configure(const TProductsPickRequest& request)
@@ -108,7 +112,7 @@ void TProductsPickWnd::Configure(const TProductsPickRequest& request)
     FRequest = request;
     FRange->SetRange(static_cast<int>(request.scope));
     FRange->setEnabled(!request.scopeLocked);
-    FSuppliers->ShowSupplier(Velmocommons::ToQString(request.supplier));
+    SuppliersFilter().ShowSupplier(Velmocommons::ToQString(request.supplier));
 }
 
 void TProductsPickWnd::BeforeQueryExecute()

@@ -32,7 +32,7 @@ public:
     // Every value of the request replaces the previous caller's.
     void Configure(const TProductsPickRequest& request);
     const TProductsPickRequest& Request() const { return FRequest; }
-    TSuppliersFilterWnd& SuppliersFilter() const { return *FSuppliers; }
+    TSuppliersFilterWnd& SuppliersFilter() const;
     TProductsRangeFrame& RangeFrame() const { return *FRange; }
     void OnShellLoaded() override;
     // The connection of the picking window's owner, for what its frames load beside the picks.
@@ -56,7 +56,6 @@ private:
     TProductsOnlyWarningWnd* FFiscalWarning = nullptr;
     QLabel* FRangeLabel = nullptr;
     TProductsRangeFrame* FRange = nullptr;
-    TSuppliersFilterWnd* FSuppliers = nullptr;
 };
 
 } // namespace Clientdictionaries

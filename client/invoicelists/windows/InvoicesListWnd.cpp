@@ -8,6 +8,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListCommands.h"
 #include "client/objectwindows/lists/ListReportCommands.h"
+#include "client/objectwindows/lists/ValueFilterFrames.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -39,7 +40,6 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/foundation/dates/DateUtils.h"
-#include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
@@ -49,7 +49,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -75,16 +74,35 @@ namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
 // The typed filters share what room is left, the customer and the products twice the VAT ID's and
-// the PESEL's; the period keeps its own.
+// the PESEL's; the period keeps its own. The VAT ID and the PESEL are compared as the server
+// stores them.
 constexpr Velmocommons::TListFilter InvoicesListFilters[] = {
     {TListFilterKind::Own, "LDocumentType"},
     {TListFilterKind::Own, "InvoiceTypeFrame"},
     {TListFilterKind::Own, "PeriodFilter"},
-    {TListFilterKind::Own, "CustomerFilter", CustomerColumn, 2},
-    {TListFilterKind::Own, "VatNumberFilter", VatNumberColumn, 1},
-    {TListFilterKind::Own, "PeselFilter", PeselColumn, 1},
-    {TListFilterKind::Own, "ProductsFilter", ProductsColumn, 2},
-    {TListFilterKind::Own, "BView"},
+    {.Kind = TListFilterKind::Value,
+     .Name = "CustomerFilter",
+     .Column = CustomerColumn,
+     .Stretch = 2,
+     .TypedText = true},
+    {.Kind = TListFilterKind::Value,
+     .Name = "VatNumberFilter",
+     .Column = VatNumberColumn,
+     .Stretch = 1,
+     .TypedText = true,
+     .Keeps = Velmocommons::TValueFilterKeeps::LettersAndDigits},
+    {.Kind = TListFilterKind::Value,
+     .Name = "PeselFilter",
+     .Column = PeselColumn,
+     .Stretch = 1,
+     .TypedText = true,
+     .Keeps = Velmocommons::TValueFilterKeeps::Digits},
+    {.Kind = TListFilterKind::Value,
+     .Name = "ProductsFilter",
+     .Column = ProductsColumn,
+     .Stretch = 2,
+     .MakeFrame = &Velmocommons::MakeValueFilter<Clientdictionaries::TProductsFilterFrame>,
+     .TypedText = true},
 };
 
 // The new-document commands in the New menu's order and the kinds they make.
@@ -98,8 +116,10 @@ constexpr auto InvoicesListCommands = Rows::Table(
                       "ANewInGroup", "AShowOrder", "AMakeFullyPaid", "ADrawGDN", "ADeleteWithSlips"}),
     Rows::OwnActions({"ANewVAT", "ANewVATMP", "ANewVATRR", "ANewMargin", "ANewReceipt", "ANewCrt", "ANewNote",
                       "ANewDaily", "ANewInternal", "ANewProForma"}),
+    Rows::OwnAction("AView"),
     Rows::PanelOf("FiltersPanel", "Top", {"LDocumentType", "InvoiceTypeFrame", "PeriodFilter", "CustomerFilter",
-                                          "VatNumberFilter", "PeselFilter", "ProductsFilter", "BView"}),
+                                          "VatNumberFilter", "PeselFilter", "ProductsFilter"}),
+    Rows::CaptionedButton("BView", "FiltersPanel", "AView"),
     Rows::MenuOf("PopupMenu", {"AOpen", "AClone", "ACloneWithSlips", "ACorrect", "ANullify", "ADuplicate", "-",
                                "AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder", "-", "AMakeFullyPaid",
                                "ADrawGDN", "-", "ASelectAll", "ADelete", "ADeleteWithSlips", "-",
@@ -244,42 +264,7 @@ QWidget* TInvoicesListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
         FTypeFrame->OnChange = [this](Clientsales::TInvoiceTypeFrame&) { ViewKindChanged(); };
         return FTypeFrame;
     }
-    if (name == "BView") {
-        FViewButton = new QPushButton(&panel);
-        connect(FViewButton, &QPushButton::clicked, this, [this] { ShowViewOptions(); });
-        return FViewButton;
-    }
-    if (name == "VatNumberFilter") {
-        QWidget* part = MakeTypedFilter<Listcontrols::TListFilterFrame>(VatNumberFilter, VatNumberColumn, panel);
-        VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-            value = Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
-        };
-        return part;
-    }
-    if (name == "PeselFilter") {
-        QWidget* part = MakeTypedFilter<Listcontrols::TListFilterFrame>(PeselFilter, PeselColumn, panel);
-        PeselFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-            value = Velmocommons::ToQString(Velmocommons::DigitsOf(Velmocommons::ToStdString(value)));
-        };
-        return part;
-    }
-    if (name == "CustomerFilter") {
-        return MakeTypedFilter<Listcontrols::TListFilterFrame>(CustomerFilter, CustomerColumn, panel);
-    }
-    if (name == "ProductsFilter") {
-        return MakeTypedFilter<Clientdictionaries::TProductsFilterFrame>(ProductsFilter, ProductsColumn, panel);
-    }
     return TPeriodListWindow::MakeOwnPart(name, panel);
-}
-
-template <class TFrame>
-QWidget* TInvoicesListWnd::MakeTypedFilter(Listcontrols::TListFilterWnd*& filter, std::uint32_t column, QWidget& panel)
-{
-    auto* frame = new TFrame(&panel);
-    filter = frame->GetFilterWnd();
-    filter->SetTextEntry(true);
-    Filters().Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
-    return frame;
 }
 
 void TInvoicesListWnd::ConnectActions()
@@ -300,6 +285,7 @@ void TInvoicesListWnd::ConnectActions()
     bind(ANewInGroup, "ANewInGroup", [](TInvoicesListWnd& list) { list.OpenOrderGroup(true); });
     bind(AShowOrder, "AShowOrder", [](TInvoicesListWnd& list) { list.ShowOrder(); });
     bind(ADeleteWithSlips, "ADeleteWithSlips", [](TInvoicesListWnd& list) { list.DeleteDocuments(true); });
+    connect(Action("AView"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { ShowViewOptions(); }); });
     for (const auto& [name, kind] : NewDocumentActions) {
         connect(Action(name), &QAction::triggered, this, [this, kind = kind] { NewDocumentOfKind(kind); });
     }
@@ -340,12 +326,13 @@ void TInvoicesListWnd::SyncFiltersWithColumns()
         result.GetColumnCount() == 0
             ? InvoiceListFilterStates({})
             : InvoiceListFilterStates([&result](std::uint32_t column) { return result.IndexOfColumn(column) >= 0; });
-    const std::pair<QWidget*, TFilterState> filters[] = {{Part("PeriodFilter"), states.period},
-                                                         {CustomerFilter->parentWidget(), states.customer},
-                                                         {VatNumberFilter->parentWidget(), states.vatNumber},
-                                                         {PeselFilter->parentWidget(), states.pesel},
-                                                         {ProductsFilter->parentWidget(), states.products}};
-    for (const auto& [widget, state] : filters) {
+    const std::pair<const char*, TFilterState> filters[] = {{"PeriodFilter", states.period},
+                                                            {"CustomerFilter", states.customer},
+                                                            {"VatNumberFilter", states.vatNumber},
+                                                            {"PeselFilter", states.pesel},
+                                                            {"ProductsFilter", states.products}};
+    for (const auto& [name, state] : filters) {
+        QWidget* widget = Part(name);
         widget->setVisible(state.visible);
         widget->setEnabled(state.enabled);
     }
@@ -415,7 +402,7 @@ bool TInvoicesListWnd::CanSumSelection()
 void TInvoicesListWnd::ShowViewOptions()
 {
     FPaymentsWnd->Allowed = {true, true};
-    FPaymentsWnd->PlaceAt(*FViewButton);
+    FPaymentsWnd->PlaceAt(*Part("BView"));
     if (FPaymentsWnd->exec() != QDialog::Accepted) {
         return;
     }
@@ -716,14 +703,6 @@ void TInvoicesListWnd::OnShellLoaded()
     Action("AClone")->setText(ListText("AOpenAsNew"));
     findChild<QLabel*>(QStringLiteral("LDocumentType"))->setText(ListText("LDocumentType"));
     FTypeFrame->ApplyTexts();
-    FViewButton->setText(ListText("BView"));
-    const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},
-                                                                             {VatNumberFilter, "VatNumberFilter"},
-                                                                             {PeselFilter, "PeselFilter"},
-                                                                             {ProductsFilter, "ProductsFilter"}};
-    for (const auto& [filter, key] : filters) {
-        filter->SetDescription(ListText(key));
-    }
     FBatchActions->ApplyTexts();
     Part("BNew")->setEnabled(static_cast<bool>(NewDocument));
     // The base showed the window's name; after a run the caption counts again.

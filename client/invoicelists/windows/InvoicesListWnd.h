@@ -6,7 +6,6 @@
 #include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
-#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <functional>
@@ -15,8 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QPushButton;
 
 namespace Clientsales {
 class TInvoiceGroupWnd;
@@ -144,10 +141,6 @@ public:
     QAction* AOpenGroup = nullptr;
     QAction* ANewInGroup = nullptr;
     QAction* AShowOrder = nullptr;
-    Listcontrols::TListFilterWnd* CustomerFilter = nullptr;
-    Listcontrols::TListFilterWnd* VatNumberFilter = nullptr;
-    Listcontrols::TListFilterWnd* PeselFilter = nullptr;
-    Listcontrols::TListFilterWnd* ProductsFilter = nullptr;
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
@@ -169,9 +162,6 @@ private:
     TSelectedOrder SelectedOrder() const;
     // The commands' bodies on the declared actions, and the actions' pointers.
     void ConnectActions();
-    // A filter of the column that takes typed text, in a frame of the kind given over panel.
-    template <class TFrame>
-    QWidget* MakeTypedFilter(Listcontrols::TListFilterWnd*& filter, std::uint32_t column, QWidget& panel);
     void ViewKindChanged();
     // The caption of the view kind with the count of its saved documents, asked once per run, and
     // the filters that hide rows.
@@ -191,7 +181,6 @@ private:
     Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
     std::unique_ptr<TInvoicesBatchOutput> FBatch;
     std::unique_ptr<TBatchActions> FBatchActions;
-    QPushButton* FViewButton = nullptr;
 };
 
 } // namespace Clientinvoicelists

@@ -7,6 +7,7 @@
 #include "client/objectwindows/lists/ListCommands.h"
 #include "client/objectwindows/lists/ListReportCommands.h"
 #include "client/objectwindows/lists/ListWindowKeys.h"
+#include "client/objectwindows/lists/ValueFilterFrames.h"
 #include "client/framework/panels/ListSidePanel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
@@ -14,6 +15,7 @@
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
 
@@ -56,7 +58,22 @@ std::vector<double> FillingShares(std::span<const Protocol::TListColumnWidth> co
     return shares;
 }
 
-// The widget that takes the focus for a part: a filter's value edit, else the part itself.
+// What the filter compares of its text.
+Listcontrols::TListFilterBase::TAdjust ValueAdjust(TValueFilterKeeps keeps)
+{
+    switch (keeps) {
+    case TValueFilterKeeps::LettersAndDigits:
+        return [](Listcontrols::TListFilterBase&, QString& value) {
+            value = ToQString(StripNonAlphanumericCopy(ToStdString(value)));
+        };
+    case TValueFilterKeeps::Digits:
+        return [](Listcontrols::TListFilterBase&, QString& value) { value = ToQString(DigitsOf(ToStdString(value))); };
+    case TValueFilterKeeps::Everything:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 TDeclaredListWindow::TDeclaredListWindow(const TListWindowSpec& spec, Clientcommons::TServerConnection& connection,
@@ -105,6 +122,12 @@ Listcontrols::TListAutoSearchFilterWnd* TDeclaredListWindow::TextFilter(std::str
 {
     const auto found = FTextFilters.find(name);
     return found == FTextFilters.end() ? nullptr : found->second;
+}
+
+Listcontrols::TListFilterWnd* TDeclaredListWindow::ValueFilter(std::string_view name) const
+{
+    const auto found = FValueFilters.find(name);
+    return found == FValueFilters.end() ? nullptr : found->second;
 }
 
 QWidget* TDeclaredListWindow::Part(std::string_view name) const
@@ -384,6 +407,19 @@ QWidget* TDeclaredListWindow::PlaceFilter(const TListFilter& filter, QWidget& pa
         part = search;
         break;
     }
+    case TListFilterKind::Value: {
+        const TMakeValueFilter make =
+            filter.MakeFrame != nullptr ? filter.MakeFrame : &MakeValueFilter<Listcontrols::TListFilterFrame>;
+        const TValueFilterParts parts = make(panel);
+        if (filter.TypedText) {
+            parts.filter->SetTextEntry(true);
+        }
+        parts.filter->OnAdjustValue = ValueAdjust(filter.Keeps);
+        FFilters->Filters().AddColumnFilter(filter.Column, Listcontrols::fvtText, *parts.filter, filter.Group);
+        FValueFilters.emplace(std::string(filter.Name), parts.filter);
+        part = parts.frame;
+        break;
+    }
     case TListFilterKind::Own:
         part = MakeOwnPart(filter.Name, panel);
         break;
@@ -439,6 +475,9 @@ void TDeclaredListWindow::OnShellLoaded()
     }
     for (const auto& [name, window] : FTextFilters) {
         window->SetDescription(Text(name));
+    }
+    for (const auto& [name, filter] : FValueFilters) {
+        filter->SetDescription(Text(name));
     }
 }
 

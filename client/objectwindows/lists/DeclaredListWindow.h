@@ -15,6 +15,7 @@ class QMenu;
 namespace Listcontrols {
 class TFrameFilters;
 class TListAutoSearchFilterWnd;
+class TListFilterWnd;
 class TListSearchFrame;
 } // namespace Listcontrols
 
@@ -43,6 +44,8 @@ public:
     const TListWindowSpec& Spec() const { return FSpec; }
     // The text filter, or the window's own part, of that name; null for none.
     Listcontrols::TListAutoSearchFilterWnd* TextFilter(std::string_view name) const;
+    // The value filter of that name; null for none.
+    Listcontrols::TListFilterWnd* ValueFilter(std::string_view name) const;
     QWidget* Part(std::string_view name) const;
     QMenu* PopupMenu() const { return FPopupMenu; }
     // The declared menu of that name; null for none.
@@ -84,6 +87,7 @@ private:
     std::vector<std::string> FSubMenus;
     std::map<std::string, QWidget*, std::less<>> FParts;
     std::map<std::string, Listcontrols::TListAutoSearchFilterWnd*, std::less<>> FTextFilters;
+    std::map<std::string, Listcontrols::TListFilterWnd*, std::less<>> FValueFilters;
     // The panels left of the list, beside it under the splitter.
     std::vector<QWidget*> FLeftPanels;
     TListSidePanel* FSidePanel = nullptr;

@@ -9,10 +9,15 @@
 
 class QPainter;
 class QStyleOptionViewItem;
+class QWidget;
 
 namespace Datacore {
 class TSelectRecord;
 } // namespace Datacore
+
+namespace Listcontrols {
+class TListFilterWnd;
+} // namespace Listcontrols
 
 // What a list or pick window declares, so that the list window base (TDeclaredListWindow) builds
 // it: its language section and object name, its view of the query (ListViews.h), its filters and
@@ -28,12 +33,28 @@ enum class TListFilterKind {
     Text,   // an incremental filter of Column
     Search, // the panel that searches the loaded rows
     Own,    // a widget the window makes (TDeclaredListWindow::MakeOwnPart)
+    Value,  // a value filter of Column (a choice of its values, or typed text), in the frame MakeFrame makes
 };
+
+// What of a value filter's text is compared with the cells.
+enum class TValueFilterKeeps {
+    Everything,
+    LettersAndDigits, // as the server strips the VAT numbers it lists
+    Digits,
+};
+
+// A value filter's frame made over panel, and the filter in it.
+struct TValueFilterParts
+{
+    QWidget* frame;
+    Listcontrols::TListFilterWnd* filter;
+};
+using TMakeValueFilter = TValueFilterParts (*)(QWidget& panel);
 
 struct TListFilter
 {
     TListFilterKind Kind;
-    // The object name, and the key of a text filter's description.
+    // The object name, and the key of a text or value filter's description.
     std::string_view Name;
     std::uint32_t Column = 0;
     int Stretch = 0;
@@ -41,6 +62,11 @@ struct TListFilter
     std::int32_t MatchMode = 0;
     // Filters of one group narrow the rows together.
     std::int32_t Group = 0;
+    // A value filter's frame; none: the plain one's (ValueFilterFrames.h).
+    TMakeValueFilter MakeFrame = nullptr;
+    // The user types the value instead of choosing it; otherwise the frame's mode stays.
+    bool TypedText = false;
+    TValueFilterKeeps Keeps = TValueFilterKeeps::Everything;
 };
 
 // Draws a cell itself; false leaves it to the frame.

@@ -376,7 +376,7 @@ protected:
 
         // The list filtered by the buyer shows the invoice; Enter opens it, a changed quantity saved.
         ASSERT_TRUE(GuiTest::ActivateWindow(*list->window()));
-        TAB_TO(*list->CustomerFilter->Combo());
+        TAB_TO(*list->ValueFilter("CustomerFilter")->Combo());
         Type(QStringLiteral("Spółdzielnia"));
         Press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->Frame().GetRecordCount() == 1; }));

@@ -4,6 +4,7 @@
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
+#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
@@ -240,25 +241,28 @@ TEST_F(InvoiceOperationsOverKvserver, TypedFiltersKeepTheMatchingRows)
     saveWith("FV/8/2026", {"wkręt 4x40"});
     TInvoicesListWnd* list = OpenVatList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+    Listcontrols::TListFilterWnd& customer = *list->ValueFilter("CustomerFilter");
+    Listcontrols::TListFilterWnd& vatNumber = *list->ValueFilter("VatNumberFilter");
+    Listcontrols::TListFilterWnd& products = *list->ValueFilter("ProductsFilter");
     // The products filter offers each product once, whatever its letter case.
-    QStringList products;
-    for (int i = 0; i < list->ProductsFilter->Combo()->count(); ++i) {
-        products.push_back(list->ProductsFilter->Combo()->itemText(i).toLower());
+    QStringList choices;
+    for (int i = 0; i < products.Combo()->count(); ++i) {
+        choices.push_back(products.Combo()->itemText(i).toLower());
     }
-    EXPECT_EQ(products, (QStringList{QStringLiteral("śruba m8"), QStringLiteral("wkręt 4x40")}));
+    EXPECT_EQ(choices, (QStringList{QStringLiteral("śruba m8"), QStringLiteral("wkręt 4x40")}));
     for (Listcontrols::TListFilterWnd* filter :
-         {list->CustomerFilter, list->VatNumberFilter, list->PeselFilter, list->ProductsFilter}) {
+         {&customer, &vatNumber, list->ValueFilter("PeselFilter"), &products}) {
         EXPECT_TRUE(filter->IsTextEntry());
     }
-    EXPECT_TRUE(list->CustomerFilter->parentWidget()->isEnabled());
+    EXPECT_TRUE(customer.parentWidget()->isEnabled());
     // The VAT ID is typed as printed: only its letters and digits are compared.
-    QTest::mouseClick(list->VatNumberFilter->CheckButton(), Qt::LeftButton);
-    ASSERT_TRUE(list->VatNumberFilter->IsActive());
-    list->VatNumberFilter->Combo()->setFocus();
-    QTest::keyClicks(list->VatNumberFilter->Combo(), QStringLiteral("PL 123-45"));
-    EXPECT_EQ(list->VatNumberFilter->GetValue(0), QStringLiteral("PL12345"));
+    QTest::mouseClick(vatNumber.CheckButton(), Qt::LeftButton);
+    ASSERT_TRUE(vatNumber.IsActive());
+    vatNumber.Combo()->setFocus();
+    QTest::keyClicks(vatNumber.Combo(), QStringLiteral("PL 123-45"));
+    EXPECT_EQ(vatNumber.GetValue(0), QStringLiteral("PL12345"));
     EXPECT_EQ(list->Frame().GetRecordCount(), 0) << "no invoice has that buyer";
-    QTest::mouseClick(list->VatNumberFilter->CheckButton(), Qt::LeftButton);
+    QTest::mouseClick(vatNumber.CheckButton(), Qt::LeftButton);
     EXPECT_EQ(list->Frame().GetRecordCount(), 2);
     QWidget& shot = *list->parentWidget();
     shot.resize(1180, 420);

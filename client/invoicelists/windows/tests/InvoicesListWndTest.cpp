@@ -7,6 +7,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
+#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -116,7 +117,7 @@ TEST_F(InvoicesListWndOverKvserver, TabGoesFromTheFiltersThroughTheListToTheButt
     TInvoicesListWnd* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(GuiTest::ActivateWindow(*list->window()));
-    list->CustomerFilter->Combo()->setFocus();
+    list->ValueFilter("CustomerFilter")->Combo()->setFocus();
     std::vector<QString> stops;
     for (int press = 0; press < 12 && QApplication::focusWidget() != nullptr; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -415,7 +416,7 @@ TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
         QTest::keyClick(widget, Qt::Key_Return);
         guard.stop();
     };
-    Listcontrols::TListFilterWnd& customer = *list->CustomerFilter;
+    Listcontrols::TListFilterWnd& customer = *list->ValueFilter("CustomerFilter");
     customer.Combo()->setFocus();
     GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("Żak"));
     pressEnter(QApplication::focusWidget());
