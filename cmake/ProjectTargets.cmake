@@ -91,8 +91,8 @@ endfunction()
 # folders; the parts' tests/*.cpp make the library's one test executable <target>_tests
 # (kv_add_tests, with TEST_LIBS, TEST_MAIN and SERIAL_TESTS). With QT (kv_add_qt_area) the library
 # gets moc and uic, with the parts' .ui files, its batches hold one folder each while it is listed
-# in KV_UNITY_BY_FOLDER (kv_unity_by_folder), and the tests run offscreen. Until the area has sources the library is an interface of its
-# dependencies.
+# in KV_UNITY_BY_FOLDER (kv_unity_by_folder), and the tests run offscreen. Until the area has
+# sources the library is an interface of its dependencies.
 function(kv_add_area_library target)
   cmake_parse_arguments(ARG "QT" "EXCLUDE;TEST_MAIN;SERIAL_TESTS" "PARTS;PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
   set(parts ${ARG_PARTS})

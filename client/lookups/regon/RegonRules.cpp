@@ -11,7 +11,7 @@ namespace Clientlookups {
 
 namespace {
 
-constexpr unsigned PolishNipType = 1;
+constexpr unsigned RegonPolishNip = 1;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void FillCustomerFromCompany(const TCompanyInfo& info, Gxdataspace::TCustomer& c
     customer.Prop<"name">().SetValue(info.name);
     customer.Prop<"address">().SetValue(info.address);
     customer.Prop<"nip">().SetValue(info.nip);
-    customer.Prop<"nip_type">().SetValue(PolishNipType);
+    customer.Prop<"nip_type">().SetValue(RegonPolishNip);
 }
 
 } // namespace Clientlookups
