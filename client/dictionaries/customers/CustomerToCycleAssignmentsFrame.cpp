@@ -13,13 +13,12 @@
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_CustomerToCycleAssignmentsFrame.h" // made by uic from CustomerToCycleAssignmentsFrame.ui
 
 #include <QCollator>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Clientdictionaries {
 
@@ -33,14 +32,6 @@ constexpr int PurchasersRange = 1;
 QString FrameText(const char* key)
 {
     return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key));
-}
-
-QToolButton* FrameButton(QWidget* parent, const char* name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(FrameText(name));
-    return button;
 }
 
 const Gxdataspace::TCustomer* CustomerOf(const Listcontrols::TSmartListItem& item)
@@ -63,9 +54,7 @@ bool NameBefore(const std::string& a, const std::string& b)
 } // namespace
 
 TCustomerToCycleAssignmentsFrame::TCustomerToCycleAssignmentsFrame(TCustomersPickWnd& pick, QWidget* parent)
-    : TObjectsFrame(parent), BSort(FrameButton(this, "BSort")), BUp(FrameButton(this, "BUp")),
-      BDown(FrameButton(this, "BDown")), BDelete(FrameButton(this, "BDelete")), LOrderInformation(new QLabel(this)),
-      FPick(pick)
+    : TObjectsFrame(parent), FUi(std::make_unique<Ui::TCustomerToCycleAssignmentsFrame>()), FPick(pick)
 {
     setObjectName(QStringLiteral("CustomerToCycleAssignmentsFrame"));
     FPickMode = 1;
@@ -73,15 +62,19 @@ TCustomerToCycleAssignmentsFrame::TCustomerToCycleAssignmentsFrame(TCustomersPic
     SetPickWindow(&pick);
     BAdd->hide();
     BAdd->setFocusPolicy(Qt::NoFocus);
-    SBPick->setText(FrameText("SBPick"));
-    LOrderInformation->setObjectName(QStringLiteral("LOrderInformation"));
-    LOrderInformation->setText(FrameText("LOrderInformation"));
-    LOrderInformation->setWordWrap(true);
-    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    for (QToolButton* button : {BSort, BUp, BDown, BDelete})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    qobject_cast<QVBoxLayout*>(layout())->addWidget(LOrderInformation);
+    // The pick stands first in the form's row, so the form takes it first: it stays first in the
+    // row's mnemonics too. The base frame's row keeps only the hidden Add and takes no room.
+    auto* commands = new QWidget(this);
+    SBPick->setParent(commands);
+    FUi->setupUi(commands);
+    for (QToolButton* button : {SBPick, FUi->BSort, FUi->BUp, FUi->BDown, FUi->BDelete}) {
+        button->setText(FrameText(button->objectName().toLatin1().constData()));
+    }
+    FUi->LOrderInformation->setText(FrameText("LOrderInformation"));
+    // The form goes under the grid, spaced as the frame is.
+    FUi->ButtonsRow->insertWidget(0, SBPick);
+    FUi->CommandsLayout->setSpacing(layout()->spacing());
+    layout()->addWidget(commands);
     OnCanPick = [this](TObjectsFrame&, bool& allow) {
         FPick.SearchColumn = NameSearchColumn;
         FPick.RelationRange = PurchasersRange;
@@ -103,12 +96,14 @@ TCustomerToCycleAssignmentsFrame::TCustomerToCycleAssignmentsFrame(TCustomersPic
             });
         };
     };
-    connect(BSort, &QToolButton::clicked, this, run([this] { SortByName(); }));
-    connect(BUp, &QToolButton::clicked, this, run([this] { MoveCheckedUp(); }));
-    connect(BDown, &QToolButton::clicked, this, run([this] { MoveCheckedDown(); }));
-    connect(BDelete, &QToolButton::clicked, this, run([this] { DeleteChecked(); }));
+    connect(FUi->BSort, &QToolButton::clicked, this, run([this] { SortByName(); }));
+    connect(FUi->BUp, &QToolButton::clicked, this, run([this] { MoveCheckedUp(); }));
+    connect(FUi->BDown, &QToolButton::clicked, this, run([this] { MoveCheckedDown(); }));
+    connect(FUi->BDelete, &QToolButton::clicked, this, run([this] { DeleteChecked(); }));
     UpdateButtons();
 }
+
+TCustomerToCycleAssignmentsFrame::~TCustomerToCycleAssignmentsFrame() = default;
 
 void TCustomerToCycleAssignmentsFrame::ObjectToItem(TItem& item)
 {
@@ -160,10 +155,10 @@ void TCustomerToCycleAssignmentsFrame::UpdateButtons()
         if (items.GetItems(row).Checked())
             checked.push_back(row);
     const TAssignmentButtons states = AssignmentButtons(checked, items.Count());
-    BUp->setEnabled(states.up);
-    BDown->setEnabled(states.down);
-    BDelete->setEnabled(states.remove);
-    BSort->setEnabled(states.sort);
+    FUi->BUp->setEnabled(states.up);
+    FUi->BDown->setEnabled(states.down);
+    FUi->BDelete->setEnabled(states.remove);
+    FUi->BSort->setEnabled(states.sort);
     for (int row = 0; row < items.Count(); ++row) {
         Listcontrols::TSmartListItem& item = items.GetItems(row);
         const TRgb colour = AssignmentRowColour(item.Checked(), row);

@@ -1,7 +1,6 @@
 #include "client/dictionaries/pricelists/PriceListItemsFrame.h"
 
 #include "client/dictionaries/rules/PriceListRules.h"
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -12,10 +11,10 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "ui_PriceListItemsFrame.h" // made by uic from PriceListItemsFrame.ui
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -33,22 +32,14 @@ const QColor FollowingPriceColour(0, 0, 128);
 } // namespace
 
 TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
-    : TDeclaredItemsFrame(PriceListItemsSpec(), parent), LPriceModifier(new QLabel(this)),
-      CBPriceModifier(new QComboBox(this)), EPriceModifier(new QLineEdit(this)),
-      LPriceModifier2(new QLabel(this)), SBPriceModifier(Velmocommons::PushButton(this, "SBPriceModifier"))
+    : TDeclaredItemsFrame(PriceListItemsSpec(), parent), FUi(std::make_unique<Ui::TPriceListItemsFrame>())
 {
-    LPriceModifier->setObjectName(QStringLiteral("LPriceModifier"));
-    LPriceModifier->setBuddy(EPriceModifier);
-    CBPriceModifier->setObjectName(QStringLiteral("CBPriceModifier"));
-    EPriceModifier->setObjectName(QStringLiteral("EPriceModifier"));
-    EPriceModifier->setAlignment(Qt::AlignRight);
-    EPriceModifier->setText(QStringLiteral("0"));
-    EPriceModifier->setMaximumWidth(EPriceModifier->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
-    LPriceModifier2->setObjectName(QStringLiteral("LPriceModifier2"));
-    LPriceModifier2->setText(QStringLiteral("%"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{LPriceModifier, CBPriceModifier, EPriceModifier,
-                                                           LPriceModifier2, SBPriceModifier})
-        ButtonRow().addWidget(widget);
+    auto* modifier = new QWidget(this);
+    FUi->setupUi(modifier);
+    FUi->EPriceModifier->setMaximumWidth(FUi->EPriceModifier->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
+    // After the declared buttons, spaced as their row is.
+    FUi->PriceModifierLayout->setSpacing(ButtonRow().spacing());
+    ButtonRow().addWidget(modifier);
     // The rows' check boxes stay shown.
     ListView().AllowControlsInGrid = true;
     ListView().OnDrawCell = [this](Listcontrols::TSmartListView&, TItem& item, int column,
@@ -59,7 +50,7 @@ TPriceListItemsFrame::TPriceListItemsFrame(QWidget* parent)
     FPickMode = 1;
     FMultiPick = true;
     FBulkPickLoad = true;
-    connect(SBPriceModifier, &QPushButton::clicked, this,
+    connect(FUi->SBPriceModifier, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ApplyPriceModifier(); }); });
     ApplyTexts();
 }
@@ -77,10 +68,10 @@ Gxdataspace::TPriceListItemsList* TPriceListItemsFrame::Items() const
 void TPriceListItemsFrame::ApplyTexts()
 {
     TDeclaredItemsFrame::ApplyTexts();
-    const int choice = CBPriceModifier->currentIndex();
-    CBPriceModifier->clear();
-    CBPriceModifier->addItems(Text("CBPriceModifier").split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    CBPriceModifier->setCurrentIndex(choice < 0 ? 0 : choice);
+    const int choice = FUi->CBPriceModifier->currentIndex();
+    FUi->CBPriceModifier->clear();
+    FUi->CBPriceModifier->addItems(Text("CBPriceModifier").split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    FUi->CBPriceModifier->setCurrentIndex(choice < 0 ? 0 : choice);
 }
 
 void TPriceListItemsFrame::RefreshStockMarks(Clientcommons::TObjectStore& store)
@@ -176,14 +167,14 @@ void TPriceListItemsFrame::ApplyPriceModifier()
 {
     if (GetCheckedCount() == 0 || Items() == nullptr || Items()->GetPriceList() == nullptr)
         return;
-    const std::string typed = ToStdString(EPriceModifier->text());
-    const std::optional<double> fraction = PriceModifierFraction(typed, CBPriceModifier->currentIndex() == 1);
+    const std::string typed = ToStdString(FUi->EPriceModifier->text());
+    const std::optional<double> fraction = PriceModifierFraction(typed, FUi->CBPriceModifier->currentIndex() == 1);
     if (!fraction) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Spec().Section, "ErrorPercentNotNumber"));
-        EPriceModifier->setFocus();
+        FUi->EPriceModifier->setFocus();
         return;
     }
-    EPriceModifier->setText(ToQString(PriceModifierText(typed)));
+    FUi->EPriceModifier->setText(ToQString(PriceModifierText(typed)));
     for (int row = 0; row < GetItemCount(); ++row) {
         const TItem& item = ListView().Items().GetItems(row);
         if (auto* entry = RowAs<Gxdataspace::TPriceListItem>(item))
@@ -195,10 +186,7 @@ void TPriceListItemsFrame::ApplyPriceModifier()
 
 void TPriceListItemsFrame::UpdateOwnControls()
 {
-    const bool checked = GetCheckedCount() > 0;
-    for (QWidget* widget : std::initializer_list<QWidget*>{LPriceModifier, CBPriceModifier, EPriceModifier,
-                                                           LPriceModifier2, SBPriceModifier})
-        widget->setEnabled(checked);
+    FUi->PriceModifierLayout->parentWidget()->setEnabled(GetCheckedCount() > 0);
 }
 
 } // namespace Clientdictionaries

@@ -5,14 +5,11 @@
 
 #include <QColor>
 
+#include <memory>
 #include <optional>
 
-class QComboBox;
 class QPainter;
 class QRect;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Clientcommons {
 class TObjectStore;
@@ -22,11 +19,17 @@ namespace Gxdataspace {
 class TPriceListItemsList;
 } // namespace Gxdataspace
 
+namespace Ui {
+class TPriceListItemsFrame;
+} // namespace Ui
+
 // The entries of a price list as its declaration shows them (PriceListItemsSpec), the typed price
 // drawn maroon, the one that follows it navy. Products picked from the products pick window become
 // entries at their dictionary prices (a product already listed is skipped); checked entries take
-// the dictionary prices raised or lowered by a percentage. GUI thread only; server errors of a
-// pick propagate to the window's handler.
+// the dictionary prices raised or lowered by a percentage, set beside the declared buttons
+// (PriceListItemsFrame.ui: its widgets are the frame's own; tests find them by name,
+// CBPriceModifier, EPriceModifier, SBPriceModifier). GUI thread only; server errors of a pick
+// propagate to the window's handler.
 namespace Clientdictionaries {
 
 class TPriceListItemsFrame : public Velmocommons::TDeclaredItemsFrame
@@ -38,12 +41,6 @@ public:
 
     explicit TPriceListItemsFrame(QWidget* parent = nullptr);
     ~TPriceListItemsFrame() override;
-
-    QLabel* LPriceModifier;
-    QComboBox* CBPriceModifier;
-    QLineEdit* EPriceModifier;
-    QLabel* LPriceModifier2;
-    QPushButton* SBPriceModifier;
 
     void ApplyTexts() override;
     // The stock marks of every entry, asked of the server at once through the store.
@@ -63,6 +60,8 @@ private:
     // The price cells in their colours and the marks in bold; the rest as the list draws them.
     void DrawCell(TItem& item, int column, const QString& text, const QRect& rect, QPainter& painter,
                   bool& defaultDraw);
+
+    std::unique_ptr<Ui::TPriceListItemsFrame> FUi;
 };
 
 } // namespace Clientdictionaries

@@ -112,7 +112,7 @@ void TDocTranslFrm::UpdateTabCaption()
 
 QString TDocTranslFrm::Title() const
 {
-    return FUi->LanguageFrame->CBLanguage->itemText(PositionInDocLanguages(FLngRecord));
+    return FUi->LanguageFrame->ItemText(PositionInDocLanguages(FLngRecord));
 }
 
 void TDocTranslFrm::UpdateInterface()
@@ -170,7 +170,7 @@ void TDocTranslFrm::OnCopyFromClick()
     if (IsBuiltIn()) {
         return;
     }
-    TLanguageRecord* source = FUi->LanguageFrame->Record(FUi->LanguageFrame->CBLanguage->currentIndex());
+    TLanguageRecord* source = FUi->LanguageFrame->SelectedRecord();
     if (source == nullptr || source == FLngRecord) {
         return;
     }

@@ -7,27 +7,27 @@ namespace Velmocommons {
 
 TLanguageFrameBase::TLanguageFrameBase(QWidget* parent)
     : QFrame(parent)
-    , CBLanguage(new QComboBox(this))
+    , FCombo(new QComboBox(this))
 {
-    CBLanguage->setObjectName(QStringLiteral("CBLanguage"));
+    FCombo->setObjectName(QStringLiteral("CBLanguage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CBLanguage);
-    setFocusProxy(CBLanguage);
+    layout->addWidget(FCombo);
+    setFocusProxy(FCombo);
 }
 
 int TLanguageFrameBase::Selection() const
 {
-    const TLanguageRecord* record = Record(CBLanguage->currentIndex());
+    const TLanguageRecord* record = SelectedRecord();
     return record != nullptr ? record->Code() : -1;
 }
 
 void TLanguageFrameBase::SetSelection(int code)
 {
-    CBLanguage->setCurrentIndex(-1);
-    for (int i = 0; i < CBLanguage->count(); ++i) {
+    FCombo->setCurrentIndex(-1);
+    for (int i = 0; i < FCombo->count(); ++i) {
         if (Record(i)->Code() == code) {
-            CBLanguage->setCurrentIndex(i);
+            FCombo->setCurrentIndex(i);
             return;
         }
     }
@@ -35,30 +35,40 @@ void TLanguageFrameBase::SetSelection(int code)
 
 TLanguageRecord* TLanguageFrameBase::Record(int index) const
 {
-    if (index < 0 || index >= CBLanguage->count()) {
+    if (index < 0 || index >= FCombo->count()) {
         return nullptr;
     }
-    return CBLanguage->itemData(index).value<TLanguageRecord*>();
+    return FCombo->itemData(index).value<TLanguageRecord*>();
+}
+
+TLanguageRecord* TLanguageFrameBase::SelectedRecord() const
+{
+    return Record(FCombo->currentIndex());
+}
+
+QString TLanguageFrameBase::ItemText(int index) const
+{
+    return FCombo->itemText(index);
 }
 
 bool TLanguageFrameBase::Enabled() const
 {
-    return CBLanguage->isEnabled();
+    return FCombo->isEnabled();
 }
 
 void TLanguageFrameBase::SetEnabled(bool enabled)
 {
-    CBLanguage->setEnabled(enabled);
+    FCombo->setEnabled(enabled);
 }
 
 void TLanguageFrameBase::AddItem(const QString& text, TLanguageRecord* record)
 {
-    CBLanguage->addItem(text, QVariant::fromValue(record));
+    FCombo->addItem(text, QVariant::fromValue(record));
 }
 
 void TLanguageFrameBase::ClearItems()
 {
-    CBLanguage->clear();
+    FCombo->clear();
 }
 
 } // namespace Velmocommons

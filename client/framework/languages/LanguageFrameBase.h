@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(Velmocommons::TLanguageRecord*)
 // A frame holding one combo box of languages, filled from a language registry; each item carries
 // its language record (not owned) as its data, so the window-text pass may rename the items in the
 // interface language without losing them. Its texts come through the section of the window that
-// embeds it. GUI thread only.
+// embeds it. The combo box is its own; tests find it by name (CBLanguage). GUI thread only.
 namespace Velmocommons {
 
 class TLanguageFrameBase : public QFrame
@@ -31,11 +31,13 @@ public:
     void SetSelection(int code);
     // The record of an item; nullptr outside the items.
     TLanguageRecord* Record(int index) const;
+    // The record of the selected item; nullptr when nothing is selected.
+    TLanguageRecord* SelectedRecord() const;
+    // The shown name of an item, which the window texts may have renamed; empty outside the items.
+    QString ItemText(int index) const;
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
-
-    QComboBox* CBLanguage;
 
 protected:
     // Clears the combo box and adds one item per record with the text named by the caller.
@@ -44,6 +46,8 @@ protected:
 private:
     void AddItem(const QString& text, TLanguageRecord* record);
     void ClearItems();
+
+    QComboBox* FCombo;
 };
 
 template <typename Text> void TLanguageFrameBase::Fill(const TLanguageContainer& languages, Text text)

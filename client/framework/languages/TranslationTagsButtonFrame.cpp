@@ -2,8 +2,8 @@
 
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/translation/DocumentLanguages.h"
+#include "ui_TranslationTagsButtonFrame.h" // made by uic from TranslationTagsButtonFrame.ui
 
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -12,15 +12,13 @@
 namespace Velmocommons {
 
 TTranslationTagsButtonFrame::TTranslationTagsButtonFrame(QWidget* parent)
-    : QWidget(parent), SBTranslationTags(new QToolButton(this)), PopupMenu(new QMenu(this))
+    : QWidget(parent), FUi(std::make_unique<Ui::TTranslationTagsButtonFrame>())
 {
-    setObjectName(QStringLiteral("TranslationTagsButtonFrame"));
-    SBTranslationTags->setObjectName(QStringLiteral("SBTranslationTags"));
-    SBTranslationTags->setText(QStringLiteral("[..]"));
-    SBTranslationTags->setAutoRaise(true);
-    SBTranslationTags->setPopupMode(QToolButton::InstantPopup);
-    SBTranslationTags->setMenu(PopupMenu);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    FUi->setupUi(this);
+    // One entry a language, from the table below, so the menu is made here.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    FUi->SBTranslationTags->setMenu(menu);
     struct TTag
     {
         const char* name;
@@ -28,14 +26,13 @@ TTranslationTagsButtonFrame::TTranslationTagsButtonFrame(QWidget* parent)
     } const tags[] = {{"popPolish", 0},  {"popEnglish", 1}, {"popGerman", 2}, {"popDutch", 5},
                       {"popUser1", 31}, {"popUser2", 32},  {"popUser3", 33}};
     for (const TTag& tag : tags) {
-        QAction* action = PopupMenu->addAction(ToQString(LanguageCodeToStringEx(tag.code)));
+        QAction* action = menu->addAction(ToQString(LanguageCodeToStringEx(tag.code)));
         action->setObjectName(QString::fromLatin1(tag.name));
         connect(action, &QAction::triggered, this, [this, code = tag.code] { InsertTag(code); });
     }
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(SBTranslationTags);
 }
+
+TTranslationTagsButtonFrame::~TTranslationTagsButtonFrame() = default;
 
 void TTranslationTagsButtonFrame::InsertTag(int languageCode)
 {

@@ -28,7 +28,7 @@ TDefaultRemarksWnd::TDefaultRemarksWnd(QWidget* parent)
     FUi->setupUi(body);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body);
-    FUi->TranslationTagsButtonFrame->FMemo = FUi->MValue;
+    FUi->TranslationTagsButtonFrame->SetMemo(*FUi->MValue);
     FUi->RemarkDocumentsFrame->SelectValue(static_cast<std::int32_t>(RemarkDocumentKinds.front()));
     FUi->RemarkDocumentsFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ShowRemarks(); };
     connect(FUi->MValue, &QPlainTextEdit::textChanged, this, [this] {

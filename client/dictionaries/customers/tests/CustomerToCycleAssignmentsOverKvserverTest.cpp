@@ -20,6 +20,7 @@
 #include "testsupport/connection/SeedStore.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -58,10 +59,11 @@ protected:
 
     QString Name(int row) { return frame->ListView().Items().GetItems(row).GetValues(Frame::NameColumn).toString(); }
     Listcontrols::TSmartListItem& Row(int row) { return frame->ListView().Items().GetItems(row); }
+    QToolButton& Button(const char* name) const { return GuiTest::Child<QToolButton>(*frame, name); }
     std::vector<bool> Buttons() const
     {
-        return {frame->BUp->isEnabled(), frame->BDown->isEnabled(), frame->BDelete->isEnabled(),
-                frame->BSort->isEnabled()};
+        return {Button("BUp").isEnabled(), Button("BDown").isEnabled(), Button("BDelete").isEnabled(),
+                Button("BSort").isEnabled()};
     }
 
     Clientdictionaries::TCustomerWnd editor{server.connection};
@@ -114,7 +116,7 @@ TEST_F(CustomerToCycleAssignmentsOverKvserver, PickedPurchasersAreSortedWithThei
     EXPECT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("CustomerToCycleAssignmentsFrame")));
 
     // C (checked), A (checked), B: sorted A, B, C, the checks with their customers.
-    QTest::mouseClick(frame->BSort, Qt::LeftButton);
+    QTest::mouseClick(&Button("BSort"), Qt::LeftButton);
     EXPECT_EQ((std::vector<QString>{Name(0), Name(1), Name(2)}),
               (std::vector<QString>{QStringLiteral("Apteka Ala"), QStringLiteral("Browar Bąk"),
                                     QStringLiteral("Cegielnia Cis")}));
@@ -129,7 +131,27 @@ TEST_F(CustomerToCycleAssignmentsOverKvserver, OneRowCannotBeSorted)
     Gxdataspace::TCustomerToCycleAssignment& only = *cycle.GetAssignments()->AddNew();
     only.GetCustomer()->Prop<"name">().SetValue("Apteka Ala");
     frame->RefreshItems();
-    EXPECT_FALSE(frame->BSort->isEnabled());
+    EXPECT_FALSE(Button("BSort").isEnabled());
+}
+
+TEST_F(CustomerToCycleAssignmentsOverKvserver, TheButtonsStandInOneRowUnderTheGridAndTheNoteUnderThem)
+{
+    const auto place = [&](QWidget& widget) { return QRect(widget.mapTo(frame, QPoint(0, 0)), widget.size()); };
+    const QRect grid = place(frame->ListView());
+    int left = -1;
+    for (const char* name : {"SBPick", "BSort", "BUp", "BDown", "BDelete"}) {
+        const QRect button = place(Button(name));
+        EXPECT_GT(button.left(), left) << name << " stands after the one before it";
+        EXPECT_GT(button.top(), grid.bottom()) << name;
+        EXPECT_EQ(button.center().y(), place(Button("SBPick")).center().y()) << name;
+        left = button.right();
+    }
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Button("BSort").text()), QStringLiteral("Sortuj"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Button("SBPick").text()), QStringLiteral("Słownik..."));
+    auto& note = GuiTest::Child<QLabel>(*frame, "LOrderInformation");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_GT(place(note).top(), place(Button("SBPick")).bottom());
+    EXPECT_TRUE(note.text().startsWith(QStringLiteral("Kolejność nabywców")));
 }
 
 } // namespace

@@ -166,15 +166,18 @@ TEST_F(PriceListWndOverKvserver, ATypedPriceListIsSavedAndReadBackEqual)
     ASSERT_NO_FATAL_FAILURE(CheckRow(frame, screw));
     ASSERT_NO_FATAL_FAILURE(CheckRow(frame, nail));
     ASSERT_EQ(frame.GetCheckedCount(), 2);
-    ASSERT_TRUE(frame.SBPriceModifier->isEnabled());
-    frame.CBPriceModifier->setFocus();
-    QTest::keyClick(frame.CBPriceModifier, Qt::Key_Down);
-    ASSERT_EQ(frame.CBPriceModifier->currentIndex(), 1) << "minus";
-    frame.EPriceModifier->setFocus();
-    frame.EPriceModifier->selectAll();
-    GuiTest::TypeText(frame.EPriceModifier, QStringLiteral("-10"));
-    QTest::mouseClick(frame.SBPriceModifier, Qt::LeftButton);
-    EXPECT_EQ(frame.EPriceModifier->text(), QStringLiteral("10"));
+    auto& sign = GuiTest::Child<QComboBox>(frame, "CBPriceModifier");
+    auto& percent = GuiTest::Child<QLineEdit>(frame, "EPriceModifier");
+    auto& apply = GuiTest::Child<QPushButton>(frame, "SBPriceModifier");
+    ASSERT_TRUE(apply.isEnabled());
+    sign.setFocus();
+    QTest::keyClick(&sign, Qt::Key_Down);
+    ASSERT_EQ(sign.currentIndex(), 1) << "minus";
+    percent.setFocus();
+    percent.selectAll();
+    GuiTest::TypeText(&percent, QStringLiteral("-10"));
+    QTest::mouseClick(&apply, Qt::LeftButton);
+    EXPECT_EQ(percent.text(), QStringLiteral("10"));
     EXPECT_EQ(Cell(frame, screw, Frame::GrossColumn), QStringLiteral("22,14"));
     EXPECT_EQ(Cell(frame, nail, Frame::NetColumn), QStringLiteral("90,00"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("PriceListWnd")));
@@ -248,15 +251,21 @@ TEST_F(PriceListWndOverKvserver, TheCheckColumnsHeaderChecksEveryRowForTheModifi
     ASSERT_NO_FATAL_FAILURE(PickAll(editor));
     Frame& frame = editor.Frame();
     ASSERT_GT(frame.GetItemCount(), 1);
-    EXPECT_FALSE(frame.SBPriceModifier->isEnabled());
+    const auto expectModifier = [&](bool enabled, const char* why) {
+        for (const char* name : {"LPriceModifier", "CBPriceModifier", "EPriceModifier", "LPriceModifier2",
+                                 "SBPriceModifier"}) {
+            EXPECT_EQ(GuiTest::Child<QWidget>(frame, name).isEnabled(), enabled) << name << ": " << why;
+        }
+    };
+    expectModifier(false, "nothing checked");
     Listcontrols::TSmartListCheckBox* header = frame.ListView().HeaderCheckBox();
     ASSERT_NE(header, nullptr);
     header->click();
     EXPECT_EQ(frame.GetCheckedCount(), frame.GetItemCount());
-    EXPECT_TRUE(frame.SBPriceModifier->isEnabled()) << "the modifier follows the checks";
+    expectModifier(true, "the modifier follows the checks");
     header->click();
     EXPECT_EQ(frame.GetCheckedCount(), 0);
-    EXPECT_FALSE(frame.SBPriceModifier->isEnabled());
+    expectModifier(false, "all unchecked again");
 }
 
 } // namespace

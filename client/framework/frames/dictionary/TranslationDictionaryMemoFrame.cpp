@@ -7,7 +7,7 @@ namespace Velmocommons {
 TTranslationDictionaryMemoFrame::TTranslationDictionaryMemoFrame(QWidget* parent) : TDictionaryMemoFrame(parent)
 {
     auto* tags = new TTranslationTagsButtonFrame(this);
-    tags->FMemo = &MemoEdit();
+    tags->SetMemo(MemoEdit());
     AddButton(tags);
 }
 

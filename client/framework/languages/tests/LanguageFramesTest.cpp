@@ -23,18 +23,19 @@ class LanguageFramesTest : public testing::Test
 {
 protected:
     void SetUp() override { GuiTest::UseClientLanguages(0); }
+    static QComboBox& Combo(const QWidget& frame) { return GuiTest::Child<QComboBox>(frame, "CBLanguage"); }
 };
 
 TEST_F(LanguageFramesTest, DocumentFrameListsTheBuiltInLanguagesInRegistrationOrder)
 {
     TDocLanguageFrame frame;
     frame.Load();
-    ASSERT_EQ(frame.CBLanguage->count(), 4);
+    ASSERT_EQ(Combo(frame).count(), 4);
     const QStringList expected{QStringLiteral("Polish (PL)"), QStringLiteral("English (EN)"),
                                QStringLiteral("German (DE)"), QStringLiteral("Dutch (NL)")};
     const int codes[] = {0, 1, 2, 5};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(frame.CBLanguage->itemText(i), expected[i]);
+        EXPECT_EQ(Combo(frame).itemText(i), expected[i]);
         EXPECT_EQ(frame.Record(i), DocLanguages().getPointer(i));
         EXPECT_EQ(frame.Record(i)->Code(), codes[i]);
     }
@@ -49,6 +50,7 @@ TEST_F(LanguageFramesTest, ShellTextsRenameTheItemsAndKeepTheirRecords)
                                QStringLiteral("niderlandzki")};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(GuiTest::Child<QComboBox>(languages, "CBLanguage").itemText(i), expected[i]);
+        EXPECT_EQ(languages.ItemText(i), expected[i]);
         EXPECT_EQ(languages.Record(i), DocLanguages().getPointer(i));
     }
 }
@@ -58,23 +60,25 @@ TEST_F(LanguageFramesTest, SelectionFollowsTheCodeAndIsMinusOneWithoutAMatch)
     TDocLanguageFrame frame;
     frame.Load();
     frame.SetSelection(5);
-    EXPECT_EQ(frame.CBLanguage->currentIndex(), 3);
+    EXPECT_EQ(Combo(frame).currentIndex(), 3);
     EXPECT_EQ(frame.Selection(), 5);
+    EXPECT_EQ(frame.SelectedRecord(), DocLanguages().getPointer(3));
     frame.SetSelection(31);
-    EXPECT_EQ(frame.CBLanguage->currentIndex(), -1);
+    EXPECT_EQ(Combo(frame).currentIndex(), -1);
     EXPECT_EQ(frame.Selection(), -1);
+    EXPECT_EQ(frame.SelectedRecord(), nullptr);
     frame.SetEnabled(false);
     EXPECT_FALSE(frame.Enabled());
-    EXPECT_FALSE(frame.CBLanguage->isEnabled());
+    EXPECT_FALSE(Combo(frame).isEnabled());
 }
 
 TEST_F(LanguageFramesTest, InterfaceFrameListsNameAndSymbol)
 {
     TGUILanguageFrame frame;
     frame.Load();
-    ASSERT_EQ(frame.CBLanguage->count(), 2);
-    EXPECT_EQ(frame.CBLanguage->itemText(0), QStringLiteral("Polski (PL)"));
-    EXPECT_EQ(frame.CBLanguage->itemText(1), QStringLiteral("English (EN)"));
+    ASSERT_EQ(Combo(frame).count(), 2);
+    EXPECT_EQ(Combo(frame).itemText(0), QStringLiteral("Polski (PL)"));
+    EXPECT_EQ(Combo(frame).itemText(1), QStringLiteral("English (EN)"));
     frame.SetSelection(1);
     EXPECT_EQ(frame.Selection(), 1);
 }

@@ -2,11 +2,16 @@
 // pair at the caret and the caret between the tags; the user languages use their symbols U1 to U3
 // whatever the user named them.
 #include "client/framework/languages/TranslationTagsButtonFrame.h"
+#include "testsupport/client/GuiTestSupport.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -43,11 +48,38 @@ TEST(TranslationTagsButtonFrame, TagsWrapTheSelectionOrLeaveTheCaretBetweenThem)
         cursor.setPosition(c.selectionStart + c.selectionLength, QTextCursor::KeepAnchor);
         memo.setTextCursor(cursor);
         TTranslationTagsButtonFrame frame;
-        frame.FMemo = &memo;
+        frame.SetMemo(memo);
         frame.InsertTag(c.language);
         EXPECT_EQ(memo.toPlainText(), c.expected);
         EXPECT_EQ(memo.textCursor().position(), c.caret);
         EXPECT_FALSE(memo.textCursor().hasSelection());
+    }
+}
+
+// The button's menu holds one entry a language, each putting its own tags into the memo.
+TEST(TranslationTagsButtonFrame, EachMenuEntryPutsItsLanguagesTags)
+{
+    QPlainTextEdit memo;
+    TTranslationTagsButtonFrame frame;
+    frame.SetMemo(memo);
+    QMenu& menu = GuiTest::Child<QMenu>(frame, "PopupMenu");
+    EXPECT_EQ(GuiTest::Child<QToolButton>(frame, "SBTranslationTags").menu(), &menu);
+    struct TCase
+    {
+        const char* action;
+        QString tags;
+    };
+    const TCase cases[] = {{"popPolish", QStringLiteral("[PL][/PL]")}, {"popEnglish", QStringLiteral("[EN][/EN]")},
+                           {"popGerman", QStringLiteral("[DE][/DE]")}, {"popDutch", QStringLiteral("[NL][/NL]")},
+                           {"popUser1", QStringLiteral("[U1][/U1]")},  {"popUser2", QStringLiteral("[U2][/U2]")},
+                           {"popUser3", QStringLiteral("[U3][/U3]")}};
+    ASSERT_EQ(menu.actions().size(), static_cast<qsizetype>(std::size(cases)));
+    for (const TCase& c : cases) {
+        memo.clear();
+        QAction* action = menu.findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        action->trigger();
+        EXPECT_EQ(memo.toPlainText(), c.tags) << c.action;
     }
 }
 

@@ -303,7 +303,7 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
     QCoreApplication::processEvents();
     EXPECT_EQ(Part<QLineEdit>("EDescription").text(), QStringLiteral("Abonament „Źródło” co miesiąc"));
     ASSERT_EQ(Purchasers().GetItemCount(), 3);
-    QTest::mouseClick(Purchasers().BSort, Qt::LeftButton);
+    QTest::mouseClick(&GuiTest::Child<QToolButton>(Purchasers(), "BSort"), Qt::LeftButton);
     QTest::mouseClick(window->BSave, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     TInvoiceCycle sorted;
