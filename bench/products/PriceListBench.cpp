@@ -15,6 +15,7 @@
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/PriceListItemsList.h"
 #include "shared/datamodel/products/Product.h"
+#include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QApplication>
@@ -106,12 +107,14 @@ void BM_WindowShowsListAndAppliesModifier(benchmark::State& state)
 {
     TPriceListFixture& fixture = *TheFixture;
     Clientdictionaries::TPriceListItemsFrame& frame = fixture.window.Frame();
+    auto& modifier = GuiTest::Child<QComboBox>(frame, "CBPriceModifier");
+    auto& amount = GuiTest::Child<QLineEdit>(frame, "EPriceModifier");
     for (auto _ : state) {
         fixture.Open();
         QCoreApplication::processEvents();
         frame.ListView().HeaderCheckBox()->click();
-        frame.CBPriceModifier->setCurrentIndex(Minus);
-        frame.EPriceModifier->setText(QStringLiteral("10"));
+        modifier.setCurrentIndex(Minus);
+        amount.setText(QStringLiteral("10"));
         frame.ApplyPriceModifier();
         // As the user sees it: the layouts and the painting the new prices asked for.
         QCoreApplication::processEvents();
