@@ -31,7 +31,7 @@ using namespace Velmoserver;
 
 namespace {
 
-constexpr double MiB = 1024.0 * 1024.0;
+constexpr double BytesPerMiB = 1024.0 * 1024.0;
 const std::int64_t SmallRows = BenchSize::Pick<std::int64_t>(50000, 400);
 const std::int64_t LargeRows = BenchSize::Pick<std::int64_t>(200000, 1600);
 
@@ -144,8 +144,9 @@ void SetArchiveCounters(benchmark::State& state, double seconds, const TBenchDat
     if (online != g_onlineSeconds.end()) {
         state.counters["ratio_to_online"] = seconds / online->second;
     }
-    state.counters["archive_MiB"] = static_cast<double>(std::filesystem::file_size(database.Archive())) / MiB;
-    state.counters["peak_heap_MiB"] = static_cast<double>(peak) / MiB;
+    state.counters["archive_MiB"] =
+        static_cast<double>(std::filesystem::file_size(database.Archive())) / BytesPerMiB;
+    state.counters["peak_heap_MiB"] = static_cast<double>(peak) / BytesPerMiB;
 }
 
 void BM_BackupOnlineBackupApi(benchmark::State& state)
@@ -165,7 +166,8 @@ void BM_BackupOnlineBackupApi(benchmark::State& state)
         sqlite3_close_v2(source);
     });
     g_onlineSeconds[state.range(0)] = seconds;
-    state.counters["copy_MiB"] = static_cast<double>(std::filesystem::file_size(database.Copy())) / MiB;
+    state.counters["copy_MiB"] =
+        static_cast<double>(std::filesystem::file_size(database.Copy())) / BytesPerMiB;
 }
 
 void BM_BackupWriteArchive(benchmark::State& state)

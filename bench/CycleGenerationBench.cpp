@@ -37,7 +37,7 @@ int DocumentCount()
     return count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : BenchSize::Pick(200, 5);
 }
 
-const int Documents = DocumentCount();
+const int CycleDocuments = DocumentCount();
 constexpr int TemplateItems = 20;
 
 // The business server with the client's connection logged in, kept for the whole run.
@@ -68,7 +68,7 @@ public:
             product.RecalculateDependentPrice();
             record.SetQuantity(1 + item % 3);
         }
-        for (int n = 0; n < Documents; ++n) {
+        for (int n = 0; n < CycleDocuments; ++n) {
             TCustomer& customer = *cycle.GetAssignments()->AddNew()->GetCustomer();
             customer.Prop<"name">().SetValue("Odbiorca " + std::to_string(n + 1));
             customer.Prop<"address">().SetValue("ul. Łąkowa " + std::to_string(n + 1) + ", 02-495 Warszawa");
@@ -85,7 +85,7 @@ public:
     double insertSeconds = 0;
 };
 
-TCycleBenchServer& Bench()
+TCycleBenchServer& CycleBench()
 {
     static TCycleBenchServer bench;
     return bench;
@@ -98,7 +98,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 
 void BM_CycleInsertPrebuilt(benchmark::State& state)
 {
-    TCycleBenchServer& bench = Bench();
+    TCycleBenchServer& bench = CycleBench();
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -110,19 +110,19 @@ void BM_CycleInsertPrebuilt(benchmark::State& state)
         seconds += SecondsSince(start);
     }
     bench.insertSeconds = seconds / static_cast<double>(state.iterations());
-    state.counters["documents"] = Documents;
+    state.counters["documents"] = CycleDocuments;
     const std::unique_ptr<Datacore::TBasicObjectList> sample =
         Clientcommons::BuildCycleDocuments(bench.cycle, nullptr, bench.settings);
     std::size_t bytes = 0;
     for (const auto& field : Datacore::ListInsertRequest(*sample).Fields())
         bytes += field.second.size();
-    state.counters["kib_per_document"] = static_cast<double>(bytes) / 1024.0 / Documents;
+    state.counters["kib_per_document"] = static_cast<double>(bytes) / 1024.0 / CycleDocuments;
 }
 BENCHMARK(BM_CycleInsertPrebuilt)->Unit(benchmark::kMillisecond)->Iterations(BenchSize::Pick(5, 1));
 
 void BM_CycleGeneration(benchmark::State& state)
 {
-    TCycleBenchServer& bench = Bench();
+    TCycleBenchServer& bench = CycleBench();
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -134,7 +134,7 @@ void BM_CycleGeneration(benchmark::State& state)
         benchmark::DoNotOptimize(documents.get());
         state.ResumeTiming();
     }
-    state.counters["documents"] = Documents;
+    state.counters["documents"] = CycleDocuments;
     if (bench.insertSeconds > 0)
         state.counters["ratio_to_insert"] = seconds / static_cast<double>(state.iterations()) / bench.insertSeconds;
 }

@@ -12,7 +12,7 @@ namespace {
 const TCurrencyData Zloty{"złoty", "złote", "złotych", "zloty", "PLN", "zł"};
 
 // Amounts of the size invoices carry, from cents to hundreds of millions.
-constexpr std::array<double, 12> Amounts = {0.5,       1.0,       12.34,      22.0,
+constexpr std::array<double, 12> LiteralAmounts = {0.5,       1.0,       12.34,      22.0,
                                             101.01,    1234.56,   21000.0,    101000.99,
                                             1001000.0, 2345678.9, 21000000.0, 987654321.99};
 
@@ -28,9 +28,9 @@ void BM_FloatToLiteral(benchmark::State& state)
         }
     }
     for (auto _ : state)
-        for (const double amount : Amounts)
+        for (const double amount : LiteralAmounts)
             benchmark::DoNotOptimize(FloatToLiteral(amount, &Zloty, language));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Amounts.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(LiteralAmounts.size()));
 }
 // Polish, English, German, Dutch, and the digit-by-digit form from the shell.
 BENCHMARK(BM_FloatToLiteral)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Arg(-1);

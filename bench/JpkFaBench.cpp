@@ -27,7 +27,7 @@ namespace {
 
 using JpkFa_v4_0::TJpkFa;
 
-const JpkBuilders::TJpkFaInvoicesList& Invoices(int count)
+const JpkBuilders::TJpkFaInvoicesList& JpkFaInvoices(int count)
 {
     static std::map<int, std::unique_ptr<JpkBuilders::TJpkFaInvoicesList>> lists;
     auto& list = lists[count];
@@ -78,7 +78,7 @@ std::string BuiltFile(int count)
     address.KodPocztowy.Value->SetText("00-950");
     address.Ulica.Omitted = true;
     address.NrLokalu.Omitted = true;
-    Invoices(count).FillJpkFa_v4_0(root);
+    JpkFaInvoices(count).FillJpkFa_v4_0(root);
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
     return lines.TakeText();
@@ -110,7 +110,7 @@ std::size_t LibxmlFile(int count)
         {{"etd", "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"}});
 }
 
-void SetCounters(benchmark::State& state, int count, std::int64_t peak)
+void SetJpkFaCounters(benchmark::State& state, int count, std::int64_t peak)
 {
     constexpr double MiB = 1024.0 * 1024.0;
     state.counters["invoices"] = count;
@@ -125,7 +125,7 @@ void BM_JpkFaBuildAndWrite(benchmark::State& state)
     const std::int64_t peak = BenchHeap::PeakHeapOf([count] { benchmark::DoNotOptimize(BuiltFile(count).size()); });
     for (auto _ : state)
         benchmark::DoNotOptimize(BuiltFile(count).size());
-    SetCounters(state, count, peak);
+    SetJpkFaCounters(state, count, peak);
 }
 BENCHMARK(BM_JpkFaBuildAndWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +136,7 @@ void BM_LibxmlJpkFaBuildAndSerialise(benchmark::State& state)
     const std::int64_t peak = BenchHeap::PeakHeapOf([count] { benchmark::DoNotOptimize(LibxmlFile(count)); });
     for (auto _ : state)
         benchmark::DoNotOptimize(LibxmlFile(count));
-    SetCounters(state, count, peak);
+    SetJpkFaCounters(state, count, peak);
 }
 BENCHMARK(BM_LibxmlJpkFaBuildAndSerialise)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ namespace {
 using GxdataspaceTest::Pln;
 using JpkV7_v3_0::TJpkV7;
 
-const JpkBuilders::TJpkV7InvoicesList& Documents(int rows)
+const JpkBuilders::TJpkV7InvoicesList& JpkV7Documents(int rows)
 {
     static std::map<int, std::unique_ptr<JpkBuilders::TJpkV7InvoicesList>> lists;
     auto& list = lists[rows];
@@ -59,7 +59,7 @@ std::string BuiltRegister(int rows)
     root.Podmiot1.OsobaNiefizyczna.Email.Value->SetText("biuro@laka.pl");
     root.Podmiot1.OsobaNiefizyczna.Telefon.Omitted = true;
     root.Deklaracja.Omitted = true;
-    Documents(rows).FillJpkV7_v3_0(root);
+    JpkV7Documents(rows).FillJpkV7_v3_0(root);
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
     return lines.TakeText();
@@ -91,7 +91,7 @@ std::size_t LibxmlRegister(int rows)
         {{"etd", "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"}});
 }
 
-void SetCounters(benchmark::State& state, int rows, std::int64_t peak)
+void SetJpkV7Counters(benchmark::State& state, int rows, std::int64_t peak)
 {
     constexpr double MiB = 1024.0 * 1024.0;
     state.counters["rows"] = rows;
@@ -102,13 +102,13 @@ void SetCounters(benchmark::State& state, int rows, std::int64_t peak)
 void BM_JpkV7RegisterBuildAndWrite(benchmark::State& state)
 {
     const int rows = BenchSize::Rows(state.range(0));
-    Documents(rows);
+    JpkV7Documents(rows);
     RegisterText(rows);
     const std::int64_t peak =
         BenchHeap::PeakHeapOf([rows] { benchmark::DoNotOptimize(BuiltRegister(rows).size()); });
     for (auto _ : state)
         benchmark::DoNotOptimize(BuiltRegister(rows).size());
-    SetCounters(state, rows, peak);
+    SetJpkV7Counters(state, rows, peak);
 }
 BENCHMARK(BM_JpkV7RegisterBuildAndWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +119,7 @@ void BM_LibxmlJpkV7RegisterBuildAndSerialise(benchmark::State& state)
     const std::int64_t peak = BenchHeap::PeakHeapOf([rows] { benchmark::DoNotOptimize(LibxmlRegister(rows)); });
     for (auto _ : state)
         benchmark::DoNotOptimize(LibxmlRegister(rows));
-    SetCounters(state, rows, peak);
+    SetJpkV7Counters(state, rows, peak);
 }
 BENCHMARK(BM_LibxmlJpkV7RegisterBuildAndSerialise)
     ->Arg(1000)

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::string Key(32, '\x5a');
-const std::string Iv(16, '\xa5');
+const std::string ExportPartKey(32, '\x5a');
+const std::string ExportPartIv(16, '\xa5');
 
 struct TPart
 {
@@ -32,7 +32,7 @@ const TPart& Part()
             plain[i] = static_cast<char>((i * 2654435761u) >> 13);
         }
         TPart made;
-        made.Cipher = Ksef2client::Aes256CbcEncrypt(plain, Key, Iv);
+        made.Cipher = Ksef2client::Aes256CbcEncrypt(plain, ExportPartKey, ExportPartIv);
         made.Status.PartSize = static_cast<std::int64_t>(plain.size());
         made.Status.PartHash = Ksef2client::Sha256Base64(plain);
         made.Status.EncryptedPartSize = static_cast<std::int64_t>(made.Cipher.size());
@@ -46,7 +46,8 @@ void ClientExportPartPath(benchmark::State& state)
 {
     const TPart& part = Part();
     for (auto _ : state) {
-        std::string plain = Ksef2client::DecryptExportPart(part.Cipher, part.Status, Key, Iv);
+        std::string plain =
+            Ksef2client::DecryptExportPart(part.Cipher, part.Status, ExportPartKey, ExportPartIv);
         benchmark::DoNotOptimize(plain.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * part.Cipher.size()));
@@ -63,8 +64,9 @@ void BareEvpExportPart(benchmark::State& state)
         std::string plain(part.Cipher.size(), '\0');
         unsigned int length = 0;
         EVP_Digest(cipher, part.Cipher.size(), digests[0], &length, EVP_sha256(), nullptr);
-        EVP_DecryptInit_ex(context, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(Key.data()),
-                           reinterpret_cast<const unsigned char*>(Iv.data()));
+        EVP_DecryptInit_ex(context, EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(ExportPartKey.data()),
+                           reinterpret_cast<const unsigned char*>(ExportPartIv.data()));
         int written = 0;
         int last = 0;
         auto* out = reinterpret_cast<unsigned char*>(plain.data());

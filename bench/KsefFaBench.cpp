@@ -21,7 +21,7 @@ namespace {
 
 using namespace KsefFa_v3_0;
 
-int RowCount()
+int FaRowCount()
 {
     return BenchSize::Pick(1000, 20);
 }
@@ -64,9 +64,9 @@ void Fill(TKsefFa_Faktura& invoice)
     Set(fa.KodWaluty, "PLN");
     Set(fa.P_1, "2026-02-15");
     Set(fa.P_2, "FA/1/02/2026");
-    Set(fa.P_13_1, std::to_string(100 * RowCount()));
-    Set(fa.P_14_1, std::to_string(23 * RowCount()));
-    Set(fa.P_15, std::to_string(123 * RowCount()));
+    Set(fa.P_13_1, std::to_string(100 * FaRowCount()));
+    Set(fa.P_14_1, std::to_string(23 * FaRowCount()));
+    Set(fa.P_15, std::to_string(123 * FaRowCount()));
     for (Xsd::TXsdElement* flag : {&fa.Adnotacje.P_16, &fa.Adnotacje.P_17, &fa.Adnotacje.P_18,
                                    &fa.Adnotacje.P_18A, &fa.Adnotacje.P_23})
         Set(*flag, "2");
@@ -77,7 +77,7 @@ void Fill(TKsefFa_Faktura& invoice)
     fa.Adnotacje.PMarzy.P_PMarzyN.Chosen = true;
     Set(fa.Adnotacje.PMarzy.P_PMarzyN, "1");
     Set(fa.RodzajFaktury, "VAT");
-    for (int i = 0; i < RowCount(); ++i) {
+    for (int i = 0; i < FaRowCount(); ++i) {
         auto& row = fa.FaWiersz.AddItem();
         OmitOptional(row);
         Set(row.NrWierszaFa, std::to_string(i + 1));
@@ -143,7 +143,7 @@ void BM_KsefFaRead(benchmark::State& state)
         TKsefFa schema;
         schema.Initialize();
         if (!schema.RootDocument->LoadFromXml(text) ||
-            schema.Document().Fa.FaWiersz.ChildCount() != RowCount())
+            schema.Document().Fa.FaWiersz.ChildCount() != FaRowCount())
             state.SkipWithError("the invoice did not read whole");
         benchmark::DoNotOptimize(schema.RootDocument.get());
     }

@@ -14,19 +14,19 @@
 
 namespace {
 
-int RowCount()
+int GeneratorRowCount()
 {
     return BenchSize::Pick(1000, 20);
 }
 
-const GxdataspaceTest::TTestVatDocument& Invoice()
+const GxdataspaceTest::TTestVatDocument& GeneratorInvoice()
 {
     static const auto document = [] {
         Gxdataspace::RegisterDataModel();
         auto made = std::make_unique<GxdataspaceTest::TTestVatDocument>();
         KsefGeneratorTest::FillPlainInvoice(*made);
         const double rates[] = {23, 8, 5, 0};
-        for (int i = 0; i < RowCount(); ++i) {
+        for (int i = 0; i < GeneratorRowCount(); ++i) {
             GxdataspaceTest::TRowSpec row{1999 + i, rates[i % 4], 2};
             row.name = "Krzesło dębowe nr " + std::to_string(i + 1);
             GxdataspaceTest::AddRow(*made->records, row);
@@ -38,22 +38,22 @@ const GxdataspaceTest::TTestVatDocument& Invoice()
 
 const std::string& GeneratedText()
 {
-    static const std::string text = KsefGeneratorTest::Generate(Invoice().invoice).Xml;
+    static const std::string text = KsefGeneratorTest::Generate(GeneratorInvoice().invoice).Xml;
     return text;
 }
 
-void SetCounters(benchmark::State& state)
+void SetGeneratorCounters(benchmark::State& state)
 {
-    state.counters["rows"] = RowCount();
+    state.counters["rows"] = GeneratorRowCount();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * GeneratedText().size()));
 }
 
 void BM_KsefGenerateAndWrite(benchmark::State& state)
 {
-    const Gxdataspace::TBasicInvoice& invoice = Invoice().invoice;
+    const Gxdataspace::TBasicInvoice& invoice = GeneratorInvoice().invoice;
     for (auto _ : state)
         benchmark::DoNotOptimize(KsefGeneratorTest::Generate(invoice).Xml.size());
-    SetCounters(state);
+    SetGeneratorCounters(state);
 }
 BENCHMARK(BM_KsefGenerateAndWrite)->Unit(benchmark::kMillisecond);
 
@@ -63,7 +63,7 @@ void BM_LibxmlBuildAndSerialiseGenerated(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(
             LibxmlFloor::BuildAndSerialise(nodes, "Faktura", "http://crd.gov.pl/wzor/2025/06/25/13775/"));
-    SetCounters(state);
+    SetGeneratorCounters(state);
 }
 BENCHMARK(BM_LibxmlBuildAndSerialiseGenerated)->Unit(benchmark::kMillisecond);
 

@@ -13,21 +13,22 @@
 
 namespace {
 
-const std::string& Invoice()
+const std::string& PayloadInvoice()
 {
     // About 1 MB; a few rows in the smoke run.
     static const std::string invoice = KsefTest::Fa3InvoiceXml(BenchSize::Pick(5100, 3));
     return invoice;
 }
 
-const std::string Key(32, '\x5a');
-const std::string Iv(16, '\xa5');
+const std::string PayloadKey(32, '\x5a');
+const std::string PayloadIv(16, '\xa5');
 
 void ClientPayloadPath(benchmark::State& state)
 {
-    const std::string& invoice = Invoice();
+    const std::string& invoice = PayloadInvoice();
     for (auto _ : state) {
-        Ksef2client::TEncryptedInvoice encrypted = Ksef2client::EncryptInvoice(invoice, Key, Iv);
+        Ksef2client::TEncryptedInvoice encrypted =
+            Ksef2client::EncryptInvoice(invoice, PayloadKey, PayloadIv);
         benchmark::DoNotOptimize(encrypted);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * invoice.size()));
@@ -42,7 +43,7 @@ void Digest(const unsigned char* data, std::size_t size, unsigned char* digest)
 
 void BareEvpSteps(benchmark::State& state)
 {
-    const std::string& invoice = Invoice();
+    const std::string& invoice = PayloadInvoice();
     const auto* plain = reinterpret_cast<const unsigned char*>(invoice.data());
     std::string cipher(invoice.size() + 16, '\0');
     std::string base64(4 * ((cipher.size() + 2) / 3) + 1, '\0');
@@ -50,8 +51,9 @@ void BareEvpSteps(benchmark::State& state)
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     for (auto _ : state) {
         Digest(plain, invoice.size(), digests[0]);
-        EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(Key.data()),
-                           reinterpret_cast<const unsigned char*>(Iv.data()));
+        EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(PayloadKey.data()),
+                           reinterpret_cast<const unsigned char*>(PayloadIv.data()));
         int written = 0;
         int last = 0;
         auto* out = reinterpret_cast<unsigned char*>(cipher.data());

@@ -17,7 +17,7 @@
 
 namespace {
 
-int RowCount()
+int VisualizerRowCount()
 {
     return BenchSize::Pick(10000, 20);
 }
@@ -47,7 +47,7 @@ void VisualizerPage(benchmark::State& state)
 {
     KsefFa_v3_0::TKsefFa schema;
     schema.Initialize();
-    if (!schema.RootDocument->LoadFromXml(InvoiceXml(RowCount())))
+    if (!schema.RootDocument->LoadFromXml(InvoiceXml(VisualizerRowCount())))
         throw std::runtime_error("the invoice is not well-formed");
     std::vector<std::string> lines;
     for (auto _ : state) {
@@ -62,7 +62,7 @@ BENCHMARK(VisualizerPage)->Unit(benchmark::kMillisecond);
 
 void Libxml2Serialise(benchmark::State& state)
 {
-    const std::string xml = InvoiceXml(RowCount());
+    const std::string xml = InvoiceXml(VisualizerRowCount());
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
         xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8", XML_PARSE_NONET), &xmlFreeDoc);
     if (!document)

@@ -12,7 +12,7 @@ namespace {
 
 const TFormatSettings Polish = PolishFormatSettings();
 
-std::vector<double> Amounts()
+std::vector<double> NumberTextAmounts()
 {
     std::vector<double> values;
     for (int i = 1; i <= 256; ++i)
@@ -22,7 +22,7 @@ std::vector<double> Amounts()
 
 void BM_NumberText_FloatLocalRoundTrip(benchmark::State& state)
 {
-    const std::vector<double> values = Amounts();
+    const std::vector<double> values = NumberTextAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string text = FloatToLocalText(values[i++ % values.size()], 2, Polish);
@@ -61,7 +61,7 @@ BENCHMARK(BM_NumberText_TextToIntWithCleanUp);
 
 void BM_NumberText_SqlFloatRoundTrip(benchmark::State& state)
 {
-    const std::vector<double> values = Amounts();
+    const std::vector<double> values = NumberTextAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string text = FloatToSqlText(values[i++ % values.size()], state.range(0));

@@ -39,14 +39,14 @@ int InvoiceCount()
     return count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : BenchSize::Pick(100000, 1000);
 }
 
-const int Invoices = InvoiceCount();
+const int SalesListInvoices = InvoiceCount();
 constexpr std::int32_t SalesDocuments = 35;
 // Every kind, the year of the fixture, the payment columns, no late-payment filter.
 const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";
 
 std::mutex g_sqlMutex;
 std::string g_builtSql;
-double g_sqliteSeconds = 0;
+double g_salesSqliteSeconds = 0;
 double g_inProcessSeconds = 0;
 
 // The business request object that keeps the statement it built for the benchmark's own run.
@@ -108,14 +108,15 @@ struct TSalesListBench
                                 "('bench', '" + HashPassword("benchPass1", 1000) + "', 'Bench', 1, 'B', 1)");
             ServerBench::ExecuteSql(connection, "BEGIN");
             std::vector<std::string> sql = ServerTest::DictionarySql();
-            ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, Invoices));
-            sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", Invoices));
+            ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, SalesListInvoices));
+            sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", SalesListInvoices));
             sql.push_back(ServerTest::DocumentRowsSql(
                 1, "tb_regularinvoices", "basic_document_data,basic_invoice_data,sale_document_data,regular_invoice_data",
-                Invoices));
-            ServerTest::Append(sql, ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", Invoices));
+                SalesListInvoices));
+            ServerTest::Append(
+                sql, ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", SalesListInvoices));
             sql.push_back(ServerTest::InsertRows("tb_payments", "document_id, document_type, date, amount",
-                                                 "10000 + n, 22, 1706659200, 10.0", Invoices / 2));
+                                                 "10000 + n, 22, 1706659200, 10.0", SalesListInvoices / 2));
             for (const std::string& statement : sql) {
                 ServerBench::ExecuteSql(connection, statement);
             }
@@ -165,7 +166,7 @@ struct TSalesListBench
     }
 };
 
-TSalesListBench& Bench()
+TSalesListBench& SalesListBench()
 {
     static TSalesListBench bench;
     return bench;
@@ -173,9 +174,9 @@ TSalesListBench& Bench()
 
 void BM_SalesListSqlite(benchmark::State& state)
 {
-    const std::string sql = Bench().BuiltSql();
+    const std::string sql = SalesListBench().BuiltSql();
     sqlite3* connection = nullptr;
-    sqlite3_open_v2((Bench().Folder / "kv.dat").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((SalesListBench().Folder / "kv.dat").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
     RegisterSqlFunctions(connection);
     Gxserver::RegisterBusinessSqlFunctions(connection, 0);
     double seconds = 0;
@@ -198,8 +199,8 @@ void BM_SalesListSqlite(benchmark::State& state)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     sqlite3_close(connection);
-    g_sqliteSeconds = seconds / static_cast<double>(state.iterations());
-    state.counters["ms"] = g_sqliteSeconds * 1000;
+    g_salesSqliteSeconds = seconds / static_cast<double>(state.iterations());
+    state.counters["ms"] = g_salesSqliteSeconds * 1000;
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -221,20 +222,20 @@ template <typename TSelect> double MeasureSelect(benchmark::State& state, TSelec
     const double perRequest = seconds / static_cast<double>(state.iterations());
     state.counters["ms"] = perRequest * 1000;
     state.counters["reply_MB"] = static_cast<double>(bytes) / (1024 * 1024);
-    if (g_sqliteSeconds > 0) {
-        state.counters["ratio_to_sqlite"] = perRequest / g_sqliteSeconds;
+    if (g_salesSqliteSeconds > 0) {
+        state.counters["ratio_to_sqlite"] = perRequest / g_salesSqliteSeconds;
     }
     return perRequest;
 }
 
 void BM_SalesListAction3(benchmark::State& state)
 {
-    g_inProcessSeconds = MeasureSelect(state, [] { return Bench().Select(); });
+    g_inProcessSeconds = MeasureSelect(state, [] { return SalesListBench().Select(); });
 }
 
 void BM_SalesListAction3Http(benchmark::State& state)
 {
-    const double perRequest = MeasureSelect(state, [] { return Bench().SelectOverHttp(); });
+    const double perRequest = MeasureSelect(state, [] { return SalesListBench().SelectOverHttp(); });
     if (g_inProcessSeconds > 0) {
         state.counters["ratio_to_in_process"] = perRequest / g_inProcessSeconds;
     }

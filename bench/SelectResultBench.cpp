@@ -109,7 +109,7 @@ char* CountedStrdup(const char* text)
 [[maybe_unused]] const int libxmlMetered =
     xmlMemSetup(CountedFree, CountedMalloc, CountedRealloc, CountedStrdup);
 
-const int RowCount = BenchSize::Pick(50000, 500);
+const int SelectResultRows = BenchSize::Pick(50000, 500);
 
 // Twelve columns of an invoice list, with the values' usual lengths and escapes.
 const std::string& SelectResultText()
@@ -127,7 +127,7 @@ const std::string& SelectResultText()
             result.InsertColumn(static_cast<int>(column), static_cast<std::uint32_t>(2700 + column),
                                 Types[column], "Kolumna " + std::to_string(column));
         char buffer[64];
-        for (int i = 0; i < RowCount; ++i) {
+        for (int i = 0; i < SelectResultRows; ++i) {
             TSelectRecord& record = *result.NewRecord();
             const int day = 1 + i % 28;
             const int month = 1 + i / 28 % 12;
@@ -179,13 +179,13 @@ void BM_SelectResultReadXml(benchmark::State& state)
     {
         TSelectResult result;
         peak = THeapMeter::PeakOf([&] { result.ReadXml(text); });
-        if (result.GetRecordCount() != RowCount || result.GetColumnCount() != 12)
+        if (result.GetRecordCount() != SelectResultRows || result.GetColumnCount() != 12)
             state.SkipWithError("The document was not read whole.");
     }
     for (auto _ : state) {
         TSelectResult result;
         result.ReadXml(text);
-        benchmark::DoNotOptimize(result.GetRecord(RowCount - 1));
+        benchmark::DoNotOptimize(result.GetRecord(SelectResultRows - 1));
     }
     SetMemoryCounters(state, text, peak);
 }

@@ -6,6 +6,7 @@
 // to the guessers meanwhile (checked or refused unchecked), and reconnects: how often the server
 // closed the kept connection between requests to admit a guesser.
 #include "bench/support/BenchSize.h"
+#include "bench/support/FormPost.h"
 #include "bench/support/Percentile.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -35,12 +36,7 @@ std::filesystem::path GuessingServerProgram()
     return other ? std::filesystem::path(other) : std::filesystem::path(KVSERVER_PROGRAM);
 }
 
-std::string FormPost(const std::string& body)
-{
-    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-           "Content-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body;
-}
+using BenchHttp::FormPost;
 
 void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
 {

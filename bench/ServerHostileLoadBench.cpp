@@ -7,6 +7,7 @@
 // cap of 1 MB. Counters: p50_ms, p99_ms and slowest_ms of the normal request, hostile_per_s: the
 // hostile requests answered meanwhile, and peak_mb: the server's resident peak.
 #include "bench/support/BenchSize.h"
+#include "bench/support/FormPost.h"
 #include "bench/support/Percentile.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -28,12 +29,7 @@ using namespace KvServerTest;
 
 const std::string Version = "&clientver=KV220ORV26&clientlang=en";
 
-std::string FormPost(const std::string& body)
-{
-    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-           "Content-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body;
-}
+using BenchHttp::FormPost;
 
 std::string LoginForm(const std::string& login, const std::string& password)
 {

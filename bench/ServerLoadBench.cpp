@@ -22,6 +22,7 @@
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/LeanLoadServer.h"
+#include "bench/support/ProcessStatus.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -54,9 +55,9 @@ using namespace ServerBench;
 
 namespace {
 
-double g_bareRate = 0;
+double g_loadBareRate = 0;
 
-std::string UserLogin(int thread)
+std::string LoadUser(int thread)
 {
     return "loader" + std::to_string(thread);
 }
@@ -97,7 +98,7 @@ struct TLoadBenchServer
                                "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                                "VALUES (?1, ?2, 'Loader', 1, 'L', 1)",
                                -1, &statement, nullptr);
-            const std::string login = UserLogin(thread);
+            const std::string login = LoadUser(thread);
             // A cheap hash: the run measures loading, not logging in.
             const std::string password = HashPassword(login, 1000);
             sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
@@ -118,7 +119,7 @@ struct TLoadBenchServer
             client.Post("/",
                         TestSupport::ActionForm(Protocol::ActionLogin) +
                             "&clientver=" + Velmocommons::MyApp().VersionSign() +
-                            "&login=" + UserLogin(thread) + "&password=" + UserLogin(thread),
+                            "&login=" + LoadUser(thread) + "&password=" + LoadUser(thread),
                         "application/x-www-form-urlencoded");
         const std::size_t start = result ? result->body.find("sessionid=") : std::string::npos;
         if (start == std::string::npos) {
@@ -210,7 +211,7 @@ void BM_ServerLoadBare(benchmark::State& state)
                                "&objecttype=4&id=1&mode=0");
         });
     if (state.thread_index() == 0) {
-        g_bareRate = rate;
+        g_loadBareRate = rate;
     }
 }
 
@@ -239,8 +240,8 @@ void BM_ServerLoadListener(benchmark::State& state)
             return std::string(TestSupport::ActionForm(Protocol::ActionLoadObject) +
                                "&objecttype=4&id=1&mode=0");
         });
-    if (state.thread_index() == 0 && g_bareRate > 0) {
-        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    if (state.thread_index() == 0 && g_loadBareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_loadBareRate;
     }
 }
 
@@ -254,8 +255,8 @@ void BM_ServerLoadKvServer(benchmark::State& state)
                    "&objecttype=4&id=1&mode=0&sessionid=" +
                    server->Sessions[static_cast<std::size_t>(thread)];
         });
-    if (state.thread_index() == 0 && g_bareRate > 0) {
-        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    if (state.thread_index() == 0 && g_loadBareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_loadBareRate;
     }
 }
 
@@ -399,8 +400,8 @@ void RunInvoiceLoads(benchmark::State& state, int items, TLoadRun run)
             commitLoop.reset();
         }
         committer.reset();
-        if (g_bareRate > 0) {
-            state.counters["ratio_to_bare"] = rate / g_bareRate;
+        if (g_loadBareRate > 0) {
+            state.counters["ratio_to_bare"] = rate / g_loadBareRate;
         }
     }
 }
@@ -466,8 +467,8 @@ void BM_ServerLoadInvoiceFreshLean(benchmark::State& state)
     if (state.thread_index() == 0) {
         committer.reset();
         g_leanRates[items] = rate;
-        if (g_bareRate > 0) {
-            state.counters["ratio_to_bare"] = rate / g_bareRate;
+        if (g_loadBareRate > 0) {
+            state.counters["ratio_to_bare"] = rate / g_loadBareRate;
         }
     }
 }
@@ -481,17 +482,7 @@ void BM_ServerLoadInvoiceFresh(benchmark::State& state)
     }
 }
 
-// A field of /proc/self/status in kB.
-std::int64_t StatusKilobytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stoll(line.substr(field.size()));
-        }
-    }
-    return 0;
-}
+using BenchProcess::StatusKilobytes;
 
 void BM_ServerLoadInvoicePeak(benchmark::State& state)
 {

@@ -45,14 +45,14 @@ using namespace ServerBench;
 
 namespace {
 
-double g_bareRate = 0;
+double g_loginBareRate = 0;
 // Checks a second of each iteration count, from BM_PasswordCheckFloor.
 std::map<int, double> g_hashRates;
 
 constexpr const char* Password = "benchPass1";
 constexpr int SmallHashIterations = 1000;
 
-std::string UserLogin(int thread)
+std::string LoginUser(int thread)
 {
     return "bench" + std::to_string(thread);
 }
@@ -91,7 +91,7 @@ struct TLoginBenchServer
                                "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                                "VALUES (?1, ?2, 'Bench', 1, 'B', 1)",
                                -1, &statement, nullptr);
-            const std::string login = UserLogin(thread);
+            const std::string login = LoginUser(thread);
             sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(statement, 2, password.c_str(), -1, SQLITE_TRANSIENT);
             const int result = sqlite3_step(statement);
@@ -108,7 +108,7 @@ struct TLoginBenchServer
 std::string LoginBody(int thread)
 {
     return TestSupport::ActionForm(Protocol::ActionLogin) +
-           "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
+           "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + LoginUser(thread) +
            "&password=" + Password;
 }
 
@@ -118,7 +118,7 @@ void BM_ServerLoginBare(benchmark::State& state)
     const double rate = RunClients<TBareServer>(
         state, server, [] { return std::make_unique<TBareServer>(); }, LoginBody);
     if (state.thread_index() == 0) {
-        g_bareRate = rate;
+        g_loginBareRate = rate;
     }
 }
 
@@ -128,8 +128,8 @@ void BM_ServerLoginKvServer(benchmark::State& state)
     const int iterations = static_cast<int>(state.range(0));
     const double rate = RunClients<TLoginBenchServer>(
         state, server, [iterations] { return std::make_unique<TLoginBenchServer>(iterations); }, LoginBody);
-    if (state.thread_index() == 0 && g_bareRate > 0) {
-        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    if (state.thread_index() == 0 && g_loginBareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_loginBareRate;
     }
     if (state.thread_index() == 0 && g_hashRates[iterations] > 0) {
         state.counters["ratio_to_hash"] = rate / g_hashRates[iterations];
@@ -170,7 +170,7 @@ void BM_ServerWrongPassword(benchmark::State& state)
     static TLeapingClock clock;
     // The server's own count even in the smoke run: an unknown login is answered after as long.
     const TLoginBenchServer server(PasswordHashIterations, clock);
-    const std::string login = state.range(0) != 0 ? UserLogin(0) : "nobody";
+    const std::string login = state.range(0) != 0 ? LoginUser(0) : "nobody";
     httplib::Client client("127.0.0.1", server.Port);
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
@@ -206,7 +206,7 @@ void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
             guesser.set_read_timeout(std::chrono::minutes(1));
             const std::string body = TestSupport::ActionForm(Protocol::ActionLogin) +
                                      "&clientver=" + Velmocommons::MyApp().VersionSign() +
-                                     "&login=" + UserLogin(thread % ClientThreads) + "&password=wrong";
+                                     "&login=" + LoginUser(thread % ClientThreads) + "&password=wrong";
             while (!done) {
                 const httplib::Result result = guesser.Post("/", body, "application/x-www-form-urlencoded");
                 if (result && result->body.starts_with("FAIL\r\n3\r\n")) {

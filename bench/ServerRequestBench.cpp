@@ -15,7 +15,7 @@ namespace {
 
 const std::string RequestBody = TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=bench-session";
 
-double g_bareRate = 0;
+double g_requestBareRate = 0;
 
 std::string RequestBodyOf(int)
 {
@@ -28,7 +28,7 @@ void BM_ServerRequestBare(benchmark::State& state)
     const double rate = RunClients<TBareServer>(
         state, server, [] { return std::make_unique<TBareServer>(); }, RequestBodyOf);
     if (state.thread_index() == 0) {
-        g_bareRate = rate;
+        g_requestBareRate = rate;
     }
 }
 
@@ -37,8 +37,8 @@ void BM_ServerRequestKvServer(benchmark::State& state)
     static std::unique_ptr<TKvBenchServer> server;
     const double rate = RunClients<TKvBenchServer>(
         state, server, [] { return std::make_unique<TKvBenchServer>("kv-bench"); }, RequestBodyOf);
-    if (state.thread_index() == 0 && g_bareRate > 0) {
-        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    if (state.thread_index() == 0 && g_requestBareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_requestBareRate;
     }
 }
 

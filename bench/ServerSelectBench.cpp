@@ -7,6 +7,7 @@
 // first), reply_MB and peak_MB, the process's resident memory above its start while one request runs.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
+#include "bench/support/ProcessStatus.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "client/connection/transport/HttpTransport.h"
 #include "server/business/server/GxServerThread.h"
@@ -39,7 +40,7 @@ const std::string BenchSql =
     "SELECT id AS '1#Id#3', name AS '2#Nazwa#6', code AS '3#Kod#6', price AS '4#Cena#5', amount AS "
     "'5#Ilość#4', created AS '6#Utworzono#7', due AS '7#Termin#8', note AS '8#Uwagi#10' FROM tb_benchrows";
 
-std::map<std::int64_t, double> g_sqliteSeconds;
+std::map<std::int64_t, double> g_selectSqliteSeconds;
 
 class TSelectBenchThread : public Gxserver::TGxServerThread
 {
@@ -158,23 +159,13 @@ struct TSelectBench
     }
 };
 
-TSelectBench& Bench()
+TSelectBench& SelectBench()
 {
     static TSelectBench bench;
     return bench;
 }
 
-// A field of /proc/self/status in kB.
-std::int64_t StatusKilobytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stoll(line.substr(field.size()));
-        }
-    }
-    return 0;
-}
+using BenchProcess::StatusKilobytes;
 
 // The resident memory the work adds at its highest: freed memory returned first, the high-water
 // mark reset (Linux's clear_refs 5), then the mark after the work against the start.
@@ -192,7 +183,7 @@ void BM_ServerSelectSqlite(benchmark::State& state)
     const std::int64_t rows = state.range(0);
     const std::string sql = BenchSql + " LIMIT 0, " + std::to_string(rows);
     sqlite3* connection = nullptr;
-    sqlite3_open_v2((Bench().Folder / "kv.dat").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((SelectBench().Folder / "kv.dat").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
     double seconds = 0;
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
@@ -216,8 +207,8 @@ void BM_ServerSelectSqlite(benchmark::State& state)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     sqlite3_close(connection);
-    g_sqliteSeconds[rows] = seconds / static_cast<double>(state.iterations());
-    state.counters["ms"] = g_sqliteSeconds[rows] * 1000;
+    g_selectSqliteSeconds[rows] = seconds / static_cast<double>(state.iterations());
+    state.counters["ms"] = g_selectSqliteSeconds[rows] * 1000;
 }
 
 // One road of a request with the counters of the server's cases.
@@ -241,19 +232,20 @@ template <typename TRequest> void MeasureServer(benchmark::State& state, TReques
     state.counters["ms"] = perRequest * 1000;
     state.counters["reply_MB"] = static_cast<double>(replyBytes) / (1024 * 1024);
     state.counters["peak_MB"] = peak;
-    if (const auto raw = g_sqliteSeconds.find(rows); raw != g_sqliteSeconds.end() && raw->second > 0) {
+    if (const auto raw = g_selectSqliteSeconds.find(rows);
+        raw != g_selectSqliteSeconds.end() && raw->second > 0) {
         state.counters["ratio_to_sqlite"] = perRequest / raw->second;
     }
 }
 
 void BM_ServerSelectAction3(benchmark::State& state)
 {
-    MeasureServer(state, [](std::int64_t rows) { return Bench().SelectInProcess(rows); });
+    MeasureServer(state, [](std::int64_t rows) { return SelectBench().SelectInProcess(rows); });
 }
 
 void BM_ServerSelectAction3Http(benchmark::State& state)
 {
-    MeasureServer(state, [](std::int64_t rows) { return Bench().Select(rows); });
+    MeasureServer(state, [](std::int64_t rows) { return SelectBench().Select(rows); });
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 
 namespace {
 
-using namespace XsdTest;
+// Their line type stays qualified: the arithmetic benchmark has a TLine of its own.
+using Xsd::TXmlLineList;
+using XsdTest::TOrder;
+using XsdTest::TOrderSchema;
 
 constexpr int LineCount = 10000;
 
@@ -27,7 +30,7 @@ void FillLines(TOrder& order)
     order.Buyer.Company.Name.Value->SetText("Hurtownia Żółw sp. z o.o.");
     order.Buyer.Company.Nip.Value->SetText("7740001454");
     for (int i = 0; i < LineCount; ++i) {
-        TLine& line = *order.Lines.Item(i);
+        XsdTest::TLine& line = *order.Lines.Item(i);
         line.Number.Value->SetValue(i + 1);
         line.Name.Value->SetText("Krzesło dębowe nr " + std::to_string(i));
         line.Quantity.Value->SetValue(1.5 + i % 7);

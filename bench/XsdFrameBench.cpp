@@ -29,7 +29,7 @@ QApplication& Application()
 }
 
 // The generated invoice, read back as the preview windows get it.
-KsefFa_v3_0::TKsefFa& Invoice()
+KsefFa_v3_0::TKsefFa& FrameInvoice()
 {
     static const std::unique_ptr<KsefFa_v3_0::TKsefFa> read = [] {
         Gxdataspace::RegisterDataModel();
@@ -61,7 +61,7 @@ void BM_XsdFrameBuildTree(benchmark::State& state)
 {
     Application();
     Velmocommons::TXsdFrame frame;
-    frame.FStructure = &Invoice();
+    frame.FStructure = &FrameInvoice();
     for (auto _ : state) {
         frame.BuildTree();
         benchmark::DoNotOptimize(frame.TreeView().topLevelItemCount());
@@ -71,7 +71,7 @@ BENCHMARK(BM_XsdFrameBuildTree)->Unit(benchmark::kMillisecond);
 
 void BM_XsdTreeWalkAlone(benchmark::State& state)
 {
-    const Xsd::TXsdAtom& root = *Invoice().RootDocument;
+    const Xsd::TXsdAtom& root = *FrameInvoice().RootDocument;
     for (auto _ : state)
         benchmark::DoNotOptimize(Walk(root));
 }
