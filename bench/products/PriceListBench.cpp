@@ -106,12 +106,17 @@ void BM_WindowShowsListAndAppliesModifier(benchmark::State& state)
 {
     TPriceListFixture& fixture = *TheFixture;
     Clientdictionaries::TPriceListItemsFrame& frame = fixture.window.Frame();
+    // The percentage's sign and field are the frame's own: found by name.
+    auto* sign = frame.findChild<QComboBox*>(QStringLiteral("CBPriceModifier"));
+    auto* percent = frame.findChild<QLineEdit*>(QStringLiteral("EPriceModifier"));
+    if (sign == nullptr || percent == nullptr)
+        throw std::logic_error("the price list frame has no percentage");
     for (auto _ : state) {
         fixture.Open();
         QCoreApplication::processEvents();
         frame.ListView().HeaderCheckBox()->click();
-        frame.CBPriceModifier->setCurrentIndex(Minus);
-        frame.EPriceModifier->setText(QStringLiteral("10"));
+        sign->setCurrentIndex(Minus);
+        percent->setText(QStringLiteral("10"));
         frame.ApplyPriceModifier();
         // As the user sees it: the layouts and the painting the new prices asked for.
         QCoreApplication::processEvents();
