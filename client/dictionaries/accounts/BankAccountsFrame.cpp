@@ -133,10 +133,7 @@ void TBankAccountsFrame::UpdateButtons()
     const bool editable = FMode != 2;
     BAdd->setVisible(editable);
     FUi->BDictionary->setVisible(FMode == 0 && FSavedAccounts != nullptr);
-    FUi->BUp->setVisible(editable);
-    FUi->BDown->setVisible(editable);
-    FUi->BDelete->setVisible(editable);
-    // An empty command strip would still take a gap in the row.
+    // The move and delete buttons go with their strip, which, hidden whole, leaves no gap in the row.
     FUi->CommandsLayout->parentWidget()->setVisible(editable);
 }
 
