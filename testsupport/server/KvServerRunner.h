@@ -176,7 +176,11 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (FFd >= 0 && (::bind(FFd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        // The port is picked at connect, per destination, so that a busy machine's closed loopback
+        // connections waiting out their time do not use up the ports a bind alone may take.
+        const int deferPort = 1;
+        if (FFd >= 0 && (::setsockopt(FFd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &deferPort, sizeof deferPort) != 0 ||
+                         ::bind(FFd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
                          ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)) {
             ::close(FFd);
             FFd = -1;

@@ -71,8 +71,11 @@ struct TRunningServer
     }
     ~TRunningServer()
     {
-        server->Stop();
-        server->WaitForState(ServiceStopped, 30s);
+        // A server that never came up has nothing to stop, and a throw here would end every case.
+        if (server->GetState() == ServiceRunning) {
+            server->Stop();
+            server->WaitForState(ServiceStopped, 30s);
+        }
         std::filesystem::remove_all(settings.DataFolder);
     }
     std::filesystem::path Database() const { return settings.DataFolder / "kv.dat"; }
