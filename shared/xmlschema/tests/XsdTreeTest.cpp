@@ -152,6 +152,29 @@ TEST_F(XsdTree, ValuesAreMadeWhenFirstReachedAndReplacementsStay)
     EXPECT_EQ(lines.Lines(), Lines{"<L7>seven</L7>"});
 }
 
+TEST_F(XsdTree, LeavesWithoutAttributesWriteAsThoseWithAnUnwrittenOne)
+{
+    // An omitted optional attribute writes nothing, and keeps its leaf on the piecewise way.
+    const std::string texts[] = {"", "plain", "a<b & \"c\" > 'd'", "Łódź żółw", "line\nbreak\ttab\r",
+                                 std::string(300, 'x') + "&"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TBareSchema bare;
+        TXsdElement& plain = Leaf(*bare.RootDocument, "Plain", text.c_str());
+        TBareSchema attributed;
+        TXsdElement& other = Leaf(*attributed.RootDocument, "Plain", text.c_str());
+        Optional(*other.AddAttribute("unwritten", XsdString)).Omitted = true;
+        TXmlLineList plainLines;
+        plain.WriteXml(plainLines);
+        TXmlLineList otherLines;
+        other.WriteXml(otherLines);
+        EXPECT_EQ(plainLines.Text(), otherLines.Text());
+        EXPECT_EQ(plainLines.Count(), 1);
+        EXPECT_EQ(otherLines.Count(), 1);
+        EXPECT_TRUE(plainLines.Text().starts_with("<Plain>")) << plainLines.Text();
+    }
+}
+
 TEST_F(XsdTree, AttributesAreFoundByExactNameAndAddedOnce)
 {
     TXsdElement& element = Root().Add<TXsdElement>("E");

@@ -331,4 +331,12 @@ void AppendEscaped(TXmlLineList& lines, std::string_view text)
         lines.Append(Velmocommons::FilterEntitiesIn(text));
 }
 
+void AddEscapedElement(TXmlLineList& lines, std::string_view name, std::string_view text)
+{
+    if (std::none_of(text.begin(), text.end(), NeedsEntity))
+        lines.AddElement(name, text);
+    else
+        lines.AddElement(name, Velmocommons::FilterEntitiesIn(text));
+}
+
 } // namespace Xsd

@@ -201,5 +201,7 @@ private:
 
 // Text of a value escaped for element content and double-quoted attributes, appended to the line.
 void AppendEscaped(TXmlLineList& lines, std::string_view text);
+// The line of a leaf element without attributes, its text escaped as above.
+void AddEscapedElement(TXmlLineList& lines, std::string_view name, std::string_view text);
 
 } // namespace Xsd
