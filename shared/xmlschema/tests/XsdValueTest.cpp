@@ -7,6 +7,7 @@
 #include "shared/xmlschema/tree/XsdExceptions.h"
 #include "shared/xmlschema/types/XsdInteger.h"
 #include "shared/xmlschema/types/XsdNormalizedString.h"
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
 #include "shared/foundation/dates/DateUtils.h"
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -443,13 +446,19 @@ TEST(XsdValue, DecimalsAreWrittenAsTheFloatTextOfTheirDigits)
         numbers.push_back((random() % 2 == 0 ? 1 : -1) * units / digits);
         numbers.push_back(std::ldexp(static_cast<double>(random() % (1ULL << 53)), static_cast<int>(random() % 120) - 90));
     }
+    int plainWritten = 0;
     for (const double number : numbers)
         for (int fraction = -1; fraction <= 17; ++fraction) {
+            const std::string reference = Velmocommons::FloatToSqlText(number, fraction);
+            if (const std::optional<std::string> plain = XsdPlainDecimalText(number, fraction)) {
+                ASSERT_EQ(*plain, reference) << number << " " << fraction;
+                ++plainWritten;
+            }
             TLeaf<TXsdDecimal> leaf;
             leaf.Value.FractionDigits = static_cast<std::int16_t>(fraction);
-            ASSERT_EQ(leaf.Value.FormatValue(TMultiVar(number)), Velmocommons::FloatToSqlText(number, fraction))
-                << number << " " << fraction;
+            ASSERT_EQ(leaf.Value.FormatValue(TMultiVar(number)), reference) << number << " " << fraction;
         }
+    EXPECT_GE(plainWritten, 6000); // each plain decimal at least at its own decimals
 }
 
 TEST(XsdValue, DecimalWithTooManyFractionDigitsIsReportedOnBothPaths)
@@ -544,6 +553,30 @@ TEST(XsdValue, StringTypesTakeTypedValuesAsText)
     TLeaf<TXsdNormalizedString> normalized;
     EXPECT_TRUE(normalized.Value.SetText("a  b\tc\r\nd"));
     EXPECT_EQ(normalized.Value.GetText(), "a  b c  d");
+}
+
+TEST(XsdWhiteSpace, CollapsedTextsStayAsTheyAre)
+{
+    // Reference: replace, trim, then merge the blanks pair by pair.
+    const auto collapsed = [](std::string text) {
+        for (char& c : text)
+            if (c == '\t' || c == '\n' || c == '\r')
+                c = ' ';
+        const auto kept = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+        text.erase(text.begin(), std::find_if(text.begin(), text.end(), kept));
+        text.erase(std::find_if(text.rbegin(), text.rend(), kept).base(), text.end());
+        for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  "))
+            text.erase(at, 1);
+        return text;
+    };
+    std::mt19937_64 random(20261229);
+    const std::string pieces[] = {"a", "b", " ", " ", "\t", "\n", "\r", "\x01", "ł", "\u00A0"};
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (std::size_t length = random() % 12; length > 0; --length)
+            text += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(XsdCollapseWhiteSpace(text), collapsed(text)) << text;
+    }
 }
 
 TEST(XsdWhiteSpace, ReplaceAndCollapse)

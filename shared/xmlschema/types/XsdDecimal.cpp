@@ -1,5 +1,6 @@
 #include "shared/xmlschema/types/XsdDecimal.h"
 
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
 #include "shared/foundation/values/DbValueUtils.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,94 +86,6 @@ std::optional<std::int64_t> MoneyUnits(const TMultiVar& value, int decimals)
     return units;
 }
 
-constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr int MostPlainDecimals = 15;
-constexpr std::int64_t PlainLimit = 1'000'000'000'000'000;
-
-// A decimal text of digits, an optional sign and point, and at most 15 digits from its first
-// significant one (and 15 decimals), as an integer of units of its last decimal. Such a number
-// is what amounts, quantities and rates are, and each of its digits is exact: its double is
-// the quotient of two exact doubles, rounded once, as reading the text rounds it.
-struct TPlainDecimal
-{
-    std::int64_t Units = 0;
-    int Decimals = 0;
-    int Digits = 0;
-    bool Negative = false;
-
-    double Number() const
-    {
-        const double magnitude = static_cast<double>(Units) / PowersOfTen[Decimals];
-        return Negative ? -magnitude : magnitude;
-    }
-};
-
-std::optional<TPlainDecimal> PlainDecimalOf(std::string_view text)
-{
-    TPlainDecimal plain;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        plain.Negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    bool point = false;
-    bool anyDigit = false;
-    for (const char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        anyDigit = true;
-        if (plain.Units != 0 || c != '0')
-            ++plain.Digits;
-        plain.Units = plain.Units * 10 + (c - '0');
-        plain.Decimals += point ? 1 : 0;
-        if (plain.Digits > MostPlainDecimals || plain.Decimals > MostPlainDecimals)
-            return std::nullopt;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    return plain;
-}
-
-// The text of a number with the decimals, when the number is the double of a decimal of at most
-// 15 digits with no more decimals: that decimal, which the general path also finds in the
-// number's shortest text. None for any other number.
-std::optional<std::string> PlainText(double number, int decimals)
-{
-    if (decimals < 0 || decimals > MostPlainDecimals || !std::isfinite(number))
-        return std::nullopt;
-    const double scaled = number * PowersOfTen[decimals];
-    if (!(std::fabs(scaled) < static_cast<double>(PlainLimit)))
-        return std::nullopt;
-    const std::int64_t units = std::llround(scaled);
-    if (static_cast<double>(units) / PowersOfTen[decimals] != number)
-        return std::nullopt;
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, magnitude);
-    const auto count = static_cast<std::size_t>(written.ptr - digits);
-    const auto wanted = static_cast<std::size_t>(decimals);
-    std::string text;
-    text.reserve(count + wanted + 3);
-    if (units < 0)
-        text += '-';
-    if (count <= wanted) {
-        text += "0.";
-        text.append(wanted - count, '0');
-        text.append(digits, count);
-        return text;
-    }
-    text.append(digits, count - wanted);
-    if (wanted > 0) {
-        text += '.';
-        text.append(digits + count - wanted, wanted);
-    }
-    return text;
-}
-
 } // namespace
 
 TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
@@ -189,7 +100,7 @@ void TXsdDecimal::ParseText(const std::string& text)
 {
     // A plain text within the digit facets reads straight to its number: it passes every check
     // of the general path below, which would only find that out through two texts of the number.
-    if (const std::optional<TPlainDecimal> plain = PlainDecimalOf(text);
+    if (const std::optional<TXsdPlainDecimal> plain = XsdPlainDecimalOf(text);
         plain && (TotalDigits < 0 || plain->Digits <= TotalDigits) &&
         (FractionDigits < 0 || plain->Decimals <= FractionDigits)) {
         if (Coerce)
@@ -264,7 +175,7 @@ void TXsdDecimal::StoreChecked(TMultiVar value, bool fractionFits)
 std::string TXsdDecimal::FormatValue(const TMultiVar& value) const
 {
     const auto number = static_cast<double>(value.AsFloat());
-    if (std::optional<std::string> text = PlainText(number, FractionDigits))
+    if (std::optional<std::string> text = XsdPlainDecimalText(number, FractionDigits))
         return *std::move(text);
     return Velmocommons::FloatToSqlText(number, FractionDigits);
 }

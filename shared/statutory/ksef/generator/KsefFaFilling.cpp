@@ -4,9 +4,12 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/foundation/values/Multivar.h"
 #include "shared/xmlschema/values/XsdNumericalBase.h"
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace KsefGenerator {
 
@@ -76,8 +79,9 @@ namespace {
 
 void SetFractionDigits(Xsd::TXsdElement& element, int decimals)
 {
-    if (auto* number = dynamic_cast<Xsd::TXsdNumericalBase*>(element.Value.get()))
-        number->FractionDigits = decimals;
+    Xsd::TXsdNumericalBase* number = element.Value ? element.Value->Numerical() : nullptr;
+    if (number != nullptr)
+        number->FractionDigits = static_cast<std::int16_t>(decimals);
 }
 
 } // namespace
@@ -135,7 +139,10 @@ std::string AmountText(Currency amount, int decimals)
 
 std::string DecimalText(double number, int decimals)
 {
-    return Velmocommons::FloatToSqlText(Velmocommons::RoundTo(number, static_cast<unsigned>(decimals)), decimals);
+    const double rounded = Velmocommons::RoundTo(number, static_cast<unsigned>(decimals));
+    if (std::optional<std::string> text = Xsd::XsdPlainDecimalText(rounded, decimals))
+        return *std::move(text);
+    return Velmocommons::FloatToSqlText(rounded, decimals);
 }
 
 std::string Trimmed(std::string_view text)
