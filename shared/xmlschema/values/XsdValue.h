@@ -131,7 +131,7 @@ protected:
     // Length facets; with Coerce an over-long text is cut to MaxLength characters.
     virtual void CheckLength(std::string& text);
     virtual void CheckPattern(const std::string& text);
-    virtual void CheckEnumeration(const Velmocommons::TMultiVar& value);
+    void CheckEnumeration(const Velmocommons::TMultiVar& value);
     virtual void RaiseInvalidFormat(const std::string& text);
     virtual void RaiseOutOfRange(const std::string& text);
     virtual void ParseText(const std::string& text) = 0;

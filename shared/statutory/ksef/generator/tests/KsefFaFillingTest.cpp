@@ -40,6 +40,22 @@ TEST(KsefFaFilling, AmountsAreWrittenExactly)
         EXPECT_EQ(KsefGenerator::AmountText(Currency::FromScaled(c.scaled), c.decimals), c.text) << c.scaled;
 }
 
+TEST(KsefFaFilling, AmountsAreWrittenAsTheFloatTextOfTheirDecimal)
+{
+    // Below 15 digits an amount's double is its decimal, whose float text rounds as amounts do.
+    std::mt19937_64 random(20261230);
+    std::vector<std::int64_t> amounts = {0, 5, -5, 49, -50, 5000, -5000, 999'999'999'999'999, -999'999'999'999'999};
+    for (int i = 0; i < 3000; ++i) {
+        amounts.push_back(static_cast<std::int64_t>(random() % 2'000'000'000'000'000) - 1'000'000'000'000'000);
+        amounts.push_back(static_cast<std::int64_t>(random() % 200'000) - 100'000);
+    }
+    for (const std::int64_t scaled : amounts)
+        for (int decimals = 0; decimals <= 8; ++decimals)
+            ASSERT_EQ(KsefGenerator::AmountText(Currency::FromScaled(scaled), decimals),
+                      Velmocommons::FloatToSqlText(static_cast<double>(scaled) / 1e4, decimals))
+                << scaled << " " << decimals;
+}
+
 TEST(KsefFaFilling, NumbersAreWrittenWithoutTheLocale)
 {
     EXPECT_EQ(KsefGenerator::DecimalText(2.5, 6), "2.500000");
