@@ -259,6 +259,28 @@ TEST_F(XsdTree, ManyLabelsGivenInTurnStayEachNodesOwn)
     EXPECT_EQ(node.Caption(), "Etykieta pola numer !");
 }
 
+TEST_F(XsdTree, BindingLabelsAreTheSharedPairsOfTheirTexts)
+{
+    TXsdElement& given = Root().Add<TXsdElement>("Given");
+    TXsdElement& bound = Root().Add<TXsdElement>("Bound");
+    TXsdElement& givenApart = Root().Add<TXsdElement>("GivenApart");
+    TXsdElement& boundApart = Root().Add<TXsdElement>("BoundApart");
+    given.SetCaption("Kwota netto");
+    bound.SetLabels(XsdLabels<"Kwota netto">());
+    givenApart.SetCaption("Kwota netto");
+    givenApart.SetSecondCaption({});
+    boundApart.SetLabels(XsdLabels<"Kwota netto", "">());
+    EXPECT_EQ(&bound.Caption(), &given.Caption()); // the one pair, not a copy
+    EXPECT_EQ(&bound.SecondCaption(), &given.SecondCaption());
+    EXPECT_EQ(bound.SecondCaption(), "Kwota netto");
+    EXPECT_EQ(&boundApart.Caption(), &givenApart.Caption());
+    EXPECT_EQ(boundApart.SecondCaption(), "");
+    bound.SetCaption("Inna");
+    EXPECT_EQ(bound.Caption(), "Inna");
+    EXPECT_EQ(given.Caption(), "Kwota netto");
+    EXPECT_EQ(&XsdLabels<"Kwota netto">(), &XsdLabels<"Kwota netto">());
+}
+
 TEST_F(XsdTree, NodesOfTheSameLabelsKeepTheirOwnWhenOneChanges)
 {
     TXsdElement& first = Root().Add<TXsdElement>("First");
