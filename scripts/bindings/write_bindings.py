@@ -447,8 +447,8 @@ def write_element_class(model, element):
     members = [cpp_child(model, child) for child in element.children]
     out = ["\nclass %s : public %s\n{\npublic:\n    %s\n        : %s" % (element.name, base, signature, start)]
     out += [",\n          %s(%s)" % (child.member, init) for child, (_, init) in zip(element.children, members)]
-    body = ["        %s.SetCaption(%s);\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
-    body += ["        %s.SetCaption(%s);\n        %s.SetSecondCaption({});\n" % (c.member, cpp_text(c.first_caption), c.member)
+    body = ["        %s.SetLabels(Xsd::XsdLabels<%s>());\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
+    body += ["        %s.SetLabels(Xsd::XsdLabels<%s, \"\">());\n" % (c.member, cpp_text(c.first_caption))
              for c in element.children if c.first_caption]
     body += ["        %s.Omitted = true;\n" % c.member for c in element.children if c.omitted]
     body += ["        Xsd::Mandatory(*%s.AddAttribute(%s, %s)).Value->SetText(%s);\n"

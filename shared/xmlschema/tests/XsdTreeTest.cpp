@@ -152,6 +152,29 @@ TEST_F(XsdTree, ValuesAreMadeWhenFirstReachedAndReplacementsStay)
     EXPECT_EQ(lines.Lines(), Lines{"<L7>seven</L7>"});
 }
 
+TEST_F(XsdTree, LeavesWithoutAttributesWriteAsThoseWithAnUnwrittenOne)
+{
+    // An omitted optional attribute writes nothing, and keeps its leaf on the piecewise way.
+    const std::string texts[] = {"", "plain", "a<b & \"c\" > 'd'", "Łódź żółw", "line\nbreak\ttab\r",
+                                 std::string(300, 'x') + "&"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TBareSchema bare;
+        TXsdElement& plain = Leaf(*bare.RootDocument, "Plain", text.c_str());
+        TBareSchema attributed;
+        TXsdElement& other = Leaf(*attributed.RootDocument, "Plain", text.c_str());
+        Optional(*other.AddAttribute("unwritten", XsdString)).Omitted = true;
+        TXmlLineList plainLines;
+        plain.WriteXml(plainLines);
+        TXmlLineList otherLines;
+        other.WriteXml(otherLines);
+        EXPECT_EQ(plainLines.Text(), otherLines.Text());
+        EXPECT_EQ(plainLines.Count(), 1);
+        EXPECT_EQ(otherLines.Count(), 1);
+        EXPECT_TRUE(plainLines.Text().starts_with("<Plain>")) << plainLines.Text();
+    }
+}
+
 TEST_F(XsdTree, AttributesAreFoundByExactNameAndAddedOnce)
 {
     TXsdElement& element = Root().Add<TXsdElement>("E");
@@ -234,6 +257,28 @@ TEST_F(XsdTree, ManyLabelsGivenInTurnStayEachNodesOwn)
     texts[7].back() = '!';
     node.SetCaption(texts[7]);
     EXPECT_EQ(node.Caption(), "Etykieta pola numer !");
+}
+
+TEST_F(XsdTree, BindingLabelsAreTheSharedPairsOfTheirTexts)
+{
+    TXsdElement& given = Root().Add<TXsdElement>("Given");
+    TXsdElement& bound = Root().Add<TXsdElement>("Bound");
+    TXsdElement& givenApart = Root().Add<TXsdElement>("GivenApart");
+    TXsdElement& boundApart = Root().Add<TXsdElement>("BoundApart");
+    given.SetCaption("Kwota netto");
+    bound.SetLabels(XsdLabels<"Kwota netto">());
+    givenApart.SetCaption("Kwota netto");
+    givenApart.SetSecondCaption({});
+    boundApart.SetLabels(XsdLabels<"Kwota netto", "">());
+    EXPECT_EQ(&bound.Caption(), &given.Caption()); // the one pair, not a copy
+    EXPECT_EQ(&bound.SecondCaption(), &given.SecondCaption());
+    EXPECT_EQ(bound.SecondCaption(), "Kwota netto");
+    EXPECT_EQ(&boundApart.Caption(), &givenApart.Caption());
+    EXPECT_EQ(boundApart.SecondCaption(), "");
+    bound.SetCaption("Inna");
+    EXPECT_EQ(bound.Caption(), "Inna");
+    EXPECT_EQ(given.Caption(), "Kwota netto");
+    EXPECT_EQ(&XsdLabels<"Kwota netto">(), &XsdLabels<"Kwota netto">());
 }
 
 TEST_F(XsdTree, NodesOfTheSameLabelsKeepTheirOwnWhenOneChanges)

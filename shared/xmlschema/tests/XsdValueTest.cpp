@@ -7,14 +7,18 @@
 #include "shared/xmlschema/tree/XsdExceptions.h"
 #include "shared/xmlschema/types/XsdInteger.h"
 #include "shared/xmlschema/types/XsdNormalizedString.h"
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
 #include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -343,6 +347,120 @@ TEST(XsdValue, AnAmountRoundsAsItsDoubleDoes)
         }
 }
 
+namespace {
+
+// A decimal text as amounts, quantities and rates are written: sign, leading and trailing zeros,
+// up to 17 digits and 17 decimals, so that the plain reading and the general one both get texts.
+std::string RandomDecimalText(std::mt19937_64& random)
+{
+    std::string text = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+    const int whole = static_cast<int>(random() % 18);
+    const int fraction = static_cast<int>(random() % 18);
+    for (int i = 0; i < whole; ++i)
+        text += static_cast<char>('0' + (i == 0 && random() % 2 == 0 ? 0 : random() % 10));
+    if (fraction > 0 || whole == 0 || random() % 8 == 0)
+        text += '.';
+    for (int i = 0; i < fraction || (whole == 0 && i == 0); ++i)
+        text += static_cast<char>('0' + (i + 1 == fraction && random() % 3 == 0 ? 0 : random() % 10));
+    return text;
+}
+
+struct TDecimalReading
+{
+    std::string outcome;
+    std::vector<std::string> reports;
+    double number = 0;
+    std::string written;
+};
+
+TDecimalReading ReadDecimal(const std::string& text, int totalDigits, int fractionDigits, bool coerce)
+{
+    TLeaf<TXsdDecimal> leaf;
+    leaf.Value.RangeMode = XsdRangeBoth;
+    leaf.Value.MinValue = -1e9;
+    leaf.Value.MaxValue = 1e12;
+    leaf.Value.TotalDigits = static_cast<std::int16_t>(totalDigits);
+    leaf.Value.FractionDigits = static_cast<std::int16_t>(fractionDigits);
+    leaf.Value.Coerce = coerce;
+    TDecimalReading reading;
+    leaf.Schema.OnInvalidValue = [&](TXsdValue&, const std::string& reported, bool& raise) {
+        reading.reports.push_back(reported);
+        raise = reading.reports.size() > 1;
+    };
+    try {
+        reading.outcome = leaf.Value.SetText(text) ? "stored" : "refused";
+    } catch (const std::exception& error) {
+        reading.outcome = error.what();
+    }
+    reading.number = static_cast<double>(leaf.Value.GetValue().AsFloat());
+    reading.written = leaf.Value.GetText();
+    return reading;
+}
+
+} // namespace
+
+TEST(XsdValue, PlainDecimalTextsReadAsBlankPaddedOnesDo)
+{
+    // Blanks around a text send it the general way; the plain way must end where that one does.
+    std::mt19937_64 random(20261230);
+    std::vector<std::string> texts = {"0", "-0", "-0.00", "+7", "5.", ".5", "0.005", "1.005", "10.125", "-10.125",
+                                      "2469.495", "999999999999999", "-999999999999999", "1000000000000000",
+                                      "0.000000000000001", "0.0000000000000001", "123456789.123456",
+                                      "00000000000000000012.5", "1200", "100000", "1e3", "1,5", "", ".", "+-1"};
+    for (int i = 0; i < 1500; ++i)
+        texts.push_back(RandomDecimalText(random));
+    const int totals[] = {-1, 3, 9, 18};
+    const int fractions[] = {-1, 0, 2, 6, 8};
+    int plainRead = 0;
+    for (const std::string& text : texts)
+        for (const int total : totals)
+            for (const int fraction : fractions)
+                for (const bool coerce : {true, false}) {
+                    const TDecimalReading plain = ReadDecimal(text, total, fraction, coerce);
+                    const TDecimalReading padded = ReadDecimal(" " + text + " ", total, fraction, coerce);
+                    const std::string trace = text + " " + std::to_string(total) + " " + std::to_string(fraction);
+                    if (!padded.reports.empty() && padded.reports.front() == " " + text + " ") {
+                        // Not a decimal at all: each way names the text it was given.
+                        ASSERT_EQ(plain.reports, std::vector<std::string>{text}) << trace;
+                        continue;
+                    }
+                    ASSERT_EQ(plain.outcome, padded.outcome) << trace;
+                    ASSERT_EQ(plain.reports, padded.reports) << trace;
+                    ASSERT_EQ(std::signbit(plain.number), std::signbit(padded.number)) << trace;
+                    ASSERT_EQ(plain.number, padded.number) << trace;
+                    ASSERT_EQ(plain.written, padded.written) << trace;
+                    plainRead += plain.outcome == "stored" && plain.reports.empty() ? 1 : 0;
+                }
+    EXPECT_GT(plainRead, 4000); // the sweep reaches the plain way, not only refusals
+}
+
+TEST(XsdValue, DecimalsAreWrittenAsTheFloatTextOfTheirDigits)
+{
+    // Reference: the locale-free float text with the fraction digits.
+    std::mt19937_64 random(20261231);
+    std::vector<double> numbers = {0.0, -0.0, 0.005, 1.005, -1.005, 2469.495, 0.1 + 0.2, 999999999999999.0,
+                                   1e15, -1e15, 123456789.123456, 1e-15, 5e-16, 1e300, 4.9e-324};
+    for (int i = 0; i < 6000; ++i) {
+        const double units = static_cast<double>(random() % 1'000'000'000'000'000);
+        const double digits = static_cast<double>(std::pow(10.0, static_cast<double>(random() % 16)));
+        numbers.push_back((random() % 2 == 0 ? 1 : -1) * units / digits);
+        numbers.push_back(std::ldexp(static_cast<double>(random() % (1ULL << 53)), static_cast<int>(random() % 120) - 90));
+    }
+    int plainWritten = 0;
+    for (const double number : numbers)
+        for (int fraction = -1; fraction <= 17; ++fraction) {
+            const std::string reference = Velmocommons::FloatToSqlText(number, fraction);
+            if (const std::optional<std::string> plain = XsdPlainDecimalText(number, fraction)) {
+                ASSERT_EQ(*plain, reference) << number << " " << fraction;
+                ++plainWritten;
+            }
+            TLeaf<TXsdDecimal> leaf;
+            leaf.Value.FractionDigits = static_cast<std::int16_t>(fraction);
+            ASSERT_EQ(leaf.Value.FormatValue(TMultiVar(number)), reference) << number << " " << fraction;
+        }
+    EXPECT_GE(plainWritten, 6000); // each plain decimal at least at its own decimals
+}
+
 TEST(XsdValue, DecimalWithTooManyFractionDigitsIsReportedOnBothPaths)
 {
     TLeaf<TXsdDecimal> leaf;
@@ -435,6 +553,30 @@ TEST(XsdValue, StringTypesTakeTypedValuesAsText)
     TLeaf<TXsdNormalizedString> normalized;
     EXPECT_TRUE(normalized.Value.SetText("a  b\tc\r\nd"));
     EXPECT_EQ(normalized.Value.GetText(), "a  b c  d");
+}
+
+TEST(XsdWhiteSpace, CollapsedTextsStayAsTheyAre)
+{
+    // Reference: replace, trim, then merge the blanks pair by pair.
+    const auto collapsed = [](std::string text) {
+        for (char& c : text)
+            if (c == '\t' || c == '\n' || c == '\r')
+                c = ' ';
+        const auto kept = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+        text.erase(text.begin(), std::find_if(text.begin(), text.end(), kept));
+        text.erase(std::find_if(text.rbegin(), text.rend(), kept).base(), text.end());
+        for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  "))
+            text.erase(at, 1);
+        return text;
+    };
+    std::mt19937_64 random(20261229);
+    const std::string pieces[] = {"a", "b", " ", " ", "\t", "\n", "\r", "\x01", "ł", "\u00A0"};
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (std::size_t length = random() % 12; length > 0; --length)
+            text += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(XsdCollapseWhiteSpace(text), collapsed(text)) << text;
+    }
 }
 
 TEST(XsdWhiteSpace, ReplaceAndCollapse)

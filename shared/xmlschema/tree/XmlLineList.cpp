@@ -1,5 +1,6 @@
 #include "shared/xmlschema/tree/XmlLineList.h"
 
+#include <cstring>
 #include <utility>
 
 namespace Xsd {
@@ -14,6 +15,25 @@ void TXmlLineList::Add(std::string_view line)
 {
     Append(line);
     EndLine();
+}
+
+void TXmlLineList::AddElement(std::string_view name, std::string_view text)
+{
+    const std::size_t at = m_text.size();
+    m_text.resize(at + 2 * name.size() + text.size() + 7);
+    char* out = m_text.data() + at;
+    const auto put = [&out](std::string_view piece) {
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    };
+    put("<");
+    put(name);
+    put(">");
+    put(text);
+    put("</");
+    put(name);
+    put(">\r\n");
+    ++m_count;
 }
 
 std::string TXmlLineList::TakeText()

@@ -16,6 +16,8 @@ public:
     void Append(std::string_view piece) { m_text.append(piece); }
     void EndLine();
     void Add(std::string_view line);
+    // The line "<name>text</name>" in one piece: most lines of a document are such leaves.
+    void AddElement(std::string_view name, std::string_view text);
 
     int Count() const { return m_count; }
     std::vector<std::string> Lines() const;

@@ -194,16 +194,6 @@ struct TLabelsEqual
     }
 };
 
-// The one copy of each pair of labels. Bindings give the same few hundred labels to every tree, so a
-// node points to the shared pair instead of owning copies; trees of different threads share them.
-const TXsdLabels* SharedLabelsOf(std::string_view caption, std::string_view second)
-{
-    static std::mutex guard;
-    static std::unordered_set<TXsdLabels, TLabelsHash, TLabelsEqual> labels;
-    const std::lock_guard<std::mutex> lock(guard);
-    return &*labels.insert(TXsdLabels{std::string(caption), std::string(second)}).first;
-}
-
 // The labels come from the bindings' literals, passed again for every node made: the thread keeps
 // the last pairs found for each pair of addresses, two to a set so that two labels of one element
 // that meet in a set do not evict each other for every node, and compares the texts themselves
@@ -231,13 +221,23 @@ const TXsdLabels* SharedLabels(std::string_view caption, std::string_view second
         return set[0].Labels;
     // The one found or made goes first, the other way keeps the one it displaces.
     const TXsdLabels* labels =
-        set[1].Holds(caption, second) ? set[1].Labels : SharedLabelsOf(caption, second);
+        set[1].Holds(caption, second) ? set[1].Labels : &SharedXsdLabels(caption, second);
     set[1] = set[0];
     set[0] = {caption.data(), second.data(), labels};
     return labels;
 }
 
 } // namespace
+
+// The one copy of each pair of labels. Bindings give the same few hundred labels to every tree, so a
+// node points to the shared pair instead of owning copies; trees of different threads share them.
+const TXsdLabels& SharedXsdLabels(std::string_view caption, std::string_view second)
+{
+    static std::mutex guard;
+    static std::unordered_set<TXsdLabels, TLabelsHash, TLabelsEqual> labels;
+    const std::lock_guard<std::mutex> lock(guard);
+    return *labels.insert(TXsdLabels{std::string(caption), std::string(second)}).first;
+}
 
 void TXsdAtom::SetCaption(std::string_view caption)
 {
@@ -329,6 +329,14 @@ void AppendEscaped(TXmlLineList& lines, std::string_view text)
         lines.Append(text);
     else
         lines.Append(Velmocommons::FilterEntitiesIn(text));
+}
+
+void AddEscapedElement(TXmlLineList& lines, std::string_view name, std::string_view text)
+{
+    if (std::none_of(text.begin(), text.end(), NeedsEntity))
+        lines.AddElement(name, text);
+    else
+        lines.AddElement(name, Velmocommons::FilterEntitiesIn(text));
 }
 
 } // namespace Xsd

@@ -9,6 +9,7 @@
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,26 @@ struct TXsdLabels
     std::string SecondCaption;
 };
 
+// The process's one copy of a pair of labels.
+const TXsdLabels& SharedXsdLabels(std::string_view caption, std::string_view second);
+
+// A string literal as a template argument, for XsdLabels.
+template <std::size_t N> struct TXsdLiteral
+{
+    constexpr TXsdLiteral(const char (&text)[N]) { std::copy_n(text, N, Text); }
+    constexpr std::string_view View() const { return {Text, N - 1}; }
+
+    char Text[N];
+};
+
+// The shared labels of a binding's line, looked up once for the process instead of once for each
+// node the line makes: a large tree's rows label a dozen nodes each.
+template <TXsdLiteral Caption, TXsdLiteral Second = Caption> const TXsdLabels& XsdLabels()
+{
+    static const TXsdLabels& labels = SharedXsdLabels(Caption.View(), Second.View());
+    return labels;
+}
+
 class TXsdAtom
 {
 public:
@@ -145,6 +166,8 @@ public:
     // number: each distinct text is kept once for the whole process and shared by every node.
     virtual void SetCaption(std::string_view caption);
     void SetSecondCaption(std::string_view caption);
+    // Both labels at once, from the shared ones (XsdLabels).
+    void SetLabels(const TXsdLabels& labels) { m_labels = &labels; }
     const std::string& Caption() const;
     const std::string& SecondCaption() const;
     virtual void WriteXml(TXmlLineList& lines) const = 0;
@@ -201,5 +224,7 @@ private:
 
 // Text of a value escaped for element content and double-quoted attributes, appended to the line.
 void AppendEscaped(TXmlLineList& lines, std::string_view text);
+// The line of a leaf element without attributes, its text escaped as above.
+void AddEscapedElement(TXmlLineList& lines, std::string_view name, std::string_view text);
 
 } // namespace Xsd

@@ -50,6 +50,10 @@ void TXsdElement::WriteXml(TXmlLineList& lines) const
 {
     if (Omitted && Required == 0)
         return;
+    if (Attributes().empty() && IsLeaf(*this)) {
+        AddEscapedElement(lines, Name, Value ? Value->GetText() : std::string());
+        return;
+    }
     lines.Append("<");
     lines.Append(Name);
     for (const TXsdAttribute* attribute : Attributes()) {

@@ -1,5 +1,6 @@
 #include "shared/xmlschema/types/XsdDecimal.h"
 
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
 #include "shared/foundation/values/DbValueUtils.h"
@@ -97,6 +98,17 @@ TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 
 void TXsdDecimal::ParseText(const std::string& text)
 {
+    // A plain text within the digit facets reads straight to its number: it passes every check
+    // of the general path below, which would only find that out through two texts of the number.
+    if (const std::optional<TXsdPlainDecimal> plain = XsdPlainDecimalOf(text);
+        plain && (TotalDigits < 0 || plain->Digits <= TotalDigits) &&
+        (FractionDigits < 0 || plain->Decimals <= FractionDigits)) {
+        if (Coerce)
+            StoreChecked(plain->Number(), true);
+        else
+            StoreValue(plain->Number());
+        return;
+    }
     std::string number = XsdCollapseWhiteSpace(text);
     if (!IsDecimalText(number)) {
         RaiseInvalidFormat(text);
@@ -162,7 +174,10 @@ void TXsdDecimal::StoreChecked(TMultiVar value, bool fractionFits)
 
 std::string TXsdDecimal::FormatValue(const TMultiVar& value) const
 {
-    return Velmocommons::FloatToSqlText(static_cast<double>(value.AsFloat()), FractionDigits);
+    const auto number = static_cast<double>(value.AsFloat());
+    if (std::optional<std::string> text = XsdPlainDecimalText(number, FractionDigits))
+        return *std::move(text);
+    return Velmocommons::FloatToSqlText(number, FractionDigits);
 }
 
 } // namespace Xsd

@@ -24,6 +24,8 @@ class TXsdNumericalBase : public TXsdValue
 public:
     using TXsdValue::TXsdValue;
 
+    TXsdNumericalBase* Numerical() override { return this; }
+
     // Small numbers, held small: with the bounds they fit in the room the base leaves.
     std::int16_t RangeMode = XsdRangeNone;
     // -1: unset.

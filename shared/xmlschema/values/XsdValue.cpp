@@ -142,9 +142,10 @@ void TXsdValue::StoreCheckedText(std::string text)
 {
     CheckLength(text);
     CheckPattern(text);
-    TMultiVar value(std::move(text));
-    CheckEnumeration(value);
-    Value = std::move(value);
+    // Only an enumeration compares the text as a value; the text itself is moved in, not copied.
+    if (!Items().empty())
+        CheckEnumeration(TMultiVar(text));
+    Value = std::move(text);
 }
 
 TXsdEnumeratedItem* TXsdValue::EnumItem(int index)

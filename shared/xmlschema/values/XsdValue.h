@@ -29,6 +29,7 @@
 namespace Xsd {
 
 class TXsdAtom;
+class TXsdNumericalBase;
 class TXsdStructure;
 
 class TXsdValue
@@ -58,6 +59,9 @@ public:
     }
     virtual ~TXsdValue();
 
+    // The digit and range facets of a number or date; null for texts. Writers that set the digits
+    // of every row ask this instead of casting.
+    virtual TXsdNumericalBase* Numerical() { return nullptr; }
     // The typed text of a value (also for enumeration items in pick lists).
     virtual std::string FormatValue(const Velmocommons::TMultiVar& value) const = 0;
     virtual int EnumCount() const { return static_cast<int>(Items().size()); }
@@ -127,7 +131,7 @@ protected:
     // Length facets; with Coerce an over-long text is cut to MaxLength characters.
     virtual void CheckLength(std::string& text);
     virtual void CheckPattern(const std::string& text);
-    virtual void CheckEnumeration(const Velmocommons::TMultiVar& value);
+    void CheckEnumeration(const Velmocommons::TMultiVar& value);
     virtual void RaiseInvalidFormat(const std::string& text);
     virtual void RaiseOutOfRange(const std::string& text);
     virtual void ParseText(const std::string& text) = 0;

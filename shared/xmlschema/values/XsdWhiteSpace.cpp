@@ -9,6 +9,25 @@ bool IsLineBreakOrTab(char c)
     return c == '\t' || c == '\n' || c == '\r';
 }
 
+bool IsTrimmedAway(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Most texts that values are given are collapsed already: one look, then one copy.
+bool IsCollapsed(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (IsTrimmedAway(text.front()) || IsTrimmedAway(text.back()))
+        return false;
+    // The last character is no blank, so a blank always has one after it.
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsLineBreakOrTab(text[i]) || (text[i] == ' ' && text[i + 1] == ' '))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string XsdReplaceWhiteSpace(std::string_view text)
@@ -22,10 +41,11 @@ std::string XsdReplaceWhiteSpace(std::string_view text)
 
 std::string XsdCollapseWhiteSpace(std::string_view text)
 {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
+    if (IsCollapsed(text))
+        return std::string(text);
+    while (!text.empty() && IsTrimmedAway(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsTrimmedAway(text.back()))
         text.remove_suffix(1);
     std::string result;
     result.reserve(text.size());

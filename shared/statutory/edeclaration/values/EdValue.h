@@ -18,6 +18,7 @@
 #include "shared/xmlschema/values/XsdValueFactory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -183,23 +184,32 @@ public:
     std::unique_ptr<Xsd::TXsdValue> CreateValue(int typeCode, Xsd::TXsdAtom* owner) override;
 
 private:
+    using TMaker = std::unique_ptr<Xsd::TXsdValue> (*)(Xsd::TXsdAtom* owner);
+
     static constexpr auto CodeBefore = [](const TEdRow& a, const TEdRow& b) { return a.Code < b.Code; };
     static constexpr int LowestCode =
         std::min_element(std::begin(Tag::Rows), std::end(Tag::Rows), CodeBefore)->Code;
     static constexpr int HighestCode =
         std::max_element(std::begin(Tag::Rows), std::end(Tag::Rows), CodeBefore)->Code;
 
-    template <std::size_t... I>
-    static std::unique_ptr<Xsd::TXsdValue> Create(int typeCode, Xsd::TXsdAtom* owner, std::index_sequence<I...>)
+    template <int Code> static std::unique_ptr<Xsd::TXsdValue> Make(Xsd::TXsdAtom* owner)
     {
-        std::unique_ptr<Xsd::TXsdValue> value;
-        static_cast<void>(
-            ((Tag::Rows[I].Code == typeCode
-                  ? (value = Xsd::TXsdValue::Make<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
-                  : false) ||
-             ...));
-        return value;
+        return Xsd::TXsdValue::Make<TEdValue<Tag, Code>>(owner);
     }
+    // The maker of each code from the lowest to the highest, null for a code of no row: every value
+    // of a large tree is made through this table, with no search of the rows.
+    template <std::size_t... I> static constexpr auto MakersOf(std::index_sequence<I...>)
+    {
+        std::array<TMaker, HighestCode - LowestCode + 1> makers{};
+        // The first row of a code answers it, as a search of the rows in order would.
+        const auto put = [&makers](std::size_t at, TMaker maker) {
+            if (makers[at] == nullptr)
+                makers[at] = maker;
+        };
+        (put(static_cast<std::size_t>(Tag::Rows[I].Code - LowestCode), &Make<Tag::Rows[I].Code>), ...);
+        return makers;
+    }
+    static constexpr auto Makers = MakersOf(std::make_index_sequence<std::size(Tag::Rows)>());
 };
 
 template <class Tag>
@@ -208,7 +218,8 @@ std::unique_ptr<Xsd::TXsdValue> TEdValueFactory<Tag>::CreateValue(int typeCode, 
     // Factories are asked in turn: most codes asked of this one belong to another.
     if (typeCode < LowestCode || typeCode > HighestCode)
         return nullptr;
-    return Create(typeCode, owner, std::make_index_sequence<std::size(Tag::Rows)>());
+    const TMaker maker = Makers[static_cast<std::size_t>(typeCode - LowestCode)];
+    return maker != nullptr ? maker(owner) : nullptr;
 }
 
 } // namespace Edeclaration

@@ -47,10 +47,8 @@ public:
           NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
           Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))
     {
-        NIP.SetCaption("NIP");
-        NIP.SetSecondCaption({});
-        Nazwa.SetCaption("Nazwa");
-        Nazwa.SetSecondCaption({});
+        NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
+        Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
     }
 
     Xsd::TXsdElement& NIP;
@@ -67,14 +65,10 @@ public:
           AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>("AdresL2", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
           GLN(Xsd::Optional(Add<Xsd::TXsdElement>("GLN", KsefFa_v3_0::TKsefFa_GLN::TypeCode)))
     {
-        KodKraju.SetCaption("Kraj");
-        KodKraju.SetSecondCaption({});
-        AdresL1.SetCaption("Adres (1)");
-        AdresL1.SetSecondCaption({});
-        AdresL2.SetCaption("Adres (2)");
-        AdresL2.SetSecondCaption({});
-        GLN.SetCaption("GLN");
-        GLN.SetSecondCaption({});
+        KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
+        AdresL1.SetLabels(Xsd::XsdLabels<"Adres (1)", "">());
+        AdresL2.SetLabels(Xsd::XsdLabels<"Adres (2)", "">());
+        GLN.SetLabels(Xsd::XsdLabels<"GLN", "">());
     }
 
     Xsd::TXsdElement& KodKraju;
@@ -110,20 +104,13 @@ public:
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot1DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
           StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("StatusInfoPodatnika", KsefFa_v3_0::TKsefFa_StatusInfoPodatnika::TypeCode)))
     {
-        PrefiksPodatnika.SetCaption("Prefiks podatnika");
-        PrefiksPodatnika.SetSecondCaption({});
-        NrEORI.SetCaption("Nr EORI");
-        NrEORI.SetSecondCaption({});
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        StatusInfoPodatnika.SetCaption("Status podatnika");
-        StatusInfoPodatnika.SetSecondCaption({});
+        PrefiksPodatnika.SetLabels(Xsd::XsdLabels<"Prefiks podatnika", "">());
+        NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        StatusInfoPodatnika.SetLabels(Xsd::XsdLabels<"Status podatnika", "">());
         PrefiksPodatnika.Value->SetText("PL");
     }
 
@@ -144,10 +131,8 @@ public:
           KodUE(Add<Xsd::TXsdElement>("KodUE", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
           NrVatUE(Add<Xsd::TXsdElement>("NrVatUE", KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
     {
-        KodUE.SetCaption("Kod UE");
-        KodUE.SetSecondCaption({});
-        NrVatUE.SetCaption("Nr VAT");
-        NrVatUE.SetSecondCaption({});
+        KodUE.SetLabels(Xsd::XsdLabels<"Kod UE", "">());
+        NrVatUE.SetLabels(Xsd::XsdLabels<"Nr VAT", "">());
     }
 
     Xsd::TXsdElement& KodUE;
@@ -162,10 +147,8 @@ public:
           KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode))),
           NrID(Add<Xsd::TXsdElement>("NrID", KsefFa_v3_0::TKsefFa_NrID::TypeCode))
     {
-        KodKraju.SetCaption("Kraj");
-        KodKraju.SetSecondCaption({});
-        NrID.SetCaption("Nr ID");
-        NrID.SetSecondCaption({});
+        KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
+        NrID.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
     }
 
     Xsd::TXsdElement& KodKraju;
@@ -183,16 +166,11 @@ public:
           BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
           Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
     {
-        NIP.SetCaption("NIP");
-        NIP.SetSecondCaption({});
-        VatUEOpcje.SetCaption("VAT UE");
-        VatUEOpcje.SetSecondCaption({});
-        NrIDOpcje.SetCaption("Nr ID");
-        NrIDOpcje.SetSecondCaption({});
-        BrakID.SetCaption("Brak ID");
-        BrakID.SetSecondCaption({});
-        Nazwa.SetCaption("Nazwa");
-        Nazwa.SetSecondCaption({});
+        NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
+        VatUEOpcje.SetLabels(Xsd::XsdLabels<"VAT UE", "">());
+        NrIDOpcje.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
+        BrakID.SetLabels(Xsd::XsdLabels<"Brak ID", "">());
+        Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
         AddChoice({&NIP, &VatUEOpcje, &NrIDOpcje, &BrakID});
     }
 
@@ -232,24 +210,15 @@ public:
           JST(Add<Xsd::TXsdElement>("JST", KsefFa_v3_0::TKsefFa_FakturaPodmiot2JST::TypeCode)),
           GV(Add<Xsd::TXsdElement>("GV", KsefFa_v3_0::TKsefFa_FakturaPodmiot2GV::TypeCode))
     {
-        NrEORI.SetCaption("Nr EORI");
-        NrEORI.SetSecondCaption({});
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        NrKlienta.SetCaption("Nr klienta");
-        NrKlienta.SetSecondCaption({});
-        IDNabywcy.SetCaption("ID nabywcy");
-        IDNabywcy.SetSecondCaption({});
-        JST.SetCaption("JST");
-        JST.SetSecondCaption({});
-        GV.SetCaption("GV");
-        GV.SetSecondCaption({});
+        NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        NrKlienta.SetLabels(Xsd::XsdLabels<"Nr klienta", "">());
+        IDNabywcy.SetLabels(Xsd::XsdLabels<"ID nabywcy", "">());
+        JST.SetLabels(Xsd::XsdLabels<"JST", "">());
+        GV.SetLabels(Xsd::XsdLabels<"GV", "">());
     }
 
     Xsd::TXsdElement& NrEORI;
@@ -271,10 +240,8 @@ public:
           KodUE(Add<Xsd::TXsdElement>("KodUE", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
           NrVatUE(Add<Xsd::TXsdElement>("NrVatUE", KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
     {
-        KodUE.SetCaption("Kraj");
-        KodUE.SetSecondCaption({});
-        NrVatUE.SetCaption("Nr VAT");
-        NrVatUE.SetSecondCaption({});
+        KodUE.SetLabels(Xsd::XsdLabels<"Kraj", "">());
+        NrVatUE.SetLabels(Xsd::XsdLabels<"Nr VAT", "">());
     }
 
     Xsd::TXsdElement& KodUE;
@@ -289,10 +256,8 @@ public:
           KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode))),
           NrID(Add<Xsd::TXsdElement>("NrID", KsefFa_v3_0::TKsefFa_NrID::TypeCode))
     {
-        KodKraju.SetCaption("Kraj");
-        KodKraju.SetSecondCaption({});
-        NrID.SetCaption("Nr ID");
-        NrID.SetSecondCaption({});
+        KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
+        NrID.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
     }
 
     Xsd::TXsdElement& KodKraju;
@@ -311,18 +276,12 @@ public:
           BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
           Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
     {
-        NIP.SetCaption("NIP");
-        NIP.SetSecondCaption({});
-        IDWew.SetCaption("ID WEW");
-        IDWew.SetSecondCaption({});
-        VatUEOpcje.SetCaption("VAT UE");
-        VatUEOpcje.SetSecondCaption({});
-        NrIDOpcje.SetCaption("Nr ID");
-        NrIDOpcje.SetSecondCaption({});
-        BrakID.SetCaption("Brak ID");
-        BrakID.SetSecondCaption({});
-        Nazwa.SetCaption("Nazwa");
-        Nazwa.SetSecondCaption({});
+        NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
+        IDWew.SetLabels(Xsd::XsdLabels<"ID WEW", "">());
+        VatUEOpcje.SetLabels(Xsd::XsdLabels<"VAT UE", "">());
+        NrIDOpcje.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
+        BrakID.SetLabels(Xsd::XsdLabels<"Brak ID", "">());
+        Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
         AddChoice({&NIP, &IDWew, &VatUEOpcje, &NrIDOpcje, &BrakID});
     }
 
@@ -356,10 +315,8 @@ public:
           RolaInna(Add<Xsd::TXsdElement>("RolaInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisRoli(Add<Xsd::TXsdElement>("OpisRoli", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        RolaInna.SetCaption("Rola inna");
-        RolaInna.SetSecondCaption({});
-        OpisRoli.SetCaption("Opis roli");
-        OpisRoli.SetSecondCaption({});
+        RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
+        OpisRoli.SetLabels(Xsd::XsdLabels<"Opis roli", "">());
     }
 
     Xsd::TXsdElement& RolaInna;
@@ -382,26 +339,16 @@ public:
           Udzial(Xsd::Optional(Add<Xsd::TXsdElement>("Udzial", KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
           NrKlienta(Xsd::Optional(Add<Xsd::TXsdElement>("NrKlienta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        IDNabywcy.SetCaption("ID nabywcy");
-        IDNabywcy.SetSecondCaption({});
-        NrEORI.SetCaption("Nr EORI");
-        NrEORI.SetSecondCaption({});
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        Rola.SetCaption("Rola");
-        Rola.SetSecondCaption({});
-        RolaInna.SetCaption("Rola inna");
-        RolaInna.SetSecondCaption({});
-        Udzial.SetCaption("Udział");
-        Udzial.SetSecondCaption({});
-        NrKlienta.SetCaption("Nr klienta");
-        NrKlienta.SetSecondCaption({});
+        IDNabywcy.SetLabels(Xsd::XsdLabels<"ID nabywcy", "">());
+        NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        Rola.SetLabels(Xsd::XsdLabels<"Rola", "">());
+        RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
+        Udzial.SetLabels(Xsd::XsdLabels<"Udział", "">());
+        NrKlienta.SetLabels(Xsd::XsdLabels<"Nr klienta", "">());
         AddChoice({&Rola, &RolaInna});
     }
 
@@ -443,18 +390,12 @@ public:
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiotUpowaznionyDaneKontaktowe, 0, 3>>("DaneKontaktowe")),
           RolaPU(Add<Xsd::TXsdElement>("RolaPU", KsefFa_v3_0::TKsefFa_RolaPodmiotuUpowaznionego::TypeCode))
     {
-        NrEORI.SetCaption("Nr EORI");
-        NrEORI.SetSecondCaption({});
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        RolaPU.SetCaption("Rola");
-        RolaPU.SetSecondCaption({});
+        NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        RolaPU.SetLabels(Xsd::XsdLabels<"Rola", "">());
     }
 
     Xsd::TXsdElement& NrEORI;
@@ -473,10 +414,8 @@ public:
           P_6_Od(Add<Xsd::TXsdElement>("P_6_Od", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
           P_6_Do(Add<Xsd::TXsdElement>("P_6_Do", KsefFa_v3_0::TKsefFa_DataT::TypeCode))
     {
-        P_6_Od.SetCaption("Sprzedaż od");
-        P_6_Od.SetSecondCaption({});
-        P_6_Do.SetCaption("Sprzedaż do");
-        P_6_Do.SetSecondCaption({});
+        P_6_Od.SetLabels(Xsd::XsdLabels<"Sprzedaż od", "">());
+        P_6_Do.SetLabels(Xsd::XsdLabels<"Sprzedaż do", "">());
     }
 
     Xsd::TXsdElement& P_6_Od;
@@ -493,10 +432,10 @@ public:
           P_19B(Add<Xsd::TXsdElement>("P_19B", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           P_19C(Add<Xsd::TXsdElement>("P_19C", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        P_19.SetCaption("Zwolnienie z podatku");
-        P_19A.SetCaption("Przepis ustawy / rozporządzenia");
-        P_19B.SetCaption("Przepis dyrektywy 2006/112/WE");
-        P_19C.SetCaption("Inna podstawa prawna");
+        P_19.SetLabels(Xsd::XsdLabels<"Zwolnienie z podatku">());
+        P_19A.SetLabels(Xsd::XsdLabels<"Przepis ustawy / rozporządzenia">());
+        P_19B.SetLabels(Xsd::XsdLabels<"Przepis dyrektywy 2006/112/WE">());
+        P_19C.SetLabels(Xsd::XsdLabels<"Inna podstawa prawna">());
         AddChoice({&P_19A, &P_19B, &P_19C});
     }
 
@@ -533,12 +472,12 @@ public:
           P_22B4(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B4", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           P_22BT(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BT", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        P_22B.SetCaption("Przebieg");
-        P_22B1.SetCaption("VIN");
-        P_22B2.SetCaption("Nr nadwozia");
-        P_22B3.SetCaption("Nr podwozia");
-        P_22B4.SetCaption("Nr ramy");
-        P_22BT.SetCaption("Typ");
+        P_22B.SetLabels(Xsd::XsdLabels<"Przebieg">());
+        P_22B1.SetLabels(Xsd::XsdLabels<"VIN">());
+        P_22B2.SetLabels(Xsd::XsdLabels<"Nr nadwozia">());
+        P_22B3.SetLabels(Xsd::XsdLabels<"Nr podwozia">());
+        P_22B4.SetLabels(Xsd::XsdLabels<"Nr ramy">());
+        P_22BT.SetLabels(Xsd::XsdLabels<"Typ">());
         AddChoice({&P_22B1, &P_22B2, &P_22B3, &P_22B4});
     }
 
@@ -558,8 +497,8 @@ public:
           P_22C(Add<Xsd::TXsdElement>("P_22C", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           P_22C1(Xsd::Optional(Add<Xsd::TXsdElement>("P_22C1", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        P_22C.SetCaption("Godziny robocze użytkowania");
-        P_22C1.SetCaption("Nr kadłuba");
+        P_22C.SetLabels(Xsd::XsdLabels<"Godziny robocze użytkowania">());
+        P_22C1.SetLabels(Xsd::XsdLabels<"Nr kadłuba">());
     }
 
     Xsd::TXsdElement& P_22C;
@@ -574,8 +513,8 @@ public:
           P_22D(Add<Xsd::TXsdElement>("P_22D", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           P_22D1(Xsd::Optional(Add<Xsd::TXsdElement>("P_22D1", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        P_22D.SetCaption("Godziny robocze użytkowania");
-        P_22D1.SetCaption("Nr fabryczny");
+        P_22D.SetLabels(Xsd::XsdLabels<"Godziny robocze użytkowania">());
+        P_22D1.SetLabels(Xsd::XsdLabels<"Nr fabryczny">());
     }
 
     Xsd::TXsdElement& P_22D;
@@ -598,14 +537,13 @@ public:
           Plywajacy(Add<TKsefFa_FakturaAdnotacjeNowySrodekTransportuPlywajacy>("Plywajacy")),
           Powietrzny(Add<TKsefFa_FakturaAdnotacjeNowySrodekTransportuPowietrzny>("Powietrzny"))
     {
-        P_22A.SetCaption("Dopuszczenie do użytkowania");
-        P_22BMK.SetCaption("Marka");
-        P_22BMD.SetCaption("Model");
-        P_22BK.SetCaption("Kolor");
-        P_22BNR.SetCaption("Nr rejestracyjny");
-        P_22BRP.SetCaption("Rok produkcji");
-        P_NrWierszaNST.SetCaption("Numer wiersza");
-        P_NrWierszaNST.SetSecondCaption({});
+        P_22A.SetLabels(Xsd::XsdLabels<"Dopuszczenie do użytkowania">());
+        P_22BMK.SetLabels(Xsd::XsdLabels<"Marka">());
+        P_22BMD.SetLabels(Xsd::XsdLabels<"Model">());
+        P_22BK.SetLabels(Xsd::XsdLabels<"Kolor">());
+        P_22BNR.SetLabels(Xsd::XsdLabels<"Nr rejestracyjny">());
+        P_22BRP.SetLabels(Xsd::XsdLabels<"Rok produkcji">());
+        P_NrWierszaNST.SetLabels(Xsd::XsdLabels<"Numer wiersza", "">());
         AddChoice({&Ladowy, &Plywajacy, &Powietrzny});
     }
 
@@ -630,8 +568,8 @@ public:
           P_42_5(Add<Xsd::TXsdElement>("P_42_5", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           NowySrodekTransportu(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaAdnotacjeNowySrodekTransportu>>("NowySrodekTransportu"))
     {
-        P_22.SetCaption("WD nowych środków transportu");
-        P_42_5.SetCaption("Dokument wywozowy art. 42 ust. 5");
+        P_22.SetLabels(Xsd::XsdLabels<"WD nowych środków transportu">());
+        P_42_5.SetLabels(Xsd::XsdLabels<"Dokument wywozowy art. 42 ust. 5">());
     }
 
     Xsd::TXsdElement& P_22;
@@ -665,16 +603,11 @@ public:
           P_PMarzy_3_2(Add<Xsd::TXsdElement>("P_PMarzy_3_2", eDElem_v10_0E::TeDWybor1::TypeCode)),
           P_PMarzy_3_3(Add<Xsd::TXsdElement>("P_PMarzy_3_3", eDElem_v10_0E::TeDWybor1::TypeCode))
     {
-        P_PMarzy.SetCaption("Procedura marża");
-        P_PMarzy.SetSecondCaption({});
-        P_PMarzy_2.SetCaption("Rodzaj procedury marża");
-        P_PMarzy_2.SetSecondCaption({});
-        P_PMarzy_3_1.SetCaption("Rodzaj procedury marża");
-        P_PMarzy_3_1.SetSecondCaption({});
-        P_PMarzy_3_2.SetCaption("Rodzaj procedury marża");
-        P_PMarzy_3_2.SetSecondCaption({});
-        P_PMarzy_3_3.SetCaption("Rodzaj procedury marża");
-        P_PMarzy_3_3.SetSecondCaption({});
+        P_PMarzy.SetLabels(Xsd::XsdLabels<"Procedura marża", "">());
+        P_PMarzy_2.SetLabels(Xsd::XsdLabels<"Rodzaj procedury marża", "">());
+        P_PMarzy_3_1.SetLabels(Xsd::XsdLabels<"Rodzaj procedury marża", "">());
+        P_PMarzy_3_2.SetLabels(Xsd::XsdLabels<"Rodzaj procedury marża", "">());
+        P_PMarzy_3_3.SetLabels(Xsd::XsdLabels<"Rodzaj procedury marża", "">());
         AddChoice({&P_PMarzy_2, &P_PMarzy_3_1, &P_PMarzy_3_2, &P_PMarzy_3_3});
     }
 
@@ -714,17 +647,14 @@ public:
           P_23(Add<Xsd::TXsdElement>("P_23", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           PMarzy(Add<TKsefFa_FakturaAdnotacjePMarzy>("PMarzy"))
     {
-        P_16.SetCaption("Metoda kasowa");
-        P_17.SetCaption("Samofakturowanie");
-        P_18.SetCaption("Odwrotne obciążenie krajowe");
-        P_18A.SetCaption("Podzielona płatność");
-        P_23.SetCaption("Drugi w kolejności podatnik");
-        Zwolnienie.SetCaption("Zwolnienie");
-        Zwolnienie.SetSecondCaption({});
-        NoweSrodkiTransportu.SetCaption("Nowe środki transport");
-        NoweSrodkiTransportu.SetSecondCaption({});
-        PMarzy.SetCaption("Procedura marży");
-        PMarzy.SetSecondCaption({});
+        P_16.SetLabels(Xsd::XsdLabels<"Metoda kasowa">());
+        P_17.SetLabels(Xsd::XsdLabels<"Samofakturowanie">());
+        P_18.SetLabels(Xsd::XsdLabels<"Odwrotne obciążenie krajowe">());
+        P_18A.SetLabels(Xsd::XsdLabels<"Podzielona płatność">());
+        P_23.SetLabels(Xsd::XsdLabels<"Drugi w kolejności podatnik">());
+        Zwolnienie.SetLabels(Xsd::XsdLabels<"Zwolnienie", "">());
+        NoweSrodkiTransportu.SetLabels(Xsd::XsdLabels<"Nowe środki transport", "">());
+        PMarzy.SetLabels(Xsd::XsdLabels<"Procedura marży", "">());
     }
 
     Xsd::TXsdElement& P_16;
@@ -745,9 +675,8 @@ public:
           NrKSeF(Add<Xsd::TXsdElement>("NrKSeF", eDElem_v10_0E::TeDWybor1::TypeCode)),
           NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>("NrKSeFFaKorygowanej", KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
     {
-        NrKSeF.SetCaption("Posiada nr KSeF");
-        NrKSeFFaKorygowanej.SetCaption("Nr KSeF");
-        NrKSeFFaKorygowanej.SetSecondCaption({});
+        NrKSeF.SetLabels(Xsd::XsdLabels<"Posiada nr KSeF">());
+        NrKSeFFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
     }
 
     Xsd::TXsdElement& NrKSeF;
@@ -764,12 +693,9 @@ public:
           NrKsefFaKorygowanejOpcje(Add<TKsefFa_NrKsefFaKorygowanejOpcje>("NrKsefFaKorygowanej")),
           NrKSeFN(Add<Xsd::TXsdElement>("NrKSeFN", eDElem_v10_0E::TeDWybor1::TypeCode))
     {
-        DataWystFaKorygowanej.SetCaption("Data wystawienia");
-        DataWystFaKorygowanej.SetSecondCaption({});
-        NrFaKorygowanej.SetCaption("Nr kolejny");
-        NrFaKorygowanej.SetSecondCaption({});
-        NrKsefFaKorygowanejOpcje.SetCaption("Nr KSeF");
-        NrKsefFaKorygowanejOpcje.SetSecondCaption({});
+        DataWystFaKorygowanej.SetLabels(Xsd::XsdLabels<"Data wystawienia", "">());
+        NrFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr kolejny", "">());
+        NrKsefFaKorygowanejOpcje.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
         AddChoice({&NrKsefFaKorygowanejOpcje, &NrKSeFN});
     }
 
@@ -788,12 +714,9 @@ public:
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFa_Adres>("Adres"))
     {
-        PrefiksPodatnika.SetCaption("Prefiks podatnika");
-        PrefiksPodatnika.SetSecondCaption({});
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
+        PrefiksPodatnika.SetLabels(Xsd::XsdLabels<"Prefiks podatnika", "">());
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
     }
 
     Xsd::TXsdElement& PrefiksPodatnika;
@@ -810,12 +733,9 @@ public:
           Adres(Xsd::Optional(Add<TKsefFa_Adres>("Adres"))),
           IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>("IDNabywcy", KsefFa_v3_0::TKsefFa_FakturaPodmiot2KIDNabywcy::TypeCode)))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        IDNabywcy.SetCaption("ID nabywcy");
-        IDNabywcy.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        IDNabywcy.SetLabels(Xsd::XsdLabels<"ID nabywcy", "">());
     }
 
     TKsefFa_Podmiot2& DaneIdentyfikacyjne;
@@ -838,24 +758,15 @@ public:
           P_15ZK(Xsd::Optional(Add<Xsd::TXsdElement>("P_15ZK", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
           KursWalutyZK(Xsd::Optional(Add<Xsd::TXsdElement>("KursWalutyZK", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
     {
-        PrzyczynaKorekty.SetCaption("Przyczyna korekty");
-        PrzyczynaKorekty.SetSecondCaption({});
-        TypKorekty.SetCaption("Typ korekty");
-        TypKorekty.SetSecondCaption({});
-        DaneFaKorygowanej.SetCaption("Dane f-ry korygowanej");
-        DaneFaKorygowanej.SetSecondCaption({});
-        OkresFaKorygowanej.SetCaption("Okres f-ry korygowanej");
-        OkresFaKorygowanej.SetSecondCaption({});
-        NrFaKorygowany.SetCaption("Korekta numeru f-y");
-        NrFaKorygowany.SetSecondCaption({});
-        Podmiot1K.SetCaption("Sprzedawca korygowany");
-        Podmiot1K.SetSecondCaption({});
-        Podmiot2K.SetCaption("Nabywca korygowany");
-        Podmiot2K.SetSecondCaption({});
-        P_15ZK.SetCaption("Należność przed korektą");
-        P_15ZK.SetSecondCaption({});
-        KursWalutyZK.SetCaption("Kurs waluty przed korektą");
-        KursWalutyZK.SetSecondCaption({});
+        PrzyczynaKorekty.SetLabels(Xsd::XsdLabels<"Przyczyna korekty", "">());
+        TypKorekty.SetLabels(Xsd::XsdLabels<"Typ korekty", "">());
+        DaneFaKorygowanej.SetLabels(Xsd::XsdLabels<"Dane f-ry korygowanej", "">());
+        OkresFaKorygowanej.SetLabels(Xsd::XsdLabels<"Okres f-ry korygowanej", "">());
+        NrFaKorygowany.SetLabels(Xsd::XsdLabels<"Korekta numeru f-y", "">());
+        Podmiot1K.SetLabels(Xsd::XsdLabels<"Sprzedawca korygowany", "">());
+        Podmiot2K.SetLabels(Xsd::XsdLabels<"Nabywca korygowany", "">());
+        P_15ZK.SetLabels(Xsd::XsdLabels<"Należność przed korektą", "">());
+        KursWalutyZK.SetLabels(Xsd::XsdLabels<"Kurs waluty przed korektą", "">());
     }
 
     Xsd::TXsdElement& PrzyczynaKorekty;
@@ -878,12 +789,9 @@ public:
           P_15Z(Add<Xsd::TXsdElement>("P_15Z", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
           KursWalutyZW(Xsd::Optional(Add<Xsd::TXsdElement>("KursWalutyZW", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
     {
-        P_6Z.SetCaption("Data otrzymania płatności");
-        P_6Z.SetSecondCaption({});
-        P_15Z.SetCaption("Kwota płatności");
-        P_15Z.SetSecondCaption({});
-        KursWalutyZW.SetCaption("Kurs waluty");
-        KursWalutyZW.SetSecondCaption({});
+        P_6Z.SetLabels(Xsd::XsdLabels<"Data otrzymania płatności", "">());
+        P_15Z.SetLabels(Xsd::XsdLabels<"Kwota płatności", "">());
+        KursWalutyZW.SetLabels(Xsd::XsdLabels<"Kurs waluty", "">());
     }
 
     Xsd::TXsdElement& P_6Z;
@@ -900,12 +808,9 @@ public:
           Klucz(Add<Xsd::TXsdElement>("Klucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           Wartosc(Add<Xsd::TXsdElement>("Wartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        NrWiersza.SetCaption("Nr wiersza fa");
-        NrWiersza.SetSecondCaption({});
-        Klucz.SetCaption("Klucz");
-        Klucz.SetSecondCaption({});
-        Wartosc.SetCaption("Wartość");
-        Wartosc.SetSecondCaption({});
+        NrWiersza.SetLabels(Xsd::XsdLabels<"Nr wiersza fa", "">());
+        Klucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
+        Wartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
     }
 
     Xsd::TXsdElement& NrWiersza;
@@ -921,10 +826,8 @@ public:
           NrKSeFZN(Add<Xsd::TXsdElement>("NrKSeFZN", eDElem_v10_0E::TeDWybor1::TypeCode)),
           NrFaZaliczkowej(Add<Xsd::TXsdElement>("NrFaZaliczkowej", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        NrKSeFZN.SetCaption("F-a zaliczkowa poza KSeF");
-        NrKSeFZN.SetSecondCaption({});
-        NrFaZaliczkowej.SetCaption("Nr f-y zaliczkowej poza KSeF");
-        NrFaZaliczkowej.SetSecondCaption({});
+        NrKSeFZN.SetLabels(Xsd::XsdLabels<"F-a zaliczkowa poza KSeF", "">());
+        NrFaZaliczkowej.SetLabels(Xsd::XsdLabels<"Nr f-y zaliczkowej poza KSeF", "">());
     }
 
     Xsd::TXsdElement& NrKSeFZN;
@@ -939,10 +842,8 @@ public:
           NrKsefZNOpcje(Add<TKsefFa_NrKsefZNOpcje>("NrKsefZN")),
           NrKSeFFaZaliczkowej(Add<Xsd::TXsdElement>("NrKSeFFaZaliczkowej", KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
     {
-        NrKsefZNOpcje.SetCaption("F-a zaliczkowa poza KSeF");
-        NrKsefZNOpcje.SetSecondCaption({});
-        NrKSeFFaZaliczkowej.SetCaption("Nr KSeF f-y zaliczkowej");
-        NrKSeFFaZaliczkowej.SetSecondCaption({});
+        NrKsefZNOpcje.SetLabels(Xsd::XsdLabels<"F-a zaliczkowa poza KSeF", "">());
+        NrKSeFFaZaliczkowej.SetLabels(Xsd::XsdLabels<"Nr KSeF f-y zaliczkowej", "">());
         AddChoice({&NrKsefZNOpcje, &NrKSeFFaZaliczkowej});
     }
 
@@ -981,17 +882,17 @@ public:
           KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>("KursWaluty", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
           StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzed", eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
-        P_7.SetCaption("Nazwa towaru lub usługi");
-        Indeks.SetCaption("Dodatkowy opis / oznaczenie");
-        P_8A.SetCaption("Miara");
-        P_8B.SetCaption("Ilość");
-        P_9A.SetCaption("Cena netto");
-        P_9B.SetCaption("Cena brutto");
-        P_11.SetCaption("Wartość netto");
-        P_11A.SetCaption("Wartość brutto");
-        P_11Vat.SetCaption("Kwota VAT");
-        P_12.SetCaption("% VAT");
-        P_12_XII.SetCaption("% VAT OSS");
+        P_7.SetLabels(Xsd::XsdLabels<"Nazwa towaru lub usługi">());
+        Indeks.SetLabels(Xsd::XsdLabels<"Dodatkowy opis / oznaczenie">());
+        P_8A.SetLabels(Xsd::XsdLabels<"Miara">());
+        P_8B.SetLabels(Xsd::XsdLabels<"Ilość">());
+        P_9A.SetLabels(Xsd::XsdLabels<"Cena netto">());
+        P_9B.SetLabels(Xsd::XsdLabels<"Cena brutto">());
+        P_11.SetLabels(Xsd::XsdLabels<"Wartość netto">());
+        P_11A.SetLabels(Xsd::XsdLabels<"Wartość brutto">());
+        P_11Vat.SetLabels(Xsd::XsdLabels<"Kwota VAT">());
+        P_12.SetLabels(Xsd::XsdLabels<"% VAT">());
+        P_12_XII.SetLabels(Xsd::XsdLabels<"% VAT OSS">());
     }
 
     Xsd::TXsdElement& NrWierszaFa;
@@ -1080,10 +981,8 @@ public:
           Zaplacono(Add<Xsd::TXsdElement>("Zaplacono", eDElem_v10_0E::TeDWybor1::TypeCode)),
           DataZaplaty(Add<Xsd::TXsdElement>("DataZaplaty", KsefFa_v3_0::TKsefFa_Data::TypeCode))
     {
-        Zaplacono.SetCaption("Zapłacono");
-        Zaplacono.SetSecondCaption({});
-        DataZaplaty.SetCaption("Data zapłaty");
-        DataZaplaty.SetSecondCaption({});
+        Zaplacono.SetLabels(Xsd::XsdLabels<"Zapłacono", "">());
+        DataZaplaty.SetLabels(Xsd::XsdLabels<"Data zapłaty", "">());
     }
 
     Xsd::TXsdElement& Zaplacono;
@@ -1128,10 +1027,8 @@ public:
           DataZaplatyCzesciowej(Add<Xsd::TXsdElement>("DataZaplatyCzesciowej", KsefFa_v3_0::TKsefFa_Data::TypeCode)),
           FormaPlatnosciOpcje(Xsd::Optional(Add<TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciOpcje>("FormaPlatnosci")))
     {
-        KwotaZaplatyCzesciowej.SetCaption("Kwota zapłaty częściowej");
-        KwotaZaplatyCzesciowej.SetSecondCaption({});
-        DataZaplatyCzesciowej.SetCaption("Data zapłaty częściowej");
-        DataZaplatyCzesciowej.SetSecondCaption({});
+        KwotaZaplatyCzesciowej.SetLabels(Xsd::XsdLabels<"Kwota zapłaty częściowej", "">());
+        DataZaplatyCzesciowej.SetLabels(Xsd::XsdLabels<"Data zapłaty częściowej", "">());
     }
 
     Xsd::TXsdElement& KwotaZaplatyCzesciowej;
@@ -1147,8 +1044,7 @@ public:
           ZnacznikZaplatyCzesciowej(Add<Xsd::TXsdElement>("ZnacznikZaplatyCzesciowej", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           ZaplataCzesciowa(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaPlatnoscZaplataCzesciowa>>("ZaplataCzesciowa"))
     {
-        ZnacznikZaplatyCzesciowej.SetCaption("Znacznik zapłaty częściowej");
-        ZnacznikZaplatyCzesciowej.SetSecondCaption({});
+        ZnacznikZaplatyCzesciowej.SetLabels(Xsd::XsdLabels<"Znacznik zapłaty częściowej", "">());
     }
 
     Xsd::TXsdElement& ZnacznikZaplatyCzesciowej;
@@ -1163,10 +1059,8 @@ public:
           ZaplaconoOpcje(Add<TKsefFa_FakturaFaPlatnoscZaplaconoOpcje>("Zaplacono")),
           ZaplataCzesciowaOpcje(Add<TKsefFa_FakturaFaPlatnoscZaplataCzesciowaOpcje>("ZaplataCzesciowa"))
     {
-        ZaplaconoOpcje.SetCaption("Zapłacono");
-        ZaplaconoOpcje.SetSecondCaption({});
-        ZaplataCzesciowaOpcje.SetCaption("Zapłata częściowa");
-        ZaplataCzesciowaOpcje.SetSecondCaption({});
+        ZaplaconoOpcje.SetLabels(Xsd::XsdLabels<"Zapłacono", "">());
+        ZaplataCzesciowaOpcje.SetLabels(Xsd::XsdLabels<"Zapłata częściowa", "">());
         AddChoice({&ZaplaconoOpcje, &ZaplataCzesciowaOpcje});
     }
 
@@ -1183,10 +1077,8 @@ public:
           Jednostka(Add<Xsd::TXsdElement>("Jednostka", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode)),
           ZdarzeniePoczatkowe(Add<Xsd::TXsdElement>("ZdarzeniePoczatkowe", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        Ilosc.SetCaption("Ilość");
-        Ilosc.SetSecondCaption({});
-        ZdarzeniePoczatkowe.SetCaption("Zdarzenie początkowe");
-        ZdarzeniePoczatkowe.SetSecondCaption({});
+        Ilosc.SetLabels(Xsd::XsdLabels<"Ilość", "">());
+        ZdarzeniePoczatkowe.SetLabels(Xsd::XsdLabels<"Zdarzenie początkowe", "">());
     }
 
     Xsd::TXsdElement& Ilosc;
@@ -1202,8 +1094,7 @@ public:
           Termin(Xsd::Optional(Add<Xsd::TXsdElement>("Termin", KsefFa_v3_0::TKsefFa_Data::TypeCode))),
           TerminOpis(Xsd::Optional(Add<TKsefFa_FakturaFaPlatnoscTerminPlatnosciOpis>("TerminOpis")))
     {
-        TerminOpis.SetCaption("Opis terminu");
-        TerminOpis.SetSecondCaption({});
+        TerminOpis.SetLabels(Xsd::XsdLabels<"Opis terminu", "">());
     }
 
     Xsd::TXsdElement& Termin;
@@ -1218,10 +1109,8 @@ public:
           PlatnoscInna(Add<Xsd::TXsdElement>("PlatnoscInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisPlatnosci(Add<Xsd::TXsdElement>("OpisPlatnosci", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        PlatnoscInna.SetCaption("Płatność inna");
-        PlatnoscInna.SetSecondCaption({});
-        OpisPlatnosci.SetCaption("Opis płatności");
-        OpisPlatnosci.SetSecondCaption({});
+        PlatnoscInna.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
+        OpisPlatnosci.SetLabels(Xsd::XsdLabels<"Opis płatności", "">());
     }
 
     Xsd::TXsdElement& PlatnoscInna;
@@ -1236,10 +1125,8 @@ public:
           FormaPlatnosci(Add<Xsd::TXsdElement>("FormaPlatnosci", KsefFa_v3_0::TKsefFa_FormaPlatnosci::TypeCode)),
           PlatnoscInnaOpcje(Add<TKsefFa_FakturaFaPlatnoscFormaPlatnosciPlatnoscInnaOpcje>("PlatnoscInna"))
     {
-        FormaPlatnosci.SetCaption("Forma płatności");
-        FormaPlatnosci.SetSecondCaption({});
-        PlatnoscInnaOpcje.SetCaption("Płatność inna");
-        PlatnoscInnaOpcje.SetSecondCaption({});
+        FormaPlatnosci.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
+        PlatnoscInnaOpcje.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
         AddChoice({&FormaPlatnosci, &PlatnoscInnaOpcje});
     }
 
@@ -1275,10 +1162,8 @@ public:
           WarunkiSkonta(Add<Xsd::TXsdElement>("WarunkiSkonta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           WysokoscSkonta(Add<Xsd::TXsdElement>("WysokoscSkonta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        WarunkiSkonta.SetCaption("Warunki skonta");
-        WarunkiSkonta.SetSecondCaption({});
-        WysokoscSkonta.SetCaption("Wysokość skonta");
-        WysokoscSkonta.SetSecondCaption({});
+        WarunkiSkonta.SetLabels(Xsd::XsdLabels<"Warunki skonta", "">());
+        WysokoscSkonta.SetLabels(Xsd::XsdLabels<"Wysokość skonta", "">());
     }
 
     Xsd::TXsdElement& WarunkiSkonta;
@@ -1299,18 +1184,12 @@ public:
           LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>("LinkDoPlatnosci", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
           IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>("IPKSeF", KsefFa_v3_0::TKsefFa_IPKSeF::TypeCode)))
     {
-        PlatnoscOpcje.SetCaption("Płatność inna");
-        PlatnoscOpcje.SetSecondCaption({});
-        TerminPlatnosci.SetCaption("Termin płatności");
-        TerminPlatnosci.SetSecondCaption({});
-        FormaPlatnosciOpcje.SetCaption("Forma płatności");
-        FormaPlatnosciOpcje.SetSecondCaption({});
-        RachunekBankowy.SetCaption("Rachunek bankowy");
-        RachunekBankowy.SetSecondCaption({});
-        RachunekBankowyFaktora.SetCaption("Rachunek bankowy faktora");
-        RachunekBankowyFaktora.SetSecondCaption({});
-        LinkDoPlatnosci.SetCaption("Link do płatności");
-        LinkDoPlatnosci.SetSecondCaption({});
+        PlatnoscOpcje.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
+        TerminPlatnosci.SetLabels(Xsd::XsdLabels<"Termin płatności", "">());
+        FormaPlatnosciOpcje.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
+        RachunekBankowy.SetLabels(Xsd::XsdLabels<"Rachunek bankowy", "">());
+        RachunekBankowyFaktora.SetLabels(Xsd::XsdLabels<"Rachunek bankowy faktora", "">());
+        LinkDoPlatnosci.SetLabels(Xsd::XsdLabels<"Link do płatności", "">());
     }
 
     TKsefFa_FakturaFaPlatnoscOpcje& PlatnoscOpcje;
@@ -1331,10 +1210,8 @@ public:
           DataUmowy(Xsd::Optional(Add<Xsd::TXsdElement>("DataUmowy", KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
           NrUmowy(Xsd::Optional(Add<Xsd::TXsdElement>("NrUmowy", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        DataUmowy.SetCaption("Data umowy");
-        DataUmowy.SetSecondCaption({});
-        NrUmowy.SetCaption("Numer umowy");
-        NrUmowy.SetSecondCaption({});
+        DataUmowy.SetLabels(Xsd::XsdLabels<"Data umowy", "">());
+        NrUmowy.SetLabels(Xsd::XsdLabels<"Numer umowy", "">());
     }
 
     Xsd::TXsdElement& DataUmowy;
@@ -1349,10 +1226,8 @@ public:
           DataZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>("DataZamowienia", KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
           NrZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>("NrZamowienia", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        DataZamowienia.SetCaption("Data zamówienia");
-        DataZamowienia.SetSecondCaption({});
-        NrZamowienia.SetCaption("Numer zamówienia");
-        NrZamowienia.SetSecondCaption({});
+        DataZamowienia.SetLabels(Xsd::XsdLabels<"Data zamówienia", "">());
+        NrZamowienia.SetLabels(Xsd::XsdLabels<"Numer zamówienia", "">());
     }
 
     Xsd::TXsdElement& DataZamowienia;
@@ -1367,10 +1242,8 @@ public:
           TransportInny(Add<Xsd::TXsdElement>("TransportInny", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisInnegoTransportu(Add<Xsd::TXsdElement>("OpisInnegoTransportu", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
     {
-        TransportInny.SetCaption("Transport inny");
-        TransportInny.SetSecondCaption({});
-        OpisInnegoTransportu.SetCaption("Opis transportu innego");
-        OpisInnegoTransportu.SetSecondCaption({});
+        TransportInny.SetLabels(Xsd::XsdLabels<"Transport inny", "">());
+        OpisInnegoTransportu.SetLabels(Xsd::XsdLabels<"Opis transportu innego", "">());
     }
 
     Xsd::TXsdElement& TransportInny;
@@ -1385,10 +1258,8 @@ public:
           RodzajTransportu(Add<Xsd::TXsdElement>("RodzajTransportu", KsefFa_v3_0::TKsefFa_RodzajTransportu::TypeCode)),
           TransportInnyOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuTransportInnyOpcje>("TransportInny"))
     {
-        RodzajTransportu.SetCaption("Rodzaj transportu");
-        RodzajTransportu.SetSecondCaption({});
-        TransportInnyOpcje.SetCaption("Transport inny");
-        TransportInnyOpcje.SetSecondCaption({});
+        RodzajTransportu.SetLabels(Xsd::XsdLabels<"Rodzaj transportu", "">());
+        TransportInnyOpcje.SetLabels(Xsd::XsdLabels<"Transport inny", "">());
         AddChoice({&RodzajTransportu, &TransportInnyOpcje});
     }
 
@@ -1404,10 +1275,8 @@ public:
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot2>("DaneIdentyfikacyjne")),
           AdresPrzewoznika(Add<TKsefFa_Adres>("AdresPrzewoznika"))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        AdresPrzewoznika.SetCaption("Adres przewoźnika");
-        AdresPrzewoznika.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        AdresPrzewoznika.SetLabels(Xsd::XsdLabels<"Adres przewoźnika", "">());
     }
 
     TKsefFa_Podmiot2& DaneIdentyfikacyjne;
@@ -1422,10 +1291,8 @@ public:
           LadunekInny(Add<Xsd::TXsdElement>("LadunekInny", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisInnegoLadunku(Add<Xsd::TXsdElement>("OpisInnegoLadunku", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
     {
-        LadunekInny.SetCaption("Ładunek inny");
-        LadunekInny.SetSecondCaption({});
-        OpisInnegoLadunku.SetCaption("Opis innego ładunku");
-        OpisInnegoLadunku.SetSecondCaption({});
+        LadunekInny.SetLabels(Xsd::XsdLabels<"Ładunek inny", "">());
+        OpisInnegoLadunku.SetLabels(Xsd::XsdLabels<"Opis innego ładunku", "">());
     }
 
     Xsd::TXsdElement& LadunekInny;
@@ -1441,8 +1308,7 @@ public:
           LadunekInnyOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuLadunekInnyOpcje>("LadunekInny")),
           JednostkaOpakowania(Xsd::Optional(Add<Xsd::TXsdElement>("JednostkaOpakowania", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
-        LadunekInnyOpcje.SetCaption("Ładunek inny");
-        LadunekInnyOpcje.SetSecondCaption({});
+        LadunekInnyOpcje.SetLabels(Xsd::XsdLabels<"Ładunek inny", "">());
         AddChoice({&OpisLadunku, &LadunekInnyOpcje});
     }
 
@@ -1466,24 +1332,15 @@ public:
           WysylkaPrzez(Add<Xsd::TXsdElementsListOf<TKsefFa_Adres>>("WysylkaPrzez")),
           WysylkaDo(Xsd::Optional(Add<TKsefFa_Adres>("WysylkaDo")))
     {
-        RodzajTransportuOpcje.SetCaption("Rodzaj transportu");
-        RodzajTransportuOpcje.SetSecondCaption({});
-        Przewoznik.SetCaption("Przewoźnik");
-        Przewoznik.SetSecondCaption({});
-        NrZleceniaTransportu.SetCaption("Nr zlecenia transportu");
-        NrZleceniaTransportu.SetSecondCaption({});
-        OpisLadunkuOpcje.SetCaption("Opis ładunku");
-        OpisLadunkuOpcje.SetSecondCaption({});
-        DataGodzRozpTransportu.SetCaption("Chwila rozpoczęcia transportu");
-        DataGodzRozpTransportu.SetSecondCaption({});
-        DataGodzZakTransportu.SetCaption("Chwila zakończenia transportu");
-        DataGodzZakTransportu.SetSecondCaption({});
-        WysylkaZ.SetCaption("Wysyłka z");
-        WysylkaZ.SetSecondCaption({});
-        WysylkaPrzez.SetCaption("Wysyłka przez");
-        WysylkaPrzez.SetSecondCaption({});
-        WysylkaDo.SetCaption("Wysyłka do");
-        WysylkaDo.SetSecondCaption({});
+        RodzajTransportuOpcje.SetLabels(Xsd::XsdLabels<"Rodzaj transportu", "">());
+        Przewoznik.SetLabels(Xsd::XsdLabels<"Przewoźnik", "">());
+        NrZleceniaTransportu.SetLabels(Xsd::XsdLabels<"Nr zlecenia transportu", "">());
+        OpisLadunkuOpcje.SetLabels(Xsd::XsdLabels<"Opis ładunku", "">());
+        DataGodzRozpTransportu.SetLabels(Xsd::XsdLabels<"Chwila rozpoczęcia transportu", "">());
+        DataGodzZakTransportu.SetLabels(Xsd::XsdLabels<"Chwila zakończenia transportu", "">());
+        WysylkaZ.SetLabels(Xsd::XsdLabels<"Wysyłka z", "">());
+        WysylkaPrzez.SetLabels(Xsd::XsdLabels<"Wysyłka przez", "">());
+        WysylkaDo.SetLabels(Xsd::XsdLabels<"Wysyłka do", "">());
     }
 
     TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuOpcje& RodzajTransportuOpcje;
@@ -1511,22 +1368,14 @@ public:
           Transport(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWarunkiTransakcjiTransport>>("Transport")),
           PodmiotPosredniczacy(Xsd::Optional(Add<Xsd::TXsdElement>("PodmiotPosredniczacy", eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
-        Umowy.SetCaption("Umowy");
-        Umowy.SetSecondCaption({});
-        Zamowienia.SetCaption("Zamówienia");
-        Zamowienia.SetSecondCaption({});
-        NrPartiiTowaru.SetCaption("Nr partii towaru");
-        NrPartiiTowaru.SetSecondCaption({});
-        WarunkiDostawy.SetCaption("Warunki dostawy");
-        WarunkiDostawy.SetSecondCaption({});
-        KursUmowny.SetCaption("Kurs umowny");
-        KursUmowny.SetSecondCaption({});
-        WalutaUmowna.SetCaption("Waluta umowna");
-        WalutaUmowna.SetSecondCaption({});
-        Transport.SetCaption("Transport");
-        Transport.SetSecondCaption({});
-        PodmiotPosredniczacy.SetCaption("Podmiot pośredniczący");
-        PodmiotPosredniczacy.SetSecondCaption({});
+        Umowy.SetLabels(Xsd::XsdLabels<"Umowy", "">());
+        Zamowienia.SetLabels(Xsd::XsdLabels<"Zamówienia", "">());
+        NrPartiiTowaru.SetLabels(Xsd::XsdLabels<"Nr partii towaru", "">());
+        WarunkiDostawy.SetLabels(Xsd::XsdLabels<"Warunki dostawy", "">());
+        KursUmowny.SetLabels(Xsd::XsdLabels<"Kurs umowny", "">());
+        WalutaUmowna.SetLabels(Xsd::XsdLabels<"Waluta umowna", "">());
+        Transport.SetLabels(Xsd::XsdLabels<"Transport", "">());
+        PodmiotPosredniczacy.SetLabels(Xsd::XsdLabels<"Podmiot pośredniczący", "">());
     }
 
     Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWarunkiTransakcjiUmowa>& Umowy;
@@ -1565,15 +1414,15 @@ public:
           KwotaAkcyzyZ(Xsd::Optional(Add<Xsd::TXsdElement>("KwotaAkcyzyZ", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
           StanPrzedZ(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzedZ", eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
-        P_7Z.SetCaption("Nazwa towaru lub usługi");
-        IndeksZ.SetCaption("Dodatkowy opis / oznaczenie");
-        P_8AZ.SetCaption("Miara");
-        P_8BZ.SetCaption("Ilość");
-        P_9AZ.SetCaption("Cena netto");
-        P_11NettoZ.SetCaption("Wartośś netto");
-        P_11VatZ.SetCaption("Kwota VAT");
-        P_12Z.SetCaption("% VAT");
-        P_12Z_XII.SetCaption("% VAT OSS");
+        P_7Z.SetLabels(Xsd::XsdLabels<"Nazwa towaru lub usługi">());
+        IndeksZ.SetLabels(Xsd::XsdLabels<"Dodatkowy opis / oznaczenie">());
+        P_8AZ.SetLabels(Xsd::XsdLabels<"Miara">());
+        P_8BZ.SetLabels(Xsd::XsdLabels<"Ilość">());
+        P_9AZ.SetLabels(Xsd::XsdLabels<"Cena netto">());
+        P_11NettoZ.SetLabels(Xsd::XsdLabels<"Wartośś netto">());
+        P_11VatZ.SetLabels(Xsd::XsdLabels<"Kwota VAT">());
+        P_12Z.SetLabels(Xsd::XsdLabels<"% VAT">());
+        P_12Z_XII.SetLabels(Xsd::XsdLabels<"% VAT OSS">());
     }
 
     Xsd::TXsdElement& NrWierszaZam;
@@ -1606,10 +1455,8 @@ public:
           WartoscZamowienia(Add<Xsd::TXsdElement>("WartoscZamowienia", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
           ZamowienieWiersz(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaZamowienieWiersz>>("ZamowienieWiersz"))
     {
-        WartoscZamowienia.SetCaption("Wartość zamówienia");
-        WartoscZamowienia.SetSecondCaption({});
-        ZamowienieWiersz.SetCaption("Wiersz zamówienia");
-        ZamowienieWiersz.SetSecondCaption({});
+        WartoscZamowienia.SetLabels(Xsd::XsdLabels<"Wartość zamówienia", "">());
+        ZamowienieWiersz.SetLabels(Xsd::XsdLabels<"Wiersz zamówienia", "">());
     }
 
     Xsd::TXsdElement& WartoscZamowienia;
@@ -1667,53 +1514,44 @@ public:
           WarunkiTransakcji(Xsd::Optional(Add<TKsefFa_FakturaFaWarunkiTransakcji>("WarunkiTransakcji"))),
           Zamowienie(Xsd::Optional(Add<TKsefFa_FakturaFaZamowienie>("Zamowienie")))
     {
-        P_1.SetCaption("Data wystawienia");
-        P_1M.SetCaption("Miejsce wystawienia");
-        P_2.SetCaption("Nr kolejny");
-        P_6.SetCaption("Data sprzedaży");
-        P_13_1.SetCaption("Netto 23%");
-        P_14_1.SetCaption("VAT 23%");
-        P_14_1W.SetCaption("VAT PLN 23%");
-        P_13_2.SetCaption("Netto 8%");
-        P_14_2.SetCaption("VAT 8%");
-        P_14_2W.SetCaption("VAT PLN 8%");
-        P_13_3.SetCaption("Netto 5%");
-        P_14_3.SetCaption("VAT 5%");
-        P_14_3W.SetCaption("VAT PLN 5%");
-        P_13_4.SetCaption("Netto 4%");
-        P_14_4.SetCaption("VAT 4%");
-        P_14_4W.SetCaption("VAT PLN 4%");
-        P_13_5.SetCaption("Netto OSS");
-        P_14_5.SetCaption("VAT OSS");
-        P_13_6_1.SetCaption("Netto 0% wykl. WDT i EX");
-        P_13_6_2.SetCaption("Netto 0% WDT");
-        P_13_6_3.SetCaption("Netto 0% EX");
-        P_13_7.SetCaption("Zwolniona");
-        P_13_8.SetCaption("Poza kraj. wykl. OSS i reverse charge UE");
-        P_13_9.SetCaption("Reverse charge UE");
-        P_13_10.SetCaption("O.O. krajowe");
-        P_13_11.SetCaption("Netto marża");
-        P_15.SetCaption("Należność ogółem");
-        FP.SetCaption("F-ra do paragonu");
-        TP.SetCaption("Podmioty powiązane");
-        KodWaluty.SetCaption("Kod waluty");
-        KodWaluty.SetSecondCaption({});
-        KursWalutyZ.SetCaption("Kurs waluty");
-        KursWalutyZ.SetSecondCaption({});
-        Adnotacje.SetCaption("Adnotacje");
-        Adnotacje.SetSecondCaption({});
-        RodzajFaktury.SetCaption("Rodzaj faktury");
-        RodzajFaktury.SetSecondCaption({});
-        ZaliczkaCzesciowa.SetCaption("Zaliczki częściowe");
-        ZaliczkaCzesciowa.SetSecondCaption({});
-        DodatkowyOpis.SetCaption("Dodatkowe opisy");
-        DodatkowyOpis.SetSecondCaption({});
-        FakturaZaliczkowa.SetCaption("Faktury zaliczkowe");
-        FakturaZaliczkowa.SetSecondCaption({});
-        ZwrotAkcyzy.SetCaption("Zwrot akcyzy");
-        ZwrotAkcyzy.SetSecondCaption({});
-        FaWiersz.SetCaption("Wiersze faktury");
-        FaWiersz.SetSecondCaption({});
+        P_1.SetLabels(Xsd::XsdLabels<"Data wystawienia">());
+        P_1M.SetLabels(Xsd::XsdLabels<"Miejsce wystawienia">());
+        P_2.SetLabels(Xsd::XsdLabels<"Nr kolejny">());
+        P_6.SetLabels(Xsd::XsdLabels<"Data sprzedaży">());
+        P_13_1.SetLabels(Xsd::XsdLabels<"Netto 23%">());
+        P_14_1.SetLabels(Xsd::XsdLabels<"VAT 23%">());
+        P_14_1W.SetLabels(Xsd::XsdLabels<"VAT PLN 23%">());
+        P_13_2.SetLabels(Xsd::XsdLabels<"Netto 8%">());
+        P_14_2.SetLabels(Xsd::XsdLabels<"VAT 8%">());
+        P_14_2W.SetLabels(Xsd::XsdLabels<"VAT PLN 8%">());
+        P_13_3.SetLabels(Xsd::XsdLabels<"Netto 5%">());
+        P_14_3.SetLabels(Xsd::XsdLabels<"VAT 5%">());
+        P_14_3W.SetLabels(Xsd::XsdLabels<"VAT PLN 5%">());
+        P_13_4.SetLabels(Xsd::XsdLabels<"Netto 4%">());
+        P_14_4.SetLabels(Xsd::XsdLabels<"VAT 4%">());
+        P_14_4W.SetLabels(Xsd::XsdLabels<"VAT PLN 4%">());
+        P_13_5.SetLabels(Xsd::XsdLabels<"Netto OSS">());
+        P_14_5.SetLabels(Xsd::XsdLabels<"VAT OSS">());
+        P_13_6_1.SetLabels(Xsd::XsdLabels<"Netto 0% wykl. WDT i EX">());
+        P_13_6_2.SetLabels(Xsd::XsdLabels<"Netto 0% WDT">());
+        P_13_6_3.SetLabels(Xsd::XsdLabels<"Netto 0% EX">());
+        P_13_7.SetLabels(Xsd::XsdLabels<"Zwolniona">());
+        P_13_8.SetLabels(Xsd::XsdLabels<"Poza kraj. wykl. OSS i reverse charge UE">());
+        P_13_9.SetLabels(Xsd::XsdLabels<"Reverse charge UE">());
+        P_13_10.SetLabels(Xsd::XsdLabels<"O.O. krajowe">());
+        P_13_11.SetLabels(Xsd::XsdLabels<"Netto marża">());
+        P_15.SetLabels(Xsd::XsdLabels<"Należność ogółem">());
+        FP.SetLabels(Xsd::XsdLabels<"F-ra do paragonu">());
+        TP.SetLabels(Xsd::XsdLabels<"Podmioty powiązane">());
+        KodWaluty.SetLabels(Xsd::XsdLabels<"Kod waluty", "">());
+        KursWalutyZ.SetLabels(Xsd::XsdLabels<"Kurs waluty", "">());
+        Adnotacje.SetLabels(Xsd::XsdLabels<"Adnotacje", "">());
+        RodzajFaktury.SetLabels(Xsd::XsdLabels<"Rodzaj faktury", "">());
+        ZaliczkaCzesciowa.SetLabels(Xsd::XsdLabels<"Zaliczki częściowe", "">());
+        DodatkowyOpis.SetLabels(Xsd::XsdLabels<"Dodatkowe opisy", "">());
+        FakturaZaliczkowa.SetLabels(Xsd::XsdLabels<"Faktury zaliczkowe", "">());
+        ZwrotAkcyzy.SetLabels(Xsd::XsdLabels<"Zwrot akcyzy", "">());
+        FaWiersz.SetLabels(Xsd::XsdLabels<"Wiersze faktury", "">());
         AddChoice({&P_6, &OkresFa});
     }
 
@@ -1771,8 +1609,7 @@ public:
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>("StopkaFaktury", eDElem_v10_0E::TeDTekstowy::TypeCode)))
     {
-        StopkaFaktury.SetCaption("Stopka faktury");
-        StopkaFaktury.SetSecondCaption({});
+        StopkaFaktury.SetLabels(Xsd::XsdLabels<"Stopka faktury", "">());
     }
 
     Xsd::TXsdElement& StopkaFaktury;
@@ -1788,14 +1625,10 @@ public:
           REGON(Xsd::Optional(Add<Xsd::TXsdElement>("REGON", eDElem_v10_0E::TeDNrREGON::TypeCode))),
           BDO(Xsd::Optional(Add<Xsd::TXsdElement>("BDO", KsefFa_v3_0::TKsefFa_NrBDO::TypeCode)))
     {
-        PelnaNazwa.SetCaption("Pełna nazwa");
-        PelnaNazwa.SetSecondCaption({});
-        KRS.SetCaption("KRS");
-        KRS.SetSecondCaption({});
-        REGON.SetCaption("REGON");
-        REGON.SetSecondCaption({});
-        BDO.SetCaption("BDO");
-        BDO.SetSecondCaption({});
+        PelnaNazwa.SetLabels(Xsd::XsdLabels<"Pełna nazwa", "">());
+        KRS.SetLabels(Xsd::XsdLabels<"KRS", "">());
+        REGON.SetLabels(Xsd::XsdLabels<"REGON", "">());
+        BDO.SetLabels(Xsd::XsdLabels<"BDO", "">());
     }
 
     Xsd::TXsdElement& PelnaNazwa;
@@ -1812,10 +1645,8 @@ public:
           Informacje(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaStopkaInformacje, 0, 3>>("Informacje")),
           Rejestry(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaStopkaRejestry>>("Rejestry"))
     {
-        Informacje.SetCaption("Informacje");
-        Informacje.SetSecondCaption({});
-        Rejestry.SetCaption("Rejestry");
-        Rejestry.SetSecondCaption({});
+        Informacje.SetLabels(Xsd::XsdLabels<"Informacje", "">());
+        Rejestry.SetLabels(Xsd::XsdLabels<"Rejestry", "">());
     }
 
     Xsd::TMultipliedXsdElement<TKsefFa_FakturaStopkaInformacje, 0, 3>& Informacje;
@@ -1830,10 +1661,8 @@ public:
           ZKlucz(Add<Xsd::TXsdElement>("ZKlucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           ZWartosc(Add<Xsd::TXsdElement>("ZWartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        ZKlucz.SetCaption("Klucz");
-        ZKlucz.SetSecondCaption({});
-        ZWartosc.SetCaption("Wartość");
-        ZWartosc.SetSecondCaption({});
+        ZKlucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
+        ZWartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
     }
 
     Xsd::TXsdElement& ZKlucz;
@@ -1860,10 +1689,8 @@ public:
           TKlucz(Add<Xsd::TXsdElement>("TKlucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           TWartosc(Add<Xsd::TXsdElement>("TWartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
-        TKlucz.SetCaption("Klucz");
-        TKlucz.SetSecondCaption({});
-        TWartosc.SetCaption("Wartość");
-        TWartosc.SetSecondCaption({});
+        TKlucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
+        TWartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
     }
 
     Xsd::TXsdElement& TKlucz;

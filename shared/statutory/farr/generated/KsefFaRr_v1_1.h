@@ -47,10 +47,8 @@ public:
           NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
           Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
     {
-        NIP.SetCaption("NIP");
-        NIP.SetSecondCaption({});
-        Nazwa.SetCaption("Nazwa");
-        Nazwa.SetSecondCaption({});
+        NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
+        Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
     }
 
     Xsd::TXsdElement& NIP;
@@ -67,14 +65,10 @@ public:
           AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>("AdresL2", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))),
           GLN(Xsd::Optional(Add<Xsd::TXsdElement>("GLN", KsefFaRr_v1_1::TKsefFaRr_GLN::TypeCode)))
     {
-        KodKraju.SetCaption("Kraj");
-        KodKraju.SetSecondCaption({});
-        AdresL1.SetCaption("Adres (1)");
-        AdresL1.SetSecondCaption({});
-        AdresL2.SetCaption("Adres (2)");
-        AdresL2.SetSecondCaption({});
-        GLN.SetCaption("GLN");
-        GLN.SetSecondCaption({});
+        KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
+        AdresL1.SetLabels(Xsd::XsdLabels<"Adres (1)", "">());
+        AdresL2.SetLabels(Xsd::XsdLabels<"Adres (2)", "">());
+        GLN.SetLabels(Xsd::XsdLabels<"GLN", "">());
     }
 
     Xsd::TXsdElement& KodKraju;
@@ -108,16 +102,11 @@ public:
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaPodmiot1DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
           NrKontrahenta(Xsd::Optional(Add<Xsd::TXsdElement>("NrKontrahenta", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        NrKontrahenta.SetCaption("Nr kontrahenta");
-        NrKontrahenta.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        NrKontrahenta.SetLabels(Xsd::XsdLabels<"Nr kontrahenta", "">());
     }
 
     TKsefFaRr_Podmiot1& DaneIdentyfikacyjne;
@@ -152,16 +141,11 @@ public:
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaPodmiot2DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
           StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("StatusInfoPodatnika", KsefFaRr_v1_1::TKsefFaRr_StatusInfoPodatnika::TypeCode)))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        StatusInfoPodatnika.SetCaption("Status podatnika");
-        StatusInfoPodatnika.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        StatusInfoPodatnika.SetLabels(Xsd::XsdLabels<"Status podatnika", "">());
     }
 
     TKsefFaRr_Podmiot1& DaneIdentyfikacyjne;
@@ -181,14 +165,10 @@ public:
           BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
           Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
     {
-        NIP.SetCaption("NIP");
-        NIP.SetSecondCaption({});
-        IDWew.SetCaption("ID WEW");
-        IDWew.SetSecondCaption({});
-        BrakID.SetCaption("Brak ID");
-        BrakID.SetSecondCaption({});
-        Nazwa.SetCaption("Nazwa");
-        Nazwa.SetSecondCaption({});
+        NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
+        IDWew.SetLabels(Xsd::XsdLabels<"ID WEW", "">());
+        BrakID.SetLabels(Xsd::XsdLabels<"Brak ID", "">());
+        Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
         AddChoice({&NIP, &IDWew, &BrakID});
     }
 
@@ -220,10 +200,8 @@ public:
           RolaInna(Add<Xsd::TXsdElement>("RolaInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisRoli(Add<Xsd::TXsdElement>("OpisRoli", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
-        RolaInna.SetCaption("Rola inna");
-        RolaInna.SetSecondCaption({});
-        OpisRoli.SetCaption("Opis roli");
-        OpisRoli.SetSecondCaption({});
+        RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
+        OpisRoli.SetLabels(Xsd::XsdLabels<"Opis roli", "">());
     }
 
     Xsd::TXsdElement& RolaInna;
@@ -242,18 +220,12 @@ public:
           Rola(Add<Xsd::TXsdElement>("Rola", KsefFaRr_v1_1::TKsefFaRr_RolaPodmiotu3::TypeCode)),
           RolaInna(Add<TKsefFaRr_FakturaPodmiot3RolaInna>("RolaInna"))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
-        AdresKoresp.SetCaption("Adres korespondencyjny");
-        AdresKoresp.SetSecondCaption({});
-        DaneKontaktowe.SetCaption("Dane kontaktowe");
-        DaneKontaktowe.SetSecondCaption({});
-        Rola.SetCaption("Rola");
-        Rola.SetSecondCaption({});
-        RolaInna.SetCaption("Rola inna");
-        RolaInna.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
+        AdresKoresp.SetLabels(Xsd::XsdLabels<"Adres korespondencyjny", "">());
+        DaneKontaktowe.SetLabels(Xsd::XsdLabels<"Dane kontaktowe", "">());
+        Rola.SetLabels(Xsd::XsdLabels<"Rola", "">());
+        RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
         AddChoice({&Rola, &RolaInna});
     }
 
@@ -273,9 +245,8 @@ public:
           NrKSeF(Add<Xsd::TXsdElement>("NrKSeF", eDElem_v10_0E::TeDWybor1::TypeCode)),
           NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>("NrKSeFFaKorygowanej", KsefFaRr_v1_1::TKsefFaRr_NumerKSeF::TypeCode))
     {
-        NrKSeF.SetCaption("Posiada nr KSeF");
-        NrKSeFFaKorygowanej.SetCaption("Nr KSeF");
-        NrKSeFFaKorygowanej.SetSecondCaption({});
+        NrKSeF.SetLabels(Xsd::XsdLabels<"Posiada nr KSeF">());
+        NrKSeFFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
     }
 
     Xsd::TXsdElement& NrKSeF;
@@ -292,12 +263,9 @@ public:
           NrKsefFaKorygowanejOpcje(Add<TKsefFaRr_NrKsefFaKorygowanejOpcje>("NrKsefFaKorygowanej")),
           NrKSeFN(Add<Xsd::TXsdElement>("NrKSeFN", eDElem_v10_0E::TeDWybor1::TypeCode))
     {
-        DataWystFaKorygowanej.SetCaption("Data wystawienia");
-        DataWystFaKorygowanej.SetSecondCaption({});
-        NrFaKorygowanej.SetCaption("Nr kolejny");
-        NrFaKorygowanej.SetSecondCaption({});
-        NrKsefFaKorygowanejOpcje.SetCaption("Nr KSeF");
-        NrKsefFaKorygowanejOpcje.SetSecondCaption({});
+        DataWystFaKorygowanej.SetLabels(Xsd::XsdLabels<"Data wystawienia", "">());
+        NrFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr kolejny", "">());
+        NrKsefFaKorygowanejOpcje.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
         AddChoice({&NrKsefFaKorygowanejOpcje, &NrKSeFN});
     }
 
@@ -315,10 +283,8 @@ public:
           DaneIdentyfikacyjne(Add<TKsefFaRr_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFaRr_Adres>("Adres"))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
     }
 
     TKsefFaRr_Podmiot1& DaneIdentyfikacyjne;
@@ -333,10 +299,8 @@ public:
           DaneIdentyfikacyjne(Add<TKsefFaRr_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFaRr_Adres>("Adres"))
     {
-        DaneIdentyfikacyjne.SetCaption("Dane identyfikacyjne");
-        DaneIdentyfikacyjne.SetSecondCaption({});
-        Adres.SetCaption("Adres");
-        Adres.SetSecondCaption({});
+        DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
+        Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
     }
 
     TKsefFaRr_Podmiot1& DaneIdentyfikacyjne;
@@ -355,18 +319,12 @@ public:
           Podmiot1K(Xsd::Optional(Add<TKsefFaRr_FakturaRRKorektaPodmiot1K>("Podmiot1K"))),
           Podmiot2K(Xsd::Optional(Add<TKsefFaRr_FakturaRRKorektaPodmiot2K>("Podmiot2K")))
     {
-        PrzyczynaKorekty.SetCaption("Przyczyna korekty");
-        PrzyczynaKorekty.SetSecondCaption({});
-        TypKorekty.SetCaption("Typ korekty");
-        TypKorekty.SetSecondCaption({});
-        DaneFaKorygowanej.SetCaption("Dane f-ry korygowanej");
-        DaneFaKorygowanej.SetSecondCaption({});
-        NrFaKorygowany.SetCaption("Korekta numeru f-y");
-        NrFaKorygowany.SetSecondCaption({});
-        Podmiot1K.SetCaption("Dostawca korygowany");
-        Podmiot1K.SetSecondCaption({});
-        Podmiot2K.SetCaption("Nabywca korygowany");
-        Podmiot2K.SetSecondCaption({});
+        PrzyczynaKorekty.SetLabels(Xsd::XsdLabels<"Przyczyna korekty", "">());
+        TypKorekty.SetLabels(Xsd::XsdLabels<"Typ korekty", "">());
+        DaneFaKorygowanej.SetLabels(Xsd::XsdLabels<"Dane f-ry korygowanej", "">());
+        NrFaKorygowany.SetLabels(Xsd::XsdLabels<"Korekta numeru f-y", "">());
+        Podmiot1K.SetLabels(Xsd::XsdLabels<"Dostawca korygowany", "">());
+        Podmiot2K.SetLabels(Xsd::XsdLabels<"Nabywca korygowany", "">());
     }
 
     Xsd::TXsdElement& PrzyczynaKorekty;
@@ -385,10 +343,8 @@ public:
           NrDokumentu(Add<Xsd::TXsdElement>("NrDokumentu", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
           DataDokumentu(Xsd::Optional(Add<Xsd::TXsdElement>("DataDokumentu", KsefFaRr_v1_1::TKsefFaRr_Data::TypeCode)))
     {
-        NrDokumentu.SetCaption("Nr dokumentu");
-        NrDokumentu.SetSecondCaption({});
-        DataDokumentu.SetCaption("Data dokumentu");
-        DataDokumentu.SetSecondCaption({});
+        NrDokumentu.SetLabels(Xsd::XsdLabels<"Nr dokumentu", "">());
+        DataDokumentu.SetLabels(Xsd::XsdLabels<"Data dokumentu", "">());
     }
 
     Xsd::TXsdElement& NrDokumentu;
@@ -404,12 +360,9 @@ public:
           Klucz(Add<Xsd::TXsdElement>("Klucz", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
           Wartosc(Add<Xsd::TXsdElement>("Wartosc", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
-        NrWiersza.SetCaption("Nr wiersza fa");
-        NrWiersza.SetSecondCaption({});
-        Klucz.SetCaption("Klucz");
-        Klucz.SetSecondCaption({});
-        Wartosc.SetCaption("Wartość");
-        Wartosc.SetSecondCaption({});
+        NrWiersza.SetLabels(Xsd::XsdLabels<"Nr wiersza fa", "">());
+        Klucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
+        Wartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
     }
 
     Xsd::TXsdElement& NrWiersza;
@@ -440,16 +393,16 @@ public:
           StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzed", eDElem_v10_0E::TeDWybor1::TypeCode))),
           KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>("KursWaluty", KsefFaRr_v1_1::TKsefFaRr_Ilosci::TypeCode)))
     {
-        P_4AA.SetCaption("Data nabycia");
-        P_5.SetCaption("Nazwa produktu lub usługi");
-        P_6A.SetCaption("Miara");
-        P_6B.SetCaption("Ilość");
-        P_6C.SetCaption("Klasa lub jakość");
-        P_7.SetCaption("Cena jednostkowa");
-        P_8.SetCaption("Wartość");
-        P_9.SetCaption("Stawka zwrotu");
-        P_10.SetCaption("Kwota zwrotu");
-        P_11.SetCaption("Wartość ze zwrotem");
+        P_4AA.SetLabels(Xsd::XsdLabels<"Data nabycia">());
+        P_5.SetLabels(Xsd::XsdLabels<"Nazwa produktu lub usługi">());
+        P_6A.SetLabels(Xsd::XsdLabels<"Miara">());
+        P_6B.SetLabels(Xsd::XsdLabels<"Ilość">());
+        P_6C.SetLabels(Xsd::XsdLabels<"Klasa lub jakość">());
+        P_7.SetLabels(Xsd::XsdLabels<"Cena jednostkowa">());
+        P_8.SetLabels(Xsd::XsdLabels<"Wartość">());
+        P_9.SetLabels(Xsd::XsdLabels<"Stawka zwrotu">());
+        P_10.SetLabels(Xsd::XsdLabels<"Kwota zwrotu">());
+        P_11.SetLabels(Xsd::XsdLabels<"Wartość ze zwrotem">());
     }
 
     Xsd::TXsdElement& NrWierszaFa;
@@ -530,10 +483,8 @@ public:
           PlatnoscInna(Add<Xsd::TXsdElement>("PlatnoscInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
           OpisPlatnosci(Add<Xsd::TXsdElement>("OpisPlatnosci", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
-        PlatnoscInna.SetCaption("Płatność inna");
-        PlatnoscInna.SetSecondCaption({});
-        OpisPlatnosci.SetCaption("Opis płatności");
-        OpisPlatnosci.SetSecondCaption({});
+        PlatnoscInna.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
+        OpisPlatnosci.SetLabels(Xsd::XsdLabels<"Opis płatności", "">());
     }
 
     Xsd::TXsdElement& PlatnoscInna;
@@ -548,10 +499,8 @@ public:
           FormaPlatnosci(Add<Xsd::TXsdElement>("FormaPlatnosci", KsefFaRr_v1_1::TKsefFaRr_FormaPlatnosci::TypeCode)),
           PlatnoscInnaOpcje(Add<TKsefFaRr_FakturaRRPlatnoscPlatnoscInnaOpcje>("PlatnoscInna"))
     {
-        FormaPlatnosci.SetCaption("Forma płatności");
-        FormaPlatnosci.SetSecondCaption({});
-        PlatnoscInnaOpcje.SetCaption("Płatność inna");
-        PlatnoscInnaOpcje.SetSecondCaption({});
+        FormaPlatnosci.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
+        PlatnoscInnaOpcje.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
         AddChoice({&FormaPlatnosci, &PlatnoscInnaOpcje});
     }
 
@@ -588,14 +537,10 @@ public:
           IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>("IPKSeF", KsefFaRr_v1_1::TKsefFaRr_IPKSeF::TypeCode))),
           LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>("LinkDoPlatnosci", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode)))
     {
-        FormaPlatnosciOpcje.SetCaption("Forma płatności");
-        FormaPlatnosciOpcje.SetSecondCaption({});
-        RachunekBankowy1.SetCaption("Rachunek rolnika");
-        RachunekBankowy1.SetSecondCaption({});
-        RachunekBankowy2.SetCaption("Rachunek nabywcy");
-        RachunekBankowy2.SetSecondCaption({});
-        LinkDoPlatnosci.SetCaption("Link do płatności");
-        LinkDoPlatnosci.SetSecondCaption({});
+        FormaPlatnosciOpcje.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
+        RachunekBankowy1.SetLabels(Xsd::XsdLabels<"Rachunek rolnika", "">());
+        RachunekBankowy2.SetLabels(Xsd::XsdLabels<"Rachunek nabywcy", "">());
+        LinkDoPlatnosci.SetLabels(Xsd::XsdLabels<"Link do płatności", "">());
     }
 
     TKsefFaRr_FakturaRRPlatnoscFormaPlatnosciOpcje& FormaPlatnosciOpcje;
@@ -630,27 +575,22 @@ public:
           Rozliczenie(Xsd::Optional(Add<TKsefFaRr_FakturaRRRozliczenie>("Rozliczenie"))),
           Platnosc(Xsd::Optional(Add<TKsefFaRr_FakturaRRPlatnosc>("Platnosc")))
     {
-        P_1M.SetCaption("Miejsce wystawienia");
-        P_4A.SetCaption("Data nabycia");
-        P_4B.SetCaption("Data wystawienia");
-        P_4C.SetCaption("Nr kolejny");
-        P_11_1.SetCaption("Wartość nabycia");
-        P_11_1W.SetCaption("Wartość nabycia PLN");
-        P_11_2.SetCaption("Zryczałtowany zwrot podatku");
-        P_11_2W.SetCaption("Zryczałtowany zwrot podatku PLN");
-        P_12_1.SetCaption("Należność ogółem");
-        P_12_1W.SetCaption("Należność ogółem PLN");
-        P_12_2.SetCaption("Należność ogółem słownie");
-        KodWaluty.SetCaption("Kod waluty");
-        KodWaluty.SetSecondCaption({});
-        RodzajFaktury.SetCaption("Rodzaj faktury");
-        RodzajFaktury.SetSecondCaption({});
-        DokumentZaplaty.SetCaption("Dokumenty zapłaty");
-        DokumentZaplaty.SetSecondCaption({});
-        DodatkowyOpis.SetCaption("Dodatkowe opisy");
-        DodatkowyOpis.SetSecondCaption({});
-        FakturaRRWiersz.SetCaption("Wiersze faktury");
-        FakturaRRWiersz.SetSecondCaption({});
+        P_1M.SetLabels(Xsd::XsdLabels<"Miejsce wystawienia">());
+        P_4A.SetLabels(Xsd::XsdLabels<"Data nabycia">());
+        P_4B.SetLabels(Xsd::XsdLabels<"Data wystawienia">());
+        P_4C.SetLabels(Xsd::XsdLabels<"Nr kolejny">());
+        P_11_1.SetLabels(Xsd::XsdLabels<"Wartość nabycia">());
+        P_11_1W.SetLabels(Xsd::XsdLabels<"Wartość nabycia PLN">());
+        P_11_2.SetLabels(Xsd::XsdLabels<"Zryczałtowany zwrot podatku">());
+        P_11_2W.SetLabels(Xsd::XsdLabels<"Zryczałtowany zwrot podatku PLN">());
+        P_12_1.SetLabels(Xsd::XsdLabels<"Należność ogółem">());
+        P_12_1W.SetLabels(Xsd::XsdLabels<"Należność ogółem PLN">());
+        P_12_2.SetLabels(Xsd::XsdLabels<"Należność ogółem słownie">());
+        KodWaluty.SetLabels(Xsd::XsdLabels<"Kod waluty", "">());
+        RodzajFaktury.SetLabels(Xsd::XsdLabels<"Rodzaj faktury", "">());
+        DokumentZaplaty.SetLabels(Xsd::XsdLabels<"Dokumenty zapłaty", "">());
+        DodatkowyOpis.SetLabels(Xsd::XsdLabels<"Dodatkowe opisy", "">());
+        FakturaRRWiersz.SetLabels(Xsd::XsdLabels<"Wiersze faktury", "">());
     }
 
     Xsd::TXsdElement& KodWaluty;
@@ -681,8 +621,7 @@ public:
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>("StopkaFaktury", eDElem_v10_0E::TeDTekstowy::TypeCode)))
     {
-        StopkaFaktury.SetCaption("Stopka faktury");
-        StopkaFaktury.SetSecondCaption({});
+        StopkaFaktury.SetLabels(Xsd::XsdLabels<"Stopka faktury", "">());
     }
 
     Xsd::TXsdElement& StopkaFaktury;
@@ -698,14 +637,10 @@ public:
           REGON(Xsd::Optional(Add<Xsd::TXsdElement>("REGON", eDElem_v10_0E::TeDNrREGON::TypeCode))),
           BDO(Xsd::Optional(Add<Xsd::TXsdElement>("BDO", KsefFaRr_v1_1::TKsefFaRr_NrBDO::TypeCode)))
     {
-        PelnaNazwa.SetCaption("Pełna nazwa");
-        PelnaNazwa.SetSecondCaption({});
-        KRS.SetCaption("KRS");
-        KRS.SetSecondCaption({});
-        REGON.SetCaption("REGON");
-        REGON.SetSecondCaption({});
-        BDO.SetCaption("BDO");
-        BDO.SetSecondCaption({});
+        PelnaNazwa.SetLabels(Xsd::XsdLabels<"Pełna nazwa", "">());
+        KRS.SetLabels(Xsd::XsdLabels<"KRS", "">());
+        REGON.SetLabels(Xsd::XsdLabels<"REGON", "">());
+        BDO.SetLabels(Xsd::XsdLabels<"BDO", "">());
     }
 
     Xsd::TXsdElement& PelnaNazwa;
@@ -722,10 +657,8 @@ public:
           Informacje(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaStopkaInformacje, 0, 3>>("Informacje")),
           Rejestry(Add<Xsd::TXsdElementsListOf<TKsefFaRr_FakturaStopkaRejestry>>("Rejestry"))
     {
-        Informacje.SetCaption("Informacje");
-        Informacje.SetSecondCaption({});
-        Rejestry.SetCaption("Rejestry");
-        Rejestry.SetSecondCaption({});
+        Informacje.SetLabels(Xsd::XsdLabels<"Informacje", "">());
+        Rejestry.SetLabels(Xsd::XsdLabels<"Rejestry", "">());
     }
 
     Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaStopkaInformacje, 0, 3>& Informacje;

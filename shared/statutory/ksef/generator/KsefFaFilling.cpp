@@ -4,9 +4,14 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/foundation/values/Multivar.h"
 #include "shared/xmlschema/values/XsdNumericalBase.h"
+#include "shared/xmlschema/values/XsdPlainDecimal.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace KsefGenerator {
 
@@ -76,8 +81,9 @@ namespace {
 
 void SetFractionDigits(Xsd::TXsdElement& element, int decimals)
 {
-    if (auto* number = dynamic_cast<Xsd::TXsdNumericalBase*>(element.Value.get()))
-        number->FractionDigits = decimals;
+    Xsd::TXsdNumericalBase* number = element.Value ? element.Value->Numerical() : nullptr;
+    if (number != nullptr)
+        number->FractionDigits = static_cast<std::int16_t>(decimals);
 }
 
 } // namespace
@@ -123,19 +129,36 @@ std::string AmountText(Currency amount, int decimals)
     for (int i = shown; i < 4; ++i)
         divisor *= 10;
     units = (units + divisor / 2) / divisor;
-    std::string digits = std::to_string(units);
+    // Every row writes a few amounts: the digits go straight into the one text they make.
+    char digits[24];
+    const auto count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const auto fraction = static_cast<std::size_t>(shown);
+    const std::size_t padding = decimals > shown ? static_cast<std::size_t>(decimals - shown) : 0;
+    std::string text;
+    text.reserve(count + fraction + padding + 3);
+    if (negative && units != 0)
+        text += '-';
+    if (count > fraction)
+        text.append(digits, count - fraction);
+    else
+        text += '0';
     if (shown > 0) {
-        if (digits.size() <= static_cast<std::size_t>(shown))
-            digits.insert(0, static_cast<std::size_t>(shown) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - static_cast<std::size_t>(shown), ".");
-        digits.append(static_cast<std::size_t>(decimals - shown), '0');
+        text += '.';
+        if (count < fraction)
+            text.append(fraction - count, '0');
+        const std::size_t kept = std::min(count, fraction);
+        text.append(digits + count - kept, kept);
+        text.append(padding, '0');
     }
-    return (negative && units != 0 ? "-" : "") + digits;
+    return text;
 }
 
 std::string DecimalText(double number, int decimals)
 {
-    return Velmocommons::FloatToSqlText(Velmocommons::RoundTo(number, static_cast<unsigned>(decimals)), decimals);
+    const double rounded = Velmocommons::RoundTo(number, static_cast<unsigned>(decimals));
+    if (std::optional<std::string> text = Xsd::XsdPlainDecimalText(rounded, decimals))
+        return *std::move(text);
+    return Velmocommons::FloatToSqlText(rounded, decimals);
 }
 
 std::string Trimmed(std::string_view text)

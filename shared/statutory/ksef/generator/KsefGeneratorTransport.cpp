@@ -78,8 +78,9 @@ bool TKSeFGenerator::FillNewMeansOfTransport(TKsefFa_Faktura& root)
     const auto* records = document != nullptr
                               ? dynamic_cast<const Gxdataspace::TStockManagingRecordsListBase*>(document->GetRecords())
                               : nullptr;
+    // The flag first: looking for a vehicle reads every row.
     if (records == nullptr || !Gxdataspace::DocumentTypeAllowsItemOptions(DocumentType()) ||
-        !records->HasNewMeansOfTransport() || !Invoice->InvoiceData<"isg">().GetValue())
+        !Invoice->InvoiceData<"isg">().GetValue() || !records->HasNewMeansOfTransport())
         return false;
     auto& transport = root.Fa.Adnotacje.NoweSrodkiTransportu.NoweSrodkiTransportuOpcje;
     Choose(transport);

@@ -27,8 +27,8 @@ public:
           NrDomu(Add<Xsd::TXsdElement>("NrDomu", eDElem_v10_0E::TeDNrBudynku::TypeCode)),
           Rodzaj(Xsd::Mandatory(*AddAttribute("rodzaj", eDElem_v10_0E::TeDWybor1_2::TypeCode)))
     {
-        KodKraju.SetCaption("Kod kraju");
-        Miejscowosc.SetCaption("Miejscowość");
+        KodKraju.SetLabels(Xsd::XsdLabels<"Kod kraju">());
+        Miejscowosc.SetLabels(Xsd::XsdLabels<"Miejscowość">());
         Ulica.Omitted = true;
     }
 
