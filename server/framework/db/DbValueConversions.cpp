@@ -8,6 +8,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Velmoserver {
@@ -82,6 +83,16 @@ void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t num
     default:
         property.SetAsUtf8(std::to_string(number));
     }
+}
+
+bool PropertyFromSqlReal(Datacore::TObjectProperty& property, double number)
+{
+    const int type = property.GetType();
+    if ((type != Velmocommons::ctDouble && type != Velmocommons::ctCurrency) || !std::isfinite(number)) {
+        return false;
+    }
+    // SQLite writes a negative zero as "0.0".
+    return property.SetPropertyValue(number == 0 ? 0.0 : number);
 }
 
 std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)
