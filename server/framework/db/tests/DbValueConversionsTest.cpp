@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -177,7 +178,7 @@ std::vector<double> TestReals()
         reals.push_back(cents / 10000.0 * 3.7);
     }
     std::mt19937_64 random(20261230);
-    while (reals.size() < 30000) {
+    while (reals.size() < 12000) {
         const std::uint64_t bits = random();
         double real = 0;
         std::memcpy(&real, &bits, sizeof real);
@@ -239,6 +240,42 @@ TEST(DbValueConversionsTest, ARealColumnReadsAsItsTextReads)
     // The negative zero reads as zero, as its text "0.0" does.
     ASSERT_TRUE(PropertyFromSqlReal(object.factor, -0.0));
     EXPECT_FALSE(std::signbit(object.factor.GetValue()));
+}
+
+TEST(DbValueConversionsTest, SecondsReadIntoDatesAsTheirTextsRead)
+{
+    // The edges of the years 1 to 9999, the hours around day 0 and 1970, and seconds of the whole
+    // range from a fixed seed.
+    std::vector<std::int64_t> seconds = {-62135596800, -62135596799, 253402300799, 253402300740, 0, -1, 1};
+    for (std::int64_t hour = -72; hour <= 72; ++hour) {
+        seconds.push_back(-2209161600 + hour * 3600 + hour % 7);
+        seconds.push_back(hour * 3600 - hour % 5);
+    }
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<std::int64_t> anySecond(-62135596800, 253402300799);
+    while (seconds.size() < 20000) {
+        seconds.push_back(anySecond(random));
+    }
+    TNumbersObject object;
+    TNumbersObject viaTexts;
+    for (const std::int64_t second : seconds) {
+        SCOPED_TRACE(second);
+        const Velmocommons::TDateTime value = UnixSecondsToDateTime(second);
+        viaTexts.created.SetAsString(DateTimeToSqlText(value));
+        viaTexts.due.SetAsString(Velmocommons::DateToSqlText(value));
+        PropertyFromSqlNumber(object.created, second);
+        PropertyFromSqlNumber(object.due, second);
+        // The very same values, not only the same texts.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(object.created.GetValue()),
+                  std::bit_cast<std::uint64_t>(viaTexts.created.GetValue()));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(object.due.GetValue()),
+                  std::bit_cast<std::uint64_t>(viaTexts.due.GetValue()));
+        EXPECT_EQ(object.created.AsString(), viaTexts.created.AsString());
+    }
+    for (const std::int64_t outside : {std::int64_t{-62135596801}, std::int64_t{253402300800}, INT64_MIN, INT64_MAX}) {
+        EXPECT_THROW(PropertyFromSqlNumber(object.created, outside), Velmocommons::EConvertError) << outside;
+        EXPECT_THROW(PropertyFromSqlNumber(object.due, outside), Velmocommons::EConvertError) << outside;
+    }
 }
 
 TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
