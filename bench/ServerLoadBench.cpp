@@ -18,7 +18,8 @@
 // beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
 // without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
-// client's cost of a load of 10, 100 or 1,000 items, kept or fresh, in us_per_load.
+// client's cost of a load of 10, 100 or 1,000 items, kept or fresh, in us_per_load, and the lean
+// handler's fresh loads in process beside them (ratio_to_lean).
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/LeanLoadServer.h"
@@ -516,8 +517,36 @@ void BM_ServerLoadInvoicePeak(benchmark::State& state)
     state.counters["peak_MB"] = peak;
 }
 
+// The lean handler's fresh loads of the items in process, as BM_ServerLoadInvoiceInProcess's: its
+// floor, by items.
+std::map<int, double> g_leanMicrosecondsInProcess;
+
+// One client's fresh loads on the lean handler in process, each after a commit of another program.
+// Counter us_per_load.
+void BM_ServerLoadInvoiceInProcessLean(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    TLeanBench bench(items);
+    TCommitter committer(bench.Data->Folder / "kv.dat");
+    const std::string session = bench.Data->Sessions[0];
+    double seconds = 0;
+    for (auto _ : state) {
+        committer.Commit();
+        const auto started = std::chrono::steady_clock::now();
+        const std::string reply = bench.Lean->Load(session);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!reply.starts_with("<?xml")) {
+            state.SkipWithError(reply.c_str());
+            break;
+        }
+    }
+    state.counters["us_per_load"] = seconds * 1e6 / static_cast<double>(state.iterations());
+    g_leanMicrosecondsInProcess[items] = state.counters["us_per_load"];
+}
+
 // One client's loads in process, one after another, without the network and the other clients: the
-// server's own cost of a load, steadier than the rates on a busy machine. Counter us_per_load.
+// server's own cost of a load, steadier than the rates on a busy machine. Counter us_per_load; for
+// fresh loads ratio_to_lean, the lean handler's cost in process against it.
 void BM_ServerLoadInvoiceInProcess(benchmark::State& state)
 {
     const bool fresh = state.range(1) != 0;
@@ -539,6 +568,10 @@ void BM_ServerLoadInvoiceInProcess(benchmark::State& state)
         }
     }
     state.counters["us_per_load"] = seconds * 1e6 / static_cast<double>(state.iterations());
+    const auto lean = g_leanMicrosecondsInProcess.find(static_cast<int>(state.range(0)));
+    if (fresh && lean != g_leanMicrosecondsInProcess.end()) {
+        state.counters["ratio_to_lean"] = lean->second / state.counters["us_per_load"];
+    }
 }
 
 // The clients' loads handed to the server in process from ClientThreads threads at once, each in
@@ -612,6 +645,11 @@ BENCHMARK(BM_ServerLoadInvoiceFresh)
     ->Threads(ClientThreads)
     ->UseRealTime()
     ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceInProcessLean)
+    ->ArgNames({"items"})
+    ->Arg(10)
+    ->Arg(100)
+    ->MinTime(BenchSize::Pick(2.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoiceInProcess)
     ->ArgNames({"items", "fresh"})
     ->ArgsProduct({{10, 100, BenchSize::Pick(1000, 20)}, {0, 1}})

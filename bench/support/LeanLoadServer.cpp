@@ -4,6 +4,7 @@
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -51,11 +52,13 @@ std::string IdsInJson(std::int64_t first, std::int64_t count)
 // The connection of one worker thread with its statements, prepared once.
 struct TWorkerConnection
 {
+    std::uint64_t Serial;
     std::unique_ptr<Velmoserver::TSqliteConnection> Connection;
     std::vector<sqlite3_stmt*> Statements;
 
-    TWorkerConnection(const std::filesystem::path& database, const std::vector<TLeanStatement>& statements)
-        : Connection(std::make_unique<Velmoserver::TSqliteConnection>(database.string()))
+    TWorkerConnection(std::uint64_t serial, const std::filesystem::path& database,
+                      const std::vector<TLeanStatement>& statements)
+        : Serial(serial), Connection(std::make_unique<Velmoserver::TSqliteConnection>(database.string()))
     {
         for (const TLeanStatement& statement : statements) {
             sqlite3_stmt* prepared = nullptr;
@@ -141,6 +144,12 @@ int RunStatement(sqlite3_stmt* statement, const TLeanStatement& lean, std::strin
     return result == SQLITE_DONE ? rows : -1;
 }
 
+std::uint64_t NextServerSerial()
+{
+    static std::atomic<std::uint64_t> serial = 0;
+    return ++serial;
+}
+
 } // namespace
 
 std::vector<TLeanStatement> RegularInvoiceLoadStatements(std::int64_t invoiceId, int items, std::int64_t userId)
@@ -201,7 +210,7 @@ std::vector<TLeanStatement> RegularInvoiceLoadStatements(std::int64_t invoiceId,
 }
 
 TLeanLoadServer::TLeanLoadServer(std::filesystem::path database, std::vector<TLeanStatement> statements)
-    : FDatabase(std::move(database)), FStatements(std::move(statements))
+    : FSerial(NextServerSerial()), FDatabase(std::move(database)), FStatements(std::move(statements))
 {
     new_task_queue = [] { return new httplib::ThreadPool(Velmoserver::THttpListener::WorkerCount); };
     set_keep_alive_max_count(1000);
@@ -230,10 +239,12 @@ TLeanLoadServer::~TLeanLoadServer()
 
 std::string TLeanLoadServer::Load(std::string_view sessionId) const
 {
-    // Worker threads belong to this server alone and end with it, and their connections with them.
+    // Worker threads belong to this server alone and end with it, and their connections with them;
+    // a calling thread may outlive it and load from the next one.
     thread_local std::unique_ptr<TWorkerConnection> worker;
-    if (!worker) {
-        worker = std::make_unique<TWorkerConnection>(FDatabase, FStatements);
+    if (!worker || worker->Serial != FSerial) {
+        worker.reset();
+        worker = std::make_unique<TWorkerConnection>(FSerial, FDatabase, FStatements);
     }
     sqlite3* connection = worker->Connection->Handle();
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";

@@ -9,7 +9,7 @@
 //
 // The statements bind the ids of the one invoice of a fresh bench file, in which the invoice's parts
 // carry the invoice's id and its items' parts the items' ids; the first load checks that every part
-// was found. Threads: the server's workers, each on its own connection.
+// was found. Threads: the server's workers and callers of Load, each on its own connection.
 #include "bench/support/ServerBenchSupport.h"
 
 #include <cstdint>
@@ -47,10 +47,13 @@ public:
 
     int Port = 0;
 
-private:
-    // The reply of one load on the worker's own connection; "FAIL" and why when a statement fails.
+    // The reply of one load on the calling thread's own connection to this server's file, as a
+    // worker answers it; "FAIL" and why when a statement fails.
     std::string Load(std::string_view sessionId) const;
 
+private:
+    // Tells this server's thread connections from those of a server before it.
+    const std::uint64_t FSerial;
     std::filesystem::path FDatabase;
     std::vector<TLeanStatement> FStatements;
     std::thread FThread;

@@ -8,6 +8,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Velmoserver {
@@ -18,6 +19,31 @@ constexpr std::int64_t SecondsPerDay = 86400;
 constexpr std::int64_t UnixEpochDay = 25569; // 1970-01-01 as a TDateTime
 // Beyond the years 1 to 9999 either way, and small enough to count in milliseconds.
 constexpr std::int64_t SecondsLimit = 4000000 * SecondsPerDay;
+
+// The first and the last second of the years 1 to 9999.
+constexpr std::int64_t FirstSecond = -62135596800;
+constexpr std::int64_t LastSecond = 253402300799;
+
+// The value that the column text of seconds reads as: the day (its number as the text's date
+// encodes it) and, with the time, the time of day as the text's time encodes it, away from the day
+// before day 0 as the text's reader counts it; without writing and reading the text.
+// EConvertError outside the years 1 to 9999.
+Velmocommons::TDateTime CalendarValueOfSeconds(std::int64_t seconds, bool withTime)
+{
+    if (seconds < FirstSecond || seconds > LastSecond) {
+        return UnixSecondsToDateTime(seconds); // which refuses it
+    }
+    // Rounded down, also before 1970.
+    const std::int64_t days = seconds / SecondsPerDay - (seconds % SecondsPerDay < 0 ? 1 : 0);
+    const auto day = static_cast<Velmocommons::TDateTime>(days + UnixEpochDay);
+    if (!withTime) {
+        return day;
+    }
+    const auto second = static_cast<int>(seconds - days * SecondsPerDay);
+    const Velmocommons::TDateTime time =
+        *Velmocommons::TryEncodeTime(second / 3600, second % 3600 / 60, second % 60);
+    return day < 0 ? day - time : day + time;
+}
 
 std::int64_t ColumnSeconds(std::string_view text)
 {
@@ -63,10 +89,10 @@ void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t num
 {
     switch (property.GetType()) {
     case Velmocommons::ctDateTime:
-        property.SetAsString(Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(number)));
+        property.SetPropertyValue(Datacore::TDateTimeValue{CalendarValueOfSeconds(number, true)});
         break;
     case Velmocommons::ctDate:
-        property.SetAsString(Velmocommons::DateToSqlText(UnixSecondsToDateTime(number)));
+        property.SetPropertyValue(Datacore::TDateTimeValue{CalendarValueOfSeconds(number, false)});
         break;
     case Velmocommons::ctTime:
         property.SetAsString(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(number)));
@@ -82,6 +108,16 @@ void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t num
     default:
         property.SetAsUtf8(std::to_string(number));
     }
+}
+
+bool PropertyFromSqlReal(Datacore::TObjectProperty& property, double number)
+{
+    const int type = property.GetType();
+    if ((type != Velmocommons::ctDouble && type != Velmocommons::ctCurrency) || !std::isfinite(number)) {
+        return false;
+    }
+    // SQLite writes a negative zero as "0.0".
+    return property.SetPropertyValue(number == 0 ? 0.0 : number);
 }
 
 std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)

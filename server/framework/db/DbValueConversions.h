@@ -42,6 +42,12 @@ void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view t
 // The same from a column that holds a whole number, as from its decimal text, without writing and
 // reading the text: the whole-number kinds and the seconds of the date and time kinds.
 void PropertyFromSqlNumber(Datacore::TObjectProperty& property, std::int64_t number);
+// The same from a column that holds a real number, for the kinds that read a column's text as a
+// number (money and floating point), without SQLite writing the text and the property reading it
+// back: SQLite writes a real with the digits that read back to it. Answers false, setting nothing,
+// for the other kinds, for an infinite number (whose text is no number) and for an amount outside
+// the range of money: they go by the text, which refuses the last two.
+bool PropertyFromSqlReal(Datacore::TObjectProperty& property, double number);
 
 // Every single quote doubled, ready to stand between single quotes in SQL text: the one quoting
 // function of the server, for the few places that build a text value into SQL (bind parameters

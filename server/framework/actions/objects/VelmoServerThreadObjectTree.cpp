@@ -122,11 +122,16 @@ void ReadLinkColumns(TBasicDataObject& object, sqlite3_stmt* statement)
     }
 }
 
-// The property from a column of statement's row: a whole number as it is, anything else as text.
+// The property from a column of statement's row: a whole number as it is, a real as it is where
+// the property takes it so, anything else as text.
 void ReadColumn(Datacore::TObjectProperty& property, sqlite3_stmt* statement, int column)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_INTEGER) {
         PropertyFromSqlNumber(property, sqlite3_column_int64(statement, column));
+        return;
+    }
+    if (type == SQLITE_FLOAT && PropertyFromSqlReal(property, sqlite3_column_double(statement, column))) {
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

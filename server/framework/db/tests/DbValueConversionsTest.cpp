@@ -8,8 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <random>
+#include <vector>
 
 using namespace Velmoserver;
 using Velmocommons::DateTimeToSqlText;
@@ -155,6 +163,119 @@ TEST(DbValueConversionsTest, AWholeNumberColumnReadsAsItsDecimalTextReads)
     EXPECT_EQ(object.flag.AsString(), "1");
     PropertyFromSqlNumber(object.due, 1711852200);
     EXPECT_EQ(object.due.AsString(), "2024-03-31");
+}
+
+// The reals that a table test reads through SQLite: the edges of the range and of money, amounts
+// with decimals, and bit patterns of every magnitude from a fixed seed.
+std::vector<double> TestReals()
+{
+    std::vector<double> reals = {0.0, -0.0, 0.1, 0.2, 0.1 + 0.2, 1.0 / 3, -2.5, 12.345, 49.47, 100.005,
+                                 0.00005, 0.00015, 12345678.12345, 922337203685477.5807, 1e15 + 0.125,
+                                 -922337203685477.5808, 1e17, 9.9e18, 1e300, -1e300, 5e-324, 2.2250738585072014e-308,
+                                 1.7976931348623157e308, -1.7976931348623157e308};
+    for (int cents = -2000; cents <= 2000; cents += 7) {
+        reals.push_back(cents / 100.0);
+        reals.push_back(cents / 10000.0 * 3.7);
+    }
+    std::mt19937_64 random(20261230);
+    while (reals.size() < 12000) {
+        const std::uint64_t bits = random();
+        double real = 0;
+        std::memcpy(&real, &bits, sizeof real);
+        if (std::isfinite(real)) {
+            reals.push_back(real);
+        }
+    }
+    return reals;
+}
+
+TEST(DbValueConversionsTest, ARealColumnReadsAsItsTextReads)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &connection), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, "SELECT CAST(?1 AS REAL)", -1, &statement, nullptr), SQLITE_OK);
+    TNumbersObject object;
+    std::map<const Datacore::TObjectProperty*, int> readAsReals;
+    const std::vector<double> reals = TestReals();
+    for (const double real : reals) {
+        sqlite3_bind_double(statement, 1, real);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        ASSERT_EQ(sqlite3_column_type(statement, 0), SQLITE_FLOAT);
+        const double column = sqlite3_column_double(statement, 0);
+        const std::string text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_reset(statement);
+        for (Datacore::TObjectProperty* property :
+             {static_cast<Datacore::TObjectProperty*>(&object.factor),
+              static_cast<Datacore::TObjectProperty*>(&object.amount),
+              static_cast<Datacore::TObjectProperty*>(&object.count),
+              static_cast<Datacore::TObjectProperty*>(&object.name),
+              static_cast<Datacore::TObjectProperty*>(&object.due)}) {
+            SCOPED_TRACE(std::to_string(property->GetType()) + ": " + text);
+            // As a load reads a column: the real itself where the property takes it, else the text.
+            const std::string read = ReadInto(*property, [&](Datacore::TObjectProperty& p) {
+                if (PropertyFromSqlReal(p, column)) {
+                    ++readAsReals[&p];
+                } else {
+                    PropertyFromSqlText(p, text);
+                }
+            });
+            EXPECT_EQ(read, ReadInto(*property, [&](Datacore::TObjectProperty& p) { PropertyFromSqlText(p, text); }));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    // Every real into the floating-point property, every amount of money's range (to 9.2e14) into
+    // money, none into the other kinds.
+    EXPECT_EQ(readAsReals[&object.factor], static_cast<int>(reals.size()));
+    EXPECT_EQ(readAsReals[&object.amount],
+              std::ranges::count_if(reals, [](double real) { return std::fabs(real) < 9.2e14; }));
+    EXPECT_EQ(readAsReals.size(), 2U);
+    // Infinity has a text that is no number: it goes by the text, which refuses it.
+    for (const double infinite : {HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(PropertyFromSqlReal(object.factor, infinite));
+        EXPECT_FALSE(PropertyFromSqlReal(object.amount, infinite));
+    }
+    EXPECT_THROW(PropertyFromSqlText(object.factor, "Inf"), Velmocommons::EConvertError);
+    // The negative zero reads as zero, as its text "0.0" does.
+    ASSERT_TRUE(PropertyFromSqlReal(object.factor, -0.0));
+    EXPECT_FALSE(std::signbit(object.factor.GetValue()));
+}
+
+TEST(DbValueConversionsTest, SecondsReadIntoDatesAsTheirTextsRead)
+{
+    // The edges of the years 1 to 9999, the hours around day 0 and 1970, and seconds of the whole
+    // range from a fixed seed.
+    std::vector<std::int64_t> seconds = {-62135596800, -62135596799, 253402300799, 253402300740, 0, -1, 1};
+    for (std::int64_t hour = -72; hour <= 72; ++hour) {
+        seconds.push_back(-2209161600 + hour * 3600 + hour % 7);
+        seconds.push_back(hour * 3600 - hour % 5);
+    }
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<std::int64_t> anySecond(-62135596800, 253402300799);
+    while (seconds.size() < 20000) {
+        seconds.push_back(anySecond(random));
+    }
+    TNumbersObject object;
+    TNumbersObject viaTexts;
+    for (const std::int64_t second : seconds) {
+        SCOPED_TRACE(second);
+        const Velmocommons::TDateTime value = UnixSecondsToDateTime(second);
+        viaTexts.created.SetAsString(DateTimeToSqlText(value));
+        viaTexts.due.SetAsString(Velmocommons::DateToSqlText(value));
+        PropertyFromSqlNumber(object.created, second);
+        PropertyFromSqlNumber(object.due, second);
+        // The very same values, not only the same texts.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(object.created.GetValue()),
+                  std::bit_cast<std::uint64_t>(viaTexts.created.GetValue()));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(object.due.GetValue()),
+                  std::bit_cast<std::uint64_t>(viaTexts.due.GetValue()));
+        EXPECT_EQ(object.created.AsString(), viaTexts.created.AsString());
+    }
+    for (const std::int64_t outside : {std::int64_t{-62135596801}, std::int64_t{253402300800}, INT64_MIN, INT64_MAX}) {
+        EXPECT_THROW(PropertyFromSqlNumber(object.created, outside), Velmocommons::EConvertError) << outside;
+        EXPECT_THROW(PropertyFromSqlNumber(object.due, outside), Velmocommons::EConvertError) << outside;
+    }
 }
 
 TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
