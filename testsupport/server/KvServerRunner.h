@@ -176,6 +176,13 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // The port is chosen at connect, among those free towards this server (on loopback a
+        // TIME-WAIT one too); one chosen at bind must be free of every socket, so a client that
+        // opens thousands of connections a second soon finds none, and each bind scans for long.
+        const int deferPort = 1;
+        if (FFd >= 0) {
+            ::setsockopt(FFd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &deferPort, sizeof deferPort);
+        }
         if (FFd >= 0 && (::bind(FFd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
                          ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)) {
             ::close(FFd);
