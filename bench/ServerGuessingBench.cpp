@@ -1,34 +1,76 @@
 // kvserver itself while many guessers try passwords: the time of a normal request (a kept connection,
 // ActionLogout) while range(0) guessers, each of a login of its own, send wrong passwords as fast as
-// they are answered; range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the
-// throttle keys on address and login, so each guessed login is throttled apart as a guessing address
-// would be. Counters: p50_ms, p99_ms and slowest_ms of the normal request, and guesses_per_s answered
-// to the guessers meanwhile (checked or refused unchecked), and reconnects: how often the server
-// closed the kept connection between requests to admit a guesser.
+// they are answered; range(1) of them guess the logins of users that exist (their checks wait in the
+// users' line when its slots are taken), the others names no user has (checked against the stand-in
+// hash). range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the throttle keys
+// on address and login, so each guessed login is throttled apart as a guessing address would be,
+// while the address's own caps hold for all of them. The guessers are driven by a few threads
+// (TLoopbackGuessers), as guessers elsewhere on the network take none of the server's cores.
+// Counters: p50_ms, p99_ms and slowest_ms of the normal request, guesses_per_s answered to the
+// guessers meanwhile (checked or refused unchecked), checks_per_s the answers whose password was
+// checked, and reconnects: how often the server closed the kept connection between requests to admit
+// a guesser.
 #include "bench/support/BenchSize.h"
 #include "bench/support/FormPost.h"
+#include "bench/support/LoopbackGuessers.h"
 #include "bench/support/Percentile.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace KvServerTest;
+using BenchHttp::FormPost;
 
 const std::string LogoutReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
-// Threads that send the guesses, one per login up to this many; each takes its share of the logins
-// in turn.
-constexpr int GuessingThreads = 200;
+
+std::string GuessedLogin(int guesser, int existing)
+{
+    return (guesser < existing ? "guessed" : "nobody") + std::to_string(guesser);
+}
+
+std::string GuessForm(const std::string& login, const std::string& password)
+{
+    return FormPost(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login +
+                    "&clientver=KV220ORV26&password=" + password);
+}
+
+// Users of those logins, added to the running server's database; their password is checked at the
+// server's own cost, as the stand-in hash is. False when they cannot be stored.
+bool AddGuessedUsers(const std::filesystem::path& database, int existing)
+{
+    if (existing == 0) {
+        return true;
+    }
+    const std::string stored = Velmoserver::HashPassword("notGuessed1");
+    sqlite3* connection = nullptr;
+    bool allStored = sqlite3_open(database.c_str(), &connection) == SQLITE_OK;
+    sqlite3_busy_timeout(connection, 10000);
+    for (int guesser = 0; guesser < existing && allStored; ++guesser) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection,
+                           "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
+                           "VALUES (?1, ?2, 'Guessed', 1, 'G', 1)",
+                           -1, &statement, nullptr);
+        const std::string login = GuessedLogin(guesser, existing);
+        sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, stored.c_str(), -1, SQLITE_TRANSIENT);
+        allStored = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return allStored;
+}
 
 std::filesystem::path GuessingServerProgram()
 {
@@ -36,37 +78,38 @@ std::filesystem::path GuessingServerProgram()
     return other ? std::filesystem::path(other) : std::filesystem::path(KVSERVER_PROGRAM);
 }
 
-using BenchHttp::FormPost;
-
 void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
 {
     RaiseOpenFileLimit();
+    const auto logins = static_cast<int>(state.range(0));
+    const auto existing = static_cast<int>(state.range(1));
     // Each guesser's connection, the one it closed just before and the kept one.
-    TKvServerRunner server(GuessingServerProgram(), "bench-guessing",
-                           RoomForConnections(2 * GuessingThreads + 1));
+    TKvServerRunner server(GuessingServerProgram(), "bench-guessing", RoomForConnections(2 * logins + 1));
     if (server.Port() == 0) {
         state.SkipWithError("kvserver did not start");
         return;
     }
-    const auto logins = static_cast<int>(state.range(0));
-    std::atomic<bool> done = false;
-    std::atomic<long> guesses = 0;
-    std::vector<std::thread> guessers;
-    for (int thread = 0; thread < std::min(logins, GuessingThreads); ++thread) {
-        guessers.emplace_back([&, thread] {
-            for (int turn = 0; !done; ++turn) {
-                for (int login = thread; login < logins && !done; login += GuessingThreads) {
-                    // A login that names no user costs the same password check as the administrator's.
-                    TRawConnection guesser(server.Port());
-                    guesser.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=user" +
-                                          std::to_string(login) + "&clientver=KV220ORV26&password=guess" +
-                                          std::to_string(turn)));
-                    if (guesser.ReadReply(60s).Status == 200) {
-                        ++guesses;
-                    }
+    if (!AddGuessedUsers(server.Folder() / "kv.dat", existing)) {
+        state.SkipWithError("the guessed users cannot be stored");
+        return;
+    }
+    // The answer to a checked wrong password: the first login of a fresh server is checked.
+    TRawConnection first(server.Port());
+    first.Send(GuessForm("nobody", "first"));
+    const std::string checkedAnswer = first.ReadReply(60s).Body;
+    std::atomic<long> checks = 0;
+    std::unique_ptr<BenchSupport::TLoopbackGuessers> guessers;
+    if (logins > 0) {
+        guessers = std::make_unique<BenchSupport::TLoopbackGuessers>(
+            server.Port(), logins,
+            [existing](int guesser, long turn) {
+                return GuessForm(GuessedLogin(guesser, existing), "guess" + std::to_string(turn));
+            },
+            [&](int, std::string_view body) {
+                if (body == checkedAnswer) {
+                    ++checks;
                 }
-            }
-        });
+            });
     }
     auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
@@ -95,20 +138,21 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    done = true;
-    for (std::thread& guesser : guessers) {
-        guesser.join();
-    }
+    const long answered = guessers ? guessers->Answers() : 0;
+    guessers.reset();
     state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
     state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
     state.counters["slowest_ms"] = BenchSupport::Percentile(times, 1.0) * 1000;
     state.counters["reconnects"] = static_cast<double>(reconnects);
-    state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
+    state.counters["guesses_per_s"] = static_cast<double>(answered) / elapsed;
+    state.counters["checks_per_s"] = static_cast<double>(checks) / elapsed;
 }
-// The idle server first, then 200 guessed logins (8 in the smoke run).
+// The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
+// users that exist.
 BENCHMARK(BM_RequestWhileLoginsAreGuessed)
-    ->Arg(0)
-    ->Arg(BenchSize::Pick<std::int64_t>(200, 8))
+    ->Args({0, 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2)})
     ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

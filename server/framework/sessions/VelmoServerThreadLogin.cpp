@@ -216,7 +216,7 @@ std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlot
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return std::nullopt;
         }
-        match = MatchPassword(password, stored.empty() ? UnmatchablePasswordHash() : stored);
+        held.RunCheck([&] { match = MatchPassword(password, stored.empty() ? UnmatchablePasswordHash() : stored); });
     }
     attempt.Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
