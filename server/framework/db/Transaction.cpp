@@ -17,15 +17,17 @@ const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
 const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
 
 // Back to full syncs, a log grown too long started over while no other writer may write, and the
-// turn to the next writer of the group; then the checkpoint that the commit may have made due,
-// which the next writer need not wait for.
-void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
+// turn to the next writer of the group; then, unless the caller runs it later, the checkpoint that
+// the commit may have made due, which the next writer need not wait for.
+void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group, bool runCheckpoint = true) noexcept
 {
     std::string ignored;
     connection.TryExecute(SyncAtCommit, ignored);
     connection.RestartLongLog(group.Checkpoints());
     group.LeaveWriter();
-    connection.ReleaseCheckpoint(&group.Checkpoints());
+    if (runCheckpoint) {
+        connection.ReleaseCheckpoint(&group.Checkpoints());
+    }
 }
 
 } // namespace
@@ -77,7 +79,12 @@ void TTransaction::CommitToLog()
     CommitAndLeave();
 }
 
-std::uint64_t TTransaction::CommitAndLeave()
+void TTransaction::CommitToLogBeforeCheckpoint()
+{
+    CommitAndLeave(false);
+}
+
+std::uint64_t TTransaction::CommitAndLeave(bool runCheckpoint)
 {
     if (FConnection == nullptr) {
         throw EServerDatabaseError("Database error: no transaction is open.");
@@ -93,7 +100,7 @@ std::uint64_t TTransaction::CommitAndLeave()
         return 0;
     }
     const std::uint64_t commit = group->Committed();
-    LeaveGroup(connection, *group);
+    LeaveGroup(connection, *group, runCheckpoint);
     return commit;
 }
 
