@@ -6,26 +6,35 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Velmoserver {
 
 namespace {
 
-// Set outside a transaction only; SQLite refuses it within one.
-const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
-const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
+// Set outside a transaction only; SQLite refuses it within one. These run with the connection's
+// prepared statements: parsing them again at every write costs more than running them.
+constexpr std::string_view SyncAtCommit = "PRAGMA synchronous = FULL";
+constexpr std::string_view SyncByGroup = "PRAGMA synchronous = NORMAL";
+constexpr std::string_view BeginSql = "BEGIN IMMEDIATE TRANSACTION";
+constexpr std::string_view CommitSql = "COMMIT TRANSACTION";
 
 // Back to full syncs, a log grown too long started over while no other writer may write, and the
-// turn to the next writer of the group; then the checkpoint that the commit may have made due,
-// which the next writer need not wait for.
-void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
+// turn to the next writer of the group; then, unless the caller runs it later, the checkpoint that
+// the commit may have made due, which the next writer need not wait for.
+void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group, bool runCheckpoint = true) noexcept
 {
-    std::string ignored;
-    connection.TryExecute(SyncAtCommit, ignored);
+    try {
+        connection.Execute(SyncAtCommit, {});
+    } catch (const EServerDatabaseError&) {
+        // The next transaction sets its own.
+    }
     connection.RestartLongLog(group.Checkpoints());
     group.LeaveWriter();
-    connection.ReleaseCheckpoint(&group.Checkpoints());
+    if (runCheckpoint) {
+        connection.ReleaseCheckpoint(&group.Checkpoints());
+    }
 }
 
 } // namespace
@@ -41,9 +50,9 @@ TTransaction::TTransaction(TSqliteConnection& connection, TCommitGroup* group)
     try {
         if (FGroup != nullptr) {
             connection.HoldCheckpoint();
-            connection.Execute(SyncByGroup);
+            connection.Execute(SyncByGroup, {});
         }
-        connection.Execute("BEGIN IMMEDIATE TRANSACTION");
+        connection.Execute(BeginSql, {});
     } catch (...) {
         if (FGroup != nullptr) {
             LeaveGroup(connection, *FGroup);
@@ -77,15 +86,21 @@ void TTransaction::CommitToLog()
     CommitAndLeave();
 }
 
-std::uint64_t TTransaction::CommitAndLeave()
+void TTransaction::CommitToLogBeforeCheckpoint()
+{
+    CommitAndLeave(false);
+}
+
+std::uint64_t TTransaction::CommitAndLeave(bool runCheckpoint)
 {
     if (FConnection == nullptr) {
         throw EServerDatabaseError("Database error: no transaction is open.");
     }
-    std::string error;
-    if (!FConnection->TryExecute("COMMIT TRANSACTION", error)) {
+    try {
+        FConnection->Execute(CommitSql, {});
+    } catch (const EServerDatabaseError&) {
         Rollback();
-        throw EServerDatabaseError::FromSqlite(error);
+        throw;
     }
     TSqliteConnection& connection = *std::exchange(FConnection, nullptr);
     TCommitGroup* group = std::exchange(FGroup, nullptr);
@@ -93,7 +108,7 @@ std::uint64_t TTransaction::CommitAndLeave()
         return 0;
     }
     const std::uint64_t commit = group->Committed();
-    LeaveGroup(connection, *group);
+    LeaveGroup(connection, *group, runCheckpoint);
     return commit;
 }
 

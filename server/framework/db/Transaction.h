@@ -28,13 +28,16 @@ public:
     // the program keeps it, a power cut may not (until the group's next sync, which any later
     // commit waits for).
     void CommitToLog();
+    // The same, but a checkpoint that the commit made due waits for the connection's
+    // ReleaseCheckpoint, so that those the commit concerns may be answered before it runs.
+    void CommitToLogBeforeCheckpoint();
     void Rollback() noexcept;
     // True until committed or rolled back.
     bool IsOpen() const { return FConnection != nullptr; }
 
 private:
     // Commits and leaves the group; the commit's number in the group, 0 without a group.
-    std::uint64_t CommitAndLeave();
+    std::uint64_t CommitAndLeave(bool runCheckpoint = true);
 
     TSqliteConnection* FConnection;
     TCommitGroup* FGroup;

@@ -1,5 +1,6 @@
 #include "server/framework/db/WriteBatch.h"
 
+#include "server/framework/db/CommitGroup.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/db/Transaction.h"
@@ -48,6 +49,9 @@ TWriteBatch::TResult TWriteBatch::Write(const TWork& work, TSqliteConnection& co
         FWaiting.front()->Writes = true;
         FWaiting.front()->Wake.notify_one();
     }
+    lock.unlock();
+    // Only now, with every work written here answered and the next batch free to start beside it.
+    connection.ReleaseCheckpoint(group != nullptr ? &group->Checkpoints() : nullptr);
     return std::move(self.Result);
 }
 
@@ -70,7 +74,7 @@ void TWriteBatch::WriteItems(const std::vector<TItem*>& items, TSqliteConnection
         for (TItem* item : items) {
             WriteItem(*item, connection);
         }
-        transaction.CommitToLog();
+        transaction.CommitToLogBeforeCheckpoint();
     } catch (const std::exception& error) {
         FailAll(items, error.what());
     } catch (...) {

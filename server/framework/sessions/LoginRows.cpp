@@ -62,11 +62,11 @@ std::vector<std::string> SelectTexts(TSqliteConnection& connection, std::string_
 bool IsUserAsChecked(TSqliteConnection& connection, const std::string& login, std::int64_t userId,
                      const std::string& checkedPassword)
 {
-    const std::vector<std::string> passwords =
-        SelectTexts(connection,
-                    "SELECT " + SchemaField(UserPassword) + " FROM " + SchemaTable(UsersTable) + " WHERE " + SchemaField(UserLogin) +
-                        " = ?1 AND " + SchemaField(UserId) + " = ?2 AND " + SchemaField(UserActive) + " <> 0",
-                    {login, userId});
+    static const std::string sql = "SELECT " + SchemaField(UserPassword) + " FROM " +
+                                   SchemaTable(UsersTable) + " WHERE " + SchemaField(UserLogin) +
+                                   " = ?1 AND " + SchemaField(UserId) + " = ?2 AND " +
+                                   SchemaField(UserActive) + " <> 0";
+    const std::vector<std::string> passwords = SelectTexts(connection, sql, {login, userId});
     return passwords.size() == 1 && passwords.front() == checkedPassword;
 }
 
@@ -85,6 +85,12 @@ std::string SessionLocksSql()
 
 int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
 {
+    // Made once: the batch writes these for every login, in its writer's turn.
+    static const std::string historySql = SysEventSql();
+    static const std::string sessionSql = "INSERT INTO " + SchemaTable(SessionsTable) + " (" +
+                                          SchemaColumn(SessionUser) + ", " + SchemaColumn(SessionSessionId) +
+                                          ", " + SchemaColumn(SessionLastAccess) + ", " +
+                                          SchemaColumn(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)";
     if (!IsUserAsChecked(connection, rows.Login, rows.UserId, rows.CheckedPassword)) {
         return ERROR_AUTH_FAILED;
     }
@@ -111,11 +117,8 @@ int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
                                {rows.UserId});
         }
     }
-    connection.Execute("INSERT INTO " + SchemaTable(SessionsTable) + " (" + SchemaColumn(SessionUser) + ", " +
-                           SchemaColumn(SessionSessionId) + ", " + SchemaColumn(SessionLastAccess) + ", " +
-                           SchemaColumn(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)",
-                       {rows.UserId, rows.SessionId, rows.Now});
-    connection.Execute(SysEventSql(), {std::int64_t{LoginEvent}, rows.UserId, rows.Address, rows.Now});
+    connection.Execute(sessionSql, {rows.UserId, rows.SessionId, rows.Now});
+    connection.Execute(historySql, {std::int64_t{LoginEvent}, rows.UserId, rows.Address, rows.Now});
     return 0;
 }
 

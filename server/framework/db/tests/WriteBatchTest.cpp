@@ -128,6 +128,28 @@ TEST_F(WriteBatchTest, ABatchWhoseTransactionFailsKeepsNothingAndTellsEveryWork)
     EXPECT_EQ(Values(), "alone,after");
 }
 
+TEST_F(WriteBatchTest, ACheckpointMadeDueByABatchRunsOnceAfterTheBatchesOfItsTurn)
+{
+    TSqliteConnection(DatabasePath()).Execute("CREATE TABLE big (data BLOB)");
+    // Past the log's threshold at its commit.
+    const TWriteBatch::TWork big = [](TSqliteConnection& connection) {
+        connection.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                           "INSERT INTO big SELECT zeroblob(4096) FROM n");
+        return 0;
+    };
+    const std::vector<TWriteBatch::TResult> results = WriteQueued({big, Insert("queued"), Insert("behind")});
+    for (const TWriteBatch::TResult& result : results) {
+        EXPECT_EQ(result.Error, "");
+    }
+    EXPECT_EQ(FBatch.BatchCount(), 2u);
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 1u);
+    EXPECT_EQ(Values(), "queued,behind");
+    // The connection holds no checkpoint back any more: the next batch past the threshold runs its own.
+    TSqliteConnection connection(DatabasePath());
+    EXPECT_EQ(FBatch.Write(big, connection, &FGroup).Error, "");
+    EXPECT_EQ(FGroup.Checkpoints().Count(), 2u);
+}
+
 TEST_F(WriteBatchTest, ManyThreadsWritingAtOnceLoseNothing)
 {
     constexpr int Threads = 8;
