@@ -8,8 +8,10 @@
 // (TLoopbackGuessers), as guessers elsewhere on the network take none of the server's cores.
 // Counters: p50_ms, p99_ms and slowest_ms of the normal request, guesses_per_s answered to the
 // guessers meanwhile (checked or refused unchecked), checks_per_s the answers whose password was
-// checked, and reconnects: how often the server closed the kept connection between requests to admit
-// a guesser.
+// checked, reconnects: how often the server closed the kept connection between requests to admit a
+// guesser, and user_login_ms: the time of a user's login with the right password once the normal
+// requests are done, the guessers still at work (the user logged in from the address before they
+// began, so the address's caps let it pass).
 #include "bench/support/BenchSize.h"
 #include "bench/support/FormPost.h"
 #include "bench/support/LoopbackGuessers.h"
@@ -45,24 +47,25 @@ std::string GuessForm(const std::string& login, const std::string& password)
                     "&clientver=KV220ORV26&password=" + password);
 }
 
-// Users of those logins, added to the running server's database; their password is checked at the
-// server's own cost, as the stand-in hash is. False when they cannot be stored.
+const std::string OfficeLogin = "office";
+const std::string OfficePassword = "notGuessed1";
+
+// The office's user and the users of those logins, added to the running server's database; their
+// password is checked at the server's own cost, as the stand-in hash is. False when they cannot be
+// stored.
 bool AddGuessedUsers(const std::filesystem::path& database, int existing)
 {
-    if (existing == 0) {
-        return true;
-    }
-    const std::string stored = Velmoserver::HashPassword("notGuessed1");
+    const std::string stored = Velmoserver::HashPassword(OfficePassword);
     sqlite3* connection = nullptr;
     bool allStored = sqlite3_open(database.c_str(), &connection) == SQLITE_OK;
     sqlite3_busy_timeout(connection, 10000);
-    for (int guesser = 0; guesser < existing && allStored; ++guesser) {
+    for (int guesser = -1; guesser < existing && allStored; ++guesser) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(connection,
                            "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                            "VALUES (?1, ?2, 'Guessed', 1, 'G', 1)",
                            -1, &statement, nullptr);
-        const std::string login = GuessedLogin(guesser, existing);
+        const std::string login = guesser < 0 ? OfficeLogin : GuessedLogin(guesser, existing);
         sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 2, stored.c_str(), -1, SQLITE_TRANSIENT);
         allStored = sqlite3_step(statement) == SQLITE_DONE;
@@ -70,6 +73,18 @@ bool AddGuessedUsers(const std::filesystem::path& database, int existing)
     }
     sqlite3_close(connection);
     return allStored;
+}
+
+// The milliseconds of the office user's login; negative when it failed.
+double TimeOfficeLogin(int port)
+{
+    TRawConnection office(port);
+    const auto sent = std::chrono::steady_clock::now();
+    office.Send(GuessForm(OfficeLogin, OfficePassword));
+    const THttpReply reply = office.ReadReply(60s);
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+    return reply.Body.find("sessionid=") != std::string::npos ? milliseconds : -1;
 }
 
 std::filesystem::path GuessingServerProgram()
@@ -93,7 +108,11 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SkipWithError("the guessed users cannot be stored");
         return;
     }
-    // The answer to a checked wrong password: the first login of a fresh server is checked.
+    if (TimeOfficeLogin(server.Port()) < 0) {
+        state.SkipWithError("the office's user cannot log in");
+        return;
+    }
+    // The answer to a checked wrong password: the first wrong one of a fresh server is checked.
     TRawConnection first(server.Port());
     first.Send(GuessForm("nobody", "first"));
     const std::string checkedAnswer = first.ReadReply(60s).Body;
@@ -139,13 +158,19 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const long answered = guessers ? guessers->Answers() : 0;
+    const long checked = checks;
+    const double userLogin = TimeOfficeLogin(server.Port());
     guessers.reset();
+    if (userLogin < 0) {
+        state.SkipWithError("the office's user was refused while logins were guessed");
+    }
     state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
     state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
     state.counters["slowest_ms"] = BenchSupport::Percentile(times, 1.0) * 1000;
     state.counters["reconnects"] = static_cast<double>(reconnects);
     state.counters["guesses_per_s"] = static_cast<double>(answered) / elapsed;
-    state.counters["checks_per_s"] = static_cast<double>(checks) / elapsed;
+    state.counters["checks_per_s"] = static_cast<double>(checked) / elapsed;
+    state.counters["user_login_ms"] = userLogin;
 }
 // The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
 // users that exist.
