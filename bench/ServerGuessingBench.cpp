@@ -9,9 +9,10 @@
 // Counters: p50_ms, p99_ms and slowest_ms of the normal request, guesses_per_s answered to the
 // guessers meanwhile (checked or refused unchecked), checks_per_s the answers whose password was
 // checked, reconnects: how often the server closed the kept connection between requests to admit a
-// guesser, and user_login_ms: the time of a user's login with the right password once the normal
-// requests are done, the guessers still at work (the user logged in from the address before they
-// began, so the address's caps let it pass).
+// guesser, guess_failures: the guesses that got no whole answer (their connection failed or was
+// closed by the server), and user_login_ms: the time of a user's login with the right password once
+// the normal requests are done, the guessers still at work (the user logged in from the address
+// before they began, so the address's caps let it pass).
 #include "bench/support/BenchSize.h"
 #include "bench/support/FormPost.h"
 #include "bench/support/LoopbackGuessers.h"
@@ -158,6 +159,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const long answered = guessers ? guessers->Answers() : 0;
+    const long failed = guessers ? guessers->Failures() : 0;
     const long checked = checks;
     const double userLogin = TimeOfficeLogin(server.Port());
     guessers.reset();
@@ -171,6 +173,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     state.counters["guesses_per_s"] = static_cast<double>(answered) / elapsed;
     state.counters["checks_per_s"] = static_cast<double>(checked) / elapsed;
     state.counters["user_login_ms"] = userLogin;
+    state.counters["guess_failures"] = static_cast<double>(failed);
 }
 // The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
 // users that exist.
