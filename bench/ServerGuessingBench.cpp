@@ -2,7 +2,9 @@
 // ActionLogout) while range(0) guessers, each of a login of its own, send wrong passwords as fast as
 // they are answered; range(1) of them guess the logins of users that exist (their checks wait in the
 // users' line when its slots are taken), the others names no user has (checked against the stand-in
-// hash). range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the throttle keys
+// hash). range(0) = 0 is the same request on an idle server; range(2) = 1 starts the timed requests
+// only once the address's failures have reached its cap, so that every guess is refused unchecked:
+// the floor of the others, what the refusals alone cost the normal request. Everyone is 127.0.0.1: the throttle keys
 // on address and login, so each guessed login is throttled apart as a guessing address would be,
 // while the address's own caps hold for all of them. The guessers are driven by a few threads
 // (TLoopbackGuessers), as guessers elsewhere on the network take none of the server's cores.
@@ -17,6 +19,7 @@
 #include "bench/support/FormPost.h"
 #include "bench/support/LoopbackGuessers.h"
 #include "bench/support/Percentile.h"
+#include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -28,6 +31,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -99,6 +103,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     RaiseOpenFileLimit();
     const auto logins = static_cast<int>(state.range(0));
     const auto existing = static_cast<int>(state.range(1));
+    const bool refusedOnly = state.range(2) != 0;
     // Each guesser's connection, the one it closed just before and the kept one.
     TKvServerRunner server(GuessingServerProgram(), "bench-guessing", RoomForConnections(2 * logins + 1));
     if (server.Port() == 0) {
@@ -131,10 +136,22 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
                 }
             });
     }
+    // The fresh server's first wrong password counts towards the cap too.
+    const long capped = Velmoserver::TLoginThrottle::TPolicy{}.MaxFailuresPerAddress - 1;
+    const auto capDue = std::chrono::steady_clock::now() + 60s;
+    while (refusedOnly && guessers && checks < capped && std::chrono::steady_clock::now() < capDue) {
+        std::this_thread::sleep_for(10ms);
+    }
+    if (refusedOnly && checks < capped) {
+        state.SkipWithError("the address's failures did not reach their cap within 60 s");
+        return;
+    }
     auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
     long reconnects = 0;
     const auto started = std::chrono::steady_clock::now();
+    const long answeredBefore = guessers ? guessers->Answers() : 0;
+    const long checkedBefore = checks;
     for (auto _ : state) {
         const auto sent = std::chrono::steady_clock::now();
         const std::string request = FormPost(TestSupport::ActionForm(Protocol::ActionLogout));
@@ -158,9 +175,9 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const long answered = guessers ? guessers->Answers() : 0;
+    const long answered = guessers ? guessers->Answers() - answeredBefore : 0;
     const long failed = guessers ? guessers->Failures() : 0;
-    const long checked = checks;
+    const long checked = checks - checkedBefore;
     const double userLogin = TimeOfficeLogin(server.Port());
     guessers.reset();
     if (userLogin < 0) {
@@ -176,11 +193,12 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     state.counters["guess_failures"] = static_cast<double>(failed);
 }
 // The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
-// users that exist.
+// users that exist; last the floor, 200 guesses refused unchecked.
 BENCHMARK(BM_RequestWhileLoginsAreGuessed)
-    ->Args({0, 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2)})
+    ->Args({0, 0, 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 1})
     ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
