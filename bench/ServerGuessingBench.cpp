@@ -2,18 +2,24 @@
 // ActionLogout) while range(0) guessers, each of a login of its own, send wrong passwords as fast as
 // they are answered; range(1) of them guess the logins of users that exist (their checks wait in the
 // users' line when its slots are taken), the others names no user has (checked against the stand-in
-// hash). range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the throttle keys
+// hash). range(0) = 0 is the same request on an idle server; range(2) = 1 starts the timed requests
+// only once the address's failures have reached its cap, so that every guess is refused unchecked:
+// the floor of the others, what the refusals alone cost the normal request. Everyone is 127.0.0.1: the throttle keys
 // on address and login, so each guessed login is throttled apart as a guessing address would be,
 // while the address's own caps hold for all of them. The guessers are driven by a few threads
 // (TLoopbackGuessers), as guessers elsewhere on the network take none of the server's cores.
 // Counters: p50_ms, p99_ms and slowest_ms of the normal request, guesses_per_s answered to the
 // guessers meanwhile (checked or refused unchecked), checks_per_s the answers whose password was
-// checked, and reconnects: how often the server closed the kept connection between requests to admit
-// a guesser.
+// checked, reconnects: how often the server closed the kept connection between requests to admit a
+// guesser, guess_failures: the guesses that got no whole answer (their connection failed or was
+// closed by the server), and user_login_ms: the time of a user's login with the right password once
+// the normal requests are done, the guessers still at work (the user logged in from the address
+// before they began, so the address's caps let it pass).
 #include "bench/support/BenchSize.h"
 #include "bench/support/FormPost.h"
 #include "bench/support/LoopbackGuessers.h"
 #include "bench/support/Percentile.h"
+#include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -25,6 +31,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -45,24 +52,25 @@ std::string GuessForm(const std::string& login, const std::string& password)
                     "&clientver=KV220ORV26&password=" + password);
 }
 
-// Users of those logins, added to the running server's database; their password is checked at the
-// server's own cost, as the stand-in hash is. False when they cannot be stored.
+const std::string OfficeLogin = "office";
+const std::string OfficePassword = "notGuessed1";
+
+// The office's user and the users of those logins, added to the running server's database; their
+// password is checked at the server's own cost, as the stand-in hash is. False when they cannot be
+// stored.
 bool AddGuessedUsers(const std::filesystem::path& database, int existing)
 {
-    if (existing == 0) {
-        return true;
-    }
-    const std::string stored = Velmoserver::HashPassword("notGuessed1");
+    const std::string stored = Velmoserver::HashPassword(OfficePassword);
     sqlite3* connection = nullptr;
     bool allStored = sqlite3_open(database.c_str(), &connection) == SQLITE_OK;
     sqlite3_busy_timeout(connection, 10000);
-    for (int guesser = 0; guesser < existing && allStored; ++guesser) {
+    for (int guesser = -1; guesser < existing && allStored; ++guesser) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(connection,
                            "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                            "VALUES (?1, ?2, 'Guessed', 1, 'G', 1)",
                            -1, &statement, nullptr);
-        const std::string login = GuessedLogin(guesser, existing);
+        const std::string login = guesser < 0 ? OfficeLogin : GuessedLogin(guesser, existing);
         sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 2, stored.c_str(), -1, SQLITE_TRANSIENT);
         allStored = sqlite3_step(statement) == SQLITE_DONE;
@@ -70,6 +78,18 @@ bool AddGuessedUsers(const std::filesystem::path& database, int existing)
     }
     sqlite3_close(connection);
     return allStored;
+}
+
+// The milliseconds of the office user's login; negative when it failed.
+double TimeOfficeLogin(int port)
+{
+    TRawConnection office(port);
+    const auto sent = std::chrono::steady_clock::now();
+    office.Send(GuessForm(OfficeLogin, OfficePassword));
+    const THttpReply reply = office.ReadReply(60s);
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+    return reply.Body.find("sessionid=") != std::string::npos ? milliseconds : -1;
 }
 
 std::filesystem::path GuessingServerProgram()
@@ -83,6 +103,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     RaiseOpenFileLimit();
     const auto logins = static_cast<int>(state.range(0));
     const auto existing = static_cast<int>(state.range(1));
+    const bool refusedOnly = state.range(2) != 0;
     // Each guesser's connection, the one it closed just before and the kept one.
     TKvServerRunner server(GuessingServerProgram(), "bench-guessing", RoomForConnections(2 * logins + 1));
     if (server.Port() == 0) {
@@ -93,7 +114,11 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SkipWithError("the guessed users cannot be stored");
         return;
     }
-    // The answer to a checked wrong password: the first login of a fresh server is checked.
+    if (TimeOfficeLogin(server.Port()) < 0) {
+        state.SkipWithError("the office's user cannot log in");
+        return;
+    }
+    // The answer to a checked wrong password: the first wrong one of a fresh server is checked.
     TRawConnection first(server.Port());
     first.Send(GuessForm("nobody", "first"));
     const std::string checkedAnswer = first.ReadReply(60s).Body;
@@ -111,10 +136,22 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
                 }
             });
     }
+    // The fresh server's first wrong password counts towards the cap too.
+    const long capped = Velmoserver::TLoginThrottle::TPolicy{}.MaxFailuresPerAddress - 1;
+    const auto capDue = std::chrono::steady_clock::now() + 60s;
+    while (refusedOnly && guessers && checks < capped && std::chrono::steady_clock::now() < capDue) {
+        std::this_thread::sleep_for(10ms);
+    }
+    if (refusedOnly && checks < capped) {
+        state.SkipWithError("the address's failures did not reach their cap within 60 s");
+        return;
+    }
     auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
     long reconnects = 0;
     const auto started = std::chrono::steady_clock::now();
+    const long answeredBefore = guessers ? guessers->Answers() : 0;
+    const long checkedBefore = checks;
     for (auto _ : state) {
         const auto sent = std::chrono::steady_clock::now();
         const std::string request = FormPost(TestSupport::ActionForm(Protocol::ActionLogout));
@@ -138,21 +175,30 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const long answered = guessers ? guessers->Answers() : 0;
+    const long answered = guessers ? guessers->Answers() - answeredBefore : 0;
+    const long failed = guessers ? guessers->Failures() : 0;
+    const long checked = checks - checkedBefore;
+    const double userLogin = TimeOfficeLogin(server.Port());
     guessers.reset();
+    if (userLogin < 0) {
+        state.SkipWithError("the office's user was refused while logins were guessed");
+    }
     state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
     state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;
     state.counters["slowest_ms"] = BenchSupport::Percentile(times, 1.0) * 1000;
     state.counters["reconnects"] = static_cast<double>(reconnects);
     state.counters["guesses_per_s"] = static_cast<double>(answered) / elapsed;
-    state.counters["checks_per_s"] = static_cast<double>(checks) / elapsed;
+    state.counters["checks_per_s"] = static_cast<double>(checked) / elapsed;
+    state.counters["user_login_ms"] = userLogin;
+    state.counters["guess_failures"] = static_cast<double>(failed);
 }
 // The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
-// users that exist.
+// users that exist; last the floor, 200 guesses refused unchecked.
 BENCHMARK(BM_RequestWhileLoginsAreGuessed)
-    ->Args({0, 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2)})
+    ->Args({0, 0, 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 1})
     ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -153,8 +153,8 @@ bool TLoopbackGuessers::Start(int epoll, TGuesser& guesser)
 TLoopbackGuessers::TProgress TLoopbackGuessers::Advance(int epoll, TGuesser& guesser)
 {
     if (guesser.Sent < guesser.Out.size()) {
-        const ssize_t sent = ::send(guesser.Fd, guesser.Out.data() + guesser.Sent, guesser.Out.size() - guesser.Sent,
-                                    MSG_NOSIGNAL);
+        const ssize_t sent = ::send(guesser.Fd, guesser.Out.data() + guesser.Sent,
+                                    guesser.Out.size() - guesser.Sent, MSG_NOSIGNAL);
         if (sent < 0) {
             return errno == EAGAIN || errno == EWOULDBLOCK ? TProgress::Waiting : TProgress::Failed;
         }
@@ -184,7 +184,8 @@ TLoopbackGuessers::TProgress TLoopbackGuessers::Advance(int epoll, TGuesser& gue
     return WholeGuessReply(guesser.In) ? TProgress::Answered : TProgress::Waiting;
 }
 
-void TLoopbackGuessers::Finish(int epoll, TGuesser& guesser, TProgress progress, std::vector<TGuesser*>& retry)
+void TLoopbackGuessers::Finish(int epoll, TGuesser& guesser, TProgress progress,
+                               std::vector<TGuesser*>& retry)
 {
     const std::string_view received = guesser.In;
     if (progress == TProgress::Answered && received.starts_with(GuessAnswered)) {

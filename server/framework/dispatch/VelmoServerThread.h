@@ -203,8 +203,10 @@ protected:
     // attempt that the check ends.
     using TCheckWithSlot = std::function<void(TPasswordCheckSlots::TSlot, TLoginThrottle::TAttempt&)>;
     // Runs check at once with a free slot of slots, or with none when none may be waited for;
-    // otherwise the request waits for one (WaitsForCheckSlot), and its reply with it.
-    void WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, TCheckWithSlot check);
+    // otherwise the request waits for one (WaitsForCheckSlot), and its reply with it, but for a login
+    // that has failed from the address already, which is refused with the throttle's answer.
+    void WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, const std::string& address,
+                       const std::string& login, TCheckWithSlot check);
     // The password checked in the slot against stored (the stand-in hash when empty) and the attempt
     // ended by it; none when it was refused (the slot empty: the server busy) or did not match, which
     // is replied.

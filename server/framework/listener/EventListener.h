@@ -18,7 +18,8 @@ namespace Velmoserver {
 // client slow to take it is served by the loop. So clients that send slowly or not at all cost a
 // socket and a few bytes, never a worker. A worker whose reply went out whole waits a moment on the
 // kept connection and serves the next request itself when it comes whole and small (at most half of
-// the workers wait so), as busy clients send one request after another. A handler may park its reply
+// the workers wait so, and only on a connection that has carried a request before), as busy clients
+// send one request after another. A handler may park its reply
 // (THttpParkedReply): its worker goes back at once, and the loop keeps the connection, watched for the
 // peer's end only, until the answer comes from another thread.
 //

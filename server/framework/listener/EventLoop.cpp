@@ -159,6 +159,8 @@ struct TEventLoop::TConnection
     std::atomic<bool> Stirred = false;
     // Made by the worker when its handler parks the reply, then the loop's until the answer is taken.
     std::shared_ptr<TParkedReply> Parked;
+    // Requests handed to the handler so far.
+    std::size_t Requests = 0;
 };
 
 class TEventLoop::TParkedReply final : public THttpParkedReply
@@ -642,6 +644,7 @@ void TEventLoop::Serve(TConnection& connection, std::shared_ptr<TJob> job, bool 
     // The connection needs the loop's turn at once (bytes are buffered, or the peer has gone).
     bool loopNeeded = false;
     for (;;) {
+        ++connection.Requests;
         THttpResponseInfo response;
         response.Park = [this, &connection] { return Park(connection); };
         int status = 200;
@@ -705,15 +708,21 @@ void TEventLoop::Serve(TConnection& connection, std::shared_ptr<TJob> job, bool 
     }
 }
 
+bool TEventLoop::MayWaitForNextRequest(std::size_t requests)
+{
+    return requests >= 2;
+}
+
 std::shared_ptr<TEventLoop::TJob> TEventLoop::TakeNextRequest(TConnection& connection, bool& keepAlive,
                                                               bool& loopNeeded)
 {
     // A kept-alive client mostly sends its next request as soon as it has the reply. The worker
     // waits a moment for it and serves it itself: through the loop it would take two thread
     // switches more (the loop's wake-up and the hand-over to a worker), which cost more than a
-    // small request's whole work. Never more than half of the workers wait so, and only for whole
-    // small requests; anything else goes back to the loop, which parses the buffered bytes afresh.
-    if (FStopping) {
+    // small request's whole work. Never more than half of the workers wait so, only on a connection
+    // that has carried a request before (MayWaitForNextRequest), and only for whole small requests;
+    // anything else goes back to the loop, which parses the buffered bytes afresh.
+    if (FStopping || !MayWaitForNextRequest(connection.Requests)) {
         return nullptr;
     }
     if (FShared.LingeringWorkers.fetch_add(1) >= THttpListener::WorkerCount / 2) {

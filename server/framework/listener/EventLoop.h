@@ -70,6 +70,12 @@ public:
     // Closes the connection on the next turn if it is still in the idle spell of the ticket, to make
     // room for another.
     void Evict(std::uint64_t id, std::uint64_t ticket);
+    // Whether the worker that answered a connection's requests-th request may wait on it for the next:
+    // only on a connection that has carried a request before, one a client keeps. A client that
+    // opens a connection for each request (a guesser that must not be tied to one) sends no next one,
+    // and each of its connections would hold a worker and a waiting place until the client closes it,
+    // while a kept connection whose place they took waits for the loop.
+    static bool MayWaitForNextRequest(std::size_t requests);
 
 private:
     using TClock = std::chrono::steady_clock;

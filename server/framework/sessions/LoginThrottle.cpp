@@ -89,7 +89,7 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
     }
     ++entry.Checking;
     ++load.Checking;
-    return std::optional<TAttempt>(std::in_place, *this, key, now);
+    return std::optional<TAttempt>(std::in_place, *this, key, now, entry.Failures > 0);
 }
 
 void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t now)

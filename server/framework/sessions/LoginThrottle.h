@@ -65,13 +65,13 @@ public:
     class TAttempt
     {
     public:
-        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started)
-            : FThrottle(&throttle), FKey(std::move(key)), FStarted(started)
+        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started, bool followsFailure = false)
+            : FThrottle(&throttle), FKey(std::move(key)), FStarted(started), FFollowsFailure(followsFailure)
         {
         }
         TAttempt(TAttempt&& other) noexcept
             : FThrottle(std::exchange(other.FThrottle, nullptr)), FKey(std::move(other.FKey)),
-              FStarted(other.FStarted)
+              FStarted(other.FStarted), FFollowsFailure(other.FFollowsFailure)
         {
         }
         TAttempt(const TAttempt&) = delete;
@@ -91,6 +91,10 @@ public:
             }
         }
 
+        // Whether the login had failed from the address before this check began: the throttle slows
+        // it down, one check at a time.
+        bool FollowsFailure() const { return FFollowsFailure; }
+
         // The check did not take place: it counts neither way.
         void Withdraw()
         {
@@ -103,6 +107,7 @@ public:
         TLoginThrottle* FThrottle;
         std::string FKey;
         std::int64_t FStarted;
+        bool FFollowsFailure;
     };
 
     // A password of the login from the address may be checked now; nullopt while its window lasts,

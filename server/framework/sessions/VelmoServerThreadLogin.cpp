@@ -193,11 +193,19 @@ void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, con
 }
 
 void TVelmoServerThread::WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt,
+                                       const std::string& address, const std::string& login,
                                        TCheckWithSlot check)
 {
     TPasswordCheckSlots::TSlot slot = slots.TryTake();
     if (slot || !slots.MayWait()) {
         check(std::move(slot), attempt);
+        return;
+    }
+    // The line is kept for logins that have not failed, an office's at nine: a guess that follows a
+    // failed one would only take a place there to fail again.
+    if (attempt.FollowsFailure()) {
+        attempt.Withdraw();
+        ReplyLoginRefused(TLoginThrottle::TRefusal::Failures, address, login);
         return;
     }
     FSlotWait = std::make_unique<TSlotWait>(slots, std::move(attempt), std::move(check));
@@ -216,7 +224,8 @@ std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlot
             ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
             return std::nullopt;
         }
-        held.RunCheck([&] { match = MatchPassword(password, stored.empty() ? UnmatchablePasswordHash() : stored); });
+        const std::string& against = stored.empty() ? UnmatchablePasswordHash() : stored;
+        held.RunCheck([&] { match = MatchPassword(password, against); });
     }
     attempt.Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
@@ -238,8 +247,9 @@ void TVelmoServerThread::Login()
         return;
     }
     // A login in its back-off window, beyond its address's checks, or beyond the checks the machine
-    // runs at once and those that may wait for them, is answered at once with a text that says to
-    // wait: the guess is not checked.
+    // runs at once and those that may wait for them (for a login that has failed already: beyond the
+    // checks the machine runs at once), is answered at once with a text that says to wait: the guess
+    // is not checked.
     const std::string address = RequestInfo().RemoteAddress;
     const std::string login = Fields().GetRaw(RequestFields::Login);
     TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
@@ -262,7 +272,7 @@ void TVelmoServerThread::Login()
     // of which is waited for, so that new names guessed side by side cannot fill the slots or the
     // line the users' logins wait in.
     TPasswordCheckSlots& slots = stored.empty() ? Server().StandInPasswordChecks() : Server().PasswordChecks();
-    WithCheckSlot(slots, std::move(*attempt),
+    WithCheckSlot(slots, std::move(*attempt), address, login,
                   [this, checked, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
                                                                               TLoginThrottle::TAttempt& begun) {
                       LogInChecked(std::move(slot), begun, *checked, address, login, stored);
@@ -443,7 +453,7 @@ void TVelmoServerThread::ChangeOwnPassword()
         return;
     }
     std::string stored = users->GetRowCount() == 0 ? std::string() : users->GetRow(0).GetString(Column(UserPassword));
-    WithCheckSlot(Server().PasswordChecks(), std::move(*attempt),
+    WithCheckSlot(Server().PasswordChecks(), std::move(*attempt), address, login,
                   [this, users, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
                                                                             TLoginThrottle::TAttempt& begun) {
                       ChangeCheckedPassword(std::move(slot), begun, *users, address, login, stored);

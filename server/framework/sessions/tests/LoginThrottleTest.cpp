@@ -255,3 +255,34 @@ TEST(LoginThrottle, ChecksUnderWayCountTowardsTheAddresssFailuresOnceOneHasFaile
     EXPECT_FALSE(throttle.TryBegin(A, "guess9", 1, refusal));
     EXPECT_EQ(refusal, TLoginThrottle::TRefusal::Failures);
 }
+
+TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddress)
+{
+    TLoginThrottle throttle;
+    struct TCase
+    {
+        const char* address;
+        const char* login;
+        // The outcome of the attempt begun now; Abandoned ends it unfinished.
+        TOutcome outcome;
+        bool followsFailure;
+    };
+    const std::vector<TCase> cases{
+        {A, "clerk", TOutcome::Failed, false}, // the first attempt follows nothing
+        {A, "clerk", TOutcome::Abandoned, true},
+        {A, "boss", TOutcome::Matched, false},           // another login of the address
+        {"10.0.0.8", "clerk", TOutcome::Matched, false}, // the login from another address
+        {A, "clerk", TOutcome::Matched, true},           // the abandoned attempt counted as failed
+        {A, "clerk", TOutcome::Failed, false},           // a match ends it all
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE("attempt " + std::to_string(i));
+        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(c.address, c.login, 100);
+        ASSERT_TRUE(attempt);
+        EXPECT_EQ(attempt->FollowsFailure(), c.followsFailure);
+        if (c.outcome != TOutcome::Abandoned) {
+            attempt->Finish(c.outcome == TOutcome::Matched, 100);
+        }
+    }
+}

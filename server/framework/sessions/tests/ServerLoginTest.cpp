@@ -489,3 +489,27 @@ TEST_F(ServerLoginLine, ALoginWhoseClientGoesAwayWhileItWaitsGivesUpItsPlaceAndI
     EXPECT_TRUE(StartsSession(Login("clerk", "clerkPass1")));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"5"});
 }
+
+TEST_F(ServerLoginLine, ALoginThatHasFailedAlreadyIsRefusedAtOnceRatherThanWaitingForASlot)
+{
+    FHeld.clear();
+    ASSERT_EQ(ErrorCode(Login("clerk", "wrong")), Protocol::ERROR_AUTH_FAILED);
+    for (std::size_t slot = 0; slot < Slots().Capacity(); ++slot) {
+        FHeld.push_back(Slots().TryTake());
+    }
+    // Past its free failures' count it could be checked, but it does not wait for a slot: the
+    // throttle's answer comes at once and the line stays empty.
+    const std::vector<std::string> again = Send("clerk")->Reply(std::chrono::seconds(5));
+    ASSERT_EQ(again.size(), 3u) << testing::PrintToString(again);
+    EXPECT_EQ(again[1], "3");
+    EXPECT_EQ(again[2], "Too many failed login attempts. Try again in 1 s.");
+    EXPECT_EQ(Slots().Waiting(), 0u);
+
+    // A login that has not failed still waits, and logs in once a slot is let go; the refusal
+    // counted neither way, so the failed login's own next check still comes.
+    const std::unique_ptr<TWaitingLogin> other = Send("boss");
+    ASSERT_TRUE(LineReaches(Slots(), 1));
+    FHeld.clear();
+    EXPECT_TRUE(StartsSession(other->Reply()));
+    EXPECT_TRUE(StartsSession(Login("clerk", "clerkPass1")));
+}
