@@ -58,15 +58,36 @@ std::vector<std::string> SelectTexts(TSqliteConnection& connection, std::string_
     return texts;
 }
 
+// The statements' texts, made once: the batch runs them for every login, in its writer's turn.
+struct TLoginSql
+{
+    std::string CheckedUser = "SELECT " + SchemaField(UserPassword) + " FROM " + SchemaTable(UsersTable) +
+                              " WHERE " + SchemaField(UserLogin) + " = ?1 AND " + SchemaField(UserId) +
+                              " = ?2 AND " + SchemaField(UserActive) + " <> 0";
+    std::string LiveSessions = "SELECT " + SchemaField(SessionSessionId) + " FROM " +
+                               SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) +
+                               " = ?1 AND " + SchemaField(SessionLastAccess) + " >= ?2";
+    std::string EndSessions =
+        "DELETE FROM " + SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) + " = ?1";
+    std::string NewSession = "INSERT INTO " + SchemaTable(SessionsTable) + " (" + SchemaColumn(SessionUser) +
+                             ", " + SchemaColumn(SessionSessionId) + ", " + SchemaColumn(SessionLastAccess) +
+                             ", " + SchemaColumn(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)";
+    std::string Event = SysEventSql();
+    std::string SessionLocks = SessionLocksSql();
+};
+
+const TLoginSql& LoginSql()
+{
+    static const TLoginSql sql;
+    return sql;
+}
+
 // Whether the login's active user is the one checked, with the password that was checked.
 bool IsUserAsChecked(TSqliteConnection& connection, const std::string& login, std::int64_t userId,
                      const std::string& checkedPassword)
 {
-    static const std::string sql = "SELECT " + SchemaField(UserPassword) + " FROM " +
-                                   SchemaTable(UsersTable) + " WHERE " + SchemaField(UserLogin) +
-                                   " = ?1 AND " + SchemaField(UserId) + " = ?2 AND " +
-                                   SchemaField(UserActive) + " <> 0";
-    const std::vector<std::string> passwords = SelectTexts(connection, sql, {login, userId});
+    const std::vector<std::string> passwords =
+        SelectTexts(connection, LoginSql().CheckedUser, {login, userId});
     return passwords.size() == 1 && passwords.front() == checkedPassword;
 }
 
@@ -85,12 +106,7 @@ std::string SessionLocksSql()
 
 int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
 {
-    // Made once: the batch writes these for every login, in its writer's turn.
-    static const std::string historySql = SysEventSql();
-    static const std::string sessionSql = "INSERT INTO " + SchemaTable(SessionsTable) + " (" +
-                                          SchemaColumn(SessionUser) + ", " + SchemaColumn(SessionSessionId) +
-                                          ", " + SchemaColumn(SessionLastAccess) + ", " +
-                                          SchemaColumn(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)";
+    const TLoginSql& sql = LoginSql();
     if (!IsUserAsChecked(connection, rows.Login, rows.UserId, rows.CheckedPassword)) {
         return ERROR_AUTH_FAILED;
     }
@@ -101,24 +117,21 @@ int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
     }
     if (rows.SessionPolicy == RowsRefuseSecondLogin || rows.SessionPolicy == RowsEndOtherLogins) {
         const std::vector<std::string> live =
-            SelectTexts(connection,
-                        "SELECT " + SchemaField(SessionSessionId) + " FROM " + SchemaTable(SessionsTable) + " WHERE " +
-                            SchemaField(SessionUser) + " = ?1 AND " + SchemaField(SessionLastAccess) + " >= ?2",
-                        {rows.UserId, rows.OldestLiveAccess});
+            SelectTexts(connection, sql.LiveSessions, {rows.UserId, rows.OldestLiveAccess});
         if (!live.empty() && rows.SessionPolicy == RowsRefuseSecondLogin) {
             return ERROR_ALREADY_LOGGED;
         }
         if (!live.empty()) {
             for (const std::string& session : live) {
-                connection.Execute(SessionLocksSql(), {session});
-                connection.Execute(SysEventSql(), {std::int64_t{LogoutEvent}, rows.UserId, rows.Address, rows.Now});
+                connection.Execute(sql.SessionLocks, {session});
+                connection.Execute(sql.Event,
+                                   {std::int64_t{LogoutEvent}, rows.UserId, rows.Address, rows.Now});
             }
-            connection.Execute("DELETE FROM " + SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) + " = ?1",
-                               {rows.UserId});
+            connection.Execute(sql.EndSessions, {rows.UserId});
         }
     }
-    connection.Execute(sessionSql, {rows.UserId, rows.SessionId, rows.Now});
-    connection.Execute(historySql, {std::int64_t{LoginEvent}, rows.UserId, rows.Address, rows.Now});
+    connection.Execute(sql.NewSession, {rows.UserId, rows.SessionId, rows.Now});
+    connection.Execute(sql.Event, {std::int64_t{LoginEvent}, rows.UserId, rows.Address, rows.Now});
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The login (ActionLogin), the user status (ActionUserStatus), the checks that keep a login alive,
 // and the change of one's own password on a live session (action 18).
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -300,6 +301,9 @@ void TVelmoServerThread::LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThr
         ReplyError(ERROR_UNDERPRIVILEGED_LOGIN);
         return;
     }
+    // The rights and the session time-out in one read transaction rather than one each: every read
+    // transaction's start and end take the lock that the batch's writer needs as well.
+    TReadSnapshot snapshot(*this, true, TOnFailure::Quiet);
     if (!FAccessRights && !LoadAccessRights(static_cast<std::int32_t>(userId))) {
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
@@ -313,6 +317,7 @@ void TVelmoServerThread::LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThr
     // Only the rows are written under the write lock, with the other logins of the moment; they check
     // there that the user is still the one whose password was checked.
     const std::int64_t timeout = GetSessionTimeout();
+    snapshot.End();
     const std::int64_t now = ClockNow();
     TNewSessionGuard newSession(session);
     session.Begin();
