@@ -29,6 +29,8 @@ public:
     TXsdElement(TXsdAtom* parent, const char* name, int typeCode = 0, TXsdStructure* structure = nullptr);
 
     int Kind() const override { return XsdKindElement; }
+    // Every pass over a tree asks each node this: answered without asking the kind as well.
+    bool IsElement() const override { return true; }
     void WriteXml(TXmlLineList& lines) const override;
     // x is this element's own XML element.
     void ReadXml(const Velmocommons::XmlElement& x) override;
