@@ -403,7 +403,8 @@ def cpp_child(model, child):
     """The member's C++ type and its initializer."""
     xml = cpp_text(child.xml)
     if child.kind == "element" and "." in child.type:
-        made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(%s, %s)" % (xml, value_code(model, child.type))
+        # A view of the literal: its length known where it is written, not counted for every node.
+        made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(std::string_view(%s), %s)" % (xml, value_code(model, child.type))
     elif child.kind in ("element", "sequence"):
         model.elements[(child.unit, child.type)]  # fails for an unknown class
         made = child.type, "Add<%s>(%s)" % (child.type, xml)

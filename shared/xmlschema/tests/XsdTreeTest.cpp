@@ -175,6 +175,15 @@ TEST_F(XsdTree, LeavesWithoutAttributesWriteAsThoseWithAnUnwrittenOne)
     }
 }
 
+TEST_F(XsdTree, ElementsTakeTheirNamesAsGivenInEachForm)
+{
+    const std::string_view longer = "NazwaPełna i dalszy tekst";
+    EXPECT_EQ(Root().Add<TXsdElement>("Dosłowna").Name, "Dosłowna");
+    EXPECT_EQ(Root().Add<TXsdElement>(longer.substr(0, 11)).Name, "NazwaPełna"); // the view, not the text after it
+    EXPECT_EQ(Root().Add<TXsdElement>(std::string("Tekst"), XsdString).Name, "Tekst");
+    EXPECT_EQ(Root().Add<TXsdElement>(std::string_view("Widok"), XsdString).TypeCode, XsdString);
+}
+
 TEST_F(XsdTree, AttributesAreFoundByExactNameAndAddedOnce)
 {
     TXsdElement& element = Root().Add<TXsdElement>("E");

@@ -97,6 +97,34 @@ TEST(XsdValueFactory, SubFactoriesAnswerInTheOrderAddedDepthFirst)
     EXPECT_EQ(destroyed, 4);
 }
 
+TEST(XsdValueFactory, AskedAgainTheSameSubFactoriesAnswerInTheSameOrder)
+{
+    // The factory that answered a code is asked first the next time: the answers must not change,
+    // whatever is asked in between or added later.
+    int destroyed = 0;
+    TXsdValueFactory composite;
+    auto first = std::make_unique<TCountingFactory>(std::vector<int>{500}, 1, &destroyed);
+    first->AddFactory(std::make_unique<TCountingFactory>(std::vector<int>{501, 502, 5000}, 2, &destroyed));
+    composite.AddFactory(std::move(first));
+    composite.AddFactory(std::make_unique<TCountingFactory>(std::vector<int>{501, 503}, 3, &destroyed));
+    TXsdElement owner(nullptr, "Owner", 0, nullptr);
+    const std::pair<int, int> answers[] = {{500, 1}, {501, 2}, {502, 2}, {503, 3}, {5000, 2}, {XsdToken, 255}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [code, mark] : answers) {
+            const std::unique_ptr<TXsdValue> value = composite.FindValue(code, &owner);
+            ASSERT_NE(value, nullptr) << code;
+            EXPECT_EQ(value->MaxLength, mark) << code << " in round " << round;
+            EXPECT_EQ(value->Owner, &owner);
+        }
+        EXPECT_EQ(composite.FindValue(-1, &owner), nullptr);
+        // Added after the first round: it answers only the code that no factory before it does.
+        const std::unique_ptr<TXsdValue> late = composite.FindValue(504, &owner);
+        EXPECT_EQ(late != nullptr ? late->MaxLength : 0, round == 0 ? 0 : 4);
+        if (round == 0)
+            composite.AddFactory(std::make_unique<TCountingFactory>(std::vector<int>{501, 504}, 4, &destroyed));
+    }
+}
+
 TEST(XsdValueFactory, StructureDestroysTheTreeBeforeTheFactory)
 {
     int destroyed = 0;

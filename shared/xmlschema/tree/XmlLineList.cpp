@@ -22,17 +22,21 @@ void TXmlLineList::AddElement(std::string_view name, std::string_view text)
     const std::size_t at = m_text.size();
     m_text.resize(at + 2 * name.size() + text.size() + 7);
     char* out = m_text.data() + at;
+    // The marks go in a character at a time: a copy of one or two characters costs more.
     const auto put = [&out](std::string_view piece) {
         std::memcpy(out, piece.data(), piece.size());
         out += piece.size();
     };
-    put("<");
+    *out++ = '<';
     put(name);
-    put(">");
+    *out++ = '>';
     put(text);
-    put("</");
+    *out++ = '<';
+    *out++ = '/';
     put(name);
-    put(">\r\n");
+    *out++ = '>';
+    *out++ = '\r';
+    *out++ = '\n';
     ++m_count;
 }
 

@@ -53,6 +53,11 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, const char* name, int typeCode, TXsdStructu
 {
 }
 
+TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string_view name, int typeCode, TXsdStructure* structure)
+    : Name(name), Parent(parent), Structure(StructureOf(parent, structure)), TypeCode(CheckedTypeCode(typeCode))
+{
+}
+
 std::int16_t TXsdAtom::CheckedTypeCode(int typeCode)
 {
     if (typeCode < INT16_MIN || typeCode > INT16_MAX)

@@ -114,8 +114,10 @@ public:
     // structure: the owning structure; null takes the parent's.
     TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure);
     // A binding's literal name, written into the node at once: no string made and moved twice on
-    // the way, for each of a large tree's nodes.
+    // the way, for each of a large tree's nodes. The generated bindings give a view of the literal,
+    // whose length is known where it is written, so no node counts its name's characters.
     TXsdAtom(TXsdAtom* parent, const char* name, int typeCode, TXsdStructure* structure);
+    TXsdAtom(TXsdAtom* parent, std::string_view name, int typeCode, TXsdStructure* structure);
     TXsdAtom(const TXsdAtom&) = delete;
     TXsdAtom& operator=(const TXsdAtom&) = delete;
     virtual ~TXsdAtom();

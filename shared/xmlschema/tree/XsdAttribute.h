@@ -16,6 +16,7 @@ public:
     TXsdAttribute(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr);
 
     int Kind() const override { return XsdKindAttribute; }
+    bool IsElement() const override { return false; }
     std::string QualifiedName() const override { return Name; }
     std::string XmlName() const override { return Name; }
     // Appends XmlText as a line of its own when it is not empty.

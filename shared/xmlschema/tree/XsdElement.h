@@ -27,8 +27,14 @@ class TXsdElement : public TXsdAtom
 public:
     TXsdElement(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr);
     TXsdElement(TXsdAtom* parent, const char* name, int typeCode = 0, TXsdStructure* structure = nullptr);
+    TXsdElement(TXsdAtom* parent, std::string_view name, int typeCode = 0, TXsdStructure* structure = nullptr)
+        : TXsdAtom(parent, name, typeCode, structure)
+    {
+    }
 
     int Kind() const override { return XsdKindElement; }
+    // Every pass over a tree asks each node this: answered without asking the kind as well.
+    bool IsElement() const override { return true; }
     void WriteXml(TXmlLineList& lines) const override;
     // x is this element's own XML element.
     void ReadXml(const Velmocommons::XmlElement& x) override;

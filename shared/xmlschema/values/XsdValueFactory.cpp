@@ -43,13 +43,45 @@ std::unique_ptr<TXsdValue> TXsdValueFactory::CreateValue(int typeCode, TXsdAtom*
     }
 }
 
+namespace {
+
+// Codes are small; a code beyond this is searched every time.
+constexpr int MostRememberedCode = 4096;
+
+} // namespace
+
 std::unique_ptr<TXsdValue> TXsdValueFactory::FindValue(int typeCode, TXsdAtom* owner)
 {
     if (std::unique_ptr<TXsdValue> value = CreateValue(typeCode, owner))
         return value;
-    for (const std::unique_ptr<TXsdValueFactory>& factory : m_factories)
-        if (std::unique_ptr<TXsdValue> value = factory->FindValue(typeCode, owner))
+    const bool remembered = typeCode >= 0 && typeCode < MostRememberedCode;
+    const auto at = static_cast<std::size_t>(typeCode);
+    // A factory added later answers only codes that those before it leave, so the one found stays
+    // the first to answer; should it not answer this time, the search decides again.
+    if (remembered && at < m_answering.size() && m_answering[at] != nullptr)
+        if (std::unique_ptr<TXsdValue> value = m_answering[at]->CreateValue(typeCode, owner))
             return value;
+    TXsdValueFactory* answering = nullptr;
+    std::unique_ptr<TXsdValue> value = SearchFactories(typeCode, owner, answering);
+    if (value && remembered) {
+        if (at >= m_answering.size())
+            m_answering.resize(at + 1);
+        m_answering[at] = answering;
+    }
+    return value;
+}
+
+std::unique_ptr<TXsdValue> TXsdValueFactory::SearchFactories(int typeCode, TXsdAtom* owner,
+                                                             TXsdValueFactory*& answering)
+{
+    for (const std::unique_ptr<TXsdValueFactory>& factory : m_factories) {
+        if (std::unique_ptr<TXsdValue> value = factory->CreateValue(typeCode, owner)) {
+            answering = factory.get();
+            return value;
+        }
+        if (std::unique_ptr<TXsdValue> value = factory->SearchFactories(typeCode, owner, answering))
+            return value;
+    }
     return nullptr;
 }
 

@@ -51,7 +51,13 @@ public:
     virtual bool AddFactory(std::unique_ptr<TXsdValueFactory> factory);
 
 private:
+    // The depth-first search of the sub-factories; answering: the one that made the value.
+    std::unique_ptr<TXsdValue> SearchFactories(int typeCode, TXsdAtom* owner, TXsdValueFactory*& answering);
+
     std::vector<std::unique_ptr<TXsdValueFactory>> m_factories;
+    // By code: the sub-factory that answered it last, asked first from then on. A large tree makes
+    // thousands of values of a few codes, each of which would search the factories before it again.
+    std::vector<TXsdValueFactory*> m_answering;
 };
 
 } // namespace Xsd

@@ -24,10 +24,10 @@ class TKsefFa_Naglowek : public Xsd::TXsdElement
 public:
     TKsefFa_Naglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularza(Add<Xsd::TXsdElement>("KodFormularza", KsefFa_v3_0::TKsefFa_KodFormularza::TypeCode)),
-          WariantFormularza(Add<Xsd::TXsdElement>("WariantFormularza", KsefFa_v3_0::TKsefFa_WariantFormularza::TypeCode)),
-          DataWytworzeniaFa(Add<Xsd::TXsdElement>("DataWytworzeniaFa", KsefFa_v3_0::TKsefFa_DataWytworzeniaFa::TypeCode)),
-          SystemInfo(Xsd::Optional(Add<Xsd::TXsdElement>("SystemInfo", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          KodFormularza(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), KsefFa_v3_0::TKsefFa_KodFormularza::TypeCode)),
+          WariantFormularza(Add<Xsd::TXsdElement>(std::string_view("WariantFormularza"), KsefFa_v3_0::TKsefFa_WariantFormularza::TypeCode)),
+          DataWytworzeniaFa(Add<Xsd::TXsdElement>(std::string_view("DataWytworzeniaFa"), KsefFa_v3_0::TKsefFa_DataWytworzeniaFa::TypeCode)),
+          SystemInfo(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SystemInfo"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         Xsd::Mandatory(*KodFormularza.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("FA (3)");
         Xsd::Mandatory(*KodFormularza.AddAttribute("wersjaSchemy", Xsd::XsdString)).Value->SetText("1-0E");
@@ -44,8 +44,8 @@ class TKsefFa_Podmiot1 : public Xsd::TXsdElement
 public:
     TKsefFa_Podmiot1(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
-          Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          Nazwa(Add<Xsd::TXsdElement>(std::string_view("Nazwa"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))
     {
         NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
         Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
@@ -60,10 +60,10 @@ class TKsefFa_Adres : public TKsefFaAddress
 public:
     TKsefFa_Adres(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : TKsefFaAddress(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode)),
-          AdresL1(Add<Xsd::TXsdElement>("AdresL1", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)),
-          AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>("AdresL2", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
-          GLN(Xsd::Optional(Add<Xsd::TXsdElement>("GLN", KsefFa_v3_0::TKsefFa_GLN::TypeCode)))
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("KodKraju"), eDElem_v10_0E::TeDKodKraju::TypeCode)),
+          AdresL1(Add<Xsd::TXsdElement>(std::string_view("AdresL1"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)),
+          AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("AdresL2"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          GLN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GLN"), KsefFa_v3_0::TKsefFa_GLN::TypeCode)))
     {
         KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
         AdresL1.SetLabels(Xsd::XsdLabels<"Adres (1)", "">());
@@ -82,8 +82,8 @@ class TKsefFa_FakturaPodmiot1DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot1DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -96,13 +96,13 @@ class TKsefFa_FakturaPodmiot1 : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot1(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          PrefiksPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("PrefiksPodatnika", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode))),
-          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>("NrEORI", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          PrefiksPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrefiksPodatnika"), KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode))),
+          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrEORI"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFa_Adres>("Adres")),
           AdresKoresp(Xsd::Optional(Add<TKsefFa_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot1DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("StatusInfoPodatnika", KsefFa_v3_0::TKsefFa_StatusInfoPodatnika::TypeCode)))
+          StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StatusInfoPodatnika"), KsefFa_v3_0::TKsefFa_StatusInfoPodatnika::TypeCode)))
     {
         PrefiksPodatnika.SetLabels(Xsd::XsdLabels<"Prefiks podatnika", "">());
         NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
@@ -128,8 +128,8 @@ class TKsefFa_Podmiot2VatUEOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_Podmiot2VatUEOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          KodUE(Add<Xsd::TXsdElement>("KodUE", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
-          NrVatUE(Add<Xsd::TXsdElement>("NrVatUE", KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
+          KodUE(Add<Xsd::TXsdElement>(std::string_view("KodUE"), KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
+          NrVatUE(Add<Xsd::TXsdElement>(std::string_view("NrVatUE"), KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
     {
         KodUE.SetLabels(Xsd::XsdLabels<"Kod UE", "">());
         NrVatUE.SetLabels(Xsd::XsdLabels<"Nr VAT", "">());
@@ -144,8 +144,8 @@ class TKsefFa_Podmiot2NrIDOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_Podmiot2NrIDOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode))),
-          NrID(Add<Xsd::TXsdElement>("NrID", KsefFa_v3_0::TKsefFa_NrID::TypeCode))
+          KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodKraju"), eDElem_v10_0E::TeDKodKraju::TypeCode))),
+          NrID(Add<Xsd::TXsdElement>(std::string_view("NrID"), KsefFa_v3_0::TKsefFa_NrID::TypeCode))
     {
         KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
         NrID.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
@@ -160,11 +160,11 @@ class TKsefFa_Podmiot2 : public Xsd::TXsdElement
 public:
     TKsefFa_Podmiot2(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
           VatUEOpcje(Add<TKsefFa_Podmiot2VatUEOpcje>("VatUE")),
           NrIDOpcje(Add<TKsefFa_Podmiot2NrIDOpcje>("NrID")),
-          BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
+          BrakID(Add<Xsd::TXsdElement>(std::string_view("BrakID"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Nazwa"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
     {
         NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
         VatUEOpcje.SetLabels(Xsd::XsdLabels<"VAT UE", "">());
@@ -186,8 +186,8 @@ class TKsefFa_FakturaPodmiot2DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot2DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -200,15 +200,15 @@ class TKsefFa_FakturaPodmiot2 : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot2(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>("NrEORI", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrEORI"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot2>("DaneIdentyfikacyjne")),
           Adres(Xsd::Optional(Add<TKsefFa_Adres>("Adres"))),
           AdresKoresp(Xsd::Optional(Add<TKsefFa_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot2DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          NrKlienta(Xsd::Optional(Add<Xsd::TXsdElement>("NrKlienta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>("IDNabywcy", KsefFa_v3_0::TKsefFa_FakturaPodmiot2IDNabywcy::TypeCode))),
-          JST(Add<Xsd::TXsdElement>("JST", KsefFa_v3_0::TKsefFa_FakturaPodmiot2JST::TypeCode)),
-          GV(Add<Xsd::TXsdElement>("GV", KsefFa_v3_0::TKsefFa_FakturaPodmiot2GV::TypeCode))
+          NrKlienta(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrKlienta"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IDNabywcy"), KsefFa_v3_0::TKsefFa_FakturaPodmiot2IDNabywcy::TypeCode))),
+          JST(Add<Xsd::TXsdElement>(std::string_view("JST"), KsefFa_v3_0::TKsefFa_FakturaPodmiot2JST::TypeCode)),
+          GV(Add<Xsd::TXsdElement>(std::string_view("GV"), KsefFa_v3_0::TKsefFa_FakturaPodmiot2GV::TypeCode))
     {
         NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
@@ -237,8 +237,8 @@ class TKsefFa_Podmiot3VatUEOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_Podmiot3VatUEOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          KodUE(Add<Xsd::TXsdElement>("KodUE", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
-          NrVatUE(Add<Xsd::TXsdElement>("NrVatUE", KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
+          KodUE(Add<Xsd::TXsdElement>(std::string_view("KodUE"), KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode)),
+          NrVatUE(Add<Xsd::TXsdElement>(std::string_view("NrVatUE"), KsefFa_v3_0::TKsefFa_NrVatUE::TypeCode))
     {
         KodUE.SetLabels(Xsd::XsdLabels<"Kraj", "">());
         NrVatUE.SetLabels(Xsd::XsdLabels<"Nr VAT", "">());
@@ -253,8 +253,8 @@ class TKsefFa_Podmiot3NrIDOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_Podmiot3NrIDOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode))),
-          NrID(Add<Xsd::TXsdElement>("NrID", KsefFa_v3_0::TKsefFa_NrID::TypeCode))
+          KodKraju(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodKraju"), eDElem_v10_0E::TeDKodKraju::TypeCode))),
+          NrID(Add<Xsd::TXsdElement>(std::string_view("NrID"), KsefFa_v3_0::TKsefFa_NrID::TypeCode))
     {
         KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
         NrID.SetLabels(Xsd::XsdLabels<"Nr ID", "">());
@@ -269,12 +269,12 @@ class TKsefFa_Podmiot3 : public Xsd::TXsdElement
 public:
     TKsefFa_Podmiot3(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
-          IDWew(Add<Xsd::TXsdElement>("IDWew", KsefFa_v3_0::TKsefFa_NIPIdWew::TypeCode)),
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          IDWew(Add<Xsd::TXsdElement>(std::string_view("IDWew"), KsefFa_v3_0::TKsefFa_NIPIdWew::TypeCode)),
           VatUEOpcje(Add<TKsefFa_Podmiot3VatUEOpcje>("VatUE")),
           NrIDOpcje(Add<TKsefFa_Podmiot3NrIDOpcje>("NrID")),
-          BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>("Nazwa", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
+          BrakID(Add<Xsd::TXsdElement>(std::string_view("BrakID"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          Nazwa(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Nazwa"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode)))
     {
         NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
         IDWew.SetLabels(Xsd::XsdLabels<"ID WEW", "">());
@@ -298,8 +298,8 @@ class TKsefFa_FakturaPodmiot3DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot3DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -312,8 +312,8 @@ class TKsefFa_FakturaPodmiot3RolaInna : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaPodmiot3RolaInna(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          RolaInna(Add<Xsd::TXsdElement>("RolaInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisRoli(Add<Xsd::TXsdElement>("OpisRoli", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          RolaInna(Add<Xsd::TXsdElement>(std::string_view("RolaInna"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisRoli(Add<Xsd::TXsdElement>(std::string_view("OpisRoli"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
         OpisRoli.SetLabels(Xsd::XsdLabels<"Opis roli", "">());
@@ -328,16 +328,16 @@ class TKsefFa_FakturaPodmiot3 : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiot3(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>("IDNabywcy", KsefFa_v3_0::TKsefFa_FakturaPodmiot3IDNabywcy::TypeCode))),
-          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>("NrEORI", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IDNabywcy"), KsefFa_v3_0::TKsefFa_FakturaPodmiot3IDNabywcy::TypeCode))),
+          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrEORI"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot3>("DaneIdentyfikacyjne")),
           Adres(Xsd::Optional(Add<TKsefFa_Adres>("Adres"))),
           AdresKoresp(Xsd::Optional(Add<TKsefFa_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot3DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          Rola(Add<Xsd::TXsdElement>("Rola", KsefFa_v3_0::TKsefFa_RolaPodmiotu3::TypeCode)),
+          Rola(Add<Xsd::TXsdElement>(std::string_view("Rola"), KsefFa_v3_0::TKsefFa_RolaPodmiotu3::TypeCode)),
           RolaInna(Add<TKsefFa_FakturaPodmiot3RolaInna>("RolaInna")),
-          Udzial(Xsd::Optional(Add<Xsd::TXsdElement>("Udzial", KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
-          NrKlienta(Xsd::Optional(Add<Xsd::TXsdElement>("NrKlienta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          Udzial(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Udzial"), KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
+          NrKlienta(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrKlienta"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         IDNabywcy.SetLabels(Xsd::XsdLabels<"ID nabywcy", "">());
         NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
@@ -369,8 +369,8 @@ class TKsefFa_FakturaPodmiotUpowaznionyDaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiotUpowaznionyDaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          EmailPU(Xsd::Optional(Add<Xsd::TXsdElement>("EmailPU", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          TelefonPU(Xsd::Optional(Add<Xsd::TXsdElement>("TelefonPU", KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
+          EmailPU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("EmailPU"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          TelefonPU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TelefonPU"), KsefFa_v3_0::TKsefFa_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -383,12 +383,12 @@ class TKsefFa_FakturaPodmiotUpowazniony : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaPodmiotUpowazniony(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>("NrEORI", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          NrEORI(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrEORI"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFa_Adres>("Adres")),
           AdresKoresp(Xsd::Optional(Add<TKsefFa_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiotUpowaznionyDaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          RolaPU(Add<Xsd::TXsdElement>("RolaPU", KsefFa_v3_0::TKsefFa_RolaPodmiotuUpowaznionego::TypeCode))
+          RolaPU(Add<Xsd::TXsdElement>(std::string_view("RolaPU"), KsefFa_v3_0::TKsefFa_RolaPodmiotuUpowaznionego::TypeCode))
     {
         NrEORI.SetLabels(Xsd::XsdLabels<"Nr EORI", "">());
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
@@ -411,8 +411,8 @@ class TKsefFa_OkresFa : public Xsd::TXsdElement
 public:
     TKsefFa_OkresFa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_6_Od(Add<Xsd::TXsdElement>("P_6_Od", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
-          P_6_Do(Add<Xsd::TXsdElement>("P_6_Do", KsefFa_v3_0::TKsefFa_DataT::TypeCode))
+          P_6_Od(Add<Xsd::TXsdElement>(std::string_view("P_6_Od"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          P_6_Do(Add<Xsd::TXsdElement>(std::string_view("P_6_Do"), KsefFa_v3_0::TKsefFa_DataT::TypeCode))
     {
         P_6_Od.SetLabels(Xsd::XsdLabels<"Sprzedaż od", "">());
         P_6_Do.SetLabels(Xsd::XsdLabels<"Sprzedaż do", "">());
@@ -427,10 +427,10 @@ class TKsefFa_FakturaAdnotacjeZwolnienieOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaAdnotacjeZwolnienieOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_19(Add<Xsd::TXsdElement>("P_19", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_19A(Add<Xsd::TXsdElement>("P_19A", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_19B(Add<Xsd::TXsdElement>("P_19B", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_19C(Add<Xsd::TXsdElement>("P_19C", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          P_19(Add<Xsd::TXsdElement>(std::string_view("P_19"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_19A(Add<Xsd::TXsdElement>(std::string_view("P_19A"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          P_19B(Add<Xsd::TXsdElement>(std::string_view("P_19B"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          P_19C(Add<Xsd::TXsdElement>(std::string_view("P_19C"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         P_19.SetLabels(Xsd::XsdLabels<"Zwolnienie z podatku">());
         P_19A.SetLabels(Xsd::XsdLabels<"Przepis ustawy / rozporządzenia">());
@@ -451,7 +451,7 @@ public:
     TKsefFa_FakturaAdnotacjeZwolnienie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           ZwolnienieOpcje(Add<TKsefFa_FakturaAdnotacjeZwolnienieOpcje>("Zwolnienie")),
-          P_19N(Add<Xsd::TXsdElement>("P_19N", eDElem_v10_0E::TeDWybor1::TypeCode))
+          P_19N(Add<Xsd::TXsdElement>(std::string_view("P_19N"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         AddChoice({&ZwolnienieOpcje, &P_19N});
     }
@@ -465,12 +465,12 @@ class TKsefFa_FakturaAdnotacjeNowySrodekTransportuLadowy : public Xsd::TXsdSeque
 public:
     TKsefFa_FakturaAdnotacjeNowySrodekTransportuLadowy(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_22B(Add<Xsd::TXsdElement>("P_22B", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_22B1(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B1", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22B2(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B2", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22B3(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B3", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22B4(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B4", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22BT(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BT", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          P_22B(Add<Xsd::TXsdElement>(std::string_view("P_22B"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          P_22B1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B1"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22B2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B2"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22B3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B3"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22B4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B4"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22BT(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BT"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         P_22B.SetLabels(Xsd::XsdLabels<"Przebieg">());
         P_22B1.SetLabels(Xsd::XsdLabels<"VIN">());
@@ -494,8 +494,8 @@ class TKsefFa_FakturaAdnotacjeNowySrodekTransportuPlywajacy : public Xsd::TXsdSe
 public:
     TKsefFa_FakturaAdnotacjeNowySrodekTransportuPlywajacy(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_22C(Add<Xsd::TXsdElement>("P_22C", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_22C1(Xsd::Optional(Add<Xsd::TXsdElement>("P_22C1", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          P_22C(Add<Xsd::TXsdElement>(std::string_view("P_22C"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          P_22C1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22C1"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         P_22C.SetLabels(Xsd::XsdLabels<"Godziny robocze użytkowania">());
         P_22C1.SetLabels(Xsd::XsdLabels<"Nr kadłuba">());
@@ -510,8 +510,8 @@ class TKsefFa_FakturaAdnotacjeNowySrodekTransportuPowietrzny : public Xsd::TXsdS
 public:
     TKsefFa_FakturaAdnotacjeNowySrodekTransportuPowietrzny(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_22D(Add<Xsd::TXsdElement>("P_22D", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_22D1(Xsd::Optional(Add<Xsd::TXsdElement>("P_22D1", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          P_22D(Add<Xsd::TXsdElement>(std::string_view("P_22D"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          P_22D1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22D1"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         P_22D.SetLabels(Xsd::XsdLabels<"Godziny robocze użytkowania">());
         P_22D1.SetLabels(Xsd::XsdLabels<"Nr fabryczny">());
@@ -526,13 +526,13 @@ class TKsefFa_FakturaAdnotacjeNowySrodekTransportu : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaAdnotacjeNowySrodekTransportu(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_22A(Add<Xsd::TXsdElement>("P_22A", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
-          P_NrWierszaNST(Add<Xsd::TXsdElement>("P_NrWierszaNST", KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
-          P_22BMK(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BMK", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22BMD(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BMD", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22BK(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BK", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22BNR(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BNR", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_22BRP(Xsd::Optional(Add<Xsd::TXsdElement>("P_22BRP", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22A(Add<Xsd::TXsdElement>(std::string_view("P_22A"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          P_NrWierszaNST(Add<Xsd::TXsdElement>(std::string_view("P_NrWierszaNST"), KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
+          P_22BMK(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BMK"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22BMD(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BMD"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22BK(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BK"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22BNR(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BNR"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_22BRP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22BRP"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           Ladowy(Add<TKsefFa_FakturaAdnotacjeNowySrodekTransportuLadowy>("Ladowy")),
           Plywajacy(Add<TKsefFa_FakturaAdnotacjeNowySrodekTransportuPlywajacy>("Plywajacy")),
           Powietrzny(Add<TKsefFa_FakturaAdnotacjeNowySrodekTransportuPowietrzny>("Powietrzny"))
@@ -564,8 +564,8 @@ class TKsefFa_FakturaAdnotacjeNoweSrodkiTransportuOpcje : public Xsd::TXsdSequen
 public:
     TKsefFa_FakturaAdnotacjeNoweSrodkiTransportuOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_22(Add<Xsd::TXsdElement>("P_22", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_42_5(Add<Xsd::TXsdElement>("P_42_5", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_22(Add<Xsd::TXsdElement>(std::string_view("P_22"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_42_5(Add<Xsd::TXsdElement>(std::string_view("P_42_5"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           NowySrodekTransportu(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaAdnotacjeNowySrodekTransportu>>("NowySrodekTransportu"))
     {
         P_22.SetLabels(Xsd::XsdLabels<"WD nowych środków transportu">());
@@ -583,7 +583,7 @@ public:
     TKsefFa_FakturaAdnotacjeNoweSrodkiTransportu(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           NoweSrodkiTransportuOpcje(Add<TKsefFa_FakturaAdnotacjeNoweSrodkiTransportuOpcje>("NoweSrodkiTransportu")),
-          P_22N(Add<Xsd::TXsdElement>("P_22N", eDElem_v10_0E::TeDWybor1::TypeCode))
+          P_22N(Add<Xsd::TXsdElement>(std::string_view("P_22N"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         AddChoice({&NoweSrodkiTransportuOpcje, &P_22N});
     }
@@ -597,11 +597,11 @@ class TKsefFa_FakturaAdnotacjePMarzyOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaAdnotacjePMarzyOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          P_PMarzy(Add<Xsd::TXsdElement>("P_PMarzy", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_PMarzy_2(Add<Xsd::TXsdElement>("P_PMarzy_2", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_PMarzy_3_1(Add<Xsd::TXsdElement>("P_PMarzy_3_1", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_PMarzy_3_2(Add<Xsd::TXsdElement>("P_PMarzy_3_2", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          P_PMarzy_3_3(Add<Xsd::TXsdElement>("P_PMarzy_3_3", eDElem_v10_0E::TeDWybor1::TypeCode))
+          P_PMarzy(Add<Xsd::TXsdElement>(std::string_view("P_PMarzy"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_PMarzy_2(Add<Xsd::TXsdElement>(std::string_view("P_PMarzy_2"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_PMarzy_3_1(Add<Xsd::TXsdElement>(std::string_view("P_PMarzy_3_1"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_PMarzy_3_2(Add<Xsd::TXsdElement>(std::string_view("P_PMarzy_3_2"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          P_PMarzy_3_3(Add<Xsd::TXsdElement>(std::string_view("P_PMarzy_3_3"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         P_PMarzy.SetLabels(Xsd::XsdLabels<"Procedura marża", "">());
         P_PMarzy_2.SetLabels(Xsd::XsdLabels<"Rodzaj procedury marża", "">());
@@ -624,7 +624,7 @@ public:
     TKsefFa_FakturaAdnotacjePMarzy(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           PMarzyOpcje(Add<TKsefFa_FakturaAdnotacjePMarzyOpcje>("P_Marzy")),
-          P_PMarzyN(Add<Xsd::TXsdElement>("P_PMarzyN", eDElem_v10_0E::TeDWybor1::TypeCode))
+          P_PMarzyN(Add<Xsd::TXsdElement>(std::string_view("P_PMarzyN"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         AddChoice({&PMarzyOpcje, &P_PMarzyN});
     }
@@ -638,13 +638,13 @@ class TKsefFa_FakturaAdnotacje : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaAdnotacje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_16(Add<Xsd::TXsdElement>("P_16", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
-          P_17(Add<Xsd::TXsdElement>("P_17", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
-          P_18(Add<Xsd::TXsdElement>("P_18", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
-          P_18A(Add<Xsd::TXsdElement>("P_18A", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_16(Add<Xsd::TXsdElement>(std::string_view("P_16"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_17(Add<Xsd::TXsdElement>(std::string_view("P_17"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_18(Add<Xsd::TXsdElement>(std::string_view("P_18"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_18A(Add<Xsd::TXsdElement>(std::string_view("P_18A"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           Zwolnienie(Add<TKsefFa_FakturaAdnotacjeZwolnienie>("Zwolnienie")),
           NoweSrodkiTransportu(Add<TKsefFa_FakturaAdnotacjeNoweSrodkiTransportu>("NoweSrodkiTransportu")),
-          P_23(Add<Xsd::TXsdElement>("P_23", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          P_23(Add<Xsd::TXsdElement>(std::string_view("P_23"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           PMarzy(Add<TKsefFa_FakturaAdnotacjePMarzy>("PMarzy"))
     {
         P_16.SetLabels(Xsd::XsdLabels<"Metoda kasowa">());
@@ -672,8 +672,8 @@ class TKsefFa_NrKsefFaKorygowanejOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_NrKsefFaKorygowanejOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          NrKSeF(Add<Xsd::TXsdElement>("NrKSeF", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>("NrKSeFFaKorygowanej", KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
+          NrKSeF(Add<Xsd::TXsdElement>(std::string_view("NrKSeF"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("NrKSeFFaKorygowanej"), KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
     {
         NrKSeF.SetLabels(Xsd::XsdLabels<"Posiada nr KSeF">());
         NrKSeFFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
@@ -688,10 +688,10 @@ class TKsefFa_FakturaFaDaneFaKorygowanej : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaDaneFaKorygowanej(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          DataWystFaKorygowanej(Add<Xsd::TXsdElement>("DataWystFaKorygowanej", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
-          NrFaKorygowanej(Add<Xsd::TXsdElement>("NrFaKorygowanej", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          DataWystFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("DataWystFaKorygowanej"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          NrFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowanej"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           NrKsefFaKorygowanejOpcje(Add<TKsefFa_NrKsefFaKorygowanejOpcje>("NrKsefFaKorygowanej")),
-          NrKSeFN(Add<Xsd::TXsdElement>("NrKSeFN", eDElem_v10_0E::TeDWybor1::TypeCode))
+          NrKSeFN(Add<Xsd::TXsdElement>(std::string_view("NrKSeFN"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         DataWystFaKorygowanej.SetLabels(Xsd::XsdLabels<"Data wystawienia", "">());
         NrFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr kolejny", "">());
@@ -710,7 +710,7 @@ class TKsefFa_FakturaFaKorektaPodmiot1K : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaKorektaPodmiot1K(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          PrefiksPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("PrefiksPodatnika", KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode))),
+          PrefiksPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrefiksPodatnika"), KsefFa_v3_0::TKsefFa_KodyKrajowUe::TypeCode))),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot1>("DaneIdentyfikacyjne")),
           Adres(Add<TKsefFa_Adres>("Adres"))
     {
@@ -731,7 +731,7 @@ public:
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           DaneIdentyfikacyjne(Add<TKsefFa_Podmiot2>("DaneIdentyfikacyjne")),
           Adres(Xsd::Optional(Add<TKsefFa_Adres>("Adres"))),
-          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>("IDNabywcy", KsefFa_v3_0::TKsefFa_FakturaPodmiot2KIDNabywcy::TypeCode)))
+          IDNabywcy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IDNabywcy"), KsefFa_v3_0::TKsefFa_FakturaPodmiot2KIDNabywcy::TypeCode)))
     {
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
         Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
@@ -748,15 +748,15 @@ class TKsefFa_FakturaFaKorekta : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaFaKorekta(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("PrzyczynaKorekty", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          TypKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("TypKorekty", KsefFa_v3_0::TKsefFa_TypKorekty::TypeCode))),
+          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrzyczynaKorekty"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          TypKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TypKorekty"), KsefFa_v3_0::TKsefFa_TypKorekty::TypeCode))),
           DaneFaKorygowanej(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaDaneFaKorygowanej, 1, 50000>>("DaneFaKorygowanej")),
-          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("OkresFaKorygowanej", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          NrFaKorygowany(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaKorygowany", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("OkresFaKorygowanej"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          NrFaKorygowany(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowany"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           Podmiot1K(Xsd::Optional(Add<TKsefFa_FakturaFaKorektaPodmiot1K>("Podmiot1K"))),
           Podmiot2K(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaKorektaPodmiot2K, 0, 101>>("Podmiot2K")),
-          P_15ZK(Xsd::Optional(Add<Xsd::TXsdElement>("P_15ZK", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          KursWalutyZK(Xsd::Optional(Add<Xsd::TXsdElement>("KursWalutyZK", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
+          P_15ZK(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_15ZK"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          KursWalutyZK(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursWalutyZK"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
     {
         PrzyczynaKorekty.SetLabels(Xsd::XsdLabels<"Przyczyna korekty", "">());
         TypKorekty.SetLabels(Xsd::XsdLabels<"Typ korekty", "">());
@@ -785,9 +785,9 @@ class TKsefFa_FakturaFaZaliczkaCzesciowa : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaZaliczkaCzesciowa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_6Z(Add<Xsd::TXsdElement>("P_6Z", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
-          P_15Z(Add<Xsd::TXsdElement>("P_15Z", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          KursWalutyZW(Xsd::Optional(Add<Xsd::TXsdElement>("KursWalutyZW", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
+          P_6Z(Add<Xsd::TXsdElement>(std::string_view("P_6Z"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          P_15Z(Add<Xsd::TXsdElement>(std::string_view("P_15Z"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          KursWalutyZW(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursWalutyZW"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode)))
     {
         P_6Z.SetLabels(Xsd::XsdLabels<"Data otrzymania płatności", "">());
         P_15Z.SetLabels(Xsd::XsdLabels<"Kwota płatności", "">());
@@ -804,9 +804,9 @@ class TKsefFa_KluczWartosc : public Xsd::TXsdElement
 public:
     TKsefFa_KluczWartosc(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrWiersza(Xsd::Optional(Add<Xsd::TXsdElement>("NrWiersza", KsefFa_v3_0::TKsefFa_Naturalny::TypeCode))),
-          Klucz(Add<Xsd::TXsdElement>("Klucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          Wartosc(Add<Xsd::TXsdElement>("Wartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          NrWiersza(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrWiersza"), KsefFa_v3_0::TKsefFa_Naturalny::TypeCode))),
+          Klucz(Add<Xsd::TXsdElement>(std::string_view("Klucz"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          Wartosc(Add<Xsd::TXsdElement>(std::string_view("Wartosc"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         NrWiersza.SetLabels(Xsd::XsdLabels<"Nr wiersza fa", "">());
         Klucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
@@ -823,8 +823,8 @@ class TKsefFa_NrKsefZNOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_NrKsefZNOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          NrKSeFZN(Add<Xsd::TXsdElement>("NrKSeFZN", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          NrFaZaliczkowej(Add<Xsd::TXsdElement>("NrFaZaliczkowej", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          NrKSeFZN(Add<Xsd::TXsdElement>(std::string_view("NrKSeFZN"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          NrFaZaliczkowej(Add<Xsd::TXsdElement>(std::string_view("NrFaZaliczkowej"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         NrKSeFZN.SetLabels(Xsd::XsdLabels<"F-a zaliczkowa poza KSeF", "">());
         NrFaZaliczkowej.SetLabels(Xsd::XsdLabels<"Nr f-y zaliczkowej poza KSeF", "">());
@@ -840,7 +840,7 @@ public:
     TKsefFa_FakturaFaFakturaZaliczkowa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           NrKsefZNOpcje(Add<TKsefFa_NrKsefZNOpcje>("NrKsefZN")),
-          NrKSeFFaZaliczkowej(Add<Xsd::TXsdElement>("NrKSeFFaZaliczkowej", KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
+          NrKSeFFaZaliczkowej(Add<Xsd::TXsdElement>(std::string_view("NrKSeFFaZaliczkowej"), KsefFa_v3_0::TKsefFa_NumerKSeF::TypeCode))
     {
         NrKsefZNOpcje.SetLabels(Xsd::XsdLabels<"F-a zaliczkowa poza KSeF", "">());
         NrKSeFFaZaliczkowej.SetLabels(Xsd::XsdLabels<"Nr KSeF f-y zaliczkowej", "">());
@@ -856,31 +856,31 @@ class TKsefFa_FakturaFaWiersz : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrWierszaFa(Add<Xsd::TXsdElement>("NrWierszaFa", KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
-          UU_ID(Xsd::Optional(Add<Xsd::TXsdElement>("UU_ID", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          P_6A(Xsd::Optional(Add<Xsd::TXsdElement>("P_6A", KsefFa_v3_0::TKsefFa_DataT::TypeCode))),
-          P_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_7", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
-          Indeks(Xsd::Optional(Add<Xsd::TXsdElement>("Indeks", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          GTIN(Xsd::Optional(Add<Xsd::TXsdElement>("GTIN", KsefFa_v3_0::TKsefFa_Znakowy20::TypeCode))),
-          PKWiU(Xsd::Optional(Add<Xsd::TXsdElement>("PKWiU", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          CN(Xsd::Optional(Add<Xsd::TXsdElement>("CN", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          PKOB(Xsd::Optional(Add<Xsd::TXsdElement>("PKOB", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>("P_8A", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>("P_8B", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
-          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>("P_9A", KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
-          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>("P_9B", KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
-          P_10(Xsd::Optional(Add<Xsd::TXsdElement>("P_10", KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
-          P_11(Xsd::Optional(Add<Xsd::TXsdElement>("P_11", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>("P_11A", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_11Vat(Xsd::Optional(Add<Xsd::TXsdElement>("P_11Vat", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", KsefFa_v3_0::TKsefFa_StawkaPodatku::TypeCode))),
-          P_12_XII(Xsd::Optional(Add<Xsd::TXsdElement>("P_12_XII", KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
-          P_12_Zal_15(Xsd::Optional(Add<Xsd::TXsdElement>("P_12_Zal_15", eDElem_v10_0E::TeDWybor1::TypeCode))),
-          KwotaAkcyzy(Xsd::Optional(Add<Xsd::TXsdElement>("KwotaAkcyzy", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          GTU(Xsd::Optional(Add<Xsd::TXsdElement>("GTU", KsefFa_v3_0::TKsefFa_GTU::TypeCode))),
-          Procedura(Xsd::Optional(Add<Xsd::TXsdElement>("Procedura", KsefFa_v3_0::TKsefFa_OznaczenieProcedury::TypeCode))),
-          KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>("KursWaluty", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
-          StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzed", eDElem_v10_0E::TeDWybor1::TypeCode)))
+          NrWierszaFa(Add<Xsd::TXsdElement>(std::string_view("NrWierszaFa"), KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
+          UU_ID(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("UU_ID"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          P_6A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_6A"), KsefFa_v3_0::TKsefFa_DataT::TypeCode))),
+          P_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_7"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          Indeks(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Indeks"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          GTIN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTIN"), KsefFa_v3_0::TKsefFa_Znakowy20::TypeCode))),
+          PKWiU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PKWiU"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          CN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("CN"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          PKOB(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PKOB"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8A"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8B"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
+          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9A"), KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
+          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9B"), KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
+          P_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_10"), KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
+          P_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11A"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_11Vat(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11Vat"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12"), KsefFa_v3_0::TKsefFa_StawkaPodatku::TypeCode))),
+          P_12_XII(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12_XII"), KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
+          P_12_Zal_15(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12_Zal_15"), eDElem_v10_0E::TeDWybor1::TypeCode))),
+          KwotaAkcyzy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KwotaAkcyzy"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          GTU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU"), KsefFa_v3_0::TKsefFa_GTU::TypeCode))),
+          Procedura(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Procedura"), KsefFa_v3_0::TKsefFa_OznaczenieProcedury::TypeCode))),
+          KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursWaluty"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
+          StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StanPrzed"), eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
         P_7.SetLabels(Xsd::XsdLabels<"Nazwa towaru lub usługi">());
         Indeks.SetLabels(Xsd::XsdLabels<"Dodatkowy opis / oznaczenie">());
@@ -927,8 +927,8 @@ class TKsefFa_FakturaFaRozliczenieObciazenie : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaRozliczenieObciazenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          Powod(Add<Xsd::TXsdElement>("Powod", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          Powod(Add<Xsd::TXsdElement>(std::string_view("Powod"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
     }
 
@@ -941,8 +941,8 @@ class TKsefFa_FakturaFaRozliczenieOdliczenie : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaRozliczenieOdliczenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          Powod(Add<Xsd::TXsdElement>("Powod", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          Powod(Add<Xsd::TXsdElement>(std::string_view("Powod"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
     }
 
@@ -956,11 +956,11 @@ public:
     TKsefFa_FakturaFaRozliczenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           Obciazenia(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaRozliczenieObciazenie>>("Obciazenia")),
-          SumaObciazen(Xsd::Optional(Add<Xsd::TXsdElement>("SumaObciazen", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          SumaObciazen(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SumaObciazen"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
           Odliczenia(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaRozliczenieOdliczenie>>("Odliczenia")),
-          SumaOdliczen(Xsd::Optional(Add<Xsd::TXsdElement>("SumaOdliczen", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          DoZaplaty(Add<Xsd::TXsdElement>("DoZaplaty", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          DoRozliczenia(Add<Xsd::TXsdElement>("DoRozliczenia", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))
+          SumaOdliczen(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SumaOdliczen"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          DoZaplaty(Add<Xsd::TXsdElement>(std::string_view("DoZaplaty"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          DoRozliczenia(Add<Xsd::TXsdElement>(std::string_view("DoRozliczenia"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))
     {
         AddChoice({&DoZaplaty, &DoRozliczenia});
     }
@@ -978,8 +978,8 @@ class TKsefFa_FakturaFaPlatnoscZaplaconoOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaFaPlatnoscZaplaconoOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          Zaplacono(Add<Xsd::TXsdElement>("Zaplacono", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          DataZaplaty(Add<Xsd::TXsdElement>("DataZaplaty", KsefFa_v3_0::TKsefFa_Data::TypeCode))
+          Zaplacono(Add<Xsd::TXsdElement>(std::string_view("Zaplacono"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          DataZaplaty(Add<Xsd::TXsdElement>(std::string_view("DataZaplaty"), KsefFa_v3_0::TKsefFa_Data::TypeCode))
     {
         Zaplacono.SetLabels(Xsd::XsdLabels<"Zapłacono", "">());
         DataZaplaty.SetLabels(Xsd::XsdLabels<"Data zapłaty", "">());
@@ -994,8 +994,8 @@ class TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciPlatnoscInnaOpcje :
 public:
     TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciPlatnoscInnaOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          PlatnoscInna(Add<Xsd::TXsdElement>("PlatnoscInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisPlatnosci(Add<Xsd::TXsdElement>("OpisPlatnosci", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          PlatnoscInna(Add<Xsd::TXsdElement>(std::string_view("PlatnoscInna"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisPlatnosci(Add<Xsd::TXsdElement>(std::string_view("OpisPlatnosci"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
     }
 
@@ -1008,7 +1008,7 @@ class TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciOpcje : public Xsd:
 public:
     TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          FormaPlatnosci(Add<Xsd::TXsdElement>("FormaPlatnosci", KsefFa_v3_0::TKsefFa_FormaPlatnosci::TypeCode)),
+          FormaPlatnosci(Add<Xsd::TXsdElement>(std::string_view("FormaPlatnosci"), KsefFa_v3_0::TKsefFa_FormaPlatnosci::TypeCode)),
           PlatnoscInnaOpcje(Add<TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciPlatnoscInnaOpcje>("PlatnoscInna"))
     {
         AddChoice({&FormaPlatnosci, &PlatnoscInnaOpcje});
@@ -1023,8 +1023,8 @@ class TKsefFa_FakturaFaPlatnoscZaplataCzesciowa : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaPlatnoscZaplataCzesciowa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KwotaZaplatyCzesciowej(Add<Xsd::TXsdElement>("KwotaZaplatyCzesciowej", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          DataZaplatyCzesciowej(Add<Xsd::TXsdElement>("DataZaplatyCzesciowej", KsefFa_v3_0::TKsefFa_Data::TypeCode)),
+          KwotaZaplatyCzesciowej(Add<Xsd::TXsdElement>(std::string_view("KwotaZaplatyCzesciowej"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          DataZaplatyCzesciowej(Add<Xsd::TXsdElement>(std::string_view("DataZaplatyCzesciowej"), KsefFa_v3_0::TKsefFa_Data::TypeCode)),
           FormaPlatnosciOpcje(Xsd::Optional(Add<TKsefFa_FakturaFaPlatnoscZaplataCzesciowaFormaPlatnosciOpcje>("FormaPlatnosci")))
     {
         KwotaZaplatyCzesciowej.SetLabels(Xsd::XsdLabels<"Kwota zapłaty częściowej", "">());
@@ -1041,7 +1041,7 @@ class TKsefFa_FakturaFaPlatnoscZaplataCzesciowaOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaFaPlatnoscZaplataCzesciowaOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          ZnacznikZaplatyCzesciowej(Add<Xsd::TXsdElement>("ZnacznikZaplatyCzesciowej", eDElem_v10_0E::TeDWybor1_2::TypeCode)),
+          ZnacznikZaplatyCzesciowej(Add<Xsd::TXsdElement>(std::string_view("ZnacznikZaplatyCzesciowej"), eDElem_v10_0E::TeDWybor1_2::TypeCode)),
           ZaplataCzesciowa(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaPlatnoscZaplataCzesciowa>>("ZaplataCzesciowa"))
     {
         ZnacznikZaplatyCzesciowej.SetLabels(Xsd::XsdLabels<"Znacznik zapłaty częściowej", "">());
@@ -1073,9 +1073,9 @@ class TKsefFa_FakturaFaPlatnoscTerminPlatnosciOpis : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaPlatnoscTerminPlatnosciOpis(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Ilosc(Add<Xsd::TXsdElement>("Ilosc", Xsd::XsdInteger)),
-          Jednostka(Add<Xsd::TXsdElement>("Jednostka", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode)),
-          ZdarzeniePoczatkowe(Add<Xsd::TXsdElement>("ZdarzeniePoczatkowe", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          Ilosc(Add<Xsd::TXsdElement>(std::string_view("Ilosc"), Xsd::XsdInteger)),
+          Jednostka(Add<Xsd::TXsdElement>(std::string_view("Jednostka"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode)),
+          ZdarzeniePoczatkowe(Add<Xsd::TXsdElement>(std::string_view("ZdarzeniePoczatkowe"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         Ilosc.SetLabels(Xsd::XsdLabels<"Ilość", "">());
         ZdarzeniePoczatkowe.SetLabels(Xsd::XsdLabels<"Zdarzenie początkowe", "">());
@@ -1091,7 +1091,7 @@ class TKsefFa_FakturaFaPlatnoscTerminPlatnosci : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaPlatnoscTerminPlatnosci(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Termin(Xsd::Optional(Add<Xsd::TXsdElement>("Termin", KsefFa_v3_0::TKsefFa_Data::TypeCode))),
+          Termin(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Termin"), KsefFa_v3_0::TKsefFa_Data::TypeCode))),
           TerminOpis(Xsd::Optional(Add<TKsefFa_FakturaFaPlatnoscTerminPlatnosciOpis>("TerminOpis")))
     {
         TerminOpis.SetLabels(Xsd::XsdLabels<"Opis terminu", "">());
@@ -1106,8 +1106,8 @@ class TKsefFa_FakturaFaPlatnoscFormaPlatnosciPlatnoscInnaOpcje : public Xsd::TXs
 public:
     TKsefFa_FakturaFaPlatnoscFormaPlatnosciPlatnoscInnaOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          PlatnoscInna(Add<Xsd::TXsdElement>("PlatnoscInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisPlatnosci(Add<Xsd::TXsdElement>("OpisPlatnosci", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          PlatnoscInna(Add<Xsd::TXsdElement>(std::string_view("PlatnoscInna"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisPlatnosci(Add<Xsd::TXsdElement>(std::string_view("OpisPlatnosci"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         PlatnoscInna.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
         OpisPlatnosci.SetLabels(Xsd::XsdLabels<"Opis płatności", "">());
@@ -1122,7 +1122,7 @@ class TKsefFa_FakturaFaPlatnoscFormaPlatnosciOpcje : public Xsd::TXsdSequence
 public:
     TKsefFa_FakturaFaPlatnoscFormaPlatnosciOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          FormaPlatnosci(Add<Xsd::TXsdElement>("FormaPlatnosci", KsefFa_v3_0::TKsefFa_FormaPlatnosci::TypeCode)),
+          FormaPlatnosci(Add<Xsd::TXsdElement>(std::string_view("FormaPlatnosci"), KsefFa_v3_0::TKsefFa_FormaPlatnosci::TypeCode)),
           PlatnoscInnaOpcje(Add<TKsefFa_FakturaFaPlatnoscFormaPlatnosciPlatnoscInnaOpcje>("PlatnoscInna"))
     {
         FormaPlatnosci.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
@@ -1139,11 +1139,11 @@ class TKsefFa_RachunekBankowy : public Xsd::TXsdElement
 public:
     TKsefFa_RachunekBankowy(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrRB(Add<Xsd::TXsdElement>("NrRB", KsefFa_v3_0::TKsefFa_NrRB::TypeCode)),
-          SWIFT(Xsd::Optional(Add<Xsd::TXsdElement>("SWIFT", KsefFa_v3_0::TKsefFa_SWIFTType::TypeCode))),
-          RachunekWlasnyBanku(Xsd::Optional(Add<Xsd::TXsdElement>("RachunekWlasnyBanku", KsefFa_v3_0::TKsefFa_RachunekWlasnyBanku::TypeCode))),
-          NazwaBanku(Xsd::Optional(Add<Xsd::TXsdElement>("NazwaBanku", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          OpisRachunku(Xsd::Optional(Add<Xsd::TXsdElement>("OpisRachunku", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          NrRB(Add<Xsd::TXsdElement>(std::string_view("NrRB"), KsefFa_v3_0::TKsefFa_NrRB::TypeCode)),
+          SWIFT(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SWIFT"), KsefFa_v3_0::TKsefFa_SWIFTType::TypeCode))),
+          RachunekWlasnyBanku(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("RachunekWlasnyBanku"), KsefFa_v3_0::TKsefFa_RachunekWlasnyBanku::TypeCode))),
+          NazwaBanku(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NazwaBanku"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          OpisRachunku(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("OpisRachunku"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
     }
 
@@ -1159,8 +1159,8 @@ class TKsefFa_FakturaFaSkonto : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaSkonto(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          WarunkiSkonta(Add<Xsd::TXsdElement>("WarunkiSkonta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          WysokoscSkonta(Add<Xsd::TXsdElement>("WysokoscSkonta", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          WarunkiSkonta(Add<Xsd::TXsdElement>(std::string_view("WarunkiSkonta"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          WysokoscSkonta(Add<Xsd::TXsdElement>(std::string_view("WysokoscSkonta"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         WarunkiSkonta.SetLabels(Xsd::XsdLabels<"Warunki skonta", "">());
         WysokoscSkonta.SetLabels(Xsd::XsdLabels<"Wysokość skonta", "">());
@@ -1181,8 +1181,8 @@ public:
           RachunekBankowy(Add<Xsd::TXsdElementsListOf<TKsefFa_RachunekBankowy>>("RachunekBankowy")),
           RachunekBankowyFaktora(Add<Xsd::TXsdElementsListOf<TKsefFa_RachunekBankowy>>("RachunekBankowyFaktora")),
           Skonto(Xsd::Optional(Add<TKsefFa_FakturaFaSkonto>("Skonto"))),
-          LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>("LinkDoPlatnosci", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
-          IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>("IPKSeF", KsefFa_v3_0::TKsefFa_IPKSeF::TypeCode)))
+          LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("LinkDoPlatnosci"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IPKSeF"), KsefFa_v3_0::TKsefFa_IPKSeF::TypeCode)))
     {
         PlatnoscOpcje.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
         TerminPlatnosci.SetLabels(Xsd::XsdLabels<"Termin płatności", "">());
@@ -1207,8 +1207,8 @@ class TKsefFa_FakturaFaWarunkiTransakcjiUmowa : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiUmowa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          DataUmowy(Xsd::Optional(Add<Xsd::TXsdElement>("DataUmowy", KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
-          NrUmowy(Xsd::Optional(Add<Xsd::TXsdElement>("NrUmowy", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          DataUmowy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataUmowy"), KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
+          NrUmowy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrUmowy"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         DataUmowy.SetLabels(Xsd::XsdLabels<"Data umowy", "">());
         NrUmowy.SetLabels(Xsd::XsdLabels<"Numer umowy", "">());
@@ -1223,8 +1223,8 @@ class TKsefFa_FakturaFaWarunkiTransakcjiZamowienie : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiZamowienie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          DataZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>("DataZamowienia", KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
-          NrZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>("NrZamowienia", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          DataZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataZamowienia"), KsefFa_v3_0::TKsefFa_DataU::TypeCode))),
+          NrZamowienia(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrZamowienia"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         DataZamowienia.SetLabels(Xsd::XsdLabels<"Data zamówienia", "">());
         NrZamowienia.SetLabels(Xsd::XsdLabels<"Numer zamówienia", "">());
@@ -1239,8 +1239,8 @@ class TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuTransportInnyOp
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuTransportInnyOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          TransportInny(Add<Xsd::TXsdElement>("TransportInny", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisInnegoTransportu(Add<Xsd::TXsdElement>("OpisInnegoTransportu", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
+          TransportInny(Add<Xsd::TXsdElement>(std::string_view("TransportInny"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisInnegoTransportu(Add<Xsd::TXsdElement>(std::string_view("OpisInnegoTransportu"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
     {
         TransportInny.SetLabels(Xsd::XsdLabels<"Transport inny", "">());
         OpisInnegoTransportu.SetLabels(Xsd::XsdLabels<"Opis transportu innego", "">());
@@ -1255,7 +1255,7 @@ class TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuOpcje : public 
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          RodzajTransportu(Add<Xsd::TXsdElement>("RodzajTransportu", KsefFa_v3_0::TKsefFa_RodzajTransportu::TypeCode)),
+          RodzajTransportu(Add<Xsd::TXsdElement>(std::string_view("RodzajTransportu"), KsefFa_v3_0::TKsefFa_RodzajTransportu::TypeCode)),
           TransportInnyOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuTransportInnyOpcje>("TransportInny"))
     {
         RodzajTransportu.SetLabels(Xsd::XsdLabels<"Rodzaj transportu", "">());
@@ -1288,8 +1288,8 @@ class TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuLadunekInnyOpcje : p
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuLadunekInnyOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          LadunekInny(Add<Xsd::TXsdElement>("LadunekInny", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisInnegoLadunku(Add<Xsd::TXsdElement>("OpisInnegoLadunku", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
+          LadunekInny(Add<Xsd::TXsdElement>(std::string_view("LadunekInny"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisInnegoLadunku(Add<Xsd::TXsdElement>(std::string_view("OpisInnegoLadunku"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))
     {
         LadunekInny.SetLabels(Xsd::XsdLabels<"Ładunek inny", "">());
         OpisInnegoLadunku.SetLabels(Xsd::XsdLabels<"Opis innego ładunku", "">());
@@ -1304,9 +1304,9 @@ class TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuOpcje : public Xsd::
 public:
     TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          OpisLadunku(Add<Xsd::TXsdElement>("OpisLadunku", KsefFa_v3_0::TKsefFa_Ladunek::TypeCode)),
+          OpisLadunku(Add<Xsd::TXsdElement>(std::string_view("OpisLadunku"), KsefFa_v3_0::TKsefFa_Ladunek::TypeCode)),
           LadunekInnyOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuLadunekInnyOpcje>("LadunekInny")),
-          JednostkaOpakowania(Xsd::Optional(Add<Xsd::TXsdElement>("JednostkaOpakowania", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
+          JednostkaOpakowania(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("JednostkaOpakowania"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)))
     {
         LadunekInnyOpcje.SetLabels(Xsd::XsdLabels<"Ładunek inny", "">());
         AddChoice({&OpisLadunku, &LadunekInnyOpcje});
@@ -1324,10 +1324,10 @@ public:
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           RodzajTransportuOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportRodzajTransportuOpcje>("RodzajTransportu")),
           Przewoznik(Xsd::Optional(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportPrzewoznik>("Przewoznik"))),
-          NrZleceniaTransportu(Xsd::Optional(Add<Xsd::TXsdElement>("NrZleceniaTransportu", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          NrZleceniaTransportu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrZleceniaTransportu"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
           OpisLadunkuOpcje(Add<TKsefFa_FakturaFaWarunkiTransakcjiTransportOpisLadunkuOpcje>("OpisLadunku")),
-          DataGodzRozpTransportu(Xsd::Optional(Add<Xsd::TXsdElement>("DataGodzRozpTransportu", KsefFa_v3_0::TKsefFa_DataCzas::TypeCode))),
-          DataGodzZakTransportu(Xsd::Optional(Add<Xsd::TXsdElement>("DataGodzZakTransportu", KsefFa_v3_0::TKsefFa_DataCzas::TypeCode))),
+          DataGodzRozpTransportu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataGodzRozpTransportu"), KsefFa_v3_0::TKsefFa_DataCzas::TypeCode))),
+          DataGodzZakTransportu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataGodzZakTransportu"), KsefFa_v3_0::TKsefFa_DataCzas::TypeCode))),
           WysylkaZ(Xsd::Optional(Add<TKsefFa_Adres>("WysylkaZ"))),
           WysylkaPrzez(Add<Xsd::TXsdElementsListOf<TKsefFa_Adres>>("WysylkaPrzez")),
           WysylkaDo(Xsd::Optional(Add<TKsefFa_Adres>("WysylkaDo")))
@@ -1362,11 +1362,11 @@ public:
           Umowy(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWarunkiTransakcjiUmowa>>("Umowy")),
           Zamowienia(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWarunkiTransakcjiZamowienie>>("Zamowienia")),
           NrPartiiTowaru(Add<Xsd::TXsdValuesList>("NrPartiiTowaru", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          WarunkiDostawy(Xsd::Optional(Add<Xsd::TXsdElement>("WarunkiDostawy", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          KursUmowny(Xsd::Optional(Add<Xsd::TXsdElement>("KursUmowny", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
-          WalutaUmowna(Xsd::Optional(Add<Xsd::TXsdElement>("WalutaUmowna", KsefFa_v3_0::TKsefFa_KodWaluty::TypeCode))),
+          WarunkiDostawy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("WarunkiDostawy"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          KursUmowny(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursUmowny"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
+          WalutaUmowna(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("WalutaUmowna"), KsefFa_v3_0::TKsefFa_KodWaluty::TypeCode))),
           Transport(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWarunkiTransakcjiTransport>>("Transport")),
-          PodmiotPosredniczacy(Xsd::Optional(Add<Xsd::TXsdElement>("PodmiotPosredniczacy", eDElem_v10_0E::TeDWybor1::TypeCode)))
+          PodmiotPosredniczacy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PodmiotPosredniczacy"), eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
         Umowy.SetLabels(Xsd::XsdLabels<"Umowy", "">());
         Zamowienia.SetLabels(Xsd::XsdLabels<"Zamówienia", "">());
@@ -1393,26 +1393,26 @@ class TKsefFa_FakturaFaZamowienieWiersz : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaZamowienieWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrWierszaZam(Add<Xsd::TXsdElement>("NrWierszaZam", KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
-          UU_IDZ(Xsd::Optional(Add<Xsd::TXsdElement>("UU_IDZ", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          P_7Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_7Z", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
-          IndeksZ(Xsd::Optional(Add<Xsd::TXsdElement>("IndeksZ", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          GTINZ(Xsd::Optional(Add<Xsd::TXsdElement>("GTINZ", KsefFa_v3_0::TKsefFa_Znakowy20::TypeCode))),
-          PKWiUZ(Xsd::Optional(Add<Xsd::TXsdElement>("PKWiUZ", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          CNZ(Xsd::Optional(Add<Xsd::TXsdElement>("CNZ", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          PKOBZ(Xsd::Optional(Add<Xsd::TXsdElement>("PKOBZ", KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
-          P_8AZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_8AZ", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_8BZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_8BZ", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
-          P_9AZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_9AZ", KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
-          P_11NettoZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_11NettoZ", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_11VatZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_11VatZ", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z", KsefFa_v3_0::TKsefFa_StawkaPodatku::TypeCode))),
-          P_12Z_XII(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z_XII", KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
-          P_12Z_Zal_15(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z_Zal_15", eDElem_v10_0E::TeDWybor1::TypeCode))),
-          GTUZ(Xsd::Optional(Add<Xsd::TXsdElement>("GTUZ", KsefFa_v3_0::TKsefFa_GTU::TypeCode))),
-          ProceduraZ(Xsd::Optional(Add<Xsd::TXsdElement>("ProceduraZ", KsefFa_v3_0::TKsefFa_OznaczenieProceduryZ::TypeCode))),
-          KwotaAkcyzyZ(Xsd::Optional(Add<Xsd::TXsdElement>("KwotaAkcyzyZ", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          StanPrzedZ(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzedZ", eDElem_v10_0E::TeDWybor1::TypeCode)))
+          NrWierszaZam(Add<Xsd::TXsdElement>(std::string_view("NrWierszaZam"), KsefFa_v3_0::TKsefFa_Naturalny::TypeCode)),
+          UU_IDZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("UU_IDZ"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          P_7Z(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_7Z"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          IndeksZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IndeksZ"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          GTINZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTINZ"), KsefFa_v3_0::TKsefFa_Znakowy20::TypeCode))),
+          PKWiUZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PKWiUZ"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          CNZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("CNZ"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          PKOBZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PKOBZ"), KsefFa_v3_0::TKsefFa_Znakowy50::TypeCode))),
+          P_8AZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8AZ"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_8BZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8BZ"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
+          P_9AZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9AZ"), KsefFa_v3_0::TKsefFa_Kwotowy2::TypeCode))),
+          P_11NettoZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11NettoZ"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_11VatZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11VatZ"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12Z"), KsefFa_v3_0::TKsefFa_StawkaPodatku::TypeCode))),
+          P_12Z_XII(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12Z_XII"), KsefFa_v3_0::TKsefFa_Procentowy::TypeCode))),
+          P_12Z_Zal_15(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12Z_Zal_15"), eDElem_v10_0E::TeDWybor1::TypeCode))),
+          GTUZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTUZ"), KsefFa_v3_0::TKsefFa_GTU::TypeCode))),
+          ProceduraZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ProceduraZ"), KsefFa_v3_0::TKsefFa_OznaczenieProceduryZ::TypeCode))),
+          KwotaAkcyzyZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KwotaAkcyzyZ"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          StanPrzedZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StanPrzedZ"), eDElem_v10_0E::TeDWybor1::TypeCode)))
     {
         P_7Z.SetLabels(Xsd::XsdLabels<"Nazwa towaru lub usługi">());
         IndeksZ.SetLabels(Xsd::XsdLabels<"Dodatkowy opis / oznaczenie">());
@@ -1452,7 +1452,7 @@ class TKsefFa_FakturaFaZamowienie : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFaZamowienie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          WartoscZamowienia(Add<Xsd::TXsdElement>("WartoscZamowienia", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          WartoscZamowienia(Add<Xsd::TXsdElement>(std::string_view("WartoscZamowienia"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
           ZamowienieWiersz(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaZamowienieWiersz>>("ZamowienieWiersz"))
     {
         WartoscZamowienia.SetLabels(Xsd::XsdLabels<"Wartość zamówienia", "">());
@@ -1468,46 +1468,46 @@ class TKsefFa_FakturaFa : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaFa(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodWaluty(Add<Xsd::TXsdElement>("KodWaluty", KsefFa_v3_0::TKsefFa_KodWaluty::TypeCode)),
-          P_1(Add<Xsd::TXsdElement>("P_1", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
-          P_1M(Xsd::Optional(Add<Xsd::TXsdElement>("P_1M", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          P_2(Add<Xsd::TXsdElement>("P_2", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          KodWaluty(Add<Xsd::TXsdElement>(std::string_view("KodWaluty"), KsefFa_v3_0::TKsefFa_KodWaluty::TypeCode)),
+          P_1(Add<Xsd::TXsdElement>(std::string_view("P_1"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          P_1M(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_1M"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          P_2(Add<Xsd::TXsdElement>(std::string_view("P_2"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
           WZ(Add<Xsd::TXsdValuesList>("WZ", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          P_6(Add<Xsd::TXsdElement>("P_6", KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
+          P_6(Add<Xsd::TXsdElement>(std::string_view("P_6"), KsefFa_v3_0::TKsefFa_DataT::TypeCode)),
           OkresFa(Add<TKsefFa_OkresFa>("OkresFa")),
-          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_1", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_1", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_1W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_1W", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_2", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_2", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_2W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_2W", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_3", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_3", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_3W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_3W", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_4", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_4", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_4W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_4W", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_5", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_14_5(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_5", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_6_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_6_1", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_6_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_6_2", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_6_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_6_3", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_7", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_8(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_8", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_9(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_9", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_10(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_10", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_13_11(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_11", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
-          P_15(Add<Xsd::TXsdElement>("P_15", KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
-          KursWalutyZ(Xsd::Optional(Add<Xsd::TXsdElement>("KursWalutyZ", KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
+          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_1"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_1"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_1W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_1W"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_2"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_2"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_2W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_2W"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_3"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_3"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_3W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_3W"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_4"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_4"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_4W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_4W"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_5"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_14_5(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_5"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_6_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_6_1"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_6_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_6_2"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_6_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_6_3"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_7"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_8(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_8"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_9(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_9"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_10"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_13_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_11"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode))),
+          P_15(Add<Xsd::TXsdElement>(std::string_view("P_15"), KsefFa_v3_0::TKsefFa_Kwotowy::TypeCode)),
+          KursWalutyZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursWalutyZ"), KsefFa_v3_0::TKsefFa_Ilosci::TypeCode))),
           Adnotacje(Add<TKsefFa_FakturaAdnotacje>("Adnotacje")),
-          RodzajFaktury(Add<Xsd::TXsdElement>("RodzajFaktury", KsefFa_v3_0::TKsefFa_RodzajFaktury::TypeCode)),
+          RodzajFaktury(Add<Xsd::TXsdElement>(std::string_view("RodzajFaktury"), KsefFa_v3_0::TKsefFa_RodzajFaktury::TypeCode)),
           Korekta(Xsd::Optional(Add<TKsefFa_FakturaFaKorekta>("Korekta"))),
           ZaliczkaCzesciowa(Add<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaZaliczkaCzesciowa, 0, 31>>("ZaliczkaCzesciowa")),
-          FP(Xsd::Optional(Add<Xsd::TXsdElement>("FP", eDElem_v10_0E::TeDWybor1::TypeCode))),
-          TP(Xsd::Optional(Add<Xsd::TXsdElement>("TP", eDElem_v10_0E::TeDWybor1::TypeCode))),
+          FP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("FP"), eDElem_v10_0E::TeDWybor1::TypeCode))),
+          TP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TP"), eDElem_v10_0E::TeDWybor1::TypeCode))),
           DodatkowyOpis(Add<Xsd::TMultipliedXsdElement<TKsefFa_KluczWartosc, 0, 10000>>("DodatkowyOpis")),
           FakturaZaliczkowa(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaFakturaZaliczkowa>>("FakturaZaliczkowa")),
-          ZwrotAkcyzy(Xsd::Optional(Add<Xsd::TXsdElement>("ZwrotAkcyzy", eDElem_v10_0E::TeDWybor1::TypeCode))),
+          ZwrotAkcyzy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ZwrotAkcyzy"), eDElem_v10_0E::TeDWybor1::TypeCode))),
           FaWiersz(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaFaWiersz>>("FaWiersz")),
           Rozliczenie(Xsd::Optional(Add<TKsefFa_FakturaFaRozliczenie>("Rozliczenie"))),
           Platnosc(Xsd::Optional(Add<TKsefFa_FakturaFaPlatnosc>("Platnosc"))),
@@ -1607,7 +1607,7 @@ class TKsefFa_FakturaStopkaInformacje : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaStopkaInformacje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>("StopkaFaktury", eDElem_v10_0E::TeDTekstowy::TypeCode)))
+          StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StopkaFaktury"), eDElem_v10_0E::TeDTekstowy::TypeCode)))
     {
         StopkaFaktury.SetLabels(Xsd::XsdLabels<"Stopka faktury", "">());
     }
@@ -1620,10 +1620,10 @@ class TKsefFa_FakturaStopkaRejestry : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaStopkaRejestry(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          PelnaNazwa(Xsd::Optional(Add<Xsd::TXsdElement>("PelnaNazwa", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
-          KRS(Xsd::Optional(Add<Xsd::TXsdElement>("KRS", eDElem_v10_0E::TeDNrKRS::TypeCode))),
-          REGON(Xsd::Optional(Add<Xsd::TXsdElement>("REGON", eDElem_v10_0E::TeDNrREGON::TypeCode))),
-          BDO(Xsd::Optional(Add<Xsd::TXsdElement>("BDO", KsefFa_v3_0::TKsefFa_NrBDO::TypeCode)))
+          PelnaNazwa(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PelnaNazwa"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))),
+          KRS(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KRS"), eDElem_v10_0E::TeDNrKRS::TypeCode))),
+          REGON(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("REGON"), eDElem_v10_0E::TeDNrREGON::TypeCode))),
+          BDO(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("BDO"), KsefFa_v3_0::TKsefFa_NrBDO::TypeCode)))
     {
         PelnaNazwa.SetLabels(Xsd::XsdLabels<"Pełna nazwa", "">());
         KRS.SetLabels(Xsd::XsdLabels<"KRS", "">());
@@ -1658,8 +1658,8 @@ class TKsefFa_FakturaZalacznikBlokDanychMetaDane : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaZalacznikBlokDanychMetaDane(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          ZKlucz(Add<Xsd::TXsdElement>("ZKlucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          ZWartosc(Add<Xsd::TXsdElement>("ZWartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          ZKlucz(Add<Xsd::TXsdElement>(std::string_view("ZKlucz"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          ZWartosc(Add<Xsd::TXsdElement>(std::string_view("ZWartosc"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         ZKlucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
         ZWartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
@@ -1686,8 +1686,8 @@ class TKsefFa_FakturaZalacznikBlokDanychTabelaMetaDane : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaZalacznikBlokDanychTabelaMetaDane(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          TKlucz(Add<Xsd::TXsdElement>("TKlucz", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
-          TWartosc(Add<Xsd::TXsdElement>("TWartosc", KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
+          TKlucz(Add<Xsd::TXsdElement>(std::string_view("TKlucz"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode)),
+          TWartosc(Add<Xsd::TXsdElement>(std::string_view("TWartosc"), KsefFa_v3_0::TKsefFa_Znakowy::TypeCode))
     {
         TKlucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
         TWartosc.SetLabels(Xsd::XsdLabels<"Wartość", "">());
@@ -1702,7 +1702,7 @@ class TKsefFa_FakturaZalacznikBlokDanychTabelaNaglowekKol : public Xsd::TXsdElem
 public:
     TKsefFa_FakturaZalacznikBlokDanychTabelaNaglowekKol(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NKom(Add<Xsd::TXsdElement>("NKom", KsefFa_v3_0::TKsefFa_Znakowy2::TypeCode)),
+          NKom(Add<Xsd::TXsdElement>(std::string_view("NKom"), KsefFa_v3_0::TKsefFa_Znakowy2::TypeCode)),
           Typ(Xsd::Mandatory(*AddAttribute("Typ", KsefFa_v3_0::TKsefFa_KolTyp::TypeCode)))
     {
     }
@@ -1753,7 +1753,7 @@ public:
     TKsefFa_FakturaZalacznikBlokDanychTabela(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           TMetaDane(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaZalacznikBlokDanychTabelaMetaDane>>("TMetaDane")),
-          Opis(Xsd::Optional(Add<Xsd::TXsdElement>("Opis", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          Opis(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Opis"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
           TNaglowek(Add<TKsefFa_FakturaZalacznikBlokDanychTabelaNaglowek>("TNaglowek")),
           Wiersz(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaZalacznikBlokDanychTabelaWiersz>>("Wiersz")),
           Suma(Xsd::Optional(Add<TKsefFa_FakturaZalacznikBlokDanychTabelaSuma>("Suma")))
@@ -1772,7 +1772,7 @@ class TKsefFa_FakturaZalacznikBlokDanych : public Xsd::TXsdElement
 public:
     TKsefFa_FakturaZalacznikBlokDanych(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          ZNaglowek(Xsd::Optional(Add<Xsd::TXsdElement>("ZNaglowek", KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
+          ZNaglowek(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ZNaglowek"), KsefFa_v3_0::TKsefFa_Znakowy512::TypeCode))),
           MetaDane(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaZalacznikBlokDanychMetaDane>>("MetaDane")),
           Tekst(Xsd::Optional(Add<TKsefFa_FakturaZalacznikBlokDanychTekst>("Tekst"))),
           Tabela(Add<Xsd::TXsdElementsListOf<TKsefFa_FakturaZalacznikBlokDanychTabela>>("Tabela"))

@@ -24,10 +24,10 @@ class TKsefFaRr_Naglowek : public Xsd::TXsdElement
 public:
     TKsefFaRr_Naglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularza(Add<Xsd::TXsdElement>("KodFormularza", KsefFaRr_v1_1::TKsefFaRr_KodFormularza::TypeCode)),
-          WariantFormularza(Add<Xsd::TXsdElement>("WariantFormularza", KsefFaRr_v1_1::TKsefFaRr_WariantFormularza::TypeCode)),
-          DataWytworzeniaFa(Add<Xsd::TXsdElement>("DataWytworzeniaFa", KsefFaRr_v1_1::TKsefFaRr_DataWytworzeniaFa::TypeCode)),
-          SystemInfo(Xsd::Optional(Add<Xsd::TXsdElement>("SystemInfo", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
+          KodFormularza(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), KsefFaRr_v1_1::TKsefFaRr_KodFormularza::TypeCode)),
+          WariantFormularza(Add<Xsd::TXsdElement>(std::string_view("WariantFormularza"), KsefFaRr_v1_1::TKsefFaRr_WariantFormularza::TypeCode)),
+          DataWytworzeniaFa(Add<Xsd::TXsdElement>(std::string_view("DataWytworzeniaFa"), KsefFaRr_v1_1::TKsefFaRr_DataWytworzeniaFa::TypeCode)),
+          SystemInfo(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SystemInfo"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
     {
         Xsd::Mandatory(*KodFormularza.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("FA_RR (1)");
         Xsd::Mandatory(*KodFormularza.AddAttribute("wersjaSchemy", Xsd::XsdString)).Value->SetText("1-1E");
@@ -44,8 +44,8 @@ class TKsefFaRr_Podmiot1 : public Xsd::TXsdElement
 public:
     TKsefFaRr_Podmiot1(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
-          Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          Nazwa(Add<Xsd::TXsdElement>(std::string_view("Nazwa"), KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
     {
         NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
         Nazwa.SetLabels(Xsd::XsdLabels<"Nazwa", "">());
@@ -60,10 +60,10 @@ class TKsefFaRr_Adres : public KsefFa_v3_0::TKsefFaAddress
 public:
     TKsefFaRr_Adres(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : KsefFa_v3_0::TKsefFaAddress(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode)),
-          AdresL1(Add<Xsd::TXsdElement>("AdresL1", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode)),
-          AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>("AdresL2", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))),
-          GLN(Xsd::Optional(Add<Xsd::TXsdElement>("GLN", KsefFaRr_v1_1::TKsefFaRr_GLN::TypeCode)))
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("KodKraju"), eDElem_v10_0E::TeDKodKraju::TypeCode)),
+          AdresL1(Add<Xsd::TXsdElement>(std::string_view("AdresL1"), KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode)),
+          AdresL2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("AdresL2"), KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))),
+          GLN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GLN"), KsefFaRr_v1_1::TKsefFaRr_GLN::TypeCode)))
     {
         KodKraju.SetLabels(Xsd::XsdLabels<"Kraj", "">());
         AdresL1.SetLabels(Xsd::XsdLabels<"Adres (1)", "">());
@@ -82,8 +82,8 @@ class TKsefFaRr_FakturaPodmiot1DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaPodmiot1DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -100,7 +100,7 @@ public:
           Adres(Add<TKsefFaRr_Adres>("Adres")),
           AdresKoresp(Xsd::Optional(Add<TKsefFaRr_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaPodmiot1DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          NrKontrahenta(Xsd::Optional(Add<Xsd::TXsdElement>("NrKontrahenta", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
+          NrKontrahenta(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrKontrahenta"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
     {
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
         Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
@@ -121,8 +121,8 @@ class TKsefFaRr_FakturaPodmiot2DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaPodmiot2DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -139,7 +139,7 @@ public:
           Adres(Add<TKsefFaRr_Adres>("Adres")),
           AdresKoresp(Xsd::Optional(Add<TKsefFaRr_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaPodmiot2DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>("StatusInfoPodatnika", KsefFaRr_v1_1::TKsefFaRr_StatusInfoPodatnika::TypeCode)))
+          StatusInfoPodatnika(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StatusInfoPodatnika"), KsefFaRr_v1_1::TKsefFaRr_StatusInfoPodatnika::TypeCode)))
     {
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
         Adres.SetLabels(Xsd::XsdLabels<"Adres", "">());
@@ -160,10 +160,10 @@ class TKsefFaRr_Podmiot3 : public Xsd::TXsdElement
 public:
     TKsefFaRr_Podmiot3(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
-          IDWew(Add<Xsd::TXsdElement>("IDWew", KsefFaRr_v1_1::TKsefFaRr_NIPIdWew::TypeCode)),
-          BrakID(Add<Xsd::TXsdElement>("BrakID", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          Nazwa(Add<Xsd::TXsdElement>("Nazwa", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          IDWew(Add<Xsd::TXsdElement>(std::string_view("IDWew"), KsefFaRr_v1_1::TKsefFaRr_NIPIdWew::TypeCode)),
+          BrakID(Add<Xsd::TXsdElement>(std::string_view("BrakID"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          Nazwa(Add<Xsd::TXsdElement>(std::string_view("Nazwa"), KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode))
     {
         NIP.SetLabels(Xsd::XsdLabels<"NIP", "">());
         IDWew.SetLabels(Xsd::XsdLabels<"ID WEW", "">());
@@ -183,8 +183,8 @@ class TKsefFaRr_FakturaPodmiot3DaneKontaktowe : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaPodmiot3DaneKontaktowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Email(Xsd::Optional(Add<Xsd::TXsdElement>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
+          Email(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Email"), eDElem_v10_0E::TeDAdresEmail::TypeCode))),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), KsefFaRr_v1_1::TKsefFaRr_NumerTelefonu::TypeCode)))
     {
     }
 
@@ -197,8 +197,8 @@ class TKsefFaRr_FakturaPodmiot3RolaInna : public Xsd::TXsdSequence
 public:
     TKsefFaRr_FakturaPodmiot3RolaInna(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          RolaInna(Add<Xsd::TXsdElement>("RolaInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisRoli(Add<Xsd::TXsdElement>("OpisRoli", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
+          RolaInna(Add<Xsd::TXsdElement>(std::string_view("RolaInna"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisRoli(Add<Xsd::TXsdElement>(std::string_view("OpisRoli"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
         RolaInna.SetLabels(Xsd::XsdLabels<"Rola inna", "">());
         OpisRoli.SetLabels(Xsd::XsdLabels<"Opis roli", "">());
@@ -217,7 +217,7 @@ public:
           Adres(Xsd::Optional(Add<TKsefFaRr_Adres>("Adres"))),
           AdresKoresp(Xsd::Optional(Add<TKsefFaRr_Adres>("AdresKoresp"))),
           DaneKontaktowe(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaPodmiot3DaneKontaktowe, 0, 3>>("DaneKontaktowe")),
-          Rola(Add<Xsd::TXsdElement>("Rola", KsefFaRr_v1_1::TKsefFaRr_RolaPodmiotu3::TypeCode)),
+          Rola(Add<Xsd::TXsdElement>(std::string_view("Rola"), KsefFaRr_v1_1::TKsefFaRr_RolaPodmiotu3::TypeCode)),
           RolaInna(Add<TKsefFaRr_FakturaPodmiot3RolaInna>("RolaInna"))
     {
         DaneIdentyfikacyjne.SetLabels(Xsd::XsdLabels<"Dane identyfikacyjne", "">());
@@ -242,8 +242,8 @@ class TKsefFaRr_NrKsefFaKorygowanejOpcje : public Xsd::TXsdSequence
 public:
     TKsefFaRr_NrKsefFaKorygowanejOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          NrKSeF(Add<Xsd::TXsdElement>("NrKSeF", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>("NrKSeFFaKorygowanej", KsefFaRr_v1_1::TKsefFaRr_NumerKSeF::TypeCode))
+          NrKSeF(Add<Xsd::TXsdElement>(std::string_view("NrKSeF"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          NrKSeFFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("NrKSeFFaKorygowanej"), KsefFaRr_v1_1::TKsefFaRr_NumerKSeF::TypeCode))
     {
         NrKSeF.SetLabels(Xsd::XsdLabels<"Posiada nr KSeF">());
         NrKSeFFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr KSeF", "">());
@@ -258,10 +258,10 @@ class TKsefFaRr_FakturaRRDaneFaKorygowanej : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRRDaneFaKorygowanej(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          DataWystFaKorygowanej(Add<Xsd::TXsdElement>("DataWystFaKorygowanej", KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode)),
-          NrFaKorygowanej(Add<Xsd::TXsdElement>("NrFaKorygowanej", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          DataWystFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("DataWystFaKorygowanej"), KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode)),
+          NrFaKorygowanej(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowanej"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
           NrKsefFaKorygowanejOpcje(Add<TKsefFaRr_NrKsefFaKorygowanejOpcje>("NrKsefFaKorygowanej")),
-          NrKSeFN(Add<Xsd::TXsdElement>("NrKSeFN", eDElem_v10_0E::TeDWybor1::TypeCode))
+          NrKSeFN(Add<Xsd::TXsdElement>(std::string_view("NrKSeFN"), eDElem_v10_0E::TeDWybor1::TypeCode))
     {
         DataWystFaKorygowanej.SetLabels(Xsd::XsdLabels<"Data wystawienia", "">());
         NrFaKorygowanej.SetLabels(Xsd::XsdLabels<"Nr kolejny", "">());
@@ -312,10 +312,10 @@ class TKsefFaRr_FakturaRRKorekta : public Xsd::TXsdSequence
 public:
     TKsefFaRr_FakturaRRKorekta(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("PrzyczynaKorekty", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
-          TypKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("TypKorekty", KsefFaRr_v1_1::TKsefFaRr_TypKorekty::TypeCode))),
+          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrzyczynaKorekty"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
+          TypKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TypKorekty"), KsefFaRr_v1_1::TKsefFaRr_TypKorekty::TypeCode))),
           DaneFaKorygowanej(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_FakturaRRDaneFaKorygowanej, 1, 50000>>("DaneFaKorygowanej")),
-          NrFaKorygowany(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaKorygowany", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
+          NrFaKorygowany(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowany"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
           Podmiot1K(Xsd::Optional(Add<TKsefFaRr_FakturaRRKorektaPodmiot1K>("Podmiot1K"))),
           Podmiot2K(Xsd::Optional(Add<TKsefFaRr_FakturaRRKorektaPodmiot2K>("Podmiot2K")))
     {
@@ -340,8 +340,8 @@ class TKsefFaRr_FakturaRRDokumentZaplaty : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRRDokumentZaplaty(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrDokumentu(Add<Xsd::TXsdElement>("NrDokumentu", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          DataDokumentu(Xsd::Optional(Add<Xsd::TXsdElement>("DataDokumentu", KsefFaRr_v1_1::TKsefFaRr_Data::TypeCode)))
+          NrDokumentu(Add<Xsd::TXsdElement>(std::string_view("NrDokumentu"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          DataDokumentu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataDokumentu"), KsefFaRr_v1_1::TKsefFaRr_Data::TypeCode)))
     {
         NrDokumentu.SetLabels(Xsd::XsdLabels<"Nr dokumentu", "">());
         DataDokumentu.SetLabels(Xsd::XsdLabels<"Data dokumentu", "">());
@@ -356,9 +356,9 @@ class TKsefFaRr_KluczWartosc : public Xsd::TXsdElement
 public:
     TKsefFaRr_KluczWartosc(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrWiersza(Xsd::Optional(Add<Xsd::TXsdElement>("NrWiersza", KsefFaRr_v1_1::TKsefFaRr_Naturalny::TypeCode))),
-          Klucz(Add<Xsd::TXsdElement>("Klucz", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          Wartosc(Add<Xsd::TXsdElement>("Wartosc", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
+          NrWiersza(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrWiersza"), KsefFaRr_v1_1::TKsefFaRr_Naturalny::TypeCode))),
+          Klucz(Add<Xsd::TXsdElement>(std::string_view("Klucz"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          Wartosc(Add<Xsd::TXsdElement>(std::string_view("Wartosc"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
         NrWiersza.SetLabels(Xsd::XsdLabels<"Nr wiersza fa", "">());
         Klucz.SetLabels(Xsd::XsdLabels<"Klucz", "">());
@@ -375,23 +375,23 @@ class TKsefFaRr_FakturaRRWiersz : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRRWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrWierszaFa(Add<Xsd::TXsdElement>("NrWierszaFa", KsefFaRr_v1_1::TKsefFaRr_Naturalny::TypeCode)),
-          UU_ID(Xsd::Optional(Add<Xsd::TXsdElement>("UU_ID", KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
-          P_4AA(Xsd::Optional(Add<Xsd::TXsdElement>("P_4AA", KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode))),
-          P_5(Add<Xsd::TXsdElement>("P_5", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          GTIN(Xsd::Optional(Add<Xsd::TXsdElement>("GTIN", KsefFaRr_v1_1::TKsefFaRr_Znakowy20::TypeCode))),
-          PKWiU(Xsd::Optional(Add<Xsd::TXsdElement>("PKWiU", KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
-          CN(Xsd::Optional(Add<Xsd::TXsdElement>("CN", KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
-          P_6A(Add<Xsd::TXsdElement>("P_6A", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          P_6B(Add<Xsd::TXsdElement>("P_6B", KsefFaRr_v1_1::TKsefFaRr_Ilosci::TypeCode)),
-          P_6C(Add<Xsd::TXsdElement>("P_6C", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          P_7(Add<Xsd::TXsdElement>("P_7", KsefFaRr_v1_1::TKsefFaRr_Kwotowy2::TypeCode)),
-          P_8(Add<Xsd::TXsdElement>("P_8", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          P_9(Add<Xsd::TXsdElement>("P_9", KsefFaRr_v1_1::TKsefFaRr_StawkaPodatku::TypeCode)),
-          P_10(Add<Xsd::TXsdElement>("P_10", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          P_11(Add<Xsd::TXsdElement>("P_11", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>("StanPrzed", eDElem_v10_0E::TeDWybor1::TypeCode))),
-          KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>("KursWaluty", KsefFaRr_v1_1::TKsefFaRr_Ilosci::TypeCode)))
+          NrWierszaFa(Add<Xsd::TXsdElement>(std::string_view("NrWierszaFa"), KsefFaRr_v1_1::TKsefFaRr_Naturalny::TypeCode)),
+          UU_ID(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("UU_ID"), KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
+          P_4AA(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4AA"), KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode))),
+          P_5(Add<Xsd::TXsdElement>(std::string_view("P_5"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          GTIN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTIN"), KsefFaRr_v1_1::TKsefFaRr_Znakowy20::TypeCode))),
+          PKWiU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PKWiU"), KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
+          CN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("CN"), KsefFaRr_v1_1::TKsefFaRr_Znakowy50::TypeCode))),
+          P_6A(Add<Xsd::TXsdElement>(std::string_view("P_6A"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          P_6B(Add<Xsd::TXsdElement>(std::string_view("P_6B"), KsefFaRr_v1_1::TKsefFaRr_Ilosci::TypeCode)),
+          P_6C(Add<Xsd::TXsdElement>(std::string_view("P_6C"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          P_7(Add<Xsd::TXsdElement>(std::string_view("P_7"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy2::TypeCode)),
+          P_8(Add<Xsd::TXsdElement>(std::string_view("P_8"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          P_9(Add<Xsd::TXsdElement>(std::string_view("P_9"), KsefFaRr_v1_1::TKsefFaRr_StawkaPodatku::TypeCode)),
+          P_10(Add<Xsd::TXsdElement>(std::string_view("P_10"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          P_11(Add<Xsd::TXsdElement>(std::string_view("P_11"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          StanPrzed(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StanPrzed"), eDElem_v10_0E::TeDWybor1::TypeCode))),
+          KursWaluty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KursWaluty"), KsefFaRr_v1_1::TKsefFaRr_Ilosci::TypeCode)))
     {
         P_4AA.SetLabels(Xsd::XsdLabels<"Data nabycia">());
         P_5.SetLabels(Xsd::XsdLabels<"Nazwa produktu lub usługi">());
@@ -429,8 +429,8 @@ class TKsefFaRr_FakturaRRRozliczenieObciazenie : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRRRozliczenieObciazenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          Powod(Add<Xsd::TXsdElement>("Powod", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          Powod(Add<Xsd::TXsdElement>(std::string_view("Powod"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
     }
 
@@ -443,8 +443,8 @@ class TKsefFaRr_FakturaRRRozliczenieOdliczenie : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRRRozliczenieOdliczenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          Powod(Add<Xsd::TXsdElement>("Powod", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          Powod(Add<Xsd::TXsdElement>(std::string_view("Powod"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
     }
 
@@ -458,11 +458,11 @@ public:
     TKsefFaRr_FakturaRRRozliczenie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           Obciazenia(Add<Xsd::TXsdElementsListOf<TKsefFaRr_FakturaRRRozliczenieObciazenie>>("Obciazenia")),
-          SumaObciazen(Xsd::Optional(Add<Xsd::TXsdElement>("SumaObciazen", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
+          SumaObciazen(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SumaObciazen"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
           Odliczenia(Add<Xsd::TXsdElementsListOf<TKsefFaRr_FakturaRRRozliczenieOdliczenie>>("Odliczenia")),
-          SumaOdliczen(Xsd::Optional(Add<Xsd::TXsdElement>("SumaOdliczen", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
-          DoZaplaty(Add<Xsd::TXsdElement>("DoZaplaty", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          DoRozliczenia(Add<Xsd::TXsdElement>("DoRozliczenia", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))
+          SumaOdliczen(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SumaOdliczen"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
+          DoZaplaty(Add<Xsd::TXsdElement>(std::string_view("DoZaplaty"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          DoRozliczenia(Add<Xsd::TXsdElement>(std::string_view("DoRozliczenia"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))
     {
         AddChoice({&DoZaplaty, &DoRozliczenia});
     }
@@ -480,8 +480,8 @@ class TKsefFaRr_FakturaRRPlatnoscPlatnoscInnaOpcje : public Xsd::TXsdSequence
 public:
     TKsefFaRr_FakturaRRPlatnoscPlatnoscInnaOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          PlatnoscInna(Add<Xsd::TXsdElement>("PlatnoscInna", eDElem_v10_0E::TeDWybor1::TypeCode)),
-          OpisPlatnosci(Add<Xsd::TXsdElement>("OpisPlatnosci", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
+          PlatnoscInna(Add<Xsd::TXsdElement>(std::string_view("PlatnoscInna"), eDElem_v10_0E::TeDWybor1::TypeCode)),
+          OpisPlatnosci(Add<Xsd::TXsdElement>(std::string_view("OpisPlatnosci"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))
     {
         PlatnoscInna.SetLabels(Xsd::XsdLabels<"Płatność inna", "">());
         OpisPlatnosci.SetLabels(Xsd::XsdLabels<"Opis płatności", "">());
@@ -496,7 +496,7 @@ class TKsefFaRr_FakturaRRPlatnoscFormaPlatnosciOpcje : public Xsd::TXsdSequence
 public:
     TKsefFaRr_FakturaRRPlatnoscFormaPlatnosciOpcje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          FormaPlatnosci(Add<Xsd::TXsdElement>("FormaPlatnosci", KsefFaRr_v1_1::TKsefFaRr_FormaPlatnosci::TypeCode)),
+          FormaPlatnosci(Add<Xsd::TXsdElement>(std::string_view("FormaPlatnosci"), KsefFaRr_v1_1::TKsefFaRr_FormaPlatnosci::TypeCode)),
           PlatnoscInnaOpcje(Add<TKsefFaRr_FakturaRRPlatnoscPlatnoscInnaOpcje>("PlatnoscInna"))
     {
         FormaPlatnosci.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
@@ -513,10 +513,10 @@ class TKsefFaRr_RachunekBankowy : public Xsd::TXsdElement
 public:
     TKsefFaRr_RachunekBankowy(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NrRB(Add<Xsd::TXsdElement>("NrRB", KsefFaRr_v1_1::TKsefFaRr_NrRB::TypeCode)),
-          SWIFT(Xsd::Optional(Add<Xsd::TXsdElement>("SWIFT", KsefFaRr_v1_1::TKsefFaRr_SWIFTType::TypeCode))),
-          NazwaBanku(Xsd::Optional(Add<Xsd::TXsdElement>("NazwaBanku", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
-          OpisRachunku(Xsd::Optional(Add<Xsd::TXsdElement>("OpisRachunku", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
+          NrRB(Add<Xsd::TXsdElement>(std::string_view("NrRB"), KsefFaRr_v1_1::TKsefFaRr_NrRB::TypeCode)),
+          SWIFT(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SWIFT"), KsefFaRr_v1_1::TKsefFaRr_SWIFTType::TypeCode))),
+          NazwaBanku(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NazwaBanku"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
+          OpisRachunku(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("OpisRachunku"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)))
     {
     }
 
@@ -534,8 +534,8 @@ public:
           FormaPlatnosciOpcje(Xsd::Optional(Add<TKsefFaRr_FakturaRRPlatnoscFormaPlatnosciOpcje>("FormaPlatnosci"))),
           RachunekBankowy1(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_RachunekBankowy, 0, 3>>("RachunekBankowy1")),
           RachunekBankowy2(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_RachunekBankowy, 0, 3>>("RachunekBankowy2")),
-          IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>("IPKSeF", KsefFaRr_v1_1::TKsefFaRr_IPKSeF::TypeCode))),
-          LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>("LinkDoPlatnosci", KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode)))
+          IPKSeF(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IPKSeF"), KsefFaRr_v1_1::TKsefFaRr_IPKSeF::TypeCode))),
+          LinkDoPlatnosci(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("LinkDoPlatnosci"), KsefFaRr_v1_1::TKsefFaRr_Znakowy512::TypeCode)))
     {
         FormaPlatnosciOpcje.SetLabels(Xsd::XsdLabels<"Forma płatności", "">());
         RachunekBankowy1.SetLabels(Xsd::XsdLabels<"Rachunek rolnika", "">());
@@ -555,19 +555,19 @@ class TKsefFaRr_FakturaRR : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaRR(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodWaluty(Add<Xsd::TXsdElement>("KodWaluty", KsefFaRr_v1_1::TKsefFaRr_KodWaluty::TypeCode)),
-          P_1M(Xsd::Optional(Add<Xsd::TXsdElement>("P_1M", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
-          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>("P_4A", KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode))),
-          P_4B(Add<Xsd::TXsdElement>("P_4B", KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode)),
-          P_4C(Add<Xsd::TXsdElement>("P_4C", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          P_11_1(Add<Xsd::TXsdElement>("P_11_1", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          P_11_1W(Xsd::Optional(Add<Xsd::TXsdElement>("P_11_1W", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
-          P_11_2(Add<Xsd::TXsdElement>("P_11_2", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          P_11_2W(Xsd::Optional(Add<Xsd::TXsdElement>("P_11_2W", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
-          P_12_1(Add<Xsd::TXsdElement>("P_12_1", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
-          P_12_1W(Xsd::Optional(Add<Xsd::TXsdElement>("P_12_1W", KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
-          P_12_2(Add<Xsd::TXsdElement>("P_12_2", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
-          RodzajFaktury(Add<Xsd::TXsdElement>("RodzajFaktury", KsefFaRr_v1_1::TKsefFaRr_RodzajFaktury::TypeCode)),
+          KodWaluty(Add<Xsd::TXsdElement>(std::string_view("KodWaluty"), KsefFaRr_v1_1::TKsefFaRr_KodWaluty::TypeCode)),
+          P_1M(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_1M"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
+          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4A"), KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode))),
+          P_4B(Add<Xsd::TXsdElement>(std::string_view("P_4B"), KsefFaRr_v1_1::TKsefFaRr_DataT::TypeCode)),
+          P_4C(Add<Xsd::TXsdElement>(std::string_view("P_4C"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          P_11_1(Add<Xsd::TXsdElement>(std::string_view("P_11_1"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          P_11_1W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11_1W"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
+          P_11_2(Add<Xsd::TXsdElement>(std::string_view("P_11_2"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          P_11_2W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11_2W"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
+          P_12_1(Add<Xsd::TXsdElement>(std::string_view("P_12_1"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode)),
+          P_12_1W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12_1W"), KsefFaRr_v1_1::TKsefFaRr_Kwotowy::TypeCode))),
+          P_12_2(Add<Xsd::TXsdElement>(std::string_view("P_12_2"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode)),
+          RodzajFaktury(Add<Xsd::TXsdElement>(std::string_view("RodzajFaktury"), KsefFaRr_v1_1::TKsefFaRr_RodzajFaktury::TypeCode)),
           Korekta(Xsd::Optional(Add<TKsefFaRr_FakturaRRKorekta>("Korekta"))),
           DokumentZaplaty(Add<Xsd::TXsdElementsListOf<TKsefFaRr_FakturaRRDokumentZaplaty>>("DokumentZaplaty")),
           DodatkowyOpis(Add<Xsd::TMultipliedXsdElement<TKsefFaRr_KluczWartosc, 0, 10000>>("DodatkowyOpis")),
@@ -619,7 +619,7 @@ class TKsefFaRr_FakturaStopkaInformacje : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaStopkaInformacje(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>("StopkaFaktury", eDElem_v10_0E::TeDTekstowy::TypeCode)))
+          StopkaFaktury(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("StopkaFaktury"), eDElem_v10_0E::TeDTekstowy::TypeCode)))
     {
         StopkaFaktury.SetLabels(Xsd::XsdLabels<"Stopka faktury", "">());
     }
@@ -632,10 +632,10 @@ class TKsefFaRr_FakturaStopkaRejestry : public Xsd::TXsdElement
 public:
     TKsefFaRr_FakturaStopkaRejestry(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          PelnaNazwa(Xsd::Optional(Add<Xsd::TXsdElement>("PelnaNazwa", KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
-          KRS(Xsd::Optional(Add<Xsd::TXsdElement>("KRS", eDElem_v10_0E::TeDNrKRS::TypeCode))),
-          REGON(Xsd::Optional(Add<Xsd::TXsdElement>("REGON", eDElem_v10_0E::TeDNrREGON::TypeCode))),
-          BDO(Xsd::Optional(Add<Xsd::TXsdElement>("BDO", KsefFaRr_v1_1::TKsefFaRr_NrBDO::TypeCode)))
+          PelnaNazwa(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PelnaNazwa"), KsefFaRr_v1_1::TKsefFaRr_Znakowy::TypeCode))),
+          KRS(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KRS"), eDElem_v10_0E::TeDNrKRS::TypeCode))),
+          REGON(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("REGON"), eDElem_v10_0E::TeDNrREGON::TypeCode))),
+          BDO(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("BDO"), KsefFaRr_v1_1::TKsefFaRr_NrBDO::TypeCode)))
     {
         PelnaNazwa.SetLabels(Xsd::XsdLabels<"Pełna nazwa", "">());
         KRS.SetLabels(Xsd::XsdLabels<"KRS", "">());

@@ -25,14 +25,14 @@ class TJpkFa_Naglowek : public Xsd::TXsdElement
 public:
     TJpkFa_Naglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularza(Add<Xsd::TXsdElement>("KodFormularza", JpkFa_v1_0::TJpkFa_KodFormularza::TypeCode)),
-          WariantFormularza(Add<Xsd::TXsdElement>("WariantFormularza", Xsd::XsdByte)),
-          CelZlozenia(Add<Xsd::TXsdElement>("CelZlozenia", JpkFa_v1_0::TJpkFa_CelZlozenia::TypeCode)),
-          DataWytworzeniaJPK(Add<Xsd::TXsdElement>("DataWytworzeniaJPK", eDElem_v4_0E::TeDDataCzas::TypeCode)),
-          DataOd(Add<Xsd::TXsdElement>("DataOd", eDElem_v4_0E::TeDData::TypeCode)),
-          DataDo(Add<Xsd::TXsdElement>("DataDo", eDElem_v4_0E::TeDData::TypeCode)),
-          DomyslnyKodWaluty(Add<Xsd::TXsdElement>("DomyslnyKodWaluty", eDKodyCechKraj_v3_0E::TeDCurrCode_Type::TypeCode)),
-          KodUrzedu(Add<Xsd::TXsdElement>("KodUrzedu", eDUs_v4_0E::TeDKodUS::TypeCode))
+          KodFormularza(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), JpkFa_v1_0::TJpkFa_KodFormularza::TypeCode)),
+          WariantFormularza(Add<Xsd::TXsdElement>(std::string_view("WariantFormularza"), Xsd::XsdByte)),
+          CelZlozenia(Add<Xsd::TXsdElement>(std::string_view("CelZlozenia"), JpkFa_v1_0::TJpkFa_CelZlozenia::TypeCode)),
+          DataWytworzeniaJPK(Add<Xsd::TXsdElement>(std::string_view("DataWytworzeniaJPK"), eDElem_v4_0E::TeDDataCzas::TypeCode)),
+          DataOd(Add<Xsd::TXsdElement>(std::string_view("DataOd"), eDElem_v4_0E::TeDData::TypeCode)),
+          DataDo(Add<Xsd::TXsdElement>(std::string_view("DataDo"), eDElem_v4_0E::TeDData::TypeCode)),
+          DomyslnyKodWaluty(Add<Xsd::TXsdElement>(std::string_view("DomyslnyKodWaluty"), eDKodyCechKraj_v3_0E::TeDCurrCode_Type::TypeCode)),
+          KodUrzedu(Add<Xsd::TXsdElement>(std::string_view("KodUrzedu"), eDUs_v4_0E::TeDKodUS::TypeCode))
     {
         Xsd::Mandatory(*KodFormularza.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("JPK_FA (1)");
         Xsd::Mandatory(*KodFormularza.AddAttribute("wersjaSchemy", Xsd::XsdString)).Value->SetText("1-0");
@@ -57,9 +57,9 @@ class TeDIdentyfikatorOsobyNiefizycznej : public Xsd::TXsdElement
 public:
     TeDIdentyfikatorOsobyNiefizycznej(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("etd:NIP", eDElem_v4_0E::TeDNrNIP::TypeCode)),
-          PelnaNazwa(Add<Xsd::TXsdElement>("etd:PelnaNazwa", eDElem_v4_0E::TeDZnakowy::TypeCode)),
-          REGON(Xsd::Optional(Add<Xsd::TXsdElement>("etd:REGON", eDElem_v4_0E::TeDNrREGON::TypeCode)))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("etd:NIP"), eDElem_v4_0E::TeDNrNIP::TypeCode)),
+          PelnaNazwa(Add<Xsd::TXsdElement>(std::string_view("etd:PelnaNazwa"), eDElem_v4_0E::TeDZnakowy::TypeCode)),
+          REGON(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:REGON"), eDElem_v4_0E::TeDNrREGON::TypeCode)))
     {
     }
 
@@ -73,16 +73,16 @@ class TeDAdresPolski : public Xsd::TXsdElement
 public:
     TeDAdresPolski(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("etd:KodKraju", eDKodyKraj_v4_1E::TeDKodKraju::TypeCode)),
-          Wojewodztwo(Add<Xsd::TXsdElement>("etd:Wojewodztwo", eDElem_v4_0E::TeDJednAdmin::TypeCode)),
-          Powiat(Add<Xsd::TXsdElement>("etd:Powiat", eDElem_v4_0E::TeDJednAdmin::TypeCode)),
-          Gmina(Add<Xsd::TXsdElement>("etd:Gmina", eDElem_v4_0E::TeDJednAdmin::TypeCode)),
-          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>("etd:Ulica", eDElem_v4_0E::TeDUlica::TypeCode))),
-          NrDomu(Add<Xsd::TXsdElement>("etd:NrDomu", eDElem_v4_0E::TeDNrBudynku::TypeCode)),
-          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>("etd:NrLokalu", eDElem_v4_0E::TeDNrLokalu::TypeCode))),
-          Miejscowosc(Add<Xsd::TXsdElement>("etd:Miejscowosc", eDElem_v4_0E::TeDMiejscowosc::TypeCode)),
-          KodPocztowy(Add<Xsd::TXsdElement>("etd:KodPocztowy", eDElem_v4_0E::TeDKodPocztowy::TypeCode)),
-          Poczta(Add<Xsd::TXsdElement>("etd:Poczta", eDElem_v4_0E::TeDMiejscowosc::TypeCode))
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("etd:KodKraju"), eDKodyKraj_v4_1E::TeDKodKraju::TypeCode)),
+          Wojewodztwo(Add<Xsd::TXsdElement>(std::string_view("etd:Wojewodztwo"), eDElem_v4_0E::TeDJednAdmin::TypeCode)),
+          Powiat(Add<Xsd::TXsdElement>(std::string_view("etd:Powiat"), eDElem_v4_0E::TeDJednAdmin::TypeCode)),
+          Gmina(Add<Xsd::TXsdElement>(std::string_view("etd:Gmina"), eDElem_v4_0E::TeDJednAdmin::TypeCode)),
+          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:Ulica"), eDElem_v4_0E::TeDUlica::TypeCode))),
+          NrDomu(Add<Xsd::TXsdElement>(std::string_view("etd:NrDomu"), eDElem_v4_0E::TeDNrBudynku::TypeCode)),
+          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:NrLokalu"), eDElem_v4_0E::TeDNrLokalu::TypeCode))),
+          Miejscowosc(Add<Xsd::TXsdElement>(std::string_view("etd:Miejscowosc"), eDElem_v4_0E::TeDMiejscowosc::TypeCode)),
+          KodPocztowy(Add<Xsd::TXsdElement>(std::string_view("etd:KodPocztowy"), eDElem_v4_0E::TeDKodPocztowy::TypeCode)),
+          Poczta(Add<Xsd::TXsdElement>(std::string_view("etd:Poczta"), eDElem_v4_0E::TeDMiejscowosc::TypeCode))
     {
         KodKraju.Value->SetText("PL");
     }
@@ -118,57 +118,57 @@ class TJpkFa_Faktura : public Xsd::TXsdElement
 public:
     TJpkFa_Faktura(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_1(Add<Xsd::TXsdElement>("P_1", eDElem_v4_0E::TeDData::TypeCode)),
-          P_2A(Add<Xsd::TXsdElement>("P_2A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_3A(Xsd::Optional(Add<Xsd::TXsdElement>("P_3A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_3B(Xsd::Optional(Add<Xsd::TXsdElement>("P_3B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_3C(Add<Xsd::TXsdElement>("P_3C", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_3D(Add<Xsd::TXsdElement>("P_3D", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>("P_4A", eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
-          P_4B(Xsd::Optional(Add<Xsd::TXsdElement>("P_4B", eDElem_v4_0E::TeDNrNIP::TypeCode))),
-          P_5A(Xsd::Optional(Add<Xsd::TXsdElement>("P_5A", eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
-          P_5B(Xsd::Optional(Add<Xsd::TXsdElement>("P_5B", eDElem_v4_0E::TeDNrNIP::TypeCode))),
-          P_6(Xsd::Optional(Add<Xsd::TXsdElement>("P_6", eDElem_v4_0E::TeDData::TypeCode))),
-          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_1", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_1", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_2", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_2", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_3", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_3", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_4", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_4", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_5", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_5(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_5", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_6(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_6", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_7", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_15(Add<Xsd::TXsdElement>("P_15", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode)),
-          P_16(Add<Xsd::TXsdElement>("P_16", Xsd::XsdBoolean)),
-          P_17(Add<Xsd::TXsdElement>("P_17", Xsd::XsdBoolean)),
-          P_18(Add<Xsd::TXsdElement>("P_18", Xsd::XsdBoolean)),
-          P_19(Add<Xsd::TXsdElement>("P_19", Xsd::XsdBoolean)),
-          P_19A(Xsd::Optional(Add<Xsd::TXsdElement>("P_19A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_19B(Xsd::Optional(Add<Xsd::TXsdElement>("P_19B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_19C(Xsd::Optional(Add<Xsd::TXsdElement>("P_19C", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_20(Add<Xsd::TXsdElement>("P_20", Xsd::XsdBoolean)),
-          P_20A(Xsd::Optional(Add<Xsd::TXsdElement>("P_20A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_20B(Xsd::Optional(Add<Xsd::TXsdElement>("P_20B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21(Add<Xsd::TXsdElement>("P_21", Xsd::XsdBoolean)),
-          P_21A(Xsd::Optional(Add<Xsd::TXsdElement>("P_21A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21B(Xsd::Optional(Add<Xsd::TXsdElement>("P_21B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21C(Xsd::Optional(Add<Xsd::TXsdElement>("P_21C", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_22A(Xsd::Optional(Add<Xsd::TXsdElement>("P_22A", eDElem_v4_0E::TeDData::TypeCode))),
-          P_22B(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_22C(Xsd::Optional(Add<Xsd::TXsdElement>("P_22C", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_23(Add<Xsd::TXsdElement>("P_23", Xsd::XsdBoolean)),
-          P_106E_2(Add<Xsd::TXsdElement>("P_106E_2", Xsd::XsdBoolean)),
-          P_106E_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_106E_3", Xsd::XsdBoolean))),
-          P_106E_3A(Xsd::Optional(Add<Xsd::TXsdElement>("P_106E_3A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          RodzajFaktury(Add<Xsd::TXsdElement>("RodzajFaktury", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("PrzyczynaKorekty", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          NrFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaKorygowanej", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("OkresFaKorygowanej", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          ZALZaplata(Xsd::Optional(Add<Xsd::TXsdElement>("ZALZaplata", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          ZALPodatek(Xsd::Optional(Add<Xsd::TXsdElement>("ZALPodatek", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_1(Add<Xsd::TXsdElement>(std::string_view("P_1"), eDElem_v4_0E::TeDData::TypeCode)),
+          P_2A(Add<Xsd::TXsdElement>(std::string_view("P_2A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_3A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_3A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_3B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_3B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_3C(Add<Xsd::TXsdElement>(std::string_view("P_3C"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_3D(Add<Xsd::TXsdElement>(std::string_view("P_3D"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4A"), eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
+          P_4B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4B"), eDElem_v4_0E::TeDNrNIP::TypeCode))),
+          P_5A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_5A"), eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
+          P_5B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_5B"), eDElem_v4_0E::TeDNrNIP::TypeCode))),
+          P_6(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_6"), eDElem_v4_0E::TeDData::TypeCode))),
+          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_1"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_1"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_2"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_2"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_3"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_3"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_4"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_4"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_5"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_5(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_5"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_6(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_6"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_7"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_15(Add<Xsd::TXsdElement>(std::string_view("P_15"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode)),
+          P_16(Add<Xsd::TXsdElement>(std::string_view("P_16"), Xsd::XsdBoolean)),
+          P_17(Add<Xsd::TXsdElement>(std::string_view("P_17"), Xsd::XsdBoolean)),
+          P_18(Add<Xsd::TXsdElement>(std::string_view("P_18"), Xsd::XsdBoolean)),
+          P_19(Add<Xsd::TXsdElement>(std::string_view("P_19"), Xsd::XsdBoolean)),
+          P_19A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_19B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_19C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19C"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_20(Add<Xsd::TXsdElement>(std::string_view("P_20"), Xsd::XsdBoolean)),
+          P_20A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_20A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_20B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_20B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21(Add<Xsd::TXsdElement>(std::string_view("P_21"), Xsd::XsdBoolean)),
+          P_21A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21C"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_22A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22A"), eDElem_v4_0E::TeDData::TypeCode))),
+          P_22B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_22C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22C"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_23(Add<Xsd::TXsdElement>(std::string_view("P_23"), Xsd::XsdBoolean)),
+          P_106E_2(Add<Xsd::TXsdElement>(std::string_view("P_106E_2"), Xsd::XsdBoolean)),
+          P_106E_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_106E_3"), Xsd::XsdBoolean))),
+          P_106E_3A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_106E_3A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          RodzajFaktury(Add<Xsd::TXsdElement>(std::string_view("RodzajFaktury"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrzyczynaKorekty"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          NrFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowanej"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("OkresFaKorygowanej"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          ZALZaplata(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ZALZaplata"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          ZALPodatek(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ZALPodatek"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
           typ(Xsd::Mandatory(*AddAttribute("typ", Xsd::XsdString)))
     {
         static const Edeclaration::TEdItems RodzajFakturyItems = Edeclaration::TextItems({"VAT", "KOREKTA", "ZAL", "POZ"});
@@ -251,8 +251,8 @@ class TJpkFa_FakturaCtrl : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaFaktur(Add<Xsd::TXsdElement>("LiczbaFaktur", JpkFa_v1_0::TJpkFa_NaturalnyJPK::TypeCode)),
-          WartoscFaktur(Add<Xsd::TXsdElement>("WartoscFaktur", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))
+          LiczbaFaktur(Add<Xsd::TXsdElement>(std::string_view("LiczbaFaktur"), JpkFa_v1_0::TJpkFa_NaturalnyJPK::TypeCode)),
+          WartoscFaktur(Add<Xsd::TXsdElement>(std::string_view("WartoscFaktur"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))
     {
     }
 
@@ -265,11 +265,11 @@ class TJpkFa_StawkiPodatku : public Xsd::TXsdElement
 public:
     TJpkFa_StawkiPodatku(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Stawka1(Add<Xsd::TXsdElement>("Stawka1", eDElem_v4_0E::TeDkProcentowy::TypeCode)),
-          Stawka2(Add<Xsd::TXsdElement>("Stawka2", eDElem_v4_0E::TeDkProcentowy::TypeCode)),
-          Stawka3(Add<Xsd::TXsdElement>("Stawka3", eDElem_v4_0E::TeDkProcentowy::TypeCode)),
-          Stawka4(Add<Xsd::TXsdElement>("Stawka4", eDElem_v4_0E::TeDkProcentowy::TypeCode)),
-          Stawka5(Add<Xsd::TXsdElement>("Stawka5", eDElem_v4_0E::TeDkProcentowy::TypeCode))
+          Stawka1(Add<Xsd::TXsdElement>(std::string_view("Stawka1"), eDElem_v4_0E::TeDkProcentowy::TypeCode)),
+          Stawka2(Add<Xsd::TXsdElement>(std::string_view("Stawka2"), eDElem_v4_0E::TeDkProcentowy::TypeCode)),
+          Stawka3(Add<Xsd::TXsdElement>(std::string_view("Stawka3"), eDElem_v4_0E::TeDkProcentowy::TypeCode)),
+          Stawka4(Add<Xsd::TXsdElement>(std::string_view("Stawka4"), eDElem_v4_0E::TeDkProcentowy::TypeCode)),
+          Stawka5(Add<Xsd::TXsdElement>(std::string_view("Stawka5"), eDElem_v4_0E::TeDkProcentowy::TypeCode))
     {
         Stawka1.Value->SetText("0.23");
         Stawka2.Value->SetText("0.08");
@@ -290,16 +290,16 @@ class TJpkFa_FakturaWiersz : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_2B(Add<Xsd::TXsdElement>("P_2B", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_7", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>("P_8A", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>("P_8B", JpkFa_v1_0::TJpkFa_IlosciJPK::TypeCode))),
-          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>("P_9A", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>("P_9B", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_10(Xsd::Optional(Add<Xsd::TXsdElement>("P_10", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11(Xsd::Optional(Add<Xsd::TXsdElement>("P_11", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>("P_11A", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
-          P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_2B(Add<Xsd::TXsdElement>(std::string_view("P_2B"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_7"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8A"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8B"), JpkFa_v1_0::TJpkFa_IlosciJPK::TypeCode))),
+          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9A"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9B"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_10"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11A"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))),
+          P_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12"), JpkFa_v1_0::TJpkFa_ZnakowyJPK::TypeCode))),
           typ(Xsd::Mandatory(*AddAttribute("typ", Xsd::XsdString)))
     {
         static const Edeclaration::TEdItems P_12Items = Edeclaration::TextItems({"23", "22", "8", "7", "5", "3", "0", "zw"});
@@ -325,8 +325,8 @@ class TJpkFa_FakturaWierszCtrl : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaWierszCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaWierszyFaktur(Add<Xsd::TXsdElement>("LiczbaWierszyFaktur", JpkFa_v1_0::TJpkFa_NaturalnyJPK::TypeCode)),
-          WartoscWierszyFaktur(Add<Xsd::TXsdElement>("WartoscWierszyFaktur", JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))
+          LiczbaWierszyFaktur(Add<Xsd::TXsdElement>(std::string_view("LiczbaWierszyFaktur"), JpkFa_v1_0::TJpkFa_NaturalnyJPK::TypeCode)),
+          WartoscWierszyFaktur(Add<Xsd::TXsdElement>(std::string_view("WartoscWierszyFaktur"), JpkFa_v1_0::TJpkFa_Kwotowy::TypeCode))
     {
     }
 

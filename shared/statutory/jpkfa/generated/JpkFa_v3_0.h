@@ -25,13 +25,13 @@ class TJpkFa_Naglowek : public Xsd::TXsdElement
 public:
     TJpkFa_Naglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularza(Add<Xsd::TXsdElement>("KodFormularza", JpkFa_v3_0::TJpkFa_KodFormularza::TypeCode)),
-          WariantFormularza(Add<Xsd::TXsdElement>("WariantFormularza", Xsd::XsdByte)),
-          CelZlozenia(Add<Xsd::TXsdElement>("CelZlozenia", JpkFa_v3_0::TJpkFa_CelZlozenia::TypeCode)),
-          DataWytworzeniaJPK(Add<Xsd::TXsdElement>("DataWytworzeniaJPK", eDElem_v5_0E::TeDDataCzas::TypeCode)),
-          DataOd(Add<Xsd::TXsdElement>("DataOd", JpkFa_v3_0::TJpkFa_Data::TypeCode)),
-          DataDo(Add<Xsd::TXsdElement>("DataDo", JpkFa_v3_0::TJpkFa_Data::TypeCode)),
-          KodUrzedu(Add<Xsd::TXsdElement>("KodUrzedu", eDUs_v5_0E::TeDKodUS::TypeCode))
+          KodFormularza(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), JpkFa_v3_0::TJpkFa_KodFormularza::TypeCode)),
+          WariantFormularza(Add<Xsd::TXsdElement>(std::string_view("WariantFormularza"), Xsd::XsdByte)),
+          CelZlozenia(Add<Xsd::TXsdElement>(std::string_view("CelZlozenia"), JpkFa_v3_0::TJpkFa_CelZlozenia::TypeCode)),
+          DataWytworzeniaJPK(Add<Xsd::TXsdElement>(std::string_view("DataWytworzeniaJPK"), eDElem_v5_0E::TeDDataCzas::TypeCode)),
+          DataOd(Add<Xsd::TXsdElement>(std::string_view("DataOd"), JpkFa_v3_0::TJpkFa_Data::TypeCode)),
+          DataDo(Add<Xsd::TXsdElement>(std::string_view("DataDo"), JpkFa_v3_0::TJpkFa_Data::TypeCode)),
+          KodUrzedu(Add<Xsd::TXsdElement>(std::string_view("KodUrzedu"), eDUs_v5_0E::TeDKodUS::TypeCode))
     {
         Xsd::Mandatory(*KodFormularza.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("JPK_FA (3)");
         Xsd::Mandatory(*KodFormularza.AddAttribute("wersjaSchemy", Xsd::XsdString)).Value->SetText("1-0");
@@ -55,8 +55,8 @@ class TeDIdentyfikatorOsobyNiefizycznej1 : public Xsd::TXsdElement
 public:
     TeDIdentyfikatorOsobyNiefizycznej1(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("etd:NIP", eDElem_v5_0E::TeDNrNIP::TypeCode)),
-          PelnaNazwa(Add<Xsd::TXsdElement>("etd:PelnaNazwa", eDElem_v5_0E::TeDZnakowy::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("etd:NIP"), eDElem_v5_0E::TeDNrNIP::TypeCode)),
+          PelnaNazwa(Add<Xsd::TXsdElement>(std::string_view("etd:PelnaNazwa"), eDElem_v5_0E::TeDZnakowy::TypeCode))
     {
     }
 
@@ -69,15 +69,15 @@ class TeDAdresPolski1 : public Xsd::TXsdElement
 public:
     TeDAdresPolski1(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("etd:KodKraju", eDKodyKraj_v5_0E::TeDKodKraju::TypeCode)),
-          Wojewodztwo(Add<Xsd::TXsdElement>("etd:Wojewodztwo", eDElem_v5_0E::TeDJednAdmin::TypeCode)),
-          Powiat(Add<Xsd::TXsdElement>("etd:Powiat", eDElem_v5_0E::TeDJednAdmin::TypeCode)),
-          Gmina(Add<Xsd::TXsdElement>("etd:Gmina", eDElem_v5_0E::TeDJednAdmin::TypeCode)),
-          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>("etd:Ulica", eDElem_v5_0E::TeDUlica::TypeCode))),
-          NrDomu(Add<Xsd::TXsdElement>("etd:NrDomu", eDElem_v5_0E::TeDNrBudynku::TypeCode)),
-          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>("etd:NrLokalu", eDElem_v5_0E::TeDNrLokalu::TypeCode))),
-          Miejscowosc(Add<Xsd::TXsdElement>("etd:Miejscowosc", eDElem_v5_0E::TeDMiejscowosc::TypeCode)),
-          KodPocztowy(Add<Xsd::TXsdElement>("etd:KodPocztowy", eDElem_v5_0E::TeDKodPocztowy::TypeCode))
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("etd:KodKraju"), eDKodyKraj_v5_0E::TeDKodKraju::TypeCode)),
+          Wojewodztwo(Add<Xsd::TXsdElement>(std::string_view("etd:Wojewodztwo"), eDElem_v5_0E::TeDJednAdmin::TypeCode)),
+          Powiat(Add<Xsd::TXsdElement>(std::string_view("etd:Powiat"), eDElem_v5_0E::TeDJednAdmin::TypeCode)),
+          Gmina(Add<Xsd::TXsdElement>(std::string_view("etd:Gmina"), eDElem_v5_0E::TeDJednAdmin::TypeCode)),
+          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:Ulica"), eDElem_v5_0E::TeDUlica::TypeCode))),
+          NrDomu(Add<Xsd::TXsdElement>(std::string_view("etd:NrDomu"), eDElem_v5_0E::TeDNrBudynku::TypeCode)),
+          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:NrLokalu"), eDElem_v5_0E::TeDNrLokalu::TypeCode))),
+          Miejscowosc(Add<Xsd::TXsdElement>(std::string_view("etd:Miejscowosc"), eDElem_v5_0E::TeDMiejscowosc::TypeCode)),
+          KodPocztowy(Add<Xsd::TXsdElement>(std::string_view("etd:KodPocztowy"), eDElem_v5_0E::TeDKodPocztowy::TypeCode))
     {
         KodKraju.Value->SetText("PL");
     }
@@ -98,12 +98,12 @@ class TeDAdresZagraniczny : public Xsd::TXsdElement
 public:
     TeDAdresZagraniczny(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("etd:KodKraju", eDKodyKraj_v5_0E::TeDKodKraju::TypeCode)),
-          KodPocztowy(Xsd::Optional(Add<Xsd::TXsdElement>("etd:KodPocztowy", eDElem_v5_0E::TeDKodPocztowy::TypeCode))),
-          Miejscowosc(Add<Xsd::TXsdElement>("etd:Miejscowosc", eDElem_v5_0E::TeDMiejscowosc::TypeCode)),
-          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>("etd:Ulica", eDElem_v5_0E::TeDUlica::TypeCode))),
-          NrDomu(Xsd::Optional(Add<Xsd::TXsdElement>("etd:NrDomu", eDElem_v5_0E::TeDNrBudynku::TypeCode))),
-          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>("etd:NrLokalu", eDElem_v5_0E::TeDNrLokalu::TypeCode)))
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("etd:KodKraju"), eDKodyKraj_v5_0E::TeDKodKraju::TypeCode)),
+          KodPocztowy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:KodPocztowy"), eDElem_v5_0E::TeDKodPocztowy::TypeCode))),
+          Miejscowosc(Add<Xsd::TXsdElement>(std::string_view("etd:Miejscowosc"), eDElem_v5_0E::TeDMiejscowosc::TypeCode)),
+          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:Ulica"), eDElem_v5_0E::TeDUlica::TypeCode))),
+          NrDomu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:NrDomu"), eDElem_v5_0E::TeDNrBudynku::TypeCode))),
+          NrLokalu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("etd:NrLokalu"), eDElem_v5_0E::TeDNrLokalu::TypeCode)))
     {
     }
 
@@ -137,62 +137,62 @@ class TJpkFa_Faktura : public Xsd::TXsdElement
 public:
     TJpkFa_Faktura(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodWaluty(Add<Xsd::TXsdElement>("KodWaluty", eDKodyCechKraj_v3_0E::TeDCurrCode_Type::TypeCode)),
-          P_1(Add<Xsd::TXsdElement>("P_1", JpkFa_v3_0::TJpkFa_DataT::TypeCode)),
-          P_2A(Add<Xsd::TXsdElement>("P_2A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_3A(Xsd::Optional(Add<Xsd::TXsdElement>("P_3A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_3B(Xsd::Optional(Add<Xsd::TXsdElement>("P_3B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_3C(Add<Xsd::TXsdElement>("P_3C", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_3D(Add<Xsd::TXsdElement>("P_3D", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>("P_4A", eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
-          P_4B(Xsd::Optional(Add<Xsd::TXsdElement>("P_4B", eDElem_v5_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode))),
-          P_5A(Xsd::Optional(Add<Xsd::TXsdElement>("P_5A", eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
-          P_5B(Xsd::Optional(Add<Xsd::TXsdElement>("P_5B", eDElem_v5_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode))),
-          P_6(Xsd::Optional(Add<Xsd::TXsdElement>("P_6", JpkFa_v3_0::TJpkFa_DataT::TypeCode))),
-          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_1", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_1", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_1W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_1W", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_2", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_2", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_2W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_2W", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_3", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_3", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_3W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_3W", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_4", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_4", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_14_4W(Xsd::Optional(Add<Xsd::TXsdElement>("P_14_4W", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_5", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_6(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_6", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_13_7", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_15(Add<Xsd::TXsdElement>("P_15", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode)),
-          P_16(Add<Xsd::TXsdElement>("P_16", Xsd::XsdBoolean)),
-          P_17(Add<Xsd::TXsdElement>("P_17", Xsd::XsdBoolean)),
-          P_18(Add<Xsd::TXsdElement>("P_18", Xsd::XsdBoolean)),
-          P_18A(Add<Xsd::TXsdElement>("P_18A", Xsd::XsdBoolean)),
-          P_19(Add<Xsd::TXsdElement>("P_19", Xsd::XsdBoolean)),
-          P_19A(Xsd::Optional(Add<Xsd::TXsdElement>("P_19A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_19B(Xsd::Optional(Add<Xsd::TXsdElement>("P_19B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_19C(Xsd::Optional(Add<Xsd::TXsdElement>("P_19C", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_20(Add<Xsd::TXsdElement>("P_20", Xsd::XsdBoolean)),
-          P_20A(Xsd::Optional(Add<Xsd::TXsdElement>("P_20A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_20B(Xsd::Optional(Add<Xsd::TXsdElement>("P_20B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21(Add<Xsd::TXsdElement>("P_21", Xsd::XsdBoolean)),
-          P_21A(Xsd::Optional(Add<Xsd::TXsdElement>("P_21A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21B(Xsd::Optional(Add<Xsd::TXsdElement>("P_21B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_21C(Xsd::Optional(Add<Xsd::TXsdElement>("P_21C", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_22(Add<Xsd::TXsdElement>("P_22", Xsd::XsdBoolean)),
-          P_22A(Xsd::Optional(Add<Xsd::TXsdElement>("P_22A", eDElem_v5_0E::TeDData::TypeCode))),
-          P_22B(Xsd::Optional(Add<Xsd::TXsdElement>("P_22B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_22C(Xsd::Optional(Add<Xsd::TXsdElement>("P_22C", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_23(Add<Xsd::TXsdElement>("P_23", Xsd::XsdBoolean)),
-          P_106E_2(Add<Xsd::TXsdElement>("P_106E_2", Xsd::XsdBoolean)),
-          P_106E_3(Add<Xsd::TXsdElement>("P_106E_3", Xsd::XsdBoolean)),
-          P_106E_3A(Xsd::Optional(Add<Xsd::TXsdElement>("P_106E_3A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          RodzajFaktury(Add<Xsd::TXsdElement>("RodzajFaktury", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>("PrzyczynaKorekty", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          NrFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaKorygowanej", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>("OkresFaKorygowanej", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          NrFaZaliczkowej(Xsd::Optional(Add<Xsd::TXsdElement>("NrFaZaliczkowej", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
+          KodWaluty(Add<Xsd::TXsdElement>(std::string_view("KodWaluty"), eDKodyCechKraj_v3_0E::TeDCurrCode_Type::TypeCode)),
+          P_1(Add<Xsd::TXsdElement>(std::string_view("P_1"), JpkFa_v3_0::TJpkFa_DataT::TypeCode)),
+          P_2A(Add<Xsd::TXsdElement>(std::string_view("P_2A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_3A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_3A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_3B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_3B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_3C(Add<Xsd::TXsdElement>(std::string_view("P_3C"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_3D(Add<Xsd::TXsdElement>(std::string_view("P_3D"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_4A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4A"), eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
+          P_4B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_4B"), eDElem_v5_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode))),
+          P_5A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_5A"), eDKodyCechKraj_v3_0E::TeDMSCountryCode_Type::TypeCode))),
+          P_5B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_5B"), eDElem_v5_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode))),
+          P_6(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_6"), JpkFa_v3_0::TJpkFa_DataT::TypeCode))),
+          P_13_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_1"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_1(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_1"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_1W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_1W"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_2"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_2(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_2"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_2W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_2W"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_3"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_3(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_3"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_3W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_3W"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_4"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_4(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_4"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_14_4W(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14_4W"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_5(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_5"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_6(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_6"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_13_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13_7"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_15(Add<Xsd::TXsdElement>(std::string_view("P_15"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode)),
+          P_16(Add<Xsd::TXsdElement>(std::string_view("P_16"), Xsd::XsdBoolean)),
+          P_17(Add<Xsd::TXsdElement>(std::string_view("P_17"), Xsd::XsdBoolean)),
+          P_18(Add<Xsd::TXsdElement>(std::string_view("P_18"), Xsd::XsdBoolean)),
+          P_18A(Add<Xsd::TXsdElement>(std::string_view("P_18A"), Xsd::XsdBoolean)),
+          P_19(Add<Xsd::TXsdElement>(std::string_view("P_19"), Xsd::XsdBoolean)),
+          P_19A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_19B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_19C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19C"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_20(Add<Xsd::TXsdElement>(std::string_view("P_20"), Xsd::XsdBoolean)),
+          P_20A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_20A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_20B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_20B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21(Add<Xsd::TXsdElement>(std::string_view("P_21"), Xsd::XsdBoolean)),
+          P_21A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_21C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21C"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_22(Add<Xsd::TXsdElement>(std::string_view("P_22"), Xsd::XsdBoolean)),
+          P_22A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22A"), eDElem_v5_0E::TeDData::TypeCode))),
+          P_22B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_22C(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22C"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_23(Add<Xsd::TXsdElement>(std::string_view("P_23"), Xsd::XsdBoolean)),
+          P_106E_2(Add<Xsd::TXsdElement>(std::string_view("P_106E_2"), Xsd::XsdBoolean)),
+          P_106E_3(Add<Xsd::TXsdElement>(std::string_view("P_106E_3"), Xsd::XsdBoolean)),
+          P_106E_3A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_106E_3A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          RodzajFaktury(Add<Xsd::TXsdElement>(std::string_view("RodzajFaktury"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          PrzyczynaKorekty(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("PrzyczynaKorekty"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          NrFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrFaKorygowanej"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          OkresFaKorygowanej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("OkresFaKorygowanej"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          NrFaZaliczkowej(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("NrFaZaliczkowej"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
         static const Edeclaration::TEdItems RodzajFakturyItems = Edeclaration::TextItems({"VAT", "KOREKTA", "ZAL"});
         RodzajFaktury.Value->AddEnumItems(RodzajFakturyItems);
@@ -272,8 +272,8 @@ class TJpkFa_FakturaCtrl : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaFaktur(Add<Xsd::TXsdElement>("LiczbaFaktur", JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
-          WartoscFaktur(Add<Xsd::TXsdElement>("WartoscFaktur", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
+          LiczbaFaktur(Add<Xsd::TXsdElement>(std::string_view("LiczbaFaktur"), JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
+          WartoscFaktur(Add<Xsd::TXsdElement>(std::string_view("WartoscFaktur"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
     {
     }
 
@@ -286,16 +286,16 @@ class TJpkFa_FakturaWiersz : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_2B(Add<Xsd::TXsdElement>("P_2B", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          P_7(Xsd::Optional(Add<Xsd::TXsdElement>("P_7", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>("P_8A", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>("P_8B", JpkFa_v3_0::TJpkFa_IlosciJPK::TypeCode))),
-          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>("P_9A", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>("P_9B", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_10(Xsd::Optional(Add<Xsd::TXsdElement>("P_10", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11(Xsd::Optional(Add<Xsd::TXsdElement>("P_11", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>("P_11A", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
+          P_2B(Add<Xsd::TXsdElement>(std::string_view("P_2B"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          P_7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_7"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8A"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8B"), JpkFa_v3_0::TJpkFa_IlosciJPK::TypeCode))),
+          P_9A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9A"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_9B(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9B"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_10"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11A(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11A"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
         static const Edeclaration::TEdItems P_12Items = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
         P_12.Value->AddEnumItems(P_12Items);
@@ -318,8 +318,8 @@ class TJpkFa_FakturaWierszCtrl : public Xsd::TXsdElement
 public:
     TJpkFa_FakturaWierszCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaWierszyFaktur(Add<Xsd::TXsdElement>("LiczbaWierszyFaktur", JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
-          WartoscWierszyFaktur(Add<Xsd::TXsdElement>("WartoscWierszyFaktur", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
+          LiczbaWierszyFaktur(Add<Xsd::TXsdElement>(std::string_view("LiczbaWierszyFaktur"), JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
+          WartoscWierszyFaktur(Add<Xsd::TXsdElement>(std::string_view("WartoscWierszyFaktur"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
     {
     }
 
@@ -332,13 +332,13 @@ class TJpkFa_ZamowienieWiersz : public Xsd::TXsdElement
 public:
     TJpkFa_ZamowienieWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_7Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_7Z", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8AZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_8AZ", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
-          P_8BZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_8BZ", JpkFa_v3_0::TJpkFa_IlosciJPK::TypeCode))),
-          P_9AZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_9AZ", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11NettoZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_11NettoZ", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_11VatZ(Xsd::Optional(Add<Xsd::TXsdElement>("P_11VatZ", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
-          P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>("P_12Z", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
+          P_7Z(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_7Z"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8AZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8AZ"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode))),
+          P_8BZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_8BZ"), JpkFa_v3_0::TJpkFa_IlosciJPK::TypeCode))),
+          P_9AZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_9AZ"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11NettoZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11NettoZ"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_11VatZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11VatZ"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))),
+          P_12Z(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12Z"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)))
     {
         static const Edeclaration::TEdItems P_12ZItems = Edeclaration::TextItems({"23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np"});
         P_12Z.Value->AddEnumItems(P_12ZItems);
@@ -358,8 +358,8 @@ class TJpkFa_Zamowienie : public Xsd::TXsdElement
 public:
     TJpkFa_Zamowienie(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          P_2AZ(Add<Xsd::TXsdElement>("P_2AZ", JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
-          WartoscZamowienia(Add<Xsd::TXsdElement>("WartoscZamowienia", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode)),
+          P_2AZ(Add<Xsd::TXsdElement>(std::string_view("P_2AZ"), JpkFa_v3_0::TJpkFa_ZnakowyJPK::TypeCode)),
+          WartoscZamowienia(Add<Xsd::TXsdElement>(std::string_view("WartoscZamowienia"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode)),
           ZamowienieWiersz(Add<Xsd::TXsdElementsListOf<TJpkFa_ZamowienieWiersz>>("ZamowienieWiersz"))
     {
     }
@@ -374,8 +374,8 @@ class TJpkFa_ZamowienieCtrl : public Xsd::TXsdElement
 public:
     TJpkFa_ZamowienieCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaZamowien(Add<Xsd::TXsdElement>("LiczbaZamowien", JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
-          WartoscZamowien(Add<Xsd::TXsdElement>("WartoscZamowien", JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
+          LiczbaZamowien(Add<Xsd::TXsdElement>(std::string_view("LiczbaZamowien"), JpkFa_v3_0::TJpkFa_NaturalnyJPK::TypeCode)),
+          WartoscZamowien(Add<Xsd::TXsdElement>(std::string_view("WartoscZamowien"), JpkFa_v3_0::TJpkFa_Kwotowy::TypeCode))
     {
     }
 

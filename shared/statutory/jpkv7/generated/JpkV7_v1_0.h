@@ -25,15 +25,15 @@ class TJpkV7_Naglowek : public Xsd::TXsdElement
 public:
     TJpkV7_Naglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularzaV7M(Xsd::Optional(Add<Xsd::TXsdElement>("KodFormularza", JpkV7_v1_0::TJpkV7_KodFormularza::TypeCode))),
-          KodFormularzaV7K(Xsd::Optional(Add<Xsd::TXsdElement>("KodFormularza", JpkV7_v1_0::TJpkV7_KodFormularza::TypeCode))),
-          WariantFormularza(Add<Xsd::TXsdElement>("WariantFormularza", Xsd::XsdByte)),
-          DataWytworzeniaJPK(Add<Xsd::TXsdElement>("DataWytworzeniaJPK", JpkV7_v1_0::TJpkV7_DataCzas::TypeCode)),
-          NazwaSystemu(Add<Xsd::TXsdElement>("NazwaSystemu", JpkV7_v1_0::TJpkV7_NazwaSystemu::TypeCode)),
-          CelZlozenia(Add<Xsd::TXsdElement>("CelZlozenia", eDElem_v6_0E::TeDCelZlozenia::TypeCode)),
-          KodUrzedu(Add<Xsd::TXsdElement>("KodUrzedu", eDUs_v6_0E::TeDKodUS::TypeCode)),
-          Rok(Add<Xsd::TXsdElement>("Rok", JpkV7_v1_0::TJpkV7_Rok::TypeCode)),
-          Miesiac(Add<Xsd::TXsdElement>("Miesiac", eDElem_v6_0E::TeDMiesiac::TypeCode))
+          KodFormularzaV7M(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), JpkV7_v1_0::TJpkV7_KodFormularza::TypeCode))),
+          KodFormularzaV7K(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodFormularza"), JpkV7_v1_0::TJpkV7_KodFormularza::TypeCode))),
+          WariantFormularza(Add<Xsd::TXsdElement>(std::string_view("WariantFormularza"), Xsd::XsdByte)),
+          DataWytworzeniaJPK(Add<Xsd::TXsdElement>(std::string_view("DataWytworzeniaJPK"), JpkV7_v1_0::TJpkV7_DataCzas::TypeCode)),
+          NazwaSystemu(Add<Xsd::TXsdElement>(std::string_view("NazwaSystemu"), JpkV7_v1_0::TJpkV7_NazwaSystemu::TypeCode)),
+          CelZlozenia(Add<Xsd::TXsdElement>(std::string_view("CelZlozenia"), eDElem_v6_0E::TeDCelZlozenia::TypeCode)),
+          KodUrzedu(Add<Xsd::TXsdElement>(std::string_view("KodUrzedu"), eDUs_v6_0E::TeDKodUS::TypeCode)),
+          Rok(Add<Xsd::TXsdElement>(std::string_view("Rok"), JpkV7_v1_0::TJpkV7_Rok::TypeCode)),
+          Miesiac(Add<Xsd::TXsdElement>(std::string_view("Miesiac"), eDElem_v6_0E::TeDMiesiac::TypeCode))
     {
         Xsd::Mandatory(*KodFormularzaV7M.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("JPK_V7M (1)");
         Xsd::Mandatory(*KodFormularzaV7M.AddAttribute("wersjaSchemy", Xsd::XsdString)).Value->SetText("1-2E");
@@ -62,10 +62,10 @@ class TeDIdentyfikatorOsobyFizycznej2 : public Xsd::TXsdElement
 public:
     TeDIdentyfikatorOsobyFizycznej2(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("etd:NIP", eDElem_v6_0E::TeDNrNIP::TypeCode)),
-          ImiePierwsze(Add<Xsd::TXsdElement>("etd:ImiePierwsze", eDElem_v6_0E::TeDImie::TypeCode)),
-          Nazwisko(Add<Xsd::TXsdElement>("etd:Nazwisko", eDElem_v6_0E::TeDNazwisko::TypeCode)),
-          DataUrodzenia(Add<Xsd::TXsdElement>("etd:DataUrodzenia", eDElem_v6_0E::TeDData::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("etd:NIP"), eDElem_v6_0E::TeDNrNIP::TypeCode)),
+          ImiePierwsze(Add<Xsd::TXsdElement>(std::string_view("etd:ImiePierwsze"), eDElem_v6_0E::TeDImie::TypeCode)),
+          Nazwisko(Add<Xsd::TXsdElement>(std::string_view("etd:Nazwisko"), eDElem_v6_0E::TeDNazwisko::TypeCode)),
+          DataUrodzenia(Add<Xsd::TXsdElement>(std::string_view("etd:DataUrodzenia"), eDElem_v6_0E::TeDData::TypeCode))
     {
     }
 
@@ -80,8 +80,8 @@ class TJpkV7_OsobaFizyczna : public TeDIdentyfikatorOsobyFizycznej2
 public:
     TJpkV7_OsobaFizyczna(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : TeDIdentyfikatorOsobyFizycznej2(parent, std::move(name), typeCode, structure),
-          Email(Add<Xsd::TXsdElement>("Email", JpkV7_v1_0::TJpkV7_AdresEmail::TypeCode)),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", JpkV7_v1_0::TJpkV7_Telefon::TypeCode)))
+          Email(Add<Xsd::TXsdElement>(std::string_view("Email"), JpkV7_v1_0::TJpkV7_AdresEmail::TypeCode)),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), JpkV7_v1_0::TJpkV7_Telefon::TypeCode)))
     {
     }
 
@@ -94,8 +94,8 @@ class TJpkV7_IdentyfikatorOsobyNiefizycznej : public Xsd::TXsdElement
 public:
     TJpkV7_IdentyfikatorOsobyNiefizycznej(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          NIP(Add<Xsd::TXsdElement>("NIP", eDElem_v6_0E::TeDNrNIP::TypeCode)),
-          PelnaNazwa(Add<Xsd::TXsdElement>("PelnaNazwa", JpkV7_v1_0::TJpkV7_PelnaNazwa::TypeCode))
+          NIP(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v6_0E::TeDNrNIP::TypeCode)),
+          PelnaNazwa(Add<Xsd::TXsdElement>(std::string_view("PelnaNazwa"), JpkV7_v1_0::TJpkV7_PelnaNazwa::TypeCode))
     {
     }
 
@@ -108,8 +108,8 @@ class TJpkV7_OsobaNiefizyczna : public TJpkV7_IdentyfikatorOsobyNiefizycznej
 public:
     TJpkV7_OsobaNiefizyczna(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : TJpkV7_IdentyfikatorOsobyNiefizycznej(parent, std::move(name), typeCode, structure),
-          Email(Add<Xsd::TXsdElement>("Email", JpkV7_v1_0::TJpkV7_AdresEmail::TypeCode)),
-          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>("Telefon", JpkV7_v1_0::TJpkV7_Telefon::TypeCode)))
+          Email(Add<Xsd::TXsdElement>(std::string_view("Email"), JpkV7_v1_0::TJpkV7_AdresEmail::TypeCode)),
+          Telefon(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Telefon"), JpkV7_v1_0::TJpkV7_Telefon::TypeCode)))
     {
     }
 
@@ -137,11 +137,11 @@ class TJpkV7_DeklaracjaNaglowek : public Xsd::TXsdElement
 public:
     TJpkV7_DeklaracjaNaglowek(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodFormularzaDeklVAT7(Xsd::Optional(Add<Xsd::TXsdElement>("KodFormularzaDekl", JpkV7_v1_0::TJpkV7_KodFormularzaVAT7::TypeCode))),
-          KodFormularzaDeklVAT7K(Xsd::Optional(Add<Xsd::TXsdElement>("KodFormularzaDekl", JpkV7_v1_0::TJpkV7_KodFormularzaVAT7K::TypeCode))),
-          WariantFormularzaDeklVAT7(Xsd::Optional(Add<Xsd::TXsdElement>("WariantFormularzaDekl", JpkV7_v1_0::TJpkV7_WariantFormularzaVAT7::TypeCode))),
-          WariantFormularzaDeklVAT7K(Xsd::Optional(Add<Xsd::TXsdElement>("WariantFormularzaDekl", JpkV7_v1_0::TJpkV7_WariantFormularzaVAT7K::TypeCode))),
-          Kwartal(Xsd::Optional(Add<Xsd::TXsdElement>("Kwartal", eDElem_v6_0E::TeDKwartal::TypeCode)))
+          KodFormularzaDeklVAT7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodFormularzaDekl"), JpkV7_v1_0::TJpkV7_KodFormularzaVAT7::TypeCode))),
+          KodFormularzaDeklVAT7K(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodFormularzaDekl"), JpkV7_v1_0::TJpkV7_KodFormularzaVAT7K::TypeCode))),
+          WariantFormularzaDeklVAT7(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("WariantFormularzaDekl"), JpkV7_v1_0::TJpkV7_WariantFormularzaVAT7::TypeCode))),
+          WariantFormularzaDeklVAT7K(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("WariantFormularzaDekl"), JpkV7_v1_0::TJpkV7_WariantFormularzaVAT7K::TypeCode))),
+          Kwartal(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Kwartal"), eDElem_v6_0E::TeDKwartal::TypeCode)))
     {
         Xsd::Mandatory(*KodFormularzaDeklVAT7.AddAttribute("kodSystemowy", Xsd::XsdString)).Value->SetText("VAT-7 (21)");
         Xsd::Mandatory(*KodFormularzaDeklVAT7.AddAttribute("kodPodatku", Xsd::XsdString)).Value->SetText("VAT");
@@ -169,67 +169,67 @@ class TJpkV7_DeklaracjaPozycjeSzczegolowe : public JpkV7Common::TJpkV7Positions<
 public:
     TJpkV7_DeklaracjaPozycjeSzczegolowe(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : JpkV7Common::TJpkV7Positions<1>(parent, std::move(name), typeCode, structure),
-          P_10(Xsd::Optional(Add<Xsd::TXsdElement>("P_10", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_11(Xsd::Optional(Add<Xsd::TXsdElement>("P_11", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_12(Xsd::Optional(Add<Xsd::TXsdElement>("P_12", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_13(Xsd::Optional(Add<Xsd::TXsdElement>("P_13", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_14(Xsd::Optional(Add<Xsd::TXsdElement>("P_14", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_15(Xsd::Optional(Add<Xsd::TXsdElement>("P_15", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_16(Xsd::Optional(Add<Xsd::TXsdElement>("P_16", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_17(Xsd::Optional(Add<Xsd::TXsdElement>("P_17", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_18(Xsd::Optional(Add<Xsd::TXsdElement>("P_18", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_19(Xsd::Optional(Add<Xsd::TXsdElement>("P_19", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_20(Xsd::Optional(Add<Xsd::TXsdElement>("P_20", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_21(Xsd::Optional(Add<Xsd::TXsdElement>("P_21", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_22(Xsd::Optional(Add<Xsd::TXsdElement>("P_22", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_23(Xsd::Optional(Add<Xsd::TXsdElement>("P_23", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_24(Xsd::Optional(Add<Xsd::TXsdElement>("P_24", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_25(Xsd::Optional(Add<Xsd::TXsdElement>("P_25", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_26(Xsd::Optional(Add<Xsd::TXsdElement>("P_26", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_27(Xsd::Optional(Add<Xsd::TXsdElement>("P_27", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_28(Xsd::Optional(Add<Xsd::TXsdElement>("P_28", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_29(Xsd::Optional(Add<Xsd::TXsdElement>("P_29", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_30(Xsd::Optional(Add<Xsd::TXsdElement>("P_30", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_31(Xsd::Optional(Add<Xsd::TXsdElement>("P_31", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_32(Xsd::Optional(Add<Xsd::TXsdElement>("P_32", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_33(Xsd::Optional(Add<Xsd::TXsdElement>("P_33", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_34(Xsd::Optional(Add<Xsd::TXsdElement>("P_34", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_35(Xsd::Optional(Add<Xsd::TXsdElement>("P_35", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_36(Xsd::Optional(Add<Xsd::TXsdElement>("P_36", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_37(Xsd::Optional(Add<Xsd::TXsdElement>("P_37", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_38(Add<Xsd::TXsdElement>("P_38", eDElem_v6_0E::TeDKwotaC::TypeCode)),
-          P_39(Xsd::Optional(Add<Xsd::TXsdElement>("P_39", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_40(Xsd::Optional(Add<Xsd::TXsdElement>("P_40", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_41(Xsd::Optional(Add<Xsd::TXsdElement>("P_41", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_42(Xsd::Optional(Add<Xsd::TXsdElement>("P_42", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_43(Xsd::Optional(Add<Xsd::TXsdElement>("P_43", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_44(Xsd::Optional(Add<Xsd::TXsdElement>("P_44", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_45(Xsd::Optional(Add<Xsd::TXsdElement>("P_45", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_46(Xsd::Optional(Add<Xsd::TXsdElement>("P_46", JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
-          P_47(Xsd::Optional(Add<Xsd::TXsdElement>("P_47", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_48(Xsd::Optional(Add<Xsd::TXsdElement>("P_48", eDElem_v6_0E::TeDKwotaC::TypeCode))),
-          P_49(Xsd::Optional(Add<Xsd::TXsdElement>("P_49", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_50(Xsd::Optional(Add<Xsd::TXsdElement>("P_50", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_51(Add<Xsd::TXsdElement>("P_51", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode)),
-          P_52(Xsd::Optional(Add<Xsd::TXsdElement>("P_52", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_53(Xsd::Optional(Add<Xsd::TXsdElement>("P_53", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_54(Xsd::Optional(Add<Xsd::TXsdElement>("P_54", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_55(Xsd::Optional(Add<Xsd::TXsdElement>("P_55", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_56(Xsd::Optional(Add<Xsd::TXsdElement>("P_56", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_57(Xsd::Optional(Add<Xsd::TXsdElement>("P_57", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_58(Xsd::Optional(Add<Xsd::TXsdElement>("P_58", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_59(Xsd::Optional(Add<Xsd::TXsdElement>("P_59", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_60(Xsd::Optional(Add<Xsd::TXsdElement>("P_60", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_61(Xsd::Optional(Add<Xsd::TXsdElement>("P_61", eDElem_v6_0E::TeDZnakowy::TypeCode))),
-          P_62(Xsd::Optional(Add<Xsd::TXsdElement>("P_62", eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
-          P_63(Xsd::Optional(Add<Xsd::TXsdElement>("P_63", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_64(Xsd::Optional(Add<Xsd::TXsdElement>("P_64", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_65(Xsd::Optional(Add<Xsd::TXsdElement>("P_65", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_66(Xsd::Optional(Add<Xsd::TXsdElement>("P_66", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_67(Xsd::Optional(Add<Xsd::TXsdElement>("P_67", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          P_68(Xsd::Optional(Add<Xsd::TXsdElement>("P_68", JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
-          P_69(Xsd::Optional(Add<Xsd::TXsdElement>("P_69", JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
-          P_ORDZU(Xsd::Optional(Add<Xsd::TXsdElement>("P_ORDZU", eDElem_v6_0E::TeDTekstowy::TypeCode)))
+          P_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_10"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_11"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_12"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_13(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_13"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_14(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_14"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_15(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_15"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_16(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_16"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_17(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_17"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_18(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_18"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_19(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_19"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_20(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_20"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_21(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_21"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_22(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_22"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_23(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_23"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_24(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_24"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_25(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_25"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_26(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_26"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_27(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_27"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_28(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_28"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_29(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_29"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_30(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_30"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_31(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_31"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_32(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_32"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_33(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_33"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_34(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_34"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_35(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_35"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_36(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_36"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_37(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_37"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_38(Add<Xsd::TXsdElement>(std::string_view("P_38"), eDElem_v6_0E::TeDKwotaC::TypeCode)),
+          P_39(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_39"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_40(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_40"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_41(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_41"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_42(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_42"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_43(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_43"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_44(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_44"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_45(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_45"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_46(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_46"), JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
+          P_47(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_47"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_48(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_48"), eDElem_v6_0E::TeDKwotaC::TypeCode))),
+          P_49(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_49"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_50(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_50"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_51(Add<Xsd::TXsdElement>(std::string_view("P_51"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode)),
+          P_52(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_52"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_53(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_53"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_54(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_54"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_55(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_55"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_56(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_56"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_57(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_57"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_58(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_58"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_59(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_59"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_60(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_60"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_61(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_61"), eDElem_v6_0E::TeDZnakowy::TypeCode))),
+          P_62(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_62"), eDElem_v6_0E::TeDKwotaCNieujemna::TypeCode))),
+          P_63(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_63"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_64(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_64"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_65(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_65"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_66(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_66"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_67(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_67"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          P_68(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_68"), JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
+          P_69(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_69"), JpkV7_v1_0::TJpkV7_KwotaCZero::TypeCode))),
+          P_ORDZU(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("P_ORDZU"), eDElem_v6_0E::TeDTekstowy::TypeCode)))
     {
         P_59.Omitted = true;
         P_63.Omitted = true;
@@ -320,7 +320,7 @@ public:
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
           Naglowek(Add<TJpkV7_DeklaracjaNaglowek>("Naglowek")),
           PozycjeSzczegolowe(Add<TJpkV7_DeklaracjaPozycjeSzczegolowe>("PozycjeSzczegolowe")),
-          Pouczenia(Add<Xsd::TXsdElement>("Pouczenia", JpkV7_v1_0::TJpkV7_Kwota2NieujemnaPouczenia::TypeCode))
+          Pouczenia(Add<Xsd::TXsdElement>(std::string_view("Pouczenia"), JpkV7_v1_0::TJpkV7_Kwota2NieujemnaPouczenia::TypeCode))
     {
     }
 
@@ -334,69 +334,69 @@ class TJpkV7_SprzedazWiersz : public Xsd::TXsdElement
 public:
     TJpkV7_SprzedazWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LpSprzedazy(Add<Xsd::TXsdElement>("LpSprzedazy", JpkV7_v1_0::TJpkV7_NaturalnyJPK::TypeCode)),
-          KodKrajuNadaniaTIN(Xsd::Optional(Add<Xsd::TXsdElement>("KodKrajuNadaniaTIN", JpkV7_v1_0::TJpkV7_KodKrajuJPK::TypeCode))),
-          NrKontrahenta(Add<Xsd::TXsdElement>("NrKontrahenta", eDElem_v6_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode)),
-          NazwaKontrahenta(Add<Xsd::TXsdElement>("NazwaKontrahenta", JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
-          DowodSprzedazy(Add<Xsd::TXsdElement>("DowodSprzedazy", JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
-          DataWystawienia(Add<Xsd::TXsdElement>("DataWystawienia", JpkV7_v1_0::TJpkV7_DataT::TypeCode)),
-          DataSprzedazy(Xsd::Optional(Add<Xsd::TXsdElement>("DataSprzedazy", JpkV7_v1_0::TJpkV7_DataT::TypeCode))),
-          TypDokumentu(Xsd::Optional(Add<Xsd::TXsdElement>("TypDokumentu", JpkV7_v1_0::TJpkV7_DowoduSprzedazy::TypeCode))),
-          GTU_01(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_01", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_02(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_02", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_03(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_03", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_04(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_04", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_05(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_05", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_06(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_06", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_07(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_07", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_08(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_08", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_09(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_09", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_10(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_10", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_11(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_11", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_12(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_12", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          GTU_13(Xsd::Optional(Add<Xsd::TXsdElement>("GTU_13", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          SW(Xsd::Optional(Add<Xsd::TXsdElement>("SW", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          EE(Xsd::Optional(Add<Xsd::TXsdElement>("EE", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          TP(Xsd::Optional(Add<Xsd::TXsdElement>("TP", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          TT_WNT(Xsd::Optional(Add<Xsd::TXsdElement>("TT_WNT", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          TT_D(Xsd::Optional(Add<Xsd::TXsdElement>("TT_D", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          MR_T(Xsd::Optional(Add<Xsd::TXsdElement>("MR_T", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          MR_UZ(Xsd::Optional(Add<Xsd::TXsdElement>("MR_UZ", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          I_42(Xsd::Optional(Add<Xsd::TXsdElement>("I_42", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          I_63(Xsd::Optional(Add<Xsd::TXsdElement>("I_63", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          B_SPV(Xsd::Optional(Add<Xsd::TXsdElement>("B_SPV", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          B_SPV_DOSTAWA(Xsd::Optional(Add<Xsd::TXsdElement>("B_SPV_DOSTAWA", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          B_MPV_PROWIZJA(Xsd::Optional(Add<Xsd::TXsdElement>("B_MPV_PROWIZJA", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          MPP(Xsd::Optional(Add<Xsd::TXsdElement>("MPP", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          KorektaPodstawyOpodt(Xsd::Optional(Add<Xsd::TXsdElement>("KorektaPodstawyOpodt", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          K_10(Xsd::Optional(Add<Xsd::TXsdElement>("K_10", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_11(Xsd::Optional(Add<Xsd::TXsdElement>("K_11", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_12(Xsd::Optional(Add<Xsd::TXsdElement>("K_12", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_13(Xsd::Optional(Add<Xsd::TXsdElement>("K_13", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_14(Xsd::Optional(Add<Xsd::TXsdElement>("K_14", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_15(Xsd::Optional(Add<Xsd::TXsdElement>("K_15", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_16(Xsd::Optional(Add<Xsd::TXsdElement>("K_16", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_17(Xsd::Optional(Add<Xsd::TXsdElement>("K_17", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_18(Xsd::Optional(Add<Xsd::TXsdElement>("K_18", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_19(Xsd::Optional(Add<Xsd::TXsdElement>("K_19", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_20(Xsd::Optional(Add<Xsd::TXsdElement>("K_20", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_21(Xsd::Optional(Add<Xsd::TXsdElement>("K_21", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_22(Xsd::Optional(Add<Xsd::TXsdElement>("K_22", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_23(Xsd::Optional(Add<Xsd::TXsdElement>("K_23", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_24(Xsd::Optional(Add<Xsd::TXsdElement>("K_24", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_25(Xsd::Optional(Add<Xsd::TXsdElement>("K_25", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_26(Xsd::Optional(Add<Xsd::TXsdElement>("K_26", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_27(Xsd::Optional(Add<Xsd::TXsdElement>("K_27", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_28(Xsd::Optional(Add<Xsd::TXsdElement>("K_28", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_29(Xsd::Optional(Add<Xsd::TXsdElement>("K_29", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_30(Xsd::Optional(Add<Xsd::TXsdElement>("K_30", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_31(Xsd::Optional(Add<Xsd::TXsdElement>("K_31", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_32(Xsd::Optional(Add<Xsd::TXsdElement>("K_32", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_33(Xsd::Optional(Add<Xsd::TXsdElement>("K_33", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_34(Xsd::Optional(Add<Xsd::TXsdElement>("K_34", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_35(Xsd::Optional(Add<Xsd::TXsdElement>("K_35", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_36(Xsd::Optional(Add<Xsd::TXsdElement>("K_36", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          SprzedazVAT_Marza(Xsd::Optional(Add<Xsd::TXsdElement>("SprzedazVAT_Marza", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode)))
+          LpSprzedazy(Add<Xsd::TXsdElement>(std::string_view("LpSprzedazy"), JpkV7_v1_0::TJpkV7_NaturalnyJPK::TypeCode)),
+          KodKrajuNadaniaTIN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodKrajuNadaniaTIN"), JpkV7_v1_0::TJpkV7_KodKrajuJPK::TypeCode))),
+          NrKontrahenta(Add<Xsd::TXsdElement>(std::string_view("NrKontrahenta"), eDElem_v6_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode)),
+          NazwaKontrahenta(Add<Xsd::TXsdElement>(std::string_view("NazwaKontrahenta"), JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
+          DowodSprzedazy(Add<Xsd::TXsdElement>(std::string_view("DowodSprzedazy"), JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
+          DataWystawienia(Add<Xsd::TXsdElement>(std::string_view("DataWystawienia"), JpkV7_v1_0::TJpkV7_DataT::TypeCode)),
+          DataSprzedazy(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataSprzedazy"), JpkV7_v1_0::TJpkV7_DataT::TypeCode))),
+          TypDokumentu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TypDokumentu"), JpkV7_v1_0::TJpkV7_DowoduSprzedazy::TypeCode))),
+          GTU_01(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_01"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_02(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_02"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_03(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_03"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_04(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_04"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_05(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_05"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_06(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_06"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_07(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_07"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_08(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_08"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_09(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_09"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_10"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_11"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_12"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          GTU_13(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("GTU_13"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          SW(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SW"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          EE(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("EE"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          TP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TP"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          TT_WNT(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TT_WNT"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          TT_D(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("TT_D"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          MR_T(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("MR_T"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          MR_UZ(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("MR_UZ"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          I_42(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("I_42"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          I_63(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("I_63"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          B_SPV(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("B_SPV"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          B_SPV_DOSTAWA(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("B_SPV_DOSTAWA"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          B_MPV_PROWIZJA(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("B_MPV_PROWIZJA"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          MPP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("MPP"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          KorektaPodstawyOpodt(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KorektaPodstawyOpodt"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          K_10(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_10"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_11(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_11"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_12(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_12"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_13(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_13"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_14(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_14"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_15(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_15"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_16(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_16"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_17(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_17"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_18(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_18"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_19(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_19"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_20(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_20"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_21(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_21"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_22(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_22"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_23(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_23"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_24(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_24"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_25(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_25"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_26(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_26"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_27(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_27"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_28(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_28"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_29(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_29"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_30(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_30"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_31(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_31"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_32(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_32"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_33(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_33"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_34(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_34"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_35(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_35"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_36(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_36"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          SprzedazVAT_Marza(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("SprzedazVAT_Marza"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode)))
     {
     }
 
@@ -470,25 +470,25 @@ class TJpkV7_ZakupWiersz : public Xsd::TXsdElement
 public:
     TJpkV7_ZakupWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LpZakupu(Add<Xsd::TXsdElement>("LpZakupu", JpkV7_v1_0::TJpkV7_NaturalnyJPK::TypeCode)),
-          KodKrajuNadaniaTIN(Xsd::Optional(Add<Xsd::TXsdElement>("KodKrajuNadaniaTIN", JpkV7_v1_0::TJpkV7_KodKrajuJPK::TypeCode))),
-          NrDostawcy(Add<Xsd::TXsdElement>("NrDostawcy", eDElem_v6_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode)),
-          NazwaDostawcy(Add<Xsd::TXsdElement>("NazwaDostawcy", JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
-          DowodZakupu(Add<Xsd::TXsdElement>("DowodZakupu", JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
-          DataZakupu(Add<Xsd::TXsdElement>("DataZakupu", JpkV7_v1_0::TJpkV7_DataT::TypeCode)),
-          DataWplywu(Xsd::Optional(Add<Xsd::TXsdElement>("DataWplywu", JpkV7_v1_0::TJpkV7_DataT::TypeCode))),
-          DokumentZakupu(Xsd::Optional(Add<Xsd::TXsdElement>("DokumentZakupu", JpkV7_v1_0::TJpkV7_DowoduZakupu::TypeCode))),
-          MPP(Xsd::Optional(Add<Xsd::TXsdElement>("MPP", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          IMP(Xsd::Optional(Add<Xsd::TXsdElement>("IMP", eDElem_v6_0E::TeDWybor1::TypeCode))),
-          K_40(Xsd::Optional(Add<Xsd::TXsdElement>("K_40", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_41(Xsd::Optional(Add<Xsd::TXsdElement>("K_41", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_42(Xsd::Optional(Add<Xsd::TXsdElement>("K_42", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_43(Xsd::Optional(Add<Xsd::TXsdElement>("K_43", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_44(Xsd::Optional(Add<Xsd::TXsdElement>("K_44", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_45(Xsd::Optional(Add<Xsd::TXsdElement>("K_45", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_46(Xsd::Optional(Add<Xsd::TXsdElement>("K_46", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          K_47(Xsd::Optional(Add<Xsd::TXsdElement>("K_47", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
-          ZakupVAT_Marza(Xsd::Optional(Add<Xsd::TXsdElement>("ZakupVAT_Marza", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode)))
+          LpZakupu(Add<Xsd::TXsdElement>(std::string_view("LpZakupu"), JpkV7_v1_0::TJpkV7_NaturalnyJPK::TypeCode)),
+          KodKrajuNadaniaTIN(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("KodKrajuNadaniaTIN"), JpkV7_v1_0::TJpkV7_KodKrajuJPK::TypeCode))),
+          NrDostawcy(Add<Xsd::TXsdElement>(std::string_view("NrDostawcy"), eDElem_v6_0E::TeDNrIdentyfikacjiPodatkowej::TypeCode)),
+          NazwaDostawcy(Add<Xsd::TXsdElement>(std::string_view("NazwaDostawcy"), JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
+          DowodZakupu(Add<Xsd::TXsdElement>(std::string_view("DowodZakupu"), JpkV7_v1_0::TJpkV7_ZnakowyJPK::TypeCode)),
+          DataZakupu(Add<Xsd::TXsdElement>(std::string_view("DataZakupu"), JpkV7_v1_0::TJpkV7_DataT::TypeCode)),
+          DataWplywu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DataWplywu"), JpkV7_v1_0::TJpkV7_DataT::TypeCode))),
+          DokumentZakupu(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("DokumentZakupu"), JpkV7_v1_0::TJpkV7_DowoduZakupu::TypeCode))),
+          MPP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("MPP"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          IMP(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("IMP"), eDElem_v6_0E::TeDWybor1::TypeCode))),
+          K_40(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_40"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_41(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_41"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_42(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_42"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_43(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_43"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_44(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_44"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_45(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_45"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_46(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_46"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          K_47(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("K_47"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))),
+          ZakupVAT_Marza(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("ZakupVAT_Marza"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode)))
     {
     }
 
@@ -518,8 +518,8 @@ class TJpkV7_SprzedazCtrl : public Xsd::TXsdElement
 public:
     TJpkV7_SprzedazCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaWierszySprzedazy(Add<Xsd::TXsdElement>("LiczbaWierszySprzedazy", eDElem_v6_0E::TeDNaturalny::TypeCode)),
-          PodatekNalezny(Add<Xsd::TXsdElement>("PodatekNalezny", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))
+          LiczbaWierszySprzedazy(Add<Xsd::TXsdElement>(std::string_view("LiczbaWierszySprzedazy"), eDElem_v6_0E::TeDNaturalny::TypeCode)),
+          PodatekNalezny(Add<Xsd::TXsdElement>(std::string_view("PodatekNalezny"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))
     {
     }
 
@@ -532,8 +532,8 @@ class TJpkV7_ZakupCtrl : public Xsd::TXsdElement
 public:
     TJpkV7_ZakupCtrl(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          LiczbaWierszyZakupow(Add<Xsd::TXsdElement>("LiczbaWierszyZakupow", eDElem_v6_0E::TeDNaturalny::TypeCode)),
-          PodatekNaliczony(Add<Xsd::TXsdElement>("PodatekNaliczony", JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))
+          LiczbaWierszyZakupow(Add<Xsd::TXsdElement>(std::string_view("LiczbaWierszyZakupow"), eDElem_v6_0E::TeDNaturalny::TypeCode)),
+          PodatekNaliczony(Add<Xsd::TXsdElement>(std::string_view("PodatekNaliczony"), JpkV7_v1_0::TJpkV7_Kwotowy::TypeCode))
     {
     }
 

@@ -21,10 +21,10 @@ class TAdres : public Xsd::TXsdElement
 public:
     TAdres(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          KodKraju(Add<Xsd::TXsdElement>("KodKraju", eDElem_v10_0E::TeDKodKraju::TypeCode)),
-          Miejscowosc(Add<Xsd::TXsdElement>("Miejscowosc", eDElem_v10_0E::TeDMiejscowosc::TypeCode)),
-          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>("Ulica", eDElem_v10_0E::TeDUlica::TypeCode))),
-          NrDomu(Add<Xsd::TXsdElement>("NrDomu", eDElem_v10_0E::TeDNrBudynku::TypeCode)),
+          KodKraju(Add<Xsd::TXsdElement>(std::string_view("KodKraju"), eDElem_v10_0E::TeDKodKraju::TypeCode)),
+          Miejscowosc(Add<Xsd::TXsdElement>(std::string_view("Miejscowosc"), eDElem_v10_0E::TeDMiejscowosc::TypeCode)),
+          Ulica(Xsd::Optional(Add<Xsd::TXsdElement>(std::string_view("Ulica"), eDElem_v10_0E::TeDUlica::TypeCode))),
+          NrDomu(Add<Xsd::TXsdElement>(std::string_view("NrDomu"), eDElem_v10_0E::TeDNrBudynku::TypeCode)),
           Rodzaj(Xsd::Mandatory(*AddAttribute("rodzaj", eDElem_v10_0E::TeDWybor1_2::TypeCode)))
     {
         KodKraju.SetLabels(Xsd::XsdLabels<"Kod kraju">());
@@ -44,8 +44,8 @@ class TOsoba : public Xsd::TXsdSequence
 public:
     TOsoba(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdSequence(parent, std::move(name), typeCode, structure),
-          Imie(Add<Xsd::TXsdElement>("Imie", eDElem_v10_0E::TeDImie::TypeCode)),
-          Nazwisko(Add<Xsd::TXsdElement>("Nazwisko", eDElem_v10_0E::TeDNazwisko::TypeCode))
+          Imie(Add<Xsd::TXsdElement>(std::string_view("Imie"), eDElem_v10_0E::TeDImie::TypeCode)),
+          Nazwisko(Add<Xsd::TXsdElement>(std::string_view("Nazwisko"), eDElem_v10_0E::TeDNazwisko::TypeCode))
     {
     }
 
@@ -58,7 +58,7 @@ class TPodmiot : public Xsd::TXsdElement
 public:
     TPodmiot(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Nip(Add<Xsd::TXsdElement>("NIP", eDElem_v10_0E::TeDNrNIP::TypeCode)),
+          Nip(Add<Xsd::TXsdElement>(std::string_view("NIP"), eDElem_v10_0E::TeDNrNIP::TypeCode)),
           Osoba(Add<TOsoba>("Osoba")),
           Adres(Add<TAdres>("Adres")),
           Emaile(Add<Xsd::TXsdValuesList>("Email", eDElem_v10_0E::TeDAdresEmail::TypeCode))
@@ -77,8 +77,8 @@ class TWiersz : public Xsd::TXsdElement
 public:
     TWiersz(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Opis(Add<Xsd::TXsdElement>("Opis", eDElem_v10_0E::TeDZnakowy::TypeCode)),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", eDElem_v10_0E::TeDKwota2::TypeCode)),
+          Opis(Add<Xsd::TXsdElement>(std::string_view("Opis"), eDElem_v10_0E::TeDZnakowy::TypeCode)),
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), eDElem_v10_0E::TeDKwota2::TypeCode)),
           Numer(Xsd::Mandatory(*AddAttribute("nr", eDElem_v10_0E::TeDNaturalny::TypeCode)))
     {
     }
@@ -93,8 +93,8 @@ class TPlatnosc : public Xsd::TXsdElement
 public:
     TPlatnosc(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, Xsd::TXsdStructure* structure = nullptr)
         : Xsd::TXsdElement(parent, std::move(name), typeCode, structure),
-          Data(Add<Xsd::TXsdElement>("Data", eDElem_v10_0E::TeDData::TypeCode)),
-          Kwota(Add<Xsd::TXsdElement>("Kwota", eDElem_v10_0E::TeDKwota2Nieujemna::TypeCode))
+          Data(Add<Xsd::TXsdElement>(std::string_view("Data"), eDElem_v10_0E::TeDData::TypeCode)),
+          Kwota(Add<Xsd::TXsdElement>(std::string_view("Kwota"), eDElem_v10_0E::TeDKwota2Nieujemna::TypeCode))
     {
     }
 
@@ -110,7 +110,7 @@ public:
           Podmiot(Add<TPodmiot>("Podmiot")),
           Wiersze(Add<Xsd::TMultipliedXsdElement<TWiersz, 1, 100>>("Wiersz")),
           Platnosci(Add<Xsd::TXsdElementsListOf<TPlatnosc>>("Platnosc")),
-          Rok(Add<Xsd::TXsdElement>("Rok", eDElem_v10_0E::TeDRok::TypeCode))
+          Rok(Add<Xsd::TXsdElement>(std::string_view("Rok"), eDElem_v10_0E::TeDRok::TypeCode))
     {
     }
 
