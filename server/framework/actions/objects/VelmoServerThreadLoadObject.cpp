@@ -292,6 +292,11 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         xml += "\r\n";
     }
     LoadReplySizeHints().Remember(replyKind, xml.size());
+    // A reply may be kept, and the kept replies' budget counts their bytes: none holds much more
+    // room than it fills, as one reserved at a much larger load's size would.
+    if (xml.capacity() - xml.size() > xml.size() / 2) {
+        xml.shrink_to_fit();
+    }
     SendReplyText(std::move(xml));
     return true;
 }
