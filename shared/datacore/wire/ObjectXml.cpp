@@ -60,6 +60,17 @@ private:
     char* m_end = m_buffer;
 };
 
+// What follows a field's value: in the full form the property's type too.
+void AppendFieldEnd(TStackText& text, const TObjectProperty& property, bool fullForm)
+{
+    if (fullForm) {
+        text << "\" type=\"";
+        text.Number(static_cast<std::uint64_t>(property.GetType())) << '"' << FieldEnd;
+    } else {
+        text << ValueAndFieldEnd;
+    }
+}
+
 void AppendNumber(std::string& text, std::uint64_t number)
 {
     char buffer[24];
@@ -153,21 +164,22 @@ void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullFo
         text += ObjectLineEnd;
     }
     WriteRecordStart(text, fullForm);
-    for (int i = 0; i < GetPropertyCount(); ++i) {
+    // A field's end goes out with the next field's start, in one append.
+    const int count = GetPropertyCount();
+    for (int i = 0; i < count; ++i) {
         const TObjectProperty* property = GetProperty(i);
         TStackText start;
+        if (i > 0)
+            AppendFieldEnd(start, *GetProperty(i - 1), fullForm);
         start << FieldStart;
         start.Number(property->GetColumnId()) << FieldValue;
         start.AppendTo(text);
         property->AppendXmlValue(text);
-        if (fullForm) {
-            TStackText end;
-            end << "\" type=\"";
-            end.Number(static_cast<std::uint64_t>(property->GetType())) << '"' << FieldEnd;
-            end.AppendTo(text);
-        } else {
-            text += ValueAndFieldEnd;
-        }
+    }
+    if (count > 0) {
+        TStackText end;
+        AppendFieldEnd(end, *GetProperty(count - 1), fullForm);
+        end.AppendTo(text);
     }
     for (int i = 0; i < GetSubObjectCount(); ++i)
         GetSubObject(i)->WriteXml(text, false, fullForm);

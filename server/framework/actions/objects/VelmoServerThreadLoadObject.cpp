@@ -3,6 +3,7 @@
 #include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/actions/objects/TreeValues.h"
 #include "server/framework/dispatch/ReadSnapshot.h"
+#include "server/framework/dispatch/ReplySizeHints.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -32,6 +33,12 @@ constexpr std::int32_t MixedObjectType = 65535;
 constexpr int LoadReadOnly = 0;
 constexpr int LoadForEditing = 1;
 constexpr int LoadForEditingIfFree = 2;
+
+TReplySizeHints& LoadReplySizeHints()
+{
+    static TReplySizeHints hints;
+    return hints;
+}
 
 // Whether the reply of a read-only load of these types may be kept.
 bool MayKeepReply(std::int32_t objectType, const std::vector<std::uint32_t>& types)
@@ -215,12 +222,14 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         return true;
     }
     // Each object goes into the reply as soon as it is read, and none is kept: a reply's memory is
-    // its text, which the settings cap.
+    // its text, which the settings cap. It reserves the size of the last load of its type and form.
+    const std::size_t maxBytes = MaxReplyBytes();
+    const std::int32_t replyKind = objectType * 2 + (result ? 1 : 0);
     std::string xml;
+    xml.reserve(LoadReplySizeHints().Hint(replyKind, maxBytes));
     if (result) {
         result->WriteXmlStart(xml, ids.size());
     }
-    const std::size_t maxBytes = MaxReplyBytes();
     // Every object of the tree reads the same columns; a field that lists none leaves a new
     // object's range, which reads all.
     const Datacore::TSmartColsRange columns = RequestedColumns(FFields).value_or(Datacore::TSmartColsRange());
@@ -281,6 +290,12 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     // character references): it goes out as the reply's text, neither scanned nor copied.
     if (!xml.ends_with("\r\n")) {
         xml += "\r\n";
+    }
+    LoadReplySizeHints().Remember(replyKind, xml.size());
+    // A reply may be kept, and the kept replies' budget counts their bytes: none holds much more
+    // room than it fills, as one reserved at a much larger load's size would.
+    if (xml.capacity() - xml.size() > xml.size() / 2) {
+        xml.shrink_to_fit();
     }
     SendReplyText(std::move(xml));
     return true;

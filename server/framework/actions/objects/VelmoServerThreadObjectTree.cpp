@@ -21,6 +21,7 @@
 #include <charconv>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Velmoserver {
@@ -70,11 +71,18 @@ TIdMatch MatchIds(const std::string& column, const std::vector<TBasicDataObject*
     if (distinct.size() == 1) {
         return {column + " = ?1", std::int64_t{distinct.front()}};
     }
-    std::string ids = "[";
+    // Written in place: a load's lists match hundreds of ids.
+    std::string ids(1, '[');
+    ids.reserve(distinct.size() * 11 + 2);
     for (const std::uint32_t id : distinct) {
-        ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
+        if (ids.size() > 1) {
+            ids += ',';
+        }
+        char digits[10];
+        ids.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
     }
-    return {column + " IN (SELECT value FROM json_each(?1))", ids + "]"};
+    ids += ']';
+    return {column + " IN (SELECT value FROM json_each(?1))", std::move(ids)};
 }
 
 // Adds the object to the group of its type, made at the end when it is the first of its type.

@@ -89,17 +89,4 @@ void TSelectReplyText::AppendValue(sqlite3_stmt* statement, int index, std::uint
     }
 }
 
-std::size_t TReplySizeHints::Hint(std::int32_t queryId, std::size_t limit) const
-{
-    const std::lock_guard lock(FMutex);
-    const auto found = FBytes.find(queryId);
-    return found == FBytes.end() ? 0 : std::min(found->second, limit);
-}
-
-void TReplySizeHints::Remember(std::int32_t queryId, std::size_t bytes)
-{
-    const std::lock_guard lock(FMutex);
-    FBytes[queryId] = bytes;
-}
-
 } // namespace Velmoserver

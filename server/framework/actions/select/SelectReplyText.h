@@ -9,9 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Velmoserver {
@@ -33,22 +31,6 @@ private:
 
     std::vector<std::uint32_t> FTypes;
     std::string FText;
-};
-
-// The size of each query's last reply, for the next reply of the query to reserve at once: a text
-// that grows by doubling copies itself at every step and touches about twice its final memory, and
-// a list's replies run to tens of megabytes. Memory reserved beyond what is written is only address
-// space until it is touched. Threads: any; one mutex.
-class TReplySizeHints
-{
-public:
-    // The last reply's bytes, capped at limit; 0 for a query not answered yet.
-    std::size_t Hint(std::int32_t queryId, std::size_t limit) const;
-    void Remember(std::int32_t queryId, std::size_t bytes);
-
-private:
-    mutable std::mutex FMutex;
-    std::unordered_map<std::int32_t, std::size_t> FBytes;
 };
 
 } // namespace Velmoserver

@@ -4,6 +4,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/RequestFields.h"
 #include "server/framework/actions/select/SelectReplyText.h"
+#include "server/framework/dispatch/ReplySizeHints.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"

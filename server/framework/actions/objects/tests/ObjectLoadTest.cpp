@@ -426,6 +426,22 @@ TEST_F(ObjectLoad, AKeptReplyGoesWithACommitOfAnotherProgram)
     }
 }
 
+TEST_F(ObjectLoad, AKeptReplyHoldsLittleMoreRoomThanItFills)
+{
+    const std::string clerk = LoginAs("clerk");
+    Sql("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 3100) "
+        "INSERT INTO tb_testitems SELECT i, 2, 17, 'item ' || i FROM n");
+    // The first load after another program's commit is not kept.
+    ASSERT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    // A large load of the type, whose size the next load of it reserves.
+    ASSERT_GT(Load(clerk, "objecttype=17&id=2&mode=0").size(), 3000U);
+    ASSERT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    // The key of a read-only load of type 17, id 1, without types, list or columns.
+    const std::shared_ptr<const TPreparedReply> kept = FObjectServer->ObjectReplies().Find("2:171:10:0:0:");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_LE(kept->Body.capacity(), kept->Body.size() + kept->Body.size() / 2);
+}
+
 TEST_F(ObjectLoad, AKeptReplyIsOnlyForWhoMayReadIt)
 {
     const std::string admin = LoginAs("admin");
