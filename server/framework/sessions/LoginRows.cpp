@@ -67,8 +67,8 @@ struct TLoginSql
     std::string LiveSessions = "SELECT " + SchemaField(SessionSessionId) + " FROM " +
                                SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) +
                                " = ?1 AND " + SchemaField(SessionLastAccess) + " >= ?2";
-    std::string EndSessions =
-        "DELETE FROM " + SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) + " = ?1";
+    std::string EndSessions = "DELETE FROM " + SchemaTable(SessionsTable) + " WHERE " + SchemaField(SessionUser) +
+                              " = ?1 RETURNING " + SchemaColumn(SessionSessionId);
     std::string NewSession = "INSERT INTO " + SchemaTable(SessionsTable) + " (" + SchemaColumn(SessionUser) +
                              ", " + SchemaColumn(SessionSessionId) + ", " + SchemaColumn(SessionLastAccess) +
                              ", " + SchemaColumn(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)";
@@ -104,8 +104,9 @@ std::string SessionLocksSql()
     return "DELETE FROM " + SchemaTable(ObjectsTable) + " WHERE " + SchemaField(ObjectSessionId) + " = ?1";
 }
 
-int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
+int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows, std::vector<std::string>& endedSessions)
 {
+    endedSessions.clear();
     const TLoginSql& sql = LoginSql();
     if (!IsUserAsChecked(connection, rows.Login, rows.UserId, rows.CheckedPassword)) {
         return ERROR_AUTH_FAILED;
@@ -127,7 +128,7 @@ int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows)
                 connection.Execute(sql.Event,
                                    {std::int64_t{LogoutEvent}, rows.UserId, rows.Address, rows.Now});
             }
-            connection.Execute(sql.EndSessions, {rows.UserId});
+            endedSessions = SelectTexts(connection, sql.EndSessions, {rows.UserId});
         }
     }
     connection.Execute(sql.NewSession, {rows.UserId, rows.SessionId, rows.Now});

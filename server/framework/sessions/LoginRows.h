@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -25,8 +26,9 @@ struct TLoginRows
 
 // The login's rows on the connection of its write batch: 0 once written, or the code of the refusal
 // (the user changed since the check, or a live login that the session policy refuses);
-// EServerDatabaseError when a statement fails.
-int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows);
+// EServerDatabaseError when a statement fails. endedSessions: the ids of the other sessions whose rows
+// it deleted; their files are the caller's to remove, and only once the rows' deletion has committed.
+int WriteLoginRows(TSqliteConnection& connection, const TLoginRows& rows, std::vector<std::string>& endedSessions);
 
 // Statements that the requests write as well: a row of tb_history (?1 event, ?2 user, ?3 address,
 // ?4 time) and the release of a session's edit locks (?1 its id).

@@ -225,6 +225,16 @@ void TVelmoServerSession::Delete()
     FStoredText.reset();
 }
 
+void TVelmoServerSession::RemoveEndedFiles(const std::vector<std::string>& ids) const
+{
+    for (const std::string& id : ids) {
+        // Only a generated id names a file inside the folder.
+        if (id != FId && IsWellFormedId(id)) {
+            ::unlink(FilePath(id).c_str());
+        }
+    }
+}
+
 void TVelmoServerSession::EnsureFolder() const
 {
     std::error_code error;

@@ -64,6 +64,9 @@ public:
     void ClearVariables();
     // Removes the file and the variables and forgets the id.
     void Delete();
+    // Removes the files of other sessions whose rows are gone. An id of another form (a row the
+    // database may hold from elsewhere) and this session's own id are left alone.
+    void RemoveEndedFiles(const std::vector<std::string>& ids) const;
     // Writes the variables to the file of the id (the folder is made when missing); nothing without
     // an id. EFileError when the file cannot be written.
     void Save();

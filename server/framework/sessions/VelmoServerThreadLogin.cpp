@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -330,8 +331,12 @@ void TVelmoServerThread::LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThr
                           now,
                           OldestLiveAccess(timeout, now),
                           Server().SessionPolicy()};
+    std::vector<std::string> endedSessions;
     const std::optional<int> refused = WriteWithBatch(
-        Server().LoginWrites(), [&rows](TSqliteConnection& connection) { return WriteLoginRows(connection, rows); },
+        Server().LoginWrites(),
+        [&rows, &endedSessions](TSqliteConnection& connection) {
+            return WriteLoginRows(connection, rows, endedSessions);
+        },
         TOnFailure::ReplyError);
     if (!refused) {
         return;
@@ -341,6 +346,9 @@ void TVelmoServerThread::LogInChecked(TPasswordCheckSlots::TSlot slot, TLoginThr
         return;
     }
     newSession.Keep();
+    // Only now that the end of their rows has committed: a kill before leaves files without rows,
+    // which let no request in, never a live row without its file.
+    session.RemoveEndedFiles(endedSessions);
 
     session.RemoveVariable(SessionVariables::ExpiredPrivileges);
     session.SetVariableInt64(SessionVariables::Timeout, timeout);

@@ -171,6 +171,7 @@ void TVelmoServerThread::TerminateSession()
                     {rowId}, TOnFailure::ReplyError)) {
         return;
     }
+    std::vector<std::string> ended;
     for (int i = 0; i < query.GetRowCount(); ++i) {
         const TSQLiteSelectRow& row = query.GetRow(i);
         // An empty key would stand for the asking session's own locks.
@@ -179,8 +180,11 @@ void TVelmoServerThread::TerminateSession()
             return;
         }
         LogSysEvent(CoreSchema::LogoutEvent, row.GetInt(0));
+        ended.push_back(row.GetString(1));
     }
     if (CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        // Not before the commit: a session whose end fails keeps its file.
+        Session().RemoveEndedFiles(ended);
         ReplyOk();
     }
 }

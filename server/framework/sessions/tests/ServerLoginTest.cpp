@@ -300,6 +300,50 @@ TEST_F(ServerLogin, SessionPoliciesDecideAboutASecondLoginOfTheSameUser)
               (std::vector<std::string>{"2|" + clerkId, "1|" + clerkId}));
 }
 
+TEST_F(ServerLogin, ALoginThatEndsOtherSessionsRemovesTheirFilesAndNoOthers)
+{
+    FLoginServer->SetSessionPolicy(3);
+    const std::string clerkId = Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0);
+    const std::string timedOut = LoginAs("clerk");
+    FClock.Advance(601);
+    // No live login to end: the timed-out one stays until a login ends a live one.
+    const std::string live = LoginAs("clerk");
+    const std::string admin = LoginAs("admin");
+    ASSERT_EQ(SessionFileCount(), 3u);
+    // A row no login made, whose id would name the database beside the session folder.
+    Sql("INSERT INTO tb_sessions (user, sessionid, lastaccess, updatedicts) VALUES (" + clerkId +
+        ", 'VELMOSESSID_../kv.dat', " + std::to_string(FClock.Now()) + ", 0)");
+
+    const std::string last = LoginAs("clerk");
+    EXPECT_FALSE(std::filesystem::exists(SessionFile(timedOut)));
+    EXPECT_FALSE(std::filesystem::exists(SessionFile(live)));
+    EXPECT_TRUE(std::filesystem::exists(SessionFile(last)));
+    EXPECT_TRUE(std::filesystem::exists(SessionFile(admin)));
+    EXPECT_EQ(SessionFileCount(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(FFolder / "kv.dat"));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Touch(last), std::vector<std::string>{"login=clerk"});
+    EXPECT_EQ(Touch(admin), std::vector<std::string>{"login=admin"});
+}
+
+TEST_F(ServerLogin, ALoginWhoseRowsFailLeavesTheSessionsItWouldHaveEndedWithTheirFiles)
+{
+    FLoginServer->SetSessionPolicy(3);
+    const std::string first = LoginAs("clerk");
+    const std::string second = LoginAs("admin");
+    // The other sessions' rows are deleted before the new one's insert fails the login's rows.
+    Sql("CREATE TRIGGER no_new_sessions BEFORE INSERT ON tb_sessions BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1")), Protocol::ERROR_DBQUERY_FAILED);
+    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1")), Protocol::ERROR_DBQUERY_FAILED);
+    EXPECT_TRUE(std::filesystem::exists(SessionFile(first)));
+    EXPECT_TRUE(std::filesystem::exists(SessionFile(second)));
+    EXPECT_EQ(SessionFileCount(), 2u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Touch(first), std::vector<std::string>{"login=clerk"});
+    EXPECT_EQ(Touch(second), std::vector<std::string>{"login=admin"});
+}
+
 TEST_F(ServerLogin, UserStatusTellsWhetherAnActiveUserHasALiveLogin)
 {
     const std::string session = LoginAs("clerk");

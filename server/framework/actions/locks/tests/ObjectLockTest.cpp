@@ -200,10 +200,13 @@ TEST_F(ObjectLocks, AnAdministratorEndsAnotherUsersSession)
         EXPECT_EQ(Ask(Protocol::ActionTerminateSession, c.session, c.fields), c.reply);
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"3"});
+    EXPECT_EQ(SessionFileCount(), 3u);
     const std::size_t events = Rows("SELECT * FROM tb_history").size();
 
     EXPECT_EQ(Ask(Protocol::ActionTerminateSession, FAdmin, "id=" + clerkRow), "OK");
     EXPECT_TRUE(Rows("SELECT * FROM tb_sessions WHERE id = " + clerkRow).empty());
+    EXPECT_FALSE(std::filesystem::exists(SessionFile(FClerk)));
+    EXPECT_EQ(SessionFileCount(), 2u);
     EXPECT_TRUE(Locks(FClerk).empty());
     const std::vector<std::string> history = Rows("SELECT event, user, ip FROM tb_history ORDER BY id");
     ASSERT_EQ(history.size(), events + 1);
