@@ -1,7 +1,5 @@
 #pragma once
 
-#include "server/framework/sessions/LowPriorityRunner.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -20,9 +18,7 @@ namespace Velmoserver {
 // core for its time, so fewer run than the process has cores (SlotsForCores), and the rest of the
 // server keeps a core or more while logins are guessed. A few logins beyond them may wait in line for
 // a slot (an office logging in at nine), holding no request worker: a waiter is run on a check thread
-// of this object's once a slot is its. Beyond those, a login is refused at once. The checks themselves
-// run at a low CPU priority (TLowPriorityRunner), so that they take the cores the requests leave
-// first: the slots bound how many checks are under way, not who goes first.
+// of this object's once a slot is its. Beyond those, a login is refused at once.
 //
 // Thread-safe. The destructor drops the waiters still in line unrun and joins the check threads.
 class TPasswordCheckSlots
@@ -49,9 +45,6 @@ public:
             }
         }
         explicit operator bool() const { return FSlots != nullptr; }
-        // Runs the check of the slot on a thread of the slots' own at a low CPU priority and
-        // returns once it has ended, throwing what it threw. Not on an empty slot.
-        void RunCheck(const std::function<void()>& check) const { FSlots->FCheckThreads.Run(check); }
 
     private:
         TPasswordCheckSlots* FSlots;
@@ -131,7 +124,6 @@ private:
     std::size_t FBusy = 0;
     bool FStopping = false;
     std::vector<std::thread> FThreads;
-    TLowPriorityRunner FCheckThreads;
 };
 
 } // namespace Velmoserver

@@ -227,7 +227,7 @@ std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlot
             return std::nullopt;
         }
         const std::string& against = stored.empty() ? UnmatchablePasswordHash() : stored;
-        held.RunCheck([&] { match = MatchPassword(password, against); });
+        match = MatchPassword(password, against);
     }
     attempt.Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
