@@ -14,12 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -278,6 +280,32 @@ private:
 
 // The line of section HTTPSERVER that lets 127.0.0.1, the one client address of the tests, hold
 // that many connections and a few besides.
+// The bytes sent to or from port over 127.0.0.1 that a program has not read yet: what the kernel
+// still queues for the server to read, or has not yet delivered from the clients.
+inline long UnreadBytes(int port)
+{
+    char localPort[8];
+    std::snprintf(localPort, sizeof localPort, ":%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    long unread = 0;
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        const bool toServer = local.ends_with(localPort);
+        const bool fromClient = remote.ends_with(localPort);
+        if (state != "01" || (!toServer && !fromClient) || queues.find(':') == std::string::npos) {
+            continue;
+        }
+        const long sending = std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
+        const long receiving = std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+        unread += toServer ? receiving : sending;
+    }
+    return unread;
+}
+
 inline std::string RoomForConnections(int connections)
 {
     return "MaxConnectionsPerAddress=" + std::to_string(connections + 16) + "\n";

@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 using namespace KvServerTest;
@@ -39,32 +36,6 @@ std::string ManyFields(int count)
         fields += "X-Field-" + std::to_string(i) + ": 1\r\n";
     }
     return fields;
-}
-
-// The bytes sent to or from port over 127.0.0.1 that a program has not read yet: what the kernel
-// still queues for the server to read, or has not yet delivered from the clients.
-long UnreadBytes(int port)
-{
-    char localPort[8];
-    std::snprintf(localPort, sizeof localPort, ":%04X", port);
-    std::ifstream table("/proc/net/tcp");
-    long unread = 0;
-    std::string line;
-    std::getline(table, line); // the heading
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues;
-        fields >> slot >> local >> remote >> state >> queues;
-        const bool toServer = local.ends_with(localPort);
-        const bool fromClient = remote.ends_with(localPort);
-        if (state != "01" || (!toServer && !fromClient) || queues.find(':') == std::string::npos) {
-            continue;
-        }
-        const long sending = std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
-        const long receiving = std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
-        unread += toServer ? receiving : sending;
-    }
-    return unread;
 }
 
 class KvServerConnections : public testing::Test
