@@ -2,7 +2,7 @@
 
 // The totals-by-rate table of an invoice checked against its per-rate getters, rate by rate: the
 // same rates in the same order, the same net, VAT and gross, and the converted ones when asked
-// (nought when not).
+// (nought when not); the table's document total against the total getters.
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 
@@ -37,6 +37,8 @@ inline void ExpectTableOfGetters(const Gxdataspace::TBasicInvoice& invoice, bool
                       : Gxdataspace::TLineAmounts();
         ExpectSameAmounts(row.converted, expectedConverted, rate, "converted");
     }
+    ExpectSameAmounts(table.total, {invoice.GetNetTotal(), invoice.GetVatTotal(), invoice.GetGrossTotal()}, 0,
+                      "document total");
 }
 
 } // namespace GxdataspaceTest

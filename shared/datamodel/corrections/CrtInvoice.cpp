@@ -132,9 +132,11 @@ TRateTotalsTable TCrtInvoice::GetTotalsByRate(bool converted) const
         return {};
     TRateTotalsTable table = GetRecords()->DifferencesByRate(converted);
     // The rates stay when the correction corrects data only; their amounts are nought then.
-    if (!CountsItems())
+    if (!CountsItems()) {
         for (TRateTotalsRow& row : table.rows)
             row.totals = row.converted = TLineAmounts();
+        table.total = TLineAmounts();
+    }
     return table;
 }
 

@@ -91,6 +91,7 @@ TRateTotalsTable TCrtRecordsListBase::DifferencesByRate(bool converted) const
         row.totals = DifferenceForRate(items, rate, terms);
         if (converted)
             row.converted = ConvertedDifferenceForRate(items, rate, terms);
+        AddAmounts(table.total, row.totals);
     }
     return table;
 }

@@ -376,6 +376,7 @@ TRateTotalsTable TBasicInvoice::GetTotalsByRate(bool converted) const
             row.converted = {GetConvertedNetTotalForRate(row.rate), GetConvertedVatTotalForRate(row.rate),
                              GetConvertedGrossTotalForRate(row.rate)};
     }
+    table.total = {GetNetTotal(), GetVatTotal(), GetGrossTotal()};
     return table;
 }
 

@@ -103,7 +103,11 @@ TRateTotalsTable TRegularInvoiceRecordsListBase::TotalsByRate(bool converted) co
         row.totals = TotalsForRate(lines, rate, mode, terms.pooling);
         if (converted)
             row.converted = ConvertedTotalsForRate(lines, rate, mode, terms.recalculation, terms.pooling);
+        AddAmounts(table.total, row.totals);
     }
+    // Per line the document's totals are its lines' sums, not its rates'.
+    if (mode == TCalculationMode::PerLine)
+        table.total = DocumentTotals(lines, mode, terms.pooling);
     return table;
 }
 

@@ -47,6 +47,9 @@ public:
     static TMultiVar FromDateTime(TDateTime value);
     TMultiVar(const TMultiVar&) = default;
     TMultiVar& operator=(const TMultiVar&) = default;
+    // Declared copies would hide the moves, and every std::move of a text value would copy it.
+    TMultiVar(TMultiVar&&) noexcept = default;
+    TMultiVar& operator=(TMultiVar&&) noexcept = default;
     ~TMultiVar() = default;
 
     TMultiVar& operator=(std::int32_t value);

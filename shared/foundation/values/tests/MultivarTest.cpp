@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 using namespace Velmocommons;
 
@@ -45,6 +46,9 @@ protected:
 // A pointer must not turn into a Boolean value.
 static_assert(!std::is_constructible_v<TMultiVar, int*>);
 static_assert(!std::is_assignable_v<TMultiVar&, int*>);
+// A copy of a text may throw; a move hands the text over and may not, so these hold only with moves.
+static_assert(std::is_nothrow_move_constructible_v<TMultiVar>);
+static_assert(std::is_nothrow_move_assignable_v<TMultiVar>);
 
 } // namespace
 
@@ -199,6 +203,24 @@ TEST_F(MultiVar, CopiesAreIndependentAndClearEmpties)
     EXPECT_EQ(original.AsCurrency().Scaled(), 0);
     EXPECT_EQ(original.AsString(), "");
     EXPECT_FALSE(original == original);
+}
+
+TEST_F(MultiVar, MovesHandTheValueOver)
+{
+    const std::string text(100, 'x');
+    TMultiVar source(text);
+    TMultiVar moved(std::move(source));
+    EXPECT_EQ(moved.Kind(), TMultiVarKind::Text);
+    EXPECT_EQ(moved.AsString(), text);
+
+    TMultiVar target(7);
+    target = std::move(moved);
+    EXPECT_EQ(target.Kind(), TMultiVarKind::Text);
+    EXPECT_EQ(target.AsString(), text);
+    // A moved-from value takes a new one.
+    moved = 3;
+    EXPECT_EQ(moved.Kind(), TMultiVarKind::Int64);
+    EXPECT_EQ(moved.AsInt64(), 3);
 }
 
 TEST_F(MultiVar, ExplicitConversions)

@@ -123,7 +123,8 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
             territoriality == Domestic && reverse != Currency())
             SetAmount(fa.P_13_10, reverse);
     }
-    SetAmount(fa.P_15, invoice.GetGrossTotal());
+    // The rate totals, when read above, hold the gross total already: no second pass over the rows.
+    SetAmount(fa.P_15, m_rateTotals ? m_rateTotals->total.gross : invoice.GetGrossTotal());
     // The rate of the tax of an advance payment received in a foreign currency.
     if (Correction == nullptr && invoice.InvoiceData<"scope">().GetValue() == Gxdataspace::TBasicInvoice::ScopeAdvance &&
         ForeignCurrencyWithPln())

@@ -23,6 +23,7 @@
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace KsefGenerator {
@@ -98,12 +99,31 @@ void AppendCorrectionSources(const Gxdataspace::TCrtInvoiceRecord& record, std::
     sources.push_back(std::move(after));
 }
 
+// A document's rows are nearly all of one type, and each cast walks the class tree: the answer is
+// kept for the type and cast again only when a row of another type comes.
+class TPricedRowCast
+{
+public:
+    const Gxdataspace::TRegInvoiceRecordBase* operator()(const Datacore::TBasicDataObject& record)
+    {
+        if (const std::type_info* type = &typeid(record); type != m_type) {
+            m_type = type;
+            m_priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(&record) != nullptr;
+        }
+        return m_priced ? static_cast<const Gxdataspace::TRegInvoiceRecordBase*>(&record) : nullptr;
+    }
+
+private:
+    const std::type_info* m_type = nullptr;
+    bool m_priced = false;
+};
+
 // Nothing for a record that is no row of a document.
-void AppendRowSources(const Datacore::TBasicDataObject& record, std::uint32_t language,
+void AppendRowSources(const Datacore::TBasicDataObject& record, std::uint32_t language, TPricedRowCast& asPriced,
                       std::vector<TRowSource>& sources)
 {
     // Priced rows, nearly all, are asked for first: a cast that fails walks the whole class tree.
-    const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(&record);
+    const Gxdataspace::TRegInvoiceRecordBase* priced = asPriced(record);
     if (priced == nullptr)
         if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record)) {
             AppendCorrectionSources(*correction, language, sources);
@@ -187,10 +207,11 @@ std::vector<TRowSource> TKSeFGenerator::RowSources() const
         return sources;
     const std::uint32_t language = Invoice->Header<"language">().GetValue();
     sources.reserve(static_cast<std::size_t>(records->GetItemCount()));
+    TPricedRowCast asPriced;
     for (int i = 0; i < records->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* record = records->GetItem(i);
         if (record != nullptr && !record->IsDeleted())
-            AppendRowSources(*record, language, sources);
+            AppendRowSources(*record, language, asPriced, sources);
     }
     return sources;
 }
@@ -251,11 +272,12 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     SetAmount(order.WartoscZamowienia, items->GetGrossTotal());
     const bool margin = IsMarginInvoice();
     int number = 0;
+    TPricedRowCast asPriced;
     for (int i = 0; i < items->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* item = items->GetItem(i);
         std::vector<TRowSource> sources;
         if (item != nullptr && !item->IsDeleted())
-            AppendRowSources(*item, Invoice->Header<"language">().GetValue(), sources);
+            AppendRowSources(*item, Invoice->Header<"language">().GetValue(), asPriced, sources);
         if (sources.empty())
             continue;
         const TRowSource& source = sources.front();
