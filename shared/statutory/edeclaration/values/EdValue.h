@@ -198,7 +198,7 @@ private:
     }
     // The maker of each code from the lowest to the highest, null for a code of no row: every value
     // of a large tree is made through this table, with no search of the rows.
-    template <std::size_t... I> static constexpr auto MakersOf(std::index_sequence<I...>)
+    template <std::size_t... I> static auto MakersOf(std::index_sequence<I...>)
     {
         std::array<TMaker, HighestCode - LowestCode + 1> makers{};
         // The first row of a code answers it, as a search of the rows in order would.
@@ -209,7 +209,6 @@ private:
         (put(static_cast<std::size_t>(Tag::Rows[I].Code - LowestCode), &Make<Tag::Rows[I].Code>), ...);
         return makers;
     }
-    static constexpr auto Makers = MakersOf(std::make_index_sequence<std::size(Tag::Rows)>());
 };
 
 template <class Tag>
@@ -218,7 +217,10 @@ std::unique_ptr<Xsd::TXsdValue> TEdValueFactory<Tag>::CreateValue(int typeCode, 
     // Factories are asked in turn: most codes asked of this one belong to another.
     if (typeCode < LowestCode || typeCode > HighestCode)
         return nullptr;
-    const TMaker maker = Makers[static_cast<std::size_t>(typeCode - LowestCode)];
+    // Filled at the first call, not at compile time: evaluated as a constant, the table took every
+    // source that includes a binding twice as long to compile.
+    static const auto makers = MakersOf(std::make_index_sequence<std::size(Tag::Rows)>());
+    const TMaker maker = makers[static_cast<std::size_t>(typeCode - LowestCode)];
     return maker != nullptr ? maker(owner) : nullptr;
 }
 
