@@ -154,8 +154,13 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
     // The address's failures are capped across its logins: 30 a minute (two minutes on a slow run).
     EXPECT_GE(checked.load(), 1);
     EXPECT_LE(checked.load(), 60);
-    // The next guess waits for the address's window and says so; none blames the admin.
-    const std::vector<std::string> refused = LogIn(FPort, "guess-last", "x", Hostile);
+    // The next guess waits for the address's window and says so; none blames the admin. On a slow
+    // run the first failures may have left the one-minute window already, so a few more guesses
+    // may be checked before the cap refuses one.
+    std::vector<std::string> refused = LogIn(FPort, "guess-last", "x", Hostile);
+    for (int more = 0; more < 30 && refused.size() == 3 && refused[2] == "Invalid login or password."; ++more) {
+        refused = LogIn(FPort, "guess-last" + std::to_string(more), "x", Hostile);
+    }
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_EQ(refused[1], "3");
     EXPECT_TRUE(refused[2].starts_with("Too many failed login attempts. Try again in ")) << refused[2];
