@@ -306,6 +306,16 @@ inline long UnreadBytes(int port)
     return unread;
 }
 
+// Waits, at most 20 s, until the server has read every byte sent to port: sent is not read, and a
+// busy server may still be reading. Whether it has.
+inline bool ServerHasReadEverything(int port)
+{
+    for (int i = 0; i < 400 && UnreadBytes(port) > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return UnreadBytes(port) == 0;
+}
+
 inline std::string RoomForConnections(int connections)
 {
     return "MaxConnectionsPerAddress=" + std::to_string(connections + 16) + "\n";

@@ -250,10 +250,7 @@ TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOn
     // Once the server has read every byte sent, it holds them (a bounded wait). Its memory alone
     // says too little: it grew past the bodies' size while the second was still being read, and
     // the large body then took the room the second one was to take.
-    for (int i = 0; i < 400 && UnreadBytes(FServer->Port()) > 0; ++i) {
-        std::this_thread::sleep_for(50ms);
-    }
-    ASSERT_EQ(UnreadBytes(FServer->Port()), 0) << "bytes the server has not read";
+    ASSERT_TRUE(ServerHasReadEverything(FServer->Port())) << UnreadBytes(FServer->Port()) << " bytes unread";
     ASSERT_GE(FServer->StatusKb("VmRSS") - idle, 60 * 1024) << "kB held";
     const std::string large =
         Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(1024 * 1024, 'x'));

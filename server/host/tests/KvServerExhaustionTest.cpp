@@ -309,12 +309,9 @@ TEST_F(KvServerExhaustion, BodiesSentFastThenStalledGiveTheBudgetBackWithinSecon
     for (std::thread& sender : senders) {
         sender.join();
     }
-    // Sent is not read: on a busy machine the server may still be reading the bodies, and a large
-    // request let in before it has would take the room their last bytes are to take.
-    for (int i = 0; i < 400 && UnreadBytes(FPort) > 0; ++i) {
-        std::this_thread::sleep_for(50ms);
-    }
-    ASSERT_EQ(UnreadBytes(FPort), 0) << "bytes the server has not read";
+    // A large request let in before the server has read the bodies would take the room their last
+    // bytes are to take.
+    ASSERT_TRUE(ServerHasReadEverything(FPort));
     const auto stall = std::chrono::steady_clock::now();
     // A request over 64 KiB of another address goes through once the stalled bodies are ended.
     const std::string large = TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(100000, 'x');
