@@ -114,7 +114,8 @@ void BM_CycleInsertPrebuilt(benchmark::State& state)
     const std::unique_ptr<Datacore::TBasicObjectList> sample =
         Clientcommons::BuildCycleDocuments(bench.cycle, nullptr, bench.settings);
     std::size_t bytes = 0;
-    for (const auto& field : Datacore::ListInsertRequest(*sample).Fields())
+    const Datacore::TRequest request = Datacore::ListInsertRequest(*sample);
+    for (const auto& field : request.Fields())
         bytes += field.second.size();
     state.counters["kib_per_document"] = static_cast<double>(bytes) / 1024.0 / CycleDocuments;
 }

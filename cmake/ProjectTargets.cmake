@@ -1,9 +1,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake)
 
+# The test command builds with it, so that a new warning fails the run instead of hiding among others.
+option(KV_WARNINGS_AS_ERRORS "Stop the build at the project's first compiler warning" OFF)
+
 # Warnings for the project's own targets (not for third-party sources).
 function(kv_project_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
                                            -Wnon-virtual-dtor -Wpedantic)
+  if(KV_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # One GoogleTest executable NAME for the tests of one library, compiled in unity batches across

@@ -22,9 +22,9 @@ struct TOperationResult
     bool Notice = false;
     // The box to show: information on success or notice, error otherwise; empty when nothing is to
     // be shown.
-    std::string Message;
+    std::string Message{};
     // Not empty when the service, running before a restore, did not come back afterwards.
-    std::string ServiceProblem;
+    std::string ServiceProblem{};
 };
 
 // Backup, restore and imports of the data folder's database kv.dat by the server's own database object run in

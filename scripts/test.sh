@@ -2,7 +2,8 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+# A compiler warning fails the run: warnings nobody reads hide the one that matters.
+bash scripts/build.sh -DKV_WARNINGS_AS_ERRORS=ON
 # A fresh build tree knows no test times, and CTest would start the longest tests in their turn,
 # some at the end, where the run waits for them alone: it takes the kept times of the longest
 # (scripts/test_costs.txt, "<test> <runs> <seconds>") as if from an earlier run and starts them first.

@@ -36,10 +36,10 @@ enum class TSmtpBehaviour
 
 struct TReceivedMail
 {
-    std::string User; // who logged in; empty without AUTH
-    std::string From;
-    std::vector<std::string> Recipients;
-    std::string Data; // the message as sent, dots unstuffed
+    std::string User{}; // who logged in; empty without AUTH
+    std::string From{};
+    std::vector<std::string> Recipients{};
+    std::string Data{}; // the message as sent, dots unstuffed
     bool OverTls = false;
 };
 

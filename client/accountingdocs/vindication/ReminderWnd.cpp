@@ -158,9 +158,9 @@ void TReminderWnd::KindChosen()
 void TReminderWnd::ReplaceTextsWithTemplate(std::uint32_t kind)
 {
     const Docoutput::TDocumentTemplate& layout = KindTemplate(Settings(), kind);
-    Gxdataspace::TVindicationDocumentData& data = *Reminder()->GetVindicationData();
-    data.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
-    data.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
+    Gxdataspace::TVindicationDocumentData& vindication = *Reminder()->GetVindicationData();
+    vindication.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
+    vindication.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
 }
 
 void TReminderWnd::UpdateSummary()

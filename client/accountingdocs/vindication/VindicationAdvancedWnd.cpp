@@ -44,12 +44,12 @@ void TVindicationAdvancedWnd::LoadFromDocument(const Gxdataspace::TVindicationDo
     FLinked = document.HasDocumentRecords();
     FKind = document.Header<"document_type">().GetValue();
     FCurrencyFrame->SetCurrencyId(document.Header<"base_currency">().GetValue());
-    const Gxdataspace::TVindicationDocumentData& data = *document.GetVindicationData();
-    const std::uint32_t mode = data.Prop<"interest_mode">().GetValue();
+    const Gxdataspace::TVindicationDocumentData& vindication = *document.GetVindicationData();
+    const std::uint32_t mode = vindication.Prop<"interest_mode">().GetValue();
     FUi->RBSingleInterestRate->setChecked(mode == Gxdataspace::InterestModeDocumentRate);
     FUi->RBIndividualInterestRates->setChecked(mode == Gxdataspace::InterestModeRowRate);
     FUi->RBAutoInterestRate->setChecked(mode == Gxdataspace::InterestModeStatutory);
-    FUi->ESingleInterestRate->setText(Velmocommons::ToQString(InterestRateText(data.Prop<"interest_rate">().GetValue())));
+    FUi->ESingleInterestRate->setText(Velmocommons::ToQString(InterestRateText(vindication.Prop<"interest_rate">().GetValue())));
     FUi->CBHideSerialNo->setChecked(document.Header<"hide_serial_no">().GetValue());
     UpdateEnabling();
 }
@@ -66,16 +66,16 @@ void TVindicationAdvancedWnd::UpdateEnabling()
 void TVindicationAdvancedWnd::SaveToDocument(Gxdataspace::TVindicationDocument& document) const
 {
     document.Header<"base_currency">().SetValue(FCurrencyFrame->CurrencyId());
-    Gxdataspace::TVindicationDocumentData& data = *document.GetVindicationData();
+    Gxdataspace::TVindicationDocumentData& vindication = *document.GetVindicationData();
     if (FUi->RBSingleInterestRate->isChecked())
-        data.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeDocumentRate);
+        vindication.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeDocumentRate);
     else if (FUi->RBIndividualInterestRates->isChecked())
-        data.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeRowRate);
+        vindication.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeRowRate);
     else if (FUi->RBAutoInterestRate->isChecked())
-        data.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeStatutory);
+        vindication.Prop<"interest_mode">().SetValue(Gxdataspace::InterestModeStatutory);
     // A text that is no number keeps the rate as it was.
     if (const std::optional<double> rate = ReadInterestRate(Velmocommons::ToStdString(FUi->ESingleInterestRate->text())))
-        data.Prop<"interest_rate">().SetValue(*rate);
+        vindication.Prop<"interest_rate">().SetValue(*rate);
     if (AdvancedEnabling(FLinked, false, FKind).hideSerialNo)
         document.Header<"hide_serial_no">().SetValue(FUi->CBHideSerialNo->isChecked());
 }

@@ -106,21 +106,21 @@ void TVindicationDocumentBaseWnd::ShowAdvancedOptions()
     if (FAdvanced == nullptr)
         FAdvanced = new TVindicationAdvancedWnd(*new Clientdictionaries::TCurrencySelectWnd(this), this);
     FAdvanced->LoadFromDocument(*document);
-    const Gxdataspace::TVindicationDocumentData& data = *document->GetVindicationData();
-    const std::uint32_t mode = data.Prop<"interest_mode">().GetValue();
-    const double rate = data.Prop<"interest_rate">().GetValue();
+    const Gxdataspace::TVindicationDocumentData& vindication = *document->GetVindicationData();
+    const std::uint32_t mode = vindication.Prop<"interest_mode">().GetValue();
+    const double rate = vindication.Prop<"interest_rate">().GetValue();
     if (FAdvanced->exec() != QDialog::Accepted)
         return;
     FAdvanced->SaveToDocument(*document);
-    const TInterestChange change = InterestChangeAfterAdvanced(mode, rate, data.Prop<"interest_mode">().GetValue(),
-                                                               data.Prop<"interest_rate">().GetValue());
+    const TInterestChange change = InterestChangeAfterAdvanced(mode, rate, vindication.Prop<"interest_mode">().GetValue(),
+                                                               vindication.Prop<"interest_rate">().GetValue());
     if (change == TInterestChange::None || FRecordsFrame == nullptr)
         return;
     FRecordsFrame->ValidateItems(false);
     if (change == TInterestChange::Mode) {
         FRecordsFrame->RefreshItems();
     } else {
-        SetRecordsRate(data.Prop<"interest_rate">().GetValue());
+        SetRecordsRate(vindication.Prop<"interest_rate">().GetValue());
         FRecordsFrame->UpdateAllItems();
     }
     UpdateSummary();

@@ -65,9 +65,9 @@ void TVindicationTextEditorWnd::LoadTexts(const Gxdataspace::TVindicationDocumen
 
 void TVindicationTextEditorWnd::SaveTexts(Gxdataspace::TVindicationDocument& document) const
 {
-    Gxdataspace::TVindicationDocumentData& data = *document.GetVindicationData();
-    data.Prop<"fore_text">().SetValue(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(FUi->MForeText->toPlainText())));
-    data.Prop<"after_text">().SetValue(
+    Gxdataspace::TVindicationDocumentData& vindication = *document.GetVindicationData();
+    vindication.Prop<"fore_text">().SetValue(Velmocommons::AnsiTrimText(Velmocommons::ToStdString(FUi->MForeText->toPlainText())));
+    vindication.Prop<"after_text">().SetValue(
         Velmocommons::AnsiTrimText(Velmocommons::ToStdString(FUi->MAfterText->toPlainText())));
 }
 

@@ -26,9 +26,9 @@ std::string SalesRegisterCaption(const std::string& caption, Velmocommons::TDate
 struct TRegisterRateItem
 {
     double Rate = 0;
-    Velmocommons::Currency Net;
-    Velmocommons::Currency Tax;
-    Velmocommons::Currency Gross;
+    Velmocommons::Currency Net{};
+    Velmocommons::Currency Tax{};
+    Velmocommons::Currency Gross{};
 };
 
 // The rows' amounts by rate (equal rates exactly equal), highest rate first; special rates, being

@@ -20,10 +20,10 @@ using Datacore::TRequest;
 // The credentials and address of a login without a window.
 struct TConnectParams
 {
-    std::string Login;
-    std::string Password;
+    std::string Login{};
+    std::string Password{};
     // Empty: keep the connection's address; 0: keep its port.
-    std::string Host;
+    std::string Host{};
     std::int32_t Port = 0;
     bool UseSSL = false;
 };

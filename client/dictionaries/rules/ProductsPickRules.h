@@ -25,7 +25,7 @@ struct TProductsPickRequest
     bool fiscalOnly = false;
     TProductScope scope = TProductScope::All;
     bool scopeLocked = false;
-    std::string supplier; // empty: every supplier
+    std::string supplier{}; // empty: every supplier
 };
 
 // The query, the visible result columns and their width shares (adding up to 1, in the order of

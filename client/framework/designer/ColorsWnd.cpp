@@ -105,55 +105,55 @@ void TColorsWnd::OnShellLoaded()
     FUi->SOuterHeaderText->setText(ToQString(GTL_LngStr(ColorsSection, "OuterHeaderText")));
 }
 
-void TColorsWnd::LoadColors(const TDocumentColors& data)
+void TColorsWnd::LoadColors(const TDocumentColors& colors)
 {
     const QColor window = palette().color(QPalette::Window);
-    SetColors(*FUi->SOuterHeaderText, ToQColor(data.OuterHeaderText), window);
-    SetColors(*FUi->SOuterText, ToQColor(data.OuterText), window);
-    SetColors(*FUi->SCellText, ToQColor(data.CellText), ToQColor(data.CellBackground));
-    SetColors(*FUi->SHeaderText, ToQColor(data.HeaderText), ToQColor(data.HeaderBackground));
-    SetColors(*FUi->SLines, ToQColor(data.Lines), window);
+    SetColors(*FUi->SOuterHeaderText, ToQColor(colors.OuterHeaderText), window);
+    SetColors(*FUi->SOuterText, ToQColor(colors.OuterText), window);
+    SetColors(*FUi->SCellText, ToQColor(colors.CellText), ToQColor(colors.CellBackground));
+    SetColors(*FUi->SHeaderText, ToQColor(colors.HeaderText), ToQColor(colors.HeaderBackground));
+    SetColors(*FUi->SLines, ToQColor(colors.Lines), window);
 }
 
-void TColorsWnd::SaveColors(TDocumentColors& data) const
+void TColorsWnd::SaveColors(TDocumentColors& colors) const
 {
-    data.OuterHeaderText = ToTColor(TextColorOf(*FUi->SOuterHeaderText));
-    data.OuterText = ToTColor(TextColorOf(*FUi->SOuterText));
-    data.CellText = ToTColor(TextColorOf(*FUi->SCellText));
-    data.HeaderText = ToTColor(TextColorOf(*FUi->SHeaderText));
-    data.Lines = ToTColor(TextColorOf(*FUi->SLines));
-    data.CellBackground = ToTColor(BackgroundOf(*FUi->SCellText));
-    data.HeaderBackground = ToTColor(BackgroundOf(*FUi->SHeaderText));
+    colors.OuterHeaderText = ToTColor(TextColorOf(*FUi->SOuterHeaderText));
+    colors.OuterText = ToTColor(TextColorOf(*FUi->SOuterText));
+    colors.CellText = ToTColor(TextColorOf(*FUi->SCellText));
+    colors.HeaderText = ToTColor(TextColorOf(*FUi->SHeaderText));
+    colors.Lines = ToTColor(TextColorOf(*FUi->SLines));
+    colors.CellBackground = ToTColor(BackgroundOf(*FUi->SCellText));
+    colors.HeaderBackground = ToTColor(BackgroundOf(*FUi->SHeaderText));
 }
 
-void TColorsWnd::LoadFont(const TDocumentFont& data)
+void TColorsWnd::LoadFont(const TDocumentFont& fontData)
 {
-    const QString name = ToQString(data.Name);
+    const QString name = ToQString(fontData.Name);
     const int index = FUi->CBFont->findText(name);
     FUi->CBFont->setCurrentIndex(index);
     FMissingFont = index < 0 ? name : QString();
-    FUi->CBSize->setCurrentText(QString::number(data.BaseSize));
-    SetStyles(*FUi->TBOuterTextBold, *FUi->TBOuterTextItalic, *FUi->TBOuterTextUnderline, data.OuterTextStyle);
+    FUi->CBSize->setCurrentText(QString::number(fontData.BaseSize));
+    SetStyles(*FUi->TBOuterTextBold, *FUi->TBOuterTextItalic, *FUi->TBOuterTextUnderline, fontData.OuterTextStyle);
     SetStyles(*FUi->TBOuterHeaderTextBold, *FUi->TBOuterHeaderTextItalic, *FUi->TBOuterHeaderTextUnderline,
-              data.OuterHeaderTextStyle);
-    SetStyles(*FUi->TBCellTextBold, *FUi->TBCellTextItalic, *FUi->TBCellTextUnderline, data.CellTextStyle);
-    SetStyles(*FUi->TBHeaderTextBold, *FUi->TBHeaderTextItalic, *FUi->TBHeaderTextUnderline, data.HeaderTextStyle);
+              fontData.OuterHeaderTextStyle);
+    SetStyles(*FUi->TBCellTextBold, *FUi->TBCellTextItalic, *FUi->TBCellTextUnderline, fontData.CellTextStyle);
+    SetStyles(*FUi->TBHeaderTextBold, *FUi->TBHeaderTextItalic, *FUi->TBHeaderTextUnderline, fontData.HeaderTextStyle);
     UpdateSamples();
 }
 
-void TColorsWnd::SaveFont(TDocumentFont& data)
+void TColorsWnd::SaveFont(TDocumentFont& fontData)
 {
     // Nothing chosen keeps a font that is not installed here: the layout may be printed elsewhere.
-    data.Name = ToStdString(FUi->CBFont->currentIndex() >= 0 ? FUi->CBFont->currentText() : FMissingFont);
+    fontData.Name = ToStdString(FUi->CBFont->currentIndex() >= 0 ? FUi->CBFont->currentText() : FMissingFont);
     bool number = false;
     const int size = FUi->CBSize->currentText().trimmed().toInt(&number);
-    data.BaseSize = !number || size <= 0 ? 10 : std::min(size, 20);
-    FUi->CBSize->setCurrentText(QString::number(data.BaseSize));
-    data.OuterTextStyle = StylesOf(*FUi->TBOuterTextBold, *FUi->TBOuterTextItalic, *FUi->TBOuterTextUnderline);
-    data.OuterHeaderTextStyle =
+    fontData.BaseSize = !number || size <= 0 ? 10 : std::min(size, 20);
+    FUi->CBSize->setCurrentText(QString::number(fontData.BaseSize));
+    fontData.OuterTextStyle = StylesOf(*FUi->TBOuterTextBold, *FUi->TBOuterTextItalic, *FUi->TBOuterTextUnderline);
+    fontData.OuterHeaderTextStyle =
         StylesOf(*FUi->TBOuterHeaderTextBold, *FUi->TBOuterHeaderTextItalic, *FUi->TBOuterHeaderTextUnderline);
-    data.CellTextStyle = StylesOf(*FUi->TBCellTextBold, *FUi->TBCellTextItalic, *FUi->TBCellTextUnderline);
-    data.HeaderTextStyle = StylesOf(*FUi->TBHeaderTextBold, *FUi->TBHeaderTextItalic, *FUi->TBHeaderTextUnderline);
+    fontData.CellTextStyle = StylesOf(*FUi->TBCellTextBold, *FUi->TBCellTextItalic, *FUi->TBCellTextUnderline);
+    fontData.HeaderTextStyle = StylesOf(*FUi->TBHeaderTextBold, *FUi->TBHeaderTextItalic, *FUi->TBHeaderTextUnderline);
 }
 
 void TColorsWnd::showEvent(QShowEvent* event)

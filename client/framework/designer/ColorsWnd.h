@@ -27,10 +27,10 @@ public:
     explicit TColorsWnd(QWidget* parent = nullptr);
     ~TColorsWnd() override;
 
-    void LoadColors(const Docoutput::TDocumentColors& data);
-    void SaveColors(Docoutput::TDocumentColors& data) const;
-    void LoadFont(const Docoutput::TDocumentFont& data);
-    void SaveFont(Docoutput::TDocumentFont& data);
+    void LoadColors(const Docoutput::TDocumentColors& colors);
+    void SaveColors(Docoutput::TDocumentColors& colors) const;
+    void LoadFont(const Docoutput::TDocumentFont& fontData);
+    void SaveFont(Docoutput::TDocumentFont& fontData);
 
     // Asks for a colour preset with the current one; the test's seam around the system dialog.
     std::function<std::optional<QColor>(QWidget& parent, const QColor& current)> ChooseColor;

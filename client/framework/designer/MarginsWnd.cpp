@@ -21,24 +21,24 @@ TMarginsWnd::TMarginsWnd(QWidget* parent)
 
 TMarginsWnd::~TMarginsWnd() = default;
 
-void TMarginsWnd::LoadData(const Docoutput::TDocumentSpacing& data)
+void TMarginsWnd::LoadData(const Docoutput::TDocumentSpacing& spacing)
 {
-    FUi->EMarginTop->setValue(data.TopMargin);
-    FUi->EMarginBottom->setValue(data.BottomMargin);
-    FUi->EMarginLeft->setValue(data.LeftMargin);
-    FUi->EMarginRight->setValue(data.RightMargin);
-    FUi->EVertSpacing->setValue(Clientcommons::SpacingPercent(data.VertSpacing));
-    FUi->EInterline->setValue(Clientcommons::SpacingPercent(data.Interline));
+    FUi->EMarginTop->setValue(spacing.TopMargin);
+    FUi->EMarginBottom->setValue(spacing.BottomMargin);
+    FUi->EMarginLeft->setValue(spacing.LeftMargin);
+    FUi->EMarginRight->setValue(spacing.RightMargin);
+    FUi->EVertSpacing->setValue(Clientcommons::SpacingPercent(spacing.VertSpacing));
+    FUi->EInterline->setValue(Clientcommons::SpacingPercent(spacing.Interline));
 }
 
-void TMarginsWnd::SaveData(Docoutput::TDocumentSpacing& data) const
+void TMarginsWnd::SaveData(Docoutput::TDocumentSpacing& spacing) const
 {
-    data.TopMargin = FUi->EMarginTop->value();
-    data.BottomMargin = FUi->EMarginBottom->value();
-    data.LeftMargin = FUi->EMarginLeft->value();
-    data.RightMargin = FUi->EMarginRight->value();
-    data.VertSpacing = Clientcommons::SpacingFraction(FUi->EVertSpacing->value());
-    data.Interline = Clientcommons::SpacingFraction(FUi->EInterline->value());
+    spacing.TopMargin = FUi->EMarginTop->value();
+    spacing.BottomMargin = FUi->EMarginBottom->value();
+    spacing.LeftMargin = FUi->EMarginLeft->value();
+    spacing.RightMargin = FUi->EMarginRight->value();
+    spacing.VertSpacing = Clientcommons::SpacingFraction(FUi->EVertSpacing->value());
+    spacing.Interline = Clientcommons::SpacingFraction(FUi->EInterline->value());
 }
 
 } // namespace Velmocommons

@@ -25,8 +25,8 @@ public:
     explicit TMarginsWnd(QWidget* parent = nullptr);
     ~TMarginsWnd() override;
 
-    void LoadData(const Docoutput::TDocumentSpacing& data);
-    void SaveData(Docoutput::TDocumentSpacing& data) const;
+    void LoadData(const Docoutput::TDocumentSpacing& spacing);
+    void SaveData(Docoutput::TDocumentSpacing& spacing) const;
 
 private:
     std::unique_ptr<Ui::TMarginsWnd> FUi;

@@ -13,8 +13,8 @@ struct TCellPieces
 {
     bool marks = false;
     // The image lists' sizes; an empty size: the list has no such images.
-    QSize stateImage;
-    QSize smallImage;
+    QSize stateImage{};
+    QSize smallImage{};
 };
 
 // A piece the cell has not is a null rectangle.

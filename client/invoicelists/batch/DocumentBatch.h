@@ -27,7 +27,7 @@ struct TBatchOptions
     bool askOverwrite = false;
     bool sign = false;
     // Printing: the attached payment documents printed after each document.
-    TAttachedSlips attached;
+    TAttachedSlips attached{};
 };
 
 struct TBatchReport

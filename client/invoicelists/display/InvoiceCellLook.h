@@ -35,7 +35,7 @@ struct TInvoiceListLookSettings
     std::uint32_t overdueDays = 1;
     // Today's date (whole days).
     Velmocommons::TDateTime today = 0;
-    TInvoiceListTexts texts;
+    TInvoiceListTexts texts{};
 };
 
 enum class TCellColour : std::uint8_t {

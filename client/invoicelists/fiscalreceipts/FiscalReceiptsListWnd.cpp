@@ -255,8 +255,8 @@ void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
     store.Load(receipt, Clientcommons::TLoadMode::Edit);
     TReceiptLock unlock{store, receipt};
     // Another user may have drawn an invoice or the row may be stale: the locked receipt decides.
-    const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
-    if (!MayDrawInvoice(data.Prop<"invoice_id">().GetValue() != 0, data.Prop<"printed">().GetValue()))
+    const Gxdataspace::TFiscalReceiptData& receiptData = *receipt.GetFiscalReceiptData();
+    if (!MayDrawInvoice(receiptData.Prop<"invoice_id">().GetValue() != 0, receiptData.Prop<"printed">().GetValue()))
         return;
     Gxdataspace::TRegularInvoice invoice;
     invoice.FillFromFiscalReceipts(receipt);

@@ -23,8 +23,8 @@ struct TInvoiceListSelection
     // The user may read the orders.
     bool ordersRead = false;
     // The first selected row's order: its id (none when the result has no such column) and number.
-    std::optional<std::uint32_t> orderId;
-    std::string orderNumber;
+    std::optional<std::uint32_t> orderId{};
+    std::string orderNumber{};
 };
 
 struct TInvoiceListActionStates

@@ -24,7 +24,7 @@ enum class TCurrencyScope { PlnOnly, OneCurrency, AnyCurrency };
 
 struct TJpkTaxpayer
 {
-    std::string FullName, Nip, Regon, Voivodship, County, Commune, Street, House, Flat, City, Zip, Post;
+    std::string FullName{}, Nip{}, Regon{}, Voivodship{}, County{}, Commune{}, Street{}, House{}, Flat{}, City{}, Zip{}, Post{};
 
     bool operator==(const TJpkTaxpayer&) const = default;
 };

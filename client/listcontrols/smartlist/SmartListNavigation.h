@@ -36,7 +36,7 @@ struct TGridStep
 {
     enum TKind { None, Move, StartEditing, WantNewItem, WantToExit, Defocus };
     TKind kind = None;
-    TSmartListCellPos target;
+    TSmartListCellPos target{};
     // Tab moves within the row without scrolling.
     bool scroll = true;
     bool operator==(const TGridStep&) const = default;

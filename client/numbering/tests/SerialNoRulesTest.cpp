@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSourceCase{"StoredConverted", {1, true, false}, 5, 2, TSerialNoSource::NextNumber, false},
                     TSourceCase{"DuplicateInModeAuto", {1, false, true}, 0, 2, TSerialNoSource::OwnNumber, false},
                     TSourceCase{"UnknownModeAsNone", {1, false, false}, 0, 7, TSerialNoSource::Empty, false}),
-    [](const testing::TestParamInfo<TSourceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TSourceCase>& test) { return std::string(test.param.name); });
 
 TEST(SerialNoKindFilterTest, OnlyTheDocumentsOwnKind)
 {

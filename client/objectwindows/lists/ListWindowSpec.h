@@ -79,8 +79,8 @@ struct TListWindowSpec
     std::string_view Name;
     std::string_view Section;
     Protocol::TListView View;
-    std::span<const TListFilter> Filters;
-    std::span<const Clientcommons::TCommand> Commands;
+    std::span<const TListFilter> Filters{};
+    std::span<const Clientcommons::TCommand> Commands{};
     // Enter and double click choose the selected rows.
     bool Pick = false;
     // The advanced view filters in the column headers, but for the columns the window's own filters

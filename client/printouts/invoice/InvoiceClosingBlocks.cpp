@@ -144,7 +144,7 @@ void TInvoiceScript::GeneratePaymentBlock()
         FSaleDocument == nullptr ? nullptr : FSaleDocument->GetSaleDocumentData();
     const Gxdataspace::TPaymentTerms* terms =
         FSaleDocument == nullptr ? nullptr : FSaleDocument->GetPaymentTerms();
-    if (DocumentKind() == Protocol::Code(Protocol::TDocumentKind::Internal) || sale == nullptr ||
+    if (DocumentKind() == static_cast<int>(Protocol::Code(Protocol::TDocumentKind::Internal)) || sale == nullptr ||
         terms == nullptr) {
         return;
     }

@@ -43,10 +43,10 @@ struct TCountryLine
 {
     int PrintMode = 3; // 1 always, 2 never, 3 only outside the default country
     std::uint32_t DefaultCountry = 161;
-    std::function<std::string(std::uint32_t)> NameOf; // the country's name for the document
+    std::function<std::string(std::uint32_t)> NameOf{}; // the country's name for the document
     // Bits by TPartyBlockContext::Transaction: 1 domestic, 2 intra-Community, 4 export; none unless set.
     std::uint32_t IssuerCodeTransactions = 0;
-    std::function<std::string(std::uint32_t)> CodeOf; // the country's two-letter code
+    std::function<std::string(std::uint32_t)> CodeOf{}; // the country's two-letter code
 };
 std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countries);
 

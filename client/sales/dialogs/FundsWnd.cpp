@@ -72,15 +72,15 @@ bool TFundsWnd::Edit(QWidget* parent, Gxdataspace::TRRInvoice& invoice)
 
 void TFundsWnd::LoadFromDocument(const Gxdataspace::TRRInvoice& invoice)
 {
-    const Gxdataspace::TRRInvoiceData& data = *invoice.GetRRInvoiceData();
-    FUi->CBCompensate->setChecked(data.Prop<"compensate_fund">().GetValue());
-    if (const std::optional<int> item = FundItem(data.Prop<"fund">().GetValue(), false))
+    const Gxdataspace::TRRInvoiceData& rrData = *invoice.GetRRInvoiceData();
+    FUi->CBCompensate->setChecked(rrData.Prop<"compensate_fund">().GetValue());
+    if (const std::optional<int> item = FundItem(rrData.Prop<"fund">().GetValue(), false))
         FUi->FundFrame->setCurrentIndex(*item);
-    (data.Prop<"fund_compensation_method">().GetValue() == FundOfNetValue ? FUi->RBNetValue : FUi->RBMeasUnit)
+    (rrData.Prop<"fund_compensation_method">().GetValue() == FundOfNetValue ? FUi->RBNetValue : FUi->RBMeasUnit)
         ->setChecked(true);
-    FUi->ENetPercent->setText(RateText(data.Prop<"fund_net_percent">().GetValue() * 100.0));
-    FUi->EPerUnitRate->setText(RateText(data.Prop<"fund_per_unit_rate">().GetValue().ToDouble()));
-    FUi->CBApproximate->setChecked(data.Prop<"approximate_fund_amount">().GetValue());
+    FUi->ENetPercent->setText(RateText(rrData.Prop<"fund_net_percent">().GetValue() * 100.0));
+    FUi->EPerUnitRate->setText(RateText(rrData.Prop<"fund_per_unit_rate">().GetValue().ToDouble()));
+    FUi->CBApproximate->setChecked(rrData.Prop<"approximate_fund_amount">().GetValue());
 }
 
 void TFundsWnd::UpdateControls()
@@ -128,13 +128,13 @@ void TFundsWnd::accept()
 
 void TFundsWnd::StoreToDocument(Gxdataspace::TRRInvoice& invoice, double percent, double perUnit) const
 {
-    Gxdataspace::TRRInvoiceData& data = *invoice.GetRRInvoiceData();
-    data.Prop<"compensate_fund">().SetValue(FUi->CBCompensate->isChecked());
-    data.Prop<"fund">().SetValue(FundOfItem(FUi->FundFrame->currentIndex(), false));
-    data.Prop<"fund_compensation_method">().SetValue(FUi->RBNetValue->isChecked() ? FundOfNetValue : FundPerUnit);
-    data.Prop<"fund_net_percent">().SetValue(percent);
-    data.Prop<"fund_per_unit_rate">().SetValue(Velmocommons::Currency::FromDouble(perUnit));
-    data.Prop<"approximate_fund_amount">().SetValue(FUi->CBApproximate->isChecked());
+    Gxdataspace::TRRInvoiceData& rrData = *invoice.GetRRInvoiceData();
+    rrData.Prop<"compensate_fund">().SetValue(FUi->CBCompensate->isChecked());
+    rrData.Prop<"fund">().SetValue(FundOfItem(FUi->FundFrame->currentIndex(), false));
+    rrData.Prop<"fund_compensation_method">().SetValue(FUi->RBNetValue->isChecked() ? FundOfNetValue : FundPerUnit);
+    rrData.Prop<"fund_net_percent">().SetValue(percent);
+    rrData.Prop<"fund_per_unit_rate">().SetValue(Velmocommons::Currency::FromDouble(perUnit));
+    rrData.Prop<"approximate_fund_amount">().SetValue(FUi->CBApproximate->isChecked());
 }
 
 } // namespace Clientsales

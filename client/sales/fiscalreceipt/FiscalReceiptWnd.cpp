@@ -140,8 +140,8 @@ void TFiscalReceiptWnd::ShowDocument(bool firstTime)
     Gxdataspace::TFiscalReceipt& receipt = *FDocument;
     if (firstTime)
         ForgetMissingStockDocument();
-    const Gxdataspace::TFiscalReceiptData& data = *receipt.GetFiscalReceiptData();
-    FUi->PaymentModeFrame->SetPaymentMode(data.Prop<"payment_mode">().GetValue());
+    const Gxdataspace::TFiscalReceiptData& receiptData = *receipt.GetFiscalReceiptData();
+    FUi->PaymentModeFrame->SetPaymentMode(receiptData.Prop<"payment_mode">().GetValue());
     FUi->CBNIP->setChecked(!receipt.Header<"undefined_recipient">().GetValue());
     const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser();
     FUi->ENIP->setText(ToQString(purchaser != nullptr ? purchaser->Prop<"nip">().GetValue() : std::string()));
@@ -155,9 +155,9 @@ void TFiscalReceiptWnd::ShowDocument(bool firstTime)
 void TFiscalReceiptWnd::LoadInvoiceNumber()
 {
     FInvoiceNumber.clear();
-    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
-    const std::uint32_t id = data.Prop<"invoice_id">().GetValue();
-    if (id == 0 || data.Prop<"invoice_object_type">().GetValue() != Gxdataspace::TRegularInvoice::TypeId)
+    const Gxdataspace::TFiscalReceiptData& receiptData = *FDocument->GetFiscalReceiptData();
+    const std::uint32_t id = receiptData.Prop<"invoice_id">().GetValue();
+    if (id == 0 || receiptData.Prop<"invoice_object_type">().GetValue() != Gxdataspace::TRegularInvoice::TypeId)
         return;
     try {
         Gxdataspace::TRegularInvoice invoice;
@@ -173,13 +173,13 @@ TFiscalReceiptFacts TFiscalReceiptWnd::Facts() const
 {
     if (FDocument == nullptr)
         return {};
-    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
-    return {data.Prop<"printed">().GetValue(),
+    const Gxdataspace::TFiscalReceiptData& receiptData = *FDocument->GetFiscalReceiptData();
+    return {receiptData.Prop<"printed">().GetValue(),
             FPrintedUnsaved,
             FObject->IsReadOnly(),
             FUi->CBNIP->isChecked(),
-            data.Prop<"invoice_id">().GetValue(),
-            data.Prop<"invoice_object_type">().GetValue()};
+            receiptData.Prop<"invoice_id">().GetValue(),
+            receiptData.Prop<"invoice_object_type">().GetValue()};
 }
 
 void TFiscalReceiptWnd::SetLabel(const char* key, const std::string& value)
@@ -198,15 +198,15 @@ void TFiscalReceiptWnd::UpdateControls()
         findChild<QWidget*>(QString::fromLatin1(name))->hide();
     if (FDocument == nullptr)
         return;
-    const Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
+    const Gxdataspace::TFiscalReceiptData& receiptData = *FDocument->GetFiscalReceiptData();
     const Velmocommons::TDateTime issued = FDocument->Header<"date_of_issue">().GetValue();
-    SetLabel("LDateOfIssue", data.Prop<"time">().GetValue() != 0.0
+    SetLabel("LDateOfIssue", receiptData.Prop<"time">().GetValue() != 0.0
                                  ? Velmocommons::DateTimeToLongText(FDocument->GetIssueDateTime())
                                  : Velmocommons::DateToLongText(issued));
-    SetLabel("LSeqNo", ReceiptNumberText(data.Prop<"ordinal_number">().GetValue()));
+    SetLabel("LSeqNo", ReceiptNumberText(receiptData.Prop<"ordinal_number">().GetValue()));
     const std::string no = UpperCased(Velmocommons::GTL_LngStr("NUMBERS", "No"));
     SetLabel("LPrinted",
-             data.Prop<"printed">().GetValue() ? UpperCased(Velmocommons::GTL_LngStr("NUMBERS", "Yes")) : no);
+             receiptData.Prop<"printed">().GetValue() ? UpperCased(Velmocommons::GTL_LngStr("NUMBERS", "Yes")) : no);
     SetLabel("LInvoice", FInvoiceNumber.empty() ? no : FInvoiceNumber);
 
     const TFiscalReceiptControls controls = FiscalReceiptControlsOf(Facts());
@@ -345,9 +345,9 @@ void TFiscalReceiptWnd::DrawInvoice(std::uint32_t kind)
 
 void TFiscalReceiptWnd::StoreInvoiceLink(const Gxdataspace::TRegularInvoice& invoice)
 {
-    Gxdataspace::TFiscalReceiptData& data = *FDocument->GetFiscalReceiptData();
-    data.Prop<"invoice_id">().SetValue(invoice.GetId());
-    data.Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
+    Gxdataspace::TFiscalReceiptData& receiptData = *FDocument->GetFiscalReceiptData();
+    receiptData.Prop<"invoice_id">().SetValue(invoice.GetId());
+    receiptData.Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
     Datacore::TSmartColsRange link;
     link.Include(InvoiceIdColumn);
     link.Include(InvoiceTypeColumn);

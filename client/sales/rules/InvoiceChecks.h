@@ -50,16 +50,16 @@ struct TInvoiceCheckFacts
     std::uint32_t missingDataFlags = 0;
     // The purchaser's VAT number is checked: a domestic sale to a defined recipient.
     bool checkVatNumber = false;
-    std::string purchaserNip;
+    std::string purchaserNip{};
     bool simplified = false;
     // ISO code of the invoice's currency, as the currency dictionary holds it.
-    std::string currencyCode;
-    Velmocommons::Currency grossTotal;
+    std::string currencyCode{};
+    Velmocommons::Currency grossTotal{};
     bool deviatingTaxRates = false;
     // The seller is the supplying farmer of a VAT RR invoice, not the company.
     bool supplierSells = false;
-    TExemptionBasisFacts exemptionBasis;
-    TSplitPaymentFacts splitPayment;
+    TExemptionBasisFacts exemptionBasis{};
+    TSplitPaymentFacts splitPayment{};
 };
 
 TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view currencyCode,

@@ -17,7 +17,7 @@ struct TInvoicePaymentsFacts
 {
     bool keepRecords = false;
     int selectedPayments = 0;
-    Velmocommons::Currency remaining;
+    Velmocommons::Currency remaining{};
     int selectedReceipts = 0;
     int selectedForms = 0;
     // Whether the program has an editor of cash slips and of transfer forms.

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCase{"CellCut", Cell("FV/1/12/2026"), 40, true},
                     TCase{"WrappedCellInRowsOfItsHeight", Cell("Dostawa towarów w procedurze marży", true), 130, false},
                     TCase{"WrappedCellWordCut", Cell("Wewnątrzwspólnotowa", true), 40, true}),
-    [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TCase>& test) { return std::string(test.param.Name); });
 
 struct TAlignedCase
 {
@@ -188,6 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TAlignedCase{"NumberOfADocumentLeft", "FV/1/12/2026", Qt::AlignLeft, false},
                     TAlignedCase{"DateLeft", "02.12.2026", Qt::AlignLeft, false},
                     TAlignedCase{"NameWithDigitsLeft", "Śruba M8, 100 szt.", Qt::AlignLeft, false}),
-    [](const testing::TestParamInfo<TAlignedCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TAlignedCase>& test) { return std::string(test.param.Name); });
 
 } // namespace

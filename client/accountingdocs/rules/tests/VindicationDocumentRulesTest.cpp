@@ -70,8 +70,9 @@ TEST(VindicationDocumentRulesTest, ARateIsReadWhicheverSeparatorIsTypedAndItsSig
     for (const TCase& c : cases) {
         const std::optional<double> read = ReadInterestRate(c.typed);
         ASSERT_EQ(read.has_value(), c.fraction.has_value()) << c.typed;
-        if (read)
+        if (read) {
             EXPECT_NEAR(*read, *c.fraction, 1e-12) << c.typed;
+        }
     }
 }
 

@@ -713,8 +713,9 @@ protected:
             Press(Qt::Key_Down);
         TAB_TO(GuiTest::Child<QSpinBox>(modal, year));
         ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
-        if (typeTheRest)
+        if (typeTheRest) {
             ASSERT_NO_FATAL_FAILURE(typeTheRest());
+        }
         Press(Qt::Key_Return);
     }
 

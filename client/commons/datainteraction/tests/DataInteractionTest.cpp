@@ -123,8 +123,8 @@ TEST_F(DataInteractionTest, TheInstalledHooksAnswerTheDataModel)
 TEST(ExchangeRateRequestTest, AsksForTheNbpRateOfTheDay)
 {
     const Datacore::TRequest request = ExchangeRateRequest(*Velmocommons::TryEncodeDate(2024, 3, 5) + 0.75, "EUR", "A");
-    using TFields = std::vector<Datacore::TRequest::TField>;
-    EXPECT_EQ(request.Fields(), (TFields{{"action", "51"},
+    using TRequestFields = std::vector<Datacore::TRequest::TField>;
+    EXPECT_EQ(request.Fields(), (TRequestFields{{"action", "51"},
                                          {"exaction", "66"},
                                          {"nbpfld_exchangeratedate", "2024-03-05"},
                                          {"nbpfld_currencyiso", "EUR"},

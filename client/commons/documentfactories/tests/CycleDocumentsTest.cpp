@@ -72,8 +72,9 @@ TEST_F(CycleDocumentsTest, EachKindsTemplateGetsTheCompanysTermsAndOneEmptyRow)
         EXPECT_EQ(invoice.GetPaymentTerms()->Prop<"timing">().GetValue(), 2u);
         EXPECT_EQ(invoice.GetPaymentTerms()->Prop<"counter">().GetValue(), 14);
         EXPECT_TRUE(invoice.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
-        if (c.continuous)
+        if (c.continuous) {
             EXPECT_TRUE(invoice.GetSaleDocumentData()->Prop<"continuous_sale">().GetValue());
+        }
     }
     EXPECT_FALSE(Clientcommons::InitCycleInvoice(cycle, 0, context)) << "no template for kind 0";
     EXPECT_EQ(cycle.GetTemplate(), nullptr);

@@ -30,7 +30,7 @@ inline double Day(int day)
 class TDueInvoice : public Gxdataspace::TRegularInvoice
 {
 public:
-    explicit TDueInvoice(double due, std::uint32_t mode) : due(Money(due))
+    explicit TDueInvoice(double amount, std::uint32_t mode) : due(Money(amount))
     {
         Header<"document_type">().SetValue(1u);
         Header<"serial_no">().SetValue("FV 1/2026");

@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomerAssistantsFrameSelect,
                                          TSelectCase{"DeactivatedFallsBackToEmpty", false, 3, "", 4},
                                          TSelectCase{"DeactivatedIsAdded", true, 3, "Bogdan Ślusarz", 5},
                                          TSelectCase{"UnknownFallsBackToEmpty", true, -1, "", 4}),
-                         [](const testing::TestParamInfo<TSelectCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TSelectCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -56,8 +56,9 @@ protected:
             Velmocommons::TSelectResultFrame& frame = pick.Frame();
             for (int row = 0; row < frame.GetRecordCount(); ++row)
                 listed.push_back(frame.KeyOf(*frame.GetVisibleRecord(row)));
-            if (screenshot != nullptr && QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); }))
+            if (screenshot != nullptr && QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(host, QString::fromLatin1(screenshot)));
+            }
             frame.List().setFocus();
             if (!key) {
                 QTest::keyClick(&frame.List(), Qt::Key_Escape);

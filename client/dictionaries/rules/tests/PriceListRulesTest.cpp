@@ -83,8 +83,9 @@ TEST(PriceListRules, ThePercentageIsTakenByItsAbsoluteValue)
         SCOPED_TRACE(testing::Message() << '"' << c.percent << "\" minus " << c.minus);
         const std::optional<double> fraction = PriceModifierFraction(c.percent, c.minus);
         ASSERT_EQ(fraction.has_value(), c.fraction.has_value());
-        if (fraction)
+        if (fraction) {
             EXPECT_DOUBLE_EQ(*fraction, *c.fraction);
+        }
     }
     EXPECT_EQ(PriceModifierText("-12,5"), "12" + Velmocommons::UserFormatSettings().decimalSeparator + "5");
     EXPECT_EQ(PriceModifierText(""), "0");

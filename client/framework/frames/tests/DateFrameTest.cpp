@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TTypedCase{"Letters", true, "jutro", true, Day(2024, 1, 15)},
                     TTypedCase{"HalfTyped", true, "01.0", true, Day(2024, 1, 15)},
                     TTypedCase{"Empty", true, "", true, Day(2024, 1, 15)}),
-    [](const testing::TestParamInfo<TTypedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TTypedCase>& test) { return std::string(test.param.name); });
 
 TEST(DateFieldRules, ZeroIsNoDateAndTheCalendarOpensOnToday)
 {

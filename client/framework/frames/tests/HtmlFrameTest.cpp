@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TZoomCase{"AboveTheTop", 100, 5, 700, 500}, TZoomCase{"BelowTheBottom", 100, 5, 5, 10},
                     TZoomCase{"StepOutAtTheBottom", 10, 5, 0, 10}, TZoomCase{"StepOut", 100, 5, 0, 95},
                     TZoomCase{"NegativeStepIs25", 100, -1, 0, 75}),
-    [](const testing::TestParamInfo<TZoomCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TZoomCase>& test) { return std::string(test.param.name); });
 
 TEST(HtmlZoom, StartsAtTheScreensScaleAndNegativeBoundsFallBack)
 {

@@ -37,17 +37,17 @@ protected:
     }
 
     // Runs the pick with what the dialog does once shown.
-    std::optional<TPickedInvoice> Pick(TInvoicesPickWnd& pick, std::function<void(QDialog&)> step)
+    std::optional<TPickedInvoice> Pick(TInvoicesPickWnd& pickWnd, std::function<void(QDialog&)> step)
     {
-        QTimer::singleShot(0, [&pick, step] {
-            auto* host = qobject_cast<QDialog*>(pick.window());
+        QTimer::singleShot(0, [&pickWnd, step] {
+            auto* host = qobject_cast<QDialog*>(pickWnd.window());
             ASSERT_NE(host, nullptr);
             step(*host);
             if (host->isVisible()) {
                 host->reject();
             }
         });
-        return pick.PickInvoice(area);
+        return pickWnd.PickInvoice(area);
     }
 
     TInvoicesPickWnd pick{server.recorder};
@@ -72,7 +72,7 @@ TEST_F(InvoicesPickOverKvserver, ListsTheChosenKindsAndReturnsThePickedDocument)
         shown = pick.Frame().GetRecordCount();
         EXPECT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("InvoicesPick")));
         // No header or cell is cut: the columns keep their texts' widths.
-        QTest::qWaitFor([this] { return pick.Frame().ColumnsFitted(); });
+        EXPECT_TRUE(QTest::qWaitFor([this] { return pick.Frame().ColumnsFitted(); }));
         EXPECT_EQ(GuiTest::CutColumns(pick.Frame().List()), std::vector<int>{});
         // Enter on no row chooses nothing and keeps the window open.
         pick.Frame().List().clearSelection();

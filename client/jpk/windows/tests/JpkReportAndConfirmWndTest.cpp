@@ -118,8 +118,9 @@ TEST_F(JpkXmlConfirmWnd, EveryWayOutLeavesNoCopyOfTheDocument)
         GuiTest::AnswerModals({[&](QWidget& modal) {
             shown = Child<QPlainTextEdit>(modal, "XmlText").toPlainText();
             EXPECT_TRUE(Child<QPlainTextEdit>(modal, "XmlText").isReadOnly());
-            if (std::string(way.What) == "Cancel")
+            if (std::string(way.What) == "Cancel") {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("JpkXmlConfirmWnd")));
+            }
             way.Act(modal);
         }});
         EXPECT_EQ(window.Confirm(xml), way.GoesOn) << way.What;

@@ -68,12 +68,12 @@ TEST_F(KsefInvoiceViews, SavingTakesTheKeptBytesOnceKsefSawTheInvoice)
 
 TEST_F(KsefInvoiceViews, CountryNamesComeFromThePolishDictionary)
 {
-    Datacore::TDictionary codes(119);
+    Datacore::TDictionary countryCodes(119);
     Datacore::TDictionary names(125);
     for (const auto& [id, code, name] : {std::tuple<std::uint32_t, const char*, const char*>{1, "PL", "Polska"},
                                          {2, "DE", "Niemcy"},
                                          {3, "XK", ""}}) {
-        Datacore::TDictionaryItem* item = codes.AddNew();
+        Datacore::TDictionaryItem* item = countryCodes.AddNew();
         item->SetId(id);
         item->text = code;
         Datacore::TDictionaryItem* polish = names.AddNew();
@@ -88,7 +88,7 @@ TEST_F(KsefInvoiceViews, CountryNamesComeFromThePolishDictionary)
     const TCase cases[] = {{"DE", "Niemcy"}, {"XK", "XK"}, {"de", "as set"}, {"US", "as set"}};
     for (const TCase& c : cases) {
         std::string name = "as set";
-        KsefCountryName(codes, names, c.code, name);
+        KsefCountryName(countryCodes, names, c.code, name);
         EXPECT_EQ(name, c.name) << c.code;
     }
 }

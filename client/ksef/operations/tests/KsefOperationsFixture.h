@@ -147,9 +147,9 @@ protected:
     Ksef2client::TKsef2Client& Client() { return *context.Client; }
 
     // A demo authorisation in the NIP context, kept in the settings when asked.
-    void Authenticate(bool store = false)
+    void Authenticate(bool storeSession = false)
     {
-        prompts.newAuths.push_back({1, 0, SellerNip, store});
+        prompts.newAuths.push_back({1, 0, SellerNip, storeSession});
         prompts.passwords.push_back(KeyPassword);
         ASSERT_TRUE(Ksef2operations::CreateNewKsef2Auth(context)) << ::testing::PrintToString(prompts.shown);
         prompts.shown.clear();

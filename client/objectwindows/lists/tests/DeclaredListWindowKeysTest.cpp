@@ -259,7 +259,8 @@ TEST_F(DeclaredListWindowKeys, MenusOpenAtTheirFirstItem)
     QTest::keyClick(menuButton, Qt::Key_Return);
     expectFirstItemCurrent("Menu...");
     frame.List().setFocus();
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, frame.List().visualRect(frame.List().currentIndex()).center());
+    const QPoint at = frame.List().visualRect(frame.List().currentIndex()).center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at, frame.List().viewport()->mapToGlobal(at));
     QApplication::sendEvent(frame.List().viewport(), &key);
     expectFirstItemCurrent("the context-menu key");
 }

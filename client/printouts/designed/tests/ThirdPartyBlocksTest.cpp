@@ -190,6 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
                                        "",
                                        "ul. Krótka 2\r\nSopot",
                                        {"Biuro Rachunkowe", "ul. Krótka 2\r\nSopot"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace

@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   c.Corrected<"ci_periodical_sale">().SetValue(true);
                               },
                               {"Jedn.||miary", "Ilość", "Cena||netto", "Wartość||netto", "Stawka||VAT"}}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
+    [](const auto& test) {
+        std::string name = test.param.Name;
         std::erase(name, '-');
         return name;
     });

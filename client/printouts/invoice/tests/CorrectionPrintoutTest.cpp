@@ -43,8 +43,9 @@ TEST_F(CorrectionPrintout, PageMatchesStoredPicture)
     ASSERT_EQ(printout->pageCount(), 4);
     const QImage image = printout->pageImage(0, 96).convertToFormat(QImage::Format_Grayscale8);
     const QString golden = QString::fromStdString(TestSupport::SourceFolder() + "/golden/correction-invoice-1.png");
-    if (std::getenv("KV_UPDATE_GOLDEN") != nullptr)
+    if (std::getenv("KV_UPDATE_GOLDEN") != nullptr) {
         ASSERT_TRUE(image.save(golden));
+    }
     const QImage stored(golden);
     ASSERT_FALSE(stored.isNull()) << "missing " << golden.toStdString() << "; KV_UPDATE_GOLDEN=1 makes it";
     EXPECT_LT(PictureTest::DifferingShare(image, stored), 0.002)

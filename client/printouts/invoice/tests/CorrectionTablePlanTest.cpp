@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MarginNet", 1, false, false, true, true, TCorrectionPlan::Margin, 2, 6, 0.88, {}, 5},
         TCorrectionPlanCase{
             "MarginMixed", 3, false, false, true, false, TCorrectionPlan::Margin, 2, 6, 0.88, {}, 5}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(CorrectionHeader, CaptionsOfEachPlan)
 {

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {Plain + "Procedury: MPP</p>"},
                      {"Oznaczenia GTU"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(InvoiceFixture, RecalculatedOnlyAmountDueIsInTheRecalculationCurrency)
 {

@@ -151,8 +151,8 @@ TEST_P(InvoicePrintout, PdfHoldsPagesPartiesRatesAndWords)
 INSTANTIATE_TEST_SUITE_P(Languages, InvoicePrintout,
                          testing::Values(TPrintoutCase{"vat-invoice", false, 6},
                                          TPrintoutCase{"vat-invoice-english", true, 12}),
-                         [](const auto& info) {
-                             return std::string(info.param.English ? "PolishAndEnglish" : "Polish");
+                         [](const auto& test) {
+                             return std::string(test.param.English ? "PolishAndEnglish" : "Polish");
                          });
 
 } // namespace

@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     EveryChainKey(d);
                                     d.invoice.InvoiceData<"render_invoice_chain">().SetValue(false);
                                 }}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
+    [](const auto& test) {
+        std::string name = test.param.Name;
         for (char& ch : name)
             if (ch == '-')
                 ch = '_';

@@ -265,8 +265,9 @@ TEST_F(RemittanceFormScriptTest, EveryCopyIsAPageOfItsOwnInEachLanguage)
         });
         EXPECT_EQ(breaks + 1, c.pages) << c.copies << " copies";
         EXPECT_EQ(slips, c.pages * (c.onForm ? 1 : 2)) << c.copies << " copies";
-        if (c.pages <= 4)
+        if (c.pages <= 4) {
             EXPECT_EQ(RenderedPages(lines), c.pages) << c.copies << " copies";
+        }
     }
 }
 

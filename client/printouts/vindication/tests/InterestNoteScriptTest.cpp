@@ -156,8 +156,9 @@ TEST_F(InterestNoteScriptTest, TheSettlementLineFollowsThePaymentForm)
         note.GetPaymentTerms()->Prop<"mode">().SetValue(c.mode);
         const std::vector<std::string> lines = Make();
         EXPECT_EQ(Holds(lines, "rozliczenia noty"), c.line != nullptr) << c.mode;
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_TRUE(Holds(lines, c.line)) << c.mode;
+        }
     }
 }
 

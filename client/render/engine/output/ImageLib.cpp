@@ -46,14 +46,14 @@ private:
 
 ImageRegistry& bitmaps()
 {
-    static ImageRegistry registry;
-    return registry;
+    static ImageRegistry images;
+    return images;
 }
 
 ImageRegistry& pictures()
 {
-    static ImageRegistry registry;
-    return registry;
+    static ImageRegistry images;
+    return images;
 }
 
 // This system's own look for the platform's system colours (red, green, blue).

@@ -125,8 +125,8 @@ protected:
             translations.setFocus();
             QTest::keyClick(&translations, Qt::Key_Space);
             EXPECT_TRUE(GuiTest::AllModalsAnswered());
-            auto& window = dynamic_cast<TExtendedItemOptionsWnd&>(options);
-            QTest::mouseClick(accept ? window.BOK : window.BCancel, Qt::LeftButton);
+            auto& optionsWnd = dynamic_cast<TExtendedItemOptionsWnd&>(options);
+            QTest::mouseClick(accept ? optionsWnd.BOK : optionsWnd.BCancel, Qt::LeftButton);
         }});
         list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(TGridColumn::Name));
         list.setFocus();

@@ -77,8 +77,9 @@ protected:
             QTest::keyClick(&mode, Qt::Key_Home);
             for (int step = 0; step < modeEntry; ++step)
                 QTest::keyClick(&mode, Qt::Key_Down);
-            if (screenshot)
+            if (screenshot) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RRAdvancedWnd")));
+            }
             QTest::keyClick(&mode, Qt::Key_Return);
         }});
         QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);

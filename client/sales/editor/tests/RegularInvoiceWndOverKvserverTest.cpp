@@ -955,11 +955,12 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
         for (QAbstractButton* button : {&named("BAddEmpty"), &named("BAddFromList"), &named("BGDN"),
                                         &named("BDiscounts"), &named("BComment")}) {
             EXPECT_TRUE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
-            if (MnemonicOf(button->text()).isNull())
+            if (MnemonicOf(button->text()).isNull()) {
                 for (const QChar letter : button->text())
                     EXPECT_TRUE(!letter.isLetter() || std::any_of(taken.begin(), taken.end(), [&](const auto& entry) {
                         return entry.first == letter.toLower();
                     })) << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
+            }
         }
         EXPECT_FALSE(MnemonicOf(named("BAddEmpty").text()).isNull());
         EXPECT_FALSE(MnemonicOf(named("BGDN").text()).isNull());

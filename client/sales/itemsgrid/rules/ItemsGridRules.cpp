@@ -14,6 +14,7 @@
 namespace Clientsales {
 
 using C = TGridColumn;
+using M = TProductsGridMode;
 using Velmocommons::Currency;
 
 bool TItemsGridRules::Attach(Datacore::TBasicObjectList* list)
@@ -112,8 +113,6 @@ bool IsOne(const Gxdataspace::TProductQuantity* quantity)
 
 bool TItemsGridRules::HasOnlyEmptyItem() const
 {
-    using C = TGridColumn;
-    using M = TProductsGridMode;
     const std::vector<Datacore::TBasicDataObject*> rows = RowObjects();
     if (m_mode == M::OrderSpecification || rows.size() != (m_mode == M::Correction ? 2u : 1u))
         return false;

@@ -127,10 +127,10 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
     Currency typedNetTotal;
     TGridHostEditor window;
     window.edit = [&](Datacore::TBasicDataObject& object) {
-        auto& invoice = dynamic_cast<TRegularInvoice&>(object);
-        invoice.InvoiceData<"calculation_mode">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV 1/03/2024");
-        Show(invoice.GetRecords());
+        auto& regular = dynamic_cast<TRegularInvoice&>(object);
+        regular.InvoiceData<"calculation_mode">().SetValue(1u);
+        regular.Header<"serial_no">().SetValue("FV 1/03/2024");
+        Show(regular.GetRecords());
         EXPECT_EQ(grid->GetItemCount(), 1);
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
@@ -141,9 +141,9 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
         QTest::mouseClick(&GuiTest::Child<QPushButton>(*grid, "BAddFromList"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_TRUE(GuiTest::ActivateWindow(host));
-        // The untouched row of the new invoice gave way to the two picked products.
+        // The untouched row of the new regular gave way to the two picked products.
         EXPECT_EQ(grid->GetItemCount(), 2);
-        EXPECT_EQ(invoice.GetRecords()->GetItemCount(), 2);
+        EXPECT_EQ(regular.GetRecords()->GetItemCount(), 2);
         const int screw = Cell(0, TGridColumn::Name) == QStringLiteral("Śruba M8") ? 0 : 1;
         TypeInto(screw, TGridColumn::Quantity, QStringLiteral("4"));
         TypeInto(1 - screw, TGridColumn::NetPrice, QStringLiteral("41.255"));
@@ -151,11 +151,11 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
         EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41,2550"));
         EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41,26"));
 
-        const Gxdataspace::TRegularInvoiceRecordsList& rows = *invoice.GetRecords();
+        const Gxdataspace::TRegularInvoiceRecordsList& rows = *regular.GetRecords();
         std::vector<const Gxdataspace::TCurrency*> currencies;
         for (int index = 0; index < Gxdataspace::Currencies().GetItemCount(); ++index)
             currencies.push_back(Gxdataspace::Currencies().GetItem(index));
-        const std::string suffix = CurrencySuffix(invoice.Header<"base_currency">().GetValue(), currencies);
+        const std::string suffix = CurrencySuffix(regular.Header<"base_currency">().GetValue(), currencies);
         const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + suffix + "     Razem brutto: " +
                                      Amount(rows.GetGrossTotal()) + suffix + "     Razem VAT: " +
                                      Amount(rows.GetVatTotal()) + suffix;
@@ -167,7 +167,7 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
             typedRows.emplace_back(rows.GetRecord(index)->GetProduct()->Prop<"name">().GetValue(),
                                    rows.GetRecord(index)->GetNetValue());
         typedNetTotal = rows.GetNetTotal();
-        ConnectionTest::Seed().Save(invoice);
+        ConnectionTest::Seed().Save(regular);
         grid->SetObjectList(nullptr);
         return true;
     };
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         ASSERT_TRUE(button->isVisible());
                                         QTest::mouseClick(button, Qt::LeftButton);
                                     }}),
-    [](const testing::TestParamInfo<TDictionaryKeys>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TDictionaryKeys>& test) { return std::string(test.param.name); });
 
 TEST_F(ProductsGridOverKvserver, AltEnterOnTheProductCellOpensTheItemOptions)
 {

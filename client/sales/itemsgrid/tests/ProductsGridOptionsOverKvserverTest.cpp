@@ -170,16 +170,16 @@ TEST_F(ProductsGridOptionsOverKvserver, ThePriceListsDialogPicksAGeneralPriceLis
         auto& dialog = dynamic_cast<Clientdictionaries::TPriceListSelectWnd&>(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         dialog.RBArbitrary->click();
-        auto& pick = GuiTest::Child<QToolButton>(*dialog.PriceListSelectFrame, "SBPick");
-        pickShown = pick.isVisible();
-        GuiTest::AnswerModals({[&](QWidget& host) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(host));
-            auto& list = GuiTest::Child<Clientdictionaries::TPriceListsPickWnd>(host, "PriceListsPickWnd");
+        auto& pickButton = GuiTest::Child<QToolButton>(*dialog.PriceListSelectFrame, "SBPick");
+        pickShown = pickButton.isVisible();
+        GuiTest::AnswerModals({[&](QWidget& picker) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(picker));
+            auto& list = GuiTest::Child<Clientdictionaries::TPriceListsPickWnd>(picker, "PriceListsPickWnd");
             list.Frame().List().setFocus();
             list.Frame().SelectByKey(priceList);
             QTest::keyClick(&list.Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(&pick, Qt::LeftButton);
+        QTest::mouseClick(&pickButton, Qt::LeftButton);
         chosen = dialog.GetPriceListId();
         // Answered from inside this answer: the prompt follows the dialog's OK.
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});

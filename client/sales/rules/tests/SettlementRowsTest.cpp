@@ -27,8 +27,9 @@ TEST_P(SettlementAmount, ReadsExactlyOrRefuses)
     const TAmountCase& c = GetParam();
     const std::optional<Currency> amount = ReadSettlementAmount(c.text);
     ASSERT_EQ(amount.has_value(), c.tenThousandths.has_value()) << c.text;
-    if (amount)
+    if (amount) {
         EXPECT_EQ(amount->Scaled(), *c.tenThousandths) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -178,8 +178,9 @@ TEST_P(SettlementsRefusal, OkStaysOpenOnTheRefusedCellAndCancelPutsTheListBack)
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 0, TSettlementsFrame::AmountColumn, QStringLiteral("40")));
         QTest::mouseClick(Frame().BAdd, Qt::LeftButton);
-        if (*c.reason != '\0')
+        if (*c.reason != '\0') {
             ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::ReasonColumn, QString::fromUtf8(c.reason)));
+        }
         ASSERT_NO_FATAL_FAILURE(TypeIntoSettlementCell(Frame(), 1, TSettlementsFrame::AmountColumn, QString::fromUtf8(c.amount)));
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
         QTest::mouseClick(&Button("BOK"), Qt::LeftButton);
@@ -257,8 +258,9 @@ TEST_F(SettlementsWnd, AReasonsTranslationIsKeptOnOkAndPutBackOnCancel)
                 QTest::keyClick(line, Qt::Key_Backspace);
                 GuiTest::TypeText(line, QString::fromUtf8(text));
                 QTest::keyClick(line, Qt::Key_Return);
-                if (ok)
+                if (ok) {
                     EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("SettlementTranslatedValuesWnd")));
+                }
                 QTest::mouseClick(&GuiTest::Child<QPushButton>(dialog, "BOK"), Qt::LeftButton);
             }});
             Frame().ListView().OpenEditDialog(Row(Frame(), 0), TSettlementsFrame::ReasonColumn);

@@ -167,23 +167,23 @@ protected:
     }
 
     // Runs the dialog in scope; step acts on it once it is shown.
-    bool Run(TAppSettingsWnd& dialog, TSettingsScope scope, TMySettings& settings,
+    bool Run(TAppSettingsWnd& settingsWnd, TSettingsScope scope, TMySettings& settings,
              Clientsettings::TSettingsHomes& homesOfRun, const std::function<void(TAppSettingsWnd&)>& step)
     {
-        GuiTest::AnswerModals({[&](QWidget&) { step(dialog); }});
-        const bool stored = EditSettings(dialog, scope, settings, homesOfRun);
+        GuiTest::AnswerModals({[&](QWidget&) { step(settingsWnd); }});
+        const bool stored = EditSettings(settingsWnd, scope, settings, homesOfRun);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         return stored;
     }
 
-    void Screenshots(TAppSettingsWnd& dialog, const QString& prefix)
+    void Screenshots(TAppSettingsWnd& settingsWnd, const QString& prefix)
     {
-        for (int i = 0; i < dialog.GetPageCount(); ++i) {
-            dialog.SelectPage(dialog.GetPage(i));
+        for (int i = 0; i < settingsWnd.GetPageCount(); ++i) {
+            settingsWnd.SelectPage(settingsWnd.GetPage(i));
             // The page area settles its scroll bars on the next pass of the event loop.
             QApplication::processEvents();
-            const QString name = dialog.GetPage(i)->metaObject()->className();
-            EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, prefix + name.section(QStringLiteral("::"), -1)));
+            const QString name = settingsWnd.GetPage(i)->metaObject()->className();
+            EXPECT_TRUE(GuiTest::SaveScreenshots(settingsWnd, prefix + name.section(QStringLiteral("::"), -1)));
         }
     }
 

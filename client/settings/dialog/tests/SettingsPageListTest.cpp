@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {K::Seller, K::Localization, K::Documents, K::Sales, K::Orders, K::Invoices, K::Inventory, K::Slips,
                    K::PaymentReceipts, K::Payments, K::Vindication, K::DigitalSignature, K::Email}},
         TListCase{"Computer", TSettingsScope::Computer, 0x1FFF, {K::FiscalDevices}}),
-    [](const testing::TestParamInfo<TListCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TListCase>& test) { return std::string(test.param.name); });
 
 TEST(SettingsPageListSelectionTest, OnlyTheServerAndTheSellerStartSelected)
 {

@@ -118,7 +118,7 @@ protected:
     }
 
     // Runs the editing over a host window; step acts on the settings window once it shows.
-    std::optional<bool> Edit(TEmailSettingsEditing& editing, const std::function<void(QWidget&)>& step)
+    std::optional<bool> Edit(TEmailSettingsEditing& settingsEditing, const std::function<void(QWidget&)>& step)
     {
         QWidget host;
         std::optional<bool> configured;
@@ -126,7 +126,7 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             step(modal);
         }});
-        editing.EditEmailSettings(host, [&](const TMySettings& edited) { configured = edited.ConfigureSMTP; });
+        settingsEditing.EditEmailSettings(host, [&](const TMySettings& edited) { configured = edited.ConfigureSMTP; });
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         return configured;
     }

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     With(TSaleOptions{}, [](auto& o) { o.ContinuousSale = o.PeriodicalSale = true; }),
                     [](auto& o) { o.PeriodicalSaleChecked(); },
                     With(TSaleOptions{}, [](auto& o) { o.PeriodicalSale = true; })}),
-    [](const testing::TestParamInfo<TOptionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TOptionCase>& test) { return std::string(test.param.name); });
 
 TEST(SalesEnablingTest, CreditHasNoPaymentTermAndTheOtherGroupsFollowTheirChoice)
 {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSmtpCase{"BlankLogin", true, "  ", "smtp.example.pl", "jan@example.pl", false},
                     TSmtpCase{"NoHost", true, "jan", "", "jan@example.pl", false},
                     TSmtpCase{"NotConfiguredEmpty", false, "", "", "", true}),
-    [](const testing::TestParamInfo<TSmtpCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TSmtpCase>& test) { return std::string(test.param.name); });
 
 TEST(EmailRulesTest, ThePortFallsBackTo25AndTheSecurityOptionProposesOne)
 {

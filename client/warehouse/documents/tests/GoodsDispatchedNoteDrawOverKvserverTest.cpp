@@ -101,8 +101,9 @@ protected:
     {
         QPushButton& button = Part<QPushButton>("BDrawInvoice");
         EXPECT_TRUE(GuiTest::ActivateWindow(*window));
-        if (!button.hasFocus())
+        if (!button.hasFocus()) {
             EXPECT_TRUE(GuiTest::TabTo(button));
+        }
         QTest::keyClick(&button, Qt::Key_Space);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());

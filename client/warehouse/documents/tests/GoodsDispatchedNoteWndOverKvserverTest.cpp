@@ -110,8 +110,9 @@ protected:
     {
         TNoteWindowHost host(*window);
         host.drive = [&] {
-            if (recipient == nullptr)
+            if (recipient == nullptr) {
                 ASSERT_NO_FATAL_FAILURE(TypeParty(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame")));
+            }
             ASSERT_NO_FATAL_FAILURE(TypeQuantities());
             QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
             EXPECT_GT(Note().GetId(), 0u);

@@ -171,9 +171,10 @@ TEST_F(OrderWndOverKvserver, AnOfferAsksForItsPurchaserADraftDoesNot)
         };
         const std::uint32_t id = NewOrder(host, status);
         EXPECT_GT(id, 0u) << status;
-        if (status == 4u)
+        if (status == 4u) {
             EXPECT_TRUE(question.startsWith(QStringLiteral("Nie podano wszystkich wymaganych danych zamawiającego")))
                 << question.toStdString();
+        }
     }
 }
 
@@ -407,8 +408,8 @@ TEST_F(OrderWndOverKvserver, ANewOrdersPdfSavesItFirst)
 
 TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStoredIntoThePurchaser)
 {
-    GuiTest::TQuietProgress progress;
-    Docoutput::SetJobProgress(&progress);
+    GuiTest::TQuietProgress quietProgress;
+    Docoutput::SetJobProgress(&quietProgress);
     MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "zamowienia@orvanta.pl", "Hasło SMTP");
     // The number comes at the first save, after the send window: the template gives the subject.
     GuiTest::UseFakeSmtpAccount(settings, smtp.Port(), "zamowienia@orvanta.pl", "Zamówienie",

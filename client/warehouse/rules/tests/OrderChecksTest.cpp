@@ -21,7 +21,7 @@ constexpr std::uint32_t Draft = 1;
 constexpr std::uint32_t Offer = 4;
 constexpr std::uint32_t Confirmed = 8;
 
-struct TCase
+struct TOrderCheckCase
 {
     const char* name;
     std::uint32_t flags;
@@ -32,7 +32,7 @@ struct TCase
 
 TEST(OrderChecksTest, EachFlagByStatusAndStrictness)
 {
-    const TCase cases[] = {
+    const TOrderCheckCase cases[] = {
         {"nothing missing", 0, Confirmed, false, {}},
         {"number, draft", OrderMissingSerialNo, Draft, false, {{A::Refuse, "", "ErrorNoSerialNo"}}},
         {"number before the rest", OrderMissingSerialNo | TOrder::MissingRecipient, Offer, true,
@@ -60,7 +60,7 @@ TEST(OrderChecksTest, EachFlagByStatusAndStrictness)
         {"strict stops at the first", TOrder::MissingItems | TOrder::MissingIssuer, Confirmed, true,
          {{A::Refuse, "SellerBlanksPrompt", "SellerBlanksWarn"}}},
     };
-    for (const TCase& c : cases) {
+    for (const TOrderCheckCase& c : cases) {
         TOrderCheckFacts facts;
         facts.missingDataFlags = c.flags;
         facts.status = c.status;

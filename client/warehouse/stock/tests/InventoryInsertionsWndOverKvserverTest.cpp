@@ -46,8 +46,8 @@ protected:
             productIds.push_back(ConnectionTest::Seed().Save(product, {.dictionaryParam = 1}));
         }
         window = std::make_unique<TInventoryInsertionsWnd>(server.recorder);
-        Clientdictionaries::ProductStockCommands().AddToInventory = [this](Gxdataspace::TInventoryInsertionsList& list) {
-            return window->AddToInventory(list);
+        Clientdictionaries::ProductStockCommands().AddToInventory = [this](Gxdataspace::TInventoryInsertionsList& insertions) {
+            return window->AddToInventory(insertions);
         };
         list = std::make_unique<Clientdictionaries::TProductsListWnd>(server.recorder, editor);
         list->resize(list->sizeHint());

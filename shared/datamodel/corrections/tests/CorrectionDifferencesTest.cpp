@@ -168,7 +168,7 @@ const TRateCase RateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorrectionDifferencesRateTest, ::testing::ValuesIn(RateCases),
-                         [](const ::testing::TestParamInfo<TRateCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TRateCase>& test) { return test.param.name; });
 
 TEST(CorrectionDifferencesTest, ItemDifferencesByMode)
 {

@@ -26,8 +26,8 @@ class CorrectionFillTest : public CorrectionTestBase, public ::testing::WithPara
 protected:
     void SetUp() override
     {
-        SetDerivedDocumentHook([this](const TBasicDocument& source, TBasicDocument& target) {
-            derived.emplace_back(&source, &target);
+        SetDerivedDocumentHook([this](const TBasicDocument& original, TBasicDocument& target) {
+            derived.emplace_back(&original, &target);
         });
         TRegularInvoice& invoice = source.invoice;
         invoice.Header<"serial_no">().SetValue("FV 7/2026");

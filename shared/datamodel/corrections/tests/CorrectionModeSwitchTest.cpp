@@ -178,6 +178,6 @@ TEST_P(CorrectionModeSwitchTest, PerRateDifferencesAddUpToTheTotals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorrectionModeSwitchTest, ::testing::ValuesIn(SwitchCases),
-                         [](const ::testing::TestParamInfo<TSwitchCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TSwitchCase>& test) { return test.param.name; });
 
 } // namespace

@@ -90,7 +90,7 @@ const TTotalsCase TotalsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, CrtInvoiceTotalsTest, ::testing::ValuesIn(TotalsCases),
-                         [](const ::testing::TestParamInfo<TTotalsCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TTotalsCase>& test) { return test.param.name; });
 
 using CrtInvoiceTest = CorrectionTestBase;
 

@@ -90,6 +90,6 @@ TEST_P(GoodsNoteFromSalesTest, OneNoteRowPerRowOnStock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, GoodsNoteFromSalesTest, ::testing::ValuesIn(Sources),
-                         [](const ::testing::TestParamInfo<TSourceCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TSourceCase>& test) { return test.param.name; });
 
 } // namespace

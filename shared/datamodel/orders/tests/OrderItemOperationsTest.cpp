@@ -68,7 +68,7 @@ TEST_P(DispatchTest, MovesClampedQuantityAndUndoRestores)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchTest, ::testing::ValuesIn(DispatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OrderItemOperationsTest, ReturnClampsToDispatchedAndUndoRestores)
 {

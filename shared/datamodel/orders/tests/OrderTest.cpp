@@ -285,7 +285,7 @@ TEST_P(OrderReservationTest, OwnReservationGivenBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrderReservationTest, ::testing::ValuesIn(ReservationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OrderTest, NoReservationLookUpWithoutOrderedQuantitiesOrStoredOrder)
 {

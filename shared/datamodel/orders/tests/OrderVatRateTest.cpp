@@ -53,7 +53,7 @@ TEST_P(OrderVatRateTest, FirstRuleThatApplies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, OrderVatRateTest, ::testing::ValuesIn(VatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OrderDataTest, NewOrderDataAndItsParts)
 {

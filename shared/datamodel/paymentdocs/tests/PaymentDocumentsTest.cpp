@@ -27,7 +27,7 @@ Currency Money(double value)
 class TDueInvoice : public TBasicInvoice
 {
 public:
-    TDueInvoice(double amountDue, double signedDue) : due(Money(amountDue)), signedDue(Money(signedDue))
+    TDueInvoice(double amountDue, double signedAmount) : due(Money(amountDue)), signedDue(Money(signedAmount))
     {
         SetParty(*GetRecipient(), "Nabywca", "ul. Krótka 2\r\n00-002 Kraków", "11 1111");
         SetParty(*GetIssuer(), "Sprzedawca", "ul. Długa 1\r\n00-001 Warszawa", "22 2222");
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDirectionCase{"KwNothingDue", 12, 0.0, 0.0, 0.0, 0.0, "", "", "", 0x30},
         TDirectionCase{"FormIncoming", 13, 80.0, 80.0, 80.0, 80.0, Payer, Payee, Payer, 0},
         TDirectionCase{"FormOutgoing", 13, 80.0, -80.0, 80.0, -80.0, Payer, Payee, Payee, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PaymentDocumentsTest, OutgoingFormIsForTheCounterparty)
 {
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormFlagsCase{"TransferNeedsRemittersAccount", 0, 1, "W", "", "2", 0x1000},
                       TFormFlagsCase{"DepositNeedsNoRemittersAccount", 0, 0, "W", "", "2", 0},
                       TFormFlagsCase{"RecipientsAccountAlways", 1, 0, "W", "", "", 0x800}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PaymentDocumentsTest, VoucherNeedsAnAmountAndANumber)
 {
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Accounts, AccountOfPartyTest,
                          ::testing::Values(TAccountCase{"FirstBankAccount", false, 2, "rachunek 1"},
                                            TAccountCase{"NoBankAccounts", false, 0, "konto tekstowe"},
                                            TAccountCase{"LegacyText", true, 2, "konto tekstowe"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PaymentDocumentsTest, PartyTextIsOneTrimmedLine)
 {
@@ -352,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TConversionCase{"ForintToZloty", 3, 1.10, 100, 1000.0, 11.0},
                       TConversionCase{"ZlotyToForint", 1, 1.10, 100, 11.0, 1000.0},
                       TConversionCase{"NoRateLeavesIt", 1, 0.0, 1, 55.55, 55.55}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_P(PriceDerivationTest, OtherPriceFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceDerivationTest, ::testing::ValuesIn(DerivationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct TRaiseCase
 {
@@ -134,7 +134,7 @@ TEST_P(PriceRaiseTest, FromTheDictionaryPrices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceRaiseTest, ::testing::ValuesIn(RaiseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PriceListTest, RaiseOnlySelectedEntries)
 {

@@ -51,6 +51,6 @@ const TFundCase FundCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, FundContributionTest, ::testing::ValuesIn(FundCases),
-                         [](const ::testing::TestParamInfo<TFundCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TFundCase>& test) { return test.param.name; });
 
 } // namespace

@@ -76,6 +76,6 @@ TEST_P(LightInvoiceTest, AnOperationOnTheHeaderRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, LightInvoiceTest, ::testing::ValuesIn(HeaderOperations),
-                         [](const ::testing::TestParamInfo<TOperation>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TOperation>& test) { return test.param.name; });
 
 } // namespace

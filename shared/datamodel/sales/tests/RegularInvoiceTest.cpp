@@ -161,7 +161,7 @@ const TRatesCase RatesCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, RegularInvoiceRatesTest, ::testing::ValuesIn(RatesCases),
-                         [](const ::testing::TestParamInfo<TRatesCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TRatesCase>& test) { return test.param.name; });
 
 TEST_F(RegularInvoiceTest, IncompleteRowIsMissingData)
 {

@@ -66,7 +66,7 @@ const TCheckCase CheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockCheckTest, ::testing::ValuesIn(CheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using StockCheckReference = GxdataspaceTest::StockRecordsFixture;
 

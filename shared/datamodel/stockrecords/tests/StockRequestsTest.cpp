@@ -62,8 +62,9 @@ TEST(StockReplyLines, ParsedFieldByField)
         EXPECT_EQ(reply->stockItemId, c.id);
         EXPECT_DOUBLE_EQ(reply->availableQuantity, c.available);
         EXPECT_EQ(reply->unit.has_value(), c.unit != nullptr);
-        if (c.unit != nullptr && reply->unit)
+        if (c.unit != nullptr && reply->unit) {
             EXPECT_EQ(*reply->unit, c.unit);
+        }
         EXPECT_EQ(reply->purchasePrice.has_value(), c.hasPrice);
         if (c.hasPrice && reply->purchasePrice) {
             EXPECT_EQ(reply->purchasePrice->Scaled(), c.priceScaled);

@@ -76,7 +76,7 @@ TEST_P(SupplyOperationTest, ClampedAndUndone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SupplyOperationTest, ::testing::ValuesIn(OperationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SupplyTest, QuantitiesStatesAndValues)
 {

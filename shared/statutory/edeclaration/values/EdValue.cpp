@@ -52,6 +52,10 @@ TEdItems TextItems(std::initializer_list<const char*> values)
     return items;
 }
 
+// GCC 12 takes the text alternative of a number's value, moved into its item, for uninitialised
+// (it inlines every alternative's move); the variant's index never selects it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEdItems IntegerItems(std::initializer_list<int> values)
 {
     TEdItems items;
@@ -60,6 +64,7 @@ TEdItems IntegerItems(std::initializer_list<int> values)
         items.emplace_back(nullptr, value, std::string(), std::string());
     return items;
 }
+#pragma GCC diagnostic pop
 
 TEdItems LabelledItems(std::initializer_list<std::pair<const char*, const char*>> pairs)
 {
@@ -79,6 +84,10 @@ TEdItems DescribedTextItems(std::initializer_list<TEdTextItem> items)
     return made;
 }
 
+// GCC 12 takes the text alternative of a number's value, moved into its item, for uninitialised
+// (it inlines every alternative's move); the variant's index never selects it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEdItems DescribedIntegerItems(std::initializer_list<TEdIntegerItem> items)
 {
     TEdItems made;
@@ -87,6 +96,7 @@ TEdItems DescribedIntegerItems(std::initializer_list<TEdIntegerItem> items)
         made.emplace_back(nullptr, item.Value, item.Label, item.Description);
     return made;
 }
+#pragma GCC diagnostic pop
 
 void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets)
 {

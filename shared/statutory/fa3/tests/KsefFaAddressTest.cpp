@@ -62,8 +62,9 @@ TEST(KsefFaAddress, SpreadsTheTextOverTwoLines)
         const std::string label = c.Text.substr(0, 30);
         EXPECT_EQ(address.AdresL1.Value->GetText(), c.Line1) << label;
         EXPECT_EQ(address.AdresL2.Omitted, c.Line2.empty()) << label;
-        if (!c.Line2.empty())
+        if (!c.Line2.empty()) {
             EXPECT_EQ(address.AdresL2.Value->GetText(), c.Line2) << label;
+        }
     }
 }
 

@@ -204,8 +204,9 @@ private:
                         children[next]->Kind() == Xsd::XsdKindSequence && !children[next]->InParentChoice)) {
                 const Xsd::TXsdElement& holder = *children[next++];
                 EXPECT_EQ(holder.Kind(), Xsd::XsdKindSequence) << path << "/" << holder.Name;
-                if (group.LocalName() != "choice")
+                if (group.LocalName() != "choice") {
                     EXPECT_EQ(holder.Required == 0, particleOptional) << path << "/" << holder.Name;
+                }
                 std::size_t inner = 0;
                 if (kind == "choice")
                     CompareChoice(holder, particle, path, inner);
@@ -290,8 +291,9 @@ private:
             return;
         }
         EXPECT_EQ(maximum, "1") << path << ": repeated, bound as a single element";
-        if (!alternative)
+        if (!alternative) {
             EXPECT_EQ(node.Required == 0, optional || minimum == 0) << path;
+        }
         EXPECT_EQ(node.InParentChoice, alternative) << path;
         if (complex)
             WalkComplex(node, content, path);

@@ -1,6 +1,7 @@
 #include "shared/statutory/jpkv7/binding/JpkV7Variant.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace JpkV7Common {
 
@@ -37,8 +38,9 @@ std::vector<std::string> JpkV7Namespaces(int version, bool quarterly)
     if (version < 1 || version > 3)
         throw std::out_of_range("no JPK_V7 structure version " + std::to_string(version));
     const TVersionNamespaces& names = Versions[version - 1];
-    std::vector<std::string> declarations{std::string("xmlns=\"") + Host +
-                                          (quarterly ? names.Quarterly : names.Monthly) + "\""};
+    std::string root = "xmlns=\"";
+    root.append(Host).append(quarterly ? names.Quarterly : names.Monthly).append("\"");
+    std::vector<std::string> declarations{std::move(root)};
     for (const auto& [prefix, path] : names.Shared)
         declarations.push_back(std::string("xmlns:") + prefix + "=\"" + Host + path + "\"");
     declarations.push_back("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");

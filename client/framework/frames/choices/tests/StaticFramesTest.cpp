@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSelectCase{"TwoOptionsOfOneValueTakeTheFirst", false, {5, 5, 6}, 5, 0, 5},
                     TSelectCase{"NoOptionsAndAnEmptyEntry", true, {}, 1, 0, 0},
                     TSelectCase{"NoEntriesAtAll", false, {}, 1, -1, 0}),
-    [](const testing::TestParamInfo<TSelectCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TSelectCase>& test) { return std::string(test.param.name); });
 
 struct TCheckCase
 {
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, true},
                    0x8000000000000000},
         TCheckCase{"NoMatch", true, {1, 2}, 4, {false, false}, 0}),
-    [](const testing::TestParamInfo<TCheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TCheckCase>& test) { return std::string(test.param.name); });
 
 TEST(StaticCheckChoice, CheckingASecondRowInSingleChoiceUnchecksTheFirst)
 {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDictionarySelectCase{"ExactText", false, true, 0, "Łucja", 2, 3, "Łucja", "Łucja"},
         TDictionarySelectCase{"TextOfOtherCaseIsShownAlone", false, true, 0, "łucja", -1, 0, "", "łucja"},
         TDictionarySelectCase{"UnknownTextWithEmptyRowClears", true, true, 0, "Zenon", 0, 0, "", ""}),
-    [](const testing::TestParamInfo<TDictionarySelectCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TDictionarySelectCase>& test) { return std::string(test.param.name); });
 
 class DictionaryRowsRules : public testing::Test
 {

@@ -11,7 +11,7 @@ namespace {
 using namespace Clientsales;
 using M = TProductsGridMode;
 
-struct TCase
+struct TColumnSetCase
 {
     const char* what;
     M mode;
@@ -32,7 +32,7 @@ std::vector<std::string> Titles(const TGridColumnSet& set)
 
 TEST(GridColumnSet, EachModeShowsItsColumnsInOrderWithTheirTitles)
 {
-    const TCase cases[] = {
+    const TColumnSetCase cases[] = {
         {"VAT, mixed, per-row discount", M::Regular, 3, 3, false, false,
          {"-", "NameCol", "UnitCol", "QuantityCol", "DiscountCol", "NetPriceCol", "RateCol", "GrossPriceCol",
           "GrossValCol"}},
@@ -61,7 +61,7 @@ TEST(GridColumnSet, EachModeShowsItsColumnsInOrderWithTheirTitles)
         {"correction of a margin invoice", M::Correction, 1, 0, false, true,
          {"CrtNameCol", "-", "CrtUnitCol", "QuantityCol", "PriceCol", "TotalAmountCol"}},
     };
-    for (const TCase& c : cases) {
+    for (const TColumnSetCase& c : cases) {
         SCOPED_TRACE(c.what);
         TDocumentFacts facts;
         facts.calculationMode = c.method;

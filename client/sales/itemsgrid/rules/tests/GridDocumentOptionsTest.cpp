@@ -7,6 +7,7 @@
 namespace {
 
 using namespace Clientsales;
+using M = TProductsGridMode;
 
 TEST(GridDocumentOptions, DailyReportsReceiptsAndCyclicTemplatesOfferNoRecipientsPriceList)
 {
@@ -89,7 +90,6 @@ TEST(GridDocumentOptions, FiscalDomesticProductsTakeTheDictionaryRateOthersTheDo
 
 TEST(GridDocumentOptions, TheNameCellOpensItemOptionsForKindsWithProductGroupsAndCorrections)
 {
-    using M = TProductsGridMode;
     EXPECT_TRUE(NameOpensItemOptions(M::Regular, 1));
     EXPECT_TRUE(NameOpensItemOptions(M::Order, 23));
     EXPECT_TRUE(NameOpensItemOptions(M::Correction, 4));
@@ -99,7 +99,6 @@ TEST(GridDocumentOptions, TheNameCellOpensItemOptionsForKindsWithProductGroupsAn
 
 TEST(GridDocumentOptions, TheItemOptionsTranslateItemTextsOfKindsThatPrintThemAndCorrectionRows)
 {
-    using M = TProductsGridMode;
     using T = TItemTranslations;
     const struct
     {
@@ -119,7 +118,6 @@ TEST(GridDocumentOptions, TheItemOptionsTranslateItemTextsOfKindsThatPrintThemAn
 
 TEST(GridDocumentOptions, TheNameCellOpensTranslationsWhereItOpensNoItemOptions)
 {
-    using M = TProductsGridMode;
     using T = TItemTranslations;
     const struct
     {
@@ -138,7 +136,6 @@ TEST(GridDocumentOptions, TheNameCellOpensTranslationsWhereItOpensNoItemOptions)
 
 TEST(GridDocumentOptions, TheNameCellPicksAProductInEveryModeButACorrection)
 {
-    using M = TProductsGridMode;
     for (const M mode : {M::Regular, M::Receipt, M::Margin, M::FiscalReceipt, M::Order, M::OrderSpecification})
         EXPECT_TRUE(NameCellPicksProduct(mode)) << static_cast<int>(mode);
     EXPECT_FALSE(NameCellPicksProduct(M::Correction));

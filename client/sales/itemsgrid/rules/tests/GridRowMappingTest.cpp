@@ -166,8 +166,9 @@ TEST_F(GridRowMapping, TheStockStateMovesWithTheStockLinkUnitAndQuantity)
         c.change(*row);
         const TRowStockState after = TGridRow(*row).StockState();
         EXPECT_EQ(after != before, c.scope.has_value());
-        if (c.scope)
+        if (c.scope) {
             EXPECT_EQ(ScopeOfStockChange(before, after), *c.scope);
+        }
     }
 }
 

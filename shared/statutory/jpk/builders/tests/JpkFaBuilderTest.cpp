@@ -133,13 +133,14 @@ TBuilt Build(const TJpkFaInvoicesList& list, int version, TFill<TSchema> fill, c
     FillHeader(root);
     (list.*fill)(root);
     const std::string text = Written(schema);
-    if (version >= 3)
+    if (version >= 3) {
         EXPECT_EQ(TestSupport::OfficialXsdErrors(
                       text, TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
                                                                          : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
                   std::vector<std::string>())
             << what << "\n"
             << text;
+    }
     TSchema again;
     again.Initialize();
     EXPECT_TRUE(again.RootDocument->LoadFromXml(text)) << what;
@@ -486,7 +487,7 @@ struct TOlderCase
     // refused.
     std::string Invoice[2];
     std::vector<std::string> Rows[2];
-    std::vector<std::string> Refused[2];
+    std::vector<std::string> Refused[2]{};
 };
 
 template <class TSchema>

@@ -320,8 +320,8 @@ TEST_F(KsefCorrectionAgreement, AForeignCurrencyCorrectionKeepsTheCorrectedInvoi
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KsefCorrectionAgreement, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<TCase>& info) {
-                             return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9]+"), "_");
+                         [](const ::testing::TestParamInfo<TCase>& test) {
+                             return std::regex_replace(test.param.name, std::regex("[^A-Za-z0-9]+"), "_");
                          });
 
 } // namespace

@@ -219,11 +219,11 @@ TEST_P(KsefFinalInvoiceAgreement, EveryFileTakesOffTheTaxTheAdvancesShowed)
         const auto found = ordered.find(Groups[g].rate);
         if (found == ordered.end())
             continue;
-        const std::string group = std::to_string(g + 1);
-        const std::int64_t net = found->second.net - shown["P_13_" + group];
-        const std::int64_t vat = found->second.vat - shown["P_14_" + group];
-        expected["P_13_" + group] = net;
-        expected["P_14_" + group] = vat;
+        const std::string groupNumber = std::to_string(g + 1);
+        const std::int64_t net = found->second.net - shown["P_13_" + groupNumber];
+        const std::int64_t vat = found->second.vat - shown["P_14_" + groupNumber];
+        expected["P_13_" + groupNumber] = net;
+        expected["P_14_" + groupNumber] = vat;
         expectedV7[Groups[g].net] = net;
         expectedV7[Groups[g].vat] = vat;
         gross += net + vat;
@@ -260,8 +260,8 @@ TEST_P(KsefFinalInvoiceAgreement, EveryFileTakesOffTheTaxTheAdvancesShowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KsefFinalInvoiceAgreement, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<TCase>& info) {
-                             return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9]+"), "_");
+                         [](const ::testing::TestParamInfo<TCase>& test) {
+                             return std::regex_replace(test.param.name, std::regex("[^A-Za-z0-9]+"), "_");
                          });
 
 } // namespace KsefGeneratorTest::FinalInvoice

@@ -75,14 +75,14 @@ TEST_F(KsefRrGenerator, TheRowsAndTotalsCarryTheFlatRateRefund)
     };
     for (const TRefundCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Gxdataspace::TRRInvoice invoice;
-        FillRrInvoice(invoice);
-        invoice.InvoiceData<"calculation_mode">().SetValue(c.CalculationMode);
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        rr.InvoiceData<"calculation_mode">().SetValue(c.CalculationMode);
         std::vector<std::string> rows;
         std::int64_t net = 0, rowsRefund = 0;
         int number = 0;
         for (const TProduceRow& row : c.Rows) {
-            AddProduce(invoice, "Jabłka deserowe", "kg", row.Quantity, row.PriceGrosze, row.Rate);
+            AddProduce(rr, "Jabłka deserowe", "kg", row.Quantity, row.PriceGrosze, row.Rate);
             const auto value =
                 static_cast<std::int64_t>(std::llround(row.Quantity * static_cast<double>(row.PriceGrosze)));
             const std::int64_t refund = Refund(value, row.Rate);
@@ -95,7 +95,7 @@ TEST_F(KsefRrGenerator, TheRowsAndTotalsCarryTheFlatRateRefund)
             rows.push_back("P_11=" + Amount(value + refund));
         }
         const std::int64_t refund = c.CalculationMode == 1 ? Refund(net, c.Rows.front().Rate) : rowsRefund;
-        const TGeneratedRr generated = GenerateRr(invoice);
+        const TGeneratedRr generated = GenerateRr(rr);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         EXPECT_EQ(ElementsNamed(generated.Xml, "NrWierszaFa|P_8|P_9|P_10|P_11"), rows);
@@ -135,19 +135,19 @@ TEST_F(KsefRrGenerator, TheFarmerIsTheSupplierWhoeverPrintsTheInvoice)
 {
     for (const std::uint32_t printedBy : {0u, 1u}) {
         SCOPED_TRACE(printedBy);
-        Gxdataspace::TRRInvoice invoice;
-        FillRrInvoice(invoice);
-        invoice.Header<"printed_by">().SetValue(printedBy);
-        Gxdataspace::TCustomer& farmer = printedBy == 0 ? *invoice.GetRecipient() : *invoice.GetIssuer();
-        Gxdataspace::TCustomer& buyer = printedBy == 0 ? *invoice.GetIssuer() : *invoice.GetRecipient();
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        rr.Header<"printed_by">().SetValue(printedBy);
+        Gxdataspace::TCustomer& farmer = printedBy == 0 ? *rr.GetRecipient() : *rr.GetIssuer();
+        Gxdataspace::TCustomer& buyer = printedBy == 0 ? *rr.GetIssuer() : *rr.GetRecipient();
         GxdataspaceTest::SetParty(farmer, "Gospodarstwo Rolne Józef Żurek", "Łęczeszyce 14\r\n05-652 Pniewy",
                                   FarmerNip);
         GxdataspaceTest::SetParty(buyer, "Przetwórnia „Sadownik”", "ul. Jabłoniowa 3\r\n05-600 Grójec",
                                   BuyerNip);
         farmer.Prop<"phone">().SetValue("600 100 200");
         buyer.Prop<"taxpayer_status">().SetValue(2u);
-        AddProduce(invoice, "Gruszki", "kg", 10, 300);
-        const TGeneratedRr generated = GenerateRr(invoice);
+        AddProduce(rr, "Gruszki", "kg", 10, 300);
+        const TGeneratedRr generated = GenerateRr(rr);
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         const auto& root = generated.Document->Document();
         EXPECT_EQ(root.Podmiot1.DaneIdentyfikacyjne.NIP.Value->GetText(), FarmerNip);
@@ -210,19 +210,19 @@ TEST_F(KsefRrGenerator, TheFundContributionAndTheSettlementsGoIntoTheSettlement)
     };
     for (const TSettlementCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Gxdataspace::TRRInvoice invoice;
-        FillRrInvoice(invoice);
-        AddProduce(invoice, "Mleko surowe", "l", 1000, 123);
-        AddProduce(invoice, "Mleko surowe", "l", 1, 400);
-        invoice.GetCompensateFundProperty()->SetValue(c.Deducted);
-        invoice.GetFundProperty()->SetValue(c.Fund);
-        invoice.GetFundCompensationMethodProperty()->SetValue(c.Method);
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        AddProduce(rr, "Mleko surowe", "l", 1000, 123);
+        AddProduce(rr, "Mleko surowe", "l", 1, 400);
+        rr.GetCompensateFundProperty()->SetValue(c.Deducted);
+        rr.GetFundProperty()->SetValue(c.Fund);
+        rr.GetFundCompensationMethodProperty()->SetValue(c.Method);
         for (const std::int64_t amount : c.Settlements) {
-            auto& settlement = *invoice.GetSettlements()->AddNew();
+            auto& settlement = *rr.GetSettlements()->AddNew();
             settlement.Prop<"amount">().SetValue(Grosze(amount));
             settlement.Prop<"reason">().SetValue(amount > 0 ? "Transport" : "Skrzynki");
         }
-        const TGeneratedRr generated = GenerateRr(invoice);
+        const TGeneratedRr generated = GenerateRr(rr);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         EXPECT_EQ(ElementsNamed(generated.Xml, "P_11_1|P_12_1"),
@@ -258,11 +258,11 @@ TEST_F(KsefRrGenerator, ThePaymentNamesTheFormAndBothPartiesAccounts)
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.Mode);
-        Gxdataspace::TRRInvoice invoice;
-        FillRrInvoice(invoice);
-        AddProduce(invoice, "Gruszki", "kg", 10, 300);
-        invoice.GetPaymentTerms()->Prop<"mode">().SetValue(form.Mode);
-        const TGeneratedRr generated = GenerateRr(invoice);
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        AddProduce(rr, "Gruszki", "kg", 10, 300);
+        rr.GetPaymentTerms()->Prop<"mode">().SetValue(form.Mode);
+        const TGeneratedRr generated = GenerateRr(rr);
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         EXPECT_EQ(ElementsNamed(generated.Xml, "FormaPlatnosci|PlatnoscInna|OpisPlatnosci"), form.Form);
         EXPECT_EQ(generated.Xml.find("<Platnosc>") != std::string::npos, !form.Form.empty());
@@ -336,15 +336,15 @@ TEST_F(KsefRrGenerator, AForeignCurrencyInvoiceGivesItsValuesInPln)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Expected.front());
-        Gxdataspace::TRRInvoice invoice;
-        FillRrInvoice(invoice);
-        invoice.Header<"base_currency">().SetValue(c.Currency);
-        invoice.Header<"recalc_currency">().SetValue(1u);
-        invoice.Header<"recalc_between_currencies">().SetValue(true);
-        invoice.Header<"exchange_rate">().SetValue(c.Rate);
-        invoice.Header<"denominator">().SetValue(c.Units);
-        AddProduce(invoice, "Truskawki", "kg", 100, c.PriceGrosze);
-        const TGeneratedRr generated = GenerateRr(invoice);
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        rr.Header<"base_currency">().SetValue(c.Currency);
+        rr.Header<"recalc_currency">().SetValue(1u);
+        rr.Header<"recalc_between_currencies">().SetValue(true);
+        rr.Header<"exchange_rate">().SetValue(c.Rate);
+        rr.Header<"denominator">().SetValue(c.Units);
+        AddProduce(rr, "Truskawki", "kg", 100, c.PriceGrosze);
+        const TGeneratedRr generated = GenerateRr(rr);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(RrSchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         EXPECT_EQ(ElementsNamed(generated.Xml, "KodWaluty|P_11_1W?|P_11_2W?|P_12_1W?|P_12_2|KursWaluty"),
