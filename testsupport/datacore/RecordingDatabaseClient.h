@@ -1,6 +1,6 @@
 #pragma once
 
-// A connection for tests: every post is recorded with the requests it carried, and canned replies
+// A connection for tests: every post is recorded with the request it carried, and canned replies
 // are replayed in order, the way the real connection hands them over.
 
 #include "shared/datacore/dictionaries/PublicList.h"
@@ -24,10 +24,7 @@ public:
 
     void Execute(std::string& stream, const Datacore::TRequest* request = nullptr) override
     {
-        if (InBatch())
-            posts.push_back(Batch());
-        else
-            posts.push_back({request ? *request : Request()});
+        posts.push_back(request ? *request : Request());
         std::vector<std::string> lines;
         if (!m_replies.empty()) {
             lines = std::move(m_replies.front());
@@ -41,12 +38,10 @@ public:
             stream += line + "\r\n";
     }
 
-    // The single request of the last post.
-    const Datacore::TRequest& LastRequest() const { return posts.back().back(); }
+    const Datacore::TRequest& LastRequest() const { return posts.back(); }
     int PendingReplies() const { return static_cast<int>(m_replies.size()); }
 
-    // Each post: its one request, or the whole batch.
-    std::vector<std::vector<Datacore::TRequest>> posts;
+    std::vector<Datacore::TRequest> posts;
 
 private:
     void CutMeta(std::vector<std::string>& lines)

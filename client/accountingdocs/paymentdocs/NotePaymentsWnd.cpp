@@ -151,11 +151,9 @@ void TNotePaymentsWnd::KeepRecordsClicked()
         return;
     }
     keep.SetValue(ticked);
-    if (step != Clientsales::TKeepRecordsStep::Store) {
-        FPayments->MarkAllDeletedOrRemove();
-        FUi->PaymentsFrame->Refresh();
-        FModified = true;
-    }
+    FPayments->MarkAllDeletedOrRemove();
+    FUi->PaymentsFrame->Refresh();
+    FModified = true;
     UpdateControls();
 }
 

@@ -62,7 +62,7 @@ public:
                               bool firstTime) override;
     int AfterEditModeSet(QWidget& editWindow, Datacore::TBasicDataObject& object) override;
     int AfterObjectSaved(QWidget& editWindow, Datacore::TBasicDataObject& object) override;
-    int WindowCreated(QWidget& window);
+    int WindowCreated(QWidget& window) override;
     int NotifyValue(std::int64_t value);
     // All must agree.
     bool ValidateObject(QWidget& editWindow, Datacore::TBasicDataObject& object, bool flag) override;

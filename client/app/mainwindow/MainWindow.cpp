@@ -719,14 +719,14 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
         FInvoiceWindows->SetEditCompanySeller(
             [this] { return EditCompanySettings(Clientsettings::TSettingsPageKind::Seller); });
-        // A saved invoice changes stock levels and customers' balances. The simple view queries a
-        // list again whenever it shows it.
+        // A saved invoice changes stock levels and customers' balances, and may make a KP or a
+        // transfer form. The simple view queries a list again whenever it shows it.
         FInvoiceWindows->SetKsefCommands(&Ksef());
         FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
             }
-            for (const char* name : {"CustomersListWnd", "ProductsListWnd"}) {
+            for (const char* name : {"CustomersListWnd", "ProductsListWnd", "SlipsListWnd"}) {
                 if (auto* objects = dynamic_cast<TObjectListWindow*>(FRegistry->Shown(name))) {
                     objects->RefreshList();
                 }

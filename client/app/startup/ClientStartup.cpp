@@ -93,16 +93,17 @@ void TClientStartup::StartSteps()
     }
     FSplash = std::make_unique<TSplashWnd>();
     FSplash->show();
-    FSplash->SetLabel(ToQString(GTL_LngStr("SPLASHWND", "StatusLanguages")));
+    FSplash->SetLabel(ToQString(GTL_LngStr("INIT", "InitializingApplication")));
     if (!RegisterDocumentLanguages()) {
         throw Exception(GTL_LastLoadError());
     }
-    FSplash->SetLabel(ToQString(GTL_LngStr("SPLASHWND", "StatusSettings")));
     const int language = ChooseGUILanguage();
     if (!ChangeGUILanguage(language)) {
         throw Exception(GTL_LastLoadError());
     }
     Clientfiscal::StartFiscalDevices(Clientfiscal::DefaultEmulatorFolder());
+    // In the language just chosen.
+    FSplash->SetLabel(ToQString(GTL_LngStr("INIT", "InitializingGUI")));
     ConnectionFromLocalSettings();
     CloseSplash();
     LogIn();

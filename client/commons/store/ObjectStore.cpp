@@ -31,7 +31,7 @@ constexpr std::size_t SessionFieldsRoom = 4096;
 std::size_t FormBytes(const Datacore::TRequest& request)
 {
     std::vector<std::string> pairs;
-    Network::WriteFields(request, pairs, -1);
+    Network::WriteFields(request, pairs);
     std::size_t bytes = SessionFieldsRoom;
     for (const std::string& pair : pairs)
         bytes += pair.size() + 1;

@@ -80,16 +80,10 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
 std::string TDatabaseClient::Post(const TRequest& request)
 {
     std::vector<std::string> pairs;
-    if (InBatch()) {
-        int index = 0;
-        for (const TRequest& queued : Batch())
-            WriteFields(queued, pairs, index++);
-    } else {
-        WriteFields(request, pairs, -1);
-    }
+    WriteFields(request, pairs);
     TRequest common;
     AddCommonFields(common);
-    WriteFields(common, pairs, -1);
+    WriteFields(common, pairs);
     if (!m_sessionId.empty())
         pairs.push_back(FormPair(Fields::SessionId, m_sessionId));
     const std::string url = BuildRequestUrl(m_settings.Host, m_settings.Port, m_settings.UseSSL);

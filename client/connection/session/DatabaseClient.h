@@ -29,7 +29,7 @@ struct TConnectParams
 };
 
 // The client's connection to the database server: the data core's database client over HTTP(S).
-// Every request (or a whole batch) is one form post; the reply's digest line is checked, its
+// Every request is one form post; the reply's digest line is checked, its
 // cache-invalidation block applied, a failure reply raised as Datacore::EDatabaseError, and a lost
 // session (error 1 or 2) leads to a new login through the login prompt and the request being sent
 // again. One object per program; it and its prompt are used from one thread only.
@@ -49,8 +49,8 @@ public:
     TDatabaseClient() = default;
 
     // Nothing is sent and nothing appended when BeforeRequest vetoes. Otherwise posts the request
-    // (the current one when null) or, in batch mode, the queued requests with the session id, and
-    // appends the reply lines, each followed by CR LF.
+    // (the current one when null) with the session id and appends the reply lines, each followed
+    // by CR LF.
     void Execute(std::string& stream, const TRequest* request = nullptr) override;
 
     TConnectionSettings& Settings() { return m_settings; }
@@ -109,7 +109,7 @@ protected:
     // Before a login reply is read: what SetServerSetting keeps goes back to its start, so that a
     // key the reply lacks never keeps the previous user's value.
     virtual void ClearServerSettings();
-    // Fields every post carries once besides the session id, a batch too; none here.
+    // Fields every post carries besides the session id; none here.
     virtual void AddCommonFields(TRequest& fields);
 
 private:

@@ -50,7 +50,7 @@ std::vector<std::string> InstalledHintPages()
 
 void ShowHelp(THTMLTipWnd& tip)
 {
-    tip.SetHtml(ToQString(HelpPage(GTL_LngStr("HINTS", "HelpTitle"), GTL_LngStr("HINTS", "HelpMissing"),
+    tip.SetHtml(ToQString(HelpPage(GTL_LngStr("HINTS", "HelpTitle"), GTL_LngStr("GENERAL", "CannotFindHelpFile"),
                                    InstalledHintPages())));
     tip.CBDontShow->hide();
     tip.exec();

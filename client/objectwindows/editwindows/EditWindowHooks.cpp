@@ -11,6 +11,7 @@ public:
     int AfterEditModeSet(QWidget&, Datacore::TBasicDataObject&) override { return 0; }
     bool ValidateObject(QWidget&, Datacore::TBasicDataObject&, bool) override { return true; }
     int AfterObjectSaved(QWidget&, Datacore::TBasicDataObject&) override { return 0; }
+    int WindowCreated(QWidget&) override { return 0; }
     bool ProvidePrintout(QWidget&, Datacore::TBasicDataObject&, std::vector<std::string>&) override
     {
         return false;

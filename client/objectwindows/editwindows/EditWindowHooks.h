@@ -10,7 +10,8 @@ class TBasicDataObject;
 } // namespace Datacore
 
 // What an object edit window asks the client's extensions at fixed moments: after filling its
-// controls, after its edit mode was set, when validating, after saving and for the printout. The
+// controls, after its edit mode was set, when validating, after saving and for the printout; the
+// order and supply windows also tell them when they have been made. The
 // client registers its extension list here at start-up; until then nothing vetoes and no printout
 // is provided. GUI thread only.
 namespace Velmocommons {
@@ -26,6 +27,7 @@ public:
     // False vetoes.
     virtual bool ValidateObject(QWidget& editWindow, Datacore::TBasicDataObject& object, bool flag) = 0;
     virtual int AfterObjectSaved(QWidget& editWindow, Datacore::TBasicDataObject& object) = 0;
+    virtual int WindowCreated(QWidget& window) = 0;
     // True: the lines are the printout.
     virtual bool ProvidePrintout(QWidget& editWindow, Datacore::TBasicDataObject& object,
                                  std::vector<std::string>& lines) = 0;

@@ -307,10 +307,8 @@ void TInvoicePaymentsWnd::KeepRecordsClicked()
         return;
     }
     FInvoice->GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(ticked);
-    if (step != TKeepRecordsStep::Store) {
-        payments.MarkAllDeletedOrRemove();
-        FUi->PaymentsFrame->Refresh();
-    }
+    payments.MarkAllDeletedOrRemove();
+    FUi->PaymentsFrame->Refresh();
     UpdateControls();
 }
 

@@ -91,9 +91,7 @@ TPaymentOfSlips PaymentOfReceipts(const std::vector<TSelectedSlip>& slips, doubl
 
 TKeepRecordsStep KeepRecordsClicked(bool ticked, bool storedKeep, bool hasListedPayments)
 {
-    if (ticked)
-        return TKeepRecordsStep::Store;
-    return storedKeep && hasListedPayments ? TKeepRecordsStep::AskThenClear : TKeepRecordsStep::Clear;
+    return !ticked && storedKeep && hasListedPayments ? TKeepRecordsStep::AskThenClear : TKeepRecordsStep::Clear;
 }
 
 TPaymentsEntry PaymentsEntryOfKind(std::uint32_t kind)

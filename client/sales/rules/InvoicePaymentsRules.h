@@ -82,15 +82,14 @@ struct TPaymentOfSlips
 TPaymentOfSlips PaymentOfReceipts(const std::vector<TSelectedSlip>& slips, double now);
 
 enum class TKeepRecordsStep {
-    // Store the box's state; the payments stay.
-    Store,
     // Ask first; Yes clears the payments, No ticks the box again.
     AskThenClear,
-    // Store the unticked state and mark every payment deleted.
+    // Store the box's state and mark every payment deleted.
     Clear,
 };
 
-// Unticking clears the payments (asking first when some are listed); ticking never clears them.
+// Every change of the box clears the payments, so that a list kept while the box was off is never
+// stored unseen; unticking asks first when the document keeps records and some are listed.
 TKeepRecordsStep KeepRecordsClicked(bool ticked, bool storedKeep, bool hasListedPayments);
 
 enum class TPaymentsEntry {

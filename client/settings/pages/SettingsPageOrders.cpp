@@ -17,8 +17,8 @@ namespace Clientsettings {
 
 namespace {
 
-// Awaiting, in production, produced, in dispatch, sent, received, returned.
-const std::vector<int> ItemStatuses{1, 2, 4, 8, 16, 32, 64};
+// Awaiting, in production, produced, in dispatch, sent, received, returned, finished.
+const std::vector<int> ItemStatuses{1, 2, 4, 8, 16, 32, 64, 128};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
@@ -148,6 +149,7 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     QWidget::setTabOrder(&number, FUi->IssueDateFrame);
     Velmocommons::GTL_UpdateMe(*this);
     resize(1080, 760);
+    Velmocommons::EditWindowHooks().WindowCreated(*this);
 }
 
 void TOrderWnd::BindOrderData()

@@ -7,6 +7,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/rules/SupplyChecks.h"
@@ -80,6 +81,7 @@ TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysett
     QWidget::setTabOrder(&number, FUi->IssueDateFrame);
     Velmocommons::GTL_UpdateMe(*this);
     resize(1000, 640);
+    Velmocommons::EditWindowHooks().WindowCreated(*this);
 }
 
 TSupplyWnd::~TSupplyWnd()

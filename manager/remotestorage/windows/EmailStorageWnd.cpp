@@ -140,10 +140,15 @@ void TEmailStorageWnd::RunScan(const char* captionKey, const std::function<void(
             });
         };
         FClient.OnMailboxScanBegin = [enableAbort](TRemoteFileStorageClient&) { enableAbort(false); };
-        FClient.OnMailboxScanCount = [enableAbort](TEmailStorageClient&, std::int64_t count) {
+        FClient.OnMailboxScanCount = [this, enableAbort](TEmailStorageClient&, std::int64_t count) {
             const bool confirmed = !AsksBeforeScanning(count) || OnGuiThread([&] {
                 return Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(
                     "EMAILFILESTORAGEWND", "LargeNewCountWarning", std::to_string(count)));
+            });
+            OnGuiThread([this] {
+                if (FProgress != nullptr) {
+                    FProgress->setWindowTitle(QString::fromStdString(Text("RetrievingMailboxContent")));
+                }
             });
             enableAbort(true);
             return confirmed;

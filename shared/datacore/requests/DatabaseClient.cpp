@@ -61,28 +61,6 @@ std::string TDatabaseClient::ExecuteText(const TRequest* request)
     return text;
 }
 
-void TDatabaseClient::QueueRequest(const TRequest* request)
-{
-    if (m_inBatch)
-        m_batch.push_back(request ? *request : m_request);
-}
-
-void TDatabaseClient::BeginBatch()
-{
-    if (!m_batchingAllowed)
-        return;
-    CancelBatch();
-    m_inBatch = true;
-}
-
-void TDatabaseClient::CancelBatch()
-{
-    if (!m_batchingAllowed)
-        return;
-    m_inBatch = false;
-    m_batch.clear();
-}
-
 void TDatabaseClient::ProcessMeta(std::string_view metaText)
 {
     const Velmocommons::XmlDocument document = [metaText] {

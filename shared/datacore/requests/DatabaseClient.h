@@ -53,8 +53,7 @@ public:
     // Senders clear it and fill it before each execution.
     TRequest& Request() { return m_request; }
 
-    // Posts the given request (the current one when null), or in batch mode the queued batch, and
-    // appends the reply lines, each ended by CR LF, to stream. The digest line and a meta block are
+    // Posts the given request (the current one when null) and appends the reply lines, each ended by CR LF, to stream. The digest line and a meta block are
     // not part of them (the meta block goes to ProcessMeta). EDatabaseError for an error reply,
     // EInvalidResponse for a damaged one; transport failures raise the implementation's exceptions.
     virtual void Execute(std::string& stream, const TRequest* request = nullptr) = 0;
@@ -63,25 +62,12 @@ public:
     // The reply as one text without its final line break.
     std::string ExecuteText(const TRequest* request = nullptr);
 
-    // Whether requests may be batched, which is not whether a batch is open (InBatch).
-    bool GetBatchMode() const { return m_batchingAllowed; }
-    void SetBatchingAllowed(bool allowed) { m_batchingAllowed = allowed; }
-    bool InBatch() const { return m_inBatch; }
-    // In batch mode a copy of the given request (the current one when null) joins the batch.
-    void QueueRequest(const TRequest* request = nullptr);
-    void BeginBatch();
-    void CancelBatch();
-    const std::vector<TRequest>& Batch() const { return m_batch; }
-
     // A reply's meta block: each child element of its root, in order, runs the action registered
     // under its name; others are ignored. EXmlError (whose message is the text) when it does not parse.
     void ProcessMeta(std::string_view metaText);
 
 private:
     TRequest m_request;
-    bool m_batchingAllowed = true;
-    bool m_inBatch = false;
-    std::vector<TRequest> m_batch;
 };
 
 // The caches that a meta block invalidates ("updatedicts", "updatelists") register their

@@ -410,7 +410,7 @@ TEST_F(InterestNotePaymentsWndTest, FullPaymentAddsWhatRemainsAndThenIsDisabled)
     EXPECT_EQ(payments.GetAmountDue(), Currency());
 }
 
-TEST_F(InterestNotePaymentsWndTest, UntickingAsksAndClearsOnlyOnYesAndTickingKeepsThePayments)
+TEST_F(InterestNotePaymentsWndTest, UntickingAsksAndClearsOnlyOnYesAndTickingClearsWithoutAsking)
 {
     const auto untick = [this](QMessageBox::StandardButton answer) {
         QString asked;
@@ -434,7 +434,7 @@ TEST_F(InterestNotePaymentsWndTest, UntickingAsksAndClearsOnlyOnYesAndTickingKee
     });
     EXPECT_FALSE(Keep().GetValue()) << "closing stores the box";
 
-    // Ticked again with payments listed (kept while not stored), nothing is cleared.
+    // Ticked again with payments listed (kept while not stored), they are cleared unasked.
     Gxdataspace::TPayment& kept = *note.GetPayments()->AddNew();
     kept.Prop<"amount">().SetValue(Currency::FromDouble(5));
     Show([this](QWidget& modal) {
@@ -443,11 +443,12 @@ TEST_F(InterestNotePaymentsWndTest, UntickingAsksAndClearsOnlyOnYesAndTickingKee
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_Space);
         EXPECT_TRUE(box.isChecked());
-        EXPECT_EQ(note.GetPayments()->CountNotDeleted(), 1);
+        EXPECT_EQ(note.GetPayments()->CountNotDeleted(), 0);
+        EXPECT_TRUE(Part<QPushButton>("BAddPayment").isEnabled());
         QTest::keyClick(&modal, Qt::Key_Return);
     });
     EXPECT_TRUE(Keep().GetValue());
-    EXPECT_EQ(note.GetPayments()->CountNotDeleted(), 1);
+    EXPECT_EQ(note.GetPayments()->CountNotDeleted(), 0);
 }
 
 } // namespace

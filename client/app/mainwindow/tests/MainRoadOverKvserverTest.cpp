@@ -386,6 +386,36 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
     EXPECT_EQ(remitter, Customer);
 }
 
+TEST_F(MainRoadOverKvserver, TheOpenPaymentDocumentsListShowsTheKpThatAnInvoiceSaveMakes)
+{
+    Companysettings::TMySettings& settings = startup->Settings();
+    settings.PaymentReceiptAutoCreate = true;
+    settings.PaymentReceiptAutoCreateOption = 2;
+    AddCustomer();
+    AddProducts();
+    mainWindow->Action("ASlipList")->trigger();
+    auto* slips = Shown<Clientinvoicelists::TSlipsListWnd>();
+    ASSERT_NE(slips, nullptr);
+    ASSERT_EQ(slips->Frame().GetRecordCount(), 0);
+
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+        FillInvoice(window);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+        if (window.isVisible()) {
+            window.reject();
+        }
+    }});
+    mainWindow->Action("ANewVAT")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+
+    // The list starts on the KP kind.
+    ASSERT_EQ(slips->ShownKind(), 11u);
+    EXPECT_EQ(slips->Frame().GetRecordCount(), 1) << "the KP made with the invoice";
+}
+
 TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclined)
 {
     Companysettings::TMySettings& settings = startup->Settings();

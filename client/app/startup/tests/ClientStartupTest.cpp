@@ -20,6 +20,7 @@
 #include "shared/foundation/settings/LocalSettingsBase.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "client/framework/languages/LangWnd.h"
+#include "client/framework/windows/SplashWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
 
@@ -75,6 +76,17 @@ int VisibleWindows()
     return count;
 }
 
+// The status line of the splash window, shown or closed; empty when there is none.
+QString SplashStatus()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* splash = qobject_cast<TSplashWnd*>(window)) {
+            return splash->GetLabel();
+        }
+    }
+    return {};
+}
+
 class ClientStartupTest : public testing::Test
 {
 protected:
@@ -109,15 +121,25 @@ std::unique_ptr<TKvServerProcess> ClientStartupTest::Server;
 
 TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageThenLogsInAndKeepsTheChoice)
 {
-    GuiTest::AnswerModals({[](QWidget& modal) {
+    // The splash's status line when each question comes: before the choice in the first shell
+    // loaded, after it in the chosen one.
+    QString beforeChoice;
+    QString atLogin;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               beforeChoice = SplashStatus();
                                auto& dialog = dynamic_cast<TLangWnd&>(modal);
                                dialog.CBLanguages->setCurrentIndex(1);
                                QTest::mouseClick(dialog.BOK, Qt::LeftButton);
                            },
-                           LogIn(TKvServerProcess::AdministratorPassword)});
+                           [&](QWidget& modal) {
+                               atLogin = SplashStatus();
+                               LogIn(TKvServerProcess::AdministratorPassword)(modal);
+                           }});
     TClientStartup startup(IniFile(), Connection);
     ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(beforeChoice, QStringLiteral("Inicjowanie aplikacji..."));
+    EXPECT_EQ(atLogin, QStringLiteral("Initializing user interface..."));
     ASSERT_NE(startup.MainWindow(), nullptr);
     EXPECT_TRUE(startup.MainWindow()->isVisible());
     EXPECT_EQ(VisibleWindows(), 1); // the splash is gone

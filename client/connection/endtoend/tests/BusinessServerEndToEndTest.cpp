@@ -83,13 +83,10 @@ TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneReque
     store.Load(loaded, Clientcommons::TLoadMode::Read);
     EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
 
-    std::vector<std::size_t> postedBatchSizes;
-    client.SetOnBeforeRequest([&](Network::TDatabaseClient& posting, const Datacore::TRequest&, bool&) {
-        postedBatchSizes.push_back(posting.InBatch() ? posting.Batch().size() : 0);
-    });
+    std::size_t posted = 0;
+    client.SetOnBeforeRequest([&](Network::TDatabaseClient&, const Datacore::TRequest&, bool&) { ++posted; });
     store.Delete(loaded);
-    EXPECT_EQ(postedBatchSizes, std::vector<std::size_t>{0});
-    EXPECT_FALSE(client.InBatch());
+    EXPECT_EQ(posted, 1u);
     EXPECT_EQ(Count("tb_regularinvoices", invoice.GetId()), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows(itemRows), std::vector<std::string>{"0"});
 }

@@ -18,10 +18,10 @@ TRequest MakeRequest(std::initializer_list<std::pair<const char*, std::string>> 
     return request;
 }
 
-std::string Body(const TRequest& request, int index)
+std::string Body(const TRequest& request)
 {
     std::vector<std::string> pairs;
-    WriteFields(request, pairs, index);
+    WriteFields(request, pairs);
     return JoinFormPairs(pairs);
 }
 
@@ -30,16 +30,7 @@ std::string Body(const TRequest& request, int index)
 TEST(RequestForm, FieldsKeepTheirOrderAndEmptyValuesTheirName)
 {
     const TRequest request = MakeRequest({{"action", "6"}, {"note", ""}, {"action", "7"}});
-    EXPECT_EQ(Body(request, -1), "action=6&note=&action=7");
-}
-
-TEST(RequestForm, OnlyTheSecondAndLaterRequestsOfABatchArePrefixed)
-{
-    const TRequest request = MakeRequest({{"action", "8"}, {"id", "3"}});
-    EXPECT_EQ(Body(request, -1), "action=8&id=3");
-    EXPECT_EQ(Body(request, 0), "action=8&id=3");
-    EXPECT_EQ(Body(request, 1), "1_action=8&1_id=3");
-    EXPECT_EQ(Body(request, 12), "12_action=8&12_id=3");
+    EXPECT_EQ(Body(request), "action=6&note=&action=7");
 }
 
 TEST(RequestForm, ValuesAreEncodedOnceAsUtf8Bytes)
@@ -55,7 +46,7 @@ TEST(RequestForm, ValuesAreEncodedOnceAsUtf8Bytes)
         {"%0D%0A", "%250D%250A"}, {"Az09-._~", "Az09-._~"},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(Body(MakeRequest({{"v", c.value}}), -1), std::string("v=") + c.encoded) << c.value;
+        EXPECT_EQ(Body(MakeRequest({{"v", c.value}})), std::string("v=") + c.encoded) << c.value;
 }
 
 // The server's own form reader gets back every value exactly as it was added.
@@ -71,7 +62,7 @@ TEST(RequestForm, TheServersFormReaderGetsEveryByteBack)
     for (const std::string& value : values)
         request.AddValue("value", value);
     Velmoserver::TPostArray fields;
-    fields.LoadFromForm(Body(request, -1));
+    fields.LoadFromForm(Body(request));
     ASSERT_EQ(fields.GetCount(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(fields.GetNameAt(i), "value");

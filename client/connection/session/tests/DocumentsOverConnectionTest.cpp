@@ -24,20 +24,17 @@ protected:
 TEST_F(DocumentsOverConnection, ADocumentIsLoadedAndDeletedWithItsPartsInOneRequest)
 {
     client.Connect(Credentials("admin"));
-    std::vector<std::size_t> postedBatchSizes;
-    client.SetOnBeforeRequest([&](Network::TDatabaseClient& posting, const Datacore::TRequest&, bool&) {
-        postedBatchSizes.push_back(posting.InBatch() ? posting.Batch().size() : 0);
-    });
+    std::size_t posted = 0;
+    client.SetOnBeforeRequest([&](Network::TDatabaseClient&, const Datacore::TRequest&, bool&) { ++posted; });
     ServerTest::TTestDocument document;
     document.SetId(1);
     store.Load(document, Clientcommons::TLoadMode::Read);
     EXPECT_EQ(document.name.AsString(), "Invoice & co");
     EXPECT_EQ(document.customer.AsString(), "5");
 
-    postedBatchSizes.clear();
+    posted = 0;
     store.Delete(document);
-    EXPECT_EQ(postedBatchSizes, std::vector<std::size_t>{0});
-    EXPECT_FALSE(client.InBatch());
+    EXPECT_EQ(posted, 1u);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_testdocuments WHERE id = 1"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_testdocumentdata WHERE id = 7"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT id FROM tb_testitems ORDER BY id"), std::vector<std::string>{"9"});

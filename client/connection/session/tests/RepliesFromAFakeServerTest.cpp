@@ -121,31 +121,25 @@ TEST_F(RepliesFromAFakeServer, TheLoginReplyFillsTheUserAndHandsOnFurtherKeys)
                                                          "clientver=" + Velmocommons::MyApp().VersionSign()}));
 }
 
-TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequestAndABatchCarriesItsRequestsPrefixed)
+TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequest)
 {
     LogIn({"sessionid=s1"});
     client.Request().Clear();
     client.Request().AddValue("action", "6");
     client.Request().AddValue("id", "1 & 2");
     EXPECT_EQ(client.ExecuteText(), "OK");
-
-    client.BeginBatch();
-    client.ExecuteText();
-    for (const char* id : {"3", "4", "5"}) {
-        client.Request().Clear();
-        client.Request().AddValue("action", "8");
-        client.Request().AddValue("id", id);
-        client.QueueRequest();
-    }
-    client.ExecuteText();
-    client.CancelBatch();
+    const Datacore::TRequest given = [] {
+        Datacore::TRequest request;
+        request.AddValue("action", "8");
+        request.AddValue("id", "3");
+        return request;
+    }();
+    client.ExecuteText(&given);
 
     const auto posts = server.Posts();
-    ASSERT_EQ(posts.size(), 4u);
+    ASSERT_EQ(posts.size(), 3u);
     EXPECT_EQ(Names(posts[1]), (std::vector<std::string>{"action=6", "id=1 & 2", "sessionid=s1"}));
-    EXPECT_EQ(Names(posts[2]), std::vector<std::string>{"sessionid=s1"});
-    EXPECT_EQ(Names(posts[3]), (std::vector<std::string>{"action=8", "id=3", "1_action=8", "1_id=4", "2_action=8",
-                                                         "2_id=5", "sessionid=s1"}));
+    EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=8", "id=3", "sessionid=s1"}));
 }
 
 TEST_F(RepliesFromAFakeServer, AVetoedRequestSendsNothing)

@@ -62,6 +62,7 @@ public:
         return agree;
     }
     int AfterObjectSaved(QWidget&, Datacore::TBasicDataObject&) override { return ++saved; }
+    int WindowCreated(QWidget&) override { return 0; }
     bool ProvidePrintout(QWidget&, Datacore::TBasicDataObject&, std::vector<std::string>&) override
     {
         return false;

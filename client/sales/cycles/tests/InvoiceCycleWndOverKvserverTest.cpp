@@ -332,7 +332,7 @@ TEST_F(InvoiceCycleWndOverKvserver, AGenerationLargerThanOneRequestGoesInBatches
             if (ClientTest::TLoggedInKvServer::Field(request, "action") != std::to_string(Protocol::ActionInsertObject))
                 continue;
             std::vector<std::string> pairs;
-            Network::WriteFields(request, pairs, -1);
+            Network::WriteFields(request, pairs);
             bodies.push_back(Network::JoinFormPairs(pairs).size());
         }
         return bodies;

@@ -122,7 +122,7 @@ TEST(InvoicePaymentsRulesTest, SelectedSlipsMakeOnePaymentOfTheirBalances)
     }
 }
 
-TEST(InvoicePaymentsRulesTest, OnlyUntickingTheKeepRecordsBoxClearsThePayments)
+TEST(InvoicePaymentsRulesTest, EveryChangeOfTheKeepRecordsBoxClearsThePayments)
 {
     struct TCase
     {
@@ -135,9 +135,9 @@ TEST(InvoicePaymentsRulesTest, OnlyUntickingTheKeepRecordsBoxClearsThePayments)
         {false, true, true, TKeepRecordsStep::AskThenClear},
         {false, true, false, TKeepRecordsStep::Clear},
         {false, false, true, TKeepRecordsStep::Clear},
-        // Ticking keeps what is listed.
-        {true, false, true, TKeepRecordsStep::Store},
-        {true, true, false, TKeepRecordsStep::Store},
+        // Ticking clears without asking.
+        {true, false, true, TKeepRecordsStep::Clear},
+        {true, true, true, TKeepRecordsStep::Clear},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(KeepRecordsClicked(c.ticked, c.storedKeep, c.hasPayments), c.expected)

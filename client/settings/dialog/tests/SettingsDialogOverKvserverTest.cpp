@@ -547,7 +547,7 @@ TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     EXPECT_FALSE(EditSettings(user.dialog, TSettingsScope::User, user.live, user.homes));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(message, "Ten użytkownik nie ma dostępnych żadnych ustawień indywidualnych.");
+    EXPECT_EQ(message, "Aktualnie zalogowany użytkownik nie ma dostępnych żadnych własnych ustawień.");
     EXPECT_FALSE(user.dialog.isVisible());
     EXPECT_EQ(user.dialog.GetPageCount(), 0);
 }

@@ -197,6 +197,31 @@ TEST_F(SettingsPagesTest, TheStockPlanningBitsLoadAndSaveWithTheCurrentStock)
     EXPECT_EQ(settings.OrderStocksAvailability, 7U);
 }
 
+TEST_F(SettingsPagesTest, EveryItemStatusChoiceOffersFinished)
+{
+    const std::vector<const char*> choices{"NewOrderItemStatusFrame", "OrderItemDispatchedStatusFrame",
+                                           "OrderItemReturnedStatusFrame"};
+    settings.OrderItemStatus = 128;
+    settings.OrderItemDispatchedStatus = 1;
+    settings.OrderItemReturnedStatus = 128;
+    auto page = Loaded<TSettingsPageOrders>();
+    for (const char* name : choices) {
+        auto& choice = GuiTest::Child<QComboBox>(*page, name);
+        EXPECT_EQ(choice.count(), 8) << name;
+        const int finished = choice.findData(128);
+        ASSERT_GE(finished, 0) << name;
+        EXPECT_EQ(choice.itemText(finished), QStringLiteral("zakończono")) << name;
+        choice.setCurrentIndex(finished);
+    }
+    page->SaveToSettings(settings);
+    EXPECT_EQ(settings.OrderItemStatus, 128u);
+    EXPECT_EQ(settings.OrderItemDispatchedStatus, 128u);
+    EXPECT_EQ(settings.OrderItemReturnedStatus, 128);
+    // A stored finished status shows as such.
+    EXPECT_EQ(GuiTest::Child<QComboBox>(*Loaded<TSettingsPageOrders>(), "OrderItemReturnedStatusFrame").currentData().toInt(),
+              128);
+}
+
 TEST_F(SettingsPagesTest, TheRegisteredScopeFramesShowAndStoreHowFarAheadEachCountGoes)
 {
     // A stand-in for the planned stocks window's frame: a spin box holding the scope.

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -298,6 +299,45 @@ TEST_F(EmailStorageWindow, RetrievesOnlyDatabaseArchivesAndDeletesOnlyArchives)
                              "ustawieniami."));
     EXPECT_EQ(Mailbox->Messages().size(), 2u);
     EXPECT_EQ(Pop3.RetrCount(), 0);
+}
+
+// The local mailbox file turned into a folder while the password is asked for: its write after the
+// scan fails, and the question about it shows what the progress says by then.
+TEST_F(EmailStorageWindow, TheProgressSaysTheMailboxContentIsReadOnceTheMessagesAreCounted)
+{
+    Mailbox->Add(OwnMessage("KOPIA"));
+    Window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(Window));
+    TypeAccount();
+    const auto progressTitle = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<Velmocommons::TProgressWnd*>(widget); progress && progress->isVisible()) {
+                return progress->windowTitle();
+            }
+        }
+        return QString();
+    };
+    QString connecting;
+    QString scanned;
+    QString question;
+    GuiTest::AnswerModals({GuiTest::InOrderPastProgress(
+        {[&](QWidget& prompt) {
+             connecting = progressTitle();
+             const std::filesystem::path file = Client.GetMailboxFilePath();
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+             TypePassword(prompt);
+         },
+         [&](QWidget& box) {
+             scanned = progressTitle();
+             GuiTest::PressAndKeep(QMessageBox::Yes, question)(box);
+         }})});
+    QTest::mouseClick(Window.BConnect, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(connecting, QStringLiteral("Aktualizowanie informacji o skrzynce"));
+    EXPECT_EQ(scanned, QStringLiteral("Pobieranie informacji o zawartości skrzynki"));
+    EXPECT_TRUE(Client.IsConnected()) << "the write error was ignored";
 }
 
 TEST_F(EmailStorageWindow, AsksBeforeReadingTheHeadersOfMoreThan2500NewMessages)

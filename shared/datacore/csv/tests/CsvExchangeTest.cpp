@@ -233,8 +233,8 @@ TEST_F(CsvRequestTest, CapabilitiesAreFetchedUntilOnceRead)
     catalogue.LoadCapabilities();
     catalogue.LoadCapabilities();
     ASSERT_EQ(connection.client.posts.size(), 2u);
-    for (const std::vector<TRequest>& post : connection.client.posts)
-        EXPECT_EQ(post.at(0).Fields(), (Fields{{"action", "21"}}));
+    for (const TRequest& post : connection.client.posts)
+        EXPECT_EQ(post.Fields(), (Fields{{"action", "21"}}));
     EXPECT_TRUE(catalogue.CapabilitiesLoaded);
     ASSERT_EQ(catalogue.GetItemCount(), 1);
     EXPECT_EQ(catalogue.GetItem(0)->ObjectType, 16);

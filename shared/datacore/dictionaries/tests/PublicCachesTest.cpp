@@ -152,8 +152,8 @@ TEST_F(PublicCachesTest, MetaBlockInvalidatesDictionariesOrLists)
     connection.client.AddReply(SelectReply({2291, 2292}, {}));
     EXPECT_EQ(countries.GetDictionary()->GetItemCount(), 2);
     EXPECT_EQ(priceLists.GetDictionary()->GetItemCount(), 0);
-    EXPECT_EQ(connection.client.posts[6].at(0).Fields().at(1), (TRequest::TField{"query", "119"}));
-    EXPECT_EQ(connection.client.posts[7].at(0).Fields().at(1), (TRequest::TField{"query", "108"}));
+    EXPECT_EQ(connection.client.posts[6].Fields().at(1), (TRequest::TField{"query", "119"}));
+    EXPECT_EQ(connection.client.posts[7].Fields().at(1), (TRequest::TField{"query", "108"}));
     assistants.GetList();
     EXPECT_EQ(Posts(), 8u);
 

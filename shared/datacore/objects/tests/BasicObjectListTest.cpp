@@ -441,7 +441,7 @@ TEST_F(BasicObjectListTest, ReloadOfAStandaloneListTakesTheIdsFromItsQuery)
     connection.client.AddReply(ListReply({{7, "seven"}, {9, "nine"}}));
     Load(lines, 0);
     ASSERT_EQ(connection.client.posts.size(), 2u);
-    EXPECT_EQ(connection.client.posts[0][0].Fields().front(), (TRequest::TField{"action", "3"}));
+    EXPECT_EQ(connection.client.posts[0].Fields().front(), (TRequest::TField{"action", "3"}));
     EXPECT_EQ(
         connection.client.LastRequest().Fields(),
         (TFields{{"action", "6"}, {"objecttype", "200"}, {"mode", "0"}, {"id", "7;9"}, {"listcount", "1"}}));

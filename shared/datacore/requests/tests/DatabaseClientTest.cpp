@@ -53,7 +53,7 @@ TEST(DatabaseClientTest, ReplyLinesAndText)
     EXPECT_TRUE(SplitReplyLines("").empty());
 }
 
-TEST(DatabaseClientTest, PostsCarryTheGivenTheCurrentOrTheBatchedRequests)
+TEST(DatabaseClientTest, PostsCarryTheGivenOrTheCurrentRequest)
 {
     TRecordingDatabaseClient client;
     client.Request().AddValue("action", "11");
@@ -61,42 +61,8 @@ TEST(DatabaseClientTest, PostsCarryTheGivenTheCurrentOrTheBatchedRequests)
     client.ExecuteText(&given);
     client.ExecuteText();
     ASSERT_EQ(client.posts.size(), 2u);
-    EXPECT_EQ(client.posts[0], std::vector<TRequest>{given});
-    EXPECT_EQ(client.posts[1], std::vector<TRequest>{client.Request()});
-
-    // Outside batch mode queueing does nothing.
-    client.QueueRequest();
-    EXPECT_TRUE(client.Batch().empty());
-
-    client.BeginBatch();
-    EXPECT_TRUE(client.InBatch());
-    client.QueueRequest();
-    client.QueueRequest(&given);
-    client.ExecuteText();
-    EXPECT_EQ(client.posts.back(), (std::vector<TRequest>{client.Request(), given}));
-    client.CancelBatch();
-    EXPECT_FALSE(client.InBatch());
-    EXPECT_TRUE(client.Batch().empty());
-    EXPECT_TRUE(client.GetBatchMode());
-}
-
-TEST(DatabaseClientTest, BatchCallsDoNothingWhenBatchingIsNotAllowed)
-{
-    TRecordingDatabaseClient client;
-    client.BeginBatch();
-    client.QueueRequest();
-    client.SetBatchingAllowed(false);
-    EXPECT_FALSE(client.GetBatchMode());
-    client.CancelBatch();
-    EXPECT_TRUE(client.InBatch());
-    EXPECT_EQ(client.Batch().size(), 1u);
-    client.BeginBatch();
-    EXPECT_EQ(client.Batch().size(), 1u);
-
-    TRecordingDatabaseClient other;
-    other.SetBatchingAllowed(false);
-    other.BeginBatch();
-    EXPECT_FALSE(other.InBatch());
+    EXPECT_EQ(client.posts[0], given);
+    EXPECT_EQ(client.posts[1], client.Request());
 }
 
 TEST(DatabaseClientTest, ErrorReplyRaisesWithTheServersMessage)

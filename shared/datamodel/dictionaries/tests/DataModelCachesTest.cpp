@@ -121,7 +121,7 @@ TEST_F(DataModelCachesTest, CurrenciesLoadOnceAndReload)
     connection.client.AddReply(SelectReply({321}, {{"2"}}));
     connection.client.AddReply(XmlLines(stored));
     ReloadCurrencies();
-    EXPECT_EQ(connection.client.posts.at(posts).at(0).Fields().at(1).second, "21");
+    EXPECT_EQ(connection.client.posts.at(posts).Fields().at(1).second, "21");
     ASSERT_EQ(Currencies().GetItemCount(), 1);
     EXPECT_EQ(Currencies().FindById(2)->Prop<"iso">().GetValue(), "EUR");
     EXPECT_EQ(Posts(), posts + 2);
