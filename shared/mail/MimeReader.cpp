@@ -16,6 +16,9 @@ namespace {
 
 // Deeper nesting is no message this system wrote, nor any sane one.
 constexpr int MaxNesting = 16;
+// Nor a header block longer than this: past it an entity is read no further, so that a message
+// mapped from a file of gigabytes is never copied line by line.
+constexpr std::size_t MaxHeaderBytes = std::size_t(1) << 20;
 
 std::string Lower(std::string_view text)
 {
@@ -31,15 +34,17 @@ struct TEntity
     std::string_view Body;
 };
 
-// The header lines (folded ones joined) and the body after the empty line.
+// The header lines (folded ones joined) and the body after the empty line; no body past the
+// header cap.
 TEntity SplitEntity(std::string_view text)
 {
     TEntity entity;
+    const std::string_view head = text.substr(0, MaxHeaderBytes);
     std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        std::string_view line = text.substr(at, (end == std::string_view::npos ? text.size() : end) - at);
+    while (at < head.size()) {
+        std::size_t end = head.find('\n', at);
+        const std::size_t next = end == std::string_view::npos ? head.size() : end + 1;
+        std::string_view line = head.substr(at, (end == std::string_view::npos ? head.size() : end) - at);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }

@@ -90,6 +90,21 @@ TEST(MimeReader, AnswersNoneOrRaisesForWhatHoldsNoArchive)
                  Mail::EMimeInvalid);
 }
 
+// A header block without end is read up to its cap: what lies past it is no body.
+TEST(MimeReader, AHeaderBlockWithoutAnEndIsReadNoFurtherThanItsCap)
+{
+    std::string message = "Content-Type: application/zip; name=a.zip\r\nContent-Transfer-Encoding: base64\r\n";
+    while (message.size() < (std::size_t(3) << 20)) {
+        message += "X-Fill: 0123456789012345678901234567890123456789\r\n";
+    }
+    message += "\r\nYWJj\r\n";
+    const auto part = Mail::FindFirstMimeAttachment(message);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_TRUE(part->Body.empty()) << part->Body.size();
+    // Some 21,000 lines of the 63,000 lie within the cap's mebibyte.
+    EXPECT_LT(Mail::ReadMimeHeaders(message).Lines.size(), 25000u) << "the lines past the cap";
+}
+
 // An archive decodes a piece at a time: across the pieces' joins it is the bytes written, and the
 // cap holds over the whole.
 TEST(MimeReader, ALargeAttachmentIsWrittenWholeAcrossItsPieces)
