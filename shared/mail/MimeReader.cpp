@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 
 namespace Mail {
 
@@ -15,6 +16,9 @@ namespace {
 
 // Deeper nesting is no message this system wrote, nor any sane one.
 constexpr int MaxNesting = 16;
+// Nor a header block longer than this: past it an entity is read no further, so that a message
+// mapped from a file of gigabytes is never copied line by line.
+constexpr std::size_t MaxHeaderBytes = std::size_t(1) << 20;
 
 std::string Lower(std::string_view text)
 {
@@ -30,15 +34,17 @@ struct TEntity
     std::string_view Body;
 };
 
-// The header lines (folded ones joined) and the body after the empty line.
+// The header lines (folded ones joined) and the body after the empty line; no body past the
+// header cap.
 TEntity SplitEntity(std::string_view text)
 {
     TEntity entity;
+    const std::string_view head = text.substr(0, MaxHeaderBytes);
     std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        std::string_view line = text.substr(at, (end == std::string_view::npos ? text.size() : end) - at);
+    while (at < head.size()) {
+        std::size_t end = head.find('\n', at);
+        const std::size_t next = end == std::string_view::npos ? head.size() : end + 1;
+        std::string_view line = head.substr(at, (end == std::string_view::npos ? head.size() : end) - at);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
@@ -279,7 +285,7 @@ std::vector<std::string_view> MultipartParts(std::string_view body, const std::s
     return parts;
 }
 
-std::optional<TMimeAttachment> FindAttachment(std::string_view text, std::size_t maxBytes, int depth)
+std::optional<TMimeAttachmentPart> FindAttachment(std::string_view text, int depth)
 {
     if (depth > MaxNesting) {
         return std::nullopt;
@@ -292,7 +298,7 @@ std::optional<TMimeAttachment> FindAttachment(std::string_view text, std::size_t
             return std::nullopt;
         }
         for (const std::string_view part : MultipartParts(entity.Body, boundary->second)) {
-            if (auto found = FindAttachment(part, maxBytes, depth + 1)) {
+            if (auto found = FindAttachment(part, depth + 1)) {
                 return found;
             }
         }
@@ -309,17 +315,28 @@ std::optional<TMimeAttachment> FindAttachment(std::string_view text, std::size_t
     if (disposition.Value != "attachment" && name.empty()) {
         return std::nullopt;
     }
-    const std::string encoding = Lower(Trimmed(HeaderValue(entity.Lines, "Content-Transfer-Encoding")));
-    // Decoded bytes never outnumber the encoded ones; past the cap the part is not decoded at all.
-    const std::size_t bound = encoding == "base64" ? entity.Body.size() / 4 * 3 : entity.Body.size();
+    return TMimeAttachmentPart{DecodeHeaderText(name),
+                               Lower(Trimmed(HeaderValue(entity.Lines, "Content-Transfer-Encoding"))), entity.Body};
+}
+
+bool IsBase64Blank(char c)
+{
+    return c == '\r' || c == '\n' || c == ' ' || c == '\t';
+}
+
+// Decoded bytes never outnumber the encoded ones (base64: three for every four characters besides
+// the line breaks); past the cap the part is not decoded at all.
+void CheckEncodedSize(const TMimeAttachmentPart& part, std::size_t maxBytes)
+{
+    std::size_t bound = part.Body.size();
+    if (part.Encoding == "base64") {
+        bound = static_cast<std::size_t>(std::count_if(part.Body.begin(), part.Body.end(),
+                                                       [](char c) { return !IsBase64Blank(c); })) /
+                4 * 3;
+    }
     if (bound > maxBytes + maxBytes / 64 + 1024) {
         throw EMimeTooLarge("The attachment is too large.");
     }
-    TMimeAttachment attachment{DecodeHeaderText(name), DecodedBody(entity.Body, encoding)};
-    if (attachment.Bytes.size() > maxBytes) {
-        throw EMimeTooLarge("The attachment is too large.");
-    }
-    return attachment;
 }
 
 int MonthNumber(std::string_view name)
@@ -446,9 +463,49 @@ TMimeHeaders ReadMimeHeaders(std::string_view message)
     return headers;
 }
 
-std::optional<TMimeAttachment> FirstMimeAttachment(std::string_view message, std::size_t maxBytes)
+std::optional<TMimeAttachmentPart> FindFirstMimeAttachment(std::string_view message)
 {
-    return FindAttachment(message, maxBytes, 0);
+    return FindAttachment(message, 0);
+}
+
+void WriteMimeAttachment(const TMimeAttachmentPart& part, std::size_t maxBytes, std::ostream& dest)
+{
+    CheckEncodedSize(part, maxBytes);
+    if (part.Encoding != "base64") {
+        const std::string bytes = DecodedBody(part.Body, part.Encoding);
+        if (bytes.size() > maxBytes) {
+            throw EMimeTooLarge("The attachment is too large.");
+        }
+        dest.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    // Base64 decodes in whole groups of four characters: a piece of such groups at a time.
+    constexpr std::size_t PieceCharacters = 4 * 16384;
+    std::string piece;
+    piece.reserve(PieceCharacters);
+    std::size_t written = 0;
+    const auto flush = [&] {
+        const std::string bytes = Velmocommons::StrConv_Base64Decode(piece);
+        if (bytes.empty() && !piece.empty()) {
+            throw EMimeInvalid("The attachment is not valid base64.");
+        }
+        written += bytes.size();
+        if (written > maxBytes) {
+            throw EMimeTooLarge("The attachment is too large.");
+        }
+        dest.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        piece.clear();
+    };
+    for (const char c : part.Body) {
+        if (IsBase64Blank(c)) {
+            continue;
+        }
+        piece += c;
+        if (piece.size() == PieceCharacters) {
+            flush();
+        }
+    }
+    flush();
 }
 
 } // namespace Mail

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The attachment's encoded bytes do not decode.
+class EMimeInvalid : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct TMimeHeaders
 {
     // Each header line as the message has it, folded lines joined.
@@ -32,16 +40,22 @@ struct TMimeHeaders
     std::optional<std::time_t> Date;
 };
 
-struct TMimeAttachment
+// Where an attachment lies in its message, not yet decoded.
+struct TMimeAttachmentPart
 {
     std::string Name;
-    std::string Bytes;
+    // Lower case: "base64", "quoted-printable", or none.
+    std::string Encoding;
+    std::string_view Body;
 };
 
 // The headers of a message or of a header block alone (a TOP reply).
 TMimeHeaders ReadMimeHeaders(std::string_view message);
 // The first part whose disposition is attachment, or that has a file name; none when there is none.
-std::optional<TMimeAttachment> FirstMimeAttachment(std::string_view message, std::size_t maxBytes);
+std::optional<TMimeAttachmentPart> FindFirstMimeAttachment(std::string_view message);
+// The part's bytes into dest as they are decoded, never held whole; EMimeTooLarge past maxBytes,
+// before any is written when the encoded size shows it; EMimeInvalid for base64 that does not decode.
+void WriteMimeAttachment(const TMimeAttachmentPart& part, std::size_t maxBytes, std::ostream& dest);
 std::string DecodeHeaderText(std::string_view text);
 // RFC 5322 "Mon, 28 Dec 2026 15:04:42 +0100"; none when unreadable.
 std::optional<std::time_t> ParseMailDate(std::string_view text);

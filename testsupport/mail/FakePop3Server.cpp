@@ -73,6 +73,23 @@ void TFakePop3Server::FailTopFor(const std::string& uid)
     FFailingTops.insert(uid);
 }
 
+void TFakePop3Server::SendEndless(TMailLine& line, const std::string& pattern)
+{
+    if (!line.WriteRaw("+OK\r\n")) {
+        return;
+    }
+    for (std::size_t number = 1; !FStopping;) {
+        std::string piece;
+        while (piece.size() < 64 * 1024) {
+            piece += std::to_string(number++) + " " + pattern + "\r\n";
+        }
+        if (!line.WriteRaw(piece)) {
+            return;
+        }
+        FEndlessBytes += piece.size();
+    }
+}
+
 void TFakePop3Server::Talk(int client)
 {
     TMailLine line(client, FTls->Context, FStopping);
@@ -149,6 +166,10 @@ void TFakePop3Server::Talk(int client)
                 return std::to_string(i + 1) + " " +
                        (uidl ? messages[i].Uid : std::to_string(messages[i].Data.size()));
             };
+            if (uidl && argument.empty() && FEndless == TPop3Endless::Uidl) {
+                SendEndless(line, "endless-uid");
+                return;
+            }
             if (!argument.empty()) {
                 const TFakeMessage* found = message(argument);
                 line.Write(found == nullptr ? "-ERR No such message"
@@ -164,6 +185,10 @@ void TFakePop3Server::Talk(int client)
             line.WriteRaw(listing + ".\r\n");
         } else if (StartsWithNoCase(command, "TOP ")) {
             ++FTops;
+            if (FEndless == TPop3Endless::Top) {
+                SendEndless(line, "X-Endless: header line");
+                return;
+            }
             const TFakeMessage* found = message(argument);
             bool failing = false;
             if (found != nullptr) {

@@ -3,13 +3,15 @@
 // A fake POP3 server on a free port of 127.0.0.1 over a fake mailbox: plain, with STLS, or with
 // implicit TLS, its certificate from the test CA. It takes USER and PASS against one user, numbers
 // the messages as they are at login, and removes the ones marked by DELE only when the client
-// says QUIT. A test can make TOP fail for one message and counts the commands. One connection at a
-// time, on its own thread; it stops with the object.
+// says QUIT. A test can make TOP fail for one message, make the UIDL listing or the TOP replies
+// endless, and counts the commands. One connection at a time, on its own thread; it stops with the
+// object.
 
 #include "testsupport/mail/FakeMailbox.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,16 @@
 #include <thread>
 
 namespace MailTest {
+
+class TMailLine;
+
+// A reply the server sends line after line until the client leaves.
+enum class TPop3Endless
+{
+    None,
+    Uidl,
+    Top,
+};
 
 class TFakePop3Server
 {
@@ -32,6 +44,9 @@ public:
     const std::filesystem::path& RootCertificateFile() const { return FRootFile; }
     // TOP answers -ERR for the message of this id.
     void FailTopFor(const std::string& uid);
+    void MakeEndless(TPop3Endless reply) { FEndless = reply; }
+    // The bytes of endless replies sent so far.
+    std::size_t EndlessBytes() const { return FEndlessBytes; }
     int TopCount() const { return FTops; }
     int RetrCount() const { return FRetrs; }
     int RefusedLogins() const { return FRefused; }
@@ -42,6 +57,8 @@ public:
 private:
     struct TTls;
     void Talk(int client);
+    // Lines of the pattern, numbered, until the client leaves or the server stops.
+    void SendEndless(TMailLine& line, const std::string& pattern);
 
     TSmtpSecurity FSecurity;
     std::string FUser;
@@ -52,6 +69,8 @@ private:
     int FListener = -1;
     int FPort = 0;
     std::atomic<bool> FStopping{false};
+    std::atomic<TPop3Endless> FEndless{TPop3Endless::None};
+    std::atomic<std::size_t> FEndlessBytes{0};
     std::atomic<int> FTops{0};
     std::atomic<int> FRetrs{0};
     std::atomic<int> FRefused{0};

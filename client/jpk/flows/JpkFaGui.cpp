@@ -168,7 +168,7 @@ bool TJpkFaGui::Execute()
     if (!path)
         return false;
     WriteJpkFile(*path, xml);
-    FWindows.Save.Notify("JPKFAGUI", "JpkFaSavedSuccessfully");
+    FWindows.Save.Notify("JPKFAGUI", ValuesRefused() ? "JpkFaSavedInvalid" : "JpkFaSavedSuccessfully");
     return true;
 }
 

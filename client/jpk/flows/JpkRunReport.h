@@ -2,7 +2,7 @@
 
 // The report lines of a JPK run: documents left out and the values the structure refused, each of
 // the latter naming the document being written when there is one. Both runs keep one; kept after
-// the run. GUI thread; no Qt.
+// the run. A value that several of its facets refuse makes one line. GUI thread; no Qt.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,8 @@ class TJpkRunReport
 {
 public:
     const std::vector<std::string>& ReportLines() const { return FReportLines; }
+    // The structure refused a value: a file written now is not valid.
+    bool ValuesRefused() const { return FValuesRefused; }
 
     // The structure's refused value: a report line, never an exception.
     void ReportInvalidValue(Xsd::TXsdValue& value, const std::string& text, bool& raise);
@@ -34,6 +36,8 @@ protected:
 private:
     std::vector<std::string> FReportLines;
     const Gxdataspace::TBasicInvoice* FCurrentDocument = nullptr;
+    const Xsd::TXsdValue* FLastRefused = nullptr;
+    bool FValuesRefused = false;
 };
 
 } // namespace Clientjpk

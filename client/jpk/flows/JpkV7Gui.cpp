@@ -111,6 +111,8 @@ bool TJpkV7Gui::Execute()
 {
     if (!IsValidTaxpayerNip(FTaxpayer.Nip))
         throw Velmocommons::Exception(InvalidSellerNipText(FTaxpayer.Nip));
+    if (!IsValidTaxpayerEmail(FTaxpayer.Email))
+        throw Velmocommons::Exception(InvalidSellerEmailText(FTaxpayer.Email));
     FParameters.LoadFromSettings(FSettings);
     while (FParameters.ShowModal()) {
         const TJpkV7Parameters parameters = FParameters.Parameters();
@@ -167,7 +169,7 @@ TJpkV7Gui::TPassEnd TJpkV7Gui::RunPass(const TJpkV7Parameters& parameters)
     if (!path)
         return TPassEnd::Cancelled;
     WriteJpkFile(*path, xml);
-    FWindows.Save.Notify("JPKV7GUI", "JpkV7SavedSuccessfully");
+    FWindows.Save.Notify("JPKV7GUI", ValuesRefused() ? "JpkV7SavedInvalid" : "JpkV7SavedSuccessfully");
     return TPassEnd::Saved;
 }
 

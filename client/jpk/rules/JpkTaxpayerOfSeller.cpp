@@ -3,6 +3,7 @@
 #include "client/jpk/rules/JpkTexts.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
 
@@ -53,6 +54,13 @@ void ReadAddress(const std::string& address, TJpkTaxpayer& taxpayer)
     }
 }
 
+std::string SellerRefusalText(std::string_view key, std::string_view polish, std::string_view value)
+{
+    const std::string text = Velmocommons::GTL_FindText("JPKV7GUI", key).value_or(std::string(polish));
+    const std::string args[] = {std::string(value)};
+    return Velmocommons::FillShellArguments(text, args);
+}
+
 } // namespace
 
 std::string TaxpayerNip(std::string_view typed)
@@ -73,14 +81,38 @@ TJpkV7Taxpayer JpkV7TaxpayerOf(const Companysettings::TMySettings& settings)
     return {TaxpayerNip(settings.SellerNIP), TrimmedText(settings.SellerName), TrimmedText(settings.SellerEmail)};
 }
 
+bool IsValidTaxpayerEmail(std::string_view email)
+{
+    // The structure reads the value as a token: blanks collapsed to one space, none at either end.
+    std::string token;
+    for (const char c : email) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!blank)
+            token += c;
+        else if (!token.empty() && token.back() != ' ')
+            token += ' ';
+    }
+    if (!token.empty() && token.back() == ' ')
+        token.pop_back();
+    const std::size_t length = Velmocommons::Utf8Length(token);
+    const std::size_t at = token.find('@', 1);
+    return length >= 3 && length <= 255 && at != std::string::npos && at + 1 < token.size();
+}
+
 std::string InvalidSellerNipText(std::string_view nip)
 {
-    const std::string text =
-        Velmocommons::GTL_FindText("JPKV7GUI", "InvalidSellerNip")
-            .value_or("NIP sprzedawcy w ustawieniach firmy (\"%s\") nie jest prawidłowym numerem NIP. Plik "
-                      "JPK-V7 nie został utworzony: popraw dane sprzedawcy w ustawieniach.");
-    const std::string args[] = {std::string(nip)};
-    return Velmocommons::FillShellArguments(text, args);
+    return SellerRefusalText("InvalidSellerNip",
+                             "NIP sprzedawcy w ustawieniach firmy (\"%s\") nie jest prawidłowym numerem NIP. Plik "
+                             "JPK-V7 nie został utworzony: popraw dane sprzedawcy w ustawieniach.",
+                             nip);
+}
+
+std::string InvalidSellerEmailText(std::string_view email)
+{
+    return SellerRefusalText("InvalidSellerEmail",
+                             "Adres e-mail sprzedawcy w ustawieniach firmy (\"%s\") nie jest prawidłowym adresem "
+                             "e-mail. Plik JPK-V7 nie został utworzony: popraw dane sprzedawcy w ustawieniach.",
+                             email);
 }
 
 TJpkTaxpayer JpkFaTaxpayerOfSeller(const Companysettings::TMySettings& settings)

@@ -2,8 +2,8 @@
 
 // The taxpayer a JPK file names is the company's seller of the settings: the JPK_V7 file takes its
 // name, NIP and e-mail as they stand, the JPK_FA window offers them and the postal address read
-// from the seller's address for every field it has not stored yet (LoadJpkFaSettings). A file is made only for a valid
-// Polish NIP. Any thread; no failures.
+// from the seller's address for every field it has not stored yet (LoadJpkFaSettings). A JPK_V7
+// file is made only for a valid Polish NIP and an e-mail its structure takes. Any thread; no failures.
 
 #include "client/jpk/rules/JpkFaParameters.h"
 
@@ -30,9 +30,14 @@ std::string TaxpayerNip(std::string_view typed);
 bool IsValidTaxpayerNip(std::string_view nip);
 
 TJpkV7Taxpayer JpkV7TaxpayerOf(const Companysettings::TMySettings& settings);
-// Why a JPK_V7 run makes no file for the seller's NIP, in the active language (Polish without a
-// shell).
+// An e-mail as Podmiot1 takes it: a token of 3 to 255 characters with a character either side of
+// an '@'.
+bool IsValidTaxpayerEmail(std::string_view email);
+
+// Why a JPK_V7 run makes no file for the seller's NIP or e-mail, in the active language (Polish
+// without a shell).
 std::string InvalidSellerNipText(std::string_view nip);
+std::string InvalidSellerEmailText(std::string_view email);
 
 // The seller as the JPK_FA taxpayer page holds it: name, NIP, REGON, and from an address written
 // as "street house[/flat], postal-code city" (on one line or two) its street, house, flat, postal

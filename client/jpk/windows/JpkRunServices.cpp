@@ -12,6 +12,9 @@
 
 #include <QFileDialog>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Clientjpk {
 
 TJpkServerLoader::TJpkServerLoader(Clientcommons::TServerConnection& connection, QWidget* parent)
@@ -57,9 +60,31 @@ std::optional<std::string> TJpkFileSaveDialog::AskPath(const std::string& propos
 
 void TJpkFileSaveDialog::Notify(std::string_view section, std::string_view key)
 {
-    const char* polish = section == "JPKFAGUI" ? "Dokument JPK-FA został pomyślnie utworzony i zapisany."
-                                               : "Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany.";
-    Velmocommons::NotifyMsg(Velmocommons::ToStdString(JpkText(section, key, polish)));
+    struct TNotice
+    {
+        std::string_view Key, Polish;
+        bool Valid;
+    };
+    static constexpr TNotice notices[] = {
+        {"JpkFaSavedSuccessfully", "Dokument JPK-FA został pomyślnie utworzony i zapisany.", true},
+        {"JpkV7SavedSuccessfully", "Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany.", true},
+        {"JpkFaSavedInvalid",
+         "Dokument JPK-FA został zapisany, ale nie jest prawidłowy: struktura JPK odrzuciła wartości wymienione w "
+         "raporcie.",
+         false},
+        {"JpkV7SavedInvalid",
+         "Dokument w formacie JPK-V7 został zapisany, ale nie jest prawidłowy: struktura JPK odrzuciła wartości "
+         "wymienione w raporcie.",
+         false},
+    };
+    const auto notice = std::find_if(std::begin(notices), std::end(notices),
+                                     [key](const TNotice& candidate) { return candidate.Key == key; });
+    const std::string_view polish = notice != std::end(notices) ? notice->Polish : std::string_view();
+    const std::string text = Velmocommons::ToStdString(JpkText(section, key, polish));
+    if (notice != std::end(notices) && !notice->Valid)
+        Velmocommons::WarnMsg(text);
+    else
+        Velmocommons::NotifyMsg(text);
 }
 
 } // namespace Clientjpk

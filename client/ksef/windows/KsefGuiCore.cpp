@@ -1,6 +1,7 @@
 #include "client/ksef/windows/KsefGuiCore.h"
 
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/ksef/operations/KsefTexts.h"
 #include "client/ksef/windows/KsefFiles.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
 #include "client/ksef/windows/KsefXmlConfirmWnd.h"
@@ -18,7 +19,14 @@ bool TKsefGuiCore::SaveXmlChecked(const std::string& xml, bool sealed, const std
     if (Errors != nullptr && !Errors->empty() && !FErrorsWnd.Show(ParentForm, *Errors, true)) {
         return false;
     }
-    return ConfirmAndSaveXml(xml, sealed, defaultFileName);
+    if (!ConfirmAndSaveXml(xml, sealed, defaultFileName)) {
+        return false;
+    }
+    // Saved on "Kontynuuj mimo wszystko": the file holds what the structure refused.
+    if (Errors != nullptr && !Errors->empty()) {
+        Velmocommons::WarnMsg(Ksef2operations::KsefCommonsText("KsefXmlSavedInvalid"));
+    }
+    return true;
 }
 
 bool TKsefGuiCore::ConfirmAndSaveXml(const std::string& xml, bool sealed, const std::string& defaultFileName)

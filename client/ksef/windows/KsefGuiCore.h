@@ -24,7 +24,8 @@ public:
     // The calling window, parent of the modal windows and of the save dialog.
     QWidget* ParentForm = nullptr;
 
-    // A document just generated: the messages first, then as ConfirmAndSaveXml. True when saved.
+    // A document just generated: the messages first, then as ConfirmAndSaveXml; a file saved
+    // despite messages is told not valid. True when saved.
     bool SaveXmlChecked(const std::string& xml, bool sealed, const std::string& defaultFileName);
     // The XML in the confirm window, then the save dialog proposing defaultFileName (none when
     // empty); the file holds exactly these bytes. True when saved.

@@ -2,6 +2,7 @@
 
 #include "manager/remotestorage/mailbox/ArchiveMessage.h"
 #include "manager/remotestorage/mailbox/Pop3Session.h"
+#include "manager/remotestorage/mailbox/RetrievedMessageFile.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/mail/MimeReader.h"
 #include "shared/mail/MimeWriter.h"
@@ -21,7 +22,7 @@ namespace Remotefilestorage {
 
 namespace {
 
-// Archives travel whole in memory: one message, base64 in lines of 76 characters.
+// An archive travels as one message, base64 in lines of 76 characters.
 constexpr std::size_t MaxArchiveBytes = std::size_t(1) << 31;
 constexpr std::size_t MaxMessageBytes = MaxArchiveBytes / 57 * 78 + (std::size_t(1) << 20);
 
@@ -289,6 +290,11 @@ bool TEmailStorageClient::ReadPendingHeaders(TSession& session, const std::vecto
         std::string block;
         try {
             block = session.Top(number);
+        } catch (const EPop3ReplyTooLong&) {
+            // Headers past their cap are none this client wrote: no archive, not read again.
+            file->HeadersPending = false;
+            file->Kind = akUnrecognised;
+            continue;
         } catch (const EPop3Error&) {
             // Read again by the next scan.
             file->Modified = 0;
@@ -446,9 +452,11 @@ void TEmailStorageClient::Retrieve(TRemoteFile* remote, std::ostream& dest)
         }
         return abort;
     };
-    std::string message;
+    // The message goes to a file as it arrives and the archive from it to dest as it is decoded:
+    // neither is ever held whole.
+    TRetrievedMessageFile kept(MailboxFolder);
     try {
-        message = session.Retrieve(number, MaxMessageBytes, progress);
+        session.Retrieve(number, MaxMessageBytes, progress, kept.Stream());
     } catch (...) {
         if (OnRetrieveEnd) {
             OnRetrieveEnd(*this);
@@ -458,20 +466,22 @@ void TEmailStorageClient::Retrieve(TRemoteFile* remote, std::ostream& dest)
     if (OnRetrieveEnd) {
         OnRetrieveEnd(*this);
     }
+    const std::string_view message = kept.Text();
     const Mail::TMimeHeaders headers = Mail::ReadMimeHeaders(message);
     if (headers.Subject != file->Name || !IsOwnAddress(headers.From)) {
         throw Velmocommons::Exception(InvalidResourceText);
     }
-    std::optional<Mail::TMimeAttachment> attachment;
-    try {
-        attachment = Mail::FirstMimeAttachment(message, MaxArchiveBytes);
-    } catch (const Mail::EMimeTooLarge&) {
-        throw Velmocommons::Exception(InvalidResourceText);
-    }
+    const std::optional<Mail::TMimeAttachmentPart> attachment = Mail::FindFirstMimeAttachment(message);
     if (!attachment || attachment->Name != file->Name) {
         throw Velmocommons::Exception(InvalidResourceText);
     }
-    dest.write(attachment->Bytes.data(), static_cast<std::streamsize>(attachment->Bytes.size()));
+    try {
+        Mail::WriteMimeAttachment(*attachment, MaxArchiveBytes, dest);
+    } catch (const Mail::EMimeTooLarge&) {
+        throw Velmocommons::Exception(InvalidResourceText);
+    } catch (const Mail::EMimeInvalid&) {
+        throw Velmocommons::Exception(InvalidResourceText);
+    }
     if (!dest) {
         throw Velmocommons::Exception("The retrieved archive could not be written.");
     }

@@ -1,12 +1,15 @@
 #include "manager/remotestorage/mailbox/Pop3Session.h"
 
 #include "manager/remotestorage/core/RemoteStorageClient.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/restclient/CurlTransfer.h"
 
 #include <curl/curl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ostream>
 #include <sstream>
 
 namespace Remotefilestorage {
@@ -26,20 +29,53 @@ struct TTransfer
 {
     std::string Body;
     std::string Replies;
+    // A message goes to Sink, up to MaxBytes; a listing or header block stays in Body, within Limits.
+    std::ostream* Sink = nullptr;
     std::size_t MaxBytes = 0;
+    std::size_t Received = 0;
+    const TPop3ReplyLimits* Limits = nullptr;
+    const char* LimitsKey = nullptr;
+    std::size_t Lines = 0;
     const TPop3Progress* Progress = nullptr;
     bool Overflow = false;
+    bool TooLong = false;
+    bool SinkFailed = false;
 };
+
+// Appends a piece of a listing or header block; false, keeping the text, when the piece would
+// pass the limits.
+bool AppendReply(TTransfer& transfer, const char* data, std::size_t bytes)
+{
+    const std::size_t lines = static_cast<std::size_t>(std::count(data, data + bytes, '\n'));
+    if (bytes > transfer.Limits->MaxBytes - transfer.Body.size() ||
+        lines > transfer.Limits->MaxLines - transfer.Lines) {
+        transfer.TooLong = true;
+        return false;
+    }
+    transfer.Body.append(data, bytes);
+    transfer.Lines += lines;
+    return true;
+}
 
 std::size_t WriteDown(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* transfer = static_cast<TTransfer*>(user);
     const std::size_t bytes = size * count;
-    if (transfer->MaxBytes != 0 && transfer->Body.size() + bytes > transfer->MaxBytes) {
+    if (transfer->Limits != nullptr) {
+        return AppendReply(*transfer, data, bytes) ? bytes : 0;
+    }
+    if (transfer->Sink == nullptr) {
+        return bytes;
+    }
+    if (bytes > transfer->MaxBytes - transfer->Received) {
         transfer->Overflow = true;
         return 0;
     }
-    transfer->Body.append(data, bytes);
+    if (!transfer->Sink->write(data, static_cast<std::streamsize>(bytes))) {
+        transfer->SinkFailed = true;
+        return 0;
+    }
+    transfer->Received += bytes;
     return bytes;
 }
 
@@ -146,6 +182,17 @@ void Run(TPop3Session::THandle* session, TTransfer& transfer, const std::string&
     if (transfer.Overflow) {
         throw EPop3Error("The message is too large.");
     }
+    if (transfer.SinkFailed) {
+        throw EPop3Error("The retrieved message could not be written.");
+    }
+    if (transfer.TooLong) {
+        const TPop3ReplyLimits& limits = *transfer.Limits;
+        throw EPop3ReplyTooLong(Velmocommons::GTL_LngStr(
+            "EMAILFILESTORAGEWND", transfer.LimitsKey,
+            Velmocommons::GTL_StrArgsA(std::to_string(limits.MaxBytes / (1024 * 1024)),
+                                       std::to_string(limits.MaxLines)),
+            2));
+    }
     throw EPop3Error(handle.Error[0] != '\0' ? std::string(handle.Error)
                                              : std::string(curl_easy_strerror(code)));
 }
@@ -155,6 +202,10 @@ void Run(TPop3Session::THandle* session, TTransfer& transfer, const std::string&
 std::vector<std::string> TPop3Session::Uidl()
 {
     TTransfer transfer;
+    if (FHandle != nullptr) {
+        transfer.Limits = &FHandle->Endpoint.ListingLimits;
+    }
+    transfer.LimitsKey = "ErrorUidlTooLong";
     Run(FHandle.get(), transfer, "", "UIDL", false);
     std::vector<std::string> lines;
     std::istringstream body(transfer.Body);
@@ -173,6 +224,10 @@ std::vector<std::string> TPop3Session::Uidl()
 std::string TPop3Session::Top(int n)
 {
     TTransfer transfer;
+    if (FHandle != nullptr) {
+        transfer.Limits = &FHandle->Endpoint.HeaderLimits;
+    }
+    transfer.LimitsKey = "ErrorHeadersTooLong";
     const std::string command = "TOP " + std::to_string(n) + " 0";
     Run(FHandle.get(), transfer, "", command.c_str(), false);
     return transfer.Body;
@@ -197,13 +252,13 @@ std::int64_t TPop3Session::Size(int n)
     return size;
 }
 
-std::string TPop3Session::Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress)
+void TPop3Session::Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress, std::ostream& dest)
 {
     TTransfer transfer;
+    transfer.Sink = &dest;
     transfer.MaxBytes = maxBytes;
     transfer.Progress = &progress;
     Run(FHandle.get(), transfer, std::to_string(n), nullptr, false);
-    return std::move(transfer.Body);
 }
 
 void TPop3Session::Delete(int n)

@@ -2,8 +2,10 @@
 
 #include "shared/foundation/application/Exceptions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,23 @@ public:
     using Velmocommons::Exception::Exception;
 };
 
+// A UIDL listing or a TOP header block beyond its limits: it is refused whole, not read on
+// without end.
+class EPop3ReplyTooLong : public EPop3Error
+{
+public:
+    using EPop3Error::EPop3Error;
+};
+
+// Listings and header blocks are read whole into memory before they are parsed, so a server that
+// sends one without end would grow the process (run as root) without bound; beyond either limit it
+// is refused.
+struct TPop3ReplyLimits
+{
+    std::size_t MaxBytes = 0;
+    std::size_t MaxLines = 0;
+};
+
 struct TPop3Endpoint
 {
     std::string Host;
@@ -36,6 +55,8 @@ struct TPop3Endpoint
     long ConnectTimeoutMs = 30000;
     // A transfer that moves nothing for this long ends.
     long LowSpeedSeconds = 30;
+    TPop3ReplyLimits ListingLimits{16 * 1024 * 1024, 100000};
+    TPop3ReplyLimits HeaderLimits{1024 * 1024, 10000};
 };
 
 // Bytes received so far; true stops the transfer.
@@ -49,14 +70,15 @@ public:
     TPop3Session(const TPop3Session&) = delete;
     TPop3Session& operator=(const TPop3Session&) = delete;
 
-    // The lines of the UIDL listing ("number unique-id"), in the server's order.
+    // The lines of the UIDL listing ("number unique-id"), in the server's order; EPop3ReplyTooLong
+    // beyond the endpoint's listing limits.
     std::vector<std::string> Uidl();
-    // The header block of message n (TOP n 0).
+    // The header block of message n (TOP n 0); EPop3ReplyTooLong beyond the header limits.
     std::string Top(int n);
     // The size the server gives for message n (LIST n).
     std::int64_t Size(int n);
-    // Message n whole (RETR n); past maxBytes the transfer ends with an error.
-    std::string Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress);
+    // Message n whole (RETR n) into dest as it arrives; past maxBytes the transfer ends with an error.
+    void Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress, std::ostream& dest);
     void Delete(int n);
     // No call may follow.
     void Quit();

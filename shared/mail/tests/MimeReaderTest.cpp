@@ -3,8 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
+
 namespace MimeReaderTest {
 namespace {
+
+struct TDecoded
+{
+    std::string Name;
+    std::string Bytes;
+};
+
+// The first attachment as the mailbox client takes it: found, then written out.
+std::optional<TDecoded> FirstAttachment(std::string_view message, std::size_t maxBytes)
+{
+    const auto part = Mail::FindFirstMimeAttachment(message);
+    if (!part) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    Mail::WriteMimeAttachment(*part, maxBytes, bytes);
+    return TDecoded{part->Name, bytes.str()};
+}
 
 struct TAttachmentCase
 {
@@ -51,7 +72,7 @@ TEST(MimeReader, FindsTheFirstAttachmentInAnyNesting)
     };
     for (const TAttachmentCase& entry : cases) {
         SCOPED_TRACE(entry.Description);
-        const auto attachment = Mail::FirstMimeAttachment(entry.Message, 1000);
+        const auto attachment = FirstAttachment(entry.Message, 1000);
         ASSERT_TRUE(attachment.has_value());
         EXPECT_EQ(attachment->Name, entry.Name);
         EXPECT_EQ(attachment->Bytes, entry.Bytes);
@@ -60,9 +81,50 @@ TEST(MimeReader, FindsTheFirstAttachmentInAnyNesting)
 
 TEST(MimeReader, AnswersNoneOrRaisesForWhatHoldsNoArchive)
 {
-    EXPECT_FALSE(Mail::FirstMimeAttachment("Subject: x\r\n\r\nbody\r\n", 1000).has_value());
-    EXPECT_FALSE(Mail::FirstMimeAttachment("Content-Type: multipart/mixed\r\n\r\n--x\r\n", 1000).has_value());
-    EXPECT_THROW(Mail::FirstMimeAttachment(Nested, 3), Mail::EMimeTooLarge);
+    EXPECT_FALSE(FirstAttachment("Subject: x\r\n\r\nbody\r\n", 1000).has_value());
+    EXPECT_FALSE(FirstAttachment("Content-Type: multipart/mixed\r\n\r\n--x\r\n", 1000).has_value());
+    EXPECT_THROW(FirstAttachment(Nested, 3), Mail::EMimeTooLarge);
+    EXPECT_THROW(FirstAttachment("Content-Type: application/zip; name=a.zip\r\n"
+                                 "Content-Transfer-Encoding: base64\r\n\r\nYW*j\r\n",
+                                 1000),
+                 Mail::EMimeInvalid);
+}
+
+// A header block without end is read up to its cap: what lies past it is no body.
+TEST(MimeReader, AHeaderBlockWithoutAnEndIsReadNoFurtherThanItsCap)
+{
+    std::string message = "Content-Type: application/zip; name=a.zip\r\nContent-Transfer-Encoding: base64\r\n";
+    while (message.size() < (std::size_t(3) << 20)) {
+        message += "X-Fill: 0123456789012345678901234567890123456789\r\n";
+    }
+    message += "\r\nYWJj\r\n";
+    const auto part = Mail::FindFirstMimeAttachment(message);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_TRUE(part->Body.empty()) << part->Body.size();
+    // Some 21,000 lines of the 63,000 lie within the cap's mebibyte.
+    EXPECT_LT(Mail::ReadMimeHeaders(message).Lines.size(), 25000u) << "the lines past the cap";
+}
+
+// An archive decodes a piece at a time: across the pieces' joins it is the bytes written, and the
+// cap holds over the whole.
+TEST(MimeReader, ALargeAttachmentIsWrittenWholeAcrossItsPieces)
+{
+    std::string archive(300000, '\0');
+    for (std::size_t i = 0; i < archive.size(); ++i) {
+        archive[i] = static_cast<char>((i * 7919) % 251);
+    }
+    Mail::TMailMessage written;
+    written.SenderAddress = "a@b.test";
+    written.Recipient = "a@b.test";
+    written.Subject = "kopia.zip";
+    written.HtmlBody = "x";
+    written.Attachments.push_back({{}, archive, "kopia.zip", "application/zip"});
+    const std::string message = Mail::WriteMime(written, "id", 0);
+    const auto attachment = FirstAttachment(message, archive.size());
+    ASSERT_TRUE(attachment.has_value());
+    EXPECT_EQ(attachment->Name, "kopia.zip");
+    EXPECT_EQ(attachment->Bytes, archive);
+    EXPECT_THROW(FirstAttachment(message, archive.size() - 1), Mail::EMimeTooLarge);
 }
 
 TEST(MimeReader, ReadsTheHeaders)

@@ -821,4 +821,17 @@ TEST_F(JpkRunsOverKvserver, ASellerWithoutAValidNipGetsNoV7FileAndSaysWhy)
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
 }
 
+TEST_F(JpkRunsOverKvserver, ASellerWithoutAnEmailGetsNoV7FileAndSaysWhy)
+{
+    settings.SellerEmail = "";
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "no parameters shown";
+    EXPECT_EQ(refusal, QStringLiteral("Adres e-mail sprzedawcy w ustawieniach firmy (\"\") nie jest prawidłowym "
+                                      "adresem e-mail. Plik JPK-V7 nie został utworzony: popraw dane sprzedawcy w "
+                                      "ustawieniach."));
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
+}
+
 } // namespace

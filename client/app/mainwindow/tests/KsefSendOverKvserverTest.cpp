@@ -714,6 +714,7 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
     QString viewFile;
     std::string shown;
     std::string generated;
+    std::string savedNotice;
     TWindowHost host(*window);
     host.drive = [&] {
         TypeInvoice();
@@ -755,6 +756,7 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
                 QTest::keyClick(&modal, Qt::Key_Return);
             },
             GuiTest::ChooseFile(path),
+            Key(QMessageBox::Ok, &savedNotice),
         });
         FromKsefButton(3, "popSaveKsefInvoice");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
@@ -779,6 +781,9 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
     };
     ASSERT_FALSE(generated.empty());
     EXPECT_EQ(withoutCreationTime(saved), withoutCreationTime(generated));
+    // Saved despite its messages: told not valid, never a success.
+    EXPECT_EQ(savedNotice, "Plik XML faktury został zapisany, ale nie jest prawidłowy: zawiera błędy wymienione "
+                           "przed zapisaniem.");
     // The view's file went with the view.
     EXPECT_FALSE(viewFile.isEmpty());
     EXPECT_FALSE(QFile::exists(viewFile));

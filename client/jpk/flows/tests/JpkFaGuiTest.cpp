@@ -229,6 +229,7 @@ TEST_F(JpkFaGuiTest, RefusedValuesBecomeLinesNamingTheirDocument)
         namedDocument = namedDocument || line.find(" Dokument: ") != std::string::npos;
     EXPECT_TRUE(namedDocument) << "the empty number P_2A is refused while the invoice is written";
     EXPECT_EQ(run.ShownReport, lines);
+    EXPECT_EQ(run.Steps.back(), "JpkFaSavedInvalid");
 }
 
 TEST_F(JpkFaGuiTest, AnEmptySelectionReportsTheEmptyCounts)

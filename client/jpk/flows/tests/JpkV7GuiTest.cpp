@@ -2,14 +2,17 @@
 // cancel or a saved file ends the run; the range each scope selects, the quarterly file of a
 // quarter's second month valid against its official schema under the period's name, the FP mark
 // of an invoice tied to a fiscal receipt, the seller named as the taxpayer, the company's tax
-// office named and the one picked kept in the settings, and no run at all for a seller whose NIP
-// is not valid.
+// office named and the one picked kept in the settings, no run at all for a seller whose NIP or
+// e-mail is not valid, and a file saved despite refused values told as not valid.
 #include "JpkRunFakes.h"
 
+#include "client/jpk/flows/JpkRunSteps.h"
 #include "client/jpk/flows/JpkV7Gui.h"
 #include "client/jpk/rules/JpkFileNames.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/values/Multivar.h"
+#include "shared/statutory/jpkv7/binding/JpkV7Variant.h"
 
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
@@ -261,6 +264,87 @@ TEST_F(JpkV7GuiTest, ASellerWithoutAValidNipMakesNoRun)
         EXPECT_EQ(run.Steps, Steps()) << c.Why << ": no window shown";
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.Why;
     }
+}
+
+// The e-mail goes into Podmiot1 as it stands: what the structure's e-mail refuses stops the run
+// before any window, what it takes gives a valid file.
+TEST_F(JpkV7GuiTest, ASellersEmailTheStructureRefusesMakesNoRun)
+{
+    const struct
+    {
+        const char* Email;
+        bool Refused;
+        const char* Why;
+    } cases[] = {
+        {"", true, "no e-mail in the settings"},
+        {"biuro", true, "no @"},
+        {"@laka.pl", true, "nothing before the @"},
+        {"biuro@", true, "nothing after the @"},
+        {"a@b", false, "three characters around an @: the structure's shortest"},
+        {"biuro@laka.pl", false, "an ordinary address"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        seller.Email = c.Email;
+        run.Choose({1});
+        if (c.Refused) {
+            try {
+                Execute();
+                ADD_FAILURE() << c.Why << ": the run went on";
+            } catch (const Velmocommons::Exception& refusal) {
+                EXPECT_EQ(std::string(refusal.what()),
+                          "Adres e-mail sprzedawcy w ustawieniach firmy (\"" + std::string(c.Email) +
+                              "\") nie jest prawidłowym adresem e-mail. Plik JPK-V7 nie został utworzony: popraw "
+                              "dane sprzedawcy w ustawieniach.")
+                    << c.Why;
+            }
+            EXPECT_EQ(run.Steps, Steps()) << c.Why << ": no window shown";
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.Why;
+            continue;
+        }
+        ASSERT_TRUE(Execute()) << c.Why;
+        EXPECT_EQ(run.Steps, (Steps{"parameters", "selection", "load", "confirm", "save", "JpkV7SavedSuccessfully"}))
+            << c.Why;
+        const std::string saved = TestSupport::ReadFile(*run.SavePath);
+        EXPECT_NE(saved.find("<Email>" + std::string(c.Email) + "</Email>"), std::string::npos) << saved;
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                      saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+                  std::vector<std::string>())
+            << c.Why;
+    }
+}
+
+// "Kontynuuj mimo wszystko" saves the file the structure refused: the closing notice says so.
+TEST_F(JpkV7GuiTest, AFileSavedDespiteARefusedValueIsToldNotValid)
+{
+    seller.FullName = "";
+    run.Choose({1});
+    ASSERT_TRUE(Execute());
+    EXPECT_EQ(run.ShownReport,
+              (std::vector<std::string>{"Nieprawidłowa lub niedopuszczalna wartość (\"\") pola \"PelnaNazwa\" struktury JPK."}));
+    EXPECT_EQ(run.Steps, (Steps{"parameters", "selection", "load", "report", "confirm", "save", "JpkV7SavedInvalid"}));
+    EXPECT_FALSE(TestSupport::OfficialXsdErrors(TestSupport::ReadFile(*run.SavePath),
+                                                TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd"))
+                     .empty());
+}
+
+// An empty e-mail fails both the length and the pattern of its element: one line all the same.
+TEST(JpkRunReport, AValueThatFailsSeveralFacetsMakesOneLine)
+{
+    TJpkRunReport report;
+    JpkV7_v3_0::TJpkV7 schema;
+    schema.Initialize();
+    schema.OnInvalidValue = [&report](Xsd::TXsdValue& value, const std::string& text, bool& raise) {
+        report.ReportInvalidValue(value, text, raise);
+    };
+    schema.SelectVariantM();
+    auto& subject = schema.Document()->Podmiot1.OsobaNiefizyczna;
+    SetElementValue(subject.Email, std::string());
+    SetElementValue(subject.PelnaNazwa, std::string());
+    EXPECT_EQ(report.ReportLines(),
+              (std::vector<std::string>{"Nieprawidłowa lub niedopuszczalna wartość (\"\") pola \"Email\" struktury JPK.",
+                                        "Nieprawidłowa lub niedopuszczalna wartość (\"\") pola \"PelnaNazwa\" struktury JPK."}));
+    EXPECT_TRUE(report.ValuesRefused());
 }
 
 } // namespace JpkFlowsTest

@@ -1,6 +1,7 @@
 // The invoice's item tables without VAT columns and the daily report's body: their columns always
 // fill the table (the plans are normalised), the discount column and the totals' span follow the
-// discount type, and a summary report prints its three totals in one text.
+// discount type, and a summary report prints its three totals in one text; a farmer's invoice
+// captions the refund, not VAT, in every document language.
 
 #include "InvoiceFixture.h"
 
@@ -9,6 +10,8 @@
 #include "shared/datamodel/margin/MarginInvoiceRecord.h"
 #include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 
 #include <regex>
 
@@ -52,6 +55,24 @@ long CountIn(const std::vector<std::string>& lines, const std::string& text)
     for (const std::string& line : lines)
         count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
+}
+
+// The captions of the items table's header row, the row that starts with the item number's cell.
+std::vector<std::string> HeaderCaptions(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> captions;
+    const std::regex cell("<tcell[^>]*>([^<]*)</tcell>");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("<trow", 0) != 0 || lines[i].find("textalign=\"center\">") == std::string::npos)
+            continue;
+        std::string row;
+        for (std::size_t j = i; j < lines.size() && row.find("</trow>") == std::string::npos; ++j)
+            row += lines[j];
+        for (auto at = std::sregex_iterator(row.begin(), row.end(), cell); at != std::sregex_iterator(); ++at)
+            captions.push_back((*at)[1]);
+        return captions;
+    }
+    return captions;
 }
 
 class InvoiceItemTables : public InvoiceFixture
@@ -163,3 +184,30 @@ TEST_F(InvoiceItemTables, OrderSpecificationFollowsScopeModeAndItems)
 }
 
 } // namespace
+
+TEST_F(InvoiceItemTables, AFarmersInvoiceCaptionsTheRefundNotVat)
+{
+    ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(2, 20113));
+    ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(3, 20114));
+    Gxdataspace::TRRInvoice invoice;
+    invoice.Header<"document_type">().SetValue(3u);
+    invoice.Header<"serial_no">().SetValue("RR 4/03/2026");
+    invoice.InvoiceData<"calculation_mode">().SetValue(3u);
+    GxdataspaceTest::TRowSpec row{80000, 7, 2};
+    row.name = "Żyto konsumpcyjne";
+    row.unit = "t";
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), row);
+    // The refund's texts are Polish in every shell: the farmer's invoice is a Polish document.
+    const std::vector<std::string> expected = {
+        "Lp.", "Produkt / usługa / (opis / jakość)", "Jedn. miary", "Ilość", "Cena||netto", "Wartość||netto",
+        "Stawka||zwrotu", "Zwrot||VAT", "Wartość||brutto"};
+    const char* netAmount[] = {"Wartość||netto", "Total||price", "Netto-||betrag", "Bedrag||excl. btw"};
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        invoice.Header<"language">().SetValue(static_cast<std::uint32_t>(language));
+        std::vector<std::string> wanted = expected;
+        // The net amount keeps the invoices' caption of the language.
+        wanted[5] = netAmount[language];
+        EXPECT_EQ(HeaderCaptions(MakeFor(invoice)), wanted);
+    }
+}

@@ -1,0 +1,123 @@
+// The POP3 session against a fake server whose UIDL listing or TOP reply never ends: each is
+// refused at its cap with the cap's text, the bytes the process holds bounded, and the mailbox
+// client reads on past a message whose headers never end.
+#include "manager/remotestorage/mailbox/EmailStorageClient.h"
+#include "manager/remotestorage/mailbox/Pop3Session.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/mail/FakeMailbox.h"
+#include "testsupport/mail/FakePop3Server.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <mutex>
+
+namespace Pop3SessionTest {
+namespace {
+
+using namespace Remotefilestorage;
+using MailTest::TFakeMailbox;
+using MailTest::TFakePop3Server;
+using MailTest::TPop3Endless;
+using MailTest::TSmtpSecurity;
+
+const char* const Address = "kopie@firma.test";
+const char* const Password = "hasło-ąę";
+
+void LoadPolishTexts()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        Velmocommons::InitGUITransl();
+        EXPECT_TRUE(Velmocommons::GTL_LoadShellRes(10002)) << Velmocommons::GTL_LastLoadError();
+    });
+}
+
+// The most memory the process has held, in bytes.
+std::size_t PeakResidentBytes()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+TEST(Pop3Session, AnEndlessListingOrHeaderBlockIsRefusedAtItsCap)
+{
+    LoadPolishTexts();
+    const struct
+    {
+        TPop3Endless Reply;
+        const char* Text;
+    } cases[] = {
+        {TPop3Endless::Uidl, "Serwer POP3 przesłał listę wiadomości dłuższą niż dopuszczalne 16 MiB lub 100000 "
+                             "pozycji; lista nie została wczytana."},
+        {TPop3Endless::Top, "Serwer POP3 przesłał nagłówki wiadomości dłuższe niż dopuszczalne 1 MiB lub 10000 "
+                            "wierszy; nagłówki nie zostały wczytane."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        auto mailbox = std::make_shared<TFakeMailbox>();
+        mailbox->Add("Subject: x\r\n\r\nx\r\n");
+        TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+        server.MakeEndless(c.Reply);
+        TPop3Endpoint endpoint;
+        endpoint.Host = "127.0.0.1";
+        endpoint.Port = server.Port();
+        endpoint.UserName = Address;
+        endpoint.Password = Password;
+        const std::size_t peakBefore = PeakResidentBytes();
+        TPop3Session session(endpoint);
+        try {
+            if (c.Reply == TPop3Endless::Uidl) {
+                session.Uidl();
+            } else {
+                session.Top(1);
+            }
+            ADD_FAILURE() << "an endless reply was taken";
+        } catch (const EPop3ReplyTooLong& error) {
+            EXPECT_EQ(std::string(error.what()), c.Text);
+        }
+        const TPop3ReplyLimits& limits =
+            c.Reply == TPop3Endless::Uidl ? endpoint.ListingLimits : endpoint.HeaderLimits;
+        // The server went on past the cap's lines: the client, not the server, ended the reply.
+        EXPECT_GT(server.EndlessBytes(), limits.MaxLines * 10);
+        EXPECT_LT(PeakResidentBytes() - peakBefore, std::size_t(64) << 20);
+    }
+}
+
+// A message whose headers never end is no archive: the scan goes on to the next one.
+TEST(Pop3Session, TheMailboxClientTakesAMessageWithEndlessHeadersForNoArchive)
+{
+    LoadPolishTexts();
+    auto mailbox = std::make_shared<TFakeMailbox>();
+    mailbox->Add("From: " + std::string(Address) + "\r\nSubject: x\r\n\r\nx\r\n");
+    TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+    server.MakeEndless(TPop3Endless::Top);
+    TEmailStorageClient client;
+    client.MailboxFolder = (TestSupport::FreshTestFolder("pop3-endless") / "Mailbox").string();
+    auto* account = static_cast<TEmailAccount*>(client.GetAccounts()->AddNewAccount());
+    client.GetAccounts()->SetActive(account);
+    account->SenderAddress = Address;
+    account->SmtpUsername = Address;
+    account->Pop3Host = "127.0.0.1";
+    account->Pop3Port = server.Port();
+    account->CommonUser = true;
+    client.OnGetUserName = [](TEmailStorageClient&, std::string&) { return false; };
+    client.OnGetPassword = [](TEmailStorageClient&, std::string& value) {
+        value = Password;
+        return true;
+    };
+    ASSERT_TRUE(client.Connect());
+    ASSERT_EQ(client.Current->Count(), 1u);
+    auto* file = static_cast<TEmailFile*>(client.Current->GetItem(0));
+    EXPECT_FALSE(file->HeadersPending);
+    EXPECT_EQ(file->Kind, akUnrecognised);
+    ASSERT_TRUE(client.Refresh());
+    EXPECT_EQ(server.TopCount(), 1) << "its headers are not read again";
+}
+
+} // namespace
+} // namespace Pop3SessionTest
