@@ -81,9 +81,7 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
     purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
     purchaser.SetShowPickButtons(customersPick != nullptr);
     purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { PurchaserPicked(); };
-    FUi->IssuerFrame->SetSellerDialog(nullptr);
-    FUi->IssuerFrame->SetEditShown(false);
-    FUi->IssuerFrame->SetDefaultShown(false);
+    OfferSellerDialog(*FUi->IssuerFrame);
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
         UpdateControls();
         ShowRelatedOrder(*FUi->LOrder);
