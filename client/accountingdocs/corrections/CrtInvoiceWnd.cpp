@@ -56,6 +56,14 @@ TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Com
 
 TCrtInvoiceWnd::~TCrtInvoiceWnd() = default;
 
+bool TCrtInvoiceWnd::KsefLayoutAccepted()
+{
+    if (FDocument == nullptr || !FDocument->CrtData<"legacy_layout">().GetValue())
+        return true;
+    Velmocommons::ErrorMsg(Text("ErrorLegacyLayoutToKsef"));
+    return false;
+}
+
 void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
 {
     FUi->setupUi(&AddFormBody());
