@@ -68,7 +68,9 @@ bool TDocumentSellerDialog::Execute(const std::string& caption)
 
 void TDocumentSellerDialog::Commit(Gxdataspace::TCustomer& issuer, Gxdataspace::TBasicDocument& document)
 {
-    Window().ApplySeller(issuer, document);
+    // Nothing was loaded: an empty window's state must not reach the document.
+    if (FWindow != nullptr)
+        FWindow->ApplySeller(issuer, document);
 }
 
 } // namespace Clientsales
