@@ -56,6 +56,14 @@ TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Com
 
 TCrtInvoiceWnd::~TCrtInvoiceWnd() = default;
 
+bool TCrtInvoiceWnd::KsefLayoutAccepted()
+{
+    if (FDocument == nullptr || !FDocument->CrtData<"legacy_layout">().GetValue())
+        return true;
+    Velmocommons::ErrorMsg(Text("ErrorLegacyLayoutToKsef"));
+    return false;
+}
+
 void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
 {
     FUi->setupUi(&AddFormBody());
@@ -81,9 +89,7 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
     purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
     purchaser.SetShowPickButtons(customersPick != nullptr);
     purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { PurchaserPicked(); };
-    FUi->IssuerFrame->SetSellerDialog(nullptr);
-    FUi->IssuerFrame->SetEditShown(false);
-    FUi->IssuerFrame->SetDefaultShown(false);
+    OfferSellerDialog(*FUi->IssuerFrame);
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
         UpdateControls();
         ShowRelatedOrder(*FUi->LOrder);

@@ -53,8 +53,15 @@ protected:
     void IssueDateChanged() override;
     // The issuer of a correction is asked about as any gap, not offered the company's data.
     bool OffersCompanySeller() const override { return false; }
+    // A correction of the old layout has no KSeF structure: each of these refuses it, saying so.
+    bool CanShowKsefStructure() override { return KsefLayoutAccepted(); }
+    bool CanShowKsefVisualization() override { return KsefLayoutAccepted(); }
+    bool CanSaveKsefXml() override { return KsefLayoutAccepted(); }
+    bool CanSendToKsef() override { return KsefLayoutAccepted(); }
+    bool CanMakeKsefOffline() override { return KsefLayoutAccepted(); }
 
 private:
+    bool KsefLayoutAccepted();
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
     void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
     void PurchaserPicked();

@@ -105,9 +105,7 @@ void TCrtNoteWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* custome
     recipient.SetShowNipType(false);
     recipient.SetShowCountry(false);
     recipient.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { RecipientPicked(); };
-    FUi->IssuerFrame->SetSellerDialog(nullptr);
-    FUi->IssuerFrame->SetEditShown(false);
-    FUi->IssuerFrame->SetDefaultShown(false);
+    OfferSellerDialog(*FUi->IssuerFrame);
     FUi->CrtFrame->PickInvoice =
         [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;

@@ -19,13 +19,12 @@
 namespace Clientaccountingdocs {
 
 TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
-                                 Clientdictionaries::TProductsPickWnd& productsPick,
-                                 Clientsales::TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                                 Clientdictionaries::TProductsPickWnd& productsPick, QWidget* parent)
     : TInvoiceBaseWnd("DailyReportWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TDailyReportWnd>())
 {
     FObjectType = Gxdataspace::TDailyReport::TypeId;
-    BuildControls(productsPick, sellerDialog);
+    BuildControls(productsPick);
     ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 700);
@@ -33,8 +32,7 @@ TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, C
 
 TDailyReportWnd::~TDailyReportWnd() = default;
 
-void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick,
-                                    Clientsales::TIssuerSellerDialog* sellerDialog)
+void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
 {
     FUi->setupUi(&AddFormBody());
     Clientsales::TSaleFormPlaces places;
@@ -44,7 +42,10 @@ void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& produc
     places.itemsLayout = FUi->ItemsLayout;
     places.beforeItems = FUi->BAdvanced;
     places.issuer = FUi->IssuerFrame;
-    const Clientsales::TSaleParts parts = BuildSaleParts(places, FConnection, {productsPick, nullptr, sellerDialog});
+    const Clientsales::TSaleParts parts = BuildSaleParts(places, FConnection, {productsPick, nullptr});
+    // The report's seller button edits the seller; the frame only shows it.
+    FUi->IssuerFrame->SetEditShown(false);
+    FUi->IssuerFrame->SetDefaultShown(false);
     FSerialNoFrame = parts.serialNo;
     FProductsGrid = parts.productsGrid;
     BindIssueDate(*FUi->IssueDateFrame);
@@ -59,6 +60,8 @@ void TDailyReportWnd::ConnectControls()
     FProductsGrid->OnProductPicked = [this](Clientsales::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
     };
+    connect(FUi->BIssuer, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { FUi->IssuerFrame->EditIssuer(); }); });
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
 }

@@ -15,8 +15,8 @@ class TProduct;
 
 // The editor of daily reports, one day's sales summed up without a buyer (a TDailyReport, kind 10),
 // laid out by DailyReportWnd.ui, whose object names are the section's keys: number, issue, sale and
-// duplicate dates, the report type (a detailed list or the summary only), the seller and the items
-// grid. A typed issue date numbers the report again; a duplicate's number search picks the stored
+// duplicate dates, the report type (a detailed list or the summary only), the seller, which its own
+// button edits in the seller window, and the items grid. A typed issue date numbers the report again; a duplicate's number search picks the stored
 // report it copies; a picked product's groups join a report that keeps its own. Save checks the
 // number, the seller's and the rows' blanks in order, through the rules of DailyReportRules.
 // Section DAILYREPORTWND. Made once and kept; GUI thread only, server requests on it.
@@ -27,10 +27,9 @@ class TDailyReportWnd : public Clientsales::TInvoiceBaseWnd
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; sellerDialog may be null (no seller editing).
+    // All are the caller's and outlive the window.
     TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
-                    Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog,
-                    QWidget* parent = nullptr);
+                    Clientdictionaries::TProductsPickWnd& productsPick, QWidget* parent = nullptr);
     ~TDailyReportWnd() override;
 
     void OnShellLoaded() override;
@@ -45,7 +44,7 @@ protected:
     bool EscapeStaysInWindow() const override;
 
 private:
-    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick, Clientsales::TIssuerSellerDialog* sellerDialog);
+    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
     void ConnectControls();
     void SaleDateChanged();
     void ProductPicked(const Gxdataspace::TProduct& product);

@@ -49,8 +49,7 @@ namespace {
 template <typename TWindow>
 std::unique_ptr<Clientsales::TInvoiceBaseWnd> MakeEditor(const TInvoiceEditorParts& parts)
 {
-    return std::make_unique<TWindow>(parts.connection, parts.settings, parts.productsPick,
-                                     parts.customersPick, nullptr);
+    return std::make_unique<TWindow>(parts.connection, parts.settings, parts.productsPick, parts.customersPick);
 }
 
 // Gives the window its modal parent and the object for one showing, also when it raises.
@@ -106,7 +105,7 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          {Gxdataspace::TDailyReport::Kind},
          [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
              return std::make_unique<Clientaccountingdocs::TDailyReportWnd>(parts.connection, parts.settings,
-                                                                            parts.productsPick, nullptr);
+                                                                            parts.productsPick);
          }},
     };
     return rows;

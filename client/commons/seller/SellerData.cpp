@@ -1,6 +1,7 @@
 #include "client/commons/seller/SellerData.h"
 
 #include "client/commons/seller/TemplateFills.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <cstdint>
@@ -80,6 +81,25 @@ void FillSellerParties(TBasicDocument& document, Companysettings::TMySettings& s
     FillAuthorizedParties(settings.SellerAuthorizedParties(), *authorizedParties);
     for (int i = 0; i < authorizedParties->GetItemCount(); ++i) {
         ApplyCountryRule(countryRule, authorizedParties->GetItem(i)->GetParty());
+    }
+}
+
+void FillDocumentSeller(TBasicDocument& document, Companysettings::TMySettings& settings,
+                        const TPartyCountryRule& countryRule)
+{
+    if (TCustomer* issuer = document.GetIssuer()) {
+        FillSellerData(*issuer, settings, countryRule);
+    }
+    const auto* correction = dynamic_cast<const TCrtDocument*>(&document);
+    if (correction == nullptr || !correction->IsRrCorrection()) {
+        FillSellerParties(document, settings, countryRule);
+        return;
+    }
+    if (TThirdPartiesList* thirdParties = document.GetThirdParties()) {
+        thirdParties->MarkAllDeletedOrRemove();
+    }
+    if (TAuthorizedPartiesList* authorizedParties = document.GetAuthorizedParties()) {
+        authorizedParties->MarkAllDeletedOrRemove();
     }
 }
 

@@ -19,5 +19,9 @@ void FillSellerBankAccounts(Gxdataspace::TCustomer& party, Companysettings::TMyS
 // rule on each authorized party); for the others both lists are emptied.
 void FillSellerParties(Gxdataspace::TBasicDocument& document, Companysettings::TMySettings& settings,
                        const TPartyCountryRule& countryRule);
+// The document's issuer and seller parties from the settings, as a document window restores them:
+// a correction of a VAT RR invoice, whose issuer is the purchaser, keeps no seller parties.
+void FillDocumentSeller(Gxdataspace::TBasicDocument& document, Companysettings::TMySettings& settings,
+                        const TPartyCountryRule& countryRule);
 
 } // namespace Clientcommons

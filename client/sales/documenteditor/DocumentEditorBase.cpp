@@ -16,6 +16,7 @@
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/documenteditor/DocumentSellerDialog.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -204,15 +205,22 @@ void TDocumentEditorBase::TypedIssueDate(Velmocommons::TTDateFrame& frame)
 void TDocumentEditorBase::BindIssuer(TIssuerFrame& frame)
 {
     FIssuer = &frame;
-    // The issuer is the company; its data come from the settings, not from the document window.
-    frame.SetEditShown(false);
-    frame.SetDefaultShown(false);
+    OfferSellerDialog(frame);
     FHeader.Bind(
         [this, &frame](const Gxdataspace::TBasicDocument&) {
             frame.SetDocument(Document());
             frame.ReloadIssuer();
         },
         [&frame](Gxdataspace::TBasicDocument&) { frame.CommitIssuer(); });
+}
+
+void TDocumentEditorBase::OfferSellerDialog(TIssuerFrame& frame)
+{
+    if (FSellerDialog == nullptr)
+        FSellerDialog = std::make_unique<TDocumentSellerDialog>(FSettings, *this);
+    frame.SetSellerDialog(FSellerDialog.get());
+    frame.SetEditShown(true);
+    frame.SetDefaultShown(true);
 }
 
 void TDocumentEditorBase::BindParty(Clientdictionaries::TCustomerFrame& frame,

@@ -52,6 +52,7 @@ class TTDateFrame;
 // once and kept; GUI thread only, server requests on it through the store.
 namespace Clientsales {
 
+class TDocumentSellerDialog;
 class TIssuerFrame;
 
 // The output buttons the base makes: Print, Preview, Printer and PDF with its plain and signed PDF
@@ -170,12 +171,15 @@ protected:
     QPushButton& SaveButton() const { return *FSave; }
 
     // The header's controls, each bound once: the number field made into place on parent, the date of
-    // issue (a typed one renumbers a proposed number), the issuer without its edit buttons, the
+    // issue (a typed one renumbers a proposed number), the issuer with the seller dialog, the
     // party with its pick (null: no pick buttons), and whether the party is undefined.
     Clientnumbering::TSerialNoFrame& AddNumberFrame(QBoxLayout& place, QWidget& parent);
     Clientnumbering::TSerialNoFrame& NumberFrame() const { return *FNumber; }
     void BindIssueDate(Velmocommons::TTDateFrame& frame);
     void BindIssuer(TIssuerFrame& frame);
+    // The issuer frame's Default and Edit for a kind that binds the frame itself: the seller window
+    // edits this document's own seller.
+    void OfferSellerDialog(TIssuerFrame& frame);
     void BindParty(Clientdictionaries::TCustomerFrame& frame, Clientdictionaries::TCustomersPickWnd* pick);
     void BindUndefinedParty(QCheckBox& box);
     // The header's other columns and whatever a kind binds to the whole document.
@@ -228,6 +232,7 @@ private:
     Velmocommons::TObjectBindings<Gxdataspace::TBasicDocument> FHeader;
     Clientnumbering::TSerialNoFrame* FNumber = nullptr;
     TIssuerFrame* FIssuer = nullptr;
+    std::unique_ptr<TDocumentSellerDialog> FSellerDialog;
     QTabWidget* FPages = nullptr;
     QWidget* FHeaderPage = nullptr;
     QWidget* FItemsPage = nullptr;

@@ -13,6 +13,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/languages/DocLanguageFrame.h"
+#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/sales/frames/NamedWidgets.h"
@@ -80,6 +81,7 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     VatDateFrame->SetShowClear(true);
     LInvoiceMode = NamedWidget<QLabel>(vat, "LInvoiceMode");
     InvoiceModeFrame = NamedWidget<TInvoiceModeFrame>(vat, "InvoiceModeFrame");
+    InvoiceModeFrame->SetInfoWindow(new TInvoiceModeInfoWnd(this));
     LTeritoriality = NamedWidget<QLabel>(vat, "LTeritoriality");
     TerritorialityFrame = NamedWidget<Clientdictionaries::TTerritorialityFrame>(vat, "TerritorialityFrame");
     CBEuTransactionRate = NamedWidget<QComboBox>(vat, "CBEuTransactionRate");

@@ -286,10 +286,7 @@ bool TInvoiceBaseWnd::ConfirmMissingSeller()
 
 void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
 {
-    const Clientcommons::TPartyCountryRule rule = Clientcommons::CompanyCountryRule();
-    if (Gxdataspace::TCustomer* issuer = document.GetIssuer())
-        Clientcommons::FillSellerData(*issuer, Settings(), rule);
-    Clientcommons::FillSellerParties(document, Settings(), rule);
+    Clientcommons::FillDocumentSeller(document, Settings(), Clientcommons::CompanyCountryRule());
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
 }

@@ -8,9 +8,9 @@ TMarginInvoiceWnd::TMarginInvoiceWnd(Clientcommons::TServerConnection& connectio
                                      Companysettings::TMySettings& settings,
                                      Clientdictionaries::TProductsPickWnd& productsPick,
                                      Clientdictionaries::TCustomersPickWnd* customersPick,
-                                     TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                                     QWidget* parent)
     : TRegularInvoiceWnd("MarginInvoiceWnd", TRegularInvoiceVariant::Margin, connection, settings,
-                         productsPick, customersPick, sellerDialog, parent)
+                         productsPick, customersPick, parent)
 {
 }
 

@@ -12,10 +12,10 @@ class TMarginInvoiceWnd : public TRegularInvoiceWnd
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
+    // All are the caller's and outlive the window; customersPick may be null.
     TMarginInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                       Clientdictionaries::TProductsPickWnd& productsPick,
-                      Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
+                      Clientdictionaries::TCustomersPickWnd* customersPick,
                       QWidget* parent = nullptr);
 };
 

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "client/sales/options/RRPrintedByChoices.h"
@@ -20,6 +21,7 @@ TRRAdvancedWnd::TRRAdvancedWnd(QWidget* parent)
     FDynamicPopup = true;
     FUi->DuplicateFrame->SetEditable(true);
     FUi->CopyHeadersFrame->SetShowCopyCount(true);
+    FUi->InvoiceModeFrame->SetInfoWindow(new TInvoiceModeInfoWnd(this));
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);

@@ -38,13 +38,13 @@ using Velmocommons::ToStdString;
 TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                              Clientdictionaries::TProductsPickWnd& productsPick,
                              Clientdictionaries::TCustomersPickWnd* customersPick,
-                             TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                             QWidget* parent)
     : TInvoiceBaseWnd("RRInvoiceWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this)),
       FFunds(new TFundsWnd(this))
 {
     FObjectType = Gxdataspace::TRRInvoice::TypeId;
-    BuildControls({productsPick, customersPick, sellerDialog});
+    BuildControls({productsPick, customersPick});
     ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 760);

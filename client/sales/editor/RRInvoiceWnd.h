@@ -24,7 +24,6 @@ class TRRInvoice;
 namespace Clientsales {
 
 class TFundsWnd;
-class TIssuerSellerDialog;
 class TRRAdvancedWnd;
 
 class TRRInvoiceWnd : public TInvoiceBaseWnd
@@ -32,10 +31,10 @@ class TRRInvoiceWnd : public TInvoiceBaseWnd
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
+    // All are the caller's and outlive the window; customersPick may be null.
     TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                   Clientdictionaries::TProductsPickWnd& productsPick,
-                  Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
+                  Clientdictionaries::TCustomersPickWnd* customersPick,
                   QWidget* parent = nullptr);
     ~TRRInvoiceWnd() override;
 

@@ -30,12 +30,12 @@ using Velmocommons::ToStdString;
 TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TProductsPickWnd& productsPick,
                          Clientdictionaries::TCustomersPickWnd* customersPick,
-                         TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                         QWidget* parent)
     : TInvoiceBaseWnd("ReceiptWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TReceiptWnd>())
 {
     FObjectType = Gxdataspace::TReceipt::TypeId;
-    BuildControls({productsPick, customersPick, sellerDialog});
+    BuildControls({productsPick, customersPick});
     ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 740);

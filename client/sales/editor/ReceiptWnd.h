@@ -21,17 +21,15 @@ class TReceipt;
 // in order. Section RECEIPTWND. Made once and kept; GUI thread only, server requests on it.
 namespace Clientsales {
 
-class TIssuerSellerDialog;
-
 class TReceiptWnd : public TInvoiceBaseWnd
 {
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; sellerDialog and customersPick may be null.
+    // All are the caller's and outlive the window; customersPick may be null.
     TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                 Clientdictionaries::TProductsPickWnd& productsPick,
-                Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
+                Clientdictionaries::TCustomersPickWnd* customersPick,
                 QWidget* parent = nullptr);
     ~TReceiptWnd() override;
 

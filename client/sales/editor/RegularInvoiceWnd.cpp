@@ -52,9 +52,9 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
-                                       TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                                       QWidget* parent)
     : TRegularInvoiceWnd("RegularInvoiceWnd", TRegularInvoiceVariant::Regular, connection, settings,
-                         productsPick, customersPick, sellerDialog, parent)
+                         productsPick, customersPick, parent)
 {
 }
 
@@ -63,13 +63,13 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVaria
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
-                                       TIssuerSellerDialog* sellerDialog, QWidget* parent)
+                                       QWidget* parent)
     : TInvoiceBaseWnd(section, connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TRegularInvoiceWnd>()), FVariant(variant)
 {
     FObjectType = variant == TRegularInvoiceVariant::Margin ? Gxdataspace::TMarginInvoice::TypeId
                                                             : Gxdataspace::TRegularInvoice::TypeId;
-    BuildControls({productsPick, customersPick, sellerDialog});
+    BuildControls({productsPick, customersPick});
     ConnectControls();
     Velmocommons::GTL_UpdateMe(*this);
     resize(1120, 780);

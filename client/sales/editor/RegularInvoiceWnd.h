@@ -41,18 +41,15 @@ class TSaleDocument;
 // invoice tied to a receipt is never switched to internal.
 namespace Clientsales {
 
-class TIssuerSellerDialog;
-
 class TRegularInvoiceWnd : public TInvoiceBaseWnd
 {
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; sellerDialog and customersPick may be null (no
-    // issuer editing, no purchaser pick).
+    // All are the caller's and outlive the window; customersPick may be null (no purchaser pick).
     TRegularInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
-                       Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog,
+                       Clientdictionaries::TCustomersPickWnd* customersPick,
                        QWidget* parent = nullptr);
 
     ~TRegularInvoiceWnd() override;
@@ -71,7 +68,7 @@ protected:
                        Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick,
-                       TIssuerSellerDialog* sellerDialog, QWidget* parent);
+                       QWidget* parent);
 
     void DocumentOpened() override;
     void ShowDocument(bool firstTime) override;

@@ -38,10 +38,7 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     parts.serialNo->OnSearch = [this](Clientnumbering::TSerialNoFrame&, std::uint32_t kindFilter) {
         Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
     };
-    TIssuerFrame& issuer = *places.issuer;
-    issuer.SetSellerDialog(pickers.seller);
-    issuer.SetEditShown(pickers.seller != nullptr);
-    issuer.SetDefaultShown(pickers.seller != nullptr);
+    OfferSellerDialog(*places.issuer);
     return parts;
 }
 

@@ -18,7 +18,6 @@ class TSerialNoFrame;
 namespace Clientsales {
 
 class TIssuerFrame;
-class TIssuerSellerDialog;
 class TProductsGridFrame;
 
 struct TSaleFormPlaces
@@ -33,12 +32,11 @@ struct TSaleFormPlaces
     Clientdictionaries::TCustomerFrame* purchaser = nullptr;
 };
 
-// The caller's pickers; customers and seller may be null (no purchaser pick, no issuer editing).
+// The caller's pickers; customers may be null (no purchaser pick).
 struct TSalePickers
 {
     Clientdictionaries::TProductsPickWnd& products;
     Clientdictionaries::TCustomersPickWnd* customers = nullptr;
-    TIssuerSellerDialog* seller = nullptr;
 };
 
 // The frames made into the form's places, owned by the form.

@@ -36,10 +36,11 @@ std::string AccountText(const Gxdataspace::TCustomer& issuer)
     if (!Blank(account) && legacy)
         return account;
     const Gxdataspace::TBankAccountsList* accounts = issuer.GetBankAccounts();
-    if (legacy || accounts == nullptr || accounts->GetItemCount() == 0)
+    // Accounts marked deleted (replaced in the seller window) wait for the save; they are not shown.
+    if (legacy || accounts == nullptr || accounts->CountNotDeleted() == 0)
         return {};
-    const std::string first = accounts->GetItem(0)->Prop<"number">().GetValue();
-    return accounts->GetItemCount() > 1 ? first + " (...)" : first;
+    const std::string first = accounts->GetVisibleItem(0)->Prop<"number">().GetValue();
+    return accounts->CountNotDeleted() > 1 ? first + " (...)" : first;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
+#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/sales/frames/NamedWidgets.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
@@ -35,6 +36,7 @@ TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
         *new Clientdictionaries::TCurrencySelectWnd(this), FUi->GBCurrencies);
     currencies->setObjectName(QStringLiteral("CurrencySelectionFrame"));
     FUi->CurrencySelectionLayout->addWidget(currencies);
+    FUi->InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
     const Clientsales::TOkCancelButtons buttons = Clientsales::AddOkCancelButtons(*this);
     FOk = buttons.ok;
     auto* layout = new QVBoxLayout(this);

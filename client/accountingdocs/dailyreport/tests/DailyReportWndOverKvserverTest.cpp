@@ -61,7 +61,7 @@ protected:
         settings.SellerNIP = "1234563218";
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TDailyReportWnd>(server.recorder, settings, *pick, nullptr);
+        window = std::make_unique<TDailyReportWnd>(server.recorder, settings, *pick);
     }
 
     static void SaveProduct(const char* name, double rate, std::int64_t netGrosze, std::uint32_t groups)

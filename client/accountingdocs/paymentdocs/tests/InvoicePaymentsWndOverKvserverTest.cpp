@@ -81,7 +81,7 @@ protected:
             *autoPaid = false;
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
         slipWindow = std::make_unique<Clientaccountingdocs::TPaymentReceiptWnd>(server.recorder, settings, currencies);
         payments = std::make_unique<Clientsales::TInvoicePaymentsWnd>(server.recorder, settings, simpleDialog,
                                                                       extendedDialog);

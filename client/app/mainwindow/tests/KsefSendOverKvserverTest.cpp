@@ -129,7 +129,7 @@ protected:
         ASSERT_NE(settings.SellerCountry, 0);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
         ksef = std::make_unique<Velmocommons::TMainKsef>(
             server.recorder, settings, [this] { return iniFile; },
             [this](std::string&) {
@@ -373,7 +373,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
     ConnectionTest::Seed().Save(milk, {.dictionaryParam = 1});
     Authenticate();
     ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
-    Clientsales::TRRInvoiceWnd rrWindow(server.recorder, settings, *pick, nullptr, nullptr);
+    Clientsales::TRRInvoiceWnd rrWindow(server.recorder, settings, *pick, nullptr);
     rrWindow.KsefCommands = ksef.get();
 
     TWindowHost host(rrWindow);

@@ -56,7 +56,7 @@ protected:
         settings.SeqNoMode = 2;
         settings.InvoiceMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
         // The owner's factory, its receipt window the recording editor: it saves the receipt made.
         window->IssueFiscalReceipt = [this](Gxdataspace::TRegularInvoice& invoice, QWidget&) -> std::uint32_t {
             receiptEditor.inspect = [this](Datacore::TBasicDataObject& object) {

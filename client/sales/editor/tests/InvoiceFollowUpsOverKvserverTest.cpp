@@ -73,7 +73,7 @@ protected:
         settings.PaymentReceiptAutoCreate = true;
         settings.PaymentReceiptAutoCreateOption = 1;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
     }
 
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)

@@ -64,7 +64,7 @@ protected:
         ClientTest::UseTestSeller(settings);
         settings.SeqNoMode = 2;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }

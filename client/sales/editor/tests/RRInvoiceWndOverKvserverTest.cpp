@@ -267,7 +267,7 @@ TEST_F(RRInvoiceWndOverKvserver, TheAdvancedDialogsCopiesArePrintedAndCancelKeep
 TEST_F(RRInvoiceWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherCheck)
 {
     ClientTest::TRefusingDates dates(server.recorder);
-    window = std::make_unique<TRRInvoiceWnd>(dates, settings, *pick, nullptr, nullptr);
+    window = std::make_unique<TRRInvoiceWnd>(dates, settings, *pick, nullptr);
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TRRInvoice::Kind));

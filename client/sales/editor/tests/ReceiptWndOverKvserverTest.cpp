@@ -99,7 +99,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
 TEST_F(ReceiptWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherCheck)
 {
     ClientTest::TRefusingDates dates(server.recorder);
-    window = std::make_unique<TReceiptWnd>(dates, settings, *pick, nullptr, nullptr);
+    window = std::make_unique<TReceiptWnd>(dates, settings, *pick, nullptr);
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, TReceipt::Kind));

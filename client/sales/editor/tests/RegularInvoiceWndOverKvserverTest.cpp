@@ -114,7 +114,7 @@ protected:
         }
         ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
     }
 
     std::uint32_t NewInvoiceKindOne(TWindowHostEditor& host, bool duplicate)
@@ -351,7 +351,7 @@ TEST_F(RegularInvoiceWndOverKvserver, SavingANewInvoiceByKeysSaysItsStoredNumber
     for (const bool altZ : {true, false}) {
         SCOPED_TRACE(altZ ? "Alt+Z" : "Tab to Save, Space");
         // A window of its own and a purchaser of its own each time: nothing typed before completes.
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
         TWindowHostEditor host(*window);
         QString said;
         host.drive = [&] {
@@ -439,7 +439,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TabPressedGoesRoundEveryControlInTheLayout
     Clientdictionaries::TCustomerWnd customerEditor{server.recorder};
     Clientdictionaries::TCustomersListViewWnd customersView;
     Clientdictionaries::TCustomersPickWnd customersPick{server.recorder, customerEditor, customersView};
-    window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, &customersPick, nullptr);
+    window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, &customersPick);
     struct TWindowFirst
     {
         std::unique_ptr<TRegularInvoiceWnd>& window;
@@ -527,7 +527,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
 TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAnAcceptedOneSavesIt)
 {
     ClientTest::TRefusingDates dates(server.recorder);
-    window = std::make_unique<TRegularInvoiceWnd>(dates, settings, *pick, nullptr, nullptr);
+    window = std::make_unique<TRegularInvoiceWnd>(dates, settings, *pick, nullptr);
     settings.SeqNoMode = 0;
     TWindowHostEditor host(*window);
     host.drive = [&] {

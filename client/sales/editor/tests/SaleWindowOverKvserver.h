@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         StoreProductsAndSettings();
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TWindow>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TWindow>(server.recorder, settings, *pick, nullptr);
     }
     // The products the test picks, saved to the server, and the seller's settings.
     virtual void StoreProductsAndSettings() = 0;

@@ -43,7 +43,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         ClientTest::UseTestSeller(settings);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
     }
 
     // A VAT invoice of one row at 23 % with the KSeF status, stored as KSeF left it.

@@ -298,7 +298,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
     EXPECT_EQ(printed.GetGrossTotal(), Currency::FromScaled(1650 * 100));
 
     // A VAT invoice drawn from the stored receipt in the regular invoice window.
-    TRegularInvoiceWnd invoiceWindow(server.recorder, settings, *pick, nullptr, nullptr);
+    TRegularInvoiceWnd invoiceWindow(server.recorder, settings, *pick, nullptr);
     TReceiptHost invoiceHost(invoiceWindow);
     std::string invoiceNumber;
     invoiceHost.drive = [&] {

@@ -45,10 +45,11 @@ public:
     void SetEditShown(bool shown);
     // The issuer's lines as the frame shows them.
     QString ShownText() const;
+    // Edit's work, for an owner whose own button edits the issuer.
+    void EditIssuer();
 
 private:
     void RestoreDefault();
-    void EditIssuer();
 
     std::unique_ptr<Ui::TIssuerFrame> FUi;
     Gxdataspace::TBasicDocument* FDocument = nullptr;

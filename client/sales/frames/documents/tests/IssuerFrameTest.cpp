@@ -96,6 +96,22 @@ TEST_F(IssuerFrameTest, ThreeAccountsShowTheFirstWithAMark)
     EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca") << "a legacy issuer without its single account";
 }
 
+// The seller window replaces the stored accounts by marking them deleted until the save.
+TEST_F(IssuerFrameTest, AccountsMarkedDeletedAreNotShown)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    Gxdataspace::TCustomer& issuer = *invoice.GetIssuer();
+    issuer.Prop<"name">().SetValue("Sprzedawca");
+    for (const char* number : {"11 1111", "22 2222", "33 3333"})
+        issuer.GetBankAccounts()->AddNew()->Prop<"number">().SetValue(number);
+    issuer.GetBankAccounts()->GetItem(0)->SetDeleted(true);
+    EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca\r\nr-k bank.: 22 2222 (...)");
+    issuer.GetBankAccounts()->GetItem(2)->SetDeleted(true);
+    EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca\r\nr-k bank.: 22 2222");
+    issuer.GetBankAccounts()->GetItem(1)->SetDeleted(true);
+    EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca");
+}
+
 TEST_F(IssuerFrameTest, CaptionsByKind)
 {
     struct TCase
