@@ -80,8 +80,9 @@ bool AddGuessedUsers(const std::filesystem::path& database, int existing)
     return allStored;
 }
 
-// The milliseconds of the office user's login; negative when it failed.
-double TimeOfficeLogin(int port)
+// The milliseconds of the office user's login; negative when it failed, with the server's answer
+// (empty when none came) in answer.
+double TimeOfficeLogin(int port, std::string& answer)
 {
     TRawConnection office(port);
     const auto sent = std::chrono::steady_clock::now();
@@ -89,6 +90,7 @@ double TimeOfficeLogin(int port)
     const THttpReply reply = office.ReadReply(60s);
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+    answer = reply.Body;
     return reply.Body.find("sessionid=") != std::string::npos ? milliseconds : -1;
 }
 
@@ -114,8 +116,10 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SkipWithError("the guessed users cannot be stored");
         return;
     }
-    if (TimeOfficeLogin(server.Port()) < 0) {
-        state.SkipWithError("the office's user cannot log in");
+    std::string officeAnswer;
+    if (TimeOfficeLogin(server.Port(), officeAnswer) < 0) {
+        const std::string why = "the office's user cannot log in: " + officeAnswer;
+        state.SkipWithError(why.c_str());
         return;
     }
     // The answer to a checked wrong password: the first wrong one of a fresh server is checked.
@@ -178,10 +182,12 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     const long answered = guessers ? guessers->Answers() - answeredBefore : 0;
     const long failed = guessers ? guessers->Failures() : 0;
     const long checked = checks - checkedBefore;
-    const double userLogin = TimeOfficeLogin(server.Port());
+    const double userLogin = TimeOfficeLogin(server.Port(), officeAnswer);
     guessers.reset();
     if (userLogin < 0) {
-        state.SkipWithError("the office's user was refused while logins were guessed");
+        const std::string why = "the office's user was refused while logins were guessed: " +
+                                (officeAnswer.empty() ? std::string("no answer") : officeAnswer);
+        state.SkipWithError(why.c_str());
     }
     state.counters["p50_ms"] = BenchSupport::Percentile(times, 0.5) * 1000;
     state.counters["p99_ms"] = BenchSupport::Percentile(times, 0.99) * 1000;

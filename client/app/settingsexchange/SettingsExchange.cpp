@@ -1,6 +1,7 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 
 #include "client/commons/reports/ReportFormats.h"
+#include "client/connection/session/ConnectionSecurity.h"
 #include "client/printouts/images/DesignerImageUpload.h"
 #include "client/printouts/images/DesignerImages.h"
 #include "client/printouts/images/PdfCertificateFiles.h"
@@ -154,7 +155,10 @@ bool TSettingsExchange::LoadConnectionSettings(Network::TConnectionSettings& con
     try {
         Network::TLocalSettings read = local;
         read.LoadFromFile(FLocalIniFile);
+        Network::TConnectionSettings secured = connection;
+        Network::ReadConnectionSecurity(TDBSafeMemIniFile(FLocalIniFile), secured);
         local = read;
+        connection = std::move(secured);
     } catch (const Exception&) {
         return false;
     }

@@ -76,8 +76,9 @@ public:
     // The local file's settings over the live ones; false, after a warning, when it is unreadable.
     bool LoadLocalSettings();
     // The local file's server address, port and TLS switch into the process's local settings and
-    // the connection's settings, for the start-up before the first login. A file that cannot be
-    // read leaves both as they were; false then.
+    // the connection's settings, with the connection's security (the trusted certificates, the
+    // plain-text password's permission, the certificates trusted on first use), for the start-up
+    // before the first login. A file that cannot be read leaves both as they were; false then.
     bool LoadConnectionSettings(Network::TConnectionSettings& connection);
     // The address, port and TLS switch the connection used, and the live fiscal device settings,
     // into the local file; false, after a warning unless quiet, when it cannot be written.

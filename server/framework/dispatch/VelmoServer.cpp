@@ -144,16 +144,19 @@ void TVelmoServer::WaitForCheckSlot(std::unique_ptr<TVelmoServerThread> thread, 
     TPasswordCheckSlots& slots = thread->SlotsWaitedFor();
     if (!response.Park) {
         // Called without a listener, which alone can park a request: it waits here.
-        thread->ResumeWithSlot(slots.Take());
+        thread->ResumeWithSlot(slots.Take(thread->WaitsAhead()));
         return;
     }
     const std::shared_ptr<THttpParkedReply> parked = response.Park();
     thread->KeepRequest();
     const std::shared_ptr<TVelmoServerThread> waiting(std::move(thread));
-    const std::optional<std::uint64_t> ticket = slots.Enqueue([waiting, parked](TPasswordCheckSlots::TSlot slot) {
-        waiting->ResumeWithSlot(std::move(slot));
-        parked->Answer(waiting->TakeReply());
-    });
+    const bool ahead = waiting->WaitsAhead();
+    const std::optional<std::uint64_t> ticket = slots.Enqueue(
+        [waiting, parked](TPasswordCheckSlots::TSlot slot) {
+            waiting->ResumeWithSlot(std::move(slot));
+            parked->Answer(waiting->TakeReply());
+        },
+        ahead);
     if (!ticket) {
         // The line is full: the login is told at once that the server is busy.
         waiting->ResumeWithSlot(TPasswordCheckSlots::TSlot(nullptr));

@@ -54,9 +54,11 @@ public:
     // The dispatcher; never raises.
     virtual void ProcessRequest();
 
-    // ProcessRequest left the rest of the request to ResumeWithSlot: it waits for a slot of these.
+    // ProcessRequest left the rest of the request to ResumeWithSlot: it waits for a slot of these,
+    // ahead of the others in line when its user is known at his address.
     bool WaitsForCheckSlot() const { return FSlotWait != nullptr; }
     TPasswordCheckSlots& SlotsWaitedFor() const { return *FSlotWait->Slots; }
+    bool WaitsAhead() const { return FSlotWait->Attempt->IsKnown(); }
     // A copy of the request and a response of its own, for a request object that outlives the
     // listener's worker.
     void KeepRequest();

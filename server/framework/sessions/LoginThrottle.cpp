@@ -54,7 +54,8 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
     const std::lock_guard guard(FLock);
     refusal = TRefusal::None;
     TAddressLoad& load = LoadOf(address, now);
-    if (!IsTrusted(key, now)) {
+    const bool trusted = IsTrusted(key, now);
+    if (!trusted) {
         if (load.Failures >= FPolicy.MaxFailuresPerAddress) {
             refusal = TRefusal::Failures;
             return std::nullopt;
@@ -89,7 +90,8 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
     }
     ++entry.Checking;
     ++load.Checking;
-    return std::optional<TAttempt>(std::in_place, *this, key, now, entry.Failures > 0);
+    const TStanding standing = entry.Failures > 0 ? TStanding::Failed : trusted ? TStanding::Known : TStanding::None;
+    return std::optional<TAttempt>(std::in_place, *this, key, now, standing);
 }
 
 void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t now)

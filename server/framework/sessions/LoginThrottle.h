@@ -24,7 +24,9 @@ namespace Velmoserver {
 // the checks from the others: at most MaxChecksPerAddress of its checks run at once, enough for an
 // office logging in at nine behind one router (more are told the server is busy), and after MaxFailuresPerAddress failures within AddressWindow its logins wait
 // for the window's end. A login that has succeeded from the address passes both, so a guesser on an
-// office's address slows its users down but does not lock them out.
+// office's address slows its users down but does not lock them out; while it has not failed since,
+// its check goes ahead of the others waiting for a slot (TAttempt::IsKnown), so that guesses, from
+// that address or any other, fill no line before it.
 //
 // Times are whole seconds of the server's clock. Thread-safe.
 class TLoginThrottle
@@ -57,6 +59,17 @@ public:
         Busy,
     };
 
+    // What the throttle knew of the login from the address when its check began.
+    enum class TStanding
+    {
+        // Neither failed since its last success nor succeeded lately.
+        None,
+        // It had failed since its last success: slowed down, one check at a time.
+        Failed,
+        // It had succeeded within TrustFor and not failed since.
+        Known,
+    };
+
     TLoginThrottle() = default;
     explicit TLoginThrottle(TPolicy policy) : FPolicy(policy) {}
 
@@ -65,13 +78,14 @@ public:
     class TAttempt
     {
     public:
-        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started, bool followsFailure = false)
-            : FThrottle(&throttle), FKey(std::move(key)), FStarted(started), FFollowsFailure(followsFailure)
+        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started,
+                 TStanding standing = TStanding::None)
+            : FThrottle(&throttle), FKey(std::move(key)), FStarted(started), FStanding(standing)
         {
         }
         TAttempt(TAttempt&& other) noexcept
             : FThrottle(std::exchange(other.FThrottle, nullptr)), FKey(std::move(other.FKey)),
-              FStarted(other.FStarted), FFollowsFailure(other.FFollowsFailure)
+              FStarted(other.FStarted), FStanding(other.FStanding)
         {
         }
         TAttempt(const TAttempt&) = delete;
@@ -93,7 +107,10 @@ public:
 
         // Whether the login had failed from the address before this check began: the throttle slows
         // it down, one check at a time.
-        bool FollowsFailure() const { return FFollowsFailure; }
+        bool FollowsFailure() const { return FStanding == TStanding::Failed; }
+        // Whether the login had succeeded from the address lately and not failed since: a user known
+        // there, whom others' guesses must not keep waiting.
+        bool IsKnown() const { return FStanding == TStanding::Known; }
 
         // The check did not take place: it counts neither way.
         void Withdraw()
@@ -107,7 +124,7 @@ public:
         TLoginThrottle* FThrottle;
         std::string FKey;
         std::int64_t FStarted;
-        bool FFollowsFailure;
+        TStanding FStanding;
     };
 
     // A password of the login from the address may be checked now; nullopt while its window lasts,

@@ -60,7 +60,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::TryTake()
     return TSlot(this);
 }
 
-TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
+TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take(bool ahead)
 {
     if (TSlot slot = TryTake()) {
         return slot;
@@ -69,7 +69,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
     // waiting for good.
     auto handed = std::make_shared<std::promise<TSlot>>();
     std::future<TSlot> slot = handed->get_future();
-    if (!Enqueue([handed](TSlot given) { handed->set_value(std::move(given)); })) {
+    if (!Enqueue([handed](TSlot given) { handed->set_value(std::move(given)); }, ahead)) {
         return TSlot(nullptr);
     }
     handed.reset();
@@ -80,7 +80,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
     }
 }
 
-std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter)
+std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter, bool ahead)
 {
     const std::lock_guard lock(FLock);
     if (FStopping) {
@@ -90,13 +90,26 @@ std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter)
     if (FRunning < FCapacity) {
         ++FRunning;
         FReady.push_back({std::move(waiter), true});
-    } else if (FLine.size() < FMaxWaiting) {
-        FLine.push_back({ticket, TClock::now() + FMaxWait, std::move(waiter)});
+    } else if (FLine.size() < FMaxWaiting || (ahead && PutOutLastBehind())) {
+        const auto place = ahead ? std::find_if(FLine.begin(), FLine.end(), [](const TInLine& other) { return !other.Ahead; })
+                                 : FLine.end();
+        FLine.insert(place, {ticket, TClock::now() + FMaxWait, ahead, std::move(waiter)});
     } else {
         return std::nullopt;
     }
     CallChecker();
     return ticket;
+}
+
+bool TPasswordCheckSlots::PutOutLastBehind()
+{
+    const auto last = std::find_if(FLine.rbegin(), FLine.rend(), [](const TInLine& other) { return !other.Ahead; });
+    if (last == FLine.rend()) {
+        return false;
+    }
+    FReady.push_back({std::move(last->Waiter), false});
+    FLine.erase(std::next(last).base());
+    return true;
 }
 
 bool TPasswordCheckSlots::Cancel(std::uint64_t ticket)
@@ -143,7 +156,7 @@ void TPasswordCheckSlots::Release()
 
 void TPasswordCheckSlots::CallChecker()
 {
-    // The idle threads take one ready waiter each; one waits for the first in line's time.
+    // The idle threads take one ready waiter each; one waits for the first wait in line to run out.
     if (FReady.size() > FIdle || FThreads.empty()) {
         try {
             FThreads.emplace_back([this] { RunChecks(); });
@@ -158,10 +171,21 @@ void TPasswordCheckSlots::CallChecker()
 void TPasswordCheckSlots::ExpireWaiters()
 {
     const TClock::time_point now = TClock::now();
-    while (!FLine.empty() && FLine.front().Until <= now) {
-        FReady.push_back({std::move(FLine.front().Waiter), false});
-        FLine.pop_front();
+    for (auto waiter = FLine.begin(); waiter != FLine.end();) {
+        if (waiter->Until <= now) {
+            FReady.push_back({std::move(waiter->Waiter), false});
+            waiter = FLine.erase(waiter);
+        } else {
+            ++waiter;
+        }
     }
+}
+
+TPasswordCheckSlots::TClock::time_point TPasswordCheckSlots::FirstWaitEnd() const
+{
+    return std::min_element(FLine.begin(), FLine.end(),
+                            [](const TInLine& a, const TInLine& b) { return a.Until < b.Until; })
+        ->Until;
 }
 
 void TPasswordCheckSlots::RunChecks()
@@ -189,7 +213,7 @@ void TPasswordCheckSlots::RunChecks()
         if (FLine.empty()) {
             FWork.wait(lock);
         } else {
-            FWork.wait_until(lock, FLine.front().Until);
+            FWork.wait_until(lock, FirstWaitEnd());
         }
         --FIdle;
     }

@@ -18,7 +18,10 @@ namespace Velmoserver {
 // core for its time, so fewer run than the process has cores (SlotsForCores), and the rest of the
 // server keeps a core or more while logins are guessed. A few logins beyond them may wait in line for
 // a slot (an office logging in at nine), holding no request worker: a waiter is run on a check thread
-// of this object's once a slot is its. Beyond those, a login is refused at once.
+// of this object's once a slot is its. Beyond those, a login is refused at once. A waiter ahead (a
+// user known at his address) goes before the others in line, and takes the place of the last of
+// them when the line is full, so that guesses waiting for a slot neither keep him waiting nor shut
+// him out.
 //
 // Thread-safe. The destructor drops the waiters still in line unrun and joins the check threads.
 class TPasswordCheckSlots
@@ -76,12 +79,15 @@ public:
 
     // A free slot; an empty one when all are taken.
     TSlot TryTake();
-    // A slot, after waiting in line on this thread while fewer than maxWaiting others wait; an empty
-    // one otherwise.
-    TSlot Take();
+    // A slot, after waiting in line on this thread as Enqueue puts it there; an empty one when it
+    // gets no place or is put out of it.
+    TSlot Take(bool ahead = false);
     // Puts the waiter in line; it runs with the first slot let go, at once when one is free. The
     // waiter's ticket for Cancel; none when maxWaiting wait already (the waiter is dropped unrun).
-    std::optional<std::uint64_t> Enqueue(TWaiter waiter);
+    // A waiter ahead goes before every waiter in line that is not, and when the line is full puts
+    // the last of those out of it (run without a slot, as one whose wait ran out); none only when
+    // all in line are ahead.
+    std::optional<std::uint64_t> Enqueue(TWaiter waiter, bool ahead = false);
     // Takes the waiter out of line and drops it unrun; false when it has started already.
     bool Cancel(std::uint64_t ticket);
     // Returns once no waiter is in line and none runs.
@@ -93,6 +99,7 @@ private:
     {
         std::uint64_t Ticket;
         TClock::time_point Until;
+        bool Ahead;
         TWaiter Waiter;
     };
     struct TReady
@@ -107,6 +114,12 @@ private:
     void CallChecker();
     // With the lock held: the waiters whose wait has run out go to be refused.
     void ExpireWaiters();
+    // With the lock held: the last waiter in line that is not ahead goes to be refused; false when
+    // there is none.
+    bool PutOutLastBehind();
+    // With the lock held and the line not empty: when the first wait in line runs out (the line is
+    // not in the order the waits began).
+    TClock::time_point FirstWaitEnd() const;
     void RunChecks();
 
     const std::size_t FCapacity;

@@ -388,6 +388,37 @@ TEST_F(SettingsExchangeTest, TheLocalFileKeepsTheAddressThatWasUsedAndTheFiscalD
     EXPECT_EQ(live.View, 0u);
 }
 
+TEST_F(SettingsExchangeTest, TheStartReadsTheConnectionsSecurityFromTheLocalFile)
+{
+    ClientTest::TRecordingServerConnection recording;
+    TestSupport::WriteFile(
+        FFolder / "kvclient.ini",
+        "[SERVER]\r\nPath=kv.example.com\r\nPort=4600\r\nUseSSL=0\r\nTrustedCertificate=certs/kv.pem\r\n"
+        "AllowPlainTextPassword=1\r\n[TRUSTEDCERTIFICATES]\r\nkv.example.com:4600=AA:BB\r\n");
+    Clientcommons::TClientConnection connection;
+    ASSERT_TRUE(Exchange(recording)->LoadConnectionSettings(connection.Client().Settings()));
+    const Network::TConnectionSettings& read = connection.Client().Settings();
+    EXPECT_EQ(read.Transport.TrustedCertificateFile, FFolder / "certs" / "kv.pem");
+    EXPECT_TRUE(read.AllowPlainTextPassword);
+    // The permission lets the password go over plain HTTP to another machine.
+    EXPECT_TRUE(connection.MaySendPassword());
+    EXPECT_EQ(read.CertificatePins.Find("kv.example.com", 4600), "AA:BB");
+
+    // A certificate trusted later is kept in the same file, beside what was there.
+    connection.Client().Settings().CertificatePins.Keep("kv.example.com", 4601, "CC:DD");
+    EXPECT_EQ(Network::TCertificatePins(FFolder / "kvclient.ini").Find("kv.example.com", 4601), "CC:DD");
+    EXPECT_EQ(Network::TCertificatePins(FFolder / "kvclient.ini").Find("kv.example.com", 4600), "AA:BB");
+
+    // Without the keys: no certificate file, no plain-text password.
+    TestSupport::WriteFile(FFolder / "kvclient.ini",
+                           "[SERVER]\r\nPath=kv.example.com\r\nPort=4600\r\nUseSSL=0\r\n");
+    ASSERT_TRUE(Exchange(recording)->LoadConnectionSettings(connection.Client().Settings()));
+    EXPECT_TRUE(read.Transport.TrustedCertificateFile.empty());
+    EXPECT_FALSE(read.AllowPlainTextPassword);
+    EXPECT_FALSE(connection.MaySendPassword());
+    EXPECT_EQ(read.CertificatePins.Find("kv.example.com", 4600), "");
+}
+
 TEST_F(SettingsExchangeTest, AnUnreadableOrUnwritableLocalFileWarnsNamingTheFile)
 {
     ClientTest::TRecordingServerConnection connection;

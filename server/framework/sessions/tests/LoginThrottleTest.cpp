@@ -256,7 +256,7 @@ TEST(LoginThrottle, ChecksUnderWayCountTowardsTheAddresssFailuresOnceOneHasFaile
     EXPECT_EQ(refusal, TLoginThrottle::TRefusal::Failures);
 }
 
-TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddress)
+TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddressOrIsKnownThere)
 {
     TLoginThrottle throttle;
     struct TCase
@@ -266,14 +266,18 @@ TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddress)
         // The outcome of the attempt begun now; Abandoned ends it unfinished.
         TOutcome outcome;
         bool followsFailure;
+        bool known;
     };
     const std::vector<TCase> cases{
-        {A, "clerk", TOutcome::Failed, false}, // the first attempt follows nothing
-        {A, "clerk", TOutcome::Abandoned, true},
-        {A, "boss", TOutcome::Matched, false},           // another login of the address
-        {"10.0.0.8", "clerk", TOutcome::Matched, false}, // the login from another address
-        {A, "clerk", TOutcome::Matched, true},           // the abandoned attempt counted as failed
-        {A, "clerk", TOutcome::Failed, false},           // a match ends it all
+        {A, "clerk", TOutcome::Failed, false, false}, // the first attempt follows nothing
+        {A, "clerk", TOutcome::Abandoned, true, false},
+        {A, "boss", TOutcome::Matched, false, false}, // another login of the address
+        {B, "clerk", TOutcome::Matched, false, false}, // the login from another address
+        {A, "clerk", TOutcome::Matched, true, false},  // the abandoned attempt counted as failed
+        {A, "clerk", TOutcome::Failed, false, true},   // a match ends it all, and makes it known
+        {A, "clerk", TOutcome::Matched, true, false},  // known no more once it has failed
+        {A, "boss", TOutcome::Failed, false, true},    // others' failures leave it known
+        {B, "boss", TOutcome::Failed, false, false},   // known from its own address only
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TCase& c = cases[i];
@@ -281,6 +285,7 @@ TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddress)
         std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(c.address, c.login, 100);
         ASSERT_TRUE(attempt);
         EXPECT_EQ(attempt->FollowsFailure(), c.followsFailure);
+        EXPECT_EQ(attempt->IsKnown(), c.known);
         if (c.outcome != TOutcome::Abandoned) {
             attempt->Finish(c.outcome == TOutcome::Matched, 100);
         }

@@ -4,9 +4,12 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -201,4 +204,38 @@ TEST(PasswordCheckSlots, AWaiterWhoseWaitRunsOutRunsWithoutASlotAndTheSlotGoesTo
     held.reset();
     ASSERT_TRUE(RunsWithin(nextRan));
     EXPECT_TRUE(nextRan.get().Granted);
+}
+
+TEST(PasswordCheckSlots, AWaiterAheadGoesBeforeTheOthersAndPutsOutTheLastOfThemWhenTheLineIsFull)
+{
+    struct TRuns
+    {
+        std::mutex Lock;
+        std::vector<std::string> Granted;
+        std::vector<std::string> Refused;
+    } runs;
+    const auto named = [&runs](std::string name) {
+        return [&runs, name](TPasswordCheckSlots::TSlot slot) {
+            const std::lock_guard lock(runs.Lock);
+            (slot ? runs.Granted : runs.Refused).push_back(name);
+        };
+    };
+    TPasswordCheckSlots slots(1, 3);
+    std::optional<TPasswordCheckSlots::TSlot> held(slots.TryTake());
+    ASSERT_TRUE(*held);
+    ASSERT_TRUE(slots.Enqueue(named("first")));
+    ASSERT_TRUE(slots.Enqueue(named("second")));
+    ASSERT_TRUE(slots.Enqueue(named("known1"), true));
+    // The line is full: one ahead puts out the last of the others, one not ahead is dropped.
+    ASSERT_TRUE(slots.Enqueue(named("known2"), true));
+    EXPECT_FALSE(slots.Enqueue(named("third")));
+    ASSERT_TRUE(slots.Enqueue(named("known3"), true));
+    // Only those ahead are left in line: the next one ahead is dropped too.
+    EXPECT_FALSE(slots.Enqueue(named("known4"), true));
+    EXPECT_EQ(slots.Waiting(), 3u);
+    held.reset();
+    slots.Drain();
+    EXPECT_EQ(runs.Granted, (std::vector<std::string>{"known1", "known2", "known3"}));
+    std::ranges::sort(runs.Refused);
+    EXPECT_EQ(runs.Refused, (std::vector<std::string>{"first", "second"}));
 }

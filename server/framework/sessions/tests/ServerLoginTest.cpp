@@ -412,11 +412,12 @@ TEST_F(ServerLogin, ALoginThatNamesNoUserIsCheckedInSlotsApartFromTheUsers)
 
 namespace {
 
-// A login sent on a connection of its own (from 127.0.0.1), its reply read when the test asks.
+// A login sent on a connection of its own (from 127.0.0.1 unless told), its reply read when the test
+// asks.
 class TWaitingLogin
 {
 public:
-    TWaitingLogin(int port, const std::string& form) : FConnection(port)
+    TWaitingLogin(int port, const std::string& form, const char* from = "127.0.0.1") : FConnection(port, from)
     {
         FConnection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                          "Content-Length: " +
@@ -469,11 +470,19 @@ protected:
     }
 
     // The user's login with the right password, waiting on a connection of its own.
-    std::unique_ptr<TWaitingLogin> Send(const std::string& login) const
+    std::unique_ptr<TWaitingLogin> Send(const std::string& login) const { return Post(login, login + "Pass1"); }
+    // A wrong password for the login, from that address.
+    std::unique_ptr<TWaitingLogin> Guess(const std::string& login, const char* from) const
     {
-        return std::make_unique<TWaitingLogin>(
-            FServer->ListeningPort(), ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
-                                          "&login=" + login + "&password=" + login + "Pass1&clientlang=en");
+        return Post(login, "guess", from);
+    }
+    std::unique_ptr<TWaitingLogin> Post(const std::string& login, const std::string& password,
+                                        const char* from = "127.0.0.1") const
+    {
+        return std::make_unique<TWaitingLogin>(FServer->ListeningPort(),
+                                               ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
+                                                   "&login=" + login + "&password=" + password + "&clientlang=en",
+                                               from);
     }
 
     TPasswordCheckSlots& Slots() const { return FLoginServer->PasswordChecks(); }
@@ -556,4 +565,51 @@ TEST_F(ServerLoginLine, ALoginThatHasFailedAlreadyIsRefusedAtOnceRatherThanWaiti
     FHeld.clear();
     EXPECT_TRUE(StartsSession(other->Reply()));
     EXPECT_TRUE(StartsSession(Login("clerk", "clerkPass1")));
+}
+
+// Before, a user who had logged in from his address and not failed since waited behind the guesses
+// in line, and was told the server was busy once they filled it.
+TEST_F(ServerLoginLine, AUserKnownAtHisAddressGoesAheadOfGuessesInLineAndIsNeverShutOut)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* from;
+        // Guessed four times each: as many checks of one login as run side by side before a failure.
+        std::vector<std::string> guessed;
+    };
+    const TCase cases[] = {
+        {"guesses from his own address, an office's", "127.0.0.1", {"admin", "clerk", "viewer", "guest"}},
+        {"guesses from another address, his name among them", "127.0.0.2", {"boss", "admin", "clerk", "viewer"}},
+    };
+    FHeld.clear();
+    ASSERT_FALSE(LoginAs("boss").empty());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t slot = 0; slot < Slots().Capacity(); ++slot) {
+            FHeld.push_back(Slots().TryTake());
+            ASSERT_TRUE(FHeld.back());
+        }
+        // One after the other, so that the last sent is the last in line.
+        std::vector<std::unique_ptr<TWaitingLogin>> guesses;
+        for (std::size_t i = 0; i < TPasswordCheckSlots::DefaultMaxWaiting; ++i) {
+            guesses.push_back(Guess(c.guessed[i % c.guessed.size()], c.from));
+            ASSERT_TRUE(LineReaches(Slots(), guesses.size()));
+        }
+
+        // He takes the place of the last guess, which is told the server is busy, and the first slot
+        // let go is his.
+        const std::unique_ptr<TWaitingLogin> boss = Send("boss");
+        const std::vector<std::string> putOut = guesses.back()->Reply();
+        ASSERT_EQ(putOut.size(), 3u) << testing::PrintToString(putOut);
+        EXPECT_EQ(putOut[2], "The server is busy checking other logins. Try again in a moment.");
+        EXPECT_EQ(Slots().Waiting(), guesses.size());
+        FHeld.pop_back();
+        EXPECT_TRUE(StartsSession(boss->Reply()));
+
+        FHeld.clear();
+        for (std::size_t i = 0; i + 1 < guesses.size(); ++i) {
+            EXPECT_EQ(ErrorCode(guesses[i]->Reply()), Protocol::ERROR_AUTH_FAILED) << i;
+        }
+    }
 }
