@@ -23,8 +23,8 @@ public:
     virtual void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) = 0;
 };
 
-// The column-restricted update of the object through the connection (its update column set is left
-// at the columns given).
+// The column-restricted update of the object through the connection; the object's own update column
+// sets are put back afterwards, whether the server stored the columns or not.
 class TServerInvoiceStore : public TKsefInvoiceStore
 {
 public:

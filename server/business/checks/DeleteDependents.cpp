@@ -1,5 +1,6 @@
 #include "server/business/checks/DeleteDependents.h"
 
+#include "server/business/checks/KsefSeals.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductLinks.h"
 #include "server/business/request/GxRequest.h"
@@ -97,6 +98,9 @@ bool DeleteUnlockedRows(TGxRequest& request, std::uint32_t ownerId, int& code)
 
 bool CheckDeleteObject(TGxRequest& request, const TBasicDataObject& object, int& code)
 {
+    if (!CheckKsefSealOnDelete(request, object, code)) {
+        return false;
+    }
     switch (object.GetTypeId()) {
     case RegularInvoiceType:
         return UnlinkFiscalReceipts(request, object.GetId(), code);

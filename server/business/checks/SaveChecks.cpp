@@ -4,6 +4,7 @@
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
+#include "server/business/checks/KsefSeals.h"
 #include "server/business/checks/ManualStockEvents.h"
 #include "server/business/checks/SettingsSecrets.h"
 #include "server/business/checks/StoredObjects.h"
@@ -249,6 +250,9 @@ bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 
 bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
+    if (!CheckKsefSealOnUpdate(request, object, code)) {
+        return false;
+    }
     ReencipherSavedSettings(object);
     if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);

@@ -37,6 +37,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -837,6 +839,139 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     MakeNewInvoice(1, host);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// KSeF's answer to a status request: the invoice rejected.
+constexpr const char* RejectedStatus =
+    "{\"ordinalNumber\":1,\"invoiceNumber\":\"FV 12/03/2026\",\"referenceNumber\":\"20250625-EE-319D7EE000-B67F415CDC-"
+    "2C\",\"status\":{\"code\":450,\"description\":\"Błąd weryfikacji semantyki dokumentu faktury\","
+    "\"details\":[\"Nabywca: nieprawidłowa nazwa\"]}}";
+
+// After every KSeF step that stores its own columns, the window's next save stores the whole
+// invoice: an editable invoice's corrected buyer saved with "Zapisz", and a sealed one's payment
+// recorded (as the payments window does, which saves the invoice) are stored and read back.
+TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoice)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    const auto rejectAtStatus = [this] {
+        fake.Script("GET /sessions/{referenceNumber}/invoices/{invoiceReferenceNumber}", {200, RejectedStatus});
+    };
+    // Sending: saved first, the preview, the demo prompt; then the answer to the status prompt.
+    const auto send = [this](std::vector<TKsefModalAction> afterStatusPrompt) {
+        std::vector<TKsefModalAction> answers{
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); },
+            [](QWidget& modal) {
+                ASSERT_NE(modal.focusWidget(), nullptr);
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            },
+        };
+        answers.insert(answers.end(), afterStatusPrompt.begin(), afterStatusPrompt.end());
+        modals.Answer(std::move(answers));
+        FromKsefButton(4, "popSendKsefInvoice");
+    };
+    // The status window's button, then the answers to what it asks and tells.
+    const auto statusWindow = [this](const char* button, std::vector<TKsefModalAction> answers) {
+        answers.insert(answers.begin(), [button](QWidget& modal) {
+            Press(modal, button);
+            QTest::keyClick(&modal, Qt::Key_Return);
+        });
+        modals.Answer(std::move(answers));
+        FromKsefButton(7, "popKsefInvoiceStatus");
+    };
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> step;
+        std::uint32_t status;
+    };
+    const TCase cases[] = {
+        {"send rejected",
+         [&] {
+             rejectAtStatus();
+             send({Key(QMessageBox::Yes), Key(QMessageBox::Ok)});
+         },
+         5},
+        {"status",
+         [&] {
+             send({Key(QMessageBox::No)});
+             ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+             rejectAtStatus();
+             statusWindow("BUpdateOnlineStatus", {Key(QMessageBox::Yes), Key(QMessageBox::Ok)});
+         },
+         5},
+        {"UPO",
+         [&] {
+             SendFromKsefButton();
+             ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+             modals.Answer({Key(QMessageBox::Ok)});
+             FromKsefButton(8, "popRetrieveKsefInvoiceUpo");
+         },
+         4},
+        {"offline issue", [&] { MakeOfflineFromKsefButton(); }, 2},
+        {"offline reset",
+         [&] {
+             MakeOfflineFromKsefButton();
+             ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+             statusWindow("BResetOfflineStatus", {Key(QMessageBox::Yes)});
+         },
+         0},
+    };
+    const QString corrected = QStringLiteral("Hurtownia Kielecka S.A.");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint32_t id = 0;
+        std::size_t since = 0;
+        const bool sealed = c.status != 0 && c.status != 5;
+        // Each case in a window of its own, as a sealed invoice's window stays open.
+        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window->KsefCommands = ksef.get();
+        window->ShowPaymentsWindow = [](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+            Gxdataspace::TPayment& payment = *document.GetPayments()->AddNew();
+            payment.SetInserted(true);
+            payment.Prop<"amount">().SetValue(Currency::FromDouble(50));
+            payment.Prop<"date">().SetValue(document.Header<"date_of_issue">().GetValue());
+            return host.SaveForNewPaymentDocument(true);
+        };
+        TWindowHost host(*window);
+        host.drive = [&] {
+            TypeInvoice();
+            ASSERT_NO_FATAL_FAILURE(c.step());
+            ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+            id = window->Object()->GetId();
+            ASSERT_EQ(Edited().InvoiceData<"ksef_status">().GetValue(), c.status);
+            since = server.recorder.requests.size();
+            if (sealed) {
+                window->findChild<QAction*>(QStringLiteral("popPayments"))->trigger();
+                return;
+            }
+            TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName"),
+                     corrected);
+            QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+            EXPECT_FALSE(window->isVisible());
+        };
+        MakeNewInvoice(1, host);
+        ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        ASSERT_NE(id, 0u);
+        const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, since);
+        ASSERT_FALSE(updates.empty());
+        for (const Datacore::TRequest& update : updates)
+            EXPECT_FALSE(ClientTest::TLoggedInKvServer::HasField(update, "columns"))
+                << ClientTest::TLoggedInKvServer::Field(update, "columns");
+        const std::unique_ptr<Gxdataspace::TRegularInvoice> stored = StoredInvoice(id);
+        EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), c.status);
+        if (sealed) {
+            const Gxdataspace::TInvoicePaymentsList& payments = *stored->GetPayments();
+            bool recorded = false;
+            for (int i = 0; i < payments.GetItemCount(); ++i)
+                recorded = recorded || payments.GetItem(i)->Prop<"amount">().GetValue() == Currency::FromDouble(50);
+            EXPECT_TRUE(recorded) << payments.GetItemCount() << " payments stored; " << ::testing::PrintToString(modals.unexpected);
+        } else {
+            EXPECT_EQ(stored->GetRecipient()->Prop<"name">().GetValue(), corrected.toStdString());
+        }
+    }
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Datacore {
+class TBasicDataObject;
+}
+
+namespace Gxserver {
+
+class TGxRequest;
+
+// An invoice whose stored KSeF status (read from the database, never from the request) is 1 sent
+// online, 2 issued offline, 3 sent offline or 4 accepted is held by KSeF or by its buyer as it was
+// then: an update may change the columns the client's KSeF operations store, the invoice's payments
+// and their documents, and nothing else; its status moves only along KSeF's steps (sent online or
+// sent offline to accepted or rejected, offline to sent or back to none by its reset, accepted
+// never); it is never deleted. A refusal replies GXERROR_KSEF_SEALED_INVOICE, its text naming the
+// status, and answers false with that code. Any other object passes.
+bool CheckKsefSealOnUpdate(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
+bool CheckKsefSealOnDelete(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
+
+} // namespace Gxserver

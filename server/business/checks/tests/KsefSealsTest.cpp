@@ -1,0 +1,205 @@
+// An invoice that KSeF holds (status 1 to 4) keeps its content on the server, whatever a client
+// sends: only the KSeF columns, the payments and a status move along KSeF's steps are stored, and it
+// is never deleted; any other invoice takes every change. Over HTTP against a real database.
+#include "testsupport/business/GxObjectRequests.h"
+
+#include "shared/datacore/requests/DataObjectRequests.h"
+#include "shared/datamodel/documents/KsefOperationColumns.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace GxObjectTest;
+using Gxdataspace::TRegularInvoice;
+
+constexpr std::array<const char*, 6> StatusNames{"", "sent online", "offline", "sent offline", "accepted", "rejected"};
+
+std::vector<std::string> Sealed(std::uint32_t status)
+{
+    return Failure(112, std::string("The invoice has the KSeF status \"") + StatusNames.at(status) +
+                            "\": only its KSeF data and payments can be saved, and it cannot be deleted. Changes are "
+                            "made by a correcting invoice.");
+}
+
+Gxdataspace::TProduct& ProductOf(Datacore::TBasicDataObject& row)
+{
+    for (int i = 0; i < row.GetSubObjectCount(); ++i) {
+        if (auto* product = dynamic_cast<Gxdataspace::TProduct*>(row.GetSubObject(i))) {
+            return *product;
+        }
+    }
+    throw std::logic_error("a row without its product");
+}
+
+class KsefSeals : public GxObjectFixture
+{
+protected:
+    // A stored invoice of one row in the KSeF status, as a client loads it.
+    std::unique_ptr<TRegularInvoice> StoredInvoice(std::uint32_t status)
+    {
+        TRegularInvoice made;
+        made.Header<"serial_no">().SetValue("FV/" + std::to_string(++FCount));
+        Datacore::TBasicDataObject& row = *made.GetRecords()->AddNew();
+        row.SetInserted(true);
+        ProductOf(row).Prop<"name">().SetValue("Kawa ziarnista");
+        EXPECT_TRUE(Store(made));
+        Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(status) +
+            " WHERE id = " + std::to_string(made.GetBasicInvoiceData()->GetId()));
+        auto loaded = std::make_unique<TRegularInvoice>();
+        EXPECT_TRUE(ReadReply(Loaded(made.GetId()), *loaded));
+        return loaded;
+    }
+
+    // The invoice as the server reads it back, up to the reply's meta block.
+    std::vector<std::string> Loaded(std::uint32_t id)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line :
+             Request(ServerTest::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + FSessionId + "&objecttype=" +
+                     std::to_string(TRegularInvoice::TypeId) + "&id=" + std::to_string(id) + "&mode=0")) {
+            if (line == "<meta>") {
+                break;
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Action 5 restricted to the columns, as the client's KSeF operations send it.
+    std::vector<std::string> UpdateColumns(const TRegularInvoice& invoice, std::span<const std::uint32_t> columns)
+    {
+        return Update(invoice, "&columns=" + Velmocommons::EncodeHttpPost(Datacore::JoinIds(std::vector<std::uint32_t>(columns.begin(), columns.end()))));
+    }
+
+private:
+    int FCount = 0;
+};
+
+TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNeverDeleted)
+{
+    using TChange = std::function<std::vector<std::string>(TRegularInvoice&)>;
+    struct TChangeKind
+    {
+        const char* name;
+        TChange change;
+    };
+    const TChangeKind changes[] = {
+        {"number only",
+         [this](TRegularInvoice& invoice) {
+             invoice.Header<"serial_no">().SetValue("FV/" + std::to_string(invoice.GetId()) + "/A");
+             return Update(invoice);
+         }},
+        {"rows",
+         [this](TRegularInvoice& invoice) {
+             Datacore::TBasicDataObject& row = *invoice.GetRecords()->GetItem(0);
+             ProductOf(row).Prop<"name">().SetValue("Herbata");
+             row.SetModified(true);
+             return Update(invoice);
+         }},
+        {"row added",
+         [this](TRegularInvoice& invoice) {
+             Datacore::TBasicDataObject& row = *invoice.GetRecords()->AddNew();
+             row.SetInserted(true);
+             ProductOf(row).Prop<"name">().SetValue("Herbata");
+             return Update(invoice);
+         }},
+        {"KSeF columns only",
+         [this](TRegularInvoice& invoice) {
+             invoice.InvoiceData<"ksef_upo">().SetValue("PFVQTz4=");
+             invoice.InvoiceData<"ksef_upo_hash">().SetValue("aGFzaA==");
+             return UpdateColumns(invoice, Gxdataspace::KsefUpoColumns);
+         }},
+        {"status lowered",
+         [this](TRegularInvoice& invoice) {
+             invoice.InvoiceData<"ksef_status">().SetValue(0);
+             invoice.InvoiceData<"ksef_seller_nip">().SetValue("5265877635");
+             return UpdateColumns(invoice, Gxdataspace::KsefOfflineResetColumns);
+         }},
+        {"saved unchanged with a payment",
+         [this](TRegularInvoice& invoice) {
+             Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+             payment.SetInserted(true);
+             payment.Prop<"amount">().SetAsString("50");
+             invoice.InvoiceData<"store_payment_information">().SetValue(true);
+             return Update(invoice);
+         }},
+        {"delete",
+         [this](TRegularInvoice& invoice) { return Delete(TRegularInvoice::TypeId, invoice.GetId()); }},
+    };
+    // Per status, per change above: served (true) or refused.
+    struct TStatusCase
+    {
+        std::uint32_t status;
+        std::array<bool, 7> served;
+    };
+    const TStatusCase statuses[] = {
+        {0, {true, true, true, true, true, true, true}},
+        {1, {false, false, false, true, false, true, false}},
+        // An offline invoice's reset is one of KSeF's steps.
+        {2, {false, false, false, true, true, true, false}},
+        {3, {false, false, false, true, false, true, false}},
+        {4, {false, false, false, true, false, true, false}},
+        {5, {true, true, true, true, true, true, true}},
+    };
+    for (const TStatusCase& s : statuses) {
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(std::string("status ") + std::to_string(s.status) + ", " + changes[i].name);
+            const std::unique_ptr<TRegularInvoice> invoice = StoredInvoice(s.status);
+            ASSERT_NE(invoice->GetId(), 0u);
+            const std::vector<std::string> before = Loaded(invoice->GetId());
+            const std::vector<std::string> reply = changes[i].change(*invoice);
+            if (s.served[i]) {
+                EXPECT_FALSE(IsFailure(reply, 112)) << ::testing::PrintToString(reply);
+                ASSERT_FALSE(reply.empty());
+                EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
+                EXPECT_NE(Loaded(invoice->GetId()), before) << "the change was stored";
+            } else {
+                EXPECT_EQ(reply, Sealed(s.status));
+                EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
+            }
+        }
+    }
+}
+
+// An accepted invoice never goes back, while one sent is accepted or rejected and an offline one is
+// sent or reset: the status column alone, as the status check stores it.
+TEST_F(KsefSeals, AHeldStatusMovesOnlyAlongKsefSteps)
+{
+    struct TMove
+    {
+        std::uint32_t from;
+        std::uint32_t to;
+        bool served;
+    };
+    const TMove moves[] = {
+        {1, 4, true},  {1, 5, true},  {1, 2, false}, {1, 0, false}, {2, 1, true},  {2, 3, true}, {2, 0, true},
+        {2, 4, false}, {2, 5, false}, {3, 4, true},  {3, 5, true},  {3, 2, false}, {3, 0, false}, {4, 4, true},
+        {4, 5, false}, {4, 1, false}, {4, 0, false}, {0, 4, true},  {5, 1, true},
+    };
+    for (const TMove& move : moves) {
+        SCOPED_TRACE(std::to_string(move.from) + " -> " + std::to_string(move.to));
+        const std::unique_ptr<TRegularInvoice> invoice = StoredInvoice(move.from);
+        invoice->InvoiceData<"ksef_status">().SetValue(move.to);
+        const std::vector<std::string> reply = UpdateColumns(*invoice, Gxdataspace::KsefStatusColumns);
+        EXPECT_EQ(IsFailure(reply, 112), !move.served) << ::testing::PrintToString(reply);
+        EXPECT_EQ(Value("SELECT ksef_status FROM tb_basicinvoicedata WHERE id = " +
+                        std::to_string(invoice->GetBasicInvoiceData()->GetId())),
+                  std::to_string(move.served ? move.to : move.from));
+    }
+}
+
+} // namespace
