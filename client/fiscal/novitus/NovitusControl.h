@@ -5,6 +5,7 @@
 // port or TCP/IP. Methods give a success flag; after a failure LastError and LastErrorMessage say
 // why (a printer error number, or -1 for a link failure). Runs on the GUI thread.
 
+#include "client/fiscal/novitus/PrinterInfo.h"
 #include "client/fiscal/novitus/PrinterLink.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
@@ -32,6 +33,15 @@ struct TReceiptSummary
     std::string SystemNumber;
 };
 
+// A line of the header printed over every receipt: its fields of kinds 1 to 8 with their texts,
+// its alignment (0 left, 1 centred, 2 right) and its font attribute bits (0 for none).
+struct TPrintoutHeaderLineData
+{
+    std::vector<std::pair<int, std::string>> Fields;
+    int TextAlignment = 0;
+    int FontAttributes = 0;
+};
+
 class TNovitusControl
 {
 public:
@@ -39,6 +49,11 @@ public:
     // The feature of a receipt footer sent with the closing.
     static constexpr int FooterFeature = 7;
     static constexpr int LinkError = -1;
+    // A file the control cannot read or send, such as a bitmap that is none.
+    static constexpr int FileError = -2;
+    // The information read by ReadPrinterInfo besides the state.
+    static constexpr int BasicInfo = 0;
+    static constexpr int ExtendedInfo = 12;
 
     TNovitusControl();
     ~TNovitusControl();
@@ -83,6 +98,14 @@ public:
     bool ReadClock(Velmocommons::TDateTime& clock);
     bool ReadVersion(std::string& device, std::string& version);
     bool ProgramHeader(const std::string& header, int index, int options);
+    // The structured header in one command; no lines program an empty header.
+    bool ProgramPrintoutHeader(const std::vector<TPrintoutHeaderLineData>& lines);
+    // The bitmap file's bytes as the printer's graphic of the type and number; a file that cannot
+    // be read or is no BMP is refused before anything is sent.
+    bool WriteBitmap(int type, int id, int attributes, const std::string& fileName);
+    bool DeleteBitmap(int type, int id);
+    // BasicInfo or ExtendedInfo; info is left untouched on a failure.
+    bool ReadPrinterInfo(TPrinterInfo& info, int infoType);
 
 private:
     // Sends the command and gives the printer's answer; false with the error set on a link failure.

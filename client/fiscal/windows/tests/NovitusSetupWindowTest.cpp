@@ -85,7 +85,8 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_EQ(connected, QString::fromUtf8("Nawiązano łączność z urządzeniem, które przedstawia się jako DELIO E wersja 2.01."));
     ASSERT_GE(infoLines.size(), 4);
     EXPECT_EQ(infoLines.first(), QStringLiteral("Last error: 0"));
-    EXPECT_EQ(infoLines.last(), QStringLiteral("Receipt count: 41"));
+    EXPECT_TRUE(infoLines.contains(QStringLiteral("Receipt count: 41")));
+    EXPECT_EQ(infoLines.last(), QStringLiteral("Unique ID: ABC12345678"));
     EXPECT_EQ(programmed, QString::fromUtf8("Nagłówek został zaprogramowany pomyślnie."));
     EXPECT_EQ(printer.Commands().back(), std::string("<header action=\"set\">Sklep „Pod Lipą”</header>"));
     EXPECT_EQ(handler.PrinterDriver(), "HD E PL 1.0");
