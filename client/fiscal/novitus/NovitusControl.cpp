@@ -287,6 +287,9 @@ bool TNovitusControl::CloseReceiptEx2(const TReceiptSummary& summary)
                         {}};
     if (!FCustomerNip.empty())
         close.Attributes.emplace_back("nip", FCustomerNip);
+    for (const auto& [index, text] : FFooterSections)
+        if (!text.empty())
+            close.Children.push_back({"footer", {{"section", std::to_string(index)}}, text});
     if (!Execute(close))
         return false;
     FReceiptIsOpen = false;
@@ -294,9 +297,14 @@ bool TNovitusControl::CloseReceiptEx2(const TReceiptSummary& summary)
     return true;
 }
 
-bool TNovitusControl::IsSupported(int) const
+bool TNovitusControl::IsSupported(int feature) const
 {
-    return false;
+    return feature == FooterFeature;
+}
+
+void TNovitusControl::SetFooterTxtSection(int index, std::string text)
+{
+    FFooterSections[index] = std::move(text);
 }
 
 bool TNovitusControl::ReadClock(Velmocommons::TDateTime& clock)

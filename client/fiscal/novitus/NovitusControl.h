@@ -10,6 +10,7 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,10 +91,13 @@ public:
                      double quantity, const std::string& unit, Velmocommons::Currency value);
     // The NIP (type 0) goes with the receipt's closing; other identifiers are refused.
     bool PrintCustomerIdentifier(int type, const std::string& identifier);
-    // The payments, then the closing with the total, the system number and the buyer's NIP.
+    // The payments, then the closing with the total, the system number, the buyer's NIP and the
+    // footer's sections that are not empty.
     bool CloseReceiptEx2(const TReceiptSummary& summary);
-    // Receipt footers are not sent over this protocol: feature 7 is not supported.
+    // The footer (feature 7) goes with the closing; no other feature is known.
     bool IsSupported(int feature) const;
+    // Kept for the receipts closed after it; an empty text sends no section.
+    void SetFooterTxtSection(int index, std::string text);
 
     bool ReadClock(Velmocommons::TDateTime& clock);
     bool ReadVersion(std::string& device, std::string& version);
@@ -131,6 +135,7 @@ private:
     };
     std::vector<TRate> FTaxRates;
     std::string FCustomerNip;
+    std::map<int, std::string> FFooterSections;
 };
 
 } // namespace Clientfiscal

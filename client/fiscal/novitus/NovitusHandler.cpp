@@ -125,6 +125,11 @@ bool TNovitusHandler::CloseReceipt()
     for (const auto& payment : FPaymentItems)
         summary.Amounts.push_back({PaymentAmountTypes.at(static_cast<std::size_t>(payment.Mode)), "", payment.Amount, ""});
     summary.SystemNumber = FSystemNumber;
+    const Companysettings::TFiscalHandlerSettings settings = Settings();
+    FPrinter.SetFooterTxtSection(0, settings.PrintFooter && !settings.Footer.empty() &&
+                                            FPrinter.IsSupported(TNovitusControl::FooterFeature)
+                                        ? settings.Footer
+                                        : std::string());
     if (!FPrinter.CloseReceiptEx2(summary))
         return false;
     FPrinter.RefreshPrinterInfo();

@@ -30,8 +30,6 @@ public:
     const TPrintoutHeader& PrintoutHeader() const { return FPrintoutHeader; }
     void SetPrintoutHeader(TPrintoutHeader value) { FPrintoutHeader = std::move(value); }
     std::string GetLibraryVersion() const { return FPrinter.LibraryVersion(); }
-    // Whether the printer's protocol carries the footer of the settings to the receipt.
-    bool SendsFooter() const { return FPrinter.IsSupported(TNovitusControl::FooterFeature); }
 
     int GetLastError() const override { return FPrinter.LastError(); }
     std::string GetLastErrorMessage() const override { return FPrinter.LastErrorMessage(); }
@@ -53,6 +51,7 @@ public:
     bool PrintCustomerIdentifier(Gxdataspace::TFiscalDeviceCustomerIdentifierType kind,
                                  const std::string& identifier) override;
     bool AbortReceipt() override { return FPrinter.AbortReceipt(); }
+    // With the settings' footer when it is on, not empty and the printer takes it.
     bool CloseReceipt() override;
     bool Connect() override;
     bool Disconnect() override;

@@ -92,11 +92,7 @@ bool TNovitusSetupWindow::Execute()
 
 void TNovitusSetupWindow::UpdateInterface()
 {
-    // A footer the protocol cannot carry is not offered: the reason stands below it instead.
-    const bool footer = FHandler.SendsFooter();
-    FUi->CBPrintFooter->setEnabled(footer);
-    FUi->MFooter->setEnabled(footer && FUi->CBPrintFooter->isChecked());
-    FUi->LFooterNotSent->setVisible(!footer);
+    FUi->MFooter->setEnabled(FUi->CBPrintFooter->isChecked());
     FUi->BProgramBitmapHeader->setEnabled(!BitmapPath().empty());
 }
 

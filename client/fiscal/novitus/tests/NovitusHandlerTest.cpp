@@ -88,6 +88,31 @@ TEST_F(NovitusHandlerTest, ClosesWithTheExactTotalThenThePaymentsByCode)
               (std::vector<std::string>{R"(<receipt action="close" total="2.50" systemno="" checkout="" cashier=""/>)"}));
 }
 
+// The footer goes with the closing only when it is on and not empty.
+TEST_F(NovitusHandlerTest, ClosesWithTheFooterOnlyWhenItIsOnAndNotEmpty)
+{
+    const struct
+    {
+        bool printFooter;
+        const char* footer;
+        const char* close;
+    } cases[] = {
+        {true, "Dziękujemy & zapraszamy",
+         R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier="">)"
+         R"(<footer section="0">Dziękujemy &amp; zapraszamy</footer></receipt>)"},
+        {false, "Dziękujemy", R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier=""/>)"},
+        {true, "", R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier=""/>)"},
+    };
+    for (const auto& c : cases) {
+        handler.SetSettings({"Sklep", c.printFooter, c.footer, false});
+        ASSERT_TRUE(handler.OpenReceipt());
+        ASSERT_TRUE(handler.AddReceiptItem(Line("A", 100)));
+        printer.ClearCommands();
+        ASSERT_TRUE(handler.CloseReceipt());
+        EXPECT_EQ(printer.Commands(), std::vector<std::string>{c.close}) << c.printFooter << c.footer;
+    }
+}
+
 TEST_F(NovitusHandlerTest, MapsThePrintersRatesAndReadsItsInfo)
 {
     ASSERT_EQ(handler.GetTaxRateCount(), 7);

@@ -94,9 +94,8 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_FALSE(handler.GetConnected());
 }
 
-// The protocol sends no receipt footer: the switch and the memo are not offered, the reason is
-// shown, and OK keeps the footer settings as they were.
-TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheReasonShown)
+// The footer's memo follows its switch, which a Space turns; OK keeps what the switch shows.
+TEST_F(NovitusSetupWindowTest, TheFooterMemoFollowsItsSwitch)
 {
     for (const bool printFooter : {false, true}) {
         SCOPED_TRACE(printFooter);
@@ -104,18 +103,18 @@ TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheR
         TNovitusSetupWindow window(handler, [] { return std::vector<std::string>{}; });
         GuiTest::AnswerModals({[&](QWidget&) {
             Control<QTabWidget>(window, "PageControl").setCurrentWidget(&Control<QWidget>(window, "TSOther"));
-            EXPECT_FALSE(Control<QCheckBox>(window, "CBPrintFooter").isEnabled());
-            EXPECT_EQ(Control<QCheckBox>(window, "CBPrintFooter").isChecked(), printFooter);
-            EXPECT_FALSE(Control<QPlainTextEdit>(window, "MFooter").isEnabled());
-            const QLabel& reason = Control<QLabel>(window, "LFooterNotSent");
-            EXPECT_TRUE(reason.isVisible());
-            EXPECT_EQ(reason.text(), QString::fromUtf8("Protokół, którym program łączy się z drukarką Novitus, nie "
-                                                       "przesyła stopki paragonu: stopkę programuje się w samej drukarce."));
+            auto& footerSwitch = Control<QCheckBox>(window, "CBPrintFooter");
+            EXPECT_TRUE(footerSwitch.isEnabled());
+            EXPECT_EQ(footerSwitch.isChecked(), printFooter);
+            EXPECT_EQ(Control<QPlainTextEdit>(window, "MFooter").isEnabled(), printFooter);
+            footerSwitch.setFocus();
+            QTest::keyClick(&footerSwitch, Qt::Key_Space);
+            EXPECT_EQ(Control<QPlainTextEdit>(window, "MFooter").isEnabled(), !printFooter);
             Press(window, "BOK");
         }});
         ASSERT_TRUE(window.Execute());
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep", printFooter, "Dziękujemy", true}));
+        EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep", !printFooter, "Dziękujemy", true}));
     }
 }
 
