@@ -2,11 +2,14 @@
 
 // A fake of the vendor's fiscal printer speaking its XML protocol on a pseudo-terminal or on a TCP
 // port of 127.0.0.1: it checks each packet's CRC, records the commands as UTF-8 text, answers the
-// questions (presence, state, last error, tax rates, clock, version) and fails the command it is
-// told to with an error number. It serves on its own thread until it is destroyed.
+// questions (presence, state, last error, tax rates, clock, version, the printer's information,
+// extended with its general data and fiscal memory when asked so), keeps the graphic header it was
+// sent until it is deleted, and fails the command it is told to with an error number. It serves on
+// its own thread until it is destroyed.
 
 #include "client/fiscal/novitus/NovitusFrames.h"
 #include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -87,6 +90,23 @@ public:
                            "<ptu name=\"D\">0.00%</ptu><ptu name=\"E\">free</ptu><ptu name=\"F\">---</ptu>"
                            "<ptu name=\"G\">---</ptu>";
     std::string Clock = "2025-12-19 13:05:09";
+    // The printer's information: its totals, and the blocks of the extended information.
+    std::string Totals = "<total name=\"Sprzedaż brutto\" currency=\"PLN\">1234.50</total>"
+                         "<total name=\"Podatek\" currency=\"PLN\">230.85</total>";
+    std::string General = "<general devicename=\"DELIO E\" deviceversion=\"2.01\" printingmoduleversion=\"1.7\" "
+                          "systemname=\"NovOS\" systemversion=\"3.2\" displaycount=\"2\" linecharcount=\"40\" "
+                          "ecopy=\"1\" fiscalmemorybytescount=\"2097152\"/>";
+    std::string FiscalMemory =
+        "<fiscalmemory fiscalmemorybytescount=\"2097152\" recordsize=\"64\" fiscalmode=\"1\" "
+        "printeridno=\"ABC12345678\" taxpayeridno=\"5260250274\" recordcountmax=\"32000\" recordcount=\"120\" "
+        "dailyreportcountmax=\"2100\" dailyreportcount=\"118\" resetcountmax=\"200\" resetcount=\"1\" "
+        "taxchangecountmax=\"30\" taxchangecount=\"2\" currencychangecountmax=\"2\" currencychangecount=\"0\"/>";
+    // The graphic header's bytes as the printer holds them; empty when there is none.
+    std::string StoredGraphic()
+    {
+        const std::lock_guard lock(FLock);
+        return FGraphic;
+    }
     std::atomic<int> ReceiptCount = 41;
 
 private:
@@ -130,7 +150,9 @@ private:
                 pending.erase(0, packet.size());
                 const std::string answer = Answer(packet);
                 if (!answer.empty()) {
-                    const std::string bytes = "<packet>" + answer + "</packet>";
+                    // The printer speaks code page 1250 both ways.
+                    const std::string bytes =
+                        "<packet>" + Velmocommons::ConvertFromUnicode(answer, Windows1250) + "</packet>";
                     if (::write(fd, bytes.data(), bytes.size()) < 0)
                         return;
                 }
@@ -169,8 +191,18 @@ private:
             return "<info action=\"version\" device=\"DELIO E\" version=\"2.01\"/>";
         if (name == "clock")
             return "<clock action=\"get\" date=\"" + Clock + "\"/>";
+        if (name == "info" && action == "printer") {
+            const bool extended = Velmocommons::GetXmlAttributeText(command.Attribute("type"), false) == "12";
+            return "<info action=\"printer\" lasterror=\"0\" isfiscal=\"yes\" transaction=\"" +
+                   std::string(FOpen ? "yes" : "no") + "\" lastreceiptok=\"yes\" ramresets=\"1\" lastreceiptdate=\"" +
+                   Clock + "\" receiptcount=\"" + std::to_string(ReceiptCount) + "\" uniqueid=\"ABC12345678\">" +
+                   TaxRates + Totals + (extended ? General + FiscalMemory : std::string()) + "</info>";
+        }
         FCommands.push_back(text);
         FLastFailed = !FFailOn.empty() && text.starts_with(FFailOn);
+        if (!FLastFailed && name == "graphic")
+            FGraphic = action == "set" ? Velmocommons::StrConv_Base64Decode(Velmocommons::GetXmlContentText(command, 0))
+                                       : std::string();
         if (!FLastFailed && name == "receipt") {
             FOpen = action == "begin";
             if (action == "close")
@@ -178,6 +210,8 @@ private:
         }
         return {};
     }
+
+    static constexpr Velmocommons::TCharsetCode Windows1250 = 11;
 
     const TKind FKind;
     int FListen = -1;
@@ -192,6 +226,7 @@ private:
     int FError = 0;
     bool FLastFailed = false;
     bool FOpen = false;
+    std::string FGraphic;
 };
 
 } // namespace ClientfiscalTest

@@ -518,7 +518,8 @@ void TFakeKsef::ExportStatus(httplib::Response& response)
     std::string parts;
     const std::lock_guard lock(FMutex);
     FPartCiphers.clear();
-    const std::size_t size = (zip.size() + FExportParts - 1) / FExportParts;
+    // KSeF cuts the package's one archive into pieces; a package may have none.
+    const std::size_t size = FExportParts > 0 ? (zip.size() + FExportParts - 1) / FExportParts : 0;
     for (int i = 0; i < FExportParts; ++i) {
         const std::string plain = zip.substr(static_cast<std::size_t>(i) * size, size);
         EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();

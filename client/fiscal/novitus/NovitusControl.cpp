@@ -4,8 +4,11 @@
 #include "client/fiscal/novitus/NovitusFrames.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace Clientfiscal {
@@ -67,6 +70,41 @@ double RateOf(const std::string& text)
 Velmocommons::TDateTime DateTimeOf(const std::string& text)
 {
     return DateTimeFromText(text + ".000").value_or(0.0);
+}
+
+// "1234.50" exactly, in ten-thousandths; digits past the fourth decimal are dropped.
+Currency CurrencyOf(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    std::int64_t scaled = 0;
+    std::int64_t unit = Currency::Scale;
+    bool fraction = false;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            fraction = true;
+        } else if (c >= '0' && c <= '9' && !fraction) {
+            scaled = scaled * 10 + (c - '0') * Currency::Scale;
+        } else if (c >= '0' && c <= '9' && unit > 1) {
+            unit /= 10;
+            scaled += (c - '0') * unit;
+        }
+    }
+    return Currency::FromScaled(negative ? -scaled : scaled);
+}
+
+// The answer's attributes of the members' names in lower case, in the names' order.
+template <std::size_t Count>
+std::vector<std::string> MembersOf(const Velmocommons::XmlElement& element,
+                                   const std::array<std::string_view, Count>& names)
+{
+    std::vector<std::string> members;
+    for (const std::string_view name : names) {
+        std::string attribute(name);
+        for (char& c : attribute)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        members.push_back(Velmocommons::GetXmlAttributeText(element.Attribute(attribute), false));
+    }
+    return members;
 }
 
 } // namespace
@@ -249,6 +287,9 @@ bool TNovitusControl::CloseReceiptEx2(const TReceiptSummary& summary)
                         {}};
     if (!FCustomerNip.empty())
         close.Attributes.emplace_back("nip", FCustomerNip);
+    for (const auto& [index, text] : FFooterSections)
+        if (!text.empty())
+            close.Children.push_back({"footer", {{"section", std::to_string(index)}}, text});
     if (!Execute(close))
         return false;
     FReceiptIsOpen = false;
@@ -256,9 +297,14 @@ bool TNovitusControl::CloseReceiptEx2(const TReceiptSummary& summary)
     return true;
 }
 
-bool TNovitusControl::IsSupported(int) const
+bool TNovitusControl::IsSupported(int feature) const
 {
-    return false;
+    return feature == FooterFeature;
+}
+
+void TNovitusControl::SetFooterTxtSection(int index, std::string text)
+{
+    FFooterSections[index] = std::move(text);
 }
 
 bool TNovitusControl::ReadClock(Velmocommons::TDateTime& clock)
@@ -287,6 +333,77 @@ bool TNovitusControl::ReadVersion(std::string& device, std::string& version)
 bool TNovitusControl::ProgramHeader(const std::string& header, int, int)
 {
     return Execute({"header", {{"action", "set"}}, header});
+}
+
+bool TNovitusControl::ProgramPrintoutHeader(const std::vector<TPrintoutHeaderLineData>& lines)
+{
+    TFrameCommand command{"printoutheader", {{"action", "set"}}, {}};
+    for (const TPrintoutHeaderLineData& line : lines) {
+        TFrameCommand element{"line", {{"align", std::to_string(line.TextAlignment)}}, {}};
+        if (line.FontAttributes != 0)
+            element.Attributes.emplace_back("attributes", std::to_string(line.FontAttributes));
+        for (const auto& [kind, text] : line.Fields)
+            element.Children.push_back({"field", {{"kind", std::to_string(kind)}}, text});
+        command.Children.push_back(std::move(element));
+    }
+    return Execute(command);
+}
+
+bool TNovitusControl::WriteBitmap(int type, int id, int attributes, const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file.is_open())
+        return Fail(FileError, "Nie można odczytać pliku \"" + fileName + "\".");
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!bytes.starts_with("BM"))
+        return Fail(FileError, "Plik \"" + fileName + "\" nie jest mapą bitową BMP.");
+    return Execute({"graphic",
+                    {{"action", "set"},
+                     {"type", std::to_string(type)},
+                     {"id", std::to_string(id)},
+                     {"attributes", std::to_string(attributes)}},
+                    Velmocommons::StrConv_Base64Encode(bytes)});
+}
+
+bool TNovitusControl::DeleteBitmap(int type, int id)
+{
+    return Execute({"graphic", {{"action", "delete"}, {"type", std::to_string(type)}, {"id", std::to_string(id)}}, {}});
+}
+
+bool TNovitusControl::ReadPrinterInfo(TPrinterInfo& info, int infoType)
+{
+    std::string text;
+    if (!Ask({"info", {{"action", "printer"}, {"type", std::to_string(infoType)}}, {}}, text))
+        return false;
+    const TAnswer answer(text);
+    if (answer.Attribute("action") != "printer")
+        return Fail(LinkError, "Drukarka nie podała informacji o sobie.");
+    TPrinterInfo read;
+    read.LastError = IntegerOf(answer.Attribute("lasterror"));
+    read.PrinterIsFiscal = answer.Attribute("isfiscal") == "yes";
+    read.ReceiptIsOpen = answer.Attribute("transaction") == "yes";
+    read.LastReceiptOK = answer.Attribute("lastreceiptok") == "yes";
+    read.RAMResetCount = IntegerOf(answer.Attribute("ramresets"));
+    read.LastRecordDate = DateTimeOf(answer.Attribute("lastreceiptdate"));
+    read.ReceiptCount = IntegerOf(answer.Attribute("receiptcount"));
+    read.UniqueID = answer.Attribute("uniqueid");
+    for (const Velmocommons::XmlElement& child : answer.Element.ChildElements()) {
+        const std::string name = Velmocommons::GetXmlElementName(child);
+        const std::string content = Velmocommons::GetXmlContentText(child, 0);
+        const auto attribute = [&child](std::string_view of) {
+            return Velmocommons::GetXmlAttributeText(child.Attribute(of), false);
+        };
+        if (name == "ptu")
+            read.TaxRates.push_back({attribute("name"), RateOf(content)});
+        else if (name == "total")
+            read.Totals.push_back({attribute("name"), CurrencyOf(content), attribute("currency")});
+        else if (name == "general" && infoType == ExtendedInfo)
+            read.General = MembersOf(child, GeneralInfoNames);
+        else if (name == "fiscalmemory" && infoType == ExtendedInfo)
+            read.FiscalMemory = MembersOf(child, FiscalMemoryInfoNames);
+    }
+    info = std::move(read);
+    return true;
 }
 
 } // namespace Clientfiscal

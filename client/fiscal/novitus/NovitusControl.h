@@ -5,10 +5,12 @@
 // port or TCP/IP. Methods give a success flag; after a failure LastError and LastErrorMessage say
 // why (a printer error number, or -1 for a link failure). Runs on the GUI thread.
 
+#include "client/fiscal/novitus/PrinterInfo.h"
 #include "client/fiscal/novitus/PrinterLink.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/numbers/Currency.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,15 @@ struct TReceiptSummary
     std::string SystemNumber;
 };
 
+// A line of the header printed over every receipt: its fields of kinds 1 to 8 with their texts,
+// its alignment (0 left, 1 centred, 2 right) and its font attribute bits (0 for none).
+struct TPrintoutHeaderLineData
+{
+    std::vector<std::pair<int, std::string>> Fields;
+    int TextAlignment = 0;
+    int FontAttributes = 0;
+};
+
 class TNovitusControl
 {
 public:
@@ -39,6 +50,11 @@ public:
     // The feature of a receipt footer sent with the closing.
     static constexpr int FooterFeature = 7;
     static constexpr int LinkError = -1;
+    // A file the control cannot read or send, such as a bitmap that is none.
+    static constexpr int FileError = -2;
+    // The information read by ReadPrinterInfo besides the state.
+    static constexpr int BasicInfo = 0;
+    static constexpr int ExtendedInfo = 12;
 
     TNovitusControl();
     ~TNovitusControl();
@@ -75,14 +91,25 @@ public:
                      double quantity, const std::string& unit, Velmocommons::Currency value);
     // The NIP (type 0) goes with the receipt's closing; other identifiers are refused.
     bool PrintCustomerIdentifier(int type, const std::string& identifier);
-    // The payments, then the closing with the total, the system number and the buyer's NIP.
+    // The payments, then the closing with the total, the system number, the buyer's NIP and the
+    // footer's sections that are not empty.
     bool CloseReceiptEx2(const TReceiptSummary& summary);
-    // Receipt footers are not sent over this protocol: feature 7 is not supported.
+    // The footer (feature 7) goes with the closing; no other feature is known.
     bool IsSupported(int feature) const;
+    // Kept for the receipts closed after it; an empty text sends no section.
+    void SetFooterTxtSection(int index, std::string text);
 
     bool ReadClock(Velmocommons::TDateTime& clock);
     bool ReadVersion(std::string& device, std::string& version);
     bool ProgramHeader(const std::string& header, int index, int options);
+    // The structured header in one command; no lines program an empty header.
+    bool ProgramPrintoutHeader(const std::vector<TPrintoutHeaderLineData>& lines);
+    // The bitmap file's bytes as the printer's graphic of the type and number; a file that cannot
+    // be read or is no BMP is refused before anything is sent.
+    bool WriteBitmap(int type, int id, int attributes, const std::string& fileName);
+    bool DeleteBitmap(int type, int id);
+    // BasicInfo or ExtendedInfo; info is left untouched on a failure.
+    bool ReadPrinterInfo(TPrinterInfo& info, int infoType);
 
 private:
     // Sends the command and gives the printer's answer; false with the error set on a link failure.
@@ -108,6 +135,7 @@ private:
     };
     std::vector<TRate> FTaxRates;
     std::string FCustomerNip;
+    std::map<int, std::string> FFooterSections;
 };
 
 } // namespace Clientfiscal

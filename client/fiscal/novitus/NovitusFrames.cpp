@@ -33,9 +33,12 @@ std::string CommandXml(const TFrameCommand& command)
     std::string xml = "<" + command.Name;
     for (const auto& [name, value] : command.Attributes)
         xml += " " + name + "=\"" + Velmocommons::FilterEntitiesIn(value) + "\"";
-    if (command.Text.empty())
+    if (command.Text.empty() && command.Children.empty())
         return xml + "/>";
-    return xml + ">" + Velmocommons::FilterEntitiesIn(command.Text) + "</" + command.Name + ">";
+    xml += ">" + Velmocommons::FilterEntitiesIn(command.Text);
+    for (const TFrameCommand& child : command.Children)
+        xml += CommandXml(child);
+    return xml + "</" + command.Name + ">";
 }
 
 std::string Crc32Hex(std::string_view bytes)

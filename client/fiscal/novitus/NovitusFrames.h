@@ -17,6 +17,8 @@ struct TFrameCommand
     // In the order written.
     std::vector<std::pair<std::string, std::string>> Attributes;
     std::string Text;
+    // Written after the text, in order.
+    std::vector<TFrameCommand> Children = {};
 };
 
 // The command as UTF-8 XML, attribute values and text escaped.

@@ -5,6 +5,7 @@
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace Clientfiscal {
 
@@ -15,6 +16,8 @@ using Velmocommons::TAppSettingsBase;
 
 // The summary's amount type of each payment mode, in the modes' order.
 constexpr std::array<int, 6> PaymentAmountTypes = {0, 1, 3, 2, 15, 14};
+// The printer's graphic printed over the receipts.
+constexpr int BitmapHeaderType = 1;
 
 std::string YesNo(bool value)
 {
@@ -122,6 +125,11 @@ bool TNovitusHandler::CloseReceipt()
     for (const auto& payment : FPaymentItems)
         summary.Amounts.push_back({PaymentAmountTypes.at(static_cast<std::size_t>(payment.Mode)), "", payment.Amount, ""});
     summary.SystemNumber = FSystemNumber;
+    const Companysettings::TFiscalHandlerSettings settings = Settings();
+    FPrinter.SetFooterTxtSection(0, settings.PrintFooter && !settings.Footer.empty() &&
+                                            FPrinter.IsSupported(TNovitusControl::FooterFeature)
+                                        ? settings.Footer
+                                        : std::string());
     if (!FPrinter.CloseReceiptEx2(summary))
         return false;
     FPrinter.RefreshPrinterInfo();
@@ -158,21 +166,63 @@ bool TNovitusHandler::ProgramHeader(const std::string& header, int index, int op
     return FPrinter.ProgramHeader(header, index, options);
 }
 
-bool TNovitusHandler::ReadPrinterInfo(std::vector<std::string>& lines)
+bool TNovitusHandler::ProgramPrintoutHeader()
 {
-    if (!FPrinter.RefreshPrinterInfo())
-        return false;
-    lines = {"Last error: " + std::to_string(FPrinter.PrinterLastError()),
-             "Printer is fiscal: " + YesNo(FPrinter.PrinterIsFiscal()),
-             "Receipt is open: " + YesNo(FPrinter.ReceiptIsOpen()),
-             "Last record date: " + DateTimeText(FPrinter.LastRecordDate()).substr(0, 10)};
-    for (int i = 0; i < FPrinter.TaxRatesUsed(); ++i) {
-        const double rate = FPrinter.TaxRate(i);
-        lines.push_back(FPrinter.TaxRateName(i) + ": " +
-                        (rate == -2.0 ? std::string("tax free") : rate == -1.0 ? "unused" : FixedText(rate, 2)));
+    std::vector<TPrintoutHeaderLineData> lines;
+    for (const TPrintoutHeaderLine& line : FPrintoutHeader.Lines) {
+        TPrintoutHeaderLineData& data = lines.emplace_back();
+        for (const TPrintoutHeaderField& field : line.Fields)
+            data.Fields.emplace_back(field.Kind >= 1 && field.Kind <= 7 ? static_cast<int>(field.Kind) : 8, field.Text);
+        data.TextAlignment = line.TextAlign <= 2 ? static_cast<int>(line.TextAlign) : 0;
+        data.FontAttributes = static_cast<int>(line.FontAttributes & TPrintoutHeaderLine::AllFontAttributes);
     }
-    lines.push_back("Receipt count: " + std::to_string(FPrinter.ReceiptCount()));
+    return FPrinter.ProgramPrintoutHeader(lines);
+}
+
+bool TNovitusHandler::ReadPrinterInfo(std::vector<std::string>& lines, bool extended)
+{
+    TPrinterInfo info;
+    if (!FPrinter.ReadPrinterInfo(info, extended ? TNovitusControl::ExtendedInfo : TNovitusControl::BasicInfo))
+        return false;
+    lines = {"Last error: " + std::to_string(info.LastError),
+             "Printer is fiscal: " + YesNo(info.PrinterIsFiscal),
+             "Receipt is open: " + YesNo(info.ReceiptIsOpen),
+             "Last receipt OK: " + YesNo(info.LastReceiptOK),
+             "RAM reset count: " + std::to_string(info.RAMResetCount),
+             "Last record date: " + DateTimeText(info.LastRecordDate).substr(0, 10)};
+    for (const TPrinterInfoRate& rate : info.TaxRates)
+        lines.push_back(rate.TextInfo + ": " +
+                        (rate.Value == -2.0 ? std::string("tax free")
+                         : rate.Value == -1.0 ? "unused"
+                                              : FixedText(rate.Value, 2)));
+    lines.push_back("Receipt count: " + std::to_string(info.ReceiptCount));
+    for (const TPrinterInfoTotal& total : info.Totals)
+        lines.push_back(total.TextInfo + ": " + CurrencyText(total.Value, 2) + " " + total.CurrencyName);
+    lines.push_back("Unique ID: " + info.UniqueID);
+    if (!extended)
+        return true;
+    // A block the printer did not report has no memory size.
+    const auto block = [&lines](const char* title, const auto& names, const std::vector<std::string>& values,
+                                std::size_t sizeAt) {
+        if (values.size() != names.size() || std::atoll(values[sizeAt].c_str()) <= 0)
+            return;
+        lines.emplace_back(title);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            lines.push_back("      " + std::string(names[i]) + ": " + values[i]);
+    };
+    block("General information:", GeneralInfoNames, info.General, GeneralInfoNames.size() - 1);
+    block("Fiscal memory information:", FiscalMemoryInfoNames, info.FiscalMemory, 0);
     return true;
+}
+
+bool TNovitusHandler::WriteBitmapHeader(const std::string& path)
+{
+    return FPrinter.WriteBitmap(BitmapHeaderType, 0, 0, path);
+}
+
+bool TNovitusHandler::DeleteBitmapHeader()
+{
+    return FPrinter.DeleteBitmap(BitmapHeaderType, 0);
 }
 
 } // namespace Clientfiscal

@@ -1,8 +1,8 @@
 #pragma once
 
 // The fiscal printer handler of the vendor's printers, registered as "Novitus" with its settings
-// in section "NOVITUS": receipts, tax rates, clock and version through our control of the vendor's
-// XML protocol. The payments of a receipt are collected and sent with its closing, after the
+// in section "NOVITUS": receipts, tax rates, clock, version, the printer's information and the
+// receipt headers (plain, printout and bitmap) through our control of the vendor's XML protocol. The payments of a receipt are collected and sent with its closing, after the
 // total ("Razem"). Runs on the GUI thread.
 
 #include "client/fiscal/core/FiscalHandler.h"
@@ -30,8 +30,6 @@ public:
     const TPrintoutHeader& PrintoutHeader() const { return FPrintoutHeader; }
     void SetPrintoutHeader(TPrintoutHeader value) { FPrintoutHeader = std::move(value); }
     std::string GetLibraryVersion() const { return FPrinter.LibraryVersion(); }
-    // Whether the printer's protocol carries the footer of the settings to the receipt.
-    bool SendsFooter() const { return FPrinter.IsSupported(TNovitusControl::FooterFeature); }
 
     int GetLastError() const override { return FPrinter.LastError(); }
     std::string GetLastErrorMessage() const override { return FPrinter.LastErrorMessage(); }
@@ -53,15 +51,23 @@ public:
     bool PrintCustomerIdentifier(Gxdataspace::TFiscalDeviceCustomerIdentifierType kind,
                                  const std::string& identifier) override;
     bool AbortReceipt() override { return FPrinter.AbortReceipt(); }
+    // With the settings' footer when it is on, not empty and the printer takes it.
     bool CloseReceipt() override;
     bool Connect() override;
     bool Disconnect() override;
     bool ReadVersion(std::string& device, std::string& version) override;
 
     bool ProgramHeader(const std::string& header, int index, int options);
-    // The printer's state as lines of text (fixed English labels); false, lines untouched, when it
-    // cannot be read.
-    bool ReadPrinterInfo(std::vector<std::string>& lines);
+    // The printout header as the printer takes it: kinds outside 1 to 7 as 8 (other data),
+    // alignments outside 0 to 2 as left, only the seven known attribute bits.
+    bool ProgramPrintoutHeader();
+    // The printer's state as lines of text (fixed English labels), with the extended information
+    // also its general data and its fiscal memory where it reports them; false, lines untouched,
+    // when it cannot be read.
+    bool ReadPrinterInfo(std::vector<std::string>& lines, bool extended);
+    // The graphic header over the receipts: bitmap type 1, number 0.
+    bool WriteBitmapHeader(const std::string& path);
+    bool DeleteBitmapHeader();
 
 protected:
     // Proves the connection with the current port and leaves the printer disconnected.

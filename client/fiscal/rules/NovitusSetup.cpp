@@ -16,7 +16,8 @@ TNovitusSetupValues LoadNovitusSetup(const TNovitusHandler& handler)
             settings.PrintFooter,
             settings.Footer,
             settings.PrintSystemNumber,
-            handler.PrintoutHeader()};
+            handler.PrintoutHeader(),
+            Velmocommons::AnsiTrimText(handler.BitmapHeaderPath())};
 }
 
 void ApplyNovitusDevice(TNovitusHandler& handler, const TNovitusSetupValues& values)
@@ -33,6 +34,7 @@ void SaveNovitusSetup(TNovitusHandler& handler, const TNovitusSetupValues& value
     handler.SetSettings({Velmocommons::AnsiTrimText(values.Header), values.PrintFooter,
                          Velmocommons::AnsiTrimText(values.Footer), values.PrintSystemNumber});
     handler.SetPrintoutHeader(values.PrintoutHeader);
+    handler.SetBitmapHeaderPath(Velmocommons::AnsiTrimText(values.BitmapHeaderPath));
 }
 
 } // namespace Clientfiscal

@@ -2,8 +2,8 @@
 
 // The vendor printer's setup values, without Qt: the pending port string, the driver chosen from
 // the vendor's list (-1 for a name not in it, saved as empty), the plain header, the footer, the
-// system number switch and the working copy of the printout header, which saving copies back.
-// Saving trims the texts as the emulator's setup does.
+// system number switch, the working copy of the printout header, which saving copies back, and
+// the bitmap header's file. Loading trims the file, saving the texts as the emulator's setup does.
 
 #include "client/fiscal/novitus/NovitusHandler.h"
 
@@ -26,6 +26,7 @@ struct TNovitusSetupValues
     std::string Footer;
     bool PrintSystemNumber = false;
     TPrintoutHeader PrintoutHeader;
+    std::string BitmapHeaderPath;
 
     bool operator==(const TNovitusSetupValues&) const = default;
 };

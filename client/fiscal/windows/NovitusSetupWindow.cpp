@@ -14,6 +14,9 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "ui_NovitusSetupWindow.h" // made by uic from NovitusSetupWindow.ui
 
+#include <QFileDialog>
+#include <QFileInfo>
+
 namespace Clientfiscal {
 
 namespace {
@@ -22,6 +25,10 @@ using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
 constexpr std::string_view SetupSection = "NOVITUSFISCALDEVICESETUPWND";
+constexpr std::string_view ProgrammedKey = "NotifyHeaderProgrammedSuccessfully";
+constexpr std::string_view ProgrammedPolish = "Nagłówek został zaprogramowany pomyślnie.";
+constexpr std::string_view CannotProgramKey = "ErrorCannotProgramHeader";
+constexpr std::string_view CannotProgramPolish = "Nie można zaprogramować nagłówka. Komunikat błędu: %s";
 
 } // namespace
 
@@ -41,8 +48,14 @@ TNovitusSetupWindow::TNovitusSetupWindow(TNovitusHandler& handler, std::function
     connect(FUi->BCommunicationPort, &QPushButton::clicked, this, &TNovitusSetupWindow::EditPort);
     connect(FUi->BApplyDeviceSettings, &QPushButton::clicked, this, &TNovitusSetupWindow::ApplyDevice);
     connect(FUi->BCommunicationTest, &QPushButton::clicked, this, &TNovitusSetupWindow::TestCommunication);
-    connect(FUi->BBasicPrinterInfo, &QPushButton::clicked, this, &TNovitusSetupWindow::ShowPrinterInfo);
+    connect(FUi->BBasicPrinterInfo, &QPushButton::clicked, this, [this] { ShowPrinterInfo(false); });
+    connect(FUi->BExtendedPrinterInfo, &QPushButton::clicked, this, [this] { ShowPrinterInfo(true); });
     connect(FUi->BProgramHeader, &QPushButton::clicked, this, &TNovitusSetupWindow::ProgramHeader);
+    connect(FUi->BProgramPrintoutHeader, &QPushButton::clicked, this, &TNovitusSetupWindow::ProgramPrintoutHeader);
+    connect(FUi->EBitmapHeaderPath, &QLineEdit::textChanged, this, &TNovitusSetupWindow::UpdateInterface);
+    connect(FUi->SBBitmapHeaderPath, &QToolButton::clicked, this, &TNovitusSetupWindow::BrowseBitmap);
+    connect(FUi->BProgramBitmapHeader, &QPushButton::clicked, this, &TNovitusSetupWindow::ProgramBitmapHeader);
+    connect(FUi->BDeleteBitmapHeader, &QPushButton::clicked, this, &TNovitusSetupWindow::DeleteBitmapHeader);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);
@@ -63,6 +76,7 @@ bool TNovitusSetupWindow::Execute()
     FUi->CBPrintSystemNumber->setChecked(values.PrintSystemNumber);
     FPrintoutHeader = values.PrintoutHeader;
     FUi->PrintoutHeaderFrame->Load(FPrintoutHeader);
+    FUi->EBitmapHeaderPath->setText(ToQString(values.BitmapHeaderPath));
     FUi->PageControl->setCurrentIndex(0);
     FUi->BApplyDeviceSettings->setEnabled(false);
     UpdateInterface();
@@ -72,17 +86,19 @@ bool TNovitusSetupWindow::Execute()
     SaveNovitusSetup(FHandler, {FPortConfigString, FUi->CBPrinterDriver->currentIndex(),
                                 ToStdString(FUi->MHeader->toPlainText()), FUi->CBPrintFooter->isChecked(),
                                 ToStdString(FUi->MFooter->toPlainText()), FUi->CBPrintSystemNumber->isChecked(),
-                                FPrintoutHeader});
+                                FPrintoutHeader, ToStdString(FUi->EBitmapHeaderPath->text())});
     return true;
 }
 
 void TNovitusSetupWindow::UpdateInterface()
 {
-    // A footer the protocol cannot carry is not offered: the reason stands below it instead.
-    const bool footer = FHandler.SendsFooter();
-    FUi->CBPrintFooter->setEnabled(footer);
-    FUi->MFooter->setEnabled(footer && FUi->CBPrintFooter->isChecked());
-    FUi->LFooterNotSent->setVisible(!footer);
+    FUi->MFooter->setEnabled(FUi->CBPrintFooter->isChecked());
+    FUi->BProgramBitmapHeader->setEnabled(!BitmapPath().empty());
+}
+
+std::string TNovitusSetupWindow::BitmapPath() const
+{
+    return Velmocommons::AnsiTrimText(ToStdString(FUi->EBitmapHeaderPath->text()));
 }
 
 void TNovitusSetupWindow::EditPort()
@@ -146,29 +162,85 @@ void TNovitusSetupWindow::TestCommunication()
     }
 }
 
-void TNovitusSetupWindow::ShowPrinterInfo()
+void TNovitusSetupWindow::ShowPrinterInfo(bool extended)
 {
     std::vector<std::string> lines;
-    if (OnPrinter([&] { return FHandler.ReadPrinterInfo(lines); }, "ErrorCannotReadPrinterInfo",
+    if (OnPrinter([&] { return FHandler.ReadPrinterInfo(lines, extended); }, "ErrorCannotReadPrinterInfo",
                   "Nie można odczytać informacji o urządzeniu. Komunikat błędu: %s")) {
         TNovitusPrinterInfoWindow window(this);
         window.Execute(lines);
     }
 }
 
+void TNovitusSetupWindow::ProgramOnPrinter(const TPrinterHeaderOperation& operation)
+{
+    if (!Velmocommons::ConfirmMsg(FiscalWindowText(SetupSection, operation.PromptKey, operation.PromptPolish)))
+        return;
+    if (operation.Before)
+        operation.Before();
+    if (OnPrinter(operation.Run, operation.FailureKey, operation.FailurePolish))
+        Velmocommons::NotifyMsg(FiscalWindowText(SetupSection, operation.SuccessKey, operation.SuccessPolish));
+}
+
 void TNovitusSetupWindow::ProgramHeader()
 {
-    if (!Velmocommons::ConfirmMsg(FiscalWindowText(
-            SetupSection, "ProgramHeaderPrompt",
-            "Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych zgodnie z treścią pola powyżej. "
-            "Warunkiem powodzenia operacji jest to, aby od ostatniego raportu dobowego nie było sprzedaży. "
-            "Kontynuować?")))
-        return;
     const std::string header = Velmocommons::AnsiTrimText(ToStdString(FUi->MHeader->toPlainText()));
-    if (OnPrinter([&] { return FHandler.ProgramHeader(header, 0, 0); }, "ErrorCannotProgramHeader",
-                  "Nie można zaprogramować nagłówka. Komunikat błędu: %s"))
-        Velmocommons::NotifyMsg(FiscalWindowText(SetupSection, "NotifyHeaderProgrammedSuccessfully",
-                                                 "Nagłówek został zaprogramowany pomyślnie."));
+    ProgramOnPrinter({"ProgramHeaderPrompt",
+                      "Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych zgodnie z treścią pola "
+                      "powyżej. Warunkiem powodzenia operacji jest to, aby od ostatniego raportu dobowego nie było "
+                      "sprzedaży. Kontynuować?",
+                      {},
+                      [&] { return FHandler.ProgramHeader(header, 0, 0); },
+                      ProgrammedKey, ProgrammedPolish, CannotProgramKey, CannotProgramPolish});
+}
+
+void TNovitusSetupWindow::ProgramPrintoutHeader()
+{
+    // The edited header goes to the handler first and stays there even if the window is cancelled.
+    ProgramOnPrinter({"ProgramPrintoutHeaderPrompt",
+                      "Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych zgodnie z ustawieniami "
+                      "powyżej. Warunkiem powodzenia operacji jest to, aby od ostatniego raportu dobowego nie było "
+                      "sprzedaży. Kontynuować?",
+                      [this] { FHandler.SetPrintoutHeader(FPrintoutHeader); },
+                      [this] { return FHandler.ProgramPrintoutHeader(); },
+                      ProgrammedKey, ProgrammedPolish, CannotProgramKey, CannotProgramPolish});
+}
+
+void TNovitusSetupWindow::ProgramBitmapHeader()
+{
+    const std::string path = BitmapPath();
+    ProgramOnPrinter({"ProgramBitmapHeaderPrompt",
+                      "Nastąpi zaprogramowanie graficznego nagłówka paragonów fiskalnych ze wskazanego pliku "
+                      "źródłowego. Kontynuować?",
+                      {},
+                      [&] { return FHandler.WriteBitmapHeader(path); },
+                      ProgrammedKey, ProgrammedPolish, CannotProgramKey, CannotProgramPolish});
+}
+
+void TNovitusSetupWindow::DeleteBitmapHeader()
+{
+    ProgramOnPrinter({"DeleteBitmapHeaderPrompt",
+                      "Jeżeli w urządzeniu fiskalnym zapisany jest obecnie nagłówek graficzny paragonów, zostanie on "
+                      "usunięty. Kontynuować?",
+                      {},
+                      [this] { return FHandler.DeleteBitmapHeader(); },
+                      "NotifyHeaderBitmapDeletedSuccessfully",
+                      "Zapisany w urządzeniu fiskalnym aktualny nagłówek graficzny paragonów został pomyślnie usunięty.",
+                      "ErrorCannotDeleteBitmapHeader",
+                      "Nie można usunąć aktualnego nagłówka graficznego paragonów zapisanego w urządzeniu fiskalnym. "
+                      "Komunikat błędu: %s"});
+}
+
+void TNovitusSetupWindow::BrowseBitmap()
+{
+    QFileDialog dialog(this, QString(), ToQString(BitmapPath()));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf8("Mapy bitowe (*.bmp);;Wszystkie pliki (*.*)"));
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        FUi->EBitmapHeaderPath->setText(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
 }
 
 void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent)

@@ -13,9 +13,10 @@ class TNovitusSetupWindow;
 }
 
 // The vendor printer's setup (NovitusSetupWindow.ui): driver and port (applied at once or on OK),
-// a communication test, the printer's information, the plain header programmed at once, the
-// printout header edited in a working copy that OK copies back, the footer and the system number
-// switch. Printer operations use the applied driver and port and disconnect on every way out.
+// a communication test, the printer's basic and extended information, the plain header programmed
+// at once, the printout header edited in a working copy that OK or its programming copies back, the
+// bitmap header's file programmed or the printer's bitmap header deleted, the footer and the
+// system number switch. Printer operations use the applied driver and port and disconnect on every way out.
 // Section [NOVITUSFISCALDEVICESETUPWND]. GUI thread only.
 namespace Clientfiscal {
 
@@ -37,8 +38,29 @@ private:
     void EditPort();
     void ApplyDevice();
     void TestCommunication();
-    void ShowPrinterInfo();
+    // A header operation of the window: asked first, then Before (when set) and Run on the connected
+    // printer, told with the success or the failure text (the printer's error in its "%s").
+    struct TPrinterHeaderOperation
+    {
+        std::string_view PromptKey;
+        std::string_view PromptPolish;
+        std::function<void()> Before;
+        std::function<bool()> Run;
+        std::string_view SuccessKey;
+        std::string_view SuccessPolish;
+        std::string_view FailureKey;
+        std::string_view FailurePolish;
+    };
+
+    void ShowPrinterInfo(bool extended);
+    void ProgramOnPrinter(const TPrinterHeaderOperation& operation);
     void ProgramHeader();
+    void ProgramPrintoutHeader();
+    void ProgramBitmapHeader();
+    void DeleteBitmapHeader();
+    void BrowseBitmap();
+    // The bitmap file's field, trimmed.
+    std::string BitmapPath() const;
     // Runs the operation on the connected printer and reports initialization and connection
     // failures; true when the operation succeeded.
     bool OnPrinter(const std::function<bool()>& operation, std::string_view failureKey, std::string_view failurePolish);

@@ -69,10 +69,15 @@ std::optional<std::string> DownloadKsef2Invoice(TKsefOperationContext& context, 
 }
 
 std::optional<std::string> ExportKsef2Month(TKsefOperationContext& context, const TKsefMonthQuery& query,
-                                            bool onlyMetadata)
+                                            bool onlyMetadata, const std::function<bool()>& proceed)
 {
-    std::optional<std::optional<std::string>> zip =
-        Guarded<std::optional<std::string>>(context, [&](Ksef2client::TKsef2Client& client) -> std::optional<std::string> {
+    struct TReadyExport
+    {
+        Ksef2client::TInvoicesExport* Export = nullptr;
+        std::vector<Ksef2client::TInvoicesExportsStatusPart> Parts;
+    };
+    const std::optional<std::optional<TReadyExport>> ready = Guarded<std::optional<TReadyExport>>(
+        context, [&](Ksef2client::TKsef2Client& client) -> std::optional<TReadyExport> {
             Ksef2client::TInvoicesExportParams start;
             const Ksef2client::TUtcRange range = Ksef2client::LocalMonthInUtc(query.Year, query.Month);
             start.From = range.From;
@@ -91,17 +96,23 @@ std::optional<std::string> ExportKsef2Month(TKsefOperationContext& context, cons
             std::vector<Ksef2client::TInvoicesExportsStatusPart> parts = status.Package.Parts;
             std::stable_sort(parts.begin(), parts.end(),
                              [](const auto& a, const auto& b) { return a.OrdinalNumber < b.OrdinalNumber; });
-            std::string joined;
-            for (const Ksef2client::TInvoicesExportsStatusPart& part : parts) {
-                Ksef2client::TInvoicesExportsRetrievePartParams retrieve;
-                retrieve.Export = start.Export;
-                retrieve.Part = part;
-                client.RetrieveInvoicesExportPart(retrieve);
-                joined += retrieve.Content;
-            }
-            return joined;
+            return TReadyExport{start.Export, std::move(parts)};
         });
-    return zip ? *zip : std::nullopt;
+    // Asked between the calls: the windows run the calls on a worker thread.
+    if (!ready || !*ready || !proceed()) {
+        return std::nullopt;
+    }
+    return Guarded<std::string>(context, [&](Ksef2client::TKsef2Client& client) {
+        std::string joined;
+        for (const Ksef2client::TInvoicesExportsStatusPart& part : (*ready)->Parts) {
+            Ksef2client::TInvoicesExportsRetrievePartParams retrieve;
+            retrieve.Export = (*ready)->Export;
+            retrieve.Part = part;
+            client.RetrieveInvoicesExportPart(retrieve);
+            joined += retrieve.Content;
+        }
+        return joined;
+    });
 }
 
 } // namespace Ksef2operations

@@ -3,6 +3,7 @@
 #include "client/ksef/api/InvoiceQueries.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,9 +30,11 @@ bool ShowKsef2InvoicesMetadata(TKsefOperationContext& context);
 std::optional<Ksef2client::TInvoicesQueryMetadataParams> QueryKsef2Month(TKsefOperationContext& context,
                                                                          const TKsefMonthQuery& query);
 std::optional<std::string> DownloadKsef2Invoice(TKsefOperationContext& context, const std::string& ksefNumber);
-// The parts in their order, each checked and decrypted, joined; none also when the waiting ended
-// without the export complete.
+// Once the export is complete, proceed() says whether to fetch it (the window asks where it goes);
+// then the parts in their order, each checked and decrypted, joined: KSeF cuts the package's one
+// archive into them. Empty for a package of no parts; none when proceed() declined or the waiting
+// ended without the export complete.
 std::optional<std::string> ExportKsef2Month(TKsefOperationContext& context, const TKsefMonthQuery& query,
-                                            bool onlyMetadata);
+                                            bool onlyMetadata, const std::function<bool()>& proceed);
 
 } // namespace Ksef2operations

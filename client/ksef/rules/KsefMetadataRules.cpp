@@ -82,4 +82,13 @@ std::string_view ReportTitleKey(int subjectType)
     return subjectType >= 0 && subjectType < 4 ? Keys[static_cast<std::size_t>(subjectType)] : Keys[0];
 }
 
+std::string ExportFileName(int month, int year, int subjectType)
+{
+    static constexpr std::array<std::string_view, 3> Suffixes{" Sprzedawca", " Nabywca", " Podmiot3"};
+    const std::string_view suffix =
+        subjectType >= 0 && subjectType < 3 ? Suffixes[static_cast<std::size_t>(subjectType)] : std::string_view();
+    return "Faktury KSeF " + std::string(month < 10 ? "0" : "") + std::to_string(month) + "." + std::to_string(year) +
+           std::string(suffix) + ".zip";
+}
+
 } // namespace Ksefrules

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // What the sent-and-received invoices window decides, without Qt: the verification link of a
-// listed invoice, which commands the list allows, and the report's title key of each subject type.
+// listed invoice, which commands the list allows, the report's title key of each subject type and
+// the name proposed for a month's export.
 namespace Ksefrules {
 
 // The environment of the query that produced the rows (the client's 1 demo, 2 production); the
@@ -37,5 +38,9 @@ TKsefMetadataControls KsefMetadataControls(bool rowSelected, int rowCount, bool 
 // Keys of section KSEF2INVOICESMETADATAWND: subject types 0 to 3 (seller, buyer, third party,
 // authorised subject); type 3 has a title of its own.
 std::string_view ReportTitleKey(int subjectType);
+
+// "Faktury KSeF 03.2025 Sprzedawca.zip": the month with its leading zero, the year and the subject
+// type (0 seller, 1 buyer, 2 third party; the authorised subject and others without a suffix).
+std::string ExportFileName(int month, int year, int subjectType);
 
 } // namespace Ksefrules

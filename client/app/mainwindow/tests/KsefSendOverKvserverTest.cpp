@@ -57,6 +57,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1119,6 +1121,7 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
         },
         GuiTest::ChooseFile(notXmlPath),
         Key(QMessageBox::Ok, &notXml),
+        Key(QMessageBox::Yes),
         GuiTest::ChooseFile(zipPath),
         GuiTest::ChooseFile(reportPath("raport.pdf")),
         GuiTest::ChooseFile(reportPath("raport.html")),
@@ -1158,6 +1161,123 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     const std::string workbook = TestSupport::ReadFile(reportPath("raport.xls").toStdString());
     EXPECT_TRUE(workbook.starts_with("\xEF\xBB\xBF<?xml")) << workbook.substr(0, 40);
     EXPECT_NE(workbook.find("Przedsiębiorstwo Źdźbło"), std::string::npos);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// The month's export asks first, refuses without an invoice kind, proposes its name once KSeF
+// finished it and before any part comes down, and writes the one ZIP that the parts are cut from.
+TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheWholeZipOfAnyParts)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    const auto pathOf = [&](int parts) {
+        return QString::fromStdString((certificates.folder / ("eksport" + std::to_string(parts) + ".zip")).string());
+    };
+    const auto partFetches = [&] {
+        std::size_t fetches = 0;
+        for (const auto& request : fake.Requests())
+            fetches += request.Path.starts_with("/exports/part-") ? 1 : 0;
+        return fetches;
+    };
+    const auto kinds = [](QWidget& modal) {
+        std::vector<QCheckBox*> boxes;
+        for (const char* name : {"CBKsefVat", "CBKsefZal", "CBKsefRoz", "CBKsefUpr", "CBKsefKor", "CBKsefKorZal", "CBKsefKorRoz"})
+            boxes.push_back(&GuiTest::Child<QCheckBox>(modal, name));
+        return boxes;
+    };
+    const auto toggle = [](const std::vector<QCheckBox*>& boxes) {
+        for (QCheckBox* box : boxes) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+    };
+    const auto pressExportAll = [](QWidget& modal) {
+        Press(modal, "BExport");
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    std::string question;
+    std::string noKind;
+    std::size_t startsAfterNo = 1;
+    std::size_t startsWithoutKind = 1;
+    QStringList proposed;
+    std::vector<std::size_t> fetchesAtDialog;
+    std::vector<std::size_t> statusesAtDialog;
+    const auto choose = [&](const QString& path) {
+        return [&, path](QWidget& modal) {
+            auto& dialog = dynamic_cast<QFileDialog&>(modal);
+            proposed << QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            fetchesAtDialog.push_back(partFetches());
+            statusesAtDialog.push_back(fake.RequestsTo("GET /invoices/exports/{referenceNumber}").size());
+            if (path.isEmpty())
+                dialog.reject();
+            else
+                GuiTest::ChooseFile(path)(modal);
+        };
+    };
+    modals.Answer({
+        [&](QWidget& modal) {
+            auto& months = GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
+            months.setFocus();
+            QTest::keyClick(&months, Qt::Key_Home);
+            QTest::keyClick(&months, Qt::Key_Down);
+            QTest::keyClick(&months, Qt::Key_Down);
+            auto& year = GuiTest::Child<QSpinBox>(modal, "EYear");
+            year.setFocus();
+            year.selectAll();
+            GuiTest::TypeText(&year, QStringLiteral("2025"));
+            pressExportAll(modal);
+            startsAfterNo = fake.RequestsTo("POST /invoices/exports").size();
+            toggle(kinds(modal));
+            pressExportAll(modal);
+            startsWithoutKind = fake.RequestsTo("POST /invoices/exports").size();
+            toggle(kinds(modal));
+            for (int parts : {1, 2, 3, 0, 2}) {
+                fake.SetExportParts(parts);
+                pressExportAll(modal);
+            }
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        },
+        Key(QMessageBox::No, &question),
+        Key(QMessageBox::Yes),
+        Key(QMessageBox::Ok, &noKind),
+        Key(QMessageBox::Yes),
+        choose(pathOf(1)),
+        Key(QMessageBox::Yes),
+        choose(pathOf(2)),
+        Key(QMessageBox::Yes),
+        choose(pathOf(3)),
+        Key(QMessageBox::Yes),
+        choose(pathOf(0)),
+        // Cancelled: the parts stay at KSeF.
+        Key(QMessageBox::Yes),
+        choose(QString()),
+    });
+    ksef->ShowInvoicesMetadata(*window);
+    EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_TRUE(question.starts_with("Ta operacja pobierze z usługi KSeF jedno lub więcej archiwów ZIP")) << question;
+    EXPECT_TRUE(question.ends_with("Kontynuować?")) << question;
+    EXPECT_EQ(startsAfterNo, 0u);
+    EXPECT_EQ(noKind, "Należy zaznaczyć co najmniej jeden rodzaj faktur.");
+    EXPECT_EQ(startsWithoutKind, 0u);
+    EXPECT_EQ(proposed, QStringList(5, QString::fromUtf8("Faktury KSeF 03.2025 Sprzedawca.zip")));
+    // Each dialog comes after its export's status and before its parts: 0, 1, 1 + 2, 1 + 2 + 3, 6.
+    EXPECT_EQ(fetchesAtDialog, (std::vector<std::size_t>{0, 1, 3, 6, 6}));
+    EXPECT_EQ(statusesAtDialog, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(partFetches(), 6u);
+    for (int parts = 1; parts <= 3; ++parts) {
+        const std::string zip = TestSupport::ReadFile(pathOf(parts).toStdString());
+        const auto files = KsefTest::UnzipAll(zip);
+        ASSERT_EQ(files.size(), 2u) << parts;
+        EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
+        EXPECT_EQ(files[0].second, KsefTest::TFakeKsef::SampleInvoice());
+        EXPECT_EQ(files[1].first, "_metadata.json");
+    }
+    EXPECT_FALSE(QFileInfo::exists(pathOf(0)));
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 

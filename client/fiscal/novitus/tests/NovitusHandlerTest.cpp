@@ -1,5 +1,6 @@
 // The vendor's handler against the fake printer: the closing total and payment codes, the system
-// number and discount rules, the rate mapping, the info lines, initialization and the settings.
+// number and discount rules, the rate mapping, the info lines (extended too), the printout and
+// bitmap headers, initialization and the settings.
 
 #include "client/fiscal/core/ReceiptPrinting.h"
 #include "client/fiscal/novitus/NovitusHandler.h"
@@ -7,10 +8,12 @@
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 #include "testsupport/datamodel/FiscalReceiptRows.h"
 
+#include "testsupport/files/TestFiles.h"
 #include "testsupport/fiscal/FakeNovitusPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,31 @@ TEST_F(NovitusHandlerTest, ClosesWithTheExactTotalThenThePaymentsByCode)
               (std::vector<std::string>{R"(<receipt action="close" total="2.50" systemno="" checkout="" cashier=""/>)"}));
 }
 
+// The footer goes with the closing only when it is on and not empty.
+TEST_F(NovitusHandlerTest, ClosesWithTheFooterOnlyWhenItIsOnAndNotEmpty)
+{
+    const struct
+    {
+        bool printFooter;
+        const char* footer;
+        const char* close;
+    } cases[] = {
+        {true, "Dziękujemy & zapraszamy",
+         R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier="">)"
+         R"(<footer section="0">Dziękujemy &amp; zapraszamy</footer></receipt>)"},
+        {false, "Dziękujemy", R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier=""/>)"},
+        {true, "", R"(<receipt action="close" total="1.00" systemno="" checkout="" cashier=""/>)"},
+    };
+    for (const auto& c : cases) {
+        handler.SetSettings({"Sklep", c.printFooter, c.footer, false});
+        ASSERT_TRUE(handler.OpenReceipt());
+        ASSERT_TRUE(handler.AddReceiptItem(Line("A", 100)));
+        printer.ClearCommands();
+        ASSERT_TRUE(handler.CloseReceipt());
+        EXPECT_EQ(printer.Commands(), std::vector<std::string>{c.close}) << c.printFooter << c.footer;
+    }
+}
+
 TEST_F(NovitusHandlerTest, MapsThePrintersRatesAndReadsItsInfo)
 {
     ASSERT_EQ(handler.GetTaxRateCount(), 7);
@@ -94,12 +122,14 @@ TEST_F(NovitusHandlerTest, MapsThePrintersRatesAndReadsItsInfo)
     EXPECT_EQ(handler.GetTaxRateNames(4), "E");
     EXPECT_EQ(handler.GetCurrentClock(), 46010.0 + (13 * 3600 + 5 * 60 + 9) / 86400.0);
 
+    const std::vector<std::string> basic{"Last error: 0", "Printer is fiscal: True", "Receipt is open: False",
+                                         "Last receipt OK: True", "RAM reset count: 1", "Last record date: 2025-12-19",
+                                         "A: 23.00", "B: 8.00", "C: 5.00", "D: 0.00", "E: tax free", "F: unused",
+                                         "G: unused", "Receipt count: 41", "Sprzedaż brutto: 1234.50 PLN",
+                                         "Podatek: 230.85 PLN", "Unique ID: ABC12345678"};
     std::vector<std::string> lines;
-    ASSERT_TRUE(handler.ReadPrinterInfo(lines));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Last error: 0", "Printer is fiscal: True", "Receipt is open: False",
-                                               "Last record date: 2025-12-19",
-                                               "A: 23.00", "B: 8.00", "C: 5.00", "D: 0.00", "E: tax free",
-                                               "F: unused", "G: unused", "Receipt count: 41"}));
+    ASSERT_TRUE(handler.ReadPrinterInfo(lines, false));
+    EXPECT_EQ(lines, basic);
     std::string device;
     std::string version = "kept";
     ASSERT_TRUE(handler.ReadVersion(device, version));
@@ -107,6 +137,56 @@ TEST_F(NovitusHandlerTest, MapsThePrintersRatesAndReadsItsInfo)
 
     printer.Clock = "not a date";
     EXPECT_EQ(handler.GetCurrentClock(), 0.0);
+}
+
+TEST_F(NovitusHandlerTest, TheExtendedInfoAddsTheBlocksThePrinterReports)
+{
+    std::vector<std::string> lines;
+    ASSERT_TRUE(handler.ReadPrinterInfo(lines, true));
+    ASSERT_EQ(lines.size(), 17u + 1 + 9 + 1 + 15);
+    EXPECT_EQ(lines[16], "Unique ID: ABC12345678");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 20),
+              (std::vector<std::string>{"General information:", "      DeviceName: DELIO E", "      DeviceVersion: 2.01"}));
+    EXPECT_EQ(lines[26], "      FiscalMemoryBytesCount: 2097152");
+    EXPECT_EQ(lines[27], "Fiscal memory information:");
+    EXPECT_EQ(lines[32], "      TaxPayerIDNo: 5260250274");
+    EXPECT_EQ(lines.back(), "      CurrencyChangeCount: 0");
+
+    // A block without its memory size, or not reported at all, is left out; so are empty lists.
+    printer.General = "<general devicename=\"DELIO E\" fiscalmemorybytescount=\"0\"/>";
+    printer.FiscalMemory.clear();
+    printer.TaxRates.clear();
+    printer.Totals.clear();
+    ASSERT_TRUE(handler.ReadPrinterInfo(lines, true));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Last error: 0", "Printer is fiscal: True", "Receipt is open: False",
+                                               "Last receipt OK: True", "RAM reset count: 1",
+                                               "Last record date: 2025-12-19", "Receipt count: 41",
+                                               "Unique ID: ABC12345678"}));
+}
+
+// Kinds, alignments and attributes the printer does not know go as other data, left and none.
+TEST_F(NovitusHandlerTest, ProgramsThePrintoutHeaderAndTheBitmapHeader)
+{
+    TPrintoutHeader header;
+    header.Lines = {{3, 0x80, {{0, "zero"}, {9, "dziewięć"}, {7, "Piotrkowska"}}}, {2, 0x81, {}}};
+    handler.SetPrintoutHeader(header);
+    printer.ClearCommands();
+    ASSERT_TRUE(handler.ProgramPrintoutHeader());
+    const std::filesystem::path folder = TestSupport::FreshTestFolder("novitusbitmap");
+    TestSupport::WriteFile(folder / "logo.bmp", "BMxyz");
+    ASSERT_TRUE(handler.WriteBitmapHeader((folder / "logo.bmp").string()));
+    EXPECT_EQ(printer.StoredGraphic(), "BMxyz");
+    ASSERT_TRUE(handler.DeleteBitmapHeader());
+    EXPECT_EQ(printer.Commands(),
+              (std::vector<std::string>{R"(<printoutheader action="set"><line align="0"><field kind="8">zero</field>)"
+                                        R"(<field kind="8">dziewięć</field><field kind="7">Piotrkowska</field></line>)"
+                                        R"(<line align="2" attributes="1"/></printoutheader>)",
+                                        R"(<graphic action="set" type="1" id="0" attributes="0">Qk14eXo=</graphic>)",
+                                        R"(<graphic action="delete" type="1" id="0"/>)"}));
+    EXPECT_EQ(printer.StoredGraphic(), "");
+
+    EXPECT_FALSE(handler.WriteBitmapHeader((folder / "brak.bmp").string()));
+    EXPECT_EQ(handler.GetLastError(), TNovitusControl::FileError);
 }
 
 TEST_F(NovitusHandlerTest, APrinterThatIsNotReadyFailsToInitializeAndStaysInactive)

@@ -79,15 +79,19 @@ TEST(NovitusSetup, LoadsTheDriverByNameAndSavesAnUnlistedOneEmpty)
     TPrintoutHeader header;
     header.Lines.push_back({1, 0x02, {{3, "Łódź"}}});
     handler.SetPrintoutHeader(header);
+    handler.SetBitmapHeaderPath("  /srv/logo.bmp ");
     TNovitusSetupValues values = LoadNovitusSetup(handler);
-    EXPECT_EQ(values, (TNovitusSetupValues{"PortName=/dev/ttyUSB0", 6, "Sklep", true, "Stopka", false, header}));
+    EXPECT_EQ(values,
+              (TNovitusSetupValues{"PortName=/dev/ttyUSB0", 6, "Sklep", true, "Stopka", false, header, "/srv/logo.bmp"}));
 
     handler.SetPrinterDriver("HD E PL 3.0");
     EXPECT_EQ(LoadNovitusSetup(handler).Driver, -1);
     values.Driver = -1;
     values.Header = " Nowy\r\n\r\n";
     values.PrintoutHeader.Lines.front().Fields.push_back({7, "Długa"});
+    values.BitmapHeaderPath = " /srv/nowe logo.bmp\t";
     SaveNovitusSetup(handler, values);
+    EXPECT_EQ(handler.BitmapHeaderPath(), "/srv/nowe logo.bmp");
     EXPECT_EQ(handler.PrinterDriver(), "");
     EXPECT_EQ(handler.Settings().Header, "Nowy");
     EXPECT_EQ(handler.PrintoutHeader(), values.PrintoutHeader);

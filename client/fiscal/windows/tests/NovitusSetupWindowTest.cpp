@@ -85,7 +85,8 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_EQ(connected, QString::fromUtf8("Nawiązano łączność z urządzeniem, które przedstawia się jako DELIO E wersja 2.01."));
     ASSERT_GE(infoLines.size(), 4);
     EXPECT_EQ(infoLines.first(), QStringLiteral("Last error: 0"));
-    EXPECT_EQ(infoLines.last(), QStringLiteral("Receipt count: 41"));
+    EXPECT_TRUE(infoLines.contains(QStringLiteral("Receipt count: 41")));
+    EXPECT_EQ(infoLines.last(), QStringLiteral("Unique ID: ABC12345678"));
     EXPECT_EQ(programmed, QString::fromUtf8("Nagłówek został zaprogramowany pomyślnie."));
     EXPECT_EQ(printer.Commands().back(), std::string("<header action=\"set\">Sklep „Pod Lipą”</header>"));
     EXPECT_EQ(handler.PrinterDriver(), "HD E PL 1.0");
@@ -93,9 +94,8 @@ TEST_F(NovitusSetupWindowTest, TestsReadsInfoProgramsTheHeaderAndSaves)
     EXPECT_FALSE(handler.GetConnected());
 }
 
-// The protocol sends no receipt footer: the switch and the memo are not offered, the reason is
-// shown, and OK keeps the footer settings as they were.
-TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheReasonShown)
+// The footer's memo follows its switch, which a Space turns; OK keeps what the switch shows.
+TEST_F(NovitusSetupWindowTest, TheFooterMemoFollowsItsSwitch)
 {
     for (const bool printFooter : {false, true}) {
         SCOPED_TRACE(printFooter);
@@ -103,18 +103,18 @@ TEST_F(NovitusSetupWindowTest, TheFooterTheProtocolCannotSendIsNotOfferedAndTheR
         TNovitusSetupWindow window(handler, [] { return std::vector<std::string>{}; });
         GuiTest::AnswerModals({[&](QWidget&) {
             Control<QTabWidget>(window, "PageControl").setCurrentWidget(&Control<QWidget>(window, "TSOther"));
-            EXPECT_FALSE(Control<QCheckBox>(window, "CBPrintFooter").isEnabled());
-            EXPECT_EQ(Control<QCheckBox>(window, "CBPrintFooter").isChecked(), printFooter);
-            EXPECT_FALSE(Control<QPlainTextEdit>(window, "MFooter").isEnabled());
-            const QLabel& reason = Control<QLabel>(window, "LFooterNotSent");
-            EXPECT_TRUE(reason.isVisible());
-            EXPECT_EQ(reason.text(), QString::fromUtf8("Protokół, którym program łączy się z drukarką Novitus, nie "
-                                                       "przesyła stopki paragonu: stopkę programuje się w samej drukarce."));
+            auto& footerSwitch = Control<QCheckBox>(window, "CBPrintFooter");
+            EXPECT_TRUE(footerSwitch.isEnabled());
+            EXPECT_EQ(footerSwitch.isChecked(), printFooter);
+            EXPECT_EQ(Control<QPlainTextEdit>(window, "MFooter").isEnabled(), printFooter);
+            footerSwitch.setFocus();
+            QTest::keyClick(&footerSwitch, Qt::Key_Space);
+            EXPECT_EQ(Control<QPlainTextEdit>(window, "MFooter").isEnabled(), !printFooter);
             Press(window, "BOK");
         }});
         ASSERT_TRUE(window.Execute());
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep", printFooter, "Dziękujemy", true}));
+        EXPECT_EQ(handler.Settings(), (Companysettings::TFiscalHandlerSettings{"Sklep", !printFooter, "Dziękujemy", true}));
     }
 }
 

@@ -64,4 +64,19 @@ TEST(KsefMetadataRulesTest, EverySubjectTypeHasItsOwnTitle)
     EXPECT_EQ(ReportTitleKey(7), "ReportSubject1Title");
 }
 
+TEST(KsefMetadataRulesTest, TheExportIsNamedByItsMonthAndSubjectType)
+{
+    const struct
+    {
+        int month, year, subjectType;
+        const char* name;
+    } cases[] = {
+        {3, 2025, 0, "Faktury KSeF 03.2025 Sprzedawca.zip"}, {12, 2025, 1, "Faktury KSeF 12.2025 Nabywca.zip"},
+        {1, 2026, 2, "Faktury KSeF 01.2026 Podmiot3.zip"},   {10, 2024, 3, "Faktury KSeF 10.2024.zip"},
+        {9, 2024, -1, "Faktury KSeF 09.2024.zip"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportFileName(c.month, c.year, c.subjectType), c.name) << c.subjectType;
+}
+
 } // namespace

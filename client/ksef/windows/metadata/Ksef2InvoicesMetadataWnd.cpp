@@ -424,19 +424,28 @@ void TKsef2InvoicesMetadataWnd::ExportSelected()
 
 void TKsef2InvoicesMetadataWnd::ExportAll()
 {
-    const Ksef2operations::TKsefMonthQuery query = QueryOfControls();
-    std::optional<std::string> zip;
-    FSession.RunFor(this, [&](Ksef2operations::TKsefOperationContext& context) {
-        zip = Ksef2operations::ExportKsef2Month(context, query, false);
-        return zip.has_value();
-    });
-    if (!zip) {
+    if (!Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(MetadataSection, "ConfirmExportAll"))) {
         return;
     }
-    const std::string proposed = "KSeF_" + std::to_string(query.Year) + "_" + std::to_string(query.Month) + ".zip";
-    const std::string path = AskSaveFileName(this, proposed, "Archiwa ZIP (*.zip);;Wszystkie pliki (*.*)", "zip");
+    const Ksef2operations::TKsefMonthQuery query = QueryOfControls();
+    if (query.InvoiceKinds == 0) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(MetadataSection, "ErrorNoInvoiceKind"));
+        return;
+    }
+    std::string path;
+    const auto askPath = [&] {
+        path = AskSaveFileName(this, Ksefrules::ExportFileName(query.Month, query.Year, query.SubjectType),
+                               "Archiwa ZIP (*.zip);;Wszystkie pliki (*.*)", "zip");
+        return !path.empty();
+    };
+    std::optional<std::string> zip;
+    FSession.RunFor(this, [&](Ksef2operations::TKsefOperationContext& context) {
+        zip = Ksef2operations::ExportKsef2Month(context, query, false, askPath);
+        return zip.has_value();
+    });
+    // A package of no parts writes nothing.
     std::string error;
-    if (!path.empty() && !WriteFileWhole(path, *zip, error)) {
+    if (zip && !zip->empty() && !WriteFileWhole(path, *zip, error)) {
         Velmocommons::ErrorMsg(path + ": " + error);
     }
 }

@@ -27,7 +27,8 @@ class TQrCodePreviewWnd;
 // (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's invoice downloaded once and kept for
 // the run and shown as its page ("Wizualizacja...") or its tree ("Struktura..."), its verification link in the query's environment copied, opened or
 // shown as a QR code, the list saved as a PDF, HTML or spreadsheet report titled by the query, the
-// row's invoice saved as its XML and the month exported as one ZIP; any FA(3) file opened from disk
+// row's invoice saved as its XML and the month exported, once confirmed, as the one ZIP that KSeF
+// cuts into the package's parts, its file asked for before the parts come down; any FA(3) file opened from disk
 // ("Specjalne") shown as a page or a tree with what it breaks. A result KSeF cut short says so. KSeF
 // calls run through the session under the progress window. Made once and kept. GUI thread only.
 namespace Ksefwindows {

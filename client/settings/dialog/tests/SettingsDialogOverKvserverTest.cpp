@@ -2,7 +2,9 @@
 // the administrator changes a value on every page and OK stores them in the company's template and
 // the live settings; Cancel after the template editor's OK stores nothing; a user sees the pages of
 // his scope, or an error without a dialog when he has none; this computer's settings list only the
-// fiscal device and go to kvclient.ini; an incomplete e-mail account keeps the dialog open.
+// fiscal device and go to kvclient.ini, and open the vendor printer's setup, whose header and
+// information buttons work by keys on the fake printer; an incomplete e-mail account keeps the
+// dialog open.
 #include "client/app/settingsexchange/ExchangeSettingsHomes.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/commons/connection/ClientConnection.h"
@@ -29,6 +31,9 @@
 #include "client/settings/systempages/SettingsPageDocuments.h"
 #include "client/settings/systempages/SettingsPageEmail.h"
 #include "client/settings/systempages/SettingsPageFiscalDevices.h"
+#include "client/fiscal/novitus/NovitusHandler.h"
+#include "client/fiscal/windows/FiscalDevicesStartup.h"
+#include "testsupport/fiscal/FakeNovitusPrinter.h"
 #include "client/settings/systempages/SettingsPageLocalization.h"
 #include "client/settings/systempages/SettingsPageServer.h"
 #include "shared/datamodel/system/SystemUser.h"
@@ -54,6 +59,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -576,6 +582,158 @@ TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWri
     const std::string ini = ReadText(folder / "kvclient.ini");
     EXPECT_NE(ini.find("[FISCAL_DEVICES]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Handler=2"), std::string::npos) << ini;
+    Companysettings::RecreateFiscalDevice();
+}
+
+// The vendor printer's setup opened from the computer's settings through the registry: the header
+// and information buttons reached with Tab and pressed with Space; what they send lands on the fake
+// printer, its refusals and the unreadable bitmap come back in the window's texts, and the edited
+// printout header stays with the handler once programmed, though the setup is cancelled.
+TEST_F(SettingsDialogOverKvserver, TheNovitusSetupProgramsTheHeadersAndReadsTheExtendedInfoByKeys)
+{
+    ClientfiscalTest::TFakeNovitusPrinter printer{ClientfiscalTest::TFakeNovitusPrinter::TKind::Tcp};
+    Clientfiscal::StartFiscalDevices(folder / "emulator");
+    auto* handler = dynamic_cast<Clientfiscal::TNovitusHandler*>(
+        Companysettings::FiscalDevice().FindHandlerByName(Clientfiscal::TNovitusHandler::HandlerName));
+    ASSERT_NE(handler, nullptr);
+    handler->SetPortConfigString(printer.PortString());
+    Clientfiscal::TPrintoutHeader header;
+    header.Lines = {{1, 0x02, {{1, "Sklep Żuraw"}}}, {0, 0, {{3, "Łódź"}, {2, "90-001"}}}};
+    handler->SetPrintoutHeader(header);
+    const std::filesystem::path bitmap = folder / "logo.bmp";
+    TestSupport::WriteFile(bitmap, "BMobraz");
+    const QString missing = QString::fromStdString((folder / "brak.bmp").string());
+
+    QStringList infoLines;
+    std::vector<QString> told;
+    const auto keep = [&told](QMessageBox::StandardButton button) {
+        return [&told, button](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            told.push_back(box.text());
+            box.button(button)->setFocus();
+            QTest::keyClick(box.button(button), Qt::Key_Space);
+        };
+    };
+    const auto press = [](QWidget& window, const char* name) {
+        auto* button = Child<QAbstractButton>(window, name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << name;
+        // The message boxes before took the activation away.
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_TRUE(GuiTest::TabTo(*button));
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    bool bitmapEnabledWhileBlank = true;
+    const auto steps = [&](QWidget& window) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        GuiTest::AnswerModals({[&](QWidget& info) {
+            infoLines = Child<QPlainTextEdit>(info, "MLines")->toPlainText().split(QLatin1Char('\n'));
+            QTest::keyClick(&info, Qt::Key_Escape);
+        }});
+        press(window, "BExtendedPrinterInfo");
+        EXPECT_FALSE(handler->GetConnected());
+
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        auto* list = Child<QTreeWidget>(window, "ListView");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(GuiTest::TabTo(*list));
+        QTest::keyClick(list, Qt::Key_Home);
+        if (list->selectedItems().isEmpty())
+            QTest::keyClick(list, Qt::Key_Space);
+        press(window, "BDeleteLine");
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        // Declined: nothing goes out.
+        GuiTest::AnswerModals({keep(QMessageBox::No)});
+        press(window, "BProgramPrintoutHeader");
+        GuiTest::AnswerModals({keep(QMessageBox::Yes), keep(QMessageBox::Ok)});
+        press(window, "BProgramPrintoutHeader");
+
+        auto* path = Child<QLineEdit>(window, "EBitmapHeaderPath");
+        ASSERT_NE(path, nullptr);
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_TRUE(GuiTest::TabTo(*path));
+        GuiTest::TypeText(path, QStringLiteral("   "));
+        bitmapEnabledWhileBlank = Child<QPushButton>(window, "BProgramBitmapHeader")->isEnabled();
+        path->selectAll();
+        GuiTest::TypeText(path, missing);
+        GuiTest::AnswerModals({keep(QMessageBox::Yes), keep(QMessageBox::Ok)});
+        press(window, "BProgramBitmapHeader");
+        GuiTest::AnswerModals({GuiTest::ChooseFile(QString::fromStdString(bitmap.string()))});
+        press(window, "SBBitmapHeaderPath");
+        EXPECT_EQ(path->text().toStdString(), bitmap.string());
+        GuiTest::AnswerModals({keep(QMessageBox::Yes), keep(QMessageBox::Ok)});
+        press(window, "BProgramBitmapHeader");
+        printer.FailOn("<graphic action=\"delete\"", 62);
+        GuiTest::AnswerModals({keep(QMessageBox::Yes), keep(QMessageBox::Ok)});
+        press(window, "BDeleteBitmapHeader");
+        printer.FailOn("", 0);
+        GuiTest::AnswerModals({keep(QMessageBox::Yes), keep(QMessageBox::Ok)});
+        press(window, "BDeleteBitmapHeader");
+    };
+    // Cancelled also when a step failed, so that the test ends.
+    const auto setup = [&](QWidget& window) {
+        steps(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    };
+    bool configured = true;
+    const bool stored = Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Clientsettings::TSettingsPageFiscalDevices>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(GuiTest::ActivateWindow(shown));
+        ASSERT_TRUE(GuiTest::TabTo(*page->ProtocolsFrame));
+        QTest::keyClick(page->ProtocolsFrame, Qt::Key_Down);
+        ASSERT_EQ(page->ProtocolsFrame->currentText(), QStringLiteral("Novitus"));
+        GuiTest::AnswerModals({setup});
+        ASSERT_TRUE(GuiTest::TabTo(*page->BSettings));
+        QTest::keyClick(page->BSettings, Qt::Key_Space);
+        configured = GuiTest::AllModalsAnswered();
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(configured);
+    EXPECT_FALSE(bitmapEnabledWhileBlank);
+    ASSERT_GE(infoLines.size(), 17 + 2);
+    EXPECT_TRUE(infoLines.contains(QStringLiteral("General information:"))) << infoLines.join('|').toStdString();
+    EXPECT_TRUE(infoLines.contains(QStringLiteral("Fiscal memory information:")));
+    EXPECT_EQ(infoLines.last(), QStringLiteral("      CurrencyChangeCount: 0"));
+    const QString unreadable = QString::fromUtf8("Nie można zaprogramować nagłówka. Komunikat błędu: Nie można odczytać "
+                                                 "pliku \"") + missing + QStringLiteral("\".");
+    EXPECT_EQ(told, (std::vector<QString>{
+                        QString::fromUtf8("Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych zgodnie z "
+                                          "ustawieniami powyżej. Warunkiem powodzenia operacji jest to, aby od "
+                                          "ostatniego raportu dobowego nie było sprzedaży. Kontynuować?"),
+                        QString::fromUtf8("Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych zgodnie z "
+                                          "ustawieniami powyżej. Warunkiem powodzenia operacji jest to, aby od "
+                                          "ostatniego raportu dobowego nie było sprzedaży. Kontynuować?"),
+                        QString::fromUtf8("Nagłówek został zaprogramowany pomyślnie."),
+                        QString::fromUtf8("Nastąpi zaprogramowanie graficznego nagłówka paragonów fiskalnych ze "
+                                          "wskazanego pliku źródłowego. Kontynuować?"),
+                        unreadable,
+                        QString::fromUtf8("Nastąpi zaprogramowanie graficznego nagłówka paragonów fiskalnych ze "
+                                          "wskazanego pliku źródłowego. Kontynuować?"),
+                        QString::fromUtf8("Nagłówek został zaprogramowany pomyślnie."),
+                        QString::fromUtf8("Jeżeli w urządzeniu fiskalnym zapisany jest obecnie nagłówek graficzny "
+                                          "paragonów, zostanie on usunięty. Kontynuować?"),
+                        QString::fromUtf8("Nie można usunąć aktualnego nagłówka graficznego paragonów zapisanego w "
+                                          "urządzeniu fiskalnym. Komunikat błędu: Błąd drukarki fiskalnej nr 62."),
+                        QString::fromUtf8("Jeżeli w urządzeniu fiskalnym zapisany jest obecnie nagłówek graficzny "
+                                          "paragonów, zostanie on usunięty. Kontynuować?"),
+                        QString::fromUtf8("Zapisany w urządzeniu fiskalnym aktualny nagłówek graficzny paragonów "
+                                          "został pomyślnie usunięty."),
+                    }));
+    EXPECT_EQ(printer.Commands(),
+              (std::vector<std::string>{
+                  R"(<printoutheader action="set"><line align="0"><field kind="3">Łódź</field>)"
+                  R"(<field kind="2">90-001</field></line></printoutheader>)",
+                  R"(<graphic action="set" type="1" id="0" attributes="0">Qk1vYnJheg==</graphic>)",
+                  R"(<graphic action="delete" type="1" id="0"/>)", R"(<graphic action="delete" type="1" id="0"/>)"}));
+    EXPECT_EQ(printer.StoredGraphic(), "");
+    // Programmed, the edited header stays; the cancelled setup keeps the bitmap's path as it was.
+    ASSERT_EQ(handler->PrintoutHeader().Lines.size(), 1u);
+    EXPECT_EQ(handler->PrintoutHeader().Lines.front().Fields.front().Text, "Łódź");
+    EXPECT_EQ(handler->BitmapHeaderPath(), "");
+    EXPECT_FALSE(handler->GetConnected());
     Companysettings::RecreateFiscalDevice();
 }
 
