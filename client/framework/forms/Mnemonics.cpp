@@ -1,9 +1,11 @@
 #include "client/framework/forms/Mnemonics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -299,6 +301,22 @@ void GiveMnemonics(QWidget& window)
         fields.insert(fields.end(), rank.begin(), rank.end());
     }
     MatchLetters(fields, taken, lent);
+}
+
+void GiveMenuMnemonics(QMenu& menu)
+{
+    QString taken;
+    for (const QAction* entry : menu.actions()) {
+        Take(entry->text(), taken);
+    }
+    for (QAction* entry : menu.actions()) {
+        if (!entry->isSeparator() && MnemonicAt(entry->text()) < 0) {
+            entry->setText(WithMnemonic(entry->text(), taken));
+        }
+        if (entry->menu() != nullptr) {
+            GiveMenuMnemonics(*entry->menu());
+        }
+    }
 }
 
 void SetLabelText(QLabel& label, const QString& text)
