@@ -225,6 +225,11 @@ bool IsCommonCommand(const QString& plain)
 
 } // namespace
 
+QString WithoutMnemonicMarker(const QString& text)
+{
+    return WithoutMarker(text);
+}
+
 QString WithMnemonic(const QString& text, QString& taken)
 {
     if (MnemonicAt(text) >= 0) {

@@ -21,6 +21,9 @@ namespace Velmocommons {
 // (or the text's own). "&&" is a literal ampersand, not a mnemonic.
 QString WithMnemonic(const QString& text, QString& taken);
 
+// TEXT as it is shown, without its mnemonic marker (a label's text named elsewhere, in a caption).
+QString WithoutMnemonicMarker(const QString& text);
+
 // Gives the texts of WINDOW (not those of other windows inside it) their mnemonics again: the
 // letters an earlier pass gave are handed out anew, a text's own stay.
 void GiveMnemonics(QWidget& window);
