@@ -50,8 +50,9 @@ struct TCheckLetters
             QApplication::processEvents();
             GuiTest::ExpectNoSharedMnemonic(modal);
             const auto* dictionary = modal.findChild<QAbstractButton*>(QStringLiteral("BAddFromList"));
-            if (dictionary != nullptr && dictionary->isVisible())
+            if (dictionary != nullptr && dictionary->isVisible()) {
                 EXPECT_EQ(GuiTest::MnemonicOf(dictionary->text()), QLatin1Char('s')) << dictionary->text().toStdString();
+            }
         }
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
             dialog->reject();
