@@ -1,6 +1,6 @@
 #include "client/app/login/HowToStartWnd.h"
 
-#include "shared/foundation/translation/Languages.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -10,12 +10,6 @@ namespace Velmocommons {
 namespace {
 
 constexpr int EnglishCode = 1;
-
-int ActiveLanguageCode()
-{
-    const TLanguageRecord* active = GUILanguages().GetActive();
-    return active != nullptr ? active->Code() : 0;
-}
 
 } // namespace
 
@@ -35,10 +29,10 @@ QString THowToStartWnd::PageHtml(int languageCode)
 
 void THowToStartWnd::showEvent(QShowEvent* event)
 {
-    SetHtml(PageHtml(ActiveLanguageCode()));
+    SetHtml(PageHtml(ShownInterfaceLanguage()));
     THTMLTipWnd::showEvent(event);
-    setWindowTitle(ActiveLanguageCode() == EnglishCode ? QStringLiteral("How to start?")
-                                                       : QString::fromUtf8("Jak zacząć?"));
+    setWindowTitle(ShownInterfaceLanguage() == EnglishCode ? QStringLiteral("How to start?")
+                                                           : QString::fromUtf8("Jak zacząć?"));
 }
 
 } // namespace Velmocommons

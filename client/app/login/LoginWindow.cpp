@@ -4,6 +4,7 @@
 #include "client/app/login/LoginWindowRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "ui_LoginWindow.h" // made by uic from LoginWindow.ui
 
@@ -64,6 +65,8 @@ void TLoginWindow::SetNetworkSectionShown(bool shown)
     FUi->Bevel->setVisible(shown);
     FUi->BottomPanel->setVisible(shown);
     FUi->BNetwork->setText(ToQString(TLoginWindowRules::NetworkButtonCaption(shown)));
+    // The button keeps a letter in both of its texts.
+    GiveMnemonics(*this);
 }
 
 bool TLoginWindow::NetworkSectionShown() const

@@ -50,8 +50,10 @@
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "client/framework/windows/Hints.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 #include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/reports/ReportFormats.h"
@@ -60,7 +62,6 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/foundation/translation/Languages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -357,8 +358,7 @@ QAction* TMainWindow::ToolBarItem(std::string_view name) const
 
 void TMainWindow::OnShellLoaded()
 {
-    const TLanguageRecord* active = GUILanguages().GetActive();
-    const int language = active != nullptr ? active->Code() : 0;
+    const int language = ShownInterfaceLanguage();
     for (const TCommand& command : MainCommands()) {
         const QString caption = ToQString(TMainWindowRules::Caption(command, language));
         if (QAction* action = Action(command.Name); action != nullptr && command.Kind == TCommandKind::Action) {
@@ -367,6 +367,12 @@ void TMainWindow::OnShellLoaded()
             menu->setTitle(caption);
         } else if (QToolButton* button = ToolButton(command.Name); button != nullptr && !caption.isEmpty()) {
             button->setToolTip(QString(caption).remove(QLatin1Char('&')));
+        }
+    }
+    // An open menu's entries are picked by their letters as well.
+    for (QAction* top : FUi->MainMenu->actions()) {
+        if (top->menu() != nullptr) {
+            GiveMenuMnemonics(*top->menu());
         }
     }
     RefreshState();

@@ -1,25 +1,24 @@
 #include "client/framework/forms/AltLetters.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace Velmocommons {
 
 namespace {
 
+// A field, or a view that a typed letter edits or searches (a grid starts its cell's edit with it).
 bool TypesText(const QObject& receiver)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(&receiver))
         return combo->isEditable();
     return qobject_cast<const QLineEdit*>(&receiver) != nullptr ||
            qobject_cast<const QAbstractSpinBox*>(&receiver) != nullptr ||
-           qobject_cast<const QPlainTextEdit*>(&receiver) != nullptr ||
-           qobject_cast<const QTextEdit*>(&receiver) != nullptr;
+           qobject_cast<const QAbstractScrollArea*>(&receiver) != nullptr;
 }
 
 bool IsAltLetter(const QKeyEvent& key)

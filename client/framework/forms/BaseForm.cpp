@@ -1,5 +1,7 @@
 #include "client/framework/forms/BaseForm.h"
 
+#include "client/framework/forms/Mnemonics.h"
+
 #include <QMenu>
 #include <QEvent>
 #include <QScreen>
@@ -14,6 +16,12 @@ TBaseForm::TBaseForm(std::string section, QWidget* parent)
     : QDialog(parent)
     , TTranslatedWindow(std::move(section))
 {
+}
+
+void TBaseForm::showEvent(QShowEvent* event)
+{
+    GiveMnemonics(*this);
+    QDialog::showEvent(event);
 }
 
 void TBaseForm::MakeActive()

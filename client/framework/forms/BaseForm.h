@@ -52,6 +52,9 @@ public:
     static void OpenAtFirstItem(QMenu& menu);
 
 protected:
+    // The texts a window sets after its shell texts get their letters too: those it shows now.
+    void showEvent(QShowEvent* event) override;
+
     // Windows that pop up over whichever window opened them set it in their constructors.
     bool FDynamicPopup = false;
 };

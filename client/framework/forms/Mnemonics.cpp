@@ -1,9 +1,15 @@
 #include "client/framework/forms/Mnemonics.h"
 
+#include "client/framework/forms/QtText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -58,12 +64,13 @@ bool ShowsText(const QAbstractButton& button)
            (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
 }
 
-// The windows inside a window keep their own mnemonics.
+// The windows inside a window keep their own mnemonics; a window shown inside another (a list in
+// the main window's area) holds what it shows of that window.
 template <typename T> std::vector<T*> OwnChildren(QWidget& window)
 {
     std::vector<T*> own;
     for (T* child : window.findChildren<T*>()) {
-        if (child->window() == &window) {
+        if (child->window() == window.window()) {
             own.push_back(child);
         }
     }
@@ -205,7 +212,23 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
     }
 }
 
+// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
+// letter in each window, so that a user presses the same keys everywhere.
+bool IsCommonCommand(const QString& plain)
+{
+    QString command = plain.trimmed();
+    while (command.endsWith(QLatin1Char('.'))) {
+        command.chop(1);
+    }
+    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", "CommonCommands", ToStdString(command)) >= 0;
+}
+
 } // namespace
+
+QString WithoutMnemonicMarker(const QString& text)
+{
+    return WithoutMarker(text);
+}
 
 QString WithMnemonic(const QString& text, QString& taken)
 {
@@ -243,7 +266,15 @@ void GiveMnemonics(QWidget& window)
     // when a field finds no other.
     QString taken;
     QString lent;
-    enum TRank { DefaultButton, ShownField, PushButton, ToolButton, HiddenField, Ranks };
+    // Inside another window, Alt with a letter of that window's menu bar opens its menu.
+    if (&window != window.window()) {
+        for (const QMenuBar* bar : window.window()->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+            for (const QAction* menu : bar->actions()) {
+                Take(menu->text(), taken);
+            }
+        }
+    }
+    enum TRank { CommonButton, DefaultButton, ShownField, PushButton, ToolButton, HiddenField, Ranks };
     std::vector<TField> ranked[Ranks];
     const auto consider = [&](QWidget& widget, const QString& text, std::function<void(const QString&)> set,
                               std::optional<TRank> rank) {
@@ -282,7 +313,10 @@ void GiveMnemonics(QWidget& window)
         } else if (ShowsText(*button) && button->isVisibleTo(&window)) {
             const auto* push = qobject_cast<QPushButton*>(button);
             // The default button (Zapisz, OK) keeps the letter a user presses in every window.
-            rank = push == nullptr ? ToolButton : push->isDefault() ? DefaultButton : PushButton;
+            rank = IsCommonCommand(WithoutMarker(button->text())) ? CommonButton
+                   : push == nullptr                              ? ToolButton
+                   : push->isDefault()                            ? DefaultButton
+                                                                  : PushButton;
         }
         consider(
             *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);
@@ -294,11 +328,39 @@ void GiveMnemonics(QWidget& window)
                              return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
                          });
     }
+    // The common commands take their first letters ahead of every other text; one whose letter a
+    // text's own marker holds is matched as the other buttons are.
+    for (const TField& common : ranked[CommonButton]) {
+        const QChar letter = common.plain.trimmed().isEmpty() ? QChar() : common.plain.trimmed().front().toLower();
+        if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') && !taken.contains(letter)) {
+            SetGiven(common, MarkedLetter(common.plain, letter));
+            taken += letter;
+        } else {
+            ranked[PushButton].push_back(common);
+        }
+    }
+    ranked[CommonButton].clear();
     std::vector<TField> fields;
     for (std::vector<TField>& rank : ranked) {
         fields.insert(fields.end(), rank.begin(), rank.end());
     }
     MatchLetters(fields, taken, lent);
+}
+
+void GiveMenuMnemonics(QMenu& menu)
+{
+    QString taken;
+    for (const QAction* entry : menu.actions()) {
+        Take(entry->text(), taken);
+    }
+    for (QAction* entry : menu.actions()) {
+        if (!entry->isSeparator() && MnemonicAt(entry->text()) < 0) {
+            entry->setText(WithMnemonic(entry->text(), taken));
+        }
+        if (entry->menu() != nullptr) {
+            GiveMenuMnemonics(*entry->menu());
+        }
+    }
 }
 
 void SetLabelText(QLabel& label, const QString& text)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QMenu;
 class QWidget;
 
 // Mnemonics (Alt + a letter) for a dialog's texts, so that every field and button is reached from
@@ -20,9 +21,16 @@ namespace Velmocommons {
 // (or the text's own). "&&" is a literal ampersand, not a mnemonic.
 QString WithMnemonic(const QString& text, QString& taken);
 
+// TEXT as it is shown, without its mnemonic marker (a label's text named elsewhere, in a caption).
+QString WithoutMnemonicMarker(const QString& text);
+
 // Gives the texts of WINDOW (not those of other windows inside it) their mnemonics again: the
 // letters an earlier pass gave are handed out anew, a text's own stay.
 void GiveMnemonics(QWidget& window);
+
+// Gives the entries of MENU that hold no marker of their own a letter none of its entries holds,
+// so that a letter picks every entry of an open menu; its submenus get theirs apart.
+void GiveMenuMnemonics(QMenu& menu);
 
 // A label's new TEXT (one without a marker) for a label whose text follows its document: the letter
 // its old text had, when the new one has it, else, for a label that names a field, one still free

@@ -12,9 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -145,7 +145,8 @@ bool GTL_UpdateMe(QWidget& window)
     }
     ApplyToChildren(section, window);
     translated->OnShellLoaded();
-    if (qobject_cast<QDialog*>(&window) != nullptr) {
+    // The main window's menus get their letters from its command table.
+    if (qobject_cast<QMainWindow*>(&window) == nullptr) {
         GiveMnemonics(window);
         KeepAltLettersOutOfFields();
     }

@@ -12,7 +12,7 @@ class QWidget;
 //   combo boxes: the list value names the items in order, each keeping its data;
 //   item views (tables, trees): the list value names the columns in order.
 // Keys the section lacks leave the text as it is. Child windows keep to their own sections. A dialog's
-// buttons then get mnemonics (Mnemonics.h).
+// buttons then get mnemonics (Mnemonics.h), as do the windows shown inside the main window.
 // GUI thread only.
 namespace Velmocommons {
 

@@ -86,4 +86,14 @@ bool ChangeGUILanguage(int code)
     return true;
 }
 
+int ShownInterfaceLanguage()
+{
+    TLangHeader header;
+    if (!GTL_GetShellHdr(0, header)) {
+        return PolishInterfaceCode;
+    }
+    const int code = StringToLanguageCode(header.Symbol);
+    return GUILanguages().FindByCode(code) != nullptr ? code : PolishInterfaceCode;
+}
+
 } // namespace Velmocommons

@@ -16,6 +16,10 @@ bool RegisterDocumentLanguages();
 // every window; false when no such language is registered or its shell cannot be loaded.
 bool ChangeGUILanguage(int code);
 
+// The code of the interface language shell 0 holds, by its symbol; 0 when it names none.
+// GUILanguages().GetActive() names the first registered language whichever of them is loaded.
+int ShownInterfaceLanguage();
+
 // Dates, numbers and Qt's own dialogs follow the interface language whatever the process locale
 // says: Polish (0) takes the Polish formats and Qt's Polish translations, another language the
 // environment's formats.

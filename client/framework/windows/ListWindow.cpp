@@ -1,5 +1,7 @@
 #include "client/framework/windows/ListWindow.h"
 
+#include "client/framework/forms/Mnemonics.h"
+
 #include <utility>
 
 namespace Velmocommons {
@@ -11,5 +13,11 @@ TListWindow::TListWindow(std::string section, QWidget* parent)
 }
 
 void TListWindow::ApplyXDIMode(int /*mode*/) {}
+
+void TListWindow::showEvent(QShowEvent* event)
+{
+    GiveMnemonics(*this);
+    QWidget::showEvent(event);
+}
 
 } // namespace Velmocommons

@@ -27,6 +27,10 @@ public:
     // True while the window runs work that handles events as it goes (a batch print): the view is
     // not switched, destroying it, meanwhile.
     virtual bool Busy() const { return false; }
+
+protected:
+    // Its buttons get their letters as it shows, beside the letters of the window it lies in.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace Velmocommons

@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ServerConnection.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListDeleteHooks.h"
 #include "client/objectwindows/lists/ListStateStore.h"
@@ -267,7 +268,7 @@ void TObjectListWindow::SetCaptionNamingFilters(const QString& caption, const st
 {
     std::vector<std::string> names;
     for (const QString& filter : filters) {
-        names.push_back(ToStdString(filter));
+        names.push_back(ToStdString(WithoutMnemonicMarker(filter)));
     }
     SetWindowCaption(ToQString(CaptionNamingFilters(ToStdString(caption), Query.result.GetRecordCount(),
                                                     Frame().GetRecordCount(), names,

@@ -248,7 +248,7 @@ TEST_F(AccountingNotesListWndOverKvserver, ViewTurnsThePaymentColumnsOffAsksAgai
     ASSERT_GE(list.Frame().Model().ColumnOfId(NoteRemainingColumn), 0)
         << "shown with the payment information";
     auto& view = GuiTest::Child<QPushButton>(list, "BView");
-    EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(view.text()), QStringLiteral("Widok..."));
 
     bool orderTermsOffered = true, accountingOffered = true;
     GuiTest::AnswerModals({[&](QWidget& modal) {

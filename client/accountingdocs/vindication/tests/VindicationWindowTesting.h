@@ -127,8 +127,8 @@ inline void PickAllFromOverdue(QWidget& window, Clientaccountingdocs::TVindicati
         EXPECT_EQ(pick.Parameters()[4], unpaid ? "1" : "0");
         EXPECT_EQ(pick.Parameters()[5], unpaid ? "0" : "1");
         EXPECT_EQ(pick.TextFilter("CustomerFilter")->ValueEdit()->text(), customer);
-        EXPECT_EQ(pick.StatusBox().text(), unpaid ? QStringLiteral("Pokaż tylko niezapłacone")
-                                                  : QStringLiteral("Pokaż tylko zapłacone po terminie"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(pick.StatusBox().text()),
+                  unpaid ? QStringLiteral("Pokaż tylko niezapłacone") : QStringLiteral("Pokaż tylko zapłacone po terminie"));
         ASSERT_EQ(pick.Frame().GetRecordCount(), expected);
         pick.Frame().List().selectAll();
         guard.done = true;

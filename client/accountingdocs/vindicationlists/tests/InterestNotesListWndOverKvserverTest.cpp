@@ -253,7 +253,7 @@ TEST_F(InterestNotesListWndOverKvserver, ViewWithoutPaymentInformationAsksWithAZ
     EXPECT_EQ(LastQueryField("2"), "1");
     ASSERT_GE(list.Frame().Model().ColumnOfId(PaidColumn), 0) << "shown with the payment information";
     auto& view = GuiTest::Child<QPushButton>(list, "BView");
-    EXPECT_EQ(view.text(), QStringLiteral("Widok..."));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(view.text()), QStringLiteral("Widok..."));
     GuiTest::AnswerModals({[](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_FALSE(GuiTest::Child<QCheckBox>(modal, "CBShowOrderTerms").isEnabled());

@@ -3,6 +3,7 @@
 #include "client/app/login/HowToStartWnd.h"
 #include "client/app/login/LoginWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/files/TestFiles.h"
 
 #include <QApplication>
@@ -156,14 +157,15 @@ TEST_F(LoginWindowTest, TheNetworkSectionHidesInsideTheLayoutAndOpensAtEveryShow
     int closedHeight = 0;
     Ask([&](QWidget&) {
         EXPECT_TRUE(NetworkSection().isVisible());
-        EXPECT_EQ(Button("BNetwork").text(), QString::fromUtf8("Sieć <<"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(Button("BNetwork").text()), QString::fromUtf8("Sieć <<"));
         openHeight = Window.height();
         EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("LoginWnd_NetworkOpen")));
         GuiTest::ExpectMatchesGoldenImage(Window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/LoginWnd_NetworkOpen.png"));
         QTest::mouseClick(&Button("BNetwork"), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_FALSE(NetworkSection().isVisible());
-        EXPECT_EQ(Button("BNetwork").text(), QString::fromUtf8("Sieć >>"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(Button("BNetwork").text()), QString::fromUtf8("Sieć >>"));
+        EXPECT_FALSE(GuiTest::MnemonicOf(Button("BNetwork").text()).isNull()) << "the button keeps a letter";
         closedHeight = Window.height();
         EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("LoginWnd_NetworkClosed")));
         QTest::mouseClick(&Button("BCancel"), Qt::LeftButton);

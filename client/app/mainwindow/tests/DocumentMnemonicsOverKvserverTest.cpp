@@ -1,10 +1,12 @@
 // Every document editor opened by its main window command over a real kvserver, a new document of
 // each family: Alt with each shown label's letter puts the focus on the label's field from wherever
-// it is, every shown check box has a letter, no two shown texts of the window share one, and Save
-// is Alt+Z in all of them.
+// it is, every shown check box has a letter, no two shown texts of the window share one (nor with
+// the focus in the items grid, whose Słownik... is Alt+S), and Save is Alt+Z in all of them.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "testsupport/client/ShownMnemonics.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -41,6 +43,17 @@ struct TCheckLetters
         }
         editorChecked = true;
         EXPECT_EQ(GuiTest::MnemonicOf(save->text()), QLatin1Char('z')) << save->text().toStdString();
+        // With the focus in the items grid, too: the dictionary's button is Alt+S, and no label
+        // shares its letter (the agreement's did).
+        if (auto* grid = modal.findChild<QAbstractScrollArea*>(QStringLiteral("ListView")); grid != nullptr && grid->isVisible()) {
+            grid->setFocus();
+            QApplication::processEvents();
+            GuiTest::ExpectNoSharedMnemonic(modal);
+            const auto* dictionary = modal.findChild<QAbstractButton*>(QStringLiteral("BAddFromList"));
+            if (dictionary != nullptr && dictionary->isVisible()) {
+                EXPECT_EQ(GuiTest::MnemonicOf(dictionary->text()), QLatin1Char('s')) << dictionary->text().toStdString();
+            }
+        }
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
             dialog->reject();
     }

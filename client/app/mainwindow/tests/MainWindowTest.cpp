@@ -128,11 +128,14 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
         if (command.Kind == TCommandKind::Action) {
             QAction* action = window.Action(command.Name);
             ASSERT_NE(action, nullptr);
-            EXPECT_EQ(action->text(), QString::fromUtf8(command.Polish.data(), command.Polish.size()));
+            // A menu's entries get letters of their own.
+            EXPECT_EQ(GuiTest::WithoutMnemonic(action->text()),
+                      GuiTest::WithoutMnemonic(QString::fromUtf8(command.Polish.data(), command.Polish.size())));
             EXPECT_EQ(action->icon().isNull(), command.Picture.empty());
         } else if (command.Kind == TCommandKind::Menu) {
             ASSERT_NE(window.Menu(command.Name), nullptr);
-            EXPECT_EQ(window.Menu(command.Name)->title(), QString::fromUtf8(command.Polish.data(), command.Polish.size()));
+            EXPECT_EQ(GuiTest::WithoutMnemonic(window.Menu(command.Name)->title()),
+                      GuiTest::WithoutMnemonic(QString::fromUtf8(command.Polish.data(), command.Polish.size())));
         } else if (command.Kind == TCommandKind::ToolButton) {
             ASSERT_NE(window.ToolButton(command.Name), nullptr);
             EXPECT_FALSE(window.ToolButton(command.Name)->icon().isNull());

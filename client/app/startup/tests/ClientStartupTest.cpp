@@ -1,9 +1,12 @@
-// kvclient's start-up against a real kvserver: the first run asks the interface language, the login
+// kvclient's start-up against a real kvserver: the first run asks the interface language (English
+// then names every menu of the main window), the login
 // window logs in (a wrong password shows its message and asks again), Cancel stops the start, the
 // fiscal devices are registered with their setup windows, and the whole program function ends with
 // 0 after a cancelled login and after its main window closes.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/login/HowToStartWnd.h"
 #include "client/app/login/LoginWindow.h"
+#include "client/app/mainwindow/MainCommands.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/app/startup/ClientProgram.h"
 #include "client/app/startup/ClientStartup.h"
@@ -26,7 +29,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +40,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,6 +161,84 @@ TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageThenLogsInAndKeepsT
     EXPECT_EQ(startup.LocalSettings().Port(), Server->Port());
     EXPECT_TRUE(GuiTest::SaveScreenshots(*startup.MainWindow(), QStringLiteral("ClientStartup_MainWindow")));
     EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
+    Connection.Client().Logout();
+}
+
+// The texts of the menu and its submenus, each with the path of menus it lies in; every entry of a
+// menu has a letter of its own.
+void CollectMenuTexts(const QMenu& menu, const QString& path, std::vector<std::pair<QString, QString>>& texts)
+{
+    QString letters;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() || action->text().isEmpty()) {
+            continue;
+        }
+        const QString at = path + QStringLiteral(" > ") + GuiTest::WithoutMnemonic(action->text());
+        texts.emplace_back(at, action->text());
+        const QString letter = QKeySequence::mnemonic(action->text()).toString().right(1).toLower();
+        EXPECT_FALSE(letter.isEmpty()) << at.toStdString() << " has no letter";
+        EXPECT_TRUE(letter.isEmpty() || !letters.contains(letter)) << at.toStdString() << " repeats " << letter.toStdString();
+        letters += letter;
+        if (action->menu() != nullptr) {
+            CollectMenuTexts(*action->menu(), at, texts);
+        }
+    }
+}
+
+// A Polish text: one with a Polish letter, or the Polish caption of a main window command that has
+// an English caption of its own.
+bool IsPolish(const QString& text)
+{
+    static const QString letters = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    if (std::any_of(text.begin(), text.end(), [](QChar letter) { return letters.contains(letter); })) {
+        return true;
+    }
+    return std::any_of(MainCommands().begin(), MainCommands().end(), [&text](const Clientcommons::TCommand& command) {
+        return !command.Polish.empty() && command.Polish != command.English &&
+               text == QString::fromUtf8(command.Polish.data(), static_cast<qsizetype>(command.Polish.size()));
+    });
+}
+
+TEST_F(ClientStartupTest, AfterEnglishAtTheFirstRunEveryMenuTheMainWindowOpensByKeysIsEnglish)
+{
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               auto& dialog = dynamic_cast<TLangWnd&>(modal);
+                               dialog.CBLanguages->setCurrentIndex(1);
+                               QTest::mouseClick(dialog.BOK, Qt::LeftButton);
+                           },
+                           LogIn(TKvServerProcess::AdministratorPassword)});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    TMainWindow& main = *startup.MainWindow();
+    ASSERT_TRUE(GuiTest::ActivateWindow(main));
+    std::vector<std::pair<QString, QString>> texts;
+    int opened = 0;
+    for (const QAction* top : main.menuBar()->actions()) {
+        if (!top->isVisible() || top->menu() == nullptr) {
+            continue;
+        }
+        texts.emplace_back(GuiTest::WithoutMnemonic(top->text()), top->text());
+        // Alt with the menu's letter opens it, as a user opens it.
+        const QString letter = QKeySequence::mnemonic(top->text()).toString().right(1).toLower();
+        ASSERT_FALSE(letter.isEmpty()) << top->text().toStdString() << " has no letter";
+        QTest::keyClick(&main, letter.at(0).toLatin1(), Qt::AltModifier);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(popup, top->menu()) << "Alt+" << letter.toStdString() << " does not open " << top->text().toStdString();
+        ++opened;
+        CollectMenuTexts(*popup, GuiTest::WithoutMnemonic(top->text()), texts);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTest::keyClick(&main, Qt::Key_Escape);
+    }
+    EXPECT_GT(opened, 5);
+    for (const auto& [path, text] : texts) {
+        EXPECT_FALSE(IsPolish(text)) << path.toStdString();
+    }
+    THowToStartWnd howToStart;
+    howToStart.show();
+    EXPECT_EQ(howToStart.windowTitle(), QStringLiteral("How to start?"));
+    howToStart.close();
+    EXPECT_EQ(RunUntilTheMainWindowCloses(main), 0);
     Connection.Client().Logout();
 }
 

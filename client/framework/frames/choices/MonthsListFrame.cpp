@@ -1,5 +1,6 @@
 #include "client/framework/frames/choices/MonthsListFrame.h"
 
+#include "client/framework/languages/InterfaceLanguage.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 
@@ -17,8 +18,7 @@ std::string TMonthsListFrame::MonthName(int month)
     std::string name = GTL_GetListItemW2("NUMBERS", "Months", month - 1);
     if (!name.empty())
         return name;
-    const TLanguageRecord* gui = GUILanguages().GetActive();
-    const TLanguageRecord* document = gui ? DocLanguages().FindByCode(gui->Code()) : nullptr;
+    const TLanguageRecord* document = DocLanguages().FindByCode(ShownInterfaceLanguage());
     if (!document)
         document = DocLanguages().getFirst();
     if (document && document->DLLIndex() >= 0)

@@ -130,7 +130,7 @@ TEST_F(TaxationPeriodFrame, StartsOnTheMonthOfToday)
     EXPECT_TRUE(Frame->IsMonthly());
     EXPECT_EQ(C<QComboBox>("CBMonth").currentText(), QStringLiteral("marzec"));
     EXPECT_EQ(C<QComboBox>("CBQuarter").currentText(), QStringLiteral("I"));
-    EXPECT_EQ(C<QRadioButton>("RBMonth").text(), QStringLiteral("Miesięczny"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(C<QRadioButton>("RBMonth").text()), QStringLiteral("Miesięczny"));
     EXPECT_EQ(C<TTDateFrame>("SinceDateFrame").GetDate(), Day(2025, 3, 1));
     EXPECT_EQ(C<TTDateFrame>("UntilDateFrame").GetDate(), Day(2025, 3, 31));
     EXPECT_EQ(Frame->GetSince(), Day(2025, 3, 1));

@@ -31,7 +31,8 @@ TEST(AgreementWndTest, ShowsTheNoticeOnlyWhenItHasTextAndTheContentWithoutAFile)
     window.LoadContent(QString::fromUtf8(TermsHtml));
     window.show();
     EXPECT_TRUE(window.NoticePanel->isVisible());
-    EXPECT_EQ(window.GetAcceptCaption(), QString::fromUtf8("Akceptuję"));
+    // Shown, the button has a letter.
+    EXPECT_EQ(GuiTest::WithoutMnemonic(window.GetAcceptCaption()), QString::fromUtf8("Akceptuję"));
     EXPECT_TRUE(window.Browser->toPlainText().contains(QString::fromUtf8("Zażółć gęślą jaźń")));
     EXPECT_TRUE(window.Browser->source().isEmpty());
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("AgreementWnd")));

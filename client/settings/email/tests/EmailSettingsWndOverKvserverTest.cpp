@@ -16,6 +16,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
@@ -156,6 +157,9 @@ TEST_F(EmailSettingsWndOverKvserver, AnAdministratorStoresTheCompanysAccountFrom
         GuiTest::AnswerModals({[&](QWidget& settings) {
             ASSERT_TRUE(GuiTest::ActivateWindow(settings));
             caption = settings.windowTitle();
+            // Two labels showed "n" before; each letter now goes to one text.
+            GuiTest::ExpectNoSharedMnemonic(settings);
+            GuiTest::ExpectLabelsReachTheirFields(settings);
             ASSERT_NO_FATAL_FAILURE(TypeAccount(settings, QStringLiteral("biuro@łąka.pl")));
             EXPECT_TRUE(GuiTest::SaveScreenshots(settings, QStringLiteral("EmailSettingsWnd")));
             GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});

@@ -486,3 +486,43 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AltZInTheNipFieldOfAConfirmedNoteSavesA
     EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
     EXPECT_EQ(stored.GetRecipient()->Prop<"nip">().GetValue(), "9512345675");
 }
+
+// Alt with a letter no control holds, pressed in the grid, neither starts an edit nor types into
+// the open one: the typed 10 stays 10 (it became 0), and the note stores it.
+TEST_F(GoodsReceivedNoteWndOverKvserver, AFreeAltLetterTypesNothingIntoTheGrid)
+{
+    const std::uint32_t id = StoreNoteOfTwo();
+    ASSERT_GT(id, 0u);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
+    QString taken;
+    for (const auto& [letter, owner] : GuiTest::ShownMnemonics(*window))
+        taken += letter;
+    QString free;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (!taken.contains(QLatin1Char(letter)))
+            free += QLatin1Char(letter);
+    ASSERT_FALSE(free.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TColumn::QuantityColumn, QStringLiteral("10")));
+    ASSERT_EQ(List().Items().GetItems(0).GetValues(TColumn::QuantityColumn).toString(), QStringLiteral("10"));
+    List().Items().Select(List().Items().GetItems(0), TColumn::QuantityColumn);
+    List().setFocus();
+    for (const QChar letter : free) {
+        QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
+        EXPECT_FALSE(List().Editing()) << "Alt+" << letter.toLatin1() << " started an edit";
+        EXPECT_EQ(List().Items().GetItems(0).GetValues(TColumn::QuantityColumn).toString(), QStringLiteral("10"))
+            << "Alt+" << letter.toLatin1();
+    }
+    // Within an open edit, too.
+    GuiTest::TypeText(&List(), QStringLiteral("1"));
+    ASSERT_TRUE(List().Editing());
+    GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), free.front().toLatin1(), Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(List().Items().GetItems(0).GetValues(TColumn::QuantityColumn).toString(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); })) << "Alt+Z is Zapisz";
+    TGoodsReceivedNote stored;
+    LoadStored(stored, id);
+    ASSERT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 1);
+    EXPECT_EQ(stored.GetNoteRecords()->GetNotDeletedItem(0)->GetQuantity(), 12);
+}
