@@ -25,6 +25,8 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     places.itemsLayout->addWidget(parts.productsGrid);
     Velmocommons::FollowInTabOrder(places.beforeItems, parts.productsGrid);
     FItemsGrid = parts.productsGrid;
+    // The payment state follows every edit of the amounts, not only the save.
+    parts.productsGrid->OnSummaryChanged = [this](TProductsGridFrame&) { UpdatePaymentState(); };
     BindStockCommands(*parts.productsGrid);
     FIssuerFrame = places.issuer;
 
