@@ -585,8 +585,9 @@ TEST_P(InvoiceCycleKindsOverKvserver, IssueDocumentsOfTheirKindNumberedFromItsSe
     window->show();
     ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     QCoreApplication::processEvents();
-    if (c.vatRow >= 0)
+    if (c.vatRow >= 0) {
         EXPECT_EQ(Part<QComboBox>("CBVAT").currentIndex(), c.vatRow);
+    }
     Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
     // The saved cycle's templates took the next id of each table.
     for (std::uint32_t id = 5; id <= 7; ++id) {
@@ -606,6 +607,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TIssuedKind{"ProForma", Clientsales::TCycleKindChoice::Vat, 2, 6, "C6/"},
                     TIssuedKind{"Margin", Clientsales::TCycleKindChoice::Margin, -1, 9, "C9/"},
                     TIssuedKind{"Receipt", Clientsales::TCycleKindChoice::Receipt, -1, 7, "C7/"}),
-    [](const testing::TestParamInfo<TIssuedKind>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TIssuedKind>& issued) { return std::string(issued.param.name); });
 
 } // namespace
