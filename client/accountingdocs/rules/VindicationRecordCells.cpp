@@ -11,4 +11,15 @@ Gxdataspace::TVindicationDocument* DocumentOf(const Datacore::TBasicDataObject& 
     return nullptr;
 }
 
+bool RowLeftEmpty(bool refersToDocument, const std::string& number,
+                  std::initializer_list<Velmocommons::Currency> amounts)
+{
+    if (refersToDocument || !Velmocommons::AnsiTrimText(number).empty())
+        return false;
+    for (const Velmocommons::Currency amount : amounts)
+        if (amount != Velmocommons::Currency())
+            return false;
+    return true;
+}
+
 } // namespace Clientaccountingdocs

@@ -8,6 +8,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,11 @@ template <typename TRecord> std::string InterestText(const TRecord& record)
 {
     return RecordAmountText(record.GetInterest());
 }
+
+// A row of no invoice whose number is blank and whose amounts are all zero: nothing was typed
+// into it, and it is not stored.
+bool RowLeftEmpty(bool refersToDocument, const std::string& number,
+                  std::initializer_list<Velmocommons::Currency> amounts);
 
 // A new row charges its document's rate until one of its own is typed.
 template <typename TRecord>

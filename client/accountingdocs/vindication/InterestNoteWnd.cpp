@@ -94,7 +94,10 @@ void TInterestNoteWnd::ShowDocument(bool firstTime)
 bool TInterestNoteWnd::TakeDocument(bool validate)
 {
     FUi->PaymentTermsFrame->ControlsToTerms();
-    return FRecordsFrame->ValidateItems(validate);
+    const bool taken = FRecordsFrame->ValidateItems(validate);
+    if (validate)
+        FRecordsFrame->RemoveEmptyRows();
+    return taken;
 }
 
 void TInterestNoteWnd::ChecksPassed()

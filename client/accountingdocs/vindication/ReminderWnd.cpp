@@ -130,7 +130,10 @@ bool TReminderWnd::TakeDocument(bool validate)
     if (dateMode >= 0)
         reminder.GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
             FirstDateMode + static_cast<std::uint32_t>(dateMode));
-    return FRecordsFrame->ValidateItems(validate);
+    const bool taken = FRecordsFrame->ValidateItems(validate);
+    if (validate)
+        FRecordsFrame->RemoveEmptyRows();
+    return taken;
 }
 
 void TReminderWnd::UpdateControls()

@@ -1,5 +1,6 @@
 #include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
 
+#include "client/accountingdocs/rules/VindicationRecordCells.h"
 #include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 
@@ -22,6 +23,12 @@ TInterestNoteRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& i
     for (int index = before; index < records.GetItemCount(); ++index)
         added.push_back(records.GetItem(index));
     return added;
+}
+
+bool TInterestNoteRecordsFrame::RecordLeftEmpty(const TObject& record) const
+{
+    const auto& row = static_cast<const Gxdataspace::TInterestNoteRecord&>(record);
+    return RowLeftEmpty(row.RefersToDocument(), NumberText(row), {row.Prop<"amount">().GetValue()});
 }
 
 Velmocommons::TRemarksWnd* TInterestNoteRecordsFrame::MakeRemarksWnd()

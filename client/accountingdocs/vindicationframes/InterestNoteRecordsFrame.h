@@ -21,6 +21,7 @@ protected:
     std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice,
                                              const TPickedDocument& picked) override;
     Velmocommons::TRemarksWnd* MakeRemarksWnd() override;
+    bool RecordLeftEmpty(const TObject& record) const override;
 };
 
 } // namespace Clientaccountingdocs

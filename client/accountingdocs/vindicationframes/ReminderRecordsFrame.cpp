@@ -1,5 +1,6 @@
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
 
+#include "client/accountingdocs/rules/VindicationRecordCells.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -29,6 +30,13 @@ TReminderRecordsFrame::AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoi
         record->FillFromInvoice(invoice, *ListAs<Gxdataspace::TReminderRecordsList>()->GetReminder(),
                                 picked.remaining);
     return {};
+}
+
+bool TReminderRecordsFrame::RecordLeftEmpty(const TObject& record) const
+{
+    const auto& row = static_cast<const Gxdataspace::TReminderRecord&>(record);
+    return RowLeftEmpty(row.RefersToDocument(), NumberText(row),
+                        {row.Prop<"total_amount">().GetValue(), row.Prop<"paid_amount">().GetValue()});
 }
 
 Velmocommons::TRemarksWnd* TReminderRecordsFrame::MakeRemarksWnd()

@@ -50,6 +50,17 @@ void TVindicationRecordsFrame::RefreshItems()
     FPickWindow.SetMode(FPickMode);
 }
 
+void TVindicationRecordsFrame::RemoveEmptyRows()
+{
+    for (int row = GetItemCount() - 1; row >= 0; --row) {
+        Listcontrols::TSmartListItem& item = ListView().Items().GetItems(row);
+        if (const TObject* record = RowAs<TObject>(item); record != nullptr && RecordLeftEmpty(*record))
+            ListView().Items().Delete(item);
+    }
+    UpdateButtons();
+    RowsChanged();
+}
+
 Gxdataspace::TVindicationDocument* TVindicationRecordsFrame::Document() const
 {
     return Objects() != nullptr ? DocumentOf(*Objects()) : nullptr;

@@ -52,6 +52,8 @@ public:
     std::function<void()> OnRecordsChanged;
 
     void RefreshItems() override;
+    // Takes out the rows nothing was typed into, before a save.
+    void RemoveEmptyRows();
     // The entry's index in the sort menu.
     void SortByEntry(std::size_t entry);
 
@@ -63,6 +65,8 @@ protected:
     // Adds the records the invoice picked gives to the list; those it did not show yet.
     virtual std::vector<TObject*> AddInvoiceRecords(const Gxdataspace::TBasicInvoice& invoice,
                                                     const TPickedDocument& picked) = 0;
+    // Whether nothing was typed into the record (RowLeftEmpty over its own amounts).
+    virtual bool RecordLeftEmpty(const TObject& record) const = 0;
 
     void PickRows() override;
     Gxdataspace::TBasicDocument* RemarksDocument() const override;

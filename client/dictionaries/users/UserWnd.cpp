@@ -130,9 +130,9 @@ void TUserWnd::ObjectToControls(bool firstTime)
     FUi->CBActive->setChecked(FUser->active.GetValue());
     FUi->CustomerAssistantsFrame->LoadAssistants();
     FUi->CustomerAssistantsFrame->SelectById(FUser->Prop<"customer_assistant">().GetValue());
-    // A new account opens as an administrator, as the object's own default says otherwise.
-    FUi->UserPrivilegesFrame->SetPrivileges(FUser->GetId() == 0 ? AdministratorPrivileges
-                                                           : FUser->privileges.GetValue());
+    // A new account opens on its object's defaults: a standard user who may view and modify every
+    // section, so that a second administrator is made only on purpose.
+    FUi->UserPrivilegesFrame->SetPrivileges(FUser->privileges.GetValue());
     const bool modification = FUser->Prop<"actions">().GetValue() == ModificationActions;
     FUi->CBModification->setChecked(modification);
     FUi->CBViewOnly->setChecked(!modification);

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -290,6 +291,9 @@ void TDeclaredListWindow::BindKeys()
             button->setAutoDefault(false);
         }
         keys->WatchButton(*button);
+    }
+    for (const auto& [name, filter] : FTextFilters) {
+        keys->WatchFilter(*filter->ValueEdit());
     }
 }
 

@@ -39,6 +39,12 @@ void TListWindowKeys::WatchButton(QPushButton& button)
     button.installEventFilter(this);
 }
 
+void TListWindowKeys::WatchFilter(QWidget& edit)
+{
+    FFilters.push_back(&edit);
+    edit.installEventFilter(this);
+}
+
 bool TListWindowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::KeyPress;
@@ -60,6 +66,9 @@ bool TListWindowKeys::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == &FFrame.List()) {
         return ListKey(key->key());
+    }
+    if (key->key() == Qt::Key_Down && std::find(FFilters.begin(), FFilters.end(), watched) != FFilters.end()) {
+        return EnterList();
     }
     if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && IsEnter(key->key())) {
         button->click();
@@ -88,6 +97,18 @@ bool TListWindowKeys::ListKey(int key)
     default:
         return false;
     }
+}
+
+bool TListWindowKeys::EnterList()
+{
+    if (FFrame.GetRecordCount() == 0) {
+        return false;
+    }
+    FFrame.List().setFocus(Qt::OtherFocusReason);
+    if (FFrame.GetSelectedCount() == 0) {
+        FFrame.SelectIndexOnly(0);
+    }
+    return true;
 }
 
 } // namespace Velmocommons

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <vector>
+
 class QAction;
 class QPushButton;
 
@@ -10,7 +13,8 @@ class QPushButton;
 // close action (each only when the window has it and it is enabled; the
 // table view keeps Esc from the window), and Enter with no row selected selects the current one
 // first, so it opens what the cursor is on; on a panel's push button Enter presses that button (no
-// button is a dialog default that Enter elsewhere would reach). GUI thread only.
+// button is a dialog default that Enter elsewhere would reach); Down in a filter's edit goes into
+// the list, on its first row when none is selected. GUI thread only.
 namespace Velmocommons {
 
 class TSelectResultFrame;
@@ -23,17 +27,20 @@ public:
     // add, remove, close: the window's actions, or null when it has none.
     TListWindowKeys(TSelectResultFrame& frame, QAction* add, QAction* remove, QAction* close, QObject* parent);
     void WatchButton(QPushButton& button);
+    void WatchFilter(QWidget& edit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ListKey(int key);
+    bool EnterList();
 
     TSelectResultFrame& FFrame;
     QAction* FAdd;
     QAction* FRemove;
     QAction* FClose;
+    std::vector<const QObject*> FFilters;
 };
 
 } // namespace Velmocommons

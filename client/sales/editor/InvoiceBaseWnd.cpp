@@ -157,8 +157,10 @@ void TInvoiceBaseWnd::UpdatePaymentState()
 {
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     const Gxdataspace::TInvoicePaymentsList* payments = document != nullptr ? document->GetPayments() : nullptr;
-    // A new document has no payment state yet: its first save registers what the settings ask.
-    const bool kept = payments != nullptr && document->GetId() != 0 && document->GetBasicInvoiceData() != nullptr &&
+    // A new document shows no state until a payment is entered: its first save registers what the
+    // settings ask.
+    const bool kept = payments != nullptr && (document->GetId() != 0 || payments->CountNotDeleted() > 0) &&
+                      document->GetBasicInvoiceData() != nullptr &&
                       document->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue() &&
                       Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue());
     FPaymentState->setVisible(kept);

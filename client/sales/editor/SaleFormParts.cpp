@@ -25,6 +25,12 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
     places.itemsLayout->addWidget(parts.productsGrid);
     Velmocommons::FollowInTabOrder(places.beforeItems, parts.productsGrid);
     FItemsGrid = parts.productsGrid;
+    // The payment state follows every edit of the amounts, not only the save; a closed window's
+    // document may be gone already.
+    parts.productsGrid->OnSummaryChanged = [this](TProductsGridFrame&) {
+        if (isVisible())
+            UpdatePaymentState();
+    };
     BindStockCommands(*parts.productsGrid);
     FIssuerFrame = places.issuer;
 

@@ -217,8 +217,15 @@ void TFiscalReceiptWnd::UpdateControls()
     FUi->BInvoice->setEnabled(controls.invoice && EditDrawnInvoice != nullptr);
     findChild<QPushButton*>(QStringLiteral("BPrint"))->setEnabled(controls.print);
     findChild<QPushButton*>(QStringLiteral("BSave"))->setEnabled(controls.save);
-    findChild<QPushButton*>(QStringLiteral("BCancel"))
-        ->setText(ToQString(Text(controls.closeCaption ? "BClose" : "BCancel")));
+    auto* close = findChild<QPushButton*>(QStringLiteral("BCancel"));
+    close->setText(ToQString(Text(controls.closeCaption ? "BClose" : "BCancel")));
+    // "Zamknij" answers Return when it has the focus.
+    close->setAutoDefault(controls.closeCaption);
+}
+
+bool TFiscalReceiptWnd::EscapeStaysInWindow() const
+{
+    return !FiscalReceiptControlsOf(Facts()).closeCaption && TInvoiceBaseWnd::EscapeStaysInWindow();
 }
 
 void TFiscalReceiptWnd::ShowImportantNote(bool shown)
@@ -316,6 +323,8 @@ void TFiscalReceiptWnd::PrintDocument(bool /*saveFirst*/, bool /*switchToEdit*/)
         UpdateControls();
         Velmocommons::ErrorMsg(error.what());
     }
+    // What is left to do with a printed receipt is to close it.
+    findChild<QPushButton*>(QStringLiteral("BCancel"))->setFocus(Qt::OtherFocusReason);
 }
 
 void TFiscalReceiptWnd::DrawInvoice(std::uint32_t kind)

@@ -72,6 +72,8 @@ protected:
     std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return {}; }
     // The receipt's state: what may be typed and done now.
     void UpdateControls() override;
+    // A printed receipt's rows are no longer edited: Esc in them closes the window.
+    bool EscapeStaysInWindow() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

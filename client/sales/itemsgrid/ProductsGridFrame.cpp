@@ -859,6 +859,8 @@ void TProductsGridFrame::UpdateSummary()
     m_ui->LSummary->setText(
         Velmocommons::ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     PlaceSummary();
+    if (OnSummaryChanged)
+        OnSummaryChanged(*this);
 }
 
 void TProductsGridFrame::changeEvent(QEvent* event)

@@ -70,6 +70,8 @@ public:
     // kind 1 dispatch, 3 return.
     std::function<void(TProductsGridFrame&, int kind)> OnDispatchOrReturn;
     std::function<void(TProductsGridFrame&, Gxdataspace::TProduct&)> OnProductPicked;
+    // After the totals line was shown anew: the rows' amounts changed.
+    std::function<void(TProductsGridFrame&)> OnSummaryChanged;
     // Gates the goods dispatched and received note commands.
     bool StockCommandsAllowed = true;
 

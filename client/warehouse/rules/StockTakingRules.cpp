@@ -151,7 +151,7 @@ int RemoveBlindItems(Gxdataspace::TStockTaking& stockTaking)
 TStockTakingControls StockTakingControlsOf(const Gxdataspace::TStockTaking& stockTaking)
 {
     const bool open = !IsFinalised(stockTaking);
-    return {.acceptEnabled = open, .actualEditable = open, .rowsChangeable = open};
+    return {.acceptEnabled = open, .actualEditable = open, .rowsChangeable = open, .headerEditable = open};
 }
 
 std::string AcceptanceText(const Gxdataspace::TStockTaking& stockTaking, const std::string& noWord)

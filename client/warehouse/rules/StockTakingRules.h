@@ -68,6 +68,8 @@ struct TStockTakingControls
     bool actualEditable = false;
     // Picking and deleting rows: a finalised count keeps its rows.
     bool rowsChangeable = false;
+    // The number, the dates, the texts and Save: a finalised count is read only.
+    bool headerEditable = false;
 };
 TStockTakingControls StockTakingControlsOf(const Gxdataspace::TStockTaking& stockTaking);
 

@@ -170,12 +170,19 @@ void TStockTakingWnd::ObjectToControls(bool firstTime)
         Velmocommons::ToQString(AcceptanceText(stockTaking, Velmocommons::GTL_LngStr("NUMBERS", "No"))));
     FItemsFrame->SetObjectList(stockTaking.GetItems());
     FItemsFrame->RefreshItems();
-    UpdateAcceptButton();
+    ShowOpenState();
 }
 
-void TStockTakingWnd::UpdateAcceptButton()
+void TStockTakingWnd::ShowOpenState()
 {
-    FUi->BAccept->setEnabled(FStockTaking != nullptr && StockTakingControlsOf(*FStockTaking).acceptEnabled);
+    const TStockTakingControls state =
+        FStockTaking != nullptr ? StockTakingControlsOf(*FStockTaking) : TStockTakingControls{};
+    FUi->BAccept->setEnabled(state.acceptEnabled);
+    FSerialNoFrame->setEnabled(state.headerEditable);
+    FUi->IssueDateFrame->setEnabled(state.headerEditable);
+    FUi->EDescription->setReadOnly(!state.headerEditable);
+    FUi->MRemarks->setReadOnly(!state.headerEditable);
+    BSave->setEnabled(state.headerEditable);
 }
 
 bool TStockTakingWnd::ApplyControls(bool validate)
@@ -198,6 +205,9 @@ bool TStockTakingWnd::ApplyControls(bool validate)
 
 bool TStockTakingWnd::SaveObject(bool closing)
 {
+    // A finalised count is stored for good: there is nothing to save.
+    if (FStockTaking != nullptr && !StockTakingControlsOf(*FStockTaking).headerEditable)
+        return true;
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
         return false;

@@ -77,7 +77,8 @@ protected:
 private:
     void BindFields();
     void BindOutputMenus();
-    void UpdateAcceptButton();
+    // The finalising command, and for a finalised count the read-only header and no Save.
+    void ShowOpenState();
     // The current printer's sheet holds an A4 page; otherwise says so.
     bool PaperFits() const;
 

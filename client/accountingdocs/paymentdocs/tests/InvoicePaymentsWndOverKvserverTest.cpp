@@ -234,6 +234,31 @@ TEST_F(InvoicePaymentsWndOverKvserver, APaymentTypedForASavedInvoiceLeavesItPart
     EXPECT_TRUE(stored->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue());
 }
 
+// A new invoice shows its payment state as soon as a payment is entered, before its first save.
+TEST_F(InvoicePaymentsWndOverKvserver, ANewInvoiceShowsItsPaymentStateOnceAPaymentIsEntered)
+{
+    EXPECT_EQ(NewVatInvoice([&] {
+                  TypeInvoice();
+                  const QLabel& state = Part<QLabel>("LPaymentState");
+                  EXPECT_FALSE(state.isVisible()) << "nothing paid yet";
+                  WithPayments([&] {
+                      GuiTest::AnswerModals({[&](QWidget& dialog) {
+                          ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+                          TypeInto(&Part<QLineEdit>(dialog, "EAmount"), QStringLiteral("50,50"));
+                          QTest::mouseClick(&Part<QPushButton>(dialog, "BSave"), Qt::LeftButton);
+                      }});
+                      QTest::mouseClick(&Pay<QPushButton>("BAddPayment"), Qt::LeftButton);
+                      EXPECT_TRUE(GuiTest::AllModalsAnswered());
+                  });
+                  EXPECT_TRUE(state.isVisible());
+                  EXPECT_EQ(state.text(), QStringLiteral("Zapłacono częściowo, do zapłaty: 72,50"));
+                  GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+                  window->reject();
+                  EXPECT_TRUE(GuiTest::AllModalsAnswered());
+              }),
+              0u);
+}
+
 TEST_F(InvoicePaymentsWndOverKvserver, AKpForAnInvoiceNeverSavedAsksToSaveItAndIsStoredAttached)
 {
     std::string number;

@@ -631,6 +631,58 @@ TEST_F(ReminderWndOverKvserver, TheRemarksAreTypedWithTheRemindersReadyTexts)
     EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Prosimy o pilną wpłatę");
 }
 
+// A row added by keys and left empty beside the picked invoice is not stored: the reminder of one
+// overdue invoice holds exactly its row, saved without a question about missing data.
+TEST_F(ReminderWndOverKvserver, ARowLeftEmptyIsNotStored)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        TypeIssueDate(QStringLiteral("15.04.2012"));
+        ASSERT_NO_FATAL_FAILURE(TypeRecipient());
+        auto& add = GuiTest::Child<QAbstractButton>(Records(), "BAdd");
+        add.setFocus();
+        QTest::keyClick(&add, Qt::Key_Space);
+        ASSERT_EQ(Records().GetItemCount(), 1) << "the empty row";
+        ASSERT_NO_FATAL_FAILURE(PickFromOverdue(1));
+        ASSERT_EQ(Records().GetItemCount(), 2);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    ConnectionTest::Seed().Load(stored);
+    ASSERT_EQ(stored.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(stored.GetRecords()->GetItem(0)->Prop<"document_id">().GetValue(), invoiceId);
+    EXPECT_EQ(stored.GetRecords()->GetItem(0)->Prop<"document_seq_no">().GetValue(), "FV/1/2012");
+}
+
+// A reminder whose only row was left empty has no rows to store: the save says so and No keeps
+// the window.
+TEST_F(ReminderWndOverKvserver, AReminderOfOnlyAnEmptyRowSaysItsListIsEmpty)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeRecipient());
+        auto& add = GuiTest::Child<QAbstractButton>(Records(), "BAdd");
+        add.setFocus();
+        QTest::keyClick(&add, Qt::Key_Space);
+        ASSERT_EQ(Records().GetItemCount(), 1);
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question, QStringLiteral("Lista przeterminowanych faktur jest pusta. Czy mimo to kontynuować?"));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Records().GetItemCount(), 0) << "the empty row went";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewDemand(host), 0u);
+}
+
 TEST_F(ReminderWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
 {
     TReminderHost host(*window);

@@ -1,5 +1,5 @@
 // The products pick window against a real kvserver on 127.0.0.1: a name typed into the search
-// narrows the list and Enter hands back the chosen product's id; each caller's request replaces
+// narrows the list, Down goes on to its first row and Enter hands back that product's id; each caller's request replaces
 // the previous one, so a fiscal-only, locked or supplier-filtered opening never narrows the next; a
 // locked stock-products-only opening over a dictionary without any says how to get some and its
 // list stays empty, an unlocked one says nothing.
@@ -100,7 +100,12 @@ TEST_F(ProductsPickWndOverKvserver, TheTypedNameNarrowsTheListAndEnterHandsBackT
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ProductsPickWnd")));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->Frame().ColumnsFitted(); }));
         EXPECT_EQ(GuiTest::CutColumns(window->Frame().List()), std::vector<int>{}) << "no header or cell is cut";
-        window->Frame().SelectIndexOnly(0);
+        // Down goes from the filter into the list, on its first row, which "Wybierz" then picks.
+        EXPECT_FALSE(window->ActionPick->isEnabled());
+        QTest::keyClick(search, Qt::Key_Down);
+        EXPECT_TRUE(window->Frame().List().hasFocus());
+        EXPECT_EQ(window->Frame().GetSelectedCount(), 1);
+        EXPECT_TRUE(window->ActionPick->isEnabled());
         QTest::keyClick(&window->Frame().List(), Qt::Key_Return);
         if (dialog.isVisible()) {
             dialog.reject();

@@ -1,4 +1,5 @@
-// The users list and the user window against a real kvserver on 127.0.0.1: a standard user made
+// The users list and the user window against a real kvserver on 127.0.0.1: a new user opens and
+// is saved as a standard user with every section; a standard user made
 // with the keyboard logs in with exactly the rights the window gave; a password the server refuses
 // keeps the window open and reaches no dump of the server; a password never goes where a login
 // password may not; the administrator's save keeps the settings the user stored meanwhile.
@@ -97,6 +98,40 @@ protected:
         return other;
     }
 
+    // The profile of a new user typed key by key: login, name, the password twice, the signature.
+    void TypeProfile()
+    {
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ELogin"), QString::fromLatin1(ClerkLogin));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ELogin"), Qt::Key_Tab);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Jan Kowalski-Żółć"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EName"), Qt::Key_Tab);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), QString::fromLatin1(ClerkPassword));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), Qt::Key_Tab);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), QStringLiteral(" ") + QString::fromLatin1(ClerkPassword));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), Qt::Key_Tab);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ESignature"), QStringLiteral("JK"));
+    }
+
+    // A new user opens as a standard user who may view and modify every section.
+    void ExpectNewUserDefaults()
+    {
+        EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PageControl").currentWidget(), &GuiTest::Child<QWidget>(editor, "TSProfile"));
+        EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "ELogin").hasFocus());
+        EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), StandardPrivileges) << "a new user";
+        EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges->currentText(),
+                  QStringLiteral("Standardowy (ograniczony dostęp)"));
+        EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBActive").isChecked());
+        EXPECT_FALSE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
+        EXPECT_TRUE(GuiTest::Child<QRadioButton>(editor, "CBModification").isChecked());
+        for (const TUserBit& entry : DepartmentBits()) {
+            EXPECT_TRUE(editor.CheckBox(entry.checkBox)->isEnabled()) << entry.checkBox;
+            EXPECT_TRUE(editor.CheckBox(entry.checkBox)->isChecked()) << entry.checkBox;
+        }
+        EXPECT_FALSE(editor.CheckBox("CBSettingsSeller")->isChecked());
+        EXPECT_FALSE(editor.CheckBox("CBSettingsDocuments")->isChecked());
+        EXPECT_TRUE(editor.CheckBox("CBSettingsPDF")->isChecked());
+    }
+
     // Makes the clerk through the list's Add button, typing everything: a standard user who may
     // only view invoicing and orders and keeps the seller and sales settings himself.
     void AddClerk()
@@ -104,29 +139,18 @@ protected:
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_EQ(&modal, &editor);
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PageControl").currentWidget(), &GuiTest::Child<QWidget>(editor, "TSProfile"));
-            EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "ELogin").hasFocus());
-            EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), AdministratorPrivileges) << "a new user";
-            EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBActive").isChecked());
-            EXPECT_FALSE(editor.CheckBox("CBSales")->isEnabled());
-            EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
-            EXPECT_FALSE(editor.CheckBox("CBSettingsSeller")->isChecked());
-            EXPECT_FALSE(editor.CheckBox("CBSettingsDocuments")->isChecked());
-            EXPECT_TRUE(editor.CheckBox("CBSettingsPDF")->isChecked());
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ELogin"), QString::fromLatin1(ClerkLogin));
-            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ELogin"), Qt::Key_Tab);
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Jan Kowalski-Żółć"));
-            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EName"), Qt::Key_Tab);
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), QString::fromLatin1(ClerkPassword));
-            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), Qt::Key_Tab);
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), QStringLiteral(" ") + QString::fromLatin1(ClerkPassword));
-            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), Qt::Key_Tab);
-            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ESignature"), QStringLiteral("JK"));
+            ExpectNewUserDefaults();
+            TypeProfile();
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("UserWnd_Profile")));
 
             GuiTest::Child<QTabWidget>(editor, "PageControl").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSPrivileges"));
-            GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges->setFocus();
-            QTest::keyClick(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges, Qt::Key_Down);
+            auto& kind = *GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges;
+            kind.setFocus();
+            QTest::keyClick(&kind, Qt::Key_Up);
+            EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), AdministratorPrivileges);
+            EXPECT_FALSE(editor.CheckBox("CBSales")->isEnabled());
+            EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
+            QTest::keyClick(&kind, Qt::Key_Down);
             EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), StandardPrivileges);
             EXPECT_TRUE(editor.CheckBox("CBSales")->isEnabled());
             EXPECT_FALSE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
@@ -192,6 +216,28 @@ TEST_F(UsersOverKvserver, AStandardUserMadeInTheWindowLogsInWithThoseRights)
     EXPECT_FALSE(user->HasDepartmentAccess(Clientcommons::TDepartment::Invoicing, true)) << "view only";
     EXPECT_FALSE(user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, false));
     EXPECT_TRUE(user->HasDepartmentAccess(Clientcommons::TDepartment::Orders, false));
+}
+
+// An administrator who only fills in the profile and saves makes a standard user, not a second
+// administrator.
+TEST_F(UsersOverKvserver, ANewUserSavedAsItOpensIsAStandardUserWithEveryRight)
+{
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, &editor);
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ExpectNewUserDefaults();
+        TypeProfile();
+        QTest::mouseClick(editor.BSave, Qt::LeftButton);
+    }});
+    list.findChild<QPushButton*>(QStringLiteral("BAdd"))->click();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(editor.isVisible());
+    const std::uint32_t id = IdOf(ClerkLogin);
+    ASSERT_NE(id, 0U) << "listed after the save";
+    const auto stored = Stored(id);
+    EXPECT_EQ(stored->privileges.GetValue(), StandardPrivileges);
+    EXPECT_EQ(stored->Prop<"actions">().GetValue(), ModificationActions);
+    EXPECT_EQ(stored->Prop<"departments">().GetValue(), 62U) << "the five sections";
 }
 
 TEST_F(UsersOverKvserver, ARefusedPasswordKeepsTheWindowOpenAndStaysOutOfTheDumps)

@@ -8,7 +8,8 @@
 // seller refuses the save, Esc in the items grid keeps the
 // window; the kind lists follow the cycle's kind, and the template's advanced options change it on
 // OK only. A generation larger than one request goes in batches, numbered as one; a refusal amid
-// them says how many documents were saved. Drawn at 100 % and 200 %.
+// them says how many documents were saved. A cycle of each kind, chosen by keys, issues documents
+// of that kind numbered from its series, new and opened again. Drawn at 100 % and 200 %.
 #include "client/sales/cycles/InvoiceCycleWnd.h"
 
 #include "client/commons/documentfactories/CycleDocuments.h"
@@ -25,10 +26,13 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/CycleKindChoice.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
 #include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -499,5 +503,110 @@ TEST_F(InvoiceCycleWndOverKvserver, TheAdvancedOptionsChangeTheTemplateOnlyOnOk)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(window->isVisible());
 }
+
+// A cycle of each kind the window offers: chosen as the kind choice window and the kind list offer
+// it, by keys, the documents it issues are of that kind and numbered from that kind's series.
+struct TIssuedKind
+{
+    const char* name;
+    Clientsales::TCycleKindChoice choice;
+    int vatRow; // the row of "Rodzaj dokumentu" chosen with Down; -1 where the list has one row
+    std::uint32_t kind;
+    const char* prefix;
+};
+
+class InvoiceCycleKindsOverKvserver : public InvoiceCycleWndOverKvserver,
+                                      public testing::WithParamInterface<TIssuedKind>
+{
+};
+
+TEST_P(InvoiceCycleKindsOverKvserver, IssueDocumentsOfTheirKindNumberedFromItsSeries)
+{
+    const TIssuedKind& c = GetParam();
+    // Each kind numbered from a series of its own, so that the numbers tell the series apart.
+    for (const std::uint32_t kind : {1u, 2u, 6u, 7u, 9u})
+        settings.SeqNoTemplates().FindByType(kind)->Prefix = std::string("C") + std::to_string(kind) + "/";
+    Clientcommons::TObjectStore(server.connection)
+        .Extended(Protocol::TExtendedAction::SetSettingsPacket,
+                  {{std::string(Protocol::BusinessFields::Settings),
+                    Companysettings::PacketText(Companysettings::GlobalSettingsPacket(settings))}});
+    TInvoiceCycle made;
+    const Clientcommons::TFactoryContext context{settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0};
+    ASSERT_TRUE(Clientcommons::InitCycleInvoice(made, Clientsales::CycleKindOf(c.choice), context));
+    window->FExternalObject = &made;
+    window->FObjectId = 0;
+    window->SetEditMode(3);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    QCoreApplication::processEvents();
+
+    Part<QLineEdit>("EDescription").setFocus();
+    GuiTest::TypeText(&Part<QLineEdit>("EDescription"), QStringLiteral("Abonament"));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Abonament serwisowy")));
+    const TGridColumn price = c.kind == 7 ? TGridColumn::GrossPrice : TGridColumn::NetPrice;
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, price, QStringLiteral("100.00")));
+    if (c.vatRow >= 0) {
+        auto& kinds = Part<QComboBox>("CBVAT");
+        ASSERT_TRUE(kinds.isVisible());
+        kinds.setFocus();
+        for (int row = 0; row < c.vatRow; ++row)
+            QTest::keyClick(&kinds, Qt::Key_Down);
+        ASSERT_EQ(kinds.currentIndex(), c.vatRow);
+    }
+    ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+
+    const std::uint16_t type = made.GetTemplate()->GetTypeId();
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Clientcommons::TObjectStore(server.connection).Exists(type, id));
+        std::unique_ptr<Datacore::TBasicDataObject> loaded = Datacore::CreateDataObject(type, false);
+        loaded->SetId(id);
+        Clientcommons::TObjectStore(server.connection).Load(*loaded, Clientcommons::TLoadMode::Read);
+        const auto& document = dynamic_cast<const Gxdataspace::TBasicDocument&>(*loaded);
+        EXPECT_EQ(document.Header<"document_type">().GetValue(), c.kind);
+        EXPECT_EQ(document.Header<"serial_no">().GetValue().rfind(c.prefix, 0), 0u)
+            << document.Header<"serial_no">().GetValue();
+    }
+    EXPECT_FALSE(Clientcommons::TObjectStore(server.connection).Exists(type, 4)) << "one document per purchaser";
+
+    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    ASSERT_FALSE(window->isVisible());
+    TInvoiceCycle saved;
+    saved.SetId(window->FObjectId);
+    Clientcommons::TObjectStore(server.connection).Load(saved, Clientcommons::TLoadMode::Read);
+    EXPECT_EQ(saved.Prop<"document_type">().GetValue(), c.kind);
+
+    // Opened again as saved, it issues the same kind.
+    const std::uint32_t cycleId = window->FObjectId;
+    window->FExternalObject = nullptr;
+    window->FObjectId = cycleId;
+    window->SetEditMode(1);
+    window->show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    QCoreApplication::processEvents();
+    if (c.vatRow >= 0) {
+        EXPECT_EQ(Part<QComboBox>("CBVAT").currentIndex(), c.vatRow);
+    }
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+    // The saved cycle's templates took the next id of each table.
+    for (std::uint32_t id = 5; id <= 7; ++id) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<Datacore::TBasicDataObject> loaded = Datacore::CreateDataObject(type, false);
+        loaded->SetId(id);
+        Clientcommons::TObjectStore(server.connection).Load(*loaded, Clientcommons::TLoadMode::Read);
+        EXPECT_EQ(dynamic_cast<const Gxdataspace::TBasicDocument&>(*loaded).Header<"document_type">().GetValue(), c.kind);
+    }
+    window->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InvoiceCycleKindsOverKvserver,
+    testing::Values(TIssuedKind{"Vat", Clientsales::TCycleKindChoice::Vat, 0, 1, "C1/"},
+                    TIssuedKind{"VatMp", Clientsales::TCycleKindChoice::Vat, 1, 2, "C2/"},
+                    TIssuedKind{"ProForma", Clientsales::TCycleKindChoice::Vat, 2, 6, "C6/"},
+                    TIssuedKind{"Margin", Clientsales::TCycleKindChoice::Margin, -1, 9, "C9/"},
+                    TIssuedKind{"Receipt", Clientsales::TCycleKindChoice::Receipt, -1, 7, "C7/"}),
+    [](const testing::TestParamInfo<TIssuedKind>& issued) { return std::string(issued.param.name); });
 
 } // namespace

@@ -276,6 +276,8 @@ TEST_F(InvoiceFollowUpsOverKvserver, TheAutomaticPaymentFollowsARaisedGross)
         EXPECT_TRUE(state.isVisible());
         EXPECT_EQ(state.text(), QStringLiteral("Zapłacono"));
         ASSERT_NO_FATAL_FAILURE(AddTheProduct());
+        // The state follows the edit at once: the second row is not paid yet.
+        EXPECT_EQ(state.text(), QStringLiteral("Zapłacono częściowo, do zapłaty: 123,00"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -651,6 +651,45 @@ TEST_F(RegularInvoiceWndOverKvserver, TabLeavesTheGridAndInsertOrCtrlNAddsARow)
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
 
+// After a pick from the dictionary, by keys, the keys go on from the highlighted product cell:
+// two Right presses reach the quantity.
+TEST_F(RegularInvoiceWndOverKvserver, AfterAPickTwoRightsReachTheQuantity)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            QTableView& list = pick->Frame().List();
+            list.setFocus();
+            for (int row = 0; row < list.model()->rowCount(); ++row)
+                for (int column = 0; column < list.model()->columnCount(); ++column)
+                    if (list.model()->index(row, column).data().toString() == QStringLiteral("Łożysko 6204"))
+                        list.selectRow(row);
+            ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
+            QTest::keyClick(&list, Qt::Key_Return);
+        }});
+        auto& dictionary = GuiTest::Child<QPushButton>(Grid(), "BAddFromList");
+        dictionary.setFocus();
+        QTest::keyClick(&dictionary, Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(Grid().GetItemCount(), 1);
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        ASSERT_TRUE(List().hasFocus());
+        QTest::keyClick(&List(), Qt::Key_Right);
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Quantity));
+        GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Cell(0, TGridColumn::Quantity), QStringLiteral("3"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("39,99"));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
 {
     settings.SeqNoMode = 0;

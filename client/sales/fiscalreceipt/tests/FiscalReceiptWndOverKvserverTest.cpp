@@ -359,6 +359,39 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
     EXPECT_EQ(invoice.GetGrossTotal(), Currency::FromScaled(1650 * 100));
 }
 
+// Printed by keys, the receipt leaves the focus on "Zamknij", which Return presses; Esc in its
+// rows, which are no longer edited, closes it too.
+TEST_F(FiscalReceiptWndOverKvserver, APrintedReceiptClosesByReturnOnZamknijAndByEscInItsRows)
+{
+    for (const bool escInRows : {false, true}) {
+        SCOPED_TRACE(escInRows ? "Esc in the rows" : "Return on Zamknij");
+        TReceiptHost host(*window);
+        host.drive = [&] {
+            ASSERT_NO_FATAL_FAILURE(TypeReceipt(QStringLiteral("1")));
+            GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+            auto& print = Part<QPushButton>("BPrint");
+            print.setFocus();
+            QTest::keyClick(&print, Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_EQ(LabelText("LPrinted"), QStringLiteral("Wydrukowany: TAK"));
+            ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+            auto& close = Part<QPushButton>("BCancel");
+            ASSERT_EQ(QApplication::focusWidget(), &close);
+            if (escInRows) {
+                Grid().ListView().setFocus();
+                QTest::keyClick(&Grid().ListView(), Qt::Key_Escape);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            EXPECT_FALSE(window->isVisible());
+            if (window->isVisible())
+                window->reject();
+        };
+        window->EditDrawnInvoice = [](Gxdataspace::TRegularInvoice&, QWidget&) { return 0u; };
+        EXPECT_GT(NewReceipt(host), 0u);
+    }
+}
+
 TEST_F(FiscalReceiptWndOverKvserver, ADispatchedNoteOpensInTheNoteWindowAndASavedOneIsLinked)
 {
     TProduct stocked;

@@ -121,6 +121,24 @@ protected:
         return StoredStock(products[static_cast<std::size_t>(product)].stockItemId);
     }
 
+    // A finalised count: typing into its texts changes nothing and it offers no Save.
+    void ExpectReadOnly()
+    {
+        EXPECT_FALSE(window->BSave->isEnabled());
+        EXPECT_FALSE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").isEnabled());
+        EXPECT_FALSE(Part<QWidget>("IssueDateFrame").isEnabled());
+        Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>("TSGeneral"));
+        auto& description = Part<QLineEdit>("EDescription");
+        const QString shown = description.text();
+        description.setFocus();
+        GuiTest::TypeText(&description, QStringLiteral("zmiana"));
+        EXPECT_EQ(description.text(), shown);
+        auto& remarks = Part<QPlainTextEdit>("MRemarks");
+        remarks.setFocus();
+        GuiTest::TypeText(&remarks, QStringLiteral("zmiana"));
+        EXPECT_EQ(remarks.toPlainText(), QString());
+    }
+
     std::vector<StockTest::TStockProduct> products{{"Aparat", "10"}, {"Bęben", "2,5"}, {"Cięcie (usługa)", "1:30"}};
     std::unique_ptr<TStockItemsPickWnd> pick;
     std::unique_ptr<TStockTakingWnd> window;
@@ -186,11 +204,18 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     EXPECT_EQ(Cell(RowOf("Bęben"), TTakingColumn::ActualColumn), QStringLiteral("2"));
     EXPECT_EQ(Cell(RowOf("Cięcie (usługa)"), TTakingColumn::ActualColumn), QStringLiteral("1:30"));
     ASSERT_TRUE(Part<QPushButton>("BAccept").isEnabled());
-    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+    EXPECT_TRUE(window->BSave->isEnabled());
+    // The question names the column as its header does.
+    const QString actual = List().Columns().GetColumns(TTakingColumn::ActualColumn).Caption();
+    EXPECT_EQ(actual, QStringLiteral("Rzeczywisty"));
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question), GuiTest::Press(QMessageBox::Ok)});
     QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(question.contains(QStringLiteral("kolumną „") + actual + QStringLiteral("”"))) << question.toStdString();
     EXPECT_NE(Part<QLabel>("LAcceptanceDate").text(), QStringLiteral("NIE"));
     EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ExpectReadOnly());
     EXPECT_FALSE(Items().BInventory->isEnabled());
     EXPECT_FALSE(List().Columns().GetColumns(TTakingColumn::ActualColumn).Editable);
     EXPECT_EQ(Cell(RowOf("Aparat"), TTakingColumn::StockColumn), QStringLiteral("10"));
@@ -221,6 +246,12 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     LoadStored(stored, id);
     EXPECT_TRUE(stored.GetStockTakingData()->Prop<"accepted">().GetValue());
     EXPECT_GT(stored.GetStockTakingData()->Prop<"acceptation_time">().GetValue(), 0.0);
+
+    // Opened again, the finalised count is read only.
+    ASSERT_NO_FATAL_FAILURE(Open(id));
+    ASSERT_NO_FATAL_FAILURE(ExpectReadOnly());
+    QTest::mouseClick(window->BCancel, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(StockTakingWndOverKvserver, AGoneStockItemLeavesOnlyAnUnfinalisedStocktaking)
