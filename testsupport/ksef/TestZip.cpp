@@ -4,6 +4,13 @@
 
 namespace KsefTest {
 
+namespace {
+
+// 2025-01-01 00:00:00 UTC.
+constexpr time_t FixedTime = 1735689600;
+
+} // namespace
+
 std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& files)
 {
     zip_error_t error;
@@ -13,7 +20,9 @@ std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& files)
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     for (const auto& [name, bytes] : files) {
         zip_source_t* file = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        zip_file_add(archive, name.c_str(), file, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), file, ZIP_FL_ENC_UTF_8);
+        // One fixed time, so that an archive made twice of the same files is the same bytes.
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), FixedTime, 0);
     }
     zip_close(archive);
     std::string made;
