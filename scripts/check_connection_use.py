@@ -3,7 +3,9 @@
 
 The data core's process-wide connection (`DbClient()`, `GetDbClient()`, `SetDbClient`) belongs to
 the connection layer (client/connection) and to the application's start-up (client/app/startup),
-which registers it; any other client source, tests included, that names it is listed. The object
+which registers it; any other client source, tests included, that names it is listed, and so is any
+shared source but the connection's own (shared/datacore/requests/DatabaseClient.*, with its test):
+the shared code sends through the sender or loader its caller hands in. The object
 store is the only sender of data objects: they build their requests and take the replies, and the
 names of the sending methods they once had (`SaveToServer`, `LoadFromServer`, ...) are refused in
 every source of the client, the manager, the shared code, the benchmarks and the test support.
@@ -28,8 +30,12 @@ class Rule:
     use: re.Pattern
 
 
+DB_CLIENT = re.compile(r"\b(?:Get|Set)?DbClient\b")
+
 RULES = (
-    Rule(("client",), ("client/connection/", "client/app/startup/"), re.compile(r"\b(?:Get|Set)?DbClient\b")),
+    Rule(("client",), ("client/connection/", "client/app/startup/"), DB_CLIENT),
+    Rule(("shared",), ("shared/datacore/requests/DatabaseClient.", "shared/datacore/requests/tests/DatabaseClientTest."),
+         DB_CLIENT),
     Rule(("client", "manager", "shared", "bench", "testsupport"), (),
          re.compile(r"\b(?:SaveToServer|UpdateOnServer|LoadFromServer|UnlockOnServer|DeleteOnServer"
                     r"|QueryObjectStatus|SendObjectIdsRequest)\b")),

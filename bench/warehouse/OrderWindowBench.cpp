@@ -5,6 +5,7 @@
 // questions (its items' stock and availability, their products by name), in the same run. Target: the opening within 2x the loading.
 #include "bench/support/BenchSize.h"
 #include "bench/support/WindowBenchMain.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -58,7 +59,7 @@ struct TOrderFixture
             insertion->GetProduct()->Assign(product, false);
             insertion->SetQuantity(1000);
         }
-        Gxdataspace::AddProductsToInventory(insertions);
+        Clientcommons::AddProductsToInventory(server.connection, insertions);
         Gxdataspace::TOrder order;
         order.Header<"serial_no">().SetValue("ZAM/500/2026");
         order.GetOrderData()->Prop<"status">().SetValue(8u);

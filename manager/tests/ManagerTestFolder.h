@@ -2,6 +2,8 @@
 
 // A temporary folder per test, and the kvserver data folders the manager's tests run the real
 // program on (a free port of 127.0.0.1).
+#include "testsupport/files/WaitUntil.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,18 +57,22 @@ protected:
     {
         using namespace std::chrono_literals;
         const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        for (auto waited = 0ms; waited < 30s; waited += 20ms) {
-            const std::string log = ReadText(Data() / "Logs" / "service.log");
-            std::size_t seen = 0;
-            for (auto it = std::sregex_iterator(log.begin(), log.end(), up); it != std::sregex_iterator();
-                 ++it) {
-                if (++seen == count) {
-                    return std::stoi((*it)[1]);
+        int port = 0;
+        TestSupport::WaitUntil(
+            [&] {
+                const std::string log = ReadText(Data() / "Logs" / "service.log");
+                std::size_t seen = 0;
+                for (auto it = std::sregex_iterator(log.begin(), log.end(), up); it != std::sregex_iterator();
+                     ++it) {
+                    if (++seen == count) {
+                        port = std::stoi((*it)[1]);
+                        return true;
+                    }
                 }
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
+                return false;
+            },
+            30s, 20ms);
+        return port;
     }
 
     std::filesystem::path FFolder;

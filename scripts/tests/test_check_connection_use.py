@@ -1,5 +1,6 @@
 """Tests of check_connection_use.py: the real sources are clean; planted uses of the process-wide
-connection outside the connection layer and the start-up fail, and so do the sending methods' names
+connection outside the connection layer and the start-up (in the client) or outside the connection's
+own files (in the shared code) fail, and so do the sending methods' names
 anywhere in the checked folders; the same words in a comment, or the connection in its own folders,
 pass."""
 
@@ -38,7 +39,11 @@ PLANTED = [
     ("shared/datacore/requests/DataObjectRequests.h", "void SendObjectIdsRequest(unsigned typeId);", True),
     ("bench/products/PriceListBench.cpp", "    list.UnlockOnServer();", True),
     ("testsupport/client/Seed.h", "    return object.SaveToServer();", True),
-    ("shared/datacore/requests/DataObjectRequests.cpp", "    Datacore::DbClient().Execute(reply);", False),
+    ("shared/datacore/requests/DataObjectRequests.cpp", "    Datacore::DbClient().Execute(reply);", True),
+    ("shared/datamodel/warehouse/tests/StockTakingTest.cpp", "    Datacore::DbClient().ExecuteText();", True),
+    ("shared/datacore/requests/DatabaseClient.cpp", "    return *SetDbClient(nullptr);", False),
+    ("shared/datacore/requests/tests/DatabaseClientTest.cpp", "    EXPECT_EQ(&DbClient(), &client);", False),
+    ("shared/datacore/requests/SelectQuery.h", "// Sent by the store, never through DbClient().", False),
     ("server/business/Objects.cpp", "    object.SaveToServer();", False),
     ("client/sales/editor/InvoiceWnd.h", "// Loads through the store, not LoadFromServer.", False),
 ]

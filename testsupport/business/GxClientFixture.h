@@ -79,6 +79,8 @@ protected:
     Clientcommons::TClientConnection connection;
     TRecordingForwarder recorder{connection};
     ConnectionTest::TSeedStore seed{connection};
+    // The cached dictionaries (the countries, ...) load through it as well.
+    Datacore::TPublicDictionaryLoading dictionaries{[this](Datacore::TSelectQuery& query) { seed.Select(query); }};
     std::unique_ptr<DatacoreTest::TScopedDbClient> registration;
 };
 

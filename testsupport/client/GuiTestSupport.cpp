@@ -214,6 +214,15 @@ bool ActivateWindow(QWidget& window)
     });
 }
 
+bool RunPostedCalls()
+{
+    // Zero timers fire in the order they were started: once this one has, those before it have.
+    bool reached = false;
+    const QObject context;
+    QTimer::singleShot(0, &context, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; });
+}
+
 void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar letter : text) {

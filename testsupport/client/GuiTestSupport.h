@@ -53,6 +53,10 @@ TModalAction LogIn(const QString& host, int port, const QString& login, const QS
 // the activation back late; the window then asks for it again.
 bool ActivateWindow(QWidget& window);
 
+// Waits until the calls posted before it (QTimer::singleShot(0, ...), such as a window's check
+// after it shows) have run, so that a test sees what they did, or that they did nothing.
+bool RunPostedCalls();
+
 // Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
 // Gives edit the focus and types text into it; a line edit's text is selected first, so that the

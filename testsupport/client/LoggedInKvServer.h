@@ -4,6 +4,7 @@
 // data core's requests (queries, cached lists) go to it, and so do the requests of the windows'
 // connection, which records them on the way.
 #include "client/commons/connection/ClientConnection.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
 #include "shared/datacore/dictionaries/PublicList.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/KvServerProcess.h"
@@ -56,8 +57,10 @@ public:
     TForwardingConnection recorder{connection};
     // What the test seeds and reads back goes through the connection, as a window's requests do.
     ConnectionTest::TSeedStore seed{connection};
-    // The cached lists (the currencies, ...) load through it as well.
+    // The cached lists (the currencies, ...) and dictionaries (the price lists, ...) load through it
+    // as well.
     Datacore::TPublicListLoading lists{[this](Datacore::TBasicObjectList& list) { seed.Load(list); }};
+    Datacore::TPublicDictionaryLoading dictionaries{[this](Datacore::TSelectQuery& query) { seed.Select(query); }};
 
 private:
     ConnectionTest::TScriptedLoginPrompt FPrompt;

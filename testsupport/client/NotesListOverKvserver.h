@@ -11,6 +11,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +53,10 @@ private:
 template <typename TList> class TNotesListOverKvserver : public TKvServerSettingsTest
 {
 protected:
+    // The day the test's notes are issued, taken once, so that notes made across midnight at a
+    // month's end still fall in one month.
+    const double today = std::floor(Velmocommons::Now());
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(TKvServerSettingsTest::SetUp());

@@ -5,6 +5,7 @@
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ inline std::vector<std::string> StoredNumbers(Protocol::TPredefinedQuery list)
     query.SetQueryId(Protocol::Code(list));
     const std::vector<std::string> period{"2000-01-01", "2100-12-31"};
     query.SetParameters(&period);
-    query.Run();
+    ConnectionTest::Seed().Select(query);
     std::vector<std::string> numbers;
     for (int row = 0; row < query.result.GetRecordCount(); ++row)
         numbers.push_back(query.result.GetRecord(row)->FindFieldBySymbol(1793)->GetText());

@@ -63,6 +63,7 @@ public:
         return FStore.Exists(object.GetTypeId(), object.GetId());
     }
     bool IsLocked(const Datacore::TBasicDataObject& object) { return FStore.IsLocked(object); }
+    void Select(Datacore::TSelectQuery& query) { FStore.Select(query); }
     // For the data model's own look-ups (the rows' stock and fiscal data).
     Datacore::TRequestSender Sender() { return FStore.Sender(); }
 

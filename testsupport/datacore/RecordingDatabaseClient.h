@@ -3,9 +3,12 @@
 // A connection for tests: every post is recorded with the request it carried, and canned replies
 // are replayed in order, the way the real connection hands them over.
 
+#include "shared/datacore/dictionaries/PublicDictionary.h"
 #include "shared/datacore/dictionaries/PublicList.h"
 #include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/SelectQuery.h"
 
 #include <deque>
 #include <string>
@@ -82,18 +85,32 @@ private:
 };
 
 // A connection that records, registered for the lifetime of a test fixture, also as the one the
-// cached lists load through (the requests the client's object store sends for them).
+// cached lists and dictionaries load through (the requests the client's object store sends for
+// them). It sends as a store does: a query, a request's reply text or its lines.
 struct TRecordingConnection
 {
+    std::string Text(const Datacore::TRequest& request)
+    {
+        std::string reply;
+        client.Execute(reply, &request);
+        return reply;
+    }
+    void Select(Datacore::TSelectQuery& query)
+    {
+        query.RunThrough([this](const Datacore::TRequest& request) { return Text(request); });
+    }
+    // For the data model's own look-ups (the rows' stock and fiscal data).
+    Datacore::TRequestSender Sender()
+    {
+        return [this](const Datacore::TRequest& request) { return Datacore::SplitReplyLines(Text(request)); };
+    }
+
     TRecordingDatabaseClient client;
     TScopedDbClient scope{client};
     Datacore::TPublicListLoading lists{[this](Datacore::TBasicObjectList& list) {
-        list.LoadThrough(0, [this](const Datacore::TRequest& request) {
-            std::string reply;
-            client.Execute(reply, &request);
-            return reply;
-        });
+        list.LoadThrough(0, [this](const Datacore::TRequest& request) { return Text(request); });
     }};
+    Datacore::TPublicDictionaryLoading dictionaries{[this](Datacore::TSelectQuery& query) { Select(query); }};
 };
 
 } // namespace DatacoreTest

@@ -4,6 +4,7 @@
 // logout and rights, with a clock the test sets, and users stored in the database.
 
 #include "testsupport/datacore/CoreObjectFactory.h"
+#include "testsupport/server/ManualClock.h"
 #include "testsupport/server/ServerTestSupport.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
@@ -13,12 +14,10 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "server/framework/sessions/ServerClock.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -27,16 +26,6 @@ namespace ServerTest {
 
 using TestSupport::RegisterCoreObjectFactory;
 using TestSupport::TCoreObjectFactory;
-
-class TManualClock : public TServerClock
-{
-public:
-    std::int64_t Now() const override { return FNow.load(); }
-    void Advance(std::int64_t seconds) { FNow += seconds; }
-
-private:
-    std::atomic<std::int64_t> FNow{1'700'000'000};
-};
 
 // Rights of standard users by login, as a business request object would fill them.
 struct TTestRights

@@ -34,6 +34,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FConnection(connection)
     , FStore(connection)
     , FListLoading([this](Datacore::TBasicObjectList& list) { FStore.LoadList(list, Clientcommons::TLoadMode::Read); })
+    , FDictionaryLoading([this](Datacore::TSelectQuery& query) { FStore.Select(query); })
     , FStopRequested(std::move(stopRequested))
     , FSettings(Companysettings::Settings())
     , FSettingsExchange(connection, FSettings)

@@ -8,6 +8,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/connection/business/LocalSettings.h"
 #include "client/settings/email/EmailSettingsEditing.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
 #include "shared/datacore/dictionaries/PublicList.h"
 
 #include <filesystem>
@@ -73,9 +74,11 @@ private:
 
     std::filesystem::path FIniFile;
     Clientcommons::TClientConnection& FConnection;
-    // The server's cached lists (the currencies, ...) load through the application's connection.
+    // The server's cached lists (the currencies, ...) and dictionaries (the price lists, ...) load
+    // through the application's connection.
     Clientcommons::TObjectStore FStore;
     Datacore::TPublicListLoading FListLoading;
+    Datacore::TPublicDictionaryLoading FDictionaryLoading;
     std::function<bool()> FStopRequested;
     Network::TLocalSettings FLocalSettings;
     Companysettings::TMySettings& FSettings;

@@ -11,6 +11,7 @@
 #include "shared/foundation/application/VersionSign.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/files/WaitUntil.h"
 #include "testsupport/predecessor/PredecessorArchive.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/ProtocolForm.h"
@@ -149,11 +150,14 @@ TEST_F(ImportDataTab, ImportsTheChosenArchiveWithTheServiceStoppedAndStartedAgai
 
     int port = 0;
     std::string session;
-    for (auto waited = 0ms; session.empty() && waited < 30s; waited += 50ms) {
-        std::this_thread::sleep_for(50ms);
-        port = Port();
-        session = port == 0 ? "" : LogIn(port, "first1");
-    }
+    // The restarted server takes logins once it is up again.
+    TestSupport::WaitUntil(
+        [&] {
+            port = Port();
+            session = port == 0 ? "" : LogIn(port, "first1");
+            return !session.empty();
+        },
+        30s, 50ms);
     ASSERT_FALSE(session.empty());
     const auto load = [&](int type, int id) {
         return Post(port, TestSupport::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + session +

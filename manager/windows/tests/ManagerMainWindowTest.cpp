@@ -174,7 +174,7 @@ TEST_F(ManagerMainWindow, TheKsefControlsFollowTheirSwitchAndTheViewIsNoChange)
     TManagerMainWindow window(FSettings, FService);
     window.show();
     window.PageControl->setCurrentIndex(3);
-    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.PageControl->widget(3)->isVisible(); }));
     EXPECT_TRUE(window.CBKsefConfigure->isChecked());
     EXPECT_EQ(window.KsefPathFrames[DemoAccessCer]->GetPath(), QStringLiteral("/etc/kv/demo.cer"));
     EXPECT_TRUE(window.KsefPathFrames[DemoAccessCer]->isEnabled());

@@ -1,6 +1,8 @@
 // The kvserver program under one user or one unauthenticated address that would take the memory,
 // the logins, the disk or the body budget from everyone else: the hostile side comes from
 // 127.0.0.2, the others from 127.0.0.1, and the others must be served.
+#include "testsupport/files/WaitUntil.h"
+
 #include "KvServerClient.h"
 #include "KvServerRun.h"
 
@@ -126,7 +128,8 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
             }
         });
     }
-    std::this_thread::sleep_for(500ms);
+    // The admin logs in while the guessing is under way: as many answers as there are guessers.
+    EXPECT_TRUE(TestSupport::WaitUntil([&guesses] { return guesses.load() >= 64; }));
     struct Case
     {
         const char* name;
@@ -142,9 +145,7 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
             Ask(FPort, TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=" + session, test.from);
         }
     }
-    for (int waited = 0; checked.load() < 30 && waited < 600; ++waited) {
-        std::this_thread::sleep_for(100ms);
-    }
+    TestSupport::WaitUntil([&checked] { return checked.load() >= 30; }, 60s, 100ms);
     done = true;
     for (std::thread& guesser : guessers) {
         guesser.join();
@@ -316,13 +317,15 @@ TEST_F(KvServerExhaustion, BodiesSentFastThenStalledGiveTheBudgetBackWithinSecon
     // A request over 64 KiB of another address goes through once the stalled bodies are ended.
     const std::string large = TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(100000, 'x');
     auto servedAfter = std::chrono::steady_clock::duration::max();
-    while (std::chrono::steady_clock::now() - stall < 40s) {
-        if (Ask(FPort, large).Status == 200) {
+    TestSupport::WaitUntil(
+        [&] {
+            if (Ask(FPort, large).Status != 200) {
+                return false;
+            }
             servedAfter = std::chrono::steady_clock::now() - stall;
-            break;
-        }
-        std::this_thread::sleep_for(500ms);
-    }
+            return true;
+        },
+        40s, 500ms);
     EXPECT_LT(servedAfter, 20s);
     for (const auto& connection : stalled) {
         EXPECT_EQ(connection->ReadReply(20s).Status, 408);

@@ -4,6 +4,7 @@
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/registers/FakeHttpServer.h"
 #include "testsupport/server/FirstAdministrator.h"
+#include "testsupport/files/WaitUntil.h"
 #include "testsupport/server/ProtocolForm.h"
 
 #include <fcntl.h>
@@ -142,34 +143,39 @@ protected:
     std::optional<int> WaitUntilUp(std::size_t ups = 1)
     {
         const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        for (auto waited = 0ms; waited < Deadline; waited += 10ms) {
-            const std::string log = ServiceLog();
-            std::vector<int> ports;
-            for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
-                ports.push_back(std::stoi((*it)[1]));
-            }
-            if (ports.size() >= ups) {
-                return ports.back();
-            }
-            if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
-                FPid = 0;
-                return std::nullopt;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return std::nullopt;
+        std::optional<int> port;
+        TestSupport::WaitUntil(
+            [&] {
+                const std::string log = ServiceLog();
+                std::vector<int> ports;
+                for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
+                    ports.push_back(std::stoi((*it)[1]));
+                }
+                if (ports.size() >= ups) {
+                    port = ports.back();
+                    return true;
+                }
+                if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
+                    FPid = 0;
+                    return true;
+                }
+                return false;
+            },
+            Deadline, 10ms);
+        return port;
     }
 
     // The exit code, or -1 when it did not end within the deadline or ended by a signal.
     int WaitForExit()
     {
-        for (auto waited = 0ms; waited < Deadline && FPid > 0; waited += 10ms) {
-            if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
-                FPid = 0;
-                break;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
+        TestSupport::WaitUntil(
+            [this] {
+                if (FPid > 0 && ::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
+                    FPid = 0;
+                }
+                return FPid <= 0;
+            },
+            Deadline, 10ms);
         return FPid == 0 && WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
     }
 

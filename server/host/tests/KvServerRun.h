@@ -3,6 +3,7 @@
 // The kvserver program run on a data folder of its own, as the service runs it: under a user of its
 // own when the tests run as root (so that file modes bind it), with its standard error kept.
 #include "testsupport/server/FirstAdministrator.h"
+#include "testsupport/files/WaitUntil.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -189,19 +190,26 @@ protected:
     std::optional<int> WaitUntilUp(std::size_t ups = 1)
     {
         const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
-            const std::string log = ServiceLog();
-            std::vector<int> ports;
-            for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
-                ports.push_back(std::stoi((*it)[1]));
-            }
-            if (ports.size() >= ups) {
-                return ports.back();
-            }
-            Reap();
-            std::this_thread::sleep_for(10ms);
-        }
-        return std::nullopt;
+        std::optional<int> port;
+        TestSupport::WaitUntil(
+            [&] {
+                if (FPid <= 0) {
+                    return true;
+                }
+                const std::string log = ServiceLog();
+                std::vector<int> ports;
+                for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
+                    ports.push_back(std::stoi((*it)[1]));
+                }
+                if (ports.size() >= ups) {
+                    port = ports.back();
+                    return true;
+                }
+                Reap();
+                return false;
+            },
+            10s, 10ms);
+        return port;
     }
 
     // The exit code; -1 when it did not end within ten seconds or ended by a signal.

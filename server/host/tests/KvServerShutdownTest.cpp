@@ -1,6 +1,7 @@
 // How kvserver ends: a stop while another program holds the database's write lock, and what a
 // backup killed on the way leaves behind.
 #include "server/host/KvServer.h"
+#include "testsupport/files/WaitUntil.h"
 
 #include "KvServerClient.h"
 #include "KvServerRun.h"
@@ -96,13 +97,7 @@ bool KillABackupOnItsWay(const std::filesystem::path& data, const std::filesyste
             server.WriteArchiveToFile(folder / "backup.bck", true);
         }
     }
-    bool seen = false;
-    for (auto waited = 0ms; !seen && waited < 20s; waited += 1ms) {
-        seen = !Stages(folder).empty();
-        if (!seen) {
-            std::this_thread::sleep_for(1ms);
-        }
-    }
+    const bool seen = TestSupport::WaitUntil([&folder] { return !Stages(folder).empty(); }, 20s, 1ms);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     return seen && !Stages(folder).empty();

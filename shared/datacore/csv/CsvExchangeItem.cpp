@@ -41,16 +41,6 @@ std::string TCsvExchangeItem::FloatToCsvText(double value, char separator) const
     return Velmocommons::TDecimalDigits::FromDouble(value, 15).FixedText(-1, std::string_view(&separator, 1));
 }
 
-void TCsvExchangeItem::ExportTo(std::vector<std::string>& lines) const
-{
-    if (!ExportAllowed || IsSelectionEmpty())
-        return;
-    TSelectQuery query;
-    PrepareExportQuery(query);
-    query.Run();
-    WriteExportLines(query.result, lines);
-}
-
 void TCsvExchangeItem::PrepareExportQuery(TSelectQuery& query) const
 {
     query.SetQueryId(QueryId);
@@ -134,13 +124,6 @@ void TCsvExchangeItem::ApplyDecimalSeparator(std::string& text) const
 {
     if (m_owner->DecimalSeparator != '.')
         std::replace(text.begin(), text.end(), '.', m_owner->DecimalSeparator);
-}
-
-int TCsvExchangeItem::ImportFrom(const std::vector<std::string>& lines) const
-{
-    TDatabaseClient& client = DbClient();
-    client.Request() = ImportRequest(lines);
-    return ImportedCount(client.ExecuteText());
 }
 
 TRequest TCsvExchangeItem::ImportRequest(const std::vector<std::string>& lines) const

@@ -29,20 +29,17 @@ public:
     // The value in positional notation with up to 15 significant digits and the given decimal
     // separator ("-1234,5"); never with an exponent. EConvertError for NaN and infinities.
     virtual std::string FloatToCsvText(double value, char separator) const;
-    // Runs the query and appends its rows as CSV lines (the header first when the catalogue asks for
-    // it), in the catalogue's charset. Selected columns that the result lacks are left out of every
-    // line. Nothing when export is not allowed or no column is selected.
-    virtual void ExportTo(std::vector<std::string>& lines) const;
-    // What ExportTo does in two steps, for a caller that sends the query through a connection of
-    // its own: the query with its id and parameters, then the lines of its result.
+    // An export in two steps, the query sent through the caller's connection between them: the
+    // query with its id and parameters, then its rows appended as CSV lines (the header first when
+    // the catalogue asks for it), in the catalogue's charset. Selected columns that the result lacks
+    // are left out of every line.
     void PrepareExportQuery(TSelectQuery& query) const;
     void WriteExportLines(const TSelectResult& result, std::vector<std::string>& lines) const;
     // Every "." becomes the catalogue's decimal separator.
     virtual void ApplyDecimalSeparator(std::string& text) const;
-    // Sends the lines (in the catalogue's charset) to the server for import; the number of rows the
-    // server imported. EInvalidResponse when the reply is no count.
-    virtual int ImportFrom(const std::vector<std::string>& lines) const;
-    // What ImportFrom sends and how it reads the reply, for a caller with a connection of its own.
+    // The import of the lines (in the catalogue's charset), sent through the caller's connection,
+    // and the number of rows the server imported from its reply: EInvalidResponse when the reply is
+    // no count.
     TRequest ImportRequest(const std::vector<std::string>& lines) const;
     static int ImportedCount(std::string_view reply);
     virtual bool IsSelectionEmpty() const;

@@ -1,13 +1,10 @@
 #include "shared/datacore/csv/CsvExchangeUtility.h"
 
 #include "shared/datacore/properties/PropertyValues.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/files/XmlUtils.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "shared/protocol/Actions.h"
-#include "shared/protocol/RequestFields.h"
 
 #include <optional>
 
@@ -164,19 +161,6 @@ bool TCsvExchangeUtility::ReadCapabilities(const std::vector<std::string>& lines
     }
     CapabilitiesLoaded = true;
     return true;
-}
-
-void TCsvExchangeUtility::LoadCapabilities()
-{
-    if (CapabilitiesLoaded)
-        return;
-    TDatabaseClient& client = DbClient();
-    client.Request().Clear();
-    client.Request().AddValue(Protocol::RequestFields::Action,
-                              std::to_string(Protocol::ActionCsvCapabilities));
-    std::vector<std::string> lines;
-    client.ExecuteLines(lines);
-    ReadCapabilities(lines);
 }
 
 } // namespace Datacore

@@ -29,8 +29,6 @@ public:
     // Replaces the entries with those of a capabilities XML. False, and nothing changed, for a text
     // that is no such document; objects without type, query or possible columns are dropped.
     virtual bool ReadCapabilities(const std::vector<std::string>& lines);
-    // Asks the server for its catalogue, until one has been read.
-    virtual void LoadCapabilities();
 
     // A new entry for the object type, with the defaults, appended to the catalogue. One type may
     // have several entries, each with its own query.

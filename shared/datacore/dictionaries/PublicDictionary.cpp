@@ -2,10 +2,12 @@
 
 #include "shared/datacore/properties/PropertyValues.h"
 #include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/numbers/NumUtils.h"
 
 #include <string>
+#include <utility>
 
 namespace Datacore {
 
@@ -18,6 +20,7 @@ struct TDictionaryState
     CommonContainer<TPublicDictionary> caches;
     CommonContainer<TLanguage> languages;
     const TLanguage* current = nullptr;
+    TPublicDictionaryLoader loader;
 
     TDictionaryState() { caches.SetOwnsObjects(false); }
 };
@@ -62,8 +65,11 @@ TPublicDictionary::~TPublicDictionary()
 void TPublicDictionary::Load()
 {
     m_dictionary.reset();
+    const TPublicDictionaryLoader& loader = State().loader;
+    if (!loader)
+        throw Velmocommons::Exception("No loader of the server's dictionaries is registered.");
     m_query.SetQueryId(m_queryId);
-    m_query.Run();
+    loader(m_query);
     const TSelectResult& result = m_query.result;
     const int idIndex = RequiredColumn(result, m_idColumn);
     const int textIndex = RequiredColumn(result, m_textColumn);
@@ -130,6 +136,16 @@ void TPublicDictionary::Reload()
 void TPublicDictionary::Invalidate()
 {
     m_dictionary.reset();
+}
+
+TPublicDictionaryLoading::TPublicDictionaryLoading(TPublicDictionaryLoader loader)
+    : m_previous(std::exchange(State().loader, std::move(loader)))
+{
+}
+
+TPublicDictionaryLoading::~TPublicDictionaryLoading()
+{
+    State().loader = std::move(m_previous);
 }
 
 void InvalidatePublicDictionaries()

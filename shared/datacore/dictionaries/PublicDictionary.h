@@ -4,6 +4,7 @@
 #include "shared/datacore/requests/SelectQuery.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Datacore {
@@ -31,8 +32,9 @@ public:
     TPublicDictionary& operator=(const TPublicDictionary&) = delete;
     virtual ~TPublicDictionary();
 
-    // Runs the query and builds the dictionary from its records, in the current language when one is
-    // set. The connection's errors propagate, and EInvalidResponse when the result lacks one of the
+    // Runs the query through the registered loader and builds the dictionary from its records, in the
+    // current language when one is set. The connection's errors propagate (Velmocommons::Exception
+    // when no loader is registered), and EInvalidResponse when the result lacks one of the
     // columns; the cache then stays stale and the next use asks again.
     virtual void Load();
     // Loads when stale. Never null.
@@ -59,6 +61,23 @@ private:
     std::unique_ptr<TDictionary> m_dictionary;
     // Keeps the result of the last load, which the languages read.
     TSelectQuery m_query;
+};
+
+// Runs a cached dictionary's query (its events, its request, the reply into its result) over the
+// application's connection: the client's start-up registers its object store's Select.
+using TPublicDictionaryLoader = std::function<void(TSelectQuery& query)>;
+
+// The loader registered while this lives; the one before is registered again after it.
+class TPublicDictionaryLoading
+{
+public:
+    explicit TPublicDictionaryLoading(TPublicDictionaryLoader loader);
+    ~TPublicDictionaryLoading();
+    TPublicDictionaryLoading(const TPublicDictionaryLoading&) = delete;
+    TPublicDictionaryLoading& operator=(const TPublicDictionaryLoading&) = delete;
+
+private:
+    TPublicDictionaryLoader m_previous;
 };
 
 // Invalidate on every registered dictionary cache.

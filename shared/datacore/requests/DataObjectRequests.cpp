@@ -67,19 +67,7 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
                          ".");
 }
 
-std::vector<std::string> SendThroughDbClient(const TRequest& request)
-{
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines, &request);
-    return lines;
-}
-
 } // namespace
-
-TRequestSender DbClientSender()
-{
-    return SendThroughDbClient;
-}
 
 TRequest TypeRequest(Protocol::TAction action, unsigned typeId)
 {

@@ -24,10 +24,8 @@ struct TDuplicationParams
 };
 
 // Sends a request and gives its reply lines: the data model's own look-ups (stock, fiscal data) go
-// through the sender their caller hands in, a client window's store or the data core's connection.
+// through the sender their caller hands in, a client window's store.
 using TRequestSender = std::function<std::vector<std::string>(const TRequest& request)>;
-// The sender over DbClient().
-TRequestSender DbClientSender();
 
 // Helpers of the objects' and lists' requests.
 

@@ -1,31 +1,12 @@
 #include "shared/datacore/requests/SelectQuery.h"
 
 #include "shared/datacore/properties/PropertyValues.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 
 namespace Datacore {
-
-void TSelectQuery::Execute(std::string* stream)
-{
-    if (stream == nullptr) {
-        RunThrough([](const TRequest& request) {
-            std::string reply;
-            DbClient().Execute(reply, &request);
-            return reply;
-        });
-        return;
-    }
-    if (OnBeforeExecute)
-        OnBeforeExecute(*this);
-    const TRequest request = Request(true);
-    DbClient().Execute(*stream, &request);
-    if (OnAfterExecute)
-        OnAfterExecute(*this);
-}
 
 void TSelectQuery::RunThrough(const TSend& send)
 {

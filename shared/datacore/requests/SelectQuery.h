@@ -34,14 +34,9 @@ public:
     // The reply text of one request; the connection's errors pass through.
     using TSend = std::function<std::string(const TRequest& request)>;
 
-    // Sends the query through DbClient(). With a stream the server's CSV form of the result is
-    // appended to it untouched and result stays as it was; without one the reply replaces result.
-    // The connection's errors and EInvalidResponse for a reply that is no select result propagate
-    // (result then unchanged, OnAfterExecute not called).
-    virtual void Execute(std::string* stream);
-    void Run() { Execute(nullptr); }
-    void ExecuteTo(std::string& stream) { Execute(&stream); }
-    // Run through another connection than DbClient(): the same events, request and result.
+    // Runs the query through a connection: OnBeforeExecute, the request, the reply into result,
+    // OnAfterExecute. The connection's errors and EInvalidResponse for a reply that is no select
+    // result propagate (result then unchanged, OnAfterExecute not called).
     void RunThrough(const TSend& send);
     // The request of the query as it stands (csv: the server's CSV form of the result).
     TRequest Request(bool csv) const;

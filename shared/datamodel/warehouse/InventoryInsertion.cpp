@@ -1,13 +1,9 @@
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/RowValues.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "shared/protocol/Actions.h"
-#include "shared/protocol/ExtendedActions.h"
-#include "shared/protocol/RequestFields.h"
 
 namespace Gxdataspace {
 
@@ -56,23 +52,6 @@ TInitialStocks InitialStocksOf(const TInventoryInsertionsList& insertions)
         Append(stocks.prices, insertion->GetProduct()->Prop<"net_price">().AsString());
     }
     return stocks;
-}
-
-void AddProductsToInventory(const TInventoryInsertionsList& insertions)
-{
-    const TInitialStocks stocks = InitialStocksOf(insertions);
-    if (stocks.ids.empty())
-        return;
-    Datacore::TRequest& request = Datacore::DbClient().Request();
-    request.Clear();
-    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction,
-                     std::to_string(Protocol::Number(Protocol::TExtendedAction::SetInitialStocks)));
-    request.AddValue(Protocol::RequestFields::Id, stocks.ids);
-    request.AddValue("initialstocks", stocks.quantities);
-    request.AddValue("initial_stock_prices", stocks.prices);
-    std::string reply;
-    Datacore::DbClient().Execute(reply);
 }
 
 } // namespace Gxdataspace

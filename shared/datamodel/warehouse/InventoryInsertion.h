@@ -42,9 +42,4 @@ struct TInitialStocks
 };
 TInitialStocks InitialStocksOf(const TInventoryInsertionsList& insertions);
 
-// Sends the insertions not deleted to the server (extended action 57): their product ids, initial
-// quantities and purchase prices. Nothing is sent when none is left. The connection's errors pass
-// through.
-void AddProductsToInventory(const TInventoryInsertionsList& insertions);
-
 } // namespace Gxdataspace

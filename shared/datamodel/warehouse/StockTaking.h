@@ -32,9 +32,4 @@ private:
     TStockTakingData* m_data = nullptr;
 };
 
-// Finalizes the stocktaking on the server (extended action 60) and takes the server's answer into
-// it: the frozen quantities, the flag and the time. The connection's errors pass through, and a
-// reply that cannot be read raises EInvalidResponse; either way the stocktaking stays as it was.
-void SendStocktaking(TStockTaking& stockTaking);
-
 } // namespace Gxdataspace

@@ -81,7 +81,6 @@ protected:
                            int issuedDaysAgo = 0, std::uint32_t currency = 1)
     {
         TAccountingNote note;
-        const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
         note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         note.Header<"base_currency">().SetValue(currency);

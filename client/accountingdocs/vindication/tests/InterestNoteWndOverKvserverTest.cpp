@@ -58,19 +58,18 @@ using C = TInterestNoteColumnIndexes;
 
 using VindicationTest::CustomerName;
 
-class InterestNoteWndOverKvserver : public ClientTest::TKvServerWindowTest
+class InterestNoteWndOverKvserver : public VindicationTest::TVindicationWindowTest<TInterestNoteWnd>
 {
 protected:
+    // The window goes before the payment window it was given.
+    ~InterestNoteWndOverKvserver() override { window.reset(); }
+
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        settings.SeqNoMode = 2;
-        ClientTest::UseTestSeller(settings);
+        ASSERT_NO_FATAL_FAILURE(TVindicationWindowTest::SetUp());
         settings.VindicationInterestMode = Gxdataspace::InterestModeStatutory;
-        settings.VindicationSingleInterestRate = 0.07;
         settings.InterestNotePaymentMode = Gxdataspace::PaymentFormTransfer;
         ASSERT_NO_FATAL_FAILURE(StoreInstalmentInvoice());
-        pick = std::make_unique<TOverdueInvoicesPickWnd>(server.recorder);
         payment = std::make_unique<TPaymentWnd>(false);
         window = std::make_unique<TInterestNoteWnd>(server.recorder, settings, *pick, *payment, nullptr);
     }
@@ -87,19 +86,9 @@ protected:
 
     std::uint32_t NewNote(VindicationTest::TDocumentHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings,
-                                                     host,
-                                                     ConnectionTest::Seed().Store(),
-                                                     [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(),
-                                                     0};
-        return Clientcommons::NewInterestNote(nullptr, context);
+        return Clientcommons::NewInterestNote(nullptr, Context(host));
     }
 
-    template <typename TChild> TChild& Part(const char* name) const
-    {
-        return GuiTest::Child<TChild>(*window, name);
-    }
     TInterestNoteRecordsFrame& Records() const
     {
         return Part<TInterestNoteRecordsFrame>("InterestNoteRecordsFrame");
@@ -150,11 +139,7 @@ protected:
             << Part<QLabel>("LSummary").text().toStdString();
     }
 
-    Companysettings::TMySettings settings;
-    std::unique_ptr<TOverdueInvoicesPickWnd> pick;
     std::unique_ptr<TPaymentWnd> payment;
-    std::unique_ptr<TInterestNoteWnd> window;
-    std::uint32_t invoiceId = 0;
 };
 
 TEST_F(InterestNoteWndOverKvserver, ATypedNoteTakesOneRowPerLatePaymentAndIsSavedAndReloadedEqual)

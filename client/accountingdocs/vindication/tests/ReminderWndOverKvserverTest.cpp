@@ -93,16 +93,13 @@ const TReminder& ReminderOf(const TReminderWnd& window)
     return dynamic_cast<const TReminder&>(*window.Object());
 }
 
-class ReminderWndOverKvserver : public ClientTest::TKvServerWindowTest
+class ReminderWndOverKvserver : public VindicationTest::TVindicationWindowTest<TReminderWnd>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        settings.SeqNoMode = 2;
-        ClientTest::UseTestSeller(settings);
+        ASSERT_NO_FATAL_FAILURE(TVindicationWindowTest::SetUp());
         settings.VindicationInterestMode = 2;
-        settings.VindicationSingleInterestRate = 0.07;
         settings.ReminderAppointedDateTiming = 1;
         settings.ReminderAppointedDateCounter = 7;
         settings.ReminderRequestedPaymentDateMode = 1;
@@ -110,7 +107,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetForeText(settings.ReminderTemplate(), "Przypominamy o zapłacie."));
         ASSERT_NO_FATAL_FAILURE(SetForeText(settings.DemandTemplate(), "Wzywamy do zapłaty."));
         ASSERT_NO_FATAL_FAILURE(StoreUnpaidInvoice());
-        pick = std::make_unique<TOverdueInvoicesPickWnd>(server.recorder);
         window = std::make_unique<TReminderWnd>(server.recorder, settings, *pick, nullptr);
     }
 
@@ -130,16 +126,9 @@ protected:
 
     std::uint32_t NewDemand(TReminderHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings,
-                                                     host,
-                                                     ConnectionTest::Seed().Store(),
-                                                     [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(),
-                                                     0};
-        return Clientcommons::NewReminder(Gxdataspace::KindDemandForPayment, nullptr, nullptr, context);
+        return Clientcommons::NewReminder(Gxdataspace::KindDemandForPayment, nullptr, nullptr, Context(host));
     }
 
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     TReminderRecordsFrame& Records() const { return Part<TReminderRecordsFrame>("ReminderRecordsFrame"); }
     Listcontrols::TSmartListView& List() const { return Records().ListView(); }
     QVariant Cell(int row, int column) const { return List().Items().GetItems(row).GetValues(column); }
@@ -205,10 +194,6 @@ protected:
         EXPECT_TRUE(summary.contains(QStringLiteral("Razem do zapłaty: 767,36"))) << summary.toStdString();
     }
 
-    Companysettings::TMySettings settings;
-    std::unique_ptr<TOverdueInvoicesPickWnd> pick;
-    std::unique_ptr<TReminderWnd> window;
-    std::uint32_t invoiceId = 0;
 };
 
 TEST_F(ReminderWndOverKvserver, ATypedDemandShowsTheSampleFiguresAndIsSavedAndReloadedEqual)

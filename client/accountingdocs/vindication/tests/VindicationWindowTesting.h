@@ -6,18 +6,23 @@
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/commons/factories/FactoryContext.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ObjectWindowHost.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/SmartListKeys.h"
+#include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -36,6 +41,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace VindicationTest {
@@ -149,5 +155,37 @@ inline QString PdfText(const QString& path)
     return QString::fromUtf8(text.readAllStandardOutput())
         .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
+
+// The fixture of a vindication window's tests over kvserver: the settings the reminder's and the
+// interest note's share (the server's numbers, the test seller, a single rate of 7 %), the overdue
+// invoices pick, the window the test's set-up makes over them, its parts by name and the context a
+// new document is made in.
+template <typename TWindow> class TVindicationWindowTest : public ClientTest::TKvServerWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
+        settings.SeqNoMode = 2;
+        ClientTest::UseTestSeller(settings);
+        settings.VindicationSingleInterestRate = 0.07;
+        pick = std::make_unique<Clientaccountingdocs::TOverdueInvoicesPickWnd>(server.recorder);
+    }
+
+    Clientcommons::TFactoryContext Context(TDocumentHost& host)
+    {
+        return {settings, host, ConnectionTest::Seed().Store(), [](Gxdataspace::TCustomer*) {},
+                &Gxdataspace::Currencies(), 0};
+    }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
+
+    Companysettings::TMySettings settings;
+    std::unique_ptr<Clientaccountingdocs::TOverdueInvoicesPickWnd> pick;
+    std::unique_ptr<TWindow> window;
+    std::uint32_t invoiceId = 0;
+};
 
 } // namespace VindicationTest

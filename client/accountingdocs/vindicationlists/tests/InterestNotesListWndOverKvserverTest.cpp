@@ -80,7 +80,6 @@ protected:
                            bool keepsPayments, bool withAddress = true, int issuedDaysAgo = 0)
     {
         TInterestNote note;
-        const double today = std::floor(Velmocommons::Now());
         note.Header<"serial_no">().SetValue(number);
         note.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);
         note.Header<"base_currency">().SetValue(1u);

@@ -52,7 +52,6 @@ protected:
                                bool withAddress = true, int issuedDaysAgo = 0)
     {
         TReminder reminder;
-        const double today = std::floor(Velmocommons::Now());
         reminder.Header<"document_type">().SetValue(kind);
         reminder.Header<"serial_no">().SetValue(number);
         reminder.Header<"date_of_issue">().SetValue(today - issuedDaysAgo);

@@ -227,6 +227,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(TWindowsOverKvserver::SetUp());
+        Today = QDate::currentDate();
         Companysettings::TMySettings& settings = startup->Settings();
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
@@ -709,10 +710,10 @@ protected:
         Press(Qt::Key_Space);
         TAB_TO(GuiTest::Child<QComboBox>(modal, "CBMonth"));
         Press(Qt::Key_Home);
-        for (int month = 1; month < QDate::currentDate().month(); ++month)
+        for (int month = 1; month < Today.month(); ++month)
             Press(Qt::Key_Down);
         TAB_TO(GuiTest::Child<QSpinBox>(modal, year));
-        ASSERT_NO_FATAL_FAILURE(Retype(QString::number(QDate::currentDate().year())));
+        ASSERT_NO_FATAL_FAILURE(Retype(QString::number(Today.year())));
         if (typeTheRest) {
             ASSERT_NO_FATAL_FAILURE(typeTheRest());
         }
@@ -1255,6 +1256,9 @@ protected:
         EXPECT_EQ(shown, QString::fromStdString(Velmocommons::CurrencyToLocalText(expected, 2, true)));
     }
 
+    // The day the test's month is taken from, once at set-up, so that each period dialog and the
+    // late invoice name the same month.
+    static inline QDate Today;
     ConnectionTest::TSeedStore seed{connection};
     std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");
 };
@@ -1292,7 +1296,7 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
 // invoice of its own, issued 40 days ago, due in 14 days and paid 20 days after that.
 TEST_F(KeyboardMonthOverKvserver, AnInterestNoteTypedByKeysChargesTheStatutoryRateForTheDaysLate)
 {
-    const QDate issued = QDate::currentDate().addDays(-40);
+    const QDate issued = Today.addDays(-40);
     const QDate due = issued.addDays(14);
     const QDate paid = due.addDays(20);
     const std::uint32_t invoice = InvoicePaidLate(issued, paid);

@@ -345,7 +345,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     QWidget& shot = *list->parentWidget();
     shot.resize(1180, 420);
     // The columns follow the new width after the frame's resize delay.
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->Frame().ColumnsFitted(); }));
     EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("MainRoadInvoicesList")));
 }
 

@@ -3,7 +3,10 @@
 #include "client/commons/requests/ProgressStateTexts.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -101,6 +104,80 @@ TEST_F(InventoryOperationTest, AnAnswerThatCannotBeReadLeavesTheDocumentAsItWas)
     EXPECT_THROW(SendInventoryOperation(connection, note, {}), Datacore::EInvalidResponse);
     EXPECT_EQ(note.Header<"serial_no">().GetValue(), "WZ 2/2024");
     EXPECT_EQ(connection.requests[0].Fields()[3], (Datacore::TRequest::TField{"inventoryoperation", "1"}));
+}
+
+TEST_F(InventoryOperationTest, InitialStocksOfTheInsertionsNotDeleted)
+{
+    Gxdataspace::TInventoryInsertionsList insertions;
+    TRecordingServerConnection connection;
+    AddProductsToInventory(connection, insertions);
+    const auto add = [&insertions](std::uint32_t productId, double quantity, std::int64_t priceScaled) -> auto& {
+        Gxdataspace::TInventoryInsertion& insertion = *insertions.AddNew();
+        insertion.GetProduct()->SetId(productId);
+        insertion.SetQuantity(quantity);
+        insertion.GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(priceScaled));
+        return insertion;
+    };
+    add(1, 1, 1).SetDeleted(true);
+    AddProductsToInventory(connection, insertions);
+    EXPECT_TRUE(connection.requests.empty()) << "nothing to put in stock: nothing sent";
+    add(11, 2.5, 12345);
+    add(13, 3, 3333);
+    AddProductsToInventory(connection, insertions);
+    ASSERT_EQ(connection.requests.size(), 1u);
+    EXPECT_EQ(connection.requests[0].Fields(), (TFields{{"action", "51"},
+                                                        {"exaction", "57"},
+                                                        {"id", "11;13"},
+                                                        {"initialstocks", "2.5;3"},
+                                                        {"initial_stock_prices", "1.234500;0.333300"}}));
+}
+
+TEST_F(InventoryOperationTest, FinalizingSendsTheWholeStocktakingAndReadsTheAnswer)
+{
+    Gxdataspace::TStockTaking stockTaking;
+    stockTaking.SetId(3);
+    stockTaking.Header<"serial_no">().SetValue("INW 1");
+    Gxdataspace::TStockTakingItem& line = *stockTaking.GetItems()->AddNew();
+    line.SetId(30);
+    line.GetStockItem()->Prop<"product_id">().SetValue(1);
+    line.GetStockItem()->GetQuantity()->Prop<"value">().SetValue(10);
+    line.GetActualQuantity()->Prop<"value">().SetValue(8);
+    std::string sent;
+    stockTaking.WriteXml(sent, true, false);
+
+    Gxdataspace::TStockTaking answer;
+    answer.SetId(3);
+    answer.Header<"serial_no">().SetValue("INW 1");
+    answer.GetStockTakingData()->Prop<"accepted">().SetValue(true);
+    answer.GetStockTakingData()->Prop<"acceptation_time">().SetValue(46000.5);
+    Gxdataspace::TStockTakingItem& answered = *answer.GetItems()->AddNew();
+    answered.SetId(30);
+    answered.GetAcceptedInventoryQuantity()->Prop<"value">().SetValue(10);
+    answered.GetActualQuantity()->Prop<"value">().SetValue(8);
+    std::string reply;
+    answer.WriteXml(reply, true, false);
+    TRecordingServerConnection connection;
+    connection.replies = {Datacore::SplitReplyLines(reply), {"<object type=\"108\"", "broken"}};
+
+    SendStockTaking(connection, stockTaking);
+    ASSERT_EQ(connection.requests.size(), 1u);
+    const TFields& fields = connection.requests[0].Fields();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], (Datacore::TRequest::TField{"action", "51"}));
+    EXPECT_EQ(fields[1], (Datacore::TRequest::TField{"exaction", "60"}));
+    EXPECT_EQ(fields[2].first, "objectxml");
+    EXPECT_EQ(Velmocommons::StrConv_Base64Decode(fields[2].second), sent);
+    EXPECT_TRUE(stockTaking.GetStockTakingData()->Prop<"accepted">().GetValue());
+    EXPECT_DOUBLE_EQ(stockTaking.GetStockTakingData()->Prop<"acceptation_time">().GetValue(), 46000.5);
+    ASSERT_EQ(stockTaking.GetItems()->CountNotDeleted(), 1);
+    EXPECT_DOUBLE_EQ(stockTaking.GetItems()->GetItem(0)->GetDifference(), -2);
+
+    // An answer that cannot be read leaves the stocktaking as it was.
+    Gxdataspace::TStockTaking open;
+    open.GetItems()->AddNew()->GetActualQuantity()->Prop<"value">().SetValue(8);
+    EXPECT_THROW(SendStockTaking(connection, open), Datacore::EInvalidResponse);
+    EXPECT_FALSE(open.GetStockTakingData()->Prop<"accepted">().GetValue());
+    EXPECT_EQ(open.GetItems()->CountNotDeleted(), 1);
 }
 
 TEST(ProgressStateTextTest, ShowsTheProgressOfOrderItemsAsWords)

@@ -12,12 +12,11 @@
 #include "testsupport/business/GxServerSupport.h"
 #include "testsupport/connection/ClientAsServerConnection.h"
 #include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/ManualClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 using ConnectionTest::TConnected;
@@ -34,6 +33,10 @@ protected:
         return Rows("SELECT COUNT(*) FROM " + table + " WHERE id = " + std::to_string(id));
     }
 
+    // The server's sessions age only when the test advances this clock.
+    void ConfigureServer(ServerTest::TTestGxServer& server) override { server.SetClock(sessionClock); }
+
+    ServerTest::TManualClock sessionClock;
     ConnectionTest::TClientAsServerConnection connection{client};
     Clientcommons::TObjectStore store{connection};
 };
@@ -97,7 +100,7 @@ TEST_F(BusinessServerEndToEnd, ATimedOutSessionLogsInAgainAndResendsTheRequest)
     const std::string first = client.SessionId();
     // A time-out of one second, and an idle client beyond it.
     Sql("UPDATE tb_settings SET session_timeout = 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    sessionClock.Advance(2);
     prompt.logins.push_back({"admin", "adminPass1"});
     Gxdataspace::TCustomer customer;
     customer.FindProperty(CustomerName)->SetAsUtf8("after the time-out");

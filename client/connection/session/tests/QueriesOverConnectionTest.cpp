@@ -43,7 +43,7 @@ TEST_F(QueriesOverConnection, APredefinedQueryAnswersWithItsParameters)
         query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::Users));
         const std::vector<std::string> parameters{c.pattern};
         query.SetParameters(&parameters);
-        query.Run();
+        store.Select(query);
         std::vector<std::string> names;
         for (int i = 0; i < query.result.GetRecordCount(); ++i)
             names.push_back(query.result.GetRecord(i)->FindFieldBySymbol(4002)->GetText());

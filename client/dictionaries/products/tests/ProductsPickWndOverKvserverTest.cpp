@@ -205,7 +205,7 @@ TEST_F(ProductsPickWndOverKvserver, AStockOnlyPickWithoutStockProductsSaysHowToG
     // Unlocked, the user may choose another scope: no warning.
     Open({.scope = TProductScope::StockManaged});
     dialog.show();
-    QTest::qWait(50);
+    ASSERT_TRUE(GuiTest::RunPostedCalls());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     dialog.hide();
 }

@@ -184,8 +184,7 @@ TEST_F(TranslatorWndTest, BuiltInLanguageCannotBeEditedAndWarnsOnce)
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
     const QRect rect = Grid(polish).visualRect(cell);
     QTest::mouseClick(Grid(polish).viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::qWait(50);
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
     EXPECT_TRUE(warning.startsWith(QString::fromUtf8("Jest to jedno z wbudowanych tłumaczeń")));
     QTest::mouseClick(Grid(polish).viewport(), Qt::LeftButton, {}, rect.center()); // no second box
     EXPECT_EQ(ShellText(polish, "NUMBERS", "Yes"), "Tak");

@@ -167,8 +167,8 @@ protected:
             }
         });
         poll.start(10);
+        // The click asks while it runs, so every question is answered once it returns.
         QTest::mouseClick(&PaintBox(), Qt::LeftButton, {}, PaintBox().rect().center());
-        QTest::qWait(50);
         return asked;
     }
 

@@ -5,6 +5,7 @@
 #include "client/framework/forms/FolderPicker.h"
 #include "client/framework/windows/SplashWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/files/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,10 +71,8 @@ protected:
 
     static bool WaitUntilStopped(TCalcType kind)
     {
-        for (int i = 0; i < 500 && IsCalcRunning(kind); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return !IsCalcRunning(kind);
+        return TestSupport::WaitUntil([kind] { return !IsCalcRunning(kind); }, std::chrono::seconds(5),
+                                      std::chrono::milliseconds(10));
     }
 
     QString Program;

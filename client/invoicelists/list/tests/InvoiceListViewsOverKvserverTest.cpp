@@ -23,7 +23,7 @@ TEST(InvoiceListViewsOverKvserver, EveryViewAndOptionGetsOneWidthPerShownColumn)
             Datacore::TSelectQuery query;
             query.SetQueryId(static_cast<std::uint32_t>(plan.queryId));
             query.SetParameters(&plan.parameters);
-            query.Run();
+            server.seed.Select(query);
             std::vector<std::uint32_t> shown;
             for (int column = 0; column < query.result.GetColumnCount(); ++column) {
                 const std::uint32_t id = query.result.GetColumnSymbol(column);

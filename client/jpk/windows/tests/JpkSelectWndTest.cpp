@@ -61,11 +61,14 @@ TEST_F(JpkSelectWndTest, HandsOverTheTickedRowsInTheOrderShown)
         EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("KOR/2/12/2026"));
         // The shares of the list's width at the window's opening size, no column narrower than
         // its caption or its texts.
-        QTest::qWait(20);
-        int total = 0;
-        for (int column = 0; column < rows.columnCount(); ++column)
-            total += view.columnWidth(column);
-        EXPECT_GE(total, view.viewport()->width());
+        const auto total = [&] {
+            int sum = 0;
+            for (int column = 0; column < rows.columnCount(); ++column)
+                sum += view.columnWidth(column);
+            return sum;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return total() >= view.viewport()->width(); }))
+            << total() << " of " << view.viewport()->width();
         EXPECT_GT(view.columnWidth(5), view.columnWidth(0)) << "the customer takes the largest share";
         EXPECT_TRUE(GuiTest::TextsWhole(modal));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("JpkFaSelectWnd")));

@@ -83,7 +83,7 @@ protected:
     {
         Datacore::TSelectQuery select;
         select.SetQueryId(Protocol::Code(query));
-        select.Run();
+        ConnectionTest::Seed().Select(select);
         std::vector<std::string> names;
         for (int row = 0; row < select.result.GetRecordCount(); ++row)
             names.push_back(select.result.GetRecord(row)->FindFieldBySymbol(nameColumn)->GetText());

@@ -8,6 +8,7 @@
 // menu by keys for an order of 6 A (23 %) and 5 B (8 %) at 100,00 net, lists the order's invoices
 // under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
 // server then keeps in the order's group for the whole 1 278,00 gross.
+#include "WarehouseListFixture.h"
 #include "WarehouseListSteps.h"
 
 #include "client/commons/store/ObjectStore.h"
@@ -63,13 +64,12 @@ using Gxdataspace::TOrder;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
-class OrdersListWndOverKvserver : public ClientTest::TKvServerWindowTest
+class OrdersListWndOverKvserver : public WarehouseListsTest::TWarehouseListTest<TOrderWnd, TOrdersListWnd>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        settings.SeqNoMode = 2;
+        ASSERT_NO_FATAL_FAILURE(TWarehouseListTest::SetUp());
         settings.HilightOverdueCompletions = true;
         settings.CompletionOverdue = 3;
         const double today = std::floor(Velmocommons::Now());
@@ -78,17 +78,11 @@ protected:
         undatedId = Store("ZAM/3/2026", 8, 0, "Żuraw i syn", "1234563218");
         draftId = Store("ZAM/4/2026", 1, today + 1, "Żuraw i syn", "1234563218");
         ASSERT_GT(draftId, 0u);
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        editor = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);
         list = std::make_unique<TOrdersListWnd>(server.recorder, settings, *editor, [this](std::string&) {
             ++settingsSaved;
             return true;
         });
-        list->resize(1300, 480);
-        list->show();
-        ASSERT_TRUE(GuiTest::ActivateWindow(*list));
-        list->PrepareQuery();
-        list->RunQuery();
+        ASSERT_NO_FATAL_FAILURE(ShowList(1300, 480));
     }
 
     std::uint32_t Store(const char* number, std::uint32_t status, double completion, const char* purchaser,
@@ -126,38 +120,18 @@ protected:
         ASSERT_EQ(menu.activeAction()->objectName(), QString::fromLatin1(item));
         QTest::keyClick(&menu, Qt::Key_Return);
     }
-    const Datacore::TSelectRecord* RecordOf(std::uint32_t id) const
-    {
-        for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
-            const Datacore::TSelectRecord* record = list->Frame().GetVisibleRecord(row);
-            if (list->Frame().KeyOf(*record) == id)
-                return record;
-        }
-        return nullptr;
-    }
     bool IsRed(std::uint32_t id, bool selected = false) const
     {
         const Datacore::TSelectRecord* record = RecordOf(id);
         return record != nullptr && list->IsRed(*record, selected);
     }
-    std::string ProgressText(std::uint32_t id) const
-    {
-        auto* record = const_cast<Datacore::TSelectRecord*>(RecordOf(id));
-        const Datacore::TSelectField* field = record == nullptr ? nullptr : record->FindFieldBySymbol(ProgressColumn);
-        return field == nullptr ? "(none)" : field->GetText();
-    }
-    QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::string ProgressText(std::uint32_t id) const { return FieldText(id, ProgressColumn); }
 
-    Companysettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t dueId = 0;
     std::uint32_t offerId = 0;
     std::uint32_t undatedId = 0;
     std::uint32_t draftId = 0;
     int settingsSaved = 0;
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TOrderWnd> editor;
-    std::unique_ptr<TOrdersListWnd> list;
 };
 
 TEST_F(OrdersListWndOverKvserver, ListsTheOrdersWithTheirProgressAndTheDueOneInRed)

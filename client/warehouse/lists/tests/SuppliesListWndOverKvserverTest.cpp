@@ -3,6 +3,7 @@
 // VAT number typed with dashes filters by its digits; Clone is enabled for one selected row only
 // and its copy, a draft planned today and saved from the supply window, joins the list selected;
 // New opens a draft supply there.
+#include "WarehouseListFixture.h"
 #include "WarehouseListSteps.h"
 
 #include "client/dictionaries/products/ProductWnd.h"
@@ -42,24 +43,17 @@ using Gxdataspace::TSupply;
 
 constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"supply_progress">();
 
-class SuppliesListWndOverKvserver : public ClientTest::TKvServerWindowTest
+class SuppliesListWndOverKvserver : public WarehouseListsTest::TWarehouseListTest<TSupplyWnd, TSuppliesListWnd>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
-        settings.SeqNoMode = 2;
+        ASSERT_NO_FATAL_FAILURE(TWarehouseListTest::SetUp());
         firstId = Store("DST/1/2026", "Hurtownia Łąka sp. z o.o.", "5260250274");
         secondId = Store("DST/2/2026", "Żuraw i syn", "1234563218");
         ASSERT_GT(secondId, 0u);
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
-        editor = std::make_unique<TSupplyWnd>(server.recorder, settings, *pick, nullptr);
         list = std::make_unique<TSuppliesListWnd>(server.recorder, settings, *editor);
-        list->resize(1100, 440);
-        list->show();
-        ASSERT_TRUE(GuiTest::ActivateWindow(*list));
-        list->PrepareQuery();
-        list->RunQuery();
+        ASSERT_NO_FATAL_FAILURE(ShowList(1100, 440));
     }
 
     static std::uint32_t Store(const char* number, const char* supplier, const char* nip)
@@ -71,26 +65,10 @@ protected:
         supply.GetRecipient()->Prop<"nip">().SetValue(nip);
         return ConnectionTest::Seed().Save(supply);
     }
-    std::string ProgressText(std::uint32_t id) const
-    {
-        for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
-            auto* record = const_cast<Datacore::TSelectRecord*>(list->Frame().GetVisibleRecord(row));
-            if (list->Frame().KeyOf(*record) != id)
-                continue;
-            const Datacore::TSelectField* field = record->FindFieldBySymbol(ProgressColumn);
-            return field == nullptr ? "(none)" : field->GetText();
-        }
-        return "(no row)";
-    }
-    QAction& Action(const char* name) const { return *list->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::string ProgressText(std::uint32_t id) const { return FieldText(id, ProgressColumn); }
 
-    Companysettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::uint32_t firstId = 0;
     std::uint32_t secondId = 0;
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
-    std::unique_ptr<TSupplyWnd> editor;
-    std::unique_ptr<TSuppliesListWnd> list;
 };
 
 TEST_F(SuppliesListWndOverKvserver, ListsTheSuppliesWithTheirProgress)

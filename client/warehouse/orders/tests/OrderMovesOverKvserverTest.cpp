@@ -47,7 +47,7 @@ std::vector<std::string> ListedFields(Protocol::TPredefinedQuery list, const std
     Datacore::TSelectQuery query;
     query.SetQueryId(Protocol::Code(list));
     query.SetParameters(&parameters);
-    query.Run();
+    ConnectionTest::Seed().Select(query);
     std::vector<std::string> fields;
     for (int row = 0; row < query.result.GetRecordCount(); ++row) {
         Datacore::TSelectRecord& record = *query.result.GetRecord(row);

@@ -91,7 +91,7 @@ protected:
         query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::StockItemEvents));
         std::vector<std::string> parameters{std::to_string(stockItemId), "2000-01-01", "2100-12-31"};
         query.SetParameters(&parameters);
-        query.Run();
+        ConnectionTest::Seed().Select(query);
         std::vector<TStockEvent> events;
         for (int row = 0; row < query.result.GetRecordCount(); ++row) {
             Datacore::TSelectRecord& record = *query.result.GetRecord(row);

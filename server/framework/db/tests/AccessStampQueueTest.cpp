@@ -1,5 +1,7 @@
 #include "server/framework/db/AccessStampQueue.h"
 
+#include "testsupport/files/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,10 +87,7 @@ TEST(AccessStampQueue, StopWritesWhatIsLeftAndTheThreadWritesOnItsOwn)
     TAccessStampQueue queue;
     queue.Start(writer.Writer(), std::chrono::milliseconds(5));
     queue.Record({2, 2, 2, 2});
-    // Waits for the thread's write; CTest's time-out ends a hang.
-    while (writer.BatchCount() < 2) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(TestSupport::WaitUntil([&writer] { return writer.BatchCount() >= 2; })) << "the thread's write";
     EXPECT_EQ(queue.PendingCount(), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "server/framework/sessions/PasswordCheckSlots.h"
 
+#include "testsupport/files/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -90,8 +92,8 @@ TEST(PasswordCheckSlots, ACheckBeyondTheSlotsWaitsOnlyWhileFewerThanAllowedWait)
         bool got = false;
         std::thread waiter([&] { got = static_cast<bool>(slots.Take()); });
         if (row.gotSlot) {
-            // The waiter is given the slot once it is let go.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // The waiter, once in line, is given the slot when it is let go.
+            EXPECT_TRUE(TestSupport::WaitUntil([&slots] { return slots.Waiting() == 1; }));
             held.reset();
         }
         // One that may not wait is refused while the slot is still held.

@@ -5,6 +5,7 @@
 #include "shared/protocol/Errors.h"
 
 #include "testsupport/server/KvServerRunner.h"
+#include "testsupport/files/WaitUntil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -443,11 +444,7 @@ bool StartsSession(const std::vector<std::string>& reply)
 // False when the line did not reach count within seconds.
 bool LineReaches(const TPasswordCheckSlots& slots, std::size_t count)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (slots.Waiting() != count && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return slots.Waiting() == count;
+    return TestSupport::WaitUntil([&slots, count] { return slots.Waiting() == count; }, std::chrono::seconds(10));
 }
 
 class ServerLoginLine : public LoginServerFixture

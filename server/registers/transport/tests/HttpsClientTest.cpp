@@ -3,6 +3,7 @@
 #include "server/registers/transport/HttpsClient.h"
 #include "server/registers/transport/ConnectError.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/files/WaitUntil.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -135,9 +136,7 @@ TEST(HttpsClient, UnverifiedCertificateIsRefusedUnlessTrusted)
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(TestSupport::WaitUntil([&server] { return server.is_running(); }));
     const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
 
     TRegisterSettings settings;

@@ -1,6 +1,7 @@
 #include "shared/datacore/csv/CsvDateFormat.h"
 #include "shared/datacore/csv/CsvExchangeUtility.h"
 #include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/protocol/Errors.h"
@@ -214,31 +215,25 @@ TEST(CsvExchangeTest, CapabilitiesRoundTripDropsIncompleteEntries)
     EXPECT_TRUE(read.QueryParameters.empty());
 }
 
+// An export and an import as the CSV window sends them, through a recording connection.
 class CsvRequestTest : public ::testing::Test
 {
 protected:
+    void ExportTo(const TCsvExchangeItem& item, Lines& lines)
+    {
+        TSelectQuery query;
+        item.PrepareExportQuery(query);
+        connection.Select(query);
+        item.WriteExportLines(query.result, lines);
+    }
+    int ImportFrom(const TCsvExchangeItem& item, const Lines& lines)
+    {
+        return TCsvExchangeItem::ImportedCount(connection.Text(item.ImportRequest(lines)));
+    }
+
     TRecordingConnection connection;
     TCsvExchangeUtility catalogue;
 };
-
-TEST_F(CsvRequestTest, CapabilitiesAreFetchedUntilOnceRead)
-{
-    connection.client.AddReply({"<html>"});
-    connection.client.AddReply(Capabilities(
-        {"<object><type>16</type><query>18</query><possiblecolumns>1</possiblecolumns></object>"}));
-    catalogue.AddItem(99);
-    catalogue.LoadCapabilities();
-    EXPECT_FALSE(catalogue.CapabilitiesLoaded);
-    EXPECT_EQ(catalogue.GetItemCount(), 1);
-    catalogue.LoadCapabilities();
-    catalogue.LoadCapabilities();
-    ASSERT_EQ(connection.client.posts.size(), 2u);
-    for (const TRequest& post : connection.client.posts)
-        EXPECT_EQ(post.Fields(), (Fields{{"action", "21"}}));
-    EXPECT_TRUE(catalogue.CapabilitiesLoaded);
-    ASSERT_EQ(catalogue.GetItemCount(), 1);
-    EXPECT_EQ(catalogue.GetItem(0)->ObjectType, 16);
-}
 
 // A query's reply: columns of every kind that an export transforms, and rows with empty and
 // multi-line values. Column 642 of the selection below is not in it.
@@ -301,7 +296,7 @@ protected:
     {
         connection.client.AddReply(reply);
         Lines lines;
-        item.ExportTo(lines);
+        ExportTo(item, lines);
         return lines;
     }
 
@@ -362,23 +357,12 @@ TEST_F(CsvExportTest, NothingToExport)
         Export(ExportReply(false)),
         (Lines{"Pozycje,Numer,Data wystawienia,Wystawiono,Godzina,Netto,Kurs,Uwagi do dokumentu,Odbiorca"}));
 
-    // No request at all for an entry that may not be exported or has nothing selected.
-    Lines lines{"earlier"};
-    item.ExportAllowed = false;
-    item.ExportTo(lines);
-    item.ExportAllowed = true;
-    const Ids selection = item.SelectedColumns;
-    item.ClearSelection();
-    item.ExportTo(lines);
-    EXPECT_EQ(connection.client.posts.size(), 1u);
-    EXPECT_EQ(lines, Lines{"earlier"});
-
     // The query's errors reach the caller, with the lines added so far kept.
-    item.SelectedColumns = selection;
+    Lines lines{"earlier"};
     connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd zapytania"});
-    EXPECT_THROW(item.ExportTo(lines), EDatabaseError);
+    EXPECT_THROW(ExportTo(item, lines), EDatabaseError);
     connection.client.AddReply({"<select><columns></columns></select>"});
-    EXPECT_THROW(item.ExportTo(lines), EInvalidResponse);
+    EXPECT_THROW(ExportTo(item, lines), EInvalidResponse);
     EXPECT_EQ(lines, Lines{"earlier"});
 }
 
@@ -393,7 +377,7 @@ TEST_F(CsvExportTest, ImportSendsTheExportedLines)
     ASSERT_EQ(lines.size(), 3u);
 
     connection.client.AddReply({"2"});
-    EXPECT_EQ(item.ImportFrom(lines), 2);
+    EXPECT_EQ(ImportFrom(item, lines), 2);
     const Fields expected = {
         {"action", "15"},
         {"objecttype", "32"},
@@ -420,7 +404,7 @@ TEST_F(CsvExportTest, ImportSendsTheExportedLines)
     products.SelectColumn(462);
     products.SelectColumn(463);
     connection.client.AddReply({" 0 "});
-    EXPECT_EQ(products.ImportFrom({"Młotek,M-1"}), 0);
+    EXPECT_EQ(ImportFrom(products, {"Młotek,M-1"}), 0);
     EXPECT_EQ(connection.client.LastRequest().Fields(), (Fields{{"action", "15"},
                                                                 {"objecttype", "17"},
                                                                 {"columns", "462;463"},
@@ -437,7 +421,7 @@ TEST_F(CsvExportTest, ImportReplies)
     connection.client.AddReply(
         {"FAIL", std::to_string(Protocol::ERROR_CSV_INVALID_COLUMN_COUNT), "Nieprawidłowa liczba kolumn"});
     try {
-        item.ImportFrom({"a"});
+        ImportFrom(item, {"a"});
         FAIL() << "no exception";
     } catch (const EDatabaseError& error) {
         EXPECT_EQ(error.Code(), Protocol::ERROR_CSV_INVALID_COLUMN_COUNT);
@@ -445,7 +429,7 @@ TEST_F(CsvExportTest, ImportReplies)
     for (const Lines& reply : {Lines{"OK"}, Lines{}, Lines{"12abc"}, Lines{"-1"}, Lines{"99999999999"}}) {
         SCOPED_TRACE(reply.empty() ? "" : reply[0]);
         connection.client.AddReply(reply);
-        EXPECT_THROW(item.ImportFrom({"a"}), EInvalidResponse);
+        EXPECT_THROW(ImportFrom(item, {"a"}), EInvalidResponse);
     }
 }
 

@@ -212,6 +212,37 @@ TEST_F(PublicCachesTest, ListsLoadThroughTheRegisteredLoader)
     EXPECT_EQ(Posts(), 1u);
 }
 
+// The cached dictionaries run their queries through the loader registered last, and the one before
+// it comes back.
+TEST_F(PublicCachesTest, DictionariesLoadThroughTheRegisteredLoader)
+{
+    TPublicDictionary countries(119, 2581, 2582, 0, 0);
+    std::vector<std::uint32_t> queries;
+    {
+        const TPublicDictionaryLoading loading([&queries](TSelectQuery& query) {
+            queries.push_back(query.GetQueryId());
+            std::string reply;
+            for (const std::string& line : CountriesReply())
+                reply += line + "\r\n";
+            query.result.ReadXml(reply);
+        });
+        EXPECT_EQ(countries.GetDictionary()->GetText(2), "Niemcy");
+        EXPECT_EQ(queries, std::vector<std::uint32_t>{119});
+        EXPECT_EQ(Posts(), 0u);
+    }
+    countries.Invalidate();
+    connection.client.AddReply(SelectReply({2581, 2582}, {}));
+    EXPECT_EQ(countries.GetDictionary()->GetItemCount(), 0);
+    EXPECT_EQ(Posts(), 1u);
+    EXPECT_EQ(queries.size(), 1u);
+
+    const TPublicDictionaryLoading none(nullptr);
+    countries.Invalidate();
+    EXPECT_THROW(countries.GetDictionary(), Velmocommons::Exception);
+    EXPECT_FALSE(countries.IsLoaded());
+    EXPECT_EQ(Posts(), 1u);
+}
+
 // The language list is process-wide, so this one test walks it through its states.
 TEST_F(PublicCachesTest, Languages)
 {

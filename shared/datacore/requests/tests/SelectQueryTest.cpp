@@ -51,7 +51,7 @@ TEST_F(SelectQueryTest, FreshQueryAsksForOrderingByTheFirstColumnAndReadsTheResu
     query.SetQueryId(12);
     query.SetParameters(&parameters);
     connection.client.AddReply(OneRowReply);
-    query.Run();
+    connection.Select(query);
 
     EXPECT_EQ(Sent(), (TFields{{"action", "3"},
                                {"query", "12"},
@@ -120,47 +120,28 @@ TEST_F(SelectQueryTest, OrderingAndRowWindowFields)
         fresh.SetQueryId(7);
         c.setUp(fresh);
         connection.client.AddReply(OneRowReply);
-        fresh.Run();
+        connection.Select(fresh);
         TFields expected = {{"action", "3"}, {"query", "7"}};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(Sent(), expected);
     }
 }
 
-TEST_F(SelectQueryTest, CsvFormGoesToTheStreamUntouched)
+TEST_F(SelectQueryTest, CsvFormAsksForTheServersCsvWithItsIndexColumn)
 {
-    // Dates, times, numbers and a multi-line text as the server writes them.
-    const std::vector<std::string> csv = {
-        "Data;Godzina;Kwota;Uwagi",
-        "2024-02-29;18:30:00;1234.50;\"Pierwsza linia",
-        "druga \"\"cytat\"\"\"",
-        "2024-03-01;00:00:00;-0.01;",
-    };
-    connection.client.AddReply(OneRowReply);
-    query.Run();
-    const std::vector<std::string> before = ResultLines(query.result);
-
     query.SetQueryId(30);
     query.SetIndexColumn(421);
-    connection.client.AddReply(csv);
-    std::string stream = "kept;";
-    query.ExecuteTo(stream);
-
-    EXPECT_EQ(stream, "kept;Data;Godzina;Kwota;Uwagi\r\n"
-                      "2024-02-29;18:30:00;1234.50;\"Pierwsza linia\r\n"
-                      "druga \"\"cytat\"\"\"\r\n"
-                      "2024-03-01;00:00:00;-0.01;\r\n");
-    EXPECT_EQ(Sent(), (TFields{{"action", "3"},
-                               {"query", "30"},
-                               {"ascending", "1"},
-                               {"orderbyindex", "1"},
-                               {"csv", ""},
-                               {"indexcol", "421"}}));
-    EXPECT_EQ(ResultLines(query.result), before);
-
+    EXPECT_EQ(query.Request(true).Fields(), (TFields{{"action", "3"},
+                                                     {"query", "30"},
+                                                     {"ascending", "1"},
+                                                     {"orderbyindex", "1"},
+                                                     {"csv", ""},
+                                                     {"indexcol", "421"}}));
+    // The index column is for the CSV form only.
+    EXPECT_EQ(query.Request(false).Fields(),
+              (TFields{{"action", "3"}, {"query", "30"}, {"ascending", "1"}, {"orderbyindex", "1"}}));
     query.SetIndexColumn(0);
-    query.Execute(&stream);
-    EXPECT_EQ(Sent().back(), (TRequest::TField{"csv", ""}));
+    EXPECT_EQ(query.Request(true).Fields().back(), (TRequest::TField{"csv", ""}));
 }
 
 TEST_F(SelectQueryTest, EventsRunAroundASuccessfulExecution)
@@ -174,7 +155,7 @@ TEST_F(SelectQueryTest, EventsRunAroundASuccessfulExecution)
         calls.push_back("after " + std::to_string(q.result.GetRecordCount()));
     };
     connection.client.AddReply(OneRowReply);
-    query.Run();
+    connection.Select(query);
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after 1"}));
     EXPECT_EQ(Sent()[1], (TRequest::TField{"query", "99"}));
 }
@@ -182,17 +163,17 @@ TEST_F(SelectQueryTest, EventsRunAroundASuccessfulExecution)
 TEST_F(SelectQueryTest, FailedExecutionLeavesTheResultAndSkipsTheAfterEvent)
 {
     connection.client.AddReply(OneRowReply);
-    query.Run();
+    connection.Select(query);
     const std::vector<std::string> before = ResultLines(query.result);
     int afterCalls = 0;
     query.OnAfterExecute = [&](TSelectQuery&) { ++afterCalls; };
 
     connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd zapytania"});
-    EXPECT_THROW(query.Run(), EDatabaseError);
+    EXPECT_THROW(connection.Select(query), EDatabaseError);
     connection.client.AddReply({"<select>", "<columns>", "</columns>", "</select>"});
-    EXPECT_THROW(query.Run(), EInvalidResponse);
+    EXPECT_THROW(connection.Select(query), EInvalidResponse);
     connection.client.AddReply({"OK"});
-    EXPECT_THROW(query.Run(), EInvalidResponse);
+    EXPECT_THROW(connection.Select(query), EInvalidResponse);
 
     EXPECT_EQ(afterCalls, 0);
     EXPECT_EQ(ResultLines(query.result), before);
@@ -232,11 +213,11 @@ TEST_F(SelectQueryTest, SettingsKeptForCallers)
 
     // The parameters are the query's own copy, and survive a reset.
     connection.client.AddReply(OneRowReply);
-    query.Run();
+    connection.Select(query);
     EXPECT_EQ(Sent(), (TFields{{"action", "3"}, {"query", "4"}, {"0", "a"}}));
     query.SetParameters(nullptr);
     connection.client.AddReply(OneRowReply);
-    query.Run();
+    connection.Select(query);
     EXPECT_EQ(Sent(), (TFields{{"action", "3"}, {"query", "4"}}));
 }
 

@@ -224,7 +224,7 @@ TEST_P(FiscalReceiptSystemNumberTest, SendsTheLinkedInvoicesNumber)
         connection.client.AddReply({"FAIL", "3", "Brak dokumentu"});
     }
     std::string message;
-    ASSERT_TRUE(receipt.PrintOnDevice(device, message, Datacore::DbClientSender()));
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message, connection.Sender()));
     std::vector<std::string> expected = CleanPrint();
     if (*c.sentNumber != '\0')
         expected.insert(expected.begin() + 4, std::string("SetSystemNumber ") + c.sentNumber);

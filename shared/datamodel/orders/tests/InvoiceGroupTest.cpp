@@ -156,7 +156,7 @@ TEST_F(InvoiceGroupTest, LoadingStopsAtATypeWithoutClass)
                                 "<column symbol=\"2\" alias=\"type\" type=\"3\" />", "</columns>", "<record>",
                                 "<fld value=\"5\" />", "<fld value=\"96\" />", "</record>", "<record>",
                                 "<fld value=\"6\" />", "<fld value=\"9999\" />", "</record>", "</select>"});
-    group.ItemsQuery()->Run();
+    connection.Select(*group.ItemsQuery());
     EXPECT_THROW(group.TakeItemsQueryRows(), Velmocommons::Exception);
     const auto& query = connection.client.LastRequest().Fields();
     EXPECT_NE(std::find(query.begin(), query.end(), Datacore::TRequest::TField{"query", "100"}), query.end());

@@ -277,7 +277,7 @@ TEST_P(OrderReservationTest, OwnReservationGivenBack)
     connection.client.AddReply({"5;1", "9;0"});
     connection.client.AddReply(ObjectReply(stored));
     connection.client.AddReply({"5;0", "5;0", "9;0"});
-    order.GetItems()->RefreshStockInfoWithOptions(Datacore::DbClientSender(), options);
+    order.GetItems()->RefreshStockInfoWithOptions(connection.Sender(), options);
     EXPECT_EQ(connection.client.posts.size(), 3u);
     EXPECT_DOUBLE_EQ(order.GetItems()->GetOrderItem(0)->availableQuantity, c.expectedAvailable);
     const double otherExpected = c.expectedAvailable == 1 ? 0 : 3;
@@ -296,11 +296,11 @@ TEST_F(OrderTest, NoReservationLookUpWithoutOrderedQuantitiesOrStoredOrder)
     options.includeAvailability = true;
     options.availabilityOption = TStockAvailabilityOptions::CountOrdered;
     connection.client.AddReply({"5;1"});
-    order.GetItems()->RefreshStockInfoWithOptions(Datacore::DbClientSender(), options);
+    order.GetItems()->RefreshStockInfoWithOptions(connection.Sender(), options);
     order.SetId(3);
     options.availabilityOption = TStockAvailabilityOptions::CountPlannedSupplies;
     connection.client.AddReply({"5;1"});
-    order.GetItems()->RefreshStockInfoWithOptions(Datacore::DbClientSender(), options);
+    order.GetItems()->RefreshStockInfoWithOptions(connection.Sender(), options);
     EXPECT_EQ(connection.client.posts.size(), 2u);
     EXPECT_DOUBLE_EQ(order.GetItems()->GetOrderItem(0)->availableQuantity, 1);
 }

@@ -156,14 +156,14 @@ TEST_F(PriceListTest, RaiseOnlySelectedEntries)
 TEST_F(PriceListTest, StockItemIdsOfEntries)
 {
     DatacoreTest::TRecordingConnection connection;
-    priceList.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), true);
+    priceList.GetItems()->RefreshStockItemIds(connection.Sender(), true);
     EXPECT_TRUE(connection.client.posts.empty());
     TPriceListItem& a = AddEntry("a");
     AddEntry("gone").SetDeleted(true);
     TPriceListItem& b = AddEntry("b");
     b.stockItemId = 9;
     connection.client.AddReply({"4;1;szt;2;2", " "});
-    priceList.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), true);
+    priceList.GetItems()->RefreshStockItemIds(connection.Sender(), true);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               (std::vector<Datacore::TRequest::TField>{{"action", "51"}, {"exaction", "22"},
                                                         {"productnames", "YQ0KYg0K"},
@@ -173,10 +173,10 @@ TEST_F(PriceListTest, StockItemIdsOfEntries)
     EXPECT_EQ(b.stockItemId, 0u);
 
     connection.client.AddReply({"7"});
-    priceList.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), false);
+    priceList.GetItems()->RefreshStockItemIds(connection.Sender(), false);
     EXPECT_EQ(a.stockItemId, 4u);
     connection.client.AddReply({"7", "x-"});
-    EXPECT_THROW(priceList.GetItems()->RefreshStockItemIds(Datacore::DbClientSender(), false),
+    EXPECT_THROW(priceList.GetItems()->RefreshStockItemIds(connection.Sender(), false),
                  Velmocommons::Exception);
     EXPECT_EQ(a.stockItemId, 4u);
 }

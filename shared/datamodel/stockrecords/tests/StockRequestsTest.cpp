@@ -114,7 +114,7 @@ TEST_F(StockRequestsTest, ListRequestCarriesNamesAndOptionsInOrder)
     options.suppliesMode = 5;
     options.suppliesStartDate = Velmocommons::SqlTextToDate("2026-02-01");
     connection.client.AddReply({"1;1", "2;2"});
-    rows.RefreshStockInfoWithOptions(Datacore::DbClientSender(), options);
+    rows.RefreshStockInfoWithOptions(connection.Sender(), options);
     ASSERT_EQ(connection.client.posts.size(), 1u);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               Fields({{"action", "51"},
@@ -137,7 +137,7 @@ TEST_F(StockRequestsTest, ListRequestWithoutAvailabilityHasNoOptions)
 {
     AddRow("a", 1);
     connection.client.AddReply({"4;2.5"});
-    rows.RefreshStockInfo(Datacore::DbClientSender(), false);
+    rows.RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               Fields({{"action", "51"}, {"exaction", "22"}, {"productnames", Names("a\r\n")},
                       {"stocksincludeavailability", "0"}}));
@@ -154,7 +154,7 @@ TEST_F(StockRequestsTest, ReplyLinesAppliedToRowsNotDeleted)
     Row(0).stockPurchasePrice = Currency::FromScaled(70000);
     Row(0).stockPurchasePriceDecimals = 3;
     connection.client.AddReply({"12;4.5;;19.99;2", "  ", "13;1;kg;5", "extra line"});
-    rows.RefreshStockInfo(Datacore::DbClientSender(), true);
+    rows.RefreshStockInfo(connection.Sender(), true);
     EXPECT_EQ(Row(0).stockItemId, 12u);
     EXPECT_DOUBLE_EQ(Row(0).availableQuantity, 4.5);
     EXPECT_EQ(Row(0).GetProduct()->Prop<"unit_type">().GetValue(), "szt");
@@ -173,11 +173,11 @@ TEST_F(StockRequestsTest, NothingChangesOnShortDamagedOrFailedReplies)
     AddRow("a", 1, 5, 5);
     AddRow("b", 1, 6, 6);
     connection.client.AddReply({"1;1"});
-    rows.RefreshStockInfo(Datacore::DbClientSender(), false);
+    rows.RefreshStockInfo(connection.Sender(), false);
     connection.client.AddReply({"1;1", "2;x"});
-    EXPECT_THROW(rows.RefreshStockInfo(Datacore::DbClientSender(), false), Velmocommons::Exception);
+    EXPECT_THROW(rows.RefreshStockInfo(connection.Sender(), false), Velmocommons::Exception);
     connection.client.AddReply({"FAIL", "5", "Database error"});
-    EXPECT_THROW(rows.RefreshStockInfo(Datacore::DbClientSender(), false), Datacore::EDatabaseError);
+    EXPECT_THROW(rows.RefreshStockInfo(connection.Sender(), false), Datacore::EDatabaseError);
     EXPECT_EQ(connection.client.posts.size(), 3u);
     EXPECT_EQ(Row(0).stockItemId, 5u);
     EXPECT_EQ(Row(1).stockItemId, 6u);
@@ -187,13 +187,13 @@ TEST_F(StockRequestsTest, NothingChangesOnShortDamagedOrFailedReplies)
 TEST_F(StockRequestsTest, NoRequestForDeletedRowsOrRowsWithoutProduct)
 {
     AddRow("a", 1).SetDeleted(true);
-    rows.RefreshStockInfo(Datacore::DbClientSender(), true);
-    rows.RefreshFiscalData(Datacore::DbClientSender(), true);
+    rows.RefreshStockInfo(connection.Sender(), true);
+    rows.RefreshFiscalData(connection.Sender(), true);
     auto* bare = new TMaterial(nullptr, 0, true);
     rows.AddItem(bare);
     AddRow("b", 1, 3, 3);
-    rows.RefreshStockInfo(Datacore::DbClientSender(), true);
-    rows.RefreshFiscalData(Datacore::DbClientSender(), true);
+    rows.RefreshStockInfo(connection.Sender(), true);
+    rows.RefreshFiscalData(connection.Sender(), true);
     EXPECT_TRUE(connection.client.posts.empty());
     EXPECT_EQ(Row(2).stockItemId, 3u);
 }
@@ -202,7 +202,7 @@ TEST_F(StockRequestsTest, SingleRowRequestAndBlankName)
 {
     TMaterial& row = AddRow("Śruba", 1, 8, 8);
     connection.client.AddReply({"21;7;;1.5;2"});
-    row.RefreshStockInfo(Datacore::DbClientSender(), true);
+    row.RefreshStockInfo(connection.Sender(), true);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               Fields({{"action", "51"}, {"exaction", "22"}, {"productnames", Names("Śruba")},
                       {"stocksavailabilityoption", "0"}, {"stocksincludeavailability", "1"}}));
@@ -210,16 +210,16 @@ TEST_F(StockRequestsTest, SingleRowRequestAndBlankName)
     EXPECT_EQ(row.stockPurchasePrice.Scaled(), 15000);
 
     connection.client.AddReply({"21"});
-    row.RefreshStockInfo(Datacore::DbClientSender(), false);
+    row.RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(row.stockItemId, 0u);
 
     row.stockItemId = 8;
     connection.client.AddReply({});
-    row.RefreshStockInfo(Datacore::DbClientSender(), false);
+    row.RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(row.stockItemId, 8u);
 
     row.GetProduct()->Prop<"name">().SetValue("  ");
-    row.RefreshStockInfo(Datacore::DbClientSender(), false);
+    row.RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(row.stockItemId, 0u);
     EXPECT_DOUBLE_EQ(row.availableQuantity, 0);
     EXPECT_EQ(connection.client.posts.size(), 3u);
@@ -235,7 +235,7 @@ TEST_F(StockRequestsTest, FiscalRefreshOfList)
     first.Prop<"calc_by">().SetValue(1);
     first.Prop<"net_price">().SetValue(Currency::FromScaled(100000));
     connection.client.AddReply({"1;1;23;A fiscal", "", "3;0;5"});
-    rows.RefreshFiscalData(Datacore::DbClientSender(), true);
+    rows.RefreshFiscalData(connection.Sender(), true);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
               Fields({{"action", "51"}, {"exaction", "30"}, {"productnames", Names("a\r\nb\r\nc\r\n")}}));
     EXPECT_TRUE(first.Prop<"fiscal">().GetValue());
@@ -255,7 +255,7 @@ TEST_F(StockRequestsTest, FiscalRefreshKeepsRateWhenNotAskedOrLockedByTheInvoice
     TMaterial& row = AddRow("a", 1);
     row.GetProduct()->Prop<"tax_rate">().SetValue(8);
     connection.client.AddReply({"1;1;23"});
-    row.RefreshFiscalData(Datacore::DbClientSender(), false);
+    row.RefreshFiscalData(connection.Sender(), false);
     EXPECT_DOUBLE_EQ(row.GetProduct()->Prop<"tax_rate">().GetValue(), 8);
     EXPECT_TRUE(row.GetProduct()->Prop<"fiscal">().GetValue());
 
@@ -281,13 +281,13 @@ TEST_F(StockRequestsTest, FiscalRefreshKeepsRateWhenNotAskedOrLockedByTheInvoice
         document.InvoiceData<"exempted">().SetValue(c.exempt);
         invoiceRow->GetProduct()->Prop<"tax_rate">().SetValue(8);
         connection.client.AddReply({"1;1;23;F"});
-        invoiceRow->RefreshFiscalData(Datacore::DbClientSender(), true);
+        invoiceRow->RefreshFiscalData(connection.Sender(), true);
         EXPECT_DOUBLE_EQ(invoiceRow->GetProduct()->Prop<"tax_rate">().GetValue(), c.expectedRate);
         EXPECT_EQ(invoiceRow->GetProduct()->Prop<"fiscal_name">().GetValue(), "F");
     }
 
     row.GetProduct()->Prop<"name">().SetValue("");
-    row.RefreshFiscalData(Datacore::DbClientSender(), true);
+    row.RefreshFiscalData(connection.Sender(), true);
     EXPECT_FALSE(row.GetProduct()->Prop<"fiscal">().GetValue());
     EXPECT_EQ(connection.client.posts.size(), 5u);
 }

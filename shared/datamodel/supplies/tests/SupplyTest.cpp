@@ -202,7 +202,7 @@ TEST_F(SupplyTest, PurchasePriceTakenFromTheStock)
     TSupplyItem& same = AddItem("same", 1, 0, 3);
     priced.Prop<"purchase_price">().SetValue(Currency::FromScaled(70000));
     connection.client.AddReply({"1;0;;12.50;2", "2;0;;9;2", "3;0;;9;2"});
-    supply.GetItems()->RefreshStockInfo(Datacore::DbClientSender(), false);
+    supply.GetItems()->RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(free.Prop<"purchase_price">().GetValue().Scaled(), 125000);
     EXPECT_EQ(free.Prop<"purchase_price_resolution">().GetValue(), 2);
     EXPECT_EQ(priced.Prop<"purchase_price">().GetValue().Scaled(), 70000);
@@ -210,7 +210,7 @@ TEST_F(SupplyTest, PurchasePriceTakenFromTheStock)
     EXPECT_EQ(connection.client.LastRequest().Fields()[3].second, "0");
 
     connection.client.AddReply({"1;0"});
-    supply.GetItems()->RefreshStockInfo(Datacore::DbClientSender(), false);
+    supply.GetItems()->RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(same.stockItemId, 3u);
 }
 

@@ -232,7 +232,7 @@ TEST_F(GoodsNotesTest, RowsWithoutPriceTakeTheStockPurchasePrice)
     priced.GetProduct()->Prop<"net_price">().SetValue(Currency::FromScaled(50000));
     same.stockItemId = 3;
     connection.client.AddReply({"1;0;;12.50;2", "2;0;;7;2", "3;0;;9;3"});
-    note.GetNoteRecords()->RefreshStockInfo(Datacore::DbClientSender(), false);
+    note.GetNoteRecords()->RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(free.GetProduct()->Prop<"net_price">().GetValue().Scaled(), 125000);
     EXPECT_EQ(free.GetProduct()->Prop<"price_resolution">().GetValue(), 2);
     EXPECT_EQ(priced.GetProduct()->Prop<"net_price">().GetValue().Scaled(), 50000);
@@ -242,12 +242,12 @@ TEST_F(GoodsNotesTest, RowsWithoutPriceTakeTheStockPurchasePrice)
     free.GetProduct()->Prop<"net_price">().SetValue(Currency());
     free.stockItemId = 0;
     connection.client.AddReply({"1;0;;12.50;2"});
-    note.GetNoteRecords()->RefreshStockInfo(Datacore::DbClientSender(), false);
+    note.GetNoteRecords()->RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(free.GetProduct()->Prop<"net_price">().GetValue().Scaled(), 0);
 
     // One row alone.
     connection.client.AddReply({"8;0;;4.125;3"});
-    free.RefreshStockInfo(Datacore::DbClientSender(), false);
+    free.RefreshStockInfo(connection.Sender(), false);
     EXPECT_EQ(free.GetProduct()->Prop<"net_price">().GetValue().Scaled(), 41250);
     EXPECT_EQ(free.GetProduct()->Prop<"price_resolution">().GetValue(), 3);
 }

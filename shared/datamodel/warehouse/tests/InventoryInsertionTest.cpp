@@ -1,9 +1,8 @@
-// Inventory insertions: their first values, net values, and the request that puts them in stock.
+// Inventory insertions: their first values, net values, and the initial stocks that put them in stock.
 
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
-#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ protected:
         return insertion;
     }
 
-    DatacoreTest::TRecordingConnection connection;
     TInventoryInsertionsList insertions;
 };
 
@@ -41,7 +39,7 @@ TEST_F(InventoryInsertionTest, NewInsertionIsWorthNothing)
     EXPECT_EQ(insertion.GetNetValue().Scaled(), 0);
 }
 
-TEST_F(InventoryInsertionTest, NetValuesAndTheRequest)
+TEST_F(InventoryInsertionTest, NetValuesAndTheInitialStocks)
 {
     Add(11, 2.5, 12345);
     Add(12, 1, 99990).SetDeleted(true);
@@ -49,22 +47,20 @@ TEST_F(InventoryInsertionTest, NetValuesAndTheRequest)
     // 2.5 x 1.2345 = 3.08625 -> 3.09; 3 x 0.3333 = 0.9999 -> 1.00.
     EXPECT_EQ(insertions.GetItem(0)->GetNetValue().Scaled(), 30900);
     EXPECT_EQ(insertions.GetTotalNetValue().Scaled(), 40900);
-    AddProductsToInventory(insertions);
-    ASSERT_EQ(connection.client.posts.size(), 1u);
-    EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (std::vector<Datacore::TRequest::TField>{{"action", "51"},
-                                                        {"exaction", "57"},
-                                                        {"id", "11;13"},
-                                                        {"initialstocks", "2.5;3"},
-                                                        {"initial_stock_prices", "1.234500;0.333300"}}));
+    const TInitialStocks stocks = InitialStocksOf(insertions);
+    EXPECT_EQ(stocks.ids, "11;13");
+    EXPECT_EQ(stocks.quantities, "2.5;3");
+    EXPECT_EQ(stocks.prices, "1.234500;0.333300");
 }
 
-TEST_F(InventoryInsertionTest, NothingSentWhenAllAreDeleted)
+TEST_F(InventoryInsertionTest, NoInitialStocksWhenAllAreDeleted)
 {
-    AddProductsToInventory(insertions);
+    EXPECT_TRUE(InitialStocksOf(insertions).ids.empty());
     Add(1, 1, 1).SetDeleted(true);
-    AddProductsToInventory(insertions);
-    EXPECT_TRUE(connection.client.posts.empty());
+    const TInitialStocks stocks = InitialStocksOf(insertions);
+    EXPECT_TRUE(stocks.ids.empty());
+    EXPECT_TRUE(stocks.quantities.empty());
+    EXPECT_TRUE(stocks.prices.empty());
     EXPECT_EQ(insertions.GetTotalNetValue().Scaled(), 0);
 }
 

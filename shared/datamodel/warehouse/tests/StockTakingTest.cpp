@@ -1,10 +1,8 @@
 // Stocktaking: differences against the live or the frozen book quantity, lines whose product left
-// the stock, the kind guard, and finalizing on the server.
+// the stock and the kind guard.
 
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "shared/foundation/text/StrConv.h"
-#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 
@@ -103,53 +101,6 @@ TEST_F(StockTakingTest, KindAndParts)
     EXPECT_TRUE(line.GetStockItem()->IsReferential());
     EXPECT_EQ(line.GetStockTaking(), nullptr);
     EXPECT_EQ(TStockTaking(nullptr, 0, true).GetItems(), nullptr);
-}
-
-TEST_F(StockTakingTest, FinalizingSendsTheWholeStocktakingAndReadsTheAnswer)
-{
-    DatacoreTest::TRecordingConnection connection;
-    stockTaking.SetId(3);
-    stockTaking.Header<"serial_no">().SetValue("INW 1");
-    AddLine(10, -1, 8, -1).SetId(30);
-    std::string sent;
-    stockTaking.WriteXml(sent, true, false);
-
-    TStockTaking answer;
-    answer.SetId(3);
-    answer.Header<"serial_no">().SetValue("INW 1");
-    answer.GetStockTakingData()->Prop<"accepted">().SetValue(true);
-    answer.GetStockTakingData()->Prop<"acceptation_time">().SetValue(46000.5);
-    TStockTakingItem& answered = *answer.GetItems()->AddNew();
-    answered.SetId(30);
-    answered.GetAcceptedInventoryQuantity()->Prop<"value">().SetValue(10);
-    answered.GetActualQuantity()->Prop<"value">().SetValue(8);
-    std::string reply;
-    answer.WriteXml(reply, true, false);
-    connection.client.AddReply(Datacore::SplitReplyLines(reply));
-
-    SendStocktaking(stockTaking);
-    const auto& fields = connection.client.LastRequest().Fields();
-    ASSERT_EQ(fields.size(), 3u);
-    EXPECT_EQ(fields[0], (Datacore::TRequest::TField{"action", "51"}));
-    EXPECT_EQ(fields[1], (Datacore::TRequest::TField{"exaction", "60"}));
-    EXPECT_EQ(fields[2].first, "objectxml");
-    EXPECT_EQ(Velmocommons::StrConv_Base64Decode(fields[2].second), sent);
-    EXPECT_TRUE(stockTaking.GetStockTakingData()->Prop<"accepted">().GetValue());
-    EXPECT_DOUBLE_EQ(stockTaking.GetStockTakingData()->Prop<"acceptation_time">().GetValue(), 46000.5);
-    ASSERT_EQ(stockTaking.GetItems()->CountNotDeleted(), 1);
-    EXPECT_DOUBLE_EQ(stockTaking.GetItems()->GetItem(0)->GetDifference(), -2);
-}
-
-TEST_F(StockTakingTest, FailedFinalizingLeavesTheStocktaking)
-{
-    DatacoreTest::TRecordingConnection connection;
-    AddLine(10, -1, 8, -1);
-    connection.client.AddReply({"FAIL", "104", "Stock item missing"});
-    EXPECT_THROW(SendStocktaking(stockTaking), Datacore::EDatabaseError);
-    connection.client.AddReply({"<object type=\"108\"", "broken"});
-    EXPECT_THROW(SendStocktaking(stockTaking), Datacore::EInvalidResponse);
-    EXPECT_FALSE(stockTaking.GetStockTakingData()->Prop<"accepted">().GetValue());
-    EXPECT_EQ(stockTaking.GetItems()->CountNotDeleted(), 1);
 }
 
 } // namespace

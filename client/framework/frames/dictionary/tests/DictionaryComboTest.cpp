@@ -240,7 +240,7 @@ protected:
     {
         Datacore::TSelectQuery query;
         query.SetQueryId(ActiveAssistantsQuery);
-        query.Run();
+        ConnectionTest::Seed().Select(query);
         std::vector<std::string> names;
         for (int row = 0; row < query.result.GetRecordCount(); ++row)
             names.push_back(query.result.GetRecord(row)->FindFieldBySymbol(AssistantName)->AsUtf8());

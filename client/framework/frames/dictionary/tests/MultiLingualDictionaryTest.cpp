@@ -112,7 +112,7 @@ protected:
     {
         Datacore::TSelectQuery query;
         query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::CountriesAllNames));
-        query.Run();
+        ConnectionTest::Seed().Select(query);
         const auto codeColumn = static_cast<std::int32_t>(TCountry::ColumnId<"value">());
         for (int row = 0; row < query.result.GetRecordCount(); ++row) {
             Datacore::TSelectRecord& record = *query.result.GetRecord(row);

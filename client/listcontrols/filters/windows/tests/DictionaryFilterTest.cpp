@@ -41,7 +41,7 @@ protected:
             ids.push_back(ConnectionTest::Seed().Save(assistant));
         }
         rows.SetQueryId(AssistantsQuery);
-        rows.Run();
+        ConnectionTest::Seed().Select(rows);
         filters.OnFiltersChanged = [this] { ++changes; };
     }
 

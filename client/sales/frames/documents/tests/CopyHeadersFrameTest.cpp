@@ -91,10 +91,9 @@ TEST(CopyHeadersFrame, HidingTheCountAndDisablingTheFrame)
     frame.show();
     const int narrow = Copies(frame).width();
     frame.SetShowCopyCount(false);
-    QTest::qWait(0);
     frame.layout()->activate();
     EXPECT_FALSE(Count(frame).isVisible());
-    EXPECT_GT(Copies(frame).width(), narrow);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Copies(frame).width() > narrow; })) << "the copies take the room";
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("CopyHeadersFrame_NoCount")));
     frame.SetShowCopyCount(true);
     frame.setEnabled(false);
