@@ -1,0 +1,54 @@
+#include "client/commons/kinds/ClientKindTable.h"
+
+#include "shared/protocol/DocumentKindTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using namespace Clientcommons;
+
+// A stated name is not empty; a kind without the thing says None.
+void ExpectStated(TKindCell cell, std::string_view text, std::string_view kind, const char* column)
+{
+    EXPECT_NE(cell, TKindCell::Missing) << kind << ": " << column << " missing";
+    if (cell == TKindCell::Stated)
+        EXPECT_FALSE(text.empty()) << kind << ": " << column << " stated empty";
+    else
+        EXPECT_TRUE(text.empty()) << kind << ": " << column << " is None with a text";
+}
+
+TEST(ClientKindTableTest, EveryKindHasACompleteRow)
+{
+    for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+        const TClientKindRow* row = ClientKindRowOf(Protocol::Code(kind.Kind));
+        ASSERT_NE(row, nullptr) << kind.Name << " has no client row";
+        EXPECT_EQ(row->Kind, kind.Kind);
+        EXPECT_EQ(&ClientKindRow(kind.Kind), row);
+        ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.Key, kind.Name, "issuer caption");
+        ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.KeyPrintedBySupplier, kind.Name,
+                     "issuer caption printed by the supplier");
+        ExpectStated(row->NewAction.Cell, row->NewAction.Text, kind.Name, "new-document command");
+        EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing) << kind.Name << ": draws a dispatched note missing";
+    }
+}
+
+TEST(ClientKindTableTest, NoKindHasNoRow)
+{
+    EXPECT_EQ(ClientKindRowOf(0), nullptr) << "0 is any kind";
+    EXPECT_EQ(ClientKindRowOf(Protocol::Code(Protocol::LastDocumentKind) + 1), nullptr);
+}
+
+// The cells' helpers as a row states them: a forgotten cell stays Missing for the test above.
+TEST(ClientKindTableTest, ALeftOutCellStaysMissing)
+{
+    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Issuer("VATIssuer"), {}};
+    EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
+    EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
+    EXPECT_STREQ(Issuer("RRIssuerPurchaser", "RRIssuerSeller").KeyPrintedBySupplier, "RRIssuerSeller");
+}
+
+} // namespace
