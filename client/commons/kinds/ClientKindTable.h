@@ -59,6 +59,8 @@ enum class TKindFlag : std::uint8_t
 struct TClientKindRow
 {
     Protocol::TDocumentKind Kind;
+    // The key of the kind's name in section DBALIASES.
+    TKindName NameKey;
     TIssuerCaption IssuerCaption;
     // The lists' command that makes a new document of the kind.
     TKindName NewAction;

@@ -1,6 +1,8 @@
 #include "client/commons/kinds/ClientKindTable.h"
 
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DocumentKindTable.h"
+#include "testsupport/storage/ServerShells.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,27 @@ TEST(ClientKindTableTest, EveryKindHasACompleteRow)
         ASSERT_NE(row, nullptr) << kind.Name << " has no client row";
         EXPECT_EQ(row->Kind, kind.Kind);
         EXPECT_EQ(&ClientKindRow(kind.Kind), row);
+        ExpectStated(row->NameKey.Cell, row->NameKey.Text, kind.Name, "name key");
         ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.Key, kind.Name, "issuer caption");
         ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.KeyPrintedBySupplier, kind.Name,
                      "issuer caption printed by the supplier");
         ExpectStated(row->NewAction.Cell, row->NewAction.Text, kind.Name, "new-document command");
         EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing) << kind.Name << ": draws a dispatched note missing";
+    }
+}
+
+// Both languages hold the name of every kind that states one.
+TEST(ClientKindTableTest, EveryStatedNameHasItsTextInBothShells)
+{
+    StorageTest::LoadServerShells();
+    for (const int shell : {1, 0}) {
+        ASSERT_TRUE(Velmocommons::GTL_ActivateShell(shell));
+        for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+            const TKindName& name = ClientKindRow(kind.Kind).NameKey;
+            if (name.Cell == TKindCell::Stated)
+                EXPECT_TRUE(Velmocommons::GTL_FindText("DBALIASES", name.Text).has_value())
+                    << kind.Name << " in shell " << shell << ": " << name.Text;
+        }
     }
 }
 
@@ -44,7 +62,7 @@ TEST(ClientKindTableTest, NoKindHasNoRow)
 // The cells' helpers as a row states them: a forgotten cell stays Missing for the test above.
 TEST(ClientKindTableTest, ALeftOutCellStaysMissing)
 {
-    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Issuer("VATIssuer"), {}};
+    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer")};
     EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
     EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
     EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
