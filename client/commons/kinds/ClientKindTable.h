@@ -66,6 +66,8 @@ struct TClientKindRow
     TKindName NewAction;
     // Whether the items grid offers a goods dispatched note for the document's rows.
     TKindFlag DrawsDispatchedNote = TKindFlag::Missing;
+    // The list window of the kind's saved documents.
+    TKindName ListWindow;
 };
 
 // The row of a kind's number; null for 0 ("any kind"), a number that is no kind, or a kind that

@@ -16,10 +16,11 @@ using namespace Clientcommons;
 void ExpectStated(TKindCell cell, std::string_view text, std::string_view kind, const char* column)
 {
     EXPECT_NE(cell, TKindCell::Missing) << kind << ": " << column << " missing";
-    if (cell == TKindCell::Stated)
+    if (cell == TKindCell::Stated) {
         EXPECT_FALSE(text.empty()) << kind << ": " << column << " stated empty";
-    else
+    } else {
         EXPECT_TRUE(text.empty()) << kind << ": " << column << " is None with a text";
+    }
 }
 
 TEST(ClientKindTableTest, EveryKindHasACompleteRow)
@@ -35,6 +36,7 @@ TEST(ClientKindTableTest, EveryKindHasACompleteRow)
                      "issuer caption printed by the supplier");
         ExpectStated(row->NewAction.Cell, row->NewAction.Text, kind.Name, "new-document command");
         EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing) << kind.Name << ": draws a dispatched note missing";
+        ExpectStated(row->ListWindow.Cell, row->ListWindow.Text, kind.Name, "list window");
     }
 }
 
@@ -46,9 +48,10 @@ TEST(ClientKindTableTest, EveryStatedNameHasItsTextInBothShells)
         ASSERT_TRUE(Velmocommons::GTL_ActivateShell(shell));
         for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
             const TKindName& name = ClientKindRow(kind.Kind).NameKey;
-            if (name.Cell == TKindCell::Stated)
+            if (name.Cell == TKindCell::Stated) {
                 EXPECT_TRUE(Velmocommons::GTL_FindText("DBALIASES", name.Text).has_value())
                     << kind.Name << " in shell " << shell << ": " << name.Text;
+            }
         }
     }
 }
@@ -59,10 +62,10 @@ TEST(ClientKindTableTest, NoKindHasNoRow)
     EXPECT_EQ(ClientKindRowOf(Protocol::Code(Protocol::LastDocumentKind) + 1), nullptr);
 }
 
-// The cells' helpers as a row states them: a forgotten cell stays Missing for the test above.
-TEST(ClientKindTableTest, ALeftOutCellStaysMissing)
+// The cells' helpers as a row states them: an unstated cell stays Missing for the test above.
+TEST(ClientKindTableTest, AnUnstatedCellStaysMissing)
 {
-    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer")};
+    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}};
     EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
     EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
     EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
