@@ -19,6 +19,7 @@ TEST(DocumentKindTableTest, EveryKindHasACompleteRowInOrder)
         EXPECT_EQ(&DocumentKindRows[code - 1], row) << row->Name << ": rows in the kinds' order";
         EXPECT_FALSE(row->Name.empty()) << "document kind " << code << ": its name";
         EXPECT_NE(row->TypeId, 0u) << row->Name << ": its type id";
+        EXPECT_TRUE(row->ExportQuery.Stated) << row->Name << ": its export query";
         EXPECT_TRUE(names.insert(row->Name).second) << row->Name << ": named twice";
     }
     EXPECT_EQ(std::size(DocumentKindRows), Code(LastDocumentKind)) << "a row of no kind";
@@ -30,6 +31,15 @@ TEST(DocumentKindTableTest, NoKindHasNoRow)
     EXPECT_EQ(DocumentKindRowOf(Code(LastDocumentKind) + 1), nullptr);
     EXPECT_EQ(DocumentKindName(0), "");
     EXPECT_EQ(DocumentKindName(Code(TDocumentKind::AccountingNote)), "AccountingNote");
+}
+
+TEST(DocumentKindTableTest, AnUnstatedQueryIsToldFromNone)
+{
+    constexpr TKindQuery unstated{};
+    EXPECT_FALSE(unstated.Stated);
+    EXPECT_TRUE(NoExportQuery.Stated);
+    EXPECT_FALSE(NoExportQuery.Query.has_value());
+    EXPECT_EQ(DocumentKindRowOf(Code(TDocumentKind::Stocktaking))->ExportQuery.Query, std::nullopt);
 }
 
 } // namespace
